@@ -28,10 +28,22 @@ constexpr int turnDirection(int direction, int eighths)
 {
     return direction == 0 ? 0 : (direction - 1 + eighths) % kDirectionCount + 1;
 }
-constexpr int previousDirection(int direction) { return turnDirection(direction, kDirectionCount - 1); }
-constexpr int nextDirection(int direction) { return turnDirection(direction, 1); }
-constexpr int oppositeDirection(int direction) { return turnDirection(direction, kDirectionCount / 2); }
-constexpr bool isEdgeDirection(int direction) { return direction % 2 == 1; }
+constexpr int previousDirection(int direction)
+{
+    return turnDirection(direction, kDirectionCount - 1);
+}
+constexpr int nextDirection(int direction)
+{
+    return turnDirection(direction, 1);
+}
+constexpr int oppositeDirection(int direction)
+{
+    return turnDirection(direction, kDirectionCount / 2);
+}
+constexpr bool isEdgeDirection(int direction)
+{
+    return direction % 2 == 1;
+}
 
 inline constexpr int kMaxRing = 8;
 
