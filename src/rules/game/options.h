@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/flags.h"
+
+#include <cstdint>
+
+namespace rules {
+
+/// The player's preferences. They are kept in the settings file and travel with a saved game.
+enum class Preference : std::uint32_t {
+    Autosave = 0x2,
+    AnimateOwnMoves = 0x10,
+    AnimateOwnAutomaticMoves = 0x20,
+    AnimateFriendlyMoves = 0x40,
+    AnimateEnemyMoves = 0x100,
+    AnimateBattles = 0x400,
+    ShowTeamColourDisc = 0x800,
+    ShowUnitsOverCities = 0x2000,
+};
+
+inline constexpr auto kDefaultPreferences = base::Flags<Preference>::fromBits(0x1A7FE);
+
+/// The options chosen for a game.
+enum class RuleOption : std::uint32_t {
+    DominationVictory = 0x1,
+    SpaceRaceVictory = 0x2,
+    DiplomaticVictory = 0x4,
+    ConquestVictory = 0x8,
+    CulturalVictory = 0x10,
+    RaceAbilities = 0x20, ///< The nations' traits, free technologies and own units are in force.
+};
+
+inline constexpr auto kDefaultRuleOptions = base::Flags<RuleOption>::fromBits(0x3F);
+
+enum class GameFlag : std::uint32_t {
+    Debug = 0x8,
+    RevealMap = 0x10, ///< The displays show the whole map and every unit.
+};
+
+/// The conditions that `Game::hasOption` tests.
+enum class GameOption : std::uint32_t {
+    ManyPlayers = 0x1, ///< The world is set up for more than eight.
+    CustomRules = 0x2, ///< The game does not run on the default rules.
+};
+
+} // namespace rules

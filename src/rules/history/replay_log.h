@@ -1,0 +1,56 @@
+#pragma once
+
+#include "base/bytes.h"
+#include "core/map/tile_pos.h"
+
+#include <string>
+#include <vector>
+
+namespace rules {
+
+enum class ReplayEventKind : std::uint8_t {
+    CityFounded,
+    CityDestroyed,            ///< Its tile then lay outside the former owner's territory.
+    CityDestroyedInTerritory, ///< Its tile still lay inside it.
+    CityTaken,
+    WonderBuilt,
+    TerritoryChanged, ///< The player is the new owner, 0 for none.
+};
+
+struct ReplayEvent {
+    ReplayEventKind kind{};
+    int player = 0;
+    core::TilePos pos;
+    std::string text; ///< The name of the city or the wonder.
+};
+
+struct ReplayTurn {
+    int turn = 0;
+    std::vector<ReplayEvent> events;
+
+    bool isEmpty() const { return events.empty(); }
+};
+
+/// What happened on the map, turn by turn, for the replay at the end of the game.
+class ReplayLog {
+public:
+    /// Leaves one empty record, of turn 0.
+    void clear() { *this = {}; }
+
+    /// Adds an event to the record of `currentTurn`, and returns how many that record then holds.
+    int addEvent(int currentTurn, ReplayEventKind kind, int player, core::TilePos pos, std::string_view text = {});
+    /// Appends empty records for the turns that have passed without events.
+    void extendToCurrentTurn(int currentTurn);
+
+    /// Oldest first; never empty.
+    const std::vector<ReplayTurn>& turns() const { return m_turns; }
+
+    void writeData(base::ByteWriter& out) const;
+    /// Leaves the log as it was when it fails.
+    bool readData(base::ByteReader& in);
+
+private:
+    std::vector<ReplayTurn> m_turns{1};
+};
+
+} // namespace rules

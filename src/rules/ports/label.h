@@ -1,0 +1,21 @@
+#pragma once
+
+namespace rules {
+
+/// The interface's short texts, by their line in the labels file.
+enum class Label {
+    NoVote = 186,
+    Abstains = 187,
+    VotesFor = 188,
+    DominationVictory = 368,
+    SpaceRaceVictory = 369,
+    DiplomaticVictory = 370,
+    ConquestVictory = 371,
+    CulturalVictory = 372,
+    DefeatVerdict1 = 376,
+    DefeatVerdict2 = 377,
+};
+
+inline constexpr int kLabelCount = 463;
+
+} // namespace rules

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/map/tile_pos.h"
+#include "rules/ports/slots.h"
+
+namespace rules {
+
+class City;
+class Leader;
+class Unit;
+
+/// A line of a popup's list, and the answer that choosing it gives.
+struct Choice {
+    std::string text;
+    int value = 0;
+};
+
+/// Questions to the local player whose answer changes the game. Each call blocks until it is answered, and the
+/// player may open other screens meanwhile. This base is the silent form: it answers as if nobody were there.
+class Prompter {
+public:
+    /// The answer of a popup that was dismissed; any negative answer means the same.
+    static constexpr int kDismissed = -1;
+
+    virtual ~Prompter() = default;
+
+    /// Runs the popup `key` of the script and returns the number of the chosen line or button.
+    virtual int ask(std::string_view /*key*/, const Slots& /*slots*/ = {}) { return kDismissed; }
+
+    /// Runs the popup `key` with a list of `choices` and returns the value of the chosen one.
+    virtual int choose(std::string_view /*key*/, const Slots& /*slots*/, const std::vector<Choice>& /*choices*/)
+    {
+        return kDismissed;
+    }
+
+    /// Lets the local player give orders until they end the turn, quit or load another game.
+    virtual void humanTurn() {}
+
+    // Players: research, government, missions, negotiations.
+
+    /// Whether the negotiation screen is open; most notices are held back while it is.
+    virtual bool isNegotiating() const { return false; }
+
+    // Cities.
+
+    /// Opens the city screen and returns when it is closed.
+    virtual void openCityScreen(City& /*city*/) {}
+
+    // Units.
+};
+
+} // namespace rules

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/map/tile_pos.h"
+
+namespace rules {
+
+class City;
+class Leader;
+class Unit;
+
+/// What the rules make happen on the map as the local player watches: the view, the selection, redraws and
+/// animations. Nothing here changes saved state, so a game plays the same without it. This base is the silent form.
+class Stage {
+public:
+    virtual ~Stage() = default;
+
+    // The view.
+
+    virtual void centreOn(core::TilePos /*pos*/) {}
+    /// Centres on the tile unless it is well inside the view. True when the view moved.
+    virtual bool centreIfOffscreen(core::TilePos /*pos*/) { return false; }
+    /// Asks for the whole map to be drawn again at the next frame.
+    virtual void redrawMap() {}
+    virtual void redrawMiniMap() {}
+    virtual void redrawControlPanel() {}
+
+    // The turn.
+
+    /// Before and after a computer player moves: its fortified units drop their pose, and take it again.
+    virtual void releaseFortifyPoses(int /*player*/) {}
+    virtual void showFortifyPoses(int /*player*/) {}
+    /// A new turn has been reached.
+    virtual void turnAdvanced() {}
+
+    // Tiles.
+
+    // Players.
+
+    // Cities.
+
+    // Units.
+};
+
+} // namespace rules
