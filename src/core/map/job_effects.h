@@ -3,25 +3,8 @@
 #include "core/map/tile.h"
 
 #include <array>
-#include <cstdint>
 
 namespace core {
-
-/// The nine worker jobs, in the order of the rules' job records.
-enum class JobType : std::int32_t {
-    None = -1,
-    Mine,
-    Irrigation,
-    Fort,
-    Road,
-    Railroad,
-    PlantForest,
-    ClearForest,
-    ClearJungle,
-    ClearPollution,
-};
-
-inline constexpr int kJobCount = 9;
 
 /// What a finished worker job does to its tile.
 struct TerrainJobEffect {
@@ -31,7 +14,7 @@ struct TerrainJobEffect {
     TerrainType resultTerrain = TerrainType::None;
 };
 
-/// Indexed by `JobType`.
+/// Indexed by `Job`.
 inline constexpr std::array<TerrainJobEffect, kJobCount> jobEffects = {{
     {.addsOverlays = TileFlag::Mine, .removesOverlays = TileFlag::Irrigation},
     {.addsOverlays = TileFlag::Irrigation, .removesOverlays = TileFlag::Mine},
@@ -44,7 +27,7 @@ inline constexpr std::array<TerrainJobEffect, kJobCount> jobEffects = {{
     {.removesOverlays = TileFlag::Pollution},
 }};
 
-constexpr const TerrainJobEffect& jobEffect(JobType job)
+constexpr const TerrainJobEffect& jobEffect(Job job)
 {
     return jobEffects[static_cast<std::size_t>(job)];
 }

@@ -10,7 +10,7 @@
 
 namespace core {
 
-struct Rules;
+struct RuleSet;
 
 /// The largest body of water that counts as a lake.
 inline constexpr int kMaxLakeSize = 20;
@@ -73,7 +73,7 @@ public:
     bool createTiles(int count);
     bool createAllTiles() { return createTiles(width * height / 2); }
     /// New tiles for the present size, the default wrapping, and a count of 0 for each good.
-    void reset(const Rules& rules);
+    void reset(const RuleSet& rules);
     /// Frees the tiles, the continents and the counts of goods.
     void release();
     /// Gives the header the values of a new map; `landmassCount` and `tileCountRoot` stay.
@@ -116,10 +116,10 @@ public:
     // Sites
 
     SiteCheck checkCitySite(TilePos pos, int player) const;
-    SiteCheck checkColonySite(TilePos pos, const Rules& rules) const;
+    SiteCheck checkColonySite(TilePos pos, const RuleSet& rules) const;
     bool checkHutSite(TilePos pos) const;
     bool checkCampSite(TilePos pos) const;
-    bool checkResourceSite(TilePos pos, int good, const Rules& rules) const;
+    bool checkResourceSite(TilePos pos, int good, const RuleSet& rules) const;
 
 protected:
     /// Replaces the storage of the tiles by `count` new ones, and gives their addresses.

@@ -1,28 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "core/scenario/fixed_orders.h"
 
 namespace core {
-
-/// The twelve terrains, in the order of the rules' terrain records.
-enum class TerrainType : std::int32_t {
-    None = -1,
-    Desert,
-    Plains,
-    Grassland,
-    Tundra,
-    FloodPlain,
-    Hills,
-    Mountains,
-    Forest,
-    Jungle,
-    Coast,
-    Sea,
-    Ocean,
-    Base, ///< Not a terrain of its own: stands for the base terrain of the tile in question.
-};
-
-inline constexpr int kTerrainCount = 12;
 
 constexpr bool isWater(TerrainType terrain)
 {

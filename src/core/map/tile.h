@@ -8,7 +8,7 @@
 
 namespace core {
 
-struct Rules;
+struct RuleSet;
 
 /// The bits of a tile's flag word. Bits 8 to 15 hold the base terrain and the terrain, and have no names here.
 enum class TileFlag : std::uint32_t {
@@ -100,9 +100,9 @@ public:
     /// Sets the terrain and the base terrain that goes with it. Desert on a river becomes flood plain.
     void setTerrainType(TerrainType terrain);
     /// What the worker job of this tile's terrain leaves, such as the ground under a forest; `None` without one.
-    TerrainType clearedTerrain(const Rules& rules) const;
+    TerrainType clearedTerrain(const RuleSet& rules) const;
     /// What global warming and fallout turn the tile into; `None` when they leave it alone.
-    TerrainType warmedTerrain(const Rules& rules) const;
+    TerrainType warmedTerrain(const RuleSet& rules) const;
 
     /// The art sheet times 256, plus the image in that sheet, for the tile's north corner.
     int terrainArt() const { return m_data.terrainArt; }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/map/player_set.h"
+#include "core/map/tile_pos.h"
+#include "rules/world/path.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace rules {
+
+class City;
+class GameState;
+class PathSearch;
+class Unit;
+
+/// Which cities are connected for whom by road, air and sea, which goods reach them, and how units find their way.
+class TradeNetwork {
+public:
+    /// A counter for each tile, by which a unit's turn notices that it goes in circles. Not used here.
+    std::vector<int> visitCounts;
+
+    explicit TradeNetwork(GameState& state);
+    ~TradeNetwork();
+
+    /// Forgets everything and adapts to the world's size.
+    void init();
+
+    // Connections
+
+    /// True for a city and itself, false when either is null. Player -1 stands for either city's owner.
+    bool areConnected(const City* a, const City* b, int player) const;
+    /// Whether a road leads from the tile to the city, or to a city connected to it.
+    bool reachesTile(const City& city, core::TilePos pos) const;
+
+    // Keeping the connections up to date
+
+    /// Connects the player's view of all cities anew. With `reflood` the road networks are traced first: the one
+    /// with `networkId`, or all for -1. With `blockade`, sea routes do not pass through or end in enemy cities.
+    void rebuildForPlayer(int player, bool reflood, bool blockade, int networkId = -1);
+    /// For all living players, from the road networks as they are; then `updateResources`.
+    void rebuildAll(bool blockade);
+    void roadChanged(core::TilePos pos);
+    void cityFounded(const City& city);
+    void cityRemoved(int cityId, int owner);
+    /// Recomputes which goods each player and city has, ends the deals that cannot be served, and renews all moods.
+    void updateResources();
+
+    // Paths. `unit` may be null.
+
+    /// The movement points that one step in a direction 1..8 takes; -1 when it is not allowed.
+    int stepCost(core::TilePos from, core::TilePos to, const Unit* unit, int player, PathFlags flags,
+                 int direction) const;
+    /// The quickest path. With `PathFlag::Cached`, asking for many goals from one start costs one search in all.
+    Path findPath(core::TilePos from, core::TilePos to, Unit* unit, int player, PathFlags flags);
+    /// The direction from a tile back towards the start of the last search of that kind; 0 where it never came.
+    int pathDirectionAt(core::TilePos pos, bool cached) const;
+    /// To be called when something has changed that the cached search may have relied on.
+    void resetPathCache();
+
+private:
+    /// For one player, the group of each city id. Cities are connected when they are of one group.
+    class Groups {
+    public:
+        void clear() { m_groupOf.clear(); }
+        bool areJoined(int a, int b) const { return groupOf(a) == groupOf(b); }
+        void join(int a, int b);
+
+    private:
+        int groupOf(int city) const { return city < static_cast<int>(m_groupOf.size()) ? m_groupOf[city] : city; }
+
+        std::vector<int> m_groupOf;
+    };
+
+    void traceRoads(int player, int networkId);
+    void connectByRoad(int player);
+    void connectByAir(int player);
+    void connectBySea(int player, bool blockade);
+    void roadAdded(core::TilePos pos, int player);
+    void roadRemoved(core::TilePos pos, int player);
+
+    GameState& m_state;
+    std::array<Groups, core::kPlayerSlots> m_connections;
+    std::unique_ptr<PathSearch> m_cachedSearch;
+    std::unique_ptr<PathSearch> m_scratchSearch;
+};
+
+} // namespace rules

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "core/io/data_io.h"
+#include "core/map/map.h"
+#include "rules/world/game_tile.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace rules {
+
+class City;
+class GameState;
+
+/// The water beside a land tile.
+struct AdjacentWater {
+    bool found = false; ///< Whether any neighbour is water, be it blocked or not.
+    int direction = 0;  ///< Towards the largest body of water that is not blocked; 0 for none.
+    int waterBody = -1; ///< That body's continent id.
+};
+
+/// The map of the running game, with territory, yields and lines of sight. Geometry, spirals and distances are
+/// those of `core::MapGrid`; questions about the cities and units on tiles are in `map_queries.h`.
+class World : public core::Map, public core::DataIO {
+public:
+    explicit World(GameState& state) : m_state(state) {}
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    GameTile& tileAtIndex(int index) { return m_gameTiles[index]; }
+    const GameTile& tileAtIndex(int index) const { return m_gameTiles[index]; }
+    GameTile& tileAt(core::TilePos pos) { return tileAtIndex(indexOf(pos)); }
+    const GameTile& tileAt(core::TilePos pos) const { return tileAtIndex(indexOf(pos)); }
+    /// All tiles in index order; each knows its `pos`.
+    std::span<GameTile> tiles() { return m_gameTiles; }
+    std::span<const GameTile> tiles() const { return m_gameTiles; }
+    /// The indexes, ascending, of the tiles that carry a resource. Valid until a resource changes.
+    std::span<const int> resourceTiles() const;
+
+    // Making the world
+
+    /// An ocean of the present `width` and `height`, with a trade network to match.
+    void reset();
+    /// Generates a random world after `reset`. The caller chooses the seed, for instance from the clock.
+    void generate(std::uint32_t seed);
+    /// Takes over a scenario's map and makes it ready for play.
+    void finishLoadedMap(const core::Map& map);
+    /// Gives every camp that came with the map its name and its barbarians.
+    void populateBarbarianCamps();
+    /// Flags the tiles whose loss would cut a landmass or a body of water into two large parts.
+    void markChokepoints();
+    void computeSightMask(core::TilePos pos);
+    void computeSightMasks();
+
+    // Saved games
+
+    /// Reading needs the rules loaded, and also initialises the trade network. It checks everything but the ids of
+    /// cities and colonies, which are left to `hasValidReferences`.
+    void serialize(core::Archive& archive) override;
+    /// Whether tiles, cities and colonies agree about each other, once all are loaded.
+    bool hasValidReferences() const;
+
+    // Sites
+
+    core::SiteCheck checkColonySite(core::TilePos pos, int player) const;
+    bool checkResourceSite(core::TilePos pos, int good) const;
+
+    // Territory
+
+    /// Gives every tile to the player whose borders reach it. May recurse, since borders open goody huts.
+    void recomputeTerritory();
+    /// With all that follows: sight, the replay, and the end of a colony, camp or hut on the tile.
+    void setTileOwner(core::TilePos pos, int owner);
+    const City& strongerClaim(const City& a, const City& b) const;
+    /// The owner of the city on the tile, else of the strongest one beside it, else 0.
+    int territoryClaimant(core::TilePos pos) const;
+    /// The player who gets an unclaimed tile because it lies between two of that player's tiles, else 0.
+    /// With a direction, answers as if the neighbour there belonged to `player`.
+    int cornerClaim(core::TilePos pos, int direction = 0, int player = 0) const;
+    /// Whether the tile or a neighbour is the player's territory.
+    bool ownsTileNear(core::TilePos pos, int player) const;
+
+    // Changes of the ground
+
+    /// Also mends the art and, with it, possibly the neighbours' terrain and the continents' ids.
+    void setTileTerrain(core::TerrainType terrain, core::TilePos pos);
+    /// Removes the tile's good. A strategic one turns up somewhere else.
+    void depleteResource(core::TilePos pos, bool notify);
+
+    // What a tile would yield to a player if it were of `terrain`. `assumeImproved` counts irrigation, mine, road and
+    // railroad as present; `city`, which may be null, is the one whose improvements and wonders count.
+
+    int tileFood(core::TilePos pos, core::TerrainType terrain, int player, bool assumeImproved, const City* city) const;
+    int tileShields(core::TilePos pos, core::TerrainType terrain, int player, bool assumeImproved,
+                    const City* city) const;
+    int tileCommerce(core::TilePos pos, core::TerrainType terrain, int player, bool assumeImproved,
+                     const City* city) const;
+
+    // Water
+
+    /// Fresh water or an irrigated neighbour; with `throughCities`, also a neighbouring city that has either.
+    bool hasIrrigationSource(core::TilePos pos, bool throughCities) const;
+    /// Water that holds units of others than `player` is blocked; for player -1 none is.
+    AdjacentWater findAdjacentWater(core::TilePos pos, int player = -1) const;
+
+private:
+    friend class GameTile;
+
+    std::vector<core::Tile*> newTiles(int count) override;
+    void tileChanged(core::TilePos pos) override;
+    void continentsChanged(const std::vector<int>& formerIds) override;
+    int colonyOwnerAt(core::TilePos pos) const override { return tileAt(pos).colonyOwner(); }
+
+    void collectStartLocations();
+    void prepareForPlay();
+
+    GameState& m_state;
+    std::vector<GameTile> m_gameTiles;
+    mutable std::optional<std::vector<int>> m_resourceTiles;
+};
+
+} // namespace rules
