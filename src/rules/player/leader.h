@@ -1,13 +1,13 @@
 // One of the 32 players: everything that it owns, knows and has agreed, and the rules that act on it.
 #pragma once
 
+#include "core/io/bit_set.h"
 #include "core/io/data_io.h"
 #include "core/map/tile_pos.h"
 #include "core/scenario/building.h"
 #include "core/scenario/government.h"
 #include "core/scenario/race.h"
 #include "core/scenario/tech.h"
-#include "rules/city/improvement_set.h"
 #include "rules/diplomacy/culture.h"
 #include "rules/diplomacy/mission_set.h"
 #include "rules/player/leader_record.h"
@@ -252,7 +252,7 @@ public:
     int countImprovementsWithEffect(base::Flags<core::SmallWonderFlag> effects, const City* city = nullptr) const;
     void rebuildGrantedImprovements();
     /// What the player's wonders stand in for in its cities on the continent, those of the whole empire included.
-    const ImprovementSet& grantedImprovements(int continent) const;
+    const core::BitSet& grantedImprovements(int continent) const;
     bool hasEmpireImprovement(int improvement) const;
     bool hasContinentImprovement(int improvement, int continent) const;
 
@@ -436,7 +436,7 @@ public:
 private:
     struct ContinentGrant {
         int continent;
-        ImprovementSet improvements;
+        core::BitSet improvements;
     };
 
     void adoptCity(City& city);
@@ -445,7 +445,7 @@ private:
 
     OwnedList<City> m_cities;
     OwnedList<Unit> m_units;
-    ImprovementSet m_grantedImprovements;
+    core::BitSet m_grantedImprovements;
     std::vector<ContinentGrant> m_continentGrants; ///< each includes `m_grantedImprovements`
     int m_lastDealSerial = 0;
 };
