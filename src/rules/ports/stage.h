@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/tile_pos.h"
+#include "rules/ports/unit_stage.h"
 
 namespace rules {
 
@@ -10,10 +11,8 @@ class Unit;
 
 /// What the rules make happen on the map as the local player watches: the view, the selection, redraws and
 /// animations. Nothing here changes saved state, so a game plays the same without it. This base is the silent form.
-class Stage {
+class Stage : public UnitStage {
 public:
-    virtual ~Stage() = default;
-
     // The view.
 
     virtual void centreOn(core::TilePos /*pos*/) {}
@@ -37,8 +36,6 @@ public:
     // Players.
 
     // Cities.
-
-    // Units.
 };
 
 } // namespace rules
