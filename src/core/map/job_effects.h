@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/tile.h"
+#include "core/scenario/fixed_orders.h"
 
 #include <array>
 
