@@ -1,6 +1,7 @@
 #include "core/map/map.h"
 
 #include "base/math.h"
+#include "core/scenario/rule_set.h"
 
 namespace core {
 
@@ -34,6 +35,13 @@ bool Map::createTiles(int count)
     m_tiles = newTiles(possible ? count : 0);
     tileCountRoot = base::intSqrt(tileCount());
     return possible;
+}
+
+void Map::reset(const RuleSet& rules)
+{
+    goodTileCounts.assign(rules.goods.size(), 0);
+    createAllTiles();
+    wrapFlags = kDefaultWrap;
 }
 
 void Map::release()

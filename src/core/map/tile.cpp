@@ -1,5 +1,8 @@
 #include "core/map/tile.h"
 
+#include "core/map/job_effects.h"
+#include "core/scenario/rule_set.h"
+
 namespace core {
 namespace {
 
@@ -52,6 +55,17 @@ void Tile::setTerrainType(TerrainType terrain)
         terrain = TerrainType::FloodPlain;
     setTerrainField(kBaseShift, baseUnder(terrain, baseTerrain()));
     setTerrainField(kTerrainShift, terrain);
+}
+
+TerrainType Tile::clearedTerrain(const RuleSet& rules) const
+{
+    const Job job = rules.terrain(terrain()).workerJob;
+    return job == Job::None ? TerrainType::None : resolve(jobEffect(job).resultTerrain);
+}
+
+TerrainType Tile::warmedTerrain(const RuleSet& rules) const
+{
+    return resolve(rules.terrain(terrain()).pollutionEffect);
 }
 
 void Tile::addRiverFlags(std::uint8_t mask)
