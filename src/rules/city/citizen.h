@@ -23,6 +23,8 @@ struct CitizenWords {
 /// One of a city's people. It works a tile, idles, is a specialist, or resists a foreign owner.
 class Citizen final : public core::DataIO, public core::IdObject {
 public:
+    static constexpr std::size_t kMaxDescriptionLength = 259;
+
     explicit Citizen(City& city) : m_city(city) {}
 
     /// Makes this a newborn, content citizen. Draws its gender.

@@ -7,6 +7,7 @@
 #include "core/scenario/unit_type.h"
 #include "rules/city/citizen.h"
 #include "rules/city/city_record.h"
+#include "rules/city/governor_settings.h"
 
 #include <span>
 #include <string_view>
@@ -50,6 +51,8 @@ public:
     int continent() const;
     bool has(CityFlag flag) const { return m_uFlags.has(flag); }
     bool has(core::GovernorFlag flag) const { return m_uGovernorFlags.has(flag); }
+    /// Whether it is the local player's.
+    bool isLocal() const;
     bool isCapital() const;
     bool isConnectedToCapital() const;
     SizeClass sizeClass() const;
@@ -68,9 +71,19 @@ public:
     void destroy(int killer);
     /// Events, growth, production and culture. The city may change hands or be destroyed.
     void doTurn();
-    void initGovernorSettings();
+    /// No player or unit aims at the city any longer.
+    void dropAsTarget();
+    /// A map message with the city's name in text slot 0, if the city is the local player's.
+    void report(std::string_view key) const;
     /// Opens the city screen on this city, or draws it again.
     void refreshScreen();
+
+    // The governor
+
+    GovernorSettings governorSettings() const { return {m_uGovernorFlags, buildNeverRoles, buildOftenRoles}; }
+    void setGovernorSettings(const GovernorSettings& settings);
+    /// Those of the nation for a computer owner; for a human the defaults or, by preference, the capital's.
+    void initGovernorSettings();
 
     // Yields
 
@@ -95,6 +108,8 @@ public:
     int luxuryResourceBonus(bool mapped) const;
     /// The owner's other cities on this continent for which the improvement is in force.
     int countSameContinentCitiesWith(int improvement) const;
+    /// More citizens are unhappy than happy: the city is in disorder, or will be at its next turn.
+    bool isRestless() const;
     void checkCivilDisorder();
     void checkCelebration();
 
@@ -162,6 +177,7 @@ public:
     /// The record of the current build; null when it is of another kind.
     const core::Building* improvementInProduction() const;
     const core::UnitType* unitInProduction() const;
+    bool isCapitalizing() const;
     std::string_view nameOf(Build build) const;
     int costOf(Build build) const;
     int productionCost() const { return costOf(getProduction()); }
@@ -313,22 +329,63 @@ protected:
     // Whoever moves several citizens thus calls `recomputeYields` once, at the end.
     void putToWork(Citizen& citizen, int workIndex);
     void takeOffWork(Citizen& citizen);
+    /// Makes a specialist an idle citizen, likewise without recomputing. False for any other citizen, and for null.
+    bool despecialise(Citizen* citizen);
     Citizen* firstIdleCitizen() const;
 
 private:
+    static constexpr int kInitialCitizenRoom = 8;
+
+    template <typename Predicate>
+    int countCitizens(Predicate matches) const
+    {
+        int count = 0;
+        for (const Citizen& citizen : m_Citizens)
+            count += matches(citizen) ? 1 : 0;
+        return count;
+    }
+
+    template <typename Predicate>
+    Citizen* findCitizen(Predicate matches) const
+    {
+        for (Citizen& citizen : m_Citizens) {
+            if (matches(citizen))
+                return &citizen;
+        }
+        return nullptr;
+    }
+
     void serializeFields(core::Archive& archive);
     void serializeCitizens(core::Archive& archive);
+    bool hasLocalGood(int good) const;
+    void redrawMapIfSeen() const;
 
-    Citizen& newCitizen(int nationality);
     void removeCitizen(Citizen& citizen, bool killed);
-    void specialise(Citizen& citizen, int type);
-    void addWorkedTileYields(int workIndex, bool add);
+    bool specialise(Citizen& citizen, int type);
+    void addWorkedTileYields(core::TilePos at, bool add);
     void setTileWorked(int workIndex, bool worked);
 
-    void completeImprovement();
-    void completeUnit();
-    void askNextBuild(Build completed);
+    void grow();
+    void starve();
+    /// The end of a city whose last citizen has died or left.
+    void abandon();
+    void reportDisease();
     void showDiseasePopup();
+
+    // The owner's tallies of what its cities build, and of what a human likes to build.
+    void countBuild(Build build, int change);
+    void addToTrend(Build build, int change);
+
+    void completeImprovement();
+    void giveUpWonder();
+    void completeUnit();
+    /// Decides about a finished unit that would take the last citizens.
+    bool mayUseUpCity();
+    void announceCompletion(Build completed, bool askForNext);
+    void askNextBuild(Build completed);
+
+    /// The local player has asked, during the city's turn, to see the city afterwards.
+    bool cityScreenWanted = false;
 };
 
 } // namespace rules

@@ -61,6 +61,8 @@ struct BuildingRecord {
 /// The data of one city, as it is saved. `City` adds the citizens and the rules.
 struct CityRecord {
     static constexpr std::size_t kMaxNameLength = 23;
+    static constexpr int kMaxCultureLevel = 6;
+    static constexpr int kViewVariants = 8;
 
     int m_iId = -1;
     std::int16_t m_sX = 0;

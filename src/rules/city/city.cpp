@@ -1,0 +1,160 @@
+// What and where a city is, and its turn.
+#include "rules/city/city.h"
+
+#include "base/math.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+
+namespace rules {
+
+namespace {
+
+void fade(int& discontent)
+{
+    if (discontent > 0)
+        --discontent;
+}
+
+/// The first city that could build a small wonder says so, once for each player.
+void announceSmallWonders(const City& city)
+{
+    GameState& state = city.state;
+    Leader& owner = city.owner();
+    for (int i = 0; i < state.scenario.buildingCount(); ++i) {
+        const core::Building& building = state.scenario.buildings[i];
+        if (!building.isSmallWonder() || owner.m_abImprovementNotice[i] || !city.canBuildImprovement(i, true))
+            continue;
+        owner.m_abImprovementNotice[i] = 1;
+        if (owner.isLocal())
+            state.notifier.summary("SUMMARY_NEW_SMALL_WONDER", {building.name});
+    }
+}
+
+} // namespace
+
+City::City(GameState& gameState) : state(gameState), m_Citizens(gameState.pool)
+{
+    const int improvements = state.scenario.buildingCount();
+    m_BuildingInfo.resize(improvements);
+    m_Improvements.resize(improvements);
+    m_ImprovementsEver.resize(improvements);
+}
+
+Leader& City::owner() const
+{
+    return state.leader(m_cOwner);
+}
+
+int City::continent() const
+{
+    return state.world.tileAt(pos()).continentId();
+}
+
+bool City::isCapital() const
+{
+    return owner().m_iCapital == m_iId;
+}
+
+bool City::isConnectedToCapital() const
+{
+    return state.network.areConnected(this, owner().capital(), m_cOwner);
+}
+
+SizeClass City::sizeClass() const
+{
+    const auto& limits = state.scenario.rules.citySizeLimits;
+    if (m_iSize > limits[1])
+        return SizeClass::Metropolis;
+    return m_iSize > limits[0] ? SizeClass::City : SizeClass::Town;
+}
+
+bool City::bordersWaterBody(int body) const
+{
+    return state.world.neighbours(pos()).any([&](core::TilePos near) {
+        const GameTile& tile = state.world.tileAt(near);
+        return tile.isWater() && tile.continentId() == body;
+    });
+}
+
+int City::largestAdjacentWaterBody() const
+{
+    return state.world.findAdjacentWater(pos()).waterBody;
+}
+
+bool City::hasResource(int good) const
+{
+    if (!base::inRange(good, state.scenario.goodCount()))
+        return false;
+    return isConnectedToCapital() ? owner().hasGood(good) : hasLocalGood(good);
+}
+
+bool City::hasLocalGood(int good) const
+{
+    return good < core::kMaxTradeableGoods && (m_uLocalGoods >> good & 1U) != 0;
+}
+
+void City::doTurn()
+{
+    cityScreenWanted = false;
+    if (checkConversion())
+        return;
+
+    m_iDraftedThisTurn = 0;
+    m_uFlags.clear(CityFlag::Airlifted);
+    fade(m_iDraftUnhappiness);
+    fade(m_iHurryUnhappiness);
+    fade(m_iPropagandaTurns);
+    announceSmallWonders(*this);
+
+    for (Citizen& citizen : m_Citizens)
+        citizen.checkAssimilation();
+    checkResistance();
+    checkPollution();
+    checkDisease();
+    checkMeltdown();
+    checkCivilDisorder();
+    checkCelebration();
+
+    recomputeYields();
+    growOrStarve();
+    if (m_iSize == 0)
+        return;
+
+    if (!owner().isHuman()) {
+        sellSupersededImprovements();
+        manageBuild();
+    }
+    produce();
+    if (m_iSize == 0)
+        return;
+
+    accumulateCulture();
+    arrangeWorkers(false);
+    state.stage.redrawCityView(*this);
+    if (cityScreenWanted)
+        refreshScreen();
+}
+
+void City::refreshScreen()
+{
+    state.prompter.openCityScreen(*this);
+}
+
+bool City::isLocal() const
+{
+    return state.isLocal(m_cOwner);
+}
+
+void City::report(std::string_view key) const
+{
+    if (isLocal())
+        state.notifier.mapMessage(pos(), key, {m_szName});
+}
+
+void City::redrawMapIfSeen() const
+{
+    if (state.localPlayer && state.world.tileAt(pos()).isSeenBy(*state.localPlayer))
+        state.stage.redrawMap();
+}
+
+} // namespace rules

@@ -1,0 +1,88 @@
+// Waste and corruption, which grow with the distance from the capital and with the number of cities nearer to it.
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+
+#include <algorithm>
+
+namespace rules {
+
+namespace {
+
+using core::Corruption;
+
+/// The distance to the capital, or to a nearer small wonder that governs as a capital does.
+int distanceToSeatOfPower(const City& city, const City& capital)
+{
+    const GameState& state = city.state;
+    int distance = state.world.distance(capital.pos(), city.pos());
+    for (int i = 0; i < state.scenario.buildingCount(); ++i) {
+        const City* seat = state.cities.objectAt(city.owner().m_aiImprovementCity[i]);
+        if (seat && state.scenario.buildings[i].isSmallWonder() &&
+            state.scenario.buildings[i].has(core::SmallWonderFlag::ReducesCorruption))
+            distance = std::min(distance, state.world.distance(seat->pos(), city.pos()));
+    }
+    return distance;
+}
+
+/// How remote the distance makes a city under a government; at `mapSpan` nearly everything is lost.
+int remotenessOf(int distance, Corruption corruption, int mapSpan)
+{
+    switch (corruption) {
+    case Corruption::Minimal: return 3 * distance / 4;
+    case Corruption::Nuisance: return distance;
+    case Corruption::Problematic: return 5 * distance / 4;
+    case Corruption::Rampant: return 3 * distance / 2;
+    case Corruption::Communal: return mapSpan / 4;
+    default: return mapSpan;
+    }
+}
+
+/// The owner's other cities within `distance` of the capital; those beyond the threshold count double.
+int rankOf(const City& city, const City& capital, int distance, int threshold)
+{
+    const World& world = city.state.world;
+    const int nearer = city.owner().cities().count(
+        [&](const City& other) { return &other != &city && world.distance(other.pos(), capital.pos()) < distance; });
+    return nearer < threshold ? nearer : 2 * nearer - threshold;
+}
+
+} // namespace
+
+int City::corruptionOf(int amount, bool ofShields) const
+{
+    if (amount <= 0)
+        return 0;
+    if (ofShields && has(CityFlag::Disorder))
+        return amount;
+    const City* capital = owner().capital();
+    if (!capital)
+        return 0;
+    const Corruption corruption = owner().government().corruption;
+    if (corruption == Corruption::Catastrophic)
+        return amount;
+
+    const World& world = state.world;
+    const int courts = countImprovementsWithFlags(core::ImprovementFlag::ReducesCorruption);
+    const int festive = ofShields && has(CityFlag::Celebrating) ? 1 : 0;
+    const int optimalCities = state.scenario.worldSizes[world.characteristics.worldSize].optimalCityCount;
+    const int threshold = owner().cityCountThreshold() + optimalCities * courts / 8 + festive * (optimalCities / 8);
+
+    const int distance = distanceToSeatOfPower(*this, *capital);
+    const int mapSpan = (world.width + world.height) / 4;
+    int remoteness = remotenessOf(distance, corruption, mapSpan);
+    if (!isConnectedToCapital())
+        remoteness = 5 * remoteness / 4;
+    remoteness = std::clamp(remoteness, 2, mapSpan);
+    for (int halvings = festive + courts; halvings > 0; --halvings)
+        remoteness = (remoteness + 1) / 2;
+
+    // amount * (remoteness / mapSpan + rank / (2 * threshold)), rounded to the nearest.
+    const std::int64_t whole = amount;
+    const std::int64_t scale = std::int64_t{mapSpan} * threshold;
+    const std::int64_t forDistance = remoteness * whole * threshold;
+    const std::int64_t forRank = mapSpan * ((rankOf(*this, *capital, distance, threshold) * whole + 1) / 2);
+    return static_cast<int>(std::clamp<std::int64_t>((forDistance + forRank + scale / 2) / scale, 0, amount - 1));
+}
+
+} // namespace rules

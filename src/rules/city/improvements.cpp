@@ -1,0 +1,184 @@
+// The improvements in a city: which are in force, and all that follows when one is added or removed.
+#include "base/rotation.h"
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+
+namespace rules {
+
+namespace {
+
+using core::ImprovementFlag;
+using core::WonderFlag;
+
+constexpr int kFreeAdvances = 2;
+
+bool grantsImprovements(const core::Building& building)
+{
+    return building.gainInEveryCity != -1 || building.gainOnContinent != -1;
+}
+
+/// Notes where a wonder stands; a `cityId` of -1 is nowhere.
+void placeWonder(Leader& owner, int improvement, int cityId)
+{
+    const core::Building& building = owner.state.scenario.buildings[improvement];
+    if (building.isSmallWonder())
+        owner.m_aiImprovementCity[improvement] = cityId;
+    if (!building.isWonder())
+        return;
+    owner.state.game.setWonderCity(improvement, cityId);
+    // What is granted costs no upkeep, so the grants must be known first.
+    if (grantsImprovements(building))
+        owner.rebuildGrantedImprovements();
+    if (grantsImprovements(building) || building.has(WonderFlag::PaysTradeMaintenance))
+        owner.recomputeMaintenance();
+}
+
+void moveCapitalTo(City& city, int palace)
+{
+    if (City* former = city.owner().capital(); former && former->hasImprovement(palace, false))
+        former->setImprovement(palace, false);
+    city.owner().setCapital(&city);
+}
+
+void sellReplacedImprovements(City& city, int replacement)
+{
+    const core::RuleSet& rules = city.state.scenario;
+    for (int i = 0; i < rules.buildingCount(); ++i) {
+        if (i != replacement && rules.buildings[i].has(ImprovementFlag::ReplacesAll) && city.isImprovementRemovable(i))
+            city.sellImprovement(i);
+    }
+}
+
+void grantFreeAdvance(Leader& player)
+{
+    const int techs = player.state.scenario.techCount();
+    const int start = player.state.game.random(techs, "City New Wonder Gives Free Techs Rand");
+    for (const int tech : base::rotation(techs, start)) {
+        if (tech != player.m_iResearch && player.canResearch(tech)) {
+            player.grantTech(tech, TechSource::AnnouncedGift);
+            return;
+        }
+    }
+}
+
+void addImprovement(City& city, int improvement)
+{
+    GameState& state = city.state;
+    Leader& owner = city.owner();
+    const core::Building& building = state.scenario.buildings[improvement];
+    if (building.has(ImprovementFlag::CentreOfEmpire))
+        moveCapitalTo(city, improvement);
+
+    city.m_Improvements.set(improvement);
+    city.m_ImprovementsEver.set(improvement);
+    city.m_BuildingInfo[improvement] = {state.game.date, city.m_cOwner};
+    ++owner.m_asCitiesWithImprovement[improvement];
+    city.m_iUpkeep += city.improvementUpkeep(improvement);
+    city.m_iBuildingPollution += building.pollution;
+
+    placeWonder(owner, improvement, city.m_iId);
+    if (building.isWonder()) {
+        state.game.setWonderBuilt(improvement, true);
+        state.history.replay.addEvent(state.game.turn, ReplayEventKind::WonderBuilt, city.m_cOwner, city.pos(),
+                                      building.name);
+    }
+    if (building.has(ImprovementFlag::ReplacesAll))
+        sellReplacedImprovements(city, improvement);
+    if (building.isAnyWonder() && city.isLocal())
+        state.notifier.wonderCompleted(improvement, city);
+    if (!building.isWonder())
+        return;
+    owner.checkGoldenAge();
+    if (building.has(WonderFlag::TwoFreeAdvances)) {
+        for (int i = 0; i < kFreeAdvances; ++i)
+            grantFreeAdvance(owner);
+    }
+}
+
+void removeImprovement(City& city, int improvement)
+{
+    Leader& owner = city.owner();
+    city.m_Improvements.set(improvement, false);
+    if (owner.m_asCitiesWithImprovement[improvement] > 0)
+        --owner.m_asCitiesWithImprovement[improvement];
+    city.m_iUpkeep -= city.improvementUpkeep(improvement);
+    city.m_iBuildingPollution -= city.state.scenario.buildings[improvement].pollution;
+    placeWonder(owner, improvement, -1);
+}
+
+/// Recomputes whatever the coming or going of the improvement can have changed.
+void spreadEffects(City& city, const core::Building& building)
+{
+    if (building.hasFlags({ImprovementFlag::AllowsWaterTrade, ImprovementFlag::AllowsAirTrade}) ||
+        building.has(WonderFlag::SafeSeaTravel))
+        city.state.network.rebuildAll(true);
+    if (grantsImprovements(building))
+        city.owner().updateAllCities();
+    if (building.has(ImprovementFlag::CentreOfEmpire) || building.has(core::SmallWonderFlag::ReducesCorruption))
+        city.owner().recomputeCities();
+
+    if (building.hasFlags({ImprovementFlag::IncreasesShieldsInWater, ImprovementFlag::IncreasesFoodInWater}) ||
+        building.has(WonderFlag::ExtraTrade))
+        city.collectTileYields();
+    else
+        city.recomputeYields();
+    if (building.culture > 0)
+        city.recomputeCulturePerTurn();
+}
+
+} // namespace
+
+bool City::hasImprovement(int improvement, bool includePlayerWide) const
+{
+    return improvement == -1 || m_Improvements.test(improvement) ||
+           (includePlayerWide && owner().grantedImprovements(continent()).test(improvement));
+}
+
+core::BitSet City::improvementsInForce() const
+{
+    return m_Improvements | owner().grantedImprovements(continent());
+}
+
+int City::countImprovementsWithFlags(base::Flags<ImprovementFlag> flags) const
+{
+    int count = 0;
+    for (const int i : improvementsInForce())
+        count += state.scenario.buildings[i].hasFlags(flags);
+    return count;
+}
+
+void City::setImprovement(int improvement, bool present)
+{
+    const core::Building& building = state.scenario.buildings[improvement];
+    if (present && building.isSpaceshipPart()) {
+        ++owner().m_asSpaceshipParts[building.spaceshipPart];
+        if (isLocal())
+            state.notifier.spaceshipPartAdded(m_cOwner);
+        return;
+    }
+
+    if (present)
+        addImprovement(*this, improvement);
+    else
+        removeImprovement(*this, improvement);
+    spreadEffects(*this, building);
+}
+
+int City::improvementUpkeep(int improvement) const
+{
+    const core::Building& building = state.scenario.buildings[improvement];
+    if (owner().grantedImprovements(continent()).test(improvement))
+        return 0;
+    if (building.has(core::CharacterFlag::Commercial) &&
+        owner().countWondersWithEffect(WonderFlag::PaysTradeMaintenance) > 0)
+        return 0;
+    return building.maintenance;
+}
+
+int City::yearsSinceBuilt(int improvement) const
+{
+    return state.game.date - m_BuildingInfo[improvement].m_iBuiltYear;
+}
+
+} // namespace rules

@@ -1,0 +1,263 @@
+// Who is happy, content or unhappy, and why.
+#include "base/math.h"
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace rules {
+
+namespace {
+
+/// Happy points by the number of luxury goods, where a market trades in them.
+constexpr std::array<int, 9> kLuxuryTradeBonus = {0, 1, 2, 4, 6, 9, 12, 16, 20};
+
+// War weariness above each of these weighs twice as much as below it.
+constexpr int kMildWeariness = 40;
+constexpr int kFullWeariness = 80;
+constexpr int kSevereWeariness = 160;
+
+/// One point of discontent for each `penalty` turns, or part of them, that remain.
+int pointsFor(int turnsLeft, int penalty)
+{
+    return turnsLeft > 0 ? (turnsLeft - 1) / std::max(1, penalty) + 1 : 0;
+}
+
+int citizensWearyOf(int weariness, int affected)
+{
+    if (weariness > kSevereWeariness)
+        return 2 * affected;
+    if (weariness > kFullWeariness)
+        return affected;
+    return weariness > kMildWeariness ? affected / 2 : 0;
+}
+
+/// One computation of a city's moods: a baseline, then content and happy points that move citizens off it.
+class MoodTally {
+public:
+    explicit MoodTally(City& city) : m_city(city), m_state(city.state), m_owner(city.owner()) {}
+
+    void run()
+    {
+        const core::GeneralRules& rules = m_state.scenario.rules;
+        setBaseline();
+        applyImprovementsHere();
+        applyImprovementsElsewhere();
+        applyMilitaryPolice();
+        m_happy += m_city.commerceWithSpecialists(Commerce::Luxury) / std::max(1, rules.citizensPerHappyFace);
+        m_happy += m_city.luxuryResourceBonus(false);
+        sadden(MoodCause::Draft, pointsFor(m_city.m_iDraftUnhappiness, rules.draftTurnPenalty));
+        sadden(MoodCause::Sacrifice, pointsFor(m_city.m_iHurryUnhappiness, rules.hurryTurnPenalty));
+        sadden(MoodCause::Propaganda, m_city.m_iPropagandaTurns);
+        applyWarsOfDefence();
+        applyWarWeariness();
+        sadden(MoodCause::EnemyNationals, countEnemyNationals());
+        distribute();
+        publish();
+    }
+
+private:
+    int& cause(MoodCause which) { return m_causes[base::toInt(which)]; }
+
+    void sadden(MoodCause why, int points)
+    {
+        m_happy -= points;
+        cause(why) += points;
+    }
+
+    void setBaseline()
+    {
+        int bornContent = m_state.scenario.difficultyLevels[m_owner.m_iLevel].contentCitizens;
+        for (Citizen& citizen : m_city.m_Citizens) {
+            if (!citizen.isOrdinary())
+                continue;
+            const bool content = bornContent-- > 0;
+            citizen.m_iMood = content ? Mood::Content : Mood::Unhappy;
+            cause(MoodCause::Overcrowding) += !content;
+        }
+    }
+
+    void addFaces(int improvement, int happy, int unhappy, MoodCause why)
+    {
+        if (happy == 0 && unhappy == 0)
+            return;
+        const int factor = m_owner.ownsActiveWonder(improvement) ? 2 : 1;
+        m_content += factor * (happy - unhappy);
+        cause(why) += factor * unhappy;
+    }
+
+    void applyImprovementsHere()
+    {
+        for (const int i : m_city.improvementsInForce()) {
+            const core::Building& building = m_state.scenario.buildings[i];
+            addFaces(i, building.happy, building.unhappy, MoodCause::Improvements);
+        }
+    }
+
+    void applyImprovementsElsewhere()
+    {
+        for (int i = 0; i < m_state.scenario.buildingCount(); ++i) {
+            const core::Building& building = m_state.scenario.buildings[i];
+            if (m_owner.m_asCitiesWithImprovement[i] == 0 || (building.happyAll == 0 && building.unhappyAll == 0))
+                continue;
+            int others = m_owner.m_asCitiesWithImprovement[i] - (m_city.hasImprovement(i, true) ? 1 : 0);
+            if (others < 1)
+                continue;
+            if (building.has(core::CharacterFlag::ContinentalMood))
+                others = m_city.countSameContinentCitiesWith(i);
+            addFaces(i, others * building.happyAll, others * building.unhappyAll, MoodCause::ImprovementsElsewhere);
+        }
+    }
+
+    void applyMilitaryPolice()
+    {
+        const int limit = m_owner.government().militaryPoliceLimit;
+        if (limit > 0 && m_city.countResisters() == 0)
+            m_content += std::min(m_city.countGarrison(), limit);
+    }
+
+    /// A people that has been attacked rallies.
+    void applyWarsOfDefence()
+    {
+        int rallied = 0;
+        for (const int other : m_state.livingNations()) {
+            if (m_owner.isAtWarWith(other) && m_owner.m_aiWarWeariness[other] < 0)
+                rallied += m_city.m_iSize / 4;
+        }
+        m_happy += std::min(rallied, m_city.m_iSize);
+    }
+
+    void applyWarWeariness()
+    {
+        const core::WarWeariness level = m_owner.government().warWeariness;
+        if (level == core::WarWeariness::None)
+            return;
+        const int affected = level == core::WarWeariness::Low ? m_city.m_iSize / 2 : m_city.m_iSize;
+        int weary = 0;
+        for (const int other : m_state.livingNations()) {
+            if (m_owner.isAtWarWith(other))
+                weary += citizensWearyOf(m_owner.m_aiWarWeariness[other], affected);
+        }
+        if (weary == 0)
+            return;
+        weary -= 2 * m_city.countImprovementsWithFlags(core::ImprovementFlag::ReducesWarWeariness);
+        weary -= m_owner.countWondersWithEffect(core::WonderFlag::ReducesWarWeariness);
+        sadden(MoodCause::WarWeariness, std::clamp(weary, 0, m_city.m_iSize));
+    }
+
+    int countEnemyNationals() const
+    {
+        int count = 0;
+        for (const Citizen& citizen : m_city.m_Citizens) {
+            if (citizen.m_bResisting || citizen.m_iNationality == m_owner.m_iRace)
+                continue;
+            const int nation = findPlayerByRace(m_state, citizen.m_iNationality);
+            count += m_state.isLiving(nation) && m_owner.isAtWarWith(nation);
+        }
+        return count;
+    }
+
+    void distribute()
+    {
+        if (m_happy >= 0 && m_content <= 0) {
+            spendHappyPoints(m_happy, Mood::Unhappy, Mood::Happy);
+            convertMoods(-m_content, Mood::Happy, Mood::Content);
+        } else if (m_happy <= 0 && m_content >= 0) {
+            spendHappyPoints(-m_happy, Mood::Happy, Mood::Unhappy);
+            convertMoods(m_content, Mood::Unhappy, Mood::Content);
+        } else if (m_happy > 0) {
+            convertMoods(m_content, Mood::Unhappy, Mood::Content);
+            spendHappyPoints(m_happy, Mood::Unhappy, Mood::Happy);
+        } else {
+            convertMoods(-m_content, Mood::Happy, Mood::Content);
+            spendHappyPoints(-m_happy, Mood::Happy, Mood::Unhappy);
+        }
+    }
+
+    /// Moves citizens towards the mood `to`: the content for a point each, then those of the opposite mood for two.
+    /// A last single point takes one of the latter half-way.
+    void spendHappyPoints(int points, Mood opposite, Mood to)
+    {
+        points -= convertMoods(points, Mood::Content, to);
+        points -= 2 * convertMoods(points / 2, opposite, to);
+        if (points == 1)
+            convertMoods(1, opposite, Mood::Content);
+    }
+
+    /// Changes the mood of up to `count` citizens and returns how many changed. For as many as there are enemy
+    /// nationals, foreigners are the first to grow unhappy and the owner's own people the first to cheer up.
+    int convertMoods(int count, Mood from, Mood to)
+    {
+        int changed = 0;
+        const auto convert = [&](int limit, auto qualifies) {
+            for (Citizen& citizen : m_city.m_Citizens) {
+                if (changed >= limit)
+                    break;
+                if (citizen.m_iMood == from && citizen.isOrdinary() && qualifies(citizen)) {
+                    citizen.m_iMood = to;
+                    ++changed;
+                }
+            }
+        };
+        convert(std::min(count, cause(MoodCause::EnemyNationals)), [&](const Citizen& citizen) {
+            return (citizen.m_iNationality == m_owner.m_iRace ? from : to) == Mood::Unhappy;
+        });
+        convert(count, [](const Citizen&) { return true; });
+        return changed;
+    }
+
+    void publish()
+    {
+        m_city.m_iContentPoints = std::abs(m_content);
+        m_city.m_iHappyPoints = std::abs(m_happy);
+        m_city.m_abMoodCauses.fill(0);
+        const std::int64_t total = std::accumulate(m_causes.begin(), m_causes.end(), std::int64_t{0});
+        if (total <= 0 || m_city.countCitizensWithMood(Mood::Unhappy) == 0)
+            return;
+        for (int i = 0; i < kMoodCauseCount; ++i)
+            m_city.m_abMoodCauses[i] = static_cast<std::uint8_t>(std::int64_t{m_causes[i]} * 100 / total);
+    }
+
+    City& m_city;
+    const GameState& m_state;
+    const Leader& m_owner;
+    int m_content = 0;
+    int m_happy = 0;
+    std::array<int, kMoodCauseCount> m_causes{};
+};
+
+} // namespace
+
+void City::recomputeMoods()
+{
+    MoodTally(*this).run();
+}
+
+int City::countCitizensWithMood(Mood mood) const
+{
+    return countCitizens([&](const Citizen& citizen) { return citizen.m_iMood == mood; });
+}
+
+int City::luxuryResourceBonus(bool mapped) const
+{
+    const bool connected = isConnectedToCapital();
+    int goods = 0;
+    for (int good = 0; good < state.scenario.goodCount(); ++good) {
+        if (state.scenario.goods[good].isLuxury())
+            goods += connected ? owner().hasGood(good) : hasLocalGood(good);
+    }
+    goods = std::min<int>(goods, kLuxuryTradeBonus.size() - 1);
+    return mapped || hasImprovementWith(core::ImprovementFlag::IncreasesLuxuryTrade) ? kLuxuryTradeBonus[goods] : goods;
+}
+
+int City::countSameContinentCitiesWith(int improvement) const
+{
+    const int here = continent();
+    return owner().cities().count([&](const City& other) {
+        return &other != this && other.continent() == here && other.hasImprovement(improvement, true);
+    });
+}
+
+} // namespace rules

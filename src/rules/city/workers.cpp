@@ -1,0 +1,261 @@
+// Which citizens work which tiles, and which are specialists.
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "rules/unit/tile_units.h"
+#include "rules/unit/unit.h"
+
+#include <algorithm>
+
+namespace rules {
+
+namespace {
+
+/// The answer to "CANCELGOVCITIZENS" that leaves the governor in charge.
+constexpr int kKeepGovernor = 1;
+
+bool isOccupiedByEnemy(const City& city, core::TilePos pos)
+{
+    for (const Unit& unit : unitsAt(city.state, pos)) {
+        if (unit.isCombatant() && city.owner().isAtWarWithUnit(unit) && unit.isVisibleTo(-1))
+            return true;
+    }
+    return false;
+}
+
+int outputOf(const core::CitizenType& type, Commerce output)
+{
+    switch (output) {
+    case Commerce::Luxury: return type.luxuries;
+    case Commerce::Science: return type.research;
+    case Commerce::Tax: return type.taxes;
+    }
+    return 0;
+}
+
+bool isKnownSpecialistType(const City& city, int type)
+{
+    const core::RuleSet& rules = city.state.scenario;
+    return type != rules.defaultCitizen && city.owner().hasTech(rules.citizenTypes[type].requiredTech);
+}
+
+} // namespace
+
+bool City::canWorkTile(int workIndex, bool checkEnemies) const
+{
+    if (workIndex == 0)
+        return true;
+    if (workIndex < 0 || workIndex >= core::kWorkArea)
+        return false;
+    const std::optional<core::TilePos> at = state.world.neighbour(pos(), workIndex);
+    if (!at || state.world.tileAt(*at).owner() != m_cOwner)
+        return false;
+    return !checkEnemies || !isOccupiedByEnemy(*this, *at);
+}
+
+bool City::isTileWorkedByCity(int workIndex) const
+{
+    const std::optional<core::TilePos> at = state.world.neighbour(pos(), workIndex);
+    return at && state.world.tileAt(*at).workedBy == m_iId;
+}
+
+void City::setTileWorked(int workIndex, bool worked)
+{
+    const std::optional<core::TilePos> at = state.world.neighbour(pos(), workIndex);
+    if (workIndex == 0 || !at)
+        return;
+    state.world.tileAt(*at).workedBy = static_cast<std::int16_t>(worked ? m_iId : -1);
+    addWorkedTileYields(*at, worked);
+    recomputeFood();
+}
+
+void City::putToWork(Citizen& citizen, int workIndex)
+{
+    citizen.m_cWorkIndex = static_cast<std::uint8_t>(workIndex);
+    setTileWorked(workIndex, true);
+}
+
+void City::takeOffWork(Citizen& citizen)
+{
+    setTileWorked(citizen.m_cWorkIndex, false);
+    citizen.m_cWorkIndex = 0;
+}
+
+Citizen* City::firstIdleCitizen() const
+{
+    return findCitizen([](const Citizen& citizen) { return citizen.isIdle(); });
+}
+
+Citizen* City::citizenOnTile(int workIndex) const
+{
+    if (workIndex == 0)
+        return nullptr;
+    return findCitizen([&](const Citizen& citizen) { return citizen.m_cWorkIndex == workIndex; });
+}
+
+bool City::workTile(int workIndex)
+{
+    Citizen* citizen = firstIdleCitizen();
+    if (!citizen)
+        return false;
+    putToWork(*citizen, workIndex);
+    recomputeYields();
+    return true;
+}
+
+bool City::stopWorkingTile(int workIndex)
+{
+    if (workIndex == 0)
+        return true;
+    Citizen* citizen = citizenOnTile(workIndex);
+    if (!citizen)
+        return false;
+    takeOffWork(*citizen);
+    recomputeYields();
+    return true;
+}
+
+bool City::canSpareWorker(bool any) const
+{
+    if (!findCitizen([](const Citizen& citizen) { return citizen.isOrdinary(); }))
+        return false;
+    if (any || firstIdleCitizen())
+        return true;
+    const int poorest = leastValuableWorkedTile();
+    return poorest != 0 &&
+           tileYield(Yield::Food, *state.world.neighbour(pos(), poorest)) <= std::max(0, m_iFoodSurplus);
+}
+
+void City::clickWorkTile(int workIndex)
+{
+    const std::optional<core::TilePos> at = state.world.neighbour(pos(), workIndex);
+    if (!at)
+        return;
+    if (has(core::GovernorFlag::ManageCitizens)) {
+        if (state.prompter.ask("CANCELGOVCITIZENS") == kKeepGovernor)
+            return;
+        m_uGovernorFlags.clear(core::GovernorFlag::ManageCitizens);
+    }
+
+    if (workIndex == 0) {
+        arrangeWorkers(true);
+    } else if (Citizen* worker = citizenOnTile(workIndex)) {
+        makeSpecialist(*worker, -1);
+    } else if (state.world.tileAt(*at).workedBy == -1 && canWorkTile(workIndex, true)) {
+        if (m_iSpecialists > 0)
+            releaseSpecialists(1);
+        else if (const int poorest = leastValuableWorkedTile(); poorest != 0)
+            stopWorkingTile(poorest);
+        else
+            return;
+        workTile(workIndex);
+    }
+}
+
+int City::bestSpecialistType(Commerce output) const
+{
+    const core::RuleSet& rules = state.scenario;
+    int best = rules.defaultCitizen;
+    for (int type = 0; type < rules.citizenTypeCount(); ++type) {
+        if (isKnownSpecialistType(*this, type) &&
+            outputOf(rules.citizenTypes[type], output) > outputOf(rules.citizenTypes[best], output))
+            best = type;
+    }
+    return best;
+}
+
+bool City::specialise(Citizen& citizen, int type)
+{
+    if (type == -1)
+        type = bestSpecialistType(Commerce::Luxury);
+    if (!citizen.isOrdinary() || type == state.scenario.defaultCitizen)
+        return false;
+    takeOffWork(citizen);
+    citizen.m_iType = type;
+    citizen.m_iMood = Mood::Specialist;
+    ++m_iSpecialists;
+    return true;
+}
+
+bool City::makeSpecialist(Citizen& citizen, int type)
+{
+    if (!specialise(citizen, type))
+        return false;
+    recomputeYields();
+    return true;
+}
+
+int City::makeSpecialists(int count, bool idleOnly, int type)
+{
+    int made = 0;
+    for (; made < count; ++made) {
+        Citizen* citizen = firstIdleCitizen();
+        if (!citizen && !idleOnly)
+            citizen = citizenOnTile(leastValuableWorkedTile());
+        if (!citizen || !specialise(*citizen, type))
+            break;
+    }
+    if (made > 0)
+        recomputeYields();
+    return made;
+}
+
+bool City::despecialise(Citizen* citizen)
+{
+    if (!citizen || !citizen->isSpecialist())
+        return false;
+    citizen->m_iType = state.scenario.defaultCitizen;
+    citizen->m_iMood = Mood::Content;
+    --m_iSpecialists;
+    return true;
+}
+
+int City::releaseSpecialists(int count, int firstIndex)
+{
+    int released = count > 0 && despecialise(m_Citizens.objectAt(firstIndex)) ? 1 : 0;
+    for (int index = m_Citizens.lastIndex(); index >= 0 && released < count; --index)
+        released += despecialise(m_Citizens.objectAt(index));
+    recomputeYields();
+    return released;
+}
+
+std::vector<int> City::specialistChoices(const Citizen& citizen) const
+{
+    std::vector<int> types;
+    for (int type = 0; type < state.scenario.citizenTypeCount(); ++type) {
+        if (type != citizen.m_iType && isKnownSpecialistType(*this, type))
+            types.push_back(type);
+    }
+    return types;
+}
+
+bool City::cycleSpecialistType(Citizen& citizen)
+{
+    const std::vector<int> types = specialistChoices(citizen);
+    if (!citizen.isSpecialist() || types.empty())
+        return false;
+    const auto next = std::upper_bound(types.begin(), types.end(), citizen.m_iType);
+    return changeCitizenType(citizen, next == types.end() ? types.front() : *next);
+}
+
+bool City::changeCitizenType(Citizen& citizen, int type)
+{
+    if (citizen.m_bResisting || !isKnownSpecialistType(*this, type))
+        return false;
+
+    if (citizen.isSpecialist()) {
+        citizen.m_iType = type;
+    } else {
+        Citizen* poorest = citizenOnTile(leastValuableWorkedTile());
+        const int vacated = citizen.m_cWorkIndex;
+        specialise(citizen, type);
+        if (poorest && poorest != &citizen && vacated != 0) {
+            takeOffWork(*poorest);
+            putToWork(*poorest, vacated);
+        }
+    }
+    recomputeYields();
+    return true;
+}
+
+} // namespace rules
