@@ -8,7 +8,8 @@ void BitSet::serialize(Archive& archive)
     archive.chunk("bitm", [&] { archive(m_words, m_size, byteCount); });
     if (!archive.require(m_size >= 0 && m_size <= kMaxBits, "a bit set is too large"))
         return;
-    forEachSet([&](int bit) { archive.require(bit < m_size, "a bit set has a bit beyond its size"); });
+    for (const int bit : *this)
+        archive.require(bit < m_size, "a bit set has a bit beyond its size");
 }
 
 } // namespace core

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <iterator>
 
 namespace core {
 
@@ -18,6 +19,32 @@ constexpr int countBits(std::uint32_t value)
 class BitSet final : public DataIO {
 public:
     static constexpr int kMaxBits = 256;
+
+    /// Visits the set bits in ascending order. The set must not change meanwhile: walk a copy for that.
+    class Iterator {
+    public:
+        explicit Iterator(const BitSet& set) : m_set(&set), m_rest(set.m_words[0]) { skipEmptyWords(); }
+
+        int operator*() const { return m_word * kWordBits + std::countr_zero(m_rest); }
+        bool operator==(std::default_sentinel_t) const { return m_rest == 0; }
+        Iterator& operator++()
+        {
+            m_rest &= m_rest - 1;
+            skipEmptyWords();
+            return *this;
+        }
+
+    private:
+        void skipEmptyWords()
+        {
+            while (m_rest == 0 && m_word + 1 < kMaxBits / kWordBits)
+                m_rest = m_set->m_words[++m_word];
+        }
+
+        const BitSet* m_set;
+        std::uint64_t m_rest;
+        int m_word = 0;
+    };
 
     explicit BitSet(int bits = 0) : m_size(bits) {}
 
@@ -36,15 +63,17 @@ public:
         word = value ? word | maskOf(bit) : word & ~maskOf(bit);
     }
 
-    /// Calls `visit(bit)` for every set bit, in ascending order.
-    template <class Visitor>
-    void forEachSet(Visitor&& visit) const
+    /// Adds the other's bits; the size stays.
+    BitSet& operator|=(const BitSet& other)
     {
-        for (int i = 0; i < kMaxBits / kWordBits; ++i) {
-            for (std::uint64_t rest = m_words[i]; rest != 0; rest &= rest - 1)
-                visit(i * kWordBits + std::countr_zero(rest));
-        }
+        for (std::size_t i = 0; i < m_words.size(); ++i)
+            m_words[i] |= other.m_words[i];
+        return *this;
     }
+    friend BitSet operator|(BitSet a, const BitSet& b) { return a |= b; }
+
+    Iterator begin() const { return Iterator(*this); }
+    std::default_sentinel_t end() const { return {}; }
 
     void serialize(Archive& archive) override;
 

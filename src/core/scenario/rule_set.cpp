@@ -91,6 +91,15 @@ std::string VersionRecord::versionText() const
     return fmt::format("{}.{:02}", majorVersion, minorVersion);
 }
 
+int RuleSet::firstBuildingWith(ImprovementFlag flag) const
+{
+    for (int i = 0; i < buildingCount(); ++i) {
+        if (buildings[i].has(flag))
+            return i;
+    }
+    return kNone;
+}
+
 std::string_view RuleSet::randomEraName(int era, int draw) const
 {
     const Era& record = eras[era];

@@ -69,6 +69,8 @@ struct RuleSet {
         return index < experienceLevels.size() ? experienceLevels[index] : experienceLevels.back();
     }
 
+    /// The first improvement with the flag, or kNone.
+    int firstBuildingWith(ImprovementFlag flag) const;
     /// One of the era's researchers, chosen by `draw`, a number from the cosmetic generator; empty when it has none.
     std::string_view randomEraName(int era, int draw) const;
 

@@ -143,6 +143,8 @@ struct UnitType {
     bool isLand() const { return unitClass == UnitClass::Land; }
     bool isSea() const { return unitClass == UnitClass::Sea; }
     bool isAir() const { return unitClass == UnitClass::Air; }
+    /// It attacks, defends or bombards, or is a nuclear weapon.
+    bool isMilitary() const { return attack > 0 || defence > 0 || bombardStrength > 0 || has(Ability::NuclearWeapon); }
 
     /// Movement points a turn. `extraShipMove`: the owner is a nation with an active WonderFlag::ExtraShipMove wonder.
     int movePoints(int roadMovementRate, bool extraShipMove) const

@@ -140,7 +140,7 @@ bool City::checkConversion()
     if (isCapital())
         return false;
 
-    for (const int slot : drawNationOrder(state, "City Conversion Who Offset Rand")) {
+    for (const int slot : state.game.randomNationOrder("City Conversion Who Offset Rand")) {
         if (!state.isLiving(slot) || slot == m_cOwner)
             continue;
         Leader& rival = state.leader(slot);

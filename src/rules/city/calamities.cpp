@@ -80,8 +80,7 @@ void City::checkPollution()
 
     constexpr int kTiles = core::kWorkArea - 1;
     const int start = state.game.random(kTiles, "Leader Advance Era Free Tech Rand");
-    for (const int step : base::rotation(kTiles, start + 1)) {
-        const int workIndex = step + 1;
+    for (const int workIndex : base::rotation(kTiles, start + 1, 1)) {
         if (!isTileWorkedByCity(workIndex))
             continue;
         GameTile& tile = state.world.tileAt(*state.world.neighbour(pos(), workIndex));

@@ -1,11 +1,11 @@
 // The turn's production, and what happens when a build is complete.
-#include "base/rotation.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
 #include "rules/unit/unit.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rules {
 
@@ -52,7 +52,7 @@ void announceAbroad(const City& city, Build completed)
 void enlistForeigners(City& city, Unit& unit, int count)
 {
     GameState& state = city.state;
-    for (const int slot : drawNationOrder(state, "City Foreign Citizens Disappear Who Offset Rand")) {
+    for (const int slot : state.game.randomNationOrder("City Foreign Citizens Disappear Who Offset Rand")) {
         Leader& nation = state.leader(slot);
         const int taken = nation.m_iRace >= 0 ? city.removeCitizens(count, nation.m_iRace, false) : 0;
         if (taken == 0)

@@ -78,8 +78,8 @@ void vacateWorkArea(World& world, const City& city)
 
 void removeShipsAndAircraft(const City& city, int killer)
 {
-    for (Unit* unit : snapshotUnitsAt(city.state, city.pos())) {
-        if (!unit->unitType().isLand())
+    for (Unit* unit : unitsAt(city.state, city.pos()).snapshot()) {
+        if (!unit->isLand())
             unit->remove(killer);
     }
 }

@@ -1,5 +1,4 @@
 // The improvements in a city: which are in force, and all that follows when one is added or removed.
-#include "base/rotation.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -53,8 +52,7 @@ void sellReplacedImprovements(City& city, int replacement)
 void grantFreeAdvance(Leader& player)
 {
     const int techs = player.state.scenario.techCount();
-    const int start = player.state.game.random(techs, "City New Wonder Gives Free Techs Rand");
-    for (const int tech : base::rotation(techs, start)) {
+    for (const int tech : player.state.game.randomRotation(techs, "City New Wonder Gives Free Techs Rand")) {
         if (tech != player.m_iResearch && player.canResearch(tech)) {
             player.grantTech(tech, TechSource::AnnouncedGift);
             return;
@@ -112,7 +110,7 @@ void spreadEffects(City& city, const core::Building& building)
 {
     if (building.hasFlags({ImprovementFlag::AllowsWaterTrade, ImprovementFlag::AllowsAirTrade}) ||
         building.has(WonderFlag::SafeSeaTravel))
-        city.state.network.rebuildAll(true);
+        city.state.network.rebuildAll(false);
     if (grantsImprovements(building))
         city.owner().updateAllCities();
     if (building.has(ImprovementFlag::CentreOfEmpire) || building.has(core::SmallWonderFlag::ReducesCorruption))

@@ -1,5 +1,4 @@
 // Citizens come, go, resist and submit.
-#include "base/rotation.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -13,8 +12,7 @@ namespace {
 Citizen* drawCitizen(const City& city, int nationality)
 {
     const int places = city.m_Citizens.lastIndex() + 1;
-    const int start = city.state.game.random(places, "City Decrease Population Rand");
-    for (const int index : base::rotation(places, start)) {
+    for (const int index : city.state.game.randomRotation(places, "City Decrease Population Rand")) {
         Citizen* citizen = city.m_Citizens.objectAt(index);
         if (citizen && (nationality == -1 || citizen->m_iNationality == nationality))
             return citizen;

@@ -1,5 +1,4 @@
 // Improvements that are sold or destroyed.
-#include "base/rotation.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -32,8 +31,7 @@ int destroyStrongest(City& city, int core::Building::*value)
 int drawImprovementToLose(const City& city, bool needsUpkeep)
 {
     const int count = city.state.scenario.buildingCount();
-    const int start = city.state.game.random(count, "Improvement to destroy Rand");
-    for (const int i : base::rotation(count, start)) {
+    for (const int i : city.state.game.randomRotation(count, "Improvement to destroy Rand")) {
         if (city.isImprovementRemovable(i) && (!needsUpkeep || city.improvementUpkeep(i) > 0))
             return i;
     }

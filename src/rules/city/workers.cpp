@@ -16,11 +16,9 @@ constexpr int kKeepGovernor = 1;
 
 bool isOccupiedByEnemy(const City& city, core::TilePos pos)
 {
-    for (const Unit& unit : unitsAt(city.state, pos)) {
-        if (unit.isCombatant() && city.owner().isAtWarWithUnit(unit) && unit.isVisibleTo(-1))
-            return true;
-    }
-    return false;
+    return unitsAt(city.state, pos).any([&](const Unit& unit) {
+        return city.owner().isAtWarWithUnit(unit) && unit.isCombatant() && unit.isVisibleTo(-1);
+    });
 }
 
 int outputOf(const core::CitizenType& type, Commerce output)

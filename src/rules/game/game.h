@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "base/flags.h"
 #include "base/random.h"
+#include "base/rotation.h"
 #include "core/map/player_set.h"
 #include "rules/game/game_result.h"
 #include "rules/game/options.h"
@@ -35,6 +36,14 @@ public:
 
     /// Every random decision of play: 0..range-1, the range taken as 16 bits. The label only names the decision.
     int random(int range, const char* /*label*/) { return base::RandomGenerator::nextBelow(seed, range); }
+    /// One draw: the numbers 0..count-1, beginning with the drawn one.
+    base::Rotation randomRotation(int count, const char* label) { return base::rotation(count, random(count, label)); }
+    /// One draw: the slots 1..31, living or not, in turn from a random one.
+    base::Rotation randomNationOrder(const char* label)
+    {
+        constexpr int kNations = core::kPlayerSlots - 1;
+        return base::rotation(kNations, random(kNations, label) + 1, 1);
+    }
 
     bool prefers(Preference preference) const { return preferences.has(preference); }
     bool allows(RuleOption option) const { return ruleOptions.has(option); }

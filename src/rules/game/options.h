@@ -16,6 +16,7 @@ enum class Preference : std::uint32_t {
     AnimateBattles = 0x400,
     ShowTeamColourDisc = 0x800,
     ShowUnitsOverCities = 0x2000,
+    CopyCapitalGovernor = 0x20000, ///< New cities take the governor settings of the capital.
 };
 
 inline constexpr auto kDefaultPreferences = base::Flags<Preference>::fromBits(0x1A7FE);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/city/governor_settings.h"
 #include "rules/ports/label.h"
 
 #include <string>
@@ -40,6 +41,8 @@ public:
     virtual std::string label(Label /*label*/) const { return {}; }
     /// The language of the texts; 0 is the default one.
     virtual int language() const { return 0; }
+    /// What the player has chosen for the governors of new cities.
+    virtual GovernorSettings governorDefaults() const { return {}; }
     /// Writes the autosave of the turn, if the player wants them.
     virtual void autosave() {}
 };

@@ -47,6 +47,18 @@ public:
 
     // Cities.
 
+    virtual void playCityEventSound(CityEventSound /*sound*/) {}
+    /// Something has been achieved: the era's music may move on to its next piece.
+    virtual void advanceMusic() {}
+    /// A city of any player has begun a great wonder; travellers may bring word of it.
+    virtual void wonderStarted(int /*player*/, int /*wonder*/) {}
+    /// The splash of a great or small wonder that the local player has completed.
+    virtual void wonderCompleted(int /*wonder*/, const City& /*city*/) {}
+    /// Shows the local player's spaceship with its new part.
+    virtual void spaceshipPartAdded(int /*player*/) {}
+    /// For the tutorial, while it is on: a city of any player is restless.
+    virtual void noteCivilDisorder(const City& /*city*/) {}
+
     // Units.
 };
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/map/tile_pos.h"
+#include "rules/city/build.h"
 #include "rules/ports/slots.h"
+
+#include <optional>
 
 namespace rules {
 
@@ -13,6 +16,12 @@ class Unit;
 struct Choice {
     std::string text;
     int value = 0;
+};
+
+/// What the player makes of a city's finished build.
+struct NextBuildAnswer {
+    std::optional<Build> chosen; ///< The line left selected in the list.
+    bool viewCity = false;       ///< The popup's first choice was taken.
 };
 
 /// Questions to the local player whose answer changes the game. Each call blocks until it is answered, and the
@@ -45,6 +54,12 @@ public:
 
     /// Opens the city screen and returns when it is closed.
     virtual void openCityScreen(City& /*city*/) {}
+    /// Runs the popup `key` with the picture of `completed` and, as drop-down 0, the city's `productionChoices`.
+    virtual NextBuildAnswer askNextBuild(std::string_view /*key*/, const Slots& /*slots*/, const City& /*city*/,
+                                         Build /*completed*/)
+    {
+        return {};
+    }
 
     // Units.
 };

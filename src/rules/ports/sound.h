@@ -9,4 +9,7 @@ enum class Sound {
 
 inline constexpr int kSoundCount = 60;
 
+/// The sounds of what befalls a city, which have a set of their own.
+enum class CityEventSound { Destruction, Riot1, Riot2, Riot3 };
+
 } // namespace rules

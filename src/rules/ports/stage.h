@@ -36,6 +36,17 @@ public:
     // Players.
 
     // Cities.
+
+    /// The city's `m_iAnimationKind` has been set. After a load nothing is called: start from what the cities hold.
+    virtual void cityAnimationChanged(const City& /*city*/) {}
+    /// Draws the map again within `radius` tiles of a city, as far as that is in view.
+    virtual void redrawIfShown(core::TilePos /*pos*/, int /*radius*/ = 0) {}
+    /// The territory within a city's reach may have changed hands.
+    virtual void recolourMiniMap(core::TilePos /*pos*/, int /*radius*/) {}
+    /// Draws the city screen again, if it is open.
+    virtual void redrawCityScreen() {}
+    /// Draws the panorama again, if it shows this city.
+    virtual void redrawCityView(const City& /*city*/) {}
 };
 
 } // namespace rules
