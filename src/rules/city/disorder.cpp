@@ -24,7 +24,8 @@ bool wreckImprovement(City& city)
 {
     GameState& state = city.state;
     for (int tries = city.m_iSize + kExtraWreckingTries; tries > 0; --tries) {
-        const int i = state.game.random(state.scenario.buildingCount(), "City Civil Disorder Building Destruction Rand");
+        const int i =
+            state.game.random(state.scenario.buildingCount(), "City Civil Disorder Building Destruction Rand");
         if (!city.isImprovementRemovable(i))
             continue;
         city.setImprovement(i, false);

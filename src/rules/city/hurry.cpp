@@ -88,7 +88,8 @@ bool City::canDraft(const Citizen* citizen) const
     const Leader& player = owner();
     if (has(CityFlag::Disorder) || countResisters() > 0 || !isLargerThanTown())
         return false;
-    if (m_iDraftedThisTurn >= player.government().draftLimit || !player.knowsTechWithFlags(core::TechFlag::Conscription))
+    if (m_iDraftedThisTurn >= player.government().draftLimit ||
+        !player.knowsTechWithFlags(core::TechFlag::Conscription))
         return false;
     if (countCitizensOf(player.m_iRace) == 0 || (citizen && citizen->m_iNationality != player.m_iRace))
         return false;

@@ -58,6 +58,7 @@ public:
     World world;
     TradeNetwork network;
     Combat combat;
+    core::ObjectPool pool; ///< What has left the tables this turn.
     core::IdTable<Unit> units;
     core::IdTable<City> cities;
     core::IdTable<Colony> colonies;
