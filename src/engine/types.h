@@ -1,0 +1,37 @@
+#pragma once
+
+#include "base/flags.h"
+#include "zdraw/api/types.h"
+
+#include <array>
+#include <utility>
+
+namespace engine {
+
+using base::Point;
+using base::Rect;
+using base::Size;
+using base::Status;
+using zdraw::Colour;
+using zdraw::DrawScale;
+using zdraw::LevelTable;
+using zdraw::Pixel16;
+
+using Milliseconds = int;
+
+class Engine;
+
+/// An array of objects that need the engine and cannot be moved, such as widgets and canvases:
+///
+///     std::array<PushButton, 4> m_tabs = arrayOf<PushButton, 4>(engine());
+template <typename T, std::size_t Count>
+std::array<T, Count> arrayOf(Engine& engine)
+{
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>)
+    {
+        return std::array<T, Count>{(static_cast<void>(Index), T(engine))...};
+    }
+    (std::make_index_sequence<Count>{});
+}
+
+} // namespace engine
