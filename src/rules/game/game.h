@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/bytes.h"
+#include "core/io/data_io.h"
 #include "base/flags.h"
 #include "base/random.h"
 #include "base/rotation.h"
@@ -11,12 +11,17 @@
 #include <array>
 #include <vector>
 
+namespace core {
+class Tile;
+}
+
 namespace rules {
 
 class GameState;
 
 inline constexpr int kMaxUnits = 4096;
 inline constexpr int kMaxCities = 512;
+inline constexpr int kMaxWarmingLevel = 3;
 /// The barbarians' tribe names: 15 for each of the five culture groups. One more, the generic name, follows them.
 inline constexpr int kTribeNames = 75;
 
@@ -30,7 +35,7 @@ struct Score {
 };
 
 /// The record of what belongs to the whole game: the turn, the options, who plays, the wonders and the generator.
-class Game {
+class Game : public core::DataIO {
 public:
     explicit Game(GameState& state) : m_state(state) {}
 
@@ -75,9 +80,8 @@ public:
     /// Has the computer players classify every improvement, unit type and technology.
     void rebuildRoleBits();
 
-    void writeData(base::ByteWriter& out) const;
     /// The rules of the same saved game must be loaded already.
-    bool readData(base::ByteReader& in);
+    void serialize(core::Archive& archive) override;
 
     int saveStamp = 0; ///< Drawn anew for every save; nothing reads it.
     base::Flags<Preference> preferences;
@@ -111,9 +115,14 @@ public:
     std::vector<std::uint32_t> techRoles;
 
 private:
+    void requireSoundValues(core::Archive& archive) const;
+
     GameState& m_state;
     std::vector<int> m_wonderCity;
     std::vector<std::uint8_t> m_wonderBuilt;
 };
+
+/// Land and coast count toward scores and victories; sea and ocean do not.
+bool countsAsTerritory(const core::Tile& tile);
 
 } // namespace rules

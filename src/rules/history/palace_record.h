@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/bytes.h"
+#include "core/io/data_io.h"
 #include "base/flags.h"
 
 #include <array>
@@ -52,7 +52,7 @@ constexpr Achievement firstThroughEra(int era)
 }
 
 /// One player's palace: the additions earned, and the parts built with them.
-class PalaceRecord {
+class PalaceRecord : public core::DataIO {
 public:
     static constexpr int kParts = 32;
     static constexpr int kStyles = 5;
@@ -77,8 +77,7 @@ public:
     /// How grand the palace is, 0..3.
     int stage() const;
 
-    void writeData(base::ByteWriter& out) const;
-    bool readData(base::ByteReader& in);
+    void serialize(core::Archive& archive) override;
 
     base::Flags<Achievement> achievements;
     std::array<int, kParts> partStyle; ///< The culture group in which each part was built.

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "base/bytes.h"
+#include "core/io/data_io.h"
 #include "core/map/tile_pos.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rules {
@@ -22,6 +23,8 @@ struct ReplayEvent {
     int player = 0;
     core::TilePos pos;
     std::string text; ///< The name of the city or the wonder.
+
+    void serialize(core::Archive& archive);
 };
 
 struct ReplayTurn {
@@ -29,10 +32,11 @@ struct ReplayTurn {
     std::vector<ReplayEvent> events;
 
     bool isEmpty() const { return events.empty(); }
+    void serialize(core::Archive& archive);
 };
 
 /// What happened on the map, turn by turn, for the replay at the end of the game.
-class ReplayLog {
+class ReplayLog : public core::DataIO {
 public:
     /// Leaves one empty record, of turn 0.
     void clear() { *this = {}; }
@@ -45,9 +49,7 @@ public:
     /// Oldest first; never empty.
     const std::vector<ReplayTurn>& turns() const { return m_turns; }
 
-    void writeData(base::ByteWriter& out) const;
-    /// Leaves the log as it was when it fails.
-    bool readData(base::ByteReader& in);
+    void serialize(core::Archive& archive) override;
 
 private:
     std::vector<ReplayTurn> m_turns{1};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/bytes.h"
+#include "core/io/data_io.h"
 #include "core/map/player_set.h"
 
 #include <vector>
@@ -21,10 +21,12 @@ struct ScoreRecord {
     int turn = 0;
     int date = 0;
     std::vector<Standing> standings; ///< In slot order.
+
+    void serialize(core::Archive& archive);
 };
 
 /// A record for every turn of the game, from which the history graph is drawn.
-class ScoreHistory {
+class ScoreHistory : public core::DataIO {
 public:
     void recordTurn(const GameState& state);
     void clear() { *this = {}; }
@@ -33,8 +35,7 @@ public:
     /// The nations that were living at any recorded turn.
     core::PlayerSet everAliveMask() const { return m_everAlive; }
 
-    void writeData(base::ByteWriter& out) const;
-    bool readData(base::ByteReader& in);
+    void serialize(core::Archive& archive) override;
 
 private:
     std::vector<ScoreRecord> m_records;

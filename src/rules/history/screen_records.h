@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/bytes.h"
+#include "core/io/data_io.h"
 #include "core/map/tile_pos.h"
 
 #include <array>
@@ -9,7 +9,7 @@
 namespace rules {
 
 /// The main map's view.
-struct ViewRecord {
+struct ViewRecord : core::DataIO {
     /// A range of tile coordinates, both ends included.
     struct Extent {
         int minX = 0;
@@ -41,22 +41,20 @@ struct ViewRecord {
     core::TilePos goToTarget = core::kNoTile;
     bool oneShot = false; ///< Cleared when the selection changes.
 
-    void writeData(base::ByteWriter& out) const;
-    bool readData(base::ByteReader& in);
+    void serialize(core::Archive& archive) override;
 };
 
-struct TutorialRecord {
+struct TutorialRecord : core::DataIO {
     static constexpr int kTopics = 22;
 
     bool active = false;
     bool guideLinesEnabled = false;
     std::array<int, kTopics> topicCount{}; ///< How often each topic has been counted.
 
-    void writeData(base::ByteWriter& out) const;
-    bool readData(base::ByteReader& in);
+    void serialize(core::Archive& archive) override;
 };
 
-struct ForeignAdvisorRecord {
+struct ForeignAdvisorRecord : core::DataIO {
     static constexpr int kPortraits = 8;
 
     int m_iPage = 0; ///< 0 agreements, anything else trade.
@@ -71,8 +69,7 @@ struct ForeignAdvisorRecord {
     /// Empties the portraits, as every new or loaded game needs. The page and the filters stay.
     void resetPortraits();
 
-    void writeData(base::ByteWriter& out) const;
-    bool readData(base::ByteReader& in);
+    void serialize(core::Archive& archive) override;
 };
 
 } // namespace rules
