@@ -3,6 +3,7 @@
 #include "base/bytes.h"
 #include "base/flags.h"
 #include "core/io/tag.h"
+#include "core/map/player_set.h"
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,8 @@ template <class T>
 inline constexpr bool kIsPlainField = base::Scalar<T>;
 template <class Enum>
 inline constexpr bool kIsPlainField<base::Flags<Enum>> = true;
+template <>
+inline constexpr bool kIsPlainField<PlayerSet> = true;
 template <class T, std::size_t N>
 inline constexpr bool kIsPlainField<std::array<T, N>> = kIsPlainField<T>;
 

@@ -125,9 +125,8 @@ void Game::serialize(core::Archive& archive)
 void Game::requireSoundValues(core::Archive& archive) const
 {
     using base::inRange;
-    // Far beyond any game, and low enough that no sum or product of them overflows.
+    // Far beyond any game, and low enough that no sum or product with it overflows.
     constexpr int kLastTurn = 100'000;
-    constexpr int kFarthestYear = 1'000'000;
 
     archive.require(inRange(difficulty, m_state.scenario.difficultyLevelCount()), "difficulty");
     archive.require(inRange(unitCount, kMaxUnits + 1), "number of units");

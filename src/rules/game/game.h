@@ -22,6 +22,8 @@ class GameState;
 inline constexpr int kMaxUnits = 4096;
 inline constexpr int kMaxCities = 512;
 inline constexpr int kMaxWarmingLevel = 3;
+/// A saved game whose calendar goes beyond this year, on either side, is damaged.
+inline constexpr int kFarthestYear = 1'000'000;
 /// The barbarians' tribe names: 15 for each of the five culture groups. One more, the generic name, follows them.
 inline constexpr int kTribeNames = 75;
 

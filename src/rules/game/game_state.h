@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/calendar.h"
 #include "core/io/id_table.h"
 #include "core/scenario/scenario.h"
 #include "rules/combat/combat.h"
@@ -71,8 +72,8 @@ public:
 
     /// Searched first for art and texts; empty when there is none.
     std::string scenarioFolder;
-    int startYear = -4000;
-    int endYear = 2050;
+    int startYear = core::kDefaultStartYear;
+    int endYear = core::kDefaultEndYear;
 
 private:
     std::unique_ptr<Strategist> m_strategist;

@@ -4,6 +4,8 @@ namespace rules {
 
 /// The interface's short texts, by their line in the labels file.
 enum class Label {
+    BeforeYearZero = 147,
+    AfterYearZero = 148,
     NoVote = 186,
     Abstains = 187,
     VotesFor = 188,

@@ -1,0 +1,198 @@
+#include "rules/game/invariants.h"
+
+#include "base/math.h"
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "rules/unit/tile_units.h"
+#include "rules/world/colony.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace rules {
+namespace {
+
+class Inspector {
+public:
+    explicit Inspector(const GameState& state) : m_state(state) {}
+
+    std::vector<std::string> inspectReferences()
+    {
+        inspectGame();
+        for (int slot = 0; slot < core::kPlayerSlots; ++slot)
+            inspectPlayer(m_state.leader(slot));
+        return m_faults;
+    }
+
+    std::vector<std::string> inspectAll()
+    {
+        if (!inspectReferences().empty())
+            return m_faults;
+        inspectChains();
+        for (const Unit& unit : m_state.units)
+            inspectUnit(unit);
+        for (const City& city : m_state.cities)
+            inspectCitizens(city);
+        inspectWorkedTiles();
+        inspectCitiesPerContinent();
+        for (const int player : m_state.livingNations()) {
+            inspectTallies(m_state.leader(player));
+            for (const int other : m_state.livingNations().without(player))
+                inspectRelations(m_state.leader(player), m_state.leader(other));
+        }
+        return m_faults;
+    }
+
+private:
+    template <typename... Args>
+    void expect(bool holds, fmt::format_string<Args...> fault, Args&&... args)
+    {
+        if (!holds)
+            m_faults.push_back(fmt::format(fault, std::forward<Args>(args)...));
+    }
+
+    /// Whether the slot has, or once had, a nation in this game.
+    bool isSeated(int slot) const
+    {
+        return m_state.leader(slot).m_iRace != core::kNone && m_state.leader(slot).m_bRuleArrays;
+    }
+
+    void inspectGame()
+    {
+        const Game& game = m_state.game;
+        expect(game.unitCount == m_state.units.count(), "the unit count is {}", game.unitCount);
+        expect(game.cityCount == m_state.cities.count(), "the city count is {}", game.cityCount);
+        expect(game.colonyCount == m_state.colonies.count(), "the colony count is {}", game.colonyCount);
+        expect(game.citiesPerContinent.size() == m_state.world.continents.size(), "the continent counts differ");
+        expect(m_state.world.hasValidReferences(), "tiles, cities and colonies disagree");
+        expect(isSeated(m_state.history.view.localPlayer), "the local player has no nation");
+        expect(game.winner == -1 || isSeated(game.winner), "the winner has no nation");
+        for (int wonder = 0; wonder < m_state.scenario.buildingCount(); ++wonder) {
+            const int city = game.wonderCity(wonder);
+            expect(city == -1 || m_state.cities.objectAt(city), "wonder {} is in city {}, which is gone", wonder, city);
+        }
+    }
+
+    void inspectPlayer(const Leader& player)
+    {
+        const int slot = player.m_iId;
+        const auto units = countOwned(player.units());
+        const auto cities = countOwned(player.cities());
+        expect(player.isAlive() ? isSeated(slot) : units + cities == 0, "player {} is half in the game", slot);
+        expect(player.referencesAreValid(), "player {} refers to a city or continent that is gone", slot);
+        expect(player.m_iUnits == units, "player {} counts {} of its {} units", slot, player.m_iUnits, units);
+        expect(player.m_iCities == cities, "player {} counts {} of its {} cities", slot, player.m_iCities, cities);
+    }
+
+    template <typename List>
+    static int countOwned(const List& list)
+    {
+        int count = 0;
+        for ([[maybe_unused]] const auto& object : list)
+            ++count;
+        return count;
+    }
+
+    void inspectChains()
+    {
+        int chained = 0;
+        for (const GameTile& tile : m_state.world.tiles()) {
+            for (const Unit& unit : unitsAt(m_state, tile)) {
+                expect(unit.pos == tile.pos(), "unit {} is in the chain of another tile", unit.id);
+                expect(m_state.units.objectAt(unit.id) == &unit, "unit {} is chained but gone", unit.id);
+                if (++chained > m_state.units.count())
+                    break;
+            }
+        }
+        expect(chained == m_state.units.count(), "{} of {} units are chained", chained, m_state.units.count());
+    }
+
+    void inspectUnit(const Unit& unit)
+    {
+        const Unit* carrier = m_state.units.objectAt(unit.container);
+        expect(unit.container == -1 || (carrier && carrier->pos == unit.pos), "unit {} has lost its carrier", unit.id);
+        const Unit* ward = m_state.units.objectAt(unit.escortTarget);
+        expect(unit.escortTarget == -1 || (ward && ward->escort() == &unit), "unit {} has lost its ward", unit.id);
+    }
+
+    void inspectCitizens(const City& city)
+    {
+        expect(city.m_iSize > 0 && city.m_iSize == city.m_Citizens.count(), "city {} miscounts its people", city.m_iId);
+        for (const Citizen& citizen : city.m_Citizens) {
+            if (citizen.m_cWorkIndex == 0)
+                continue;
+            const auto pos = m_state.world.neighbour(city.pos(), citizen.m_cWorkIndex);
+            expect(pos && m_state.world.tileAt(*pos).workedBy == city.m_iId &&
+                       city.citizenOnTile(citizen.m_cWorkIndex) == &citizen,
+                   "city {} has a citizen on tile {}, which is not theirs", city.m_iId, int{citizen.m_cWorkIndex});
+        }
+    }
+
+    void inspectWorkedTiles()
+    {
+        for (const GameTile& tile : m_state.world.tiles()) {
+            if (tile.workedBy == -1)
+                continue;
+            const City* city = m_state.cities.objectAt(tile.workedBy);
+            const int index = city ? m_state.world.neighbourIndex(city->pos(), tile.pos(), core::kWorkArea) : -1;
+            expect(index == 0 || (index > 0 && city->citizenOnTile(index)), "nobody works tile {},{}", tile.pos().x,
+                   tile.pos().y);
+        }
+    }
+
+    void inspectCitiesPerContinent()
+    {
+        std::vector<int> cities(m_state.world.continents.size());
+        for (const City& city : m_state.cities)
+            ++cities[m_state.world.tileAt(city.pos()).continentId()];
+        expect(cities == m_state.game.citiesPerContinent, "the cities per continent are miscounted");
+    }
+
+    void inspectTallies(const Leader& player)
+    {
+        std::vector<std::int16_t> unitsOfType(m_state.scenario.unitTypes.size());
+        for (const Unit& unit : player.units()) {
+            expect(unit.owner == player.m_iId, "player {} lists unit {}", player.m_iId, unit.id);
+            ++unitsOfType[unit.type];
+        }
+        expect(unitsOfType == player.m_asUnitsOfType, "player {} miscounts its units by type", player.m_iId);
+        for (const City& city : player.cities())
+            expect(city.m_cOwner == player.m_iId, "player {} lists city {}", player.m_iId, city.m_iId);
+        const City* capital = player.capital();
+        expect(!capital || capital->m_cOwner == player.m_iId, "the capital of player {} is another's", player.m_iId);
+    }
+
+    void inspectRelations(const Leader& one, const Leader& other)
+    {
+        const int a = one.m_iId;
+        const int b = other.m_iId;
+        expect(one.isAtWarWith(b) == other.isAtWarWith(a), "the war of {} and {} is one-sided", a, b);
+        expect(one.hasContact(b) == other.hasContact(a), "the contact of {} and {} is one-sided", a, b);
+        expect(one.m_auPacts[b] == other.m_auPacts[a], "a pact of {} and {} is one-sided", a, b);
+        expect(one.m_agreements[b].size() == other.m_agreements[a].size(), "a deal of {} and {} is one-sided", a, b);
+        for (const int third : m_state.livingNations()) {
+            expect(one.m_auAllies[third].has(b) == other.m_auAllies[third].has(a) &&
+                       one.m_auEmbargoPartners[third].has(b) == other.m_auEmbargoPartners[third].has(a),
+                   "the league of {} and {} against {} is one-sided", a, b, third);
+        }
+    }
+
+    const GameState& m_state;
+    std::vector<std::string> m_faults;
+};
+
+} // namespace
+
+std::vector<std::string> findBrokenReferences(const GameState& state)
+{
+    return Inspector(state).inspectReferences();
+}
+
+std::vector<std::string> findBrokenInvariants(const GameState& state)
+{
+    return Inspector(state).inspectAll();
+}
+
+} // namespace rules

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "rules/ports/ports.h"
+
+#include <algorithm>
+#include <map>
+
+namespace rules {
+
+/// Ports that note every text shown to the player and answer questions as the test has arranged.
+class RecordingPorts : public Prompter, public Notifier, public Stage, public Host {
+public:
+    struct Shown {
+        std::string key;
+        Slots slots;
+        std::vector<std::string> lines; ///< A report's lines, or the choices of a list.
+    };
+
+    operator Ports() { return {*this, *this, *this, *this}; }
+
+    /// How often the text has been shown, in whatever way.
+    int count(std::string_view key) const { return static_cast<int>(std::ranges::count(shown, key, &Shown::key)); }
+
+    int ask(std::string_view key, const Slots& slots) override { return note(key, slots); }
+    int choose(std::string_view key, const Slots& slots, const std::vector<Choice>& choices) override
+    {
+        std::vector<std::string> lines;
+        for (const Choice& choice : choices)
+            lines.push_back(choice.text);
+        return note(key, slots, lines);
+    }
+
+    void popup(std::string_view key, const Slots& slots) override { note(key, slots); }
+    void summary(std::string_view key, const Slots& slots) override { note(key, slots); }
+    void mapMessage(core::TilePos, std::string_view key, const Slots& slots, bool) override { note(key, slots); }
+    void report(std::string_view key, const Slots& slots, const std::vector<std::string>& lines) override
+    {
+        note(key, slots, lines);
+    }
+    void closingSequence(GameResult, int) override { note("closing sequence", {}); }
+    bool historyBook() override
+    {
+        note("history book", {});
+        return true;
+    }
+
+    std::string label(Label label) const override { return "L" + std::to_string(static_cast<int>(label)); }
+    void errorBox(std::string_view title, std::string_view text) override { note(title, {text}); }
+
+    /// The answer to each key; any other question is dismissed.
+    std::map<std::string, int, std::less<>> answers;
+    std::vector<Shown> shown;
+
+private:
+    int note(std::string_view key, const Slots& slots, std::vector<std::string> lines = {})
+    {
+        shown.push_back({std::string(key), slots, std::move(lines)});
+        const auto answer = answers.find(key);
+        return answer != answers.end() ? answer->second : kDismissed;
+    }
+};
+
+} // namespace rules
