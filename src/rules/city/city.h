@@ -231,6 +231,8 @@ public:
 
     // Improvements. Improvement -1 counts as present.
 
+    /// Whether the good reaches the city by itself, rather than through a deal.
+    bool hasLocalGood(int good) const;
     bool hasImprovement(int improvement, bool includePlayerWide) const;
     core::BitSet improvementsInForce() const;
     /// Those in force that have any of the flags.
@@ -357,7 +359,6 @@ private:
 
     void serializeFields(core::Archive& archive);
     void serializeCitizens(core::Archive& archive);
-    bool hasLocalGood(int good) const;
     void redrawMapIfSeen() const;
 
     void removeCitizen(Citizen& citizen, bool killed);

@@ -26,7 +26,8 @@ Ballot nominate(GameState& state, const Census& census)
 {
     Ballot ballot;
     for (const int player : state.livingNations()) {
-        const bool convenes = state.leader(player).countWondersWithEffect(core::WonderFlag::AllowsDiplomaticVictory) > 0;
+        const bool convenes =
+            state.leader(player).countWondersWithEffect(core::WonderFlag::AllowsDiplomaticVictory) > 0;
         if (convenes)
             ballot.convener = &state.leader(player);
         if (convenes || census.hasLandAbove(player, 1, 4) || census.hasPeopleAbove(player, 1, 4))
@@ -71,8 +72,9 @@ void announceVotes(GameState& state, const Votes& votes)
     const auto nameOf = [&](int player) { return state.leader(player).leaderName().text; };
     std::vector<std::string> lines;
     for (const int voter : state.livingNations()) {
-        const std::string vote = votes[voter] == kNoVote ? state.host.label(Label::Abstains)
-                                                         : state.host.label(Label::VotesFor) + ' ' + nameOf(votes[voter]);
+        const std::string vote = votes[voter] == kNoVote
+                                     ? state.host.label(Label::Abstains)
+                                     : state.host.label(Label::VotesFor) + ' ' + nameOf(votes[voter]);
         lines.push_back(fmt::format("^{} {}.  ", nameOf(voter), vote));
     }
     state.notifier.report("DIPLOVICTORYVOTERESULTS", {}, lines);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/io/data_io.h"
 #include "base/flags.h"
 #include "base/random.h"
 #include "base/rotation.h"
+#include "core/io/data_io.h"
 #include "core/map/player_set.h"
 #include "rules/game/game_result.h"
 #include "rules/game/options.h"

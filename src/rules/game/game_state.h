@@ -60,9 +60,9 @@ public:
     TradeNetwork network;
     Combat combat;
     core::ObjectPool pool; ///< What has left the tables this turn.
-    core::IdTable<Unit> units;
-    core::IdTable<City> cities;
-    core::IdTable<Colony> colonies;
+    core::IdTable<Unit> units{pool};
+    core::IdTable<City> cities{pool};
+    core::IdTable<Colony> colonies{pool};
     History history;
 
     /// The slot that the human at this computer leads.

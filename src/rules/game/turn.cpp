@@ -1,6 +1,5 @@
 #include "rules/game/turn.h"
 
-#include "base/math.h"
 #include "core/io/calendar.h"
 #include "rules/game/game_state.h"
 #include "rules/game/world_events.h"
@@ -46,7 +45,7 @@ void publishHistoryBookIfDue(GameState& state)
     const Leader* reader = state.localLeader();
     if (!reader)
         return;
-    const int yearsBetweenBooks = reader->m_iEra < base::toInt(core::EraId::Industrial) ? 1000 : 500;
+    const int yearsBetweenBooks = reader->m_iEra < core::kIndustrialEra ? 1000 : 500;
     if (state.game.date - state.history.lastBookDate >= yearsBetweenBooks && state.notifier.historyBook())
         state.history.lastBookDate = state.game.date;
 }

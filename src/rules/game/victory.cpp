@@ -39,14 +39,16 @@ Winner spacefarer(GameState& state, const Census& /*census*/)
 {
     const std::vector<int>& needed = state.scenario.rules.spaceshipPartCounts;
     return firstOf(state.livingNations(), [&](int player) {
-        return !needed.empty() && std::ranges::equal(state.leader(player).m_asSpaceshipParts, needed, std::greater_equal());
+        return !needed.empty() &&
+               std::ranges::equal(state.leader(player).m_asSpaceshipParts, needed, std::greater_equal());
     });
 }
 
 Winner dominator(GameState& state, const Census& census)
 {
-    return firstOf(state.livingNations(),
-                   [&](int player) { return census.hasLandAbove(player, 2, 3) && census.hasPeopleAbove(player, 2, 3); });
+    return firstOf(state.livingNations(), [&](int player) {
+        return census.hasLandAbove(player, 2, 3) && census.hasPeopleAbove(player, 2, 3);
+    });
 }
 
 Winner culturalLeader(GameState& state, const Census& /*census*/)

@@ -27,7 +27,8 @@ void announceWarming(GameState& state, const GameTile& tile, core::TerrainType b
 {
     const std::string& formerName = state.scenario.terrain(before).name;
     if (tile.terrain() <= core::TerrainType::Tundra)
-        state.notifier.mapMessage(tile.pos(), "GLOBALWARMING", {formerName, state.scenario.terrain(tile.terrain()).name});
+        state.notifier.mapMessage(tile.pos(), "GLOBALWARMING",
+                                  {formerName, state.scenario.terrain(tile.terrain()).name});
     else
         state.notifier.mapMessage(tile.pos(), "GLOBALWARMING_FOREST_JUNGLE", {formerName});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/io/data_io.h"
 #include "base/flags.h"
+#include "core/io/data_io.h"
 
 #include <array>
 

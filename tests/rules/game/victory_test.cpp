@@ -31,7 +31,7 @@ protected:
         const auto& buildings = state.scenario.buildings;
         const auto wonder = std::ranges::find_if(
             buildings, [](const core::Building& b) { return b.has(core::WonderFlag::AllowsDiplomaticVictory); });
-        addCity(slot, kCentre).addImprovement(static_cast<int>(wonder - buildings.begin()));
+        addCity(slot, kCentre).setImprovement(static_cast<int>(wonder - buildings.begin()), true);
     }
 };
 

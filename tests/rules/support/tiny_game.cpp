@@ -27,9 +27,11 @@ core::Map island(const core::RuleSet& rules)
     map.width = kSide;
     map.height = kSide;
     map.reset(rules);
-    map.characteristics.barbarianActivity = {core::BarbarianActivity::VillagesOnly, core::BarbarianActivity::VillagesOnly};
+    map.characteristics.barbarianActivity = {core::BarbarianActivity::VillagesOnly,
+                                             core::BarbarianActivity::VillagesOnly};
     for (const core::TilePos pos : map.positions()) {
-        const bool inland = base::inRange(pos.x - kShore, kSide - 2 * kShore) && base::inRange(pos.y - kShore, kSide - 2 * kShore);
+        const bool inland =
+            base::inRange(pos.x - kShore, kSide - 2 * kShore) && base::inRange(pos.y - kShore, kSide - 2 * kShore);
         map.tileAt(pos).reset(inland ? core::TerrainType::Grassland : core::TerrainType::Coast);
     }
     map.computeContinents();
