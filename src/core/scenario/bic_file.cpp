@@ -2,6 +2,7 @@
 
 #include "base/math.h"
 #include "core/io/archive.h"
+#include "core/map/map_fields.h"
 
 #include <algorithm>
 #include <utility>
@@ -111,12 +112,7 @@ void characteristicsSection(Archive& archive, BicFile& file)
     singleCount(archive);
     if (archive.reading())
         world = {};
-    const auto settings = [&](auto&... setting) { (archive(setting.selected, setting.actual), ...); };
-    archive.item([&] {
-        settings(world.climate, world.barbarianActivity, world.landForm, world.oceanCoverage, world.temperature,
-                 world.age);
-        archive(world.worldSize);
-    });
+    archive.item([&] { serializeCharacteristics(archive, world); });
 }
 
 void mapHeaderSection(Archive& archive, BicFile& file)
@@ -134,8 +130,7 @@ void mapHeaderSection(Archive& archive, BicFile& file)
     }
     archive.item([&] {
         archive.table(goodTileCounts);
-        archive(map.landmassCount, map.height, map.startDistance, map.startCount, map.tileCountRoot, map.reserved);
-        archive(map.width, map.startTiles, map.generatorSeed, map.wrapFlags);
+        serializeHeader(archive, map);
     });
     if (archive.reading())
         map.goodTileCounts = std::move(goodTileCounts);

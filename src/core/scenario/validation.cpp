@@ -325,7 +325,6 @@ private:
         index("owner", tile.owner(), kMaxRaces);
         index("continentId", tile.continentId(), map.continentCount());
         within("campName", tile.campName(), kNone, kGenericCampName);
-        require(!tile.hasCity() && !tile.hasColony(), "a scenario has no cities or colonies");
     }
 
     const RuleSet& m_rules;
@@ -343,11 +342,20 @@ std::string findProblemInRules(const RuleSet& rules)
     return checker.problem();
 }
 
-std::string findProblemInMap(const Map& map, const RuleSet& rules)
+std::string findProblemInSettledMap(const Map& map, const RuleSet& rules)
 {
     Checker checker(rules);
     checker.checkMap(map);
     return checker.problem();
+}
+
+std::string findProblemInMap(const Map& map, const RuleSet& rules)
+{
+    for (int i = 0; i < map.tileCount(); ++i) {
+        if (map.tileAtIndex(i).hasCity() || map.tileAtIndex(i).hasColony())
+            return fmt::format("tile {}: a scenario has no cities or colonies", i);
+    }
+    return findProblemInSettledMap(map, rules);
 }
 
 } // namespace core

@@ -15,5 +15,7 @@ std::string findProblemInRules(const RuleSet& rules);
 
 /// For the map of a scenario, on which nobody has settled yet. The rules must be sound.
 std::string findProblemInMap(const Map& map, const RuleSet& rules);
+/// The same for the map of a saved game. Its ids of cities and colonies are not looked at.
+std::string findProblemInSettledMap(const Map& map, const RuleSet& rules);
 
 } // namespace core

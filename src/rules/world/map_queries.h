@@ -17,7 +17,9 @@ City* cityAt(const GameState& state, core::TilePos pos);
 int cityOwnerAt(const GameState& state, core::TilePos pos);
 int colonyOwnerAt(const GameState& state, core::TilePos pos);
 
-/// The owner of the city, else of the colony, else of the barbarian camp, else of the first unit.
+/// The owner of the city, else of the colony, else of the barbarian camp that the viewer knows of.
+int siteOwnerAt(const GameState& state, core::TilePos pos, int viewer);
+/// The owner of the site, else of the first unit.
 int occupantAt(const GameState& state, core::TilePos pos, int viewer, bool visibleOnly);
 /// The owner of the first unit.
 int unitOwnerAt(const GameState& state, core::TilePos pos, int viewer, bool visibleOnly);

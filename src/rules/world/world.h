@@ -113,6 +113,8 @@ private:
     void continentsChanged(const std::vector<int>& formerIds) override;
     int colonyOwnerAt(core::TilePos pos) const override { return tileAt(pos).colonyOwner(); }
 
+    int siteValue(core::TilePos pos) const;
+    void showProgress() const;
     void collectStartLocations();
     void prepareForPlay();
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/map/tile_pos.h"
+#include "rules/world/path.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace rules {
+
+class GameState;
+class GameTile;
+class StepRules;
+
+/// A cheapest-first search outwards from one tile. It stops at its goal, and can be taken up again for a farther one.
+class PathSearch {
+public:
+    /// Everything that a search depends on, but for its goal and the state of the game.
+    struct Query {
+        core::TilePos start;
+        int unitId = -1;
+        int player = 0;
+        PathFlags flags;
+
+        bool operator==(const Query&) const = default;
+    };
+
+    /// For the world's present size.
+    explicit PathSearch(const GameState& state);
+
+    /// The query that can be taken up again, if any.
+    const std::optional<Query>& query() const { return m_query; }
+    void forgetQuery() { m_query.reset(); }
+
+    void start(const Query& query);
+    /// Searches on until the best path to `goal` is known. False when there is none.
+    bool reach(core::TilePos goal);
+
+    /// The movement points that the path to a reached tile takes.
+    int costTo(core::TilePos pos) const;
+    /// The direction back along the path; 0 at the start and where the search has not been.
+    int directionBackFrom(core::TilePos pos) const;
+
+private:
+    /// Movement points, shifted up, plus the penalties that decide between equally quick paths.
+    using Cost = std::int64_t;
+    static constexpr int kPenaltyBits = 16;
+
+    struct Record {
+        Cost cost = 0;
+        std::uint64_t search = 0; ///< The record is stale unless this is `m_search`.
+        int movesLeft = 0;        ///< The unit's, on arrival.
+        std::uint8_t back = 0;
+        bool closed = false;
+    };
+
+    struct OpenEntry {
+        Cost cost;
+        int arrival; ///< Of entries that cost the same, the earlier goes first.
+        int tile;
+
+        bool operator>(const OpenEntry& other) const
+        {
+            return cost != other.cost ? cost > other.cost : arrival > other.arrival;
+        }
+    };
+
+    bool isClosed(int tile) const { return m_records[tile].search == m_search && m_records[tile].closed; }
+    void open(int tile, Cost cost, int movesLeft, int back);
+    void expand(const StepRules& rules, int tile, int goal);
+    int stepCost(const StepRules& rules, const GameTile& from, const GameTile& to, int direction, int movesLeft) const;
+
+    const GameState& m_state;
+    std::optional<Query> m_query;
+    int m_fullMoves = 0;
+    std::uint64_t m_search = 1;
+    int m_arrivals = 0;
+    std::vector<Record> m_records;
+    std::vector<OpenEntry> m_open; ///< A heap. A tile that is reached more cheaply is entered again.
+    std::vector<std::int8_t> m_threats;
+};
+
+} // namespace rules

@@ -1,0 +1,189 @@
+#include "rules/world/step_rules.h"
+
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "rules/unit/unit.h"
+#include "rules/world/map_queries.h"
+#include "rules/world/unit_counts.h"
+
+#include <algorithm>
+
+namespace rules {
+namespace {
+
+using core::TerrainType;
+
+constexpr int kRoadCost = 1;
+constexpr int kRailroadCost = 0;
+
+constexpr int kHomePenalty = 1;
+constexpr int kOpenLandPenalty = 2;
+constexpr int kTrespassPenalty = 3;
+constexpr int kMaxExposurePenalty = 40;
+constexpr int kDefencePercentPerPenalty = 5;
+
+} // namespace
+
+StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathFlags flags,
+                     std::span<std::int8_t> threatMemo)
+    : m_state(state), m_unit(unit), m_leader(state.leader(player)), m_player(player), m_flags(flags),
+      m_threatMemo(threatMemo), m_oneMove(state.scenario.rules.roadMovementRate), m_isHuman(state.isHuman(player)),
+      m_hasBridges(m_leader.knowsTechWithFlags(core::TechFlag::Bridges))
+{
+    for (int other = 1; other < core::kPlayerSlots; ++other) {
+        m_enemies.set(other, m_leader.isAtWarWith(other));
+        m_closedBorders.set(other, other != player && !m_leader.hasPact(other, Pact::RightOfPassage));
+    }
+    if (has(PathFlag::WaterRoute)) {
+        const bool sailsSafely = m_leader.countWondersWithEffect(core::WonderFlag::SafeSeaTravel) > 0;
+        m_tradesOverSea = sailsSafely || m_leader.knowsTechWithFlags(core::TechFlag::SeaTrade);
+        m_tradesOverOcean = sailsSafely || m_leader.knowsTechWithFlags(core::TechFlag::OceanTrade);
+    }
+    if (unit) {
+        m_sinksInSea = risksSinking(unit->leader(), unit->unitType(), TerrainType::Sea);
+        m_sinksInOcean = risksSinking(unit->leader(), unit->unitType(), TerrainType::Ocean);
+        m_isTimid = !has(PathFlag::IgnoreDanger) && unit->getDefenceStrength() == 0 &&
+                    (!m_isHuman || unit->automated || unit->order == UnitOrder::Explore);
+    }
+}
+
+/// A human's paths must not give away what the player cannot see.
+int StepRules::knownOccupant(const GameTile& tile) const
+{
+    if (!m_isHuman || tile.isSeenBy(m_player))
+        return occupantAt(m_state, tile.pos(), m_player, m_isHuman);
+    return tile.isExploredBy(m_player) ? siteOwnerAt(m_state, tile.pos(), m_player) : -1;
+}
+
+bool StepRules::mayAttack(int player) const
+{
+    return has(PathFlag::Attack) && m_unit->getAttackStrength() > 0 &&
+           (m_leader.isAtWarWith(player) || (!m_isHuman && m_unit->mayAttackPlayer(player, true)));
+}
+
+bool StepRules::mayLeave(const GameTile& from) const
+{
+    if (!m_unit || has(PathFlag::CostOnly))
+        return true;
+    const int occupant = knownOccupant(from);
+    if (occupant == -1 || occupant == m_player)
+        return true;
+    // The computer counts on overrunning what cannot defend itself.
+    return !m_isHuman && mayAttack(occupant) &&
+           countUnitsOnTile(m_state, from.pos(), {.visibleTo = m_player, .role = UnitRole::Defender}) == 0;
+}
+
+bool StepRules::isGamble(const GameTile& to) const
+{
+    return has(PathFlag::ThroughUnexplored) && m_unit && !has(PathFlag::CostOnly) && !to.isExploredBy(m_player) &&
+           !m_sinksInSea && !m_sinksInOcean;
+}
+
+bool StepRules::mayEnter(const GameTile& from, const GameTile& to) const
+{
+    if (has(PathFlag::CostOnly))
+        return true;
+    if ((m_isHuman || has(PathFlag::WaterRoute)) && !(from.isExploredBy(m_player) && to.isExploredBy(m_player)))
+        return false;
+    if (has(PathFlag::AvoidEnemyCities) && to.hasCity() && m_leader.isAtWarWith(to.cityOwner()))
+        return false;
+    if (has(PathFlag::IrrigableOnly) && !to.hasCity() && m_state.scenario.terrain(to.terrain()).irrigationBonus == 0)
+        return false;
+    if (has(PathFlag::WaterRoute) && (!carriesSeaTrade(from) || !carriesSeaTrade(to) || m_enemies.has(to.owner())))
+        return false;
+    return respectsBorders(from, to) && (!m_unit || unitMayEnter(from, to));
+}
+
+bool StepRules::carriesSeaTrade(const GameTile& tile) const
+{
+    switch (tile.terrain()) {
+    case TerrainType::Coast: return true;
+    case TerrainType::Sea: return m_tradesOverSea;
+    case TerrainType::Ocean: return m_tradesOverOcean;
+    default: return tile.hasCity();
+    }
+}
+
+bool StepRules::respectsBorders(const GameTile& from, const GameTile& to) const
+{
+    if (to.owner() == 0 || to.owner() == from.owner())
+        return true;
+    const auto crossesInto = [&](core::PlayerSet lands) { return lands.has(to.owner()) && !lands.has(from.owner()); };
+    return !(has(PathFlag::NoTrespass) && crossesInto(m_closedBorders)) &&
+           !(has(PathFlag::AvoidEnemyTerritory) && crossesInto(m_enemies)) &&
+           !(has(PathFlag::HeedWarnings) && m_leader.m_aRelations[to.owner()].toldUsToGetOut > 0);
+}
+
+bool StepRules::unitMayEnter(const GameTile& from, const GameTile& to) const
+{
+    if (m_unit->moveBlocked(from.pos(), to.pos(), false) != MoveBlock::None)
+        return false;
+    const int occupant = knownOccupant(to);
+    if (occupant != -1 && occupant != m_player && !mayAttack(occupant))
+        return false;
+    return !m_isTimid || to.hasUnits() || isSafe(from, to);
+}
+
+bool StepRules::isSafe(const GameTile& from, const GameTile& to) const
+{
+    const int ahead = threatRing(to);
+    if (ahead == 0)
+        return true;
+    const int here = has(PathFlag::MayFlee) ? threatRing(from) : 0;
+    return here != 0 && ahead > here;
+}
+
+/// How many rings away the nearest armed stranger is that the unit fears; 0 when there is none.
+int StepRules::threatRing(const GameTile& tile) const
+{
+    std::int8_t unkept = kUnknownThreat;
+    std::int8_t& ring = m_threatMemo.empty() ? unkept : m_threatMemo[m_state.world.indexOf(tile.pos())];
+    if (ring == kUnknownThreat) {
+        const bool fearsAnybody =
+            m_unit->hasAbility(core::Ability::HiddenNationality) || m_unit->hasStrategy(core::Strategy::Settle);
+        base::Flags<Foreigners> feared = {Foreigners::MilitaryOnly, Foreigners::IncludeBarbarians};
+        feared.set(Foreigners::AtWarOnly, !fearsAnybody);
+        const int reach = core::spiralCount[m_unit->hasStrategy(core::Strategy::Terraform) ? 3 : 1];
+        ring = static_cast<std::int8_t>(core::spiralRingOf(m_leader.findForeignNear(tile.pos(), feared, reach)));
+    }
+    return ring;
+}
+
+int StepRules::cost(const GameTile& from, const GameTile& to, int direction) const
+{
+    if (from.isWater() || to.isWater() || (m_unit && m_unit->isAir()))
+        return m_oneMove;
+    if (m_unit && m_unit->hasAbility(core::Ability::AllTerrainAsRoads))
+        return kRoadCost;
+
+    const bool roadsHelp = (m_hasBridges || !from.hasRiverTowards(direction)) && !m_closedBorders.has(from.owner()) &&
+                           !m_closedBorders.has(to.owner());
+    if (roadsHelp && from.hasRailroad() && to.hasRailroad())
+        return kRailroadCost;
+    if (roadsHelp && from.hasRoad() && to.hasRoad())
+        return kRoadCost;
+    return m_oneMove * m_state.scenario.terrain(to.terrain()).movementCost;
+}
+
+bool StepRules::maySinkOn(const GameTile& tile) const
+{
+    return (m_sinksInSea && tile.terrain() == TerrainType::Sea) ||
+           (m_sinksInOcean && tile.terrain() == TerrainType::Ocean);
+}
+
+int StepRules::penalty(const GameTile& from, const GameTile& to, int direction, bool isGoal) const
+{
+    const int territory = to.owner() == m_player            ? kHomePenalty
+                          : m_closedBorders.has(to.owner()) ? kTrespassPenalty
+                                                            : kOpenLandPenalty;
+    const core::Terrain& terrain = m_state.scenario.terrain(to.terrain());
+    if (has(PathFlag::PreferEasyTerrain))
+        return territory + terrain.movementCost;
+    if (m_isHuman)
+        return territory;
+    const int river = isGoal && from.hasRiverTowards(direction) ? m_state.scenario.rules.riverDefence : 0;
+    return territory +
+           std::clamp((river - terrain.defenceBonus + 100) / kDefencePercentPerPenalty, 0, kMaxExposurePenalty);
+}
+
+} // namespace rules

@@ -1,0 +1,322 @@
+#include "rules/world/trade_network.h"
+
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "rules/world/path_search.h"
+#include "rules/world/step_rules.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace rules {
+namespace {
+
+using core::TilePos;
+
+constexpr int kNoNetwork = -1;
+
+/// Spreads from a tile to each neighbour for which `take(from, to)` holds. It must hold only once for any tile.
+template <typename Take>
+void flood(const World& world, TilePos start, Take take)
+{
+    std::vector<TilePos> pending = {start};
+    while (!pending.empty()) {
+        const TilePos pos = pending.back();
+        pending.pop_back();
+        for (const TilePos near : world.neighbours(pos)) {
+            if (take(pos, near))
+                pending.push_back(near);
+        }
+    }
+}
+
+/// The stretches of water that one player's trade can cross. Within a stretch a route can be sailed both ways, so one
+/// flood fill answers for every pair of harbours.
+class SeaRoutes {
+public:
+    SeaRoutes(const GameState& state, int player, bool blockade)
+        : m_world(state.world),
+          m_rules(state, nullptr, player,
+                  blockade ? PathFlags{PathFlag::WaterRoute, PathFlag::AvoidEnemyCities} : PathFlag::WaterRoute),
+          m_stretchOf(m_world.tileCount(), kUncharted)
+    {}
+
+    /// The stretches that ships can enter from a harbour, which need not be open to them itself.
+    std::vector<int> stretchesFrom(TilePos harbour)
+    {
+        std::vector<int> stretches;
+        for (const TilePos near : m_world.neighbours(harbour)) {
+            if (!isOpen(harbour, near))
+                continue;
+            if (stretchAt(near) == kUncharted)
+                chartFrom(near);
+            stretches.push_back(stretchAt(near));
+        }
+        return stretches;
+    }
+
+    int stretchAt(TilePos pos) const { return m_stretchOf[m_world.indexOf(pos)]; }
+
+private:
+    static constexpr int kUncharted = -1;
+
+    bool isOpen(TilePos from, TilePos to) const { return m_rules.mayEnter(m_world.tileAt(from), m_world.tileAt(to)); }
+
+    void chartFrom(TilePos start)
+    {
+        const int stretch = m_world.indexOf(start);
+        m_stretchOf[stretch] = stretch;
+        flood(m_world, start, [&](TilePos from, TilePos to) {
+            const bool joins = stretchAt(to) == kUncharted && isOpen(from, to);
+            if (joins)
+                m_stretchOf[m_world.indexOf(to)] = stretch;
+            return joins;
+        });
+    }
+
+    const World& m_world;
+    StepRules m_rules;
+    std::vector<int> m_stretchOf;
+};
+
+std::vector<const City*> citiesWith(const GameState& state, core::ImprovementFlag flag)
+{
+    std::vector<const City*> cities;
+    for (const City& city : state.cities) {
+        if (city.hasImprovementWith(flag))
+            cities.push_back(&city);
+    }
+    return cities;
+}
+
+/// Whether the roads on a tile's neighbours, given as a bit for each direction, surely still hang together without it.
+bool staysInOnePiece(unsigned neighbours)
+{
+    const auto bit = [](int direction) { return 1U << direction; };
+    if (std::popcount(neighbours) <= 1)
+        return true;
+    for (const int edge : core::kEdgeDirections) {
+        const unsigned fan = bit(core::previousDirection(edge)) | bit(edge) | bit(core::nextDirection(edge));
+        if ((neighbours & bit(edge)) != 0 && (neighbours & ~fan) == 0)
+            return false;
+    }
+
+    unsigned reached = bit(std::countr_zero(neighbours));
+    for (unsigned before = 0; reached != before;) {
+        before = reached;
+        for (int direction = 1; direction <= core::kDirectionCount; ++direction) {
+            unsigned touching = bit(core::previousDirection(direction)) | bit(core::nextDirection(direction));
+            if (core::isEdgeDirection(direction))
+                touching |= bit(core::turnDirection(direction, 2)) | bit(core::turnDirection(direction, 6));
+            if ((reached & bit(direction)) != 0)
+                reached |= touching & neighbours;
+        }
+    }
+    return reached == neighbours;
+}
+
+} // namespace
+
+void TradeNetwork::Groups::join(int a, int b)
+{
+    const int kept = groupOf(a);
+    const int dissolved = groupOf(b);
+    if (kept == dissolved)
+        return;
+    while (std::ssize(m_groupOf) <= std::max(a, b))
+        m_groupOf.push_back(static_cast<int>(m_groupOf.size()));
+    std::replace(m_groupOf.begin(), m_groupOf.end(), dissolved, kept);
+}
+
+TradeNetwork::TradeNetwork(GameState& state) : m_state(state)
+{
+    init();
+}
+
+TradeNetwork::~TradeNetwork() = default;
+
+void TradeNetwork::init()
+{
+    visitCounts.assign(m_state.world.tileCount(), 0);
+    m_connections = {};
+    m_cachedSearch = std::make_unique<PathSearch>(m_state);
+    m_scratchSearch = std::make_unique<PathSearch>(m_state);
+}
+
+bool TradeNetwork::areConnected(const City* a, const City* b, int player) const
+{
+    if (!a || !b)
+        return false;
+    const auto connectedFor = [&](int slot) { return m_connections[slot].areJoined(a->m_iId, b->m_iId); };
+    return player == -1 ? connectedFor(a->m_cOwner) || connectedFor(b->m_cOwner) : connectedFor(player);
+}
+
+bool TradeNetwork::reachesTile(const City& city, TilePos pos) const
+{
+    const int network = m_state.world.tileAt(pos).tradeNetworkIds[city.m_cOwner];
+    return areConnected(&city, m_state.cities.objectAt(network), city.m_cOwner);
+}
+
+void TradeNetwork::rebuildAll(bool blockade)
+{
+    for (const int player : m_state.livingNations())
+        rebuildForPlayer(player, false, blockade);
+    updateResources();
+}
+
+void TradeNetwork::rebuildForPlayer(int player, bool reflood, bool blockade, int networkId)
+{
+    resetPathCache();
+    if (player == core::kBarbarians)
+        return;
+    m_connections[player].clear();
+    if (reflood)
+        traceRoads(player, networkId);
+    connectByRoad(player);
+    connectByAir(player);
+    connectBySea(player, blockade);
+}
+
+void TradeNetwork::traceRoads(int player, int networkId)
+{
+    World& world = m_state.world;
+    for (GameTile& tile : world.tiles()) {
+        if (networkId == kNoNetwork || tile.tradeNetworkIds[player] == networkId)
+            tile.tradeNetworkIds[player] = kNoNetwork;
+    }
+
+    std::vector<int> tracedFrom(world.tileCount(), kNoNetwork);
+    for (const City& city : m_state.cities) {
+        const auto trace = [&](TilePos /*from*/, TilePos pos) {
+            GameTile& tile = world.tileAt(pos);
+            if (tracedFrom[world.indexOf(pos)] == city.m_iId || !tile.hasUsableRoad(player))
+                return false;
+            tracedFrom[world.indexOf(pos)] = city.m_iId;
+            tile.tradeNetworkIds[player] = static_cast<std::int16_t>(city.m_iId);
+            return true;
+        };
+        if (world.tileAt(city.pos()).tradeNetworkIds[player] == kNoNetwork && trace(city.pos(), city.pos()))
+            flood(world, city.pos(), trace);
+    }
+}
+
+void TradeNetwork::connectByRoad(int player)
+{
+    std::vector<int> firstCityOn(kMaxCities, -1);
+    for (const City& city : m_state.cities) {
+        const int network = m_state.world.tileAt(city.pos()).tradeNetworkIds[player];
+        if (network == kNoNetwork)
+            continue;
+        if (firstCityOn[network] == -1)
+            firstCityOn[network] = city.m_iId;
+        m_connections[player].join(firstCityOn[network], city.m_iId);
+    }
+}
+
+void TradeNetwork::connectByAir(int player)
+{
+    const std::vector<const City*> airports = citiesWith(m_state, core::ImprovementFlag::AllowsAirTrade);
+    for (auto second = airports.begin(); second != airports.end(); ++second) {
+        if (!m_state.world.tileAt((*second)->pos()).isExploredBy(player))
+            continue;
+        for (const City* first : std::span(airports.begin(), second)) {
+            if (!first->owner().isAtWarWith((*second)->m_cOwner))
+                m_connections[player].join(first->m_iId, (*second)->m_iId);
+        }
+    }
+}
+
+void TradeNetwork::connectBySea(int player, bool blockade)
+{
+    const std::vector<const City*> harbours = citiesWith(m_state, core::ImprovementFlag::AllowsWaterTrade);
+    if (harbours.size() < 2)
+        return;
+    SeaRoutes routes(m_state, player, blockade);
+    for (auto first = harbours.begin(); first != harbours.end(); ++first) {
+        const Leader& owner = (*first)->owner();
+        const std::vector<int> stretches = routes.stretchesFrom((*first)->pos());
+        for (const City* second : std::span(first + 1, harbours.end())) {
+            const bool isReached =
+                std::find(stretches.begin(), stretches.end(), routes.stretchAt(second->pos())) != stretches.end();
+            if (isReached && !owner.isAtWarWith(second->m_cOwner))
+                m_connections[player].join((*first)->m_iId, second->m_iId);
+        }
+    }
+}
+
+void TradeNetwork::roadChanged(TilePos pos)
+{
+    for (const int player : m_state.livingNations()) {
+        if (m_state.world.tileAt(pos).hasUsableRoad(player))
+            roadAdded(pos, player);
+        else
+            roadRemoved(pos, player);
+    }
+    updateResources();
+}
+
+void TradeNetwork::roadAdded(TilePos pos, int player)
+{
+    World& world = m_state.world;
+    std::vector<std::int16_t> touched;
+    for (const TilePos near : world.neighbours(pos)) {
+        if (world.tileAt(near).hasUsableRoad(player))
+            touched.push_back(world.tileAt(near).tradeNetworkIds[player]);
+    }
+    const auto untraced = std::count(touched.begin(), touched.end(), kNoNetwork);
+    if (untraced > 0 && untraced < std::ssize(touched)) {
+        rebuildForPlayer(player, true, false);
+        return;
+    }
+
+    const std::int16_t network = touched.empty() ? std::int16_t{kNoNetwork} : touched.front();
+    for (const std::int16_t other : touched) {
+        if (other == network)
+            continue;
+        for (GameTile& tile : world.tiles()) {
+            if (tile.tradeNetworkIds[player] == other)
+                tile.tradeNetworkIds[player] = network;
+        }
+        m_connections[player].join(network, other);
+    }
+    world.tileAt(pos).tradeNetworkIds[player] = network;
+}
+
+void TradeNetwork::roadRemoved(TilePos pos, int player)
+{
+    World& world = m_state.world;
+    const int network = world.tileAt(pos).tradeNetworkIds[player];
+    if (network == kNoNetwork)
+        return;
+    unsigned onNetwork = 0;
+    for (const auto [direction, near] : world.neighbours(pos).indexed()) {
+        if (world.tileAt(near).tradeNetworkIds[player] == network)
+            onNetwork |= 1U << direction;
+    }
+    if (staysInOnePiece(onNetwork))
+        world.tileAt(pos).tradeNetworkIds[player] = kNoNetwork;
+    else
+        rebuildForPlayer(player, true, false, network);
+}
+
+void TradeNetwork::cityFounded(const City& city)
+{
+    for (const int player : m_state.livingNations()) {
+        const int network = m_state.world.tileAt(city.pos()).tradeNetworkIds[player];
+        if (!m_state.leader(player).isAtWarWith(city.m_cOwner))
+            rebuildForPlayer(player, true, false, network != kNoNetwork ? network : city.m_iId);
+    }
+    updateResources();
+}
+
+void TradeNetwork::cityRemoved(int cityId, int owner)
+{
+    for (const int player : m_state.livingNations()) {
+        if (!m_state.leader(player).isAtWarWith(owner))
+            rebuildForPlayer(player, true, false, cityId);
+    }
+    updateResources();
+}
+
+} // namespace rules

@@ -1,0 +1,156 @@
+#include "rules/world/world.h"
+
+#include "core/map/shuffle.h"
+#include "core/mapgen/map_generator.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+
+#include <algorithm>
+
+namespace rules {
+namespace {
+
+using core::TilePos;
+
+constexpr int kPreparationSteps = 3;
+constexpr int kStartLocationSteps = 4;
+
+/// Shows the wait cursor and, unless one is showing already, a progress bar.
+class ProgressScope {
+public:
+    ProgressScope(Host& host, int steps) : m_host(host), m_busy(host), m_opened(host.beginProgress(steps, true)) {}
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+    ~ProgressScope()
+    {
+        if (m_opened)
+            m_host.endProgress();
+    }
+
+private:
+    Host& m_host;
+    BusyScope m_busy;
+    bool m_opened;
+};
+
+} // namespace
+
+std::vector<core::Tile*> World::newTiles(int count)
+{
+    m_resourceTiles.reset();
+    m_gameTiles.clear();
+    m_gameTiles.reserve(count);
+    std::vector<core::Tile*> addresses;
+    for (int index = 0; index < count; ++index)
+        addresses.push_back(&m_gameTiles.emplace_back(m_state, positionOf(index)));
+    return addresses;
+}
+
+std::span<const int> World::resourceTiles() const
+{
+    if (!m_resourceTiles) {
+        m_resourceTiles.emplace();
+        for (int index = 0; index < tileCount(); ++index) {
+            if (tileAtIndex(index).hasResource())
+                m_resourceTiles->push_back(index);
+        }
+    }
+    return *m_resourceTiles;
+}
+
+void World::reset()
+{
+    Map::reset(m_state.scenario);
+    m_state.network.init();
+}
+
+int World::siteValue(TilePos pos) const
+{
+    return m_state.strategist().citySiteValue(m_state, pos, -1, 1);
+}
+
+void World::showProgress() const
+{
+    m_state.host.advanceProgress(1);
+}
+
+void World::generate(std::uint32_t seed)
+{
+    const ProgressScope progress(m_state.host, core::kGeneratorSteps + kPreparationSteps);
+    core::generateMap(
+        *this, m_state.scenario, seed,
+        {.siteValue = [this](TilePos pos) { return siteValue(pos); }, .showProgress = [this] { showProgress(); }});
+    prepareForPlay();
+}
+
+void World::finishLoadedMap(const core::Map& map)
+{
+    const ProgressScope progress(m_state.host, kStartLocationSteps + kPreparationSteps + 1);
+    Map::operator=(map);
+    goodTileCounts.resize(m_state.scenario.goods.size());
+    collectStartLocations();
+    prepareForPlay();
+    m_state.network.init();
+    showProgress();
+}
+
+void World::prepareForPlay()
+{
+    m_resourceTiles.reset();
+    markChokepoints();
+    showProgress();
+    computeSightMasks();
+    showProgress();
+    m_state.stage.redrawMap();
+    m_state.game.resizeContinents(continentCount());
+    showProgress();
+}
+
+/// Deals the map's own starting locations out at random, and has the generator add those that are missing.
+void World::collectStartLocations()
+{
+    constexpr int kSeedAdditions = 65535;
+    const int lastSlot = std::min(startCount, core::kPlayerSlots - 1);
+    showProgress();
+    const std::vector<int> order = core::shuffledIndexes(tileCount(), [this](int n) { return m_state.rand() % n; });
+    showProgress();
+
+    int slot = 1;
+    for (const int index : order) {
+        if (slot <= lastSlot && tileAtIndex(index).isStartingLocation())
+            startTiles[slot++] = index;
+    }
+    showProgress();
+    if (slot <= lastSlot) {
+        const auto value = [this](TilePos pos) { return siteValue(pos); };
+        core::placeStartLocations(*this, m_state.scenario, value, slot, m_state.rand() % kSeedAdditions);
+    }
+    showProgress();
+}
+
+void World::populateBarbarianCamps()
+{
+    for (GameTile& tile : tiles()) {
+        if (!tile.hasBarbarianCamp())
+            continue;
+        if (tile.campName() == -1)
+            tile.setCampName(core::kGenericCampName);
+        m_state.leader(core::kBarbarians).seedBarbarianCamp(tile.campName(), tile.pos());
+    }
+}
+
+core::SiteCheck World::checkColonySite(TilePos pos, int player) const
+{
+    if (const core::SiteCheck check = Map::checkColonySite(pos, m_state.scenario); check != core::SiteCheck::Allowed)
+        return check;
+    if (tileAt(pos).getVisibleResource(player) == -1)
+        return core::SiteCheck::NoResource;
+    return tileAt(pos).owner() != 0 ? core::SiteCheck::InTerritory : core::SiteCheck::Allowed;
+}
+
+bool World::checkResourceSite(TilePos pos, int good) const
+{
+    return Map::checkResourceSite(pos, good, m_state.scenario);
+}
+
+} // namespace rules
