@@ -46,7 +46,7 @@ public:
     virtual void unitPlaced(Unit& /*unit*/) {}
     /// The unit is leaving the game, though still on its tile: drops its animation, its art and its selection.
     virtual void unitRemoved(Unit& /*unit*/) {}
-    /// Draws the unit in its default pose again, after it has lost its order or left a carrier.
+    /// Draws the unit in its default pose again, after it has lost its order, left a carrier or failed to found a city.
     virtual void resetPose(Unit& /*unit*/) {}
 
     // Orders.

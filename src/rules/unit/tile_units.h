@@ -58,6 +58,18 @@ public:
     /// The units as they stand now. Ask each whether it `isRemoved` before acting on it.
     std::vector<Unit*> snapshot() const;
 
+    /// A snapshot of the units that `match`, in id order.
+    template <typename Predicate>
+    std::vector<Unit*> byId(Predicate matches) const
+    {
+        std::vector<Unit*> units;
+        for (Unit& unit : *this) {
+            if (matches(unit))
+                units.insert(std::find_if(units.begin(), units.end(), [&](Unit* u) { return u->id > unit.id; }), &unit);
+        }
+        return units;
+    }
+
     /// Puts a unit at the head of the tile's chain, or takes it out. For Unit::moveTo and the loader.
     static void link(Unit& unit, core::Tile& tile);
     static void unlink(Unit& unit, core::Tile& tile);

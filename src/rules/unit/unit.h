@@ -15,6 +15,10 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+struct ExperienceLevel;
+}
+
 namespace rules {
 
 class City;
@@ -44,6 +48,7 @@ enum class VisionUpdate {
     InPlace, ///< What it sees from its tile has changed.
     Moved,   ///< It has come from `previousPos`.
     Leaving, ///< It is about to leave the map.
+    Landed,  ///< It is back from reconnaissance over `previousPos`.
 };
 
 /// One unit of one player: a settler, worker, soldier, ship, aircraft, missile, great leader or army.
@@ -116,12 +121,15 @@ public:
     /// The city on its tile, if any.
     City* city() const;
     const core::UnitType& unitType() const { return m_unitTypes[static_cast<std::size_t>(type)]; }
+    const core::ExperienceLevel& experienceLevel() const { return levelRecord(experience); }
     bool hasAbility(core::Ability ability) const { return unitType().has(ability); }
     bool hasStrategy(core::Strategy strategy) const { return unitType().has(strategy); }
     bool isLand() const { return unitType().isLand(); }
     bool isSea() const { return unitType().isSea(); }
     bool isAir() const { return unitType().isAir(); }
     bool isArmy() const { return hasAbility(core::Ability::Army); }
+    /// Whether its type can hold other units at all.
+    bool isCarrier() const { return unitType().capacity > 0 || isArmy(); }
     /// Has attack or defence.
     bool isCombatant() const { return getAttackStrength() > 0 || getDefenceStrength() > 0; }
     /// A combatant, or a unit that bombards, or a nuclear weapon.
@@ -146,6 +154,8 @@ public:
     int fortifiedBonus() const;
     /// Defence times hit points left, with the fortified bonus: the measure by which defenders are compared.
     int defenceValue() const;
+    /// Has a defence and more than one hit point: what it takes to be hurt by fire that never kills.
+    bool canBeWeakened() const { return getDefenceStrength() > 0 && hitPointsLeft() > 1; }
     /// Has not attacked this turn, or has blitz.
     bool hasAttackLeft() const { return !flags.has(UnitFlag::Attacked) || hasAbility(core::Ability::Blitz); }
 
@@ -175,6 +185,8 @@ public:
     /// Spends all its moves.
     void skipTurn();
     void cancelOrders();
+    /// Being attacked makes it drop any order but to hold its post.
+    void disturb();
     /// The player's command to wake the unit and select it.
     void activate();
     /// Forgets its site, its city and the unit that it escorts.
@@ -227,6 +239,8 @@ public:
     bool retreat(int direction);
     /// Spends one move.
     void spendMove();
+    /// Spends one move and its attack of the turn.
+    void spendAttack();
 
     // Actions.
 
@@ -247,6 +261,8 @@ public:
     void completeCityProduction();
     /// Work points a turn.
     int workRate() const;
+    /// The work points that the job takes on its tile.
+    int workNeeded(core::Job work) const;
     /// Counts every worker that is on the same job on its tile.
     int jobTurnsLeft(core::Job work) const;
 
@@ -277,6 +293,8 @@ public:
     Unit* findTransport(core::TilePos where, bool ask = false) const;
     void loadInto(Unit& newCarrier);
     bool canAttackFromCarrier() const;
+    /// Whether another player holds the tile.
+    bool isForeignHeld(core::TilePos where) const;
     bool canDisembarkTo(core::TilePos target) const;
     /// Leaves its carrier by a step towards `target`, or where it stands for its own tile or core::kNoTile.
     void disembarkTo(core::TilePos target = core::kNoTile);
@@ -288,6 +306,8 @@ public:
 
     bool canFlyMission(core::AirMission mission) const;
     bool ownerHasPrecisionBombing() const;
+    /// How many tiles around it an aircraft on patrol covers.
+    int interceptionReach() const;
     bool canAirliftFromCity() const;
     /// Whether it can make an air drop: an aircraft with cargo, or an unmoved unit at an airport.
     bool canAirMove() const;
@@ -351,6 +371,10 @@ private:
     static constexpr int kMostLeft = 9999;
 
     int armyStrength(int core::UnitType::*strength) const;
+    /// The highest level of the rules stands in for any that they lack.
+    const core::ExperienceLevel& levelRecord(core::Experience level) const;
+    /// Whether it stands in a city that has the barracks, harbour or airport for units of its class.
+    bool isAtBase() const;
 
     GameState& m_state;
     const std::vector<core::UnitType>& m_unitTypes;
