@@ -203,6 +203,8 @@ public:
     std::vector<Build> productionChoices() const;
     /// What a unit of that type would become here; -1 for nothing.
     int upgradeTypeFor(int unitType) const;
+    /// Whether it has the barracks, harbour or airport that trains, heals and upgrades such units.
+    bool isBaseFor(core::UnitClass unitClass) const;
     core::Experience veteranLevelFor(core::UnitClass unitClass) const;
     /// Whether the owner is mobilised and the city builds for war.
     bool mobilizationBonus() const;

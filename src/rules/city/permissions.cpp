@@ -155,12 +155,17 @@ int City::upgradeTypeFor(int unitType) const
     return firstBuildableUpgrade(*this, unitType, true);
 }
 
-core::Experience City::veteranLevelFor(core::UnitClass unitClass) const
+bool City::isBaseFor(core::UnitClass unitClass) const
 {
     const ImprovementFlag training = unitClass == core::UnitClass::Land  ? ImprovementFlag::VeteranGroundUnits
                                      : unitClass == core::UnitClass::Sea ? ImprovementFlag::VeteranSeaUnits
                                                                          : ImprovementFlag::VeteranAirUnits;
-    return hasImprovementWith(training) ? core::Experience::Veteran : core::Experience::Regular;
+    return hasImprovementWith(training);
+}
+
+core::Experience City::veteranLevelFor(core::UnitClass unitClass) const
+{
+    return isBaseFor(unitClass) ? core::Experience::Veteran : core::Experience::Regular;
 }
 
 bool City::mobilizationBonus() const

@@ -12,7 +12,8 @@ constexpr int holdingChance(std::int64_t defence, std::int64_t attack)
 {
     constexpr std::int64_t kAlmostSure = kOddsScale - 1;
     const std::int64_t total = defence + attack;
-    return static_cast<int>(total == 0 ? kAlmostSure : std::clamp<std::int64_t>(defence * kOddsScale / total, 1, kAlmostSure));
+    return static_cast<int>(total == 0 ? kAlmostSure
+                                       : std::clamp<std::int64_t>(defence * kOddsScale / total, 1, kAlmostSure));
 }
 
 /// The chance, 0..1024, that an attacker with `ownHitPoints` wears down `enemyHitPoints` first, when the defender

@@ -112,7 +112,8 @@ bool Combat::isShownToLocalPlayer(const Unit& a, const Unit& b) const
     if (!local)
         return false;
     const auto isWatched = [&](const Unit& unit) {
-        const auto kind = local->isAtWarWithUnit(unit) ? Preference::AnimateEnemyMoves : Preference::AnimateFriendlyMoves;
+        const auto kind =
+            local->isAtWarWithUnit(unit) ? Preference::AnimateEnemyMoves : Preference::AnimateFriendlyMoves;
         return m_state.isLocal(unit.owner) || (m_state.game.prefers(kind) && localWatches(unit, unit.pos));
     };
     return localSeesEverything(m_state) || isWatched(a) || isWatched(b);

@@ -89,8 +89,8 @@ Unit* Combat::bestDefenderAt(TilePos pos) const
 
 Unit* Combat::bombardTargetAt(TilePos pos, int owner, bool anyHealth) const
 {
-    return bestDefender(m_state, pos,
-                        [&](const Unit& unit) { return (anyHealth || unit.canBeWeakened()) && unit.isVisibleTo(owner); });
+    return bestDefender(
+        m_state, pos, [&](const Unit& unit) { return (anyHealth || unit.canBeWeakened()) && unit.isVisibleTo(owner); });
 }
 
 Unit* Combat::defensiveBombarder(const Unit& attacker, const Unit& defender) const

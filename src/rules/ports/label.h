@@ -6,6 +6,7 @@ namespace rules {
 enum class Label {
     BeforeYearZero = 147,
     AfterYearZero = 148,
+    FreeRoom = 47,
     NoVote = 186,
     Abstains = 187,
     VotesFor = 188,

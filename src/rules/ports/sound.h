@@ -5,6 +5,7 @@ namespace rules {
 /// The interface's sounds, by their place in the sound set.
 enum class Sound {
     Celebration = 17,
+    CityFortress = 18,
 };
 
 inline constexpr int kSoundCount = 60;

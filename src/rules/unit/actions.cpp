@@ -37,8 +37,8 @@ bool isActionPossible(const Unit& unit, OrderFlag action)
     case OrderFlag::BuildArmy: return unit.mayBuildArmyHere();
     case OrderFlag::FinishImprovements: return unit.isInCity();
     case OrderFlag::Upgrade: return unit.canUpgrade();
-    case OrderFlag::BuildColony: return world.checkColonySite(unit.pos, unit.owner) == core::SiteCheck::Ok;
-    case OrderFlag::BuildCity: return world.checkCitySite(unit.pos, unit.owner) == core::SiteCheck::Ok;
+    case OrderFlag::BuildColony: return world.checkColonySite(unit.pos, unit.owner) == core::SiteCheck::Allowed;
+    case OrderFlag::BuildCity: return world.checkCitySite(unit.pos, unit.owner) == core::SiteCheck::Allowed;
     case OrderFlag::BuildRoad: return canWork(Job::Road);
     case OrderFlag::BuildRailroad: return canWork(Job::Railroad);
     case OrderFlag::BuildFort: return canWork(Job::Fort);

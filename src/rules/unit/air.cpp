@@ -20,7 +20,7 @@ constexpr int kPauseAfterAirDropMs = 500;
 
 bool hasAirport(const City* city)
 {
-    return city && city->hasImprovementWith(core::ImprovementFlag::VeteranAirUnits);
+    return city && city->isBaseFor(core::UnitClass::Air);
 }
 
 bool stoppedFromTheGround(Unit& aircraft, TilePos target, int chance)

@@ -164,7 +164,7 @@ void Unit::nuclearAttack(TilePos target)
         wreckImprovements(*struck);
     for (const TilePos near : m_state.world.spiral(target, core::kNeighbourhood))
         devastate(leader(), near, near == target);
-    for (const int victim : victims & m_state.game.livingPlayers)
+    for (const int victim : victims& m_state.game.livingPlayers)
         leader().addAggression(victim, kAggressionOfNuclearAttack);
     redrawIfSeen(m_state, target);
 }

@@ -58,7 +58,7 @@ bool localWatches(const Unit& unit, TilePos pos)
 void redrawIfExplored(GameState& state, TilePos pos)
 {
     if (state.localPlayer && state.world.tileAt(pos).isExploredBy(*state.localPlayer))
-        state.stage.redrawIfInView(pos);
+        state.stage.redrawMap();
 }
 
 void redrawIfSeen(GameState& state, TilePos pos)

@@ -71,7 +71,8 @@ MoveBlock blockAtSea(const Unit& ship, const GameTile& from, const GameTile& to,
 int costOfStep(const Unit& unit, TilePos to, int direction, bool fought, bool automatic)
 {
     const GameState& state = unit.state();
-    int cost = state.network.stepCost(unit.pos, to, &unit, unit.owner, {PathFlag::CostOnly, PathFlag::Attack}, direction);
+    int cost =
+        state.network.stepCost(unit.pos, to, &unit, unit.owner, {PathFlag::CostOnly, PathFlag::Attack}, direction);
     if (cost < 0)
         cost = unit.getMaxMoves();
     if (fought)
@@ -129,8 +130,8 @@ void advance(Unit& unit, TilePos to, int direction, bool fought, bool automatic)
     if (shown)
         state.stage.finishStep(unit, *shown);
     // The map outlines the site that a settler stands on.
-    if (state.localPlayer && unit.canPerformAction(core::OrderFlag::BuildCity))
-        state.stage.redrawIfInView(to);
+    if (state.isLocal(unit.owner) && unit.canPerformAction(core::OrderFlag::BuildCity))
+        state.stage.redrawMap();
 }
 
 bool canRetreatTo(const Unit& unit, TilePos to)
@@ -208,8 +209,8 @@ StepCheck Unit::checkStep(int direction) const
     case MoveBlock::None: break;
     }
 
-    const bool atPeace = target->occupant > core::kBarbarians && target->occupant != owner &&
-                         !leader().isAtWarWith(target->occupant);
+    const bool atPeace =
+        target->occupant > core::kBarbarians && target->occupant != owner && !leader().isAtWarWith(target->occupant);
     return atPeace && !hasAbility(Ability::HiddenNationality) ? StepCheck::NeedsWarDeclaration : StepCheck::Allowed;
 }
 

@@ -107,7 +107,7 @@ City* Unit::city() const
 
 bool Unit::isMilitary() const
 {
-    return isCombatant() || unitType().bombardStrength > 0 || hasAbility(Ability::NuclearWeapon);
+    return unitType().isMilitary() || isCombatant();
 }
 
 bool Unit::isStrikeWeapon() const
@@ -128,7 +128,7 @@ bool Unit::isInItsElement() const
 bool Unit::isAtBase() const
 {
     const City* here = city();
-    return here && here->hasImprovementWith(core::veteranFlagFor(unitType().unitClass));
+    return here && here->isBaseFor(unitType().unitClass);
 }
 
 bool Unit::isForeignHeld(TilePos where) const

@@ -373,7 +373,7 @@ private:
     int armyStrength(int core::UnitType::*strength) const;
     /// The highest level of the rules stands in for any that they lack.
     const core::ExperienceLevel& levelRecord(core::Experience level) const;
-    /// Whether it stands in a city that has the barracks, harbour or airport for units of its class.
+    /// Whether it stands in a city that is a base for units of its class.
     bool isAtBase() const;
 
     GameState& m_state;

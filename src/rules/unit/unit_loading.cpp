@@ -18,8 +18,8 @@ constexpr int kCounterLimit = 1 << 18;
 bool hasValidIdentity(const Unit& unit)
 {
     const GameState& state = unit.state();
-    return inRange(unit.id, kMaxUnits) && !state.units.objectAt(unit.id) && state.isLiving(unit.owner) &&
-           inRange(unit.type, state.scenario.unitTypeCount()) &&
+    return inRange(unit.id, kMaxUnits) && !state.units.objectAt(unit.id) && inRange(unit.owner, core::kPlayerSlots) &&
+           state.leader(unit.owner).m_bRuleArrays && inRange(unit.type, state.scenario.unitTypeCount()) &&
            inRange(unit.nationality, state.scenario.raceCount()) && unit.tribeName >= -1 &&
            unit.tribeName <= core::kGenericCampName && inRange(toInt(unit.experience), core::kExperienceCount);
 }
@@ -54,7 +54,7 @@ bool ridesSoundly(const Unit& unit)
         return true;
     const Unit* carrier = unit.carrier();
     if (!carrier || !carrier->isCarrier() || carrier->pos != unit.pos || carrier->owner != unit.owner ||
- (carrier->isArmy() && unit.isArmy()))
+        (carrier->isArmy() && unit.isArmy()))
         return false;
     const Unit* outer = carrier->carrier();
     return !outer || outer->container == -1;
