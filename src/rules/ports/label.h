@@ -4,9 +4,9 @@ namespace rules {
 
 /// The interface's short texts, by their line in the labels file.
 enum class Label {
+    FreeRoom = 47,
     BeforeYearZero = 147,
     AfterYearZero = 148,
-    FreeRoom = 47,
     NoVote = 186,
     Abstains = 187,
     VotesFor = 188,
