@@ -62,6 +62,13 @@ enum class Strategy : std::uint32_t {
     NavalMissileTransport = 0x20000,
 };
 inline constexpr int kStrategyCount = 18;
+/// Every strategy, in the order of the bits.
+inline constexpr std::array<Strategy, kStrategyCount> kStrategies = [] {
+    std::array<Strategy, kStrategyCount> strategies{};
+    for (int i = 0; i < kStrategyCount; ++i)
+        strategies[i] = Strategy{1U << i};
+    return strategies;
+}();
 
 /// The orders that a unit type accepts.
 enum class OrderFlag : std::uint32_t {

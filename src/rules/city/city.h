@@ -30,6 +30,12 @@ inline constexpr int kNeverCompleted = 9999;
 /// The turns for which a city that is founded or handed over is safe from conversion by culture.
 inline constexpr int kConversionGrace = 16;
 
+/// The share of `commerce` at a rate in tenths, rounded to the nearest.
+constexpr int shareOf(int commerce, int rate)
+{
+    return (rate * commerce + 5) / 10;
+}
+
 /// A city and the rules that act on it.
 ///
 /// The pure virtual operations are the computer's judgement; the cities of human players have them too, for their

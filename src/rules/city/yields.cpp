@@ -11,12 +11,6 @@ namespace {
 
 using core::ImprovementFlag;
 
-/// The share of `commerce` at a rate in tenths, rounded to the nearest.
-int shareOf(int commerce, int rate)
-{
-    return (rate * commerce + 5) / 10;
-}
-
 /// What the improvements add to production, in quarters. Of those that replace each other only the best counts.
 int productionBonus(const City& city)
 {

@@ -1,0 +1,122 @@
+#include "ai/player/queries.h"
+
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "rules/unit/unit.h"
+#include "rules/world/map_queries.h"
+
+#include <algorithm>
+
+namespace ai {
+
+using rules::Leader;
+using rules::Unit;
+using rules::UnitOrder;
+
+namespace {
+
+/// The treasury at which one small wonder's interest reaches its cap.
+constexpr int kFullInterestGold = 1000;
+
+bool standsOn(const Unit& unit, int continent)
+{
+    return unit.isOnMap() && unit.tile().continentId() == continent;
+}
+
+bool isOnAnErrand(const Unit& unit)
+{
+    return unit.order == UnitOrder::BuildRoadTo || unit.order == UnitOrder::BuildRailroadTo ||
+           unit.order == UnitOrder::AutoWork;
+}
+
+int nuclearForceOf(const Leader& player, bool icbm)
+{
+    const core::RuleSet& rules = player.state.scenario;
+    int weapons = 0;
+    for (int i = 0; i < rules.unitTypeCount(); ++i) {
+        const core::UnitType& type = rules.unitTypes[i];
+        if (type.has(core::Ability::NuclearWeapon) && type.has(core::Ability::Icbm) == icbm)
+            weapons += player.m_asUnitsOfType[i] + player.m_asCitiesBuildingUnit[i];
+    }
+    return weapons;
+}
+
+} // namespace
+
+bool hasCitySiteOn(const Leader& player, int continent)
+{
+    const rules::GameState& state = player.state;
+    const std::span<const rules::GameTile> tiles = state.world.tiles();
+    return std::any_of(tiles.begin(), tiles.end(), [&](const rules::GameTile& tile) {
+        return tile.continentId() == continent &&
+               state.strategist().citySiteValue(state, tile.pos(), player.m_iId, 0) > 0;
+    });
+}
+
+int countBomberThreats(const Leader& player)
+{
+    int threats = 0;
+    for (const Unit& unit : player.state.units) {
+        const core::UnitType& type = unit.unitType();
+        if (type.isAir() && type.bombardStrength > 0 && player.isAtWarWithUnit(unit) && unit.isVisibleTo(player.m_iId))
+            threats +=
+                nearestCity(player.state, unit.pos, {.owner = player.m_iId}).stepDistance <= type.operationalRange;
+    }
+    return threats;
+}
+
+int largestHumanNuclearForce(const Leader& player, bool icbm)
+{
+    const rules::GameState& state = player.state;
+    int largest = 0;
+    for (const int human : (state.game.humanPlayers & state.livingNations()).without(player.m_iId))
+        largest = std::max(largest, nuclearForceOf(state.leader(human), icbm));
+    return largest;
+}
+
+int countUnitsWithStrategyOn(const Leader& player, core::Strategy strategy, int continent)
+{
+    return player.units().count(
+        [&](const Unit& unit) { return unit.hasStrategy(strategy) && standsOn(unit, continent); });
+}
+
+int countUnescortedWithStrategyOn(const Leader& player, core::Strategy strategy, int continent)
+{
+    return player.units().count([&](const Unit& unit) {
+        return unit.hasStrategy(strategy) && unit.escortedBy == -1 && standsOn(unit, continent);
+    });
+}
+
+int countUnitsWithOrder(const Leader& player, UnitOrder order, int continent)
+{
+    return player.units().count([&](const Unit& unit) { return unit.order == order && standsOn(unit, continent); });
+}
+
+int countUnitsWithOrderAt(const Leader& player, UnitOrder order, core::TilePos pos)
+{
+    return player.units().count([&](const Unit& unit) { return unit.order == order && unit.isAt(pos); });
+}
+
+int countUnitsTargeting(const Leader& player, core::TilePos pos)
+{
+    return player.units().count([&](const Unit& unit) {
+        return unit.gotoPos == pos && (isOnAnErrand(unit) || unit.order == UnitOrder::BuildColony);
+    });
+}
+
+int countUnitsTargetingCitiesOf(const Leader& player, int other, int continent)
+{
+    return player.units().count([&](const Unit& unit) {
+        const rules::City* city = isOnAnErrand(unit) ? cityAt(player.state, unit.gotoPos) : nullptr;
+        return city && city->m_cOwner == other && city->continent() == continent;
+    });
+}
+
+int goldReserve(const Leader& player, int perCity)
+{
+    const int banks = player.countImprovementsWithEffect(core::SmallWonderFlag::TreasuryInterest);
+    return perCity * player.m_iCities + (banks > 0 ? kFullInterestGold / banks : 0);
+}
+
+} // namespace ai
