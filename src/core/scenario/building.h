@@ -52,6 +52,9 @@ enum class CharacterFlag : std::uint32_t {
     Industrious = 0x200,
 };
 
+/// The flag that ties an improvement to a trait of nations.
+CharacterFlag characterFlagOf(Trait trait);
+
 enum class WonderFlag : std::uint32_t {
     SafeSeaTravel = 0x1,
     GainsSharedAdvances = 0x2, ///< Any advance that two other players own.
@@ -123,8 +126,7 @@ struct Building {
     bool has(WonderFlag flag) const { return wonderFlags.has(flag); }
     /// Whether it has any of the flags.
     bool hasFlags(base::Flags<ImprovementFlag> flags) const { return improvementFlags.hasAny(flags); }
-    /// Whether its character flags name that trait of a nation.
-    bool hasTrait(Trait trait) const;
+    bool hasTrait(Trait trait) const { return has(characterFlagOf(trait)); }
 
     /// A great wonder, of which the world holds one.
     bool isWonder() const { return has(CharacterFlag::Wonder); }

@@ -1,6 +1,7 @@
 #include "core/scenario/rule_set.h"
 
 #include <algorithm>
+#include <bit>
 #include <fmt/core.h>
 
 namespace core {
@@ -18,17 +19,12 @@ int lastFlagged(const std::vector<Record>& records, bool Record::*flag, int fall
 
 } // namespace
 
-bool Building::hasTrait(Trait trait) const
+CharacterFlag characterFlagOf(Trait trait)
 {
-    switch (trait) {
-    case Trait::Militaristic: return has(CharacterFlag::Militaristic);
-    case Trait::Commercial: return has(CharacterFlag::Commercial);
-    case Trait::Expansionist: return has(CharacterFlag::Expansionist);
-    case Trait::Scientific: return has(CharacterFlag::Scientific);
-    case Trait::Religious: return has(CharacterFlag::Religious);
-    case Trait::Industrious: return has(CharacterFlag::Industrious);
-    }
-    return false;
+    constexpr CharacterFlag kFlags[] = {CharacterFlag::Militaristic, CharacterFlag::Commercial,
+                                        CharacterFlag::Expansionist, CharacterFlag::Scientific,
+                                        CharacterFlag::Religious,    CharacterFlag::Industrious};
+    return kFlags[std::countr_zero(static_cast<std::uint32_t>(trait))];
 }
 
 ImprovementCategory improvementCategory(const Building& building)
