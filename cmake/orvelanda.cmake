@@ -97,3 +97,11 @@ function(orv_asset_family family)
     endif()
     add_dependencies(data data_${family})
 endfunction()
+
+# orv_vectorise(<target>)
+# For a target that spends its time in loops over pixels.
+function(orv_vectorise target)
+    if(NOT ORV_SANITIZE)
+        target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O3>)
+    endif()
+endfunction()

@@ -3,6 +3,7 @@
 #include "base/rect.h"
 #include "platform/event.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -48,6 +49,8 @@ struct DisplayMode {
 struct PixelRows {
     const std::uint16_t* first = nullptr;
     int pitch = 0;
+
+    const std::uint16_t* row(int y) const { return first + std::ptrdiff_t{y} * pitch; }
 };
 
 /// 0xAARRGGBB pixels, row after row.
@@ -139,13 +142,11 @@ protected:
 
     /// Whether a frame can have this size.
     static bool isShowable(base::Size size);
-
-private:
-    Backend* m_previous;
 };
 
 /// The newest living back end, of which there must be one. The program and the libraries it loads see the same.
 Backend& backend();
+bool hasBackend();
 
 /// The back end of the player's desktop; null, with the reason in one line, when there is no display.
 std::unique_ptr<Backend> openDesktop(std::string& whyNot);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backend.h"
+#include "platform/frame.h"
 
 #include <deque>
 #include <functional>
@@ -73,7 +74,7 @@ public:
 
     bool hasEvents() const { return !m_events.empty(); }
     /// The frame's 5-5-5 pixels, row after row.
-    std::span<const std::uint16_t> frame() const { return m_frame; }
+    std::span<const std::uint16_t> frame() const { return m_frame.pixels(); }
     std::uint16_t pixel(base::Point at) const;
     /// The smallest rectangle around all that was presented since the last call.
     base::Rect takePresentedArea();
@@ -101,7 +102,7 @@ public:
     DisplayMode desktopMode() const override { return m_desktop; }
     std::vector<DisplayMode> displayModes() const override;
     bool setFrameSize(base::Size size) override;
-    base::Size frameSize() const override { return m_frameSize; }
+    base::Size frameSize() const override { return m_frame.size(); }
     void present(PixelRows pixels, const base::Rect& area) override;
 
     std::optional<Event> pollEvent() override;
@@ -120,6 +121,7 @@ public:
 
 private:
     Event inputEvent(Event::Type type) const;
+    void strike(KeyStroke stroke, std::optional<char> character);
     void drive(const Wait& wait);
 
     Microseconds m_now = 0;
@@ -132,8 +134,7 @@ private:
 
     DisplayMode m_desktop;
     std::optional<std::vector<DisplayMode>> m_modes;
-    base::Size m_frameSize;
-    std::vector<std::uint16_t> m_frame;
+    Frame m_frame;
     base::Rect m_presentedArea;
     int m_presentCount = 0;
 
