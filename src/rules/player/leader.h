@@ -92,10 +92,8 @@ public:
     const core::Race& race() const;
     const core::Government& government() const;
     /// Traits and free technologies count only while the nations' own abilities are in force.
-    bool hasTrait(core::Trait trait) const;
-    int freeTech(int index) const;
-    /// The nation's aggression, adjusted for the difficulty: -2..2.
-    int effectiveAggression() const;
+    core::GameRace gameRace() const;
+    bool hasTrait(core::Trait trait) const { return gameRace().hasTrait(trait); }
     Phrase leaderName() const;
     Phrase leaderTitle() const;
     Phrase nationName() const;
@@ -103,6 +101,8 @@ public:
     Phrase nationAdjective() const;
     /// One of the titles of the present government, drawn from the cosmetic generator.
     Phrase rulerTitle() const;
+    /// What the scholars of the player's era are called; drawn likewise.
+    std::string_view researchersName() const;
     /// "He" or "She"; "His" or "Her".
     std::string genderWord() const;
     std::string genderWordAlt() const;
@@ -243,6 +243,11 @@ public:
 
     // Wonders
 
+    /// Whether the player knows the technology that ends the wonder's effects.
+    bool isObsolete(const core::Building& wonder) const
+    {
+        return wonder.obsoleteBy != -1 && hasTech(wonder.obsoleteBy);
+    }
     bool ownsWonder(int improvement) const;
     /// Whether a wonder in force doubles the happiness of the improvement.
     bool ownsActiveWonder(int improvement) const;

@@ -43,6 +43,8 @@ public:
     virtual int language() const { return 0; }
     /// What the player has chosen for the governors of new cities.
     virtual GovernorSettings governorDefaults() const { return {}; }
+    /// The most parts that the palace has in any style; 0 until its art has been loaded.
+    virtual int largestPalacePartCount() const { return 0; }
     /// Writes the autosave of the turn, if the player wants them.
     virtual void autosave() {}
 };

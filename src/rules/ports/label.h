@@ -4,9 +4,18 @@ namespace rules {
 
 /// The interface's short texts, by their line in the labels file.
 enum class Label {
+    FutureTech = 44,
     FreeRoom = 47,
+    NewCityPrefix = 61,
+    Turn = 69,
+    Turns = 70,
+    He = 81,
+    She = 82,
+    His = 83,
+    Her = 84,
     BeforeYearZero = 147,
     AfterYearZero = 148,
+    GoldUnit = 184,
     NoVote = 186,
     Abstains = 187,
     VotesFor = 188,

@@ -42,6 +42,20 @@ public:
 
     // Players.
 
+    /// A popup with the picture of a technology.
+    virtual void techPopup(std::string_view /*key*/, const Slots& /*slots*/, int /*tech*/) {}
+    /// A popup with the picture of an embassy.
+    virtual void embassyPopup(std::string_view /*key*/, const Slots& /*slots*/) {}
+    /// Another nation has left the game. `destroyer` is 0 for the barbarians or nobody.
+    virtual void announcePlayerDestroyed(int /*destroyed*/, int /*destroyer*/) {}
+    virtual void newEraSplash(int /*era*/) {}
+    /// Switches to the local player's music of that era.
+    virtual void startEraMusic(int /*era*/) {}
+    /// Something has happened on which the era music moves on.
+    virtual void updateMusic() {}
+    /// The sound of a city being plundered.
+    virtual void playSackSound() {}
+
     /// Opens the encyclopedia at the page with this key.
     virtual void openEncyclopedia(std::string_view /*pageKey*/) {}
 

@@ -24,6 +24,19 @@ struct NextBuildAnswer {
     bool viewCity = false;       ///< The popup's first choice was taken.
 };
 
+/// The popup in which the local player chooses what to research.
+struct ResearchQuestion {
+    std::string_view key;
+    Slots slots;
+    std::vector<Choice> techs; ///< For drop-down slot 0, the advised one first; each value is a technology.
+    int pictureOf = -1;        ///< The technology whose picture goes with it, if any.
+};
+
+struct ResearchAnswer {
+    int tech = -1;             ///< The one selected in the list.
+    bool wantsAdvisor = false; ///< The popup ended with any result but 0.
+};
+
 /// Questions to the local player whose answer changes the game. Each call blocks until it is answered, and the
 /// player may open other screens meanwhile. This base is the silent form: it answers as if nobody were there.
 class Prompter {
@@ -47,6 +60,16 @@ public:
 
     // Players: research, government, missions, negotiations.
 
+    /// As `ask`, with a Cancel button.
+    virtual int askOrCancel(std::string_view key, const Slots& slots = {}) { return ask(key, slots); }
+    virtual ResearchAnswer askResearch(const ResearchQuestion& question) { return {question.techs.front().value}; }
+    /// The player may leave it with another research queue.
+    virtual void openScienceAdvisor() {}
+    /// The science advisor's page on which the local player picks one of the victim's technologies. It grants it.
+    virtual void stealTechnology(Leader& /*thief*/, City& /*target*/) {}
+    /// Offers a revolution for each government that the technology, just learned, makes possible.
+    virtual void announceGovernment(int /*tech*/) {}
+    virtual void openPalaceView(int /*player*/) {}
     /// Whether the negotiation screen is open; most notices are held back while it is.
     virtual bool isNegotiating() const { return false; }
 

@@ -4,6 +4,8 @@ namespace rules {
 
 /// The interface's sounds, by their place in the sound set.
 enum class Sound {
+    GoodyHut = 3,
+    Money = 7,
     Celebration = 17,
     CityFortress = 18,
 };

@@ -35,6 +35,19 @@ public:
 
     // Players.
 
+    /// The local player sees the tile anew: it is drawn again, with the whole map if it shows a city, hut or camp.
+    virtual void tileRevealed(core::TilePos /*pos*/) {}
+    /// The same tile, when the local player had never seen it before: the mini-map has changed.
+    virtual void tileExplored(core::TilePos /*pos*/) {}
+    /// The local player may have lost sight of the tile.
+    virtual void queueTileRefresh(core::TilePos /*pos*/) {}
+    /// Draws the map around the tile again, if that is in view.
+    virtual void redrawIfShown(core::TilePos /*pos*/) {}
+    /// Territory has changed hands within `radius` rings of the tile.
+    virtual void recolourMiniMap(core::TilePos /*pos*/, int /*radius*/) {}
+    /// The player has entered a new era, in which its units may look different.
+    virtual void rebindUnitArt(const Leader& /*player*/) {}
+
     // Cities.
 
     /// The city's `m_iAnimationKind` has been set. After a load nothing is called: start from what the cities hold.
