@@ -140,6 +140,11 @@ void makeRivers(Map& map)
         if (edge && liesWithinMap(map, *edge))
             growRiverFrom(map, *edge);
     }
+    joinRiverCorners(map);
+}
+
+void joinRiverCorners(Map& map)
+{
     for (const TilePos pos : map.positions()) {
         for (const int corner : kCornerDirections) {
             if (riverCornerJoins(map, pos, corner))

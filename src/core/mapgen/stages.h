@@ -30,6 +30,8 @@ void makeClimate(Map& map, const TileRegions& regions);
 /// Digs a lake into each large landmass that has no fresh water to irrigate from.
 void makeLakes(Map& map, const RuleSet& rules);
 void makeRivers(Map& map);
+/// The end of `makeRivers`: marks the corners of tiles that a river passes through.
+void joinRiverCorners(Map& map);
 /// The two halves of `Map::finishTerrain`.
 void smoothTerrainEdges(Map& map);
 void assignTerrainArt(Map& map);

@@ -1,24 +1,29 @@
 #include "assets/kit/family.h"
 #include "assets/rules/compiler/compiler.h"
+#include "base/text.h"
 #include "core/scenario/scenario.h"
 
 namespace {
 
-rules_compiler::SourceReader sourcesOf(const kit::Workshop& workshop)
-{
-    return [&workshop](const std::string& name) { return std::string(base::asText(workshop.readSource(name))); };
-}
+constexpr const char* kScenarioSources[] = {"data/scenarios/inner_sea.toml"};
 
-void makeDefaultRules(const kit::Workshop& workshop)
+void makeScenarioFiles(const kit::Workshop& workshop)
 {
-    core::BicFile file;
-    static_cast<core::RuleSet&>(file) = rules_compiler::compileRules(sourcesOf(workshop));
-    workshop.write(core::kDefaultRulesFile, file.write(core::kRulesSections));
+    const auto read = [&](const std::string& path) { return std::string(base::asText(workshop.readSource(path))); };
+    core::BicFile defaults;
+    static_cast<core::RuleSet&>(defaults) = rules_compiler::compileRules(read);
+    workshop.write(core::kDefaultRulesFile, defaults.write(core::kRulesSections));
+
+    for (const char* source : kScenarioSources) {
+        const core::BicFile scenario = rules_compiler::compileScenario(read, source, defaults);
+        workshop.write("Scenarios/" + base::toUtf8(scenario.version.title) + ".bic",
+                       scenario.write(core::kMapSections));
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return kit::runFamily(argc, argv, "Compiles the default rules and the scenarios.", {{"rules", makeDefaultRules}});
+    return kit::runFamily(argc, argv, "Compiles the default rules and the scenarios.", {{"rules", makeScenarioFiles}});
 }

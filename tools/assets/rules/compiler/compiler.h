@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/scenario/rule_set.h"
+#include "core/scenario/bic_file.h"
 
 #include <functional>
 #include <stdexcept>
 #include <string>
 
-/// Turns the TOML sources of data/rules into the records of the default rules.
+/// Turns the TOML sources of data/rules and data/scenarios into what scenario files hold.
 namespace rules_compiler {
 
 /// A mistake in a source. The message reads "file:line: reason".
@@ -19,5 +19,8 @@ using SourceReader = std::function<std::string(const std::string& path)>;
 
 /// Throws SourceError at the first mistake, be it in one value or in how the records fit together.
 core::RuleSet compileRules(const SourceReader& read);
+
+/// A scenario whose source draws its map, under those rules. Throws SourceError.
+core::BicFile compileScenario(const SourceReader& read, const std::string& path, const core::RuleSet& rules);
 
 } // namespace rules_compiler
