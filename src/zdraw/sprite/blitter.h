@@ -8,6 +8,7 @@
 
 /// The one loop behind every draw of an 8-bit sprite. A draw mode is a *rule*, called as `rule(index, pixel)` or
 /// `rule(index, pixel, position)` with each sampled index but the transparent one and the target pixel beneath it.
+/// A rule that can do a whole run of pixels faster also offers `run(indices, pixels, count)`.
 namespace zdraw {
 
 struct IndexedPicture {
@@ -43,9 +44,11 @@ void blitRuns(const IndexedPicture picture, const Placement placement, const Pla
                 continue;
             const std::uint8_t* in = picture.pixels.row(row) + (begin - left);
             Pixel* out = target.row(y) + begin;
-#pragma GCC unroll 4
-            for (int i = 0; i < count; ++i)
-                apply(rule, in[i], out[i], {begin + i, y});
+            if constexpr (requires { rule.run(in, out, count); })
+                rule.run(in, out, count);
+            else
+                for (int i = 0; i < count; ++i)
+                    apply(rule, in[i], out[i], {begin + i, y});
         }
     }
 }

@@ -57,7 +57,7 @@ void GfxSprite::free()
     m_store = std::vector<Pixel16>();
     m_pixels = {};
     m_hasPixels = false;
-    m_runs.reset();
+    m_derived = Derived();
     m_locked = false;
     m_size = {};
     m_stride = 0;
@@ -79,7 +79,7 @@ void GfxSprite::copyFrom(const SpriteSurface& source)
 std::span<std::uint8_t> GfxSprite::lock()
 {
     m_locked = true;
-    m_runs.reset();
+    m_derived = Derived();
     return m_pixels;
 }
 
@@ -90,7 +90,7 @@ Status GfxSprite::replaceColour(std::uint8_t from, std::uint8_t to)
     if (!m_hasPixels)
         return Status::NotInitialised;
     std::replace(m_pixels.begin(), m_pixels.end(), from, to);
-    m_runs.reset();
+    m_derived = Derived();
     return Status::Ok;
 }
 
@@ -112,16 +112,16 @@ void GfxSprite::keep(PaletteInterface* palette)
         setPalette(palette);
 }
 
-const PaletteInterface* GfxSprite::paletteInForce(PaletteInterface* argument) const
+const GfxPalette* GfxSprite::paletteInForce(PaletteInterface* argument) const
 {
-    return m_context.orDefault(argument ? argument : palette());
+    return static_cast<const GfxPalette*>(m_context.orDefault(argument ? argument : palette()));
 }
 
 IndexedPicture GfxSprite::picture()
 {
-    if (!m_locked && !m_runs)
-        m_runs.emplace(plane<std::uint8_t>(), m_size);
-    return {plane<std::uint8_t>(), m_size, m_runs ? &*m_runs : nullptr};
+    if (!m_locked && !m_derived.runs)
+        m_derived.runs.emplace(plane<std::uint8_t>(), m_size);
+    return {plane<std::uint8_t>(), m_size, m_derived.runs ? &*m_derived.runs : nullptr};
 }
 
 } // namespace zdraw

@@ -71,12 +71,22 @@ private:
     /// The depths of the sprite and a target, by which each draw picks its way.
     enum class Depths { From8To8, From8To16, From16To8, From16To16, Other };
 
+    /// What the draws work out from the pixels, and keep until those change.
+    struct Derived {
+        std::optional<VisibleRuns> runs;
+        /// That of the palette of the last ordinary draw, to which `colours` belong if there are any.
+        std::uint32_t paletteStamp = 0;
+        std::vector<Pixel16> colours;
+    };
+
     Depths depthsFor(const DrawSurface& target) const;
     /// Makes a palette argument, if there is one, the sprite's palette for good.
     void keep(PaletteInterface* palette);
     /// The argument, else the sprite's palette, else the default one, else null.
-    const PaletteInterface* paletteInForce(PaletteInterface* argument) const;
+    const GfxPalette* paletteInForce(PaletteInterface* argument) const;
     IndexedPicture picture();
+    /// Every pixel in its colour; null when that is not worth keeping.
+    const Pixel16* readyColours(const GfxPalette& palette, ColourTable colours);
 
     template <typename Pixel>
     Plane<const Pixel> plane() const
@@ -158,8 +168,8 @@ private:
     /// The bytes of `m_store`, or of a viewed surface.
     std::span<std::uint8_t> m_pixels;
     std::vector<Pixel16> m_store;
-    /// Found at the first draw after a change. While the sprite is locked its pixels may change at any time.
-    std::optional<VisibleRuns> m_runs;
+    Derived m_derived;
+    /// While the sprite is locked its pixels may change at any time, so nothing is derived from them.
     bool m_locked = false;
 };
 

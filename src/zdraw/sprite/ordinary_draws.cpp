@@ -1,12 +1,26 @@
 #include "zdraw/sprite/gfx_sprite.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zdraw {
 namespace {
 
 constexpr int kOpaqueLevel = 16;
 constexpr float kLastTranslucentAlpha = 31.0F / 32;
+
+/// The rule "each index in its palette colour", for a sprite whose colours have all been looked up already.
+struct ReadyColours {
+    void operator()(std::uint8_t index, Pixel16& pixel) const { pixel = colours[index]; }
+    void run(const std::uint8_t* from, Pixel16* to, int count) const
+    {
+        std::copy_n(ready + (from - indices), count, to);
+    }
+
+    ColourTable colours;
+    const std::uint8_t* indices;
+    const Pixel16* ready;
+};
 
 /// The weight of the sprite in sixteenths: the nearest, a tie going to the even one except at the opaque end.
 int translucencyLevel(float alpha)
@@ -80,6 +94,23 @@ Status GfxSprite::draw16(DrawSurface& target, Point at)
     });
 }
 
+const Pixel16* GfxSprite::readyColours(const GfxPalette& palette, ColourTable colours)
+{
+    if (m_locked || palette.changeStamp() == 0 || !isUnit(m_context.drawScale))
+        return nullptr;
+    // Looking everything up pays only for a sprite that is drawn in the same colours again, as terrain is.
+    if (std::exchange(m_derived.paletteStamp, palette.changeStamp()) != palette.changeStamp()) {
+        m_derived.colours.clear();
+        return nullptr;
+    }
+    if (m_derived.colours.empty()) {
+        m_derived.colours.resize(m_pixels.size());
+        std::transform(m_pixels.begin(), m_pixels.end(), m_derived.colours.begin(),
+                       [=](std::uint8_t index) { return colours[index]; });
+    }
+    return m_derived.colours.data();
+}
+
 Status GfxSprite::drawOpaque(DrawSurface& target, Point at, PaletteInterface* palette)
 {
     if (!m_hasPixels)
@@ -88,8 +119,11 @@ Status GfxSprite::drawOpaque(DrawSurface& target, Point at, PaletteInterface* pa
     case Depths::From8To8:
         return blitOnto<std::uint8_t>(target, at, [](std::uint8_t index, std::uint8_t& pixel) { pixel = index; });
     case Depths::From8To16:
-        return blitColoured(target, at, palette,
-                            [](ColourTable colours, std::uint8_t index, Pixel16& pixel) { pixel = colours[index]; });
+        return withColours(target, palette, [&](ColourTable colours) {
+            if (const Pixel16* ready = readyColours(*paletteInForce(palette), colours))
+                return blitOnto<Pixel16>(target, at, ReadyColours{colours, m_pixels.data(), ready});
+            return blitOnto<Pixel16>(target, at, [=](std::uint8_t index, Pixel16& pixel) { pixel = colours[index]; });
+        });
     default: return Status::UnsupportedDepth;
     }
 }

@@ -75,7 +75,7 @@ Status GfxSprite::drawAlpha(const SpriteSurface& alpha, DrawSurface& target, Poi
         return Status::UnsupportedDepth;
     if (!m_hasPixels || !weights.m_hasPixels || !onto.hasBits())
         return Status::BadArgument;
-    const auto* colours = static_cast<const GfxPalette*>(paletteInForce(palette));
+    const GfxPalette* colours = paletteInForce(palette);
     if (!colours)
         return Status::NullArgument;
     if (!onto.bounds().contains(at))
