@@ -190,7 +190,7 @@ bool City::mayUseUpCity()
 
 void City::announceCompletion(Build completed, bool askForNext)
 {
-    state.notifier.advanceMusic();
+    state.notifier.updateMusic();
     if (askForNext)
         askNextBuild(completed);
     else

@@ -65,7 +65,7 @@ int City::corruptionOf(int amount, bool ofShields) const
     const World& world = state.world;
     const int courts = countImprovementsWithFlags(core::ImprovementFlag::ReducesCorruption);
     const int festive = ofShields && has(CityFlag::Celebrating) ? 1 : 0;
-    const int optimalCities = state.scenario.worldSizes[world.characteristics.worldSize].optimalCityCount;
+    const int optimalCities = state.worldSize().optimalCityCount;
     const int threshold = owner().cityCountThreshold() + optimalCities * courts / 8 + festive * (optimalCities / 8);
 
     const int distance = distanceToSeatOfPower(*this, *capital);

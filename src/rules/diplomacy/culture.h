@@ -24,6 +24,8 @@ class CultureData {
 public:
     explicit CultureData(GameState& state) : m_state(state) {}
 
+    /// Makes this the empty record of that player.
+    void reset(int player);
     /// Culture per turn that the improvement gives this player in the city, or would give if it were built there.
     /// One that another player built gives none.
     int buildingCulture(int improvement, const City& city) const;

@@ -44,6 +44,9 @@ public:
     Leader* localLeader() { return localPlayer ? &leader(*localPlayer) : nullptr; }
     const Leader* localLeader() const { return localPlayer ? &leader(*localPlayer) : nullptr; }
 
+    /// The rules' record for the size of this world.
+    const core::WorldSize& worldSize() const { return scenario.worldSizes[world.characteristics.worldSize]; }
+
     Strategist& strategist() const { return *m_strategist; }
 
     /// Deletes the objects that were removed since the last call. Nothing may still refer to them.
@@ -74,6 +77,8 @@ public:
     std::string scenarioFolder;
     int startYear = core::kDefaultStartYear;
     int endYear = core::kDefaultEndYear;
+    /// Declarations of war since this game was set up or loaded; for the tools' statistics.
+    int warsDeclared = 0;
 
 private:
     std::unique_ptr<Strategist> m_strategist;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/map/tile_pos.h"
+#include "core/scenario/fixed_orders.h"
 
 #include <string_view>
 
@@ -9,11 +10,10 @@ namespace rules {
 
 class City;
 class GameState;
-class Leader;
 class Unit;
 
 /// Draws a tribe of the culture group that no camp uses; the generic tribe when there is none.
-int drawTribe(GameState& state, int cultureGroup);
+int drawTribe(GameState& state, core::CultureGroup group);
 /// Empty when the rules have no such name.
 std::string_view tribeName(const GameState& state, int tribe);
 /// Only the tribes of the culture groups can be used up; any other number is ignored.

@@ -220,7 +220,6 @@ public:
     void startGoldenAge();
     /// Starts the player's one golden age once its wonders match every trait of its nation.
     void checkGoldenAge();
-    static core::CharacterFlag traitWonderFlag(core::Trait trait);
     /// Moves on to the next era when the technologies of this one are known; `advanceEra` must then follow.
     bool checkEraAdvance();
     void advanceEra();
@@ -303,6 +302,7 @@ public:
 
     // Continents
 
+    bool hasCityOn(int continent) const;
     bool sharesContinentWith(int other) const;
     bool capitalsShareContinent(int other) const;
     int capitalContinent() const;
@@ -444,6 +444,8 @@ private:
         core::BitSet improvements;
     };
 
+    void grantFreeTechsOfEra(int era, TechSource source);
+    void removePossessions(int killer);
     void adoptCity(City& city);
     void releaseCity(const City& city);
     void transferCity(City& city, Takeover how);

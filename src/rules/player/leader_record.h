@@ -46,6 +46,7 @@ struct GoodAccess {
     bool supplied = false;  ///< scratch of the trade network
 
     bool arrives() const { return active && receiving; }
+    void serialize(core::Archive& archive);
 };
 
 /// The names that a human player chose in place of its nation's; an empty one is not replaced.
@@ -58,8 +59,6 @@ struct CustomNames {
     int gender = 0;
     int plural = 1;
 };
-
-inline constexpr int kStoredQueueLength = 9;
 
 struct LeaderRecord {
     int m_iId = 0;
@@ -108,7 +107,7 @@ struct LeaderRecord {
     std::int16_t m_sArmies = 0;
     std::array<std::int16_t, core::kStrategyCount> m_asUnitsByStrategy{};
     std::array<std::int16_t, core::kStrategyCount> m_asBuildsByStrategy{};
-    std::array<Build, kStoredQueueLength> m_aStoredQueue{}; ///< a build queue to be copied to other cities
+    std::array<Build, kBuildQueueLength> m_aStoredQueue{}; ///< a build queue to be copied to other cities
 
     // By the other player's slot.
     PerPlayer<RelationRecord> m_aRelations{};

@@ -53,8 +53,6 @@ public:
     virtual void startEraMusic(int /*era*/) {}
     /// Something has happened on which the era music moves on.
     virtual void updateMusic() {}
-    /// The sound of a city being plundered.
-    virtual void playSackSound() {}
 
     /// Opens the encyclopedia at the page with this key.
     virtual void openEncyclopedia(std::string_view /*pageKey*/) {}
@@ -62,8 +60,6 @@ public:
     // Cities.
 
     virtual void playCityEventSound(CityEventSound /*sound*/) {}
-    /// Something has been achieved: the era's music may move on to its next piece.
-    virtual void advanceMusic() {}
     /// A city of any player has begun a great wonder; travellers may bring word of it.
     virtual void wonderStarted(int /*player*/, int /*wonder*/) {}
     /// The splash of a great or small wonder that the local player has completed.

@@ -41,10 +41,6 @@ public:
     virtual void tileExplored(core::TilePos /*pos*/) {}
     /// The local player may have lost sight of the tile.
     virtual void queueTileRefresh(core::TilePos /*pos*/) {}
-    /// Draws the map around the tile again, if that is in view.
-    virtual void redrawIfShown(core::TilePos /*pos*/) {}
-    /// Territory has changed hands within `radius` rings of the tile.
-    virtual void recolourMiniMap(core::TilePos /*pos*/, int /*radius*/) {}
     /// The player has entered a new era, in which its units may look different.
     virtual void rebindUnitArt(const Leader& /*player*/) {}
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+
+namespace rules {
+
+/// Whether the local player, being neither of the two, gets word of what passes between them.
+inline bool localPlayerHearsOf(const Leader& one, const Leader& other)
+{
+    const Leader* local = one.state.localLeader();
+    return local && local != &one && local != &other &&
+           (local->knowsAbout(one.m_iId) || local->knowsAbout(other.m_iId));
+}
+
+} // namespace rules

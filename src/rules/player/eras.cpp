@@ -1,0 +1,120 @@
+// A player's two kinds of milestone: its golden age, and each new era.
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+
+#include <algorithm>
+
+namespace rules {
+
+namespace {
+
+constexpr int kGoldenAgeTurns = 20;
+/// The barbarians rise when this many nations have entered an era.
+constexpr int kNationsForUprising = 2;
+
+bool ownsWonderOf(const Leader& player, core::Trait trait)
+{
+    const core::RuleSet& rules = player.state.scenario;
+    for (int improvement = 0; improvement < rules.buildingCount(); ++improvement) {
+        const core::Building& building = rules.buildings[improvement];
+        if (building.isWonder() && building.hasTrait(trait) && player.ownsWonder(improvement))
+            return true;
+    }
+    return false;
+}
+
+bool knowsAllOfItsEra(const Leader& player)
+{
+    const core::RuleSet& rules = player.state.scenario;
+    for (int tech = 0; tech < rules.techCount(); ++tech) {
+        const core::Tech& record = rules.techs[tech];
+        const bool required =
+            record.era != core::kNone && record.era <= player.m_iEra && !record.has(core::TechFlag::NotRequiredForEra);
+        if (required && !player.hasTech(tech))
+            return false;
+    }
+    return true;
+}
+
+template <typename Predicate>
+int countNationsByEra(const GameState& state, Predicate matches)
+{
+    int count = 0;
+    for (const int nation : state.livingNations())
+        count += matches(state.leader(nation).m_iEra) ? 1 : 0;
+    return count;
+}
+
+void grantScientificBonus(Leader& player, int era)
+{
+    const core::RuleSet& rules = player.state.scenario;
+    for (const int tech : player.state.game.randomRotation(rules.techCount(), "Leader Advance Era Free Tech Rand")) {
+        if (rules.techs[tech].era == era && player.canResearch(tech)) {
+            player.grantTech(tech, TechSource::AnnouncedGift);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+bool Leader::isInGoldenAge() const
+{
+    return state.game.turn < m_iGoldenAgeEnd;
+}
+
+void Leader::startGoldenAge()
+{
+    m_iGoldenAgeEnd = state.game.turn + kGoldenAgeTurns;
+    updateAllCities();
+    if (isLocal())
+        state.notifier.summary("SUMMARY_GOLDEN_AGE");
+}
+
+void Leader::checkGoldenAge()
+{
+    const auto isMet = [this](core::Trait trait) { return !hasTrait(trait) || ownsWonderOf(*this, trait); };
+    if (m_iGoldenAgeEnd == -1 && std::all_of(core::kTraits.begin(), core::kTraits.end(), isMet))
+        startGoldenAge();
+}
+
+bool Leader::checkEraAdvance()
+{
+    if (!knowsAllOfItsEra(*this))
+        return false;
+    if (countNationsByEra(state, [this](int era) { return era > m_iEra; }) == 0)
+        state.history.palaceRecords[m_iId].award(firstThroughEra(m_iEra));
+    if (m_iEra >= core::kModernEra)
+        return false;
+    ++m_iEra;
+    return true;
+}
+
+void Leader::advanceEra()
+{
+    // The free technologies may complete this era too.
+    const int newEra = m_iEra;
+    if (isLocal()) {
+        state.notifier.startEraMusic(newEra);
+        state.notifier.updateMusic();
+        if (!state.prompter.isNegotiating())
+            state.notifier.newEraSplash(newEra);
+    }
+    grantFreeTechsOfEra(newEra, TechSource::AnnouncedGift);
+    if (hasTrait(core::Trait::Scientific))
+        grantScientificBonus(*this, newEra);
+    if (countNationsByEra(state, [newEra](int era) { return era == newEra; }) == kNationsForUprising)
+        state.leader(core::kBarbarians).barbarianUprising();
+    state.stage.rebindUnitArt(*this);
+}
+
+void Leader::grantFreeTechsOfEra(int era, TechSource source)
+{
+    for (int i = 0; i < core::Race::kFreeTechCount; ++i) {
+        const int tech = gameRace().freeTech(i);
+        if (tech >= 0 && tech < state.scenario.techCount() && state.scenario.techs[tech].era == era)
+            grantTech(tech, source);
+    }
+}
+
+} // namespace rules

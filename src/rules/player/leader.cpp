@@ -1,0 +1,136 @@
+// Who a player is: its standing in the game, its nation and its names.
+#include "rules/player/leader.h"
+
+#include "base/text.h"
+#include "rules/game/game_state.h"
+
+namespace rules {
+
+namespace {
+
+Phrase phraseOf(const core::InflectedText& standard, const std::string& custom)
+{
+    return {custom.empty() ? std::string(standard.text) : custom, static_cast<int>(standard.gender), standard.plural};
+}
+
+bool isFeminine(const core::Race& race)
+{
+    return race.leaderGender == core::Gender::Feminine;
+}
+
+std::string capitalised(std::string word)
+{
+    if (!word.empty())
+        word.front() = base::toUpper(word.front());
+    return word;
+}
+
+} // namespace
+
+Leader::Leader(GameState& gameState, int id)
+    : state(gameState), m_culture(gameState), m_diplomats(gameState, core::Agent::Diplomat),
+      m_spies(gameState, core::Agent::Spy)
+{
+    m_iId = id;
+}
+
+bool Leader::isAlive() const
+{
+    return state.isLiving(m_iId);
+}
+
+bool Leader::isHuman() const
+{
+    return state.isHuman(m_iId);
+}
+
+bool Leader::isLocal() const
+{
+    return state.isLocal(m_iId);
+}
+
+const core::Race& Leader::race() const
+{
+    // An empty slot has no nation, but a saved record may still name it.
+    return state.scenario.races[m_iRace < 0 ? core::kBarbarianRace : m_iRace];
+}
+
+core::GameRace Leader::gameRace() const
+{
+    return {race(), state.game.allows(RuleOption::RaceAbilities), state.game.difficulty};
+}
+
+const core::Government& Leader::government() const
+{
+    return state.scenario.governments[m_iGovernment];
+}
+
+Phrase Leader::leaderName() const
+{
+    return phraseOf(gameRace().leaderName(), m_customNames.m_szLeaderName);
+}
+
+Phrase Leader::leaderTitle() const
+{
+    return phraseOf(gameRace().leaderTitle(), m_customNames.m_szLeaderTitle);
+}
+
+Phrase Leader::nationName() const
+{
+    return phraseOf(gameRace().name(), m_customNames.m_szNationName);
+}
+
+Phrase Leader::nationNoun() const
+{
+    return phraseOf(gameRace().noun(), m_customNames.m_szNationNoun);
+}
+
+Phrase Leader::nationAdjective() const
+{
+    const core::Race& nation = race();
+    return phraseOf({nation.adjective, nation.gender, nation.plural}, m_customNames.m_szNationAdjective);
+}
+
+Phrase Leader::rulerTitle() const
+{
+    std::string title = randomRulerTitle(state, m_iGovernment, isFeminine(race()));
+    if (title.empty())
+        return leaderTitle();
+    return {std::move(title), static_cast<int>(race().leaderGender)};
+}
+
+std::string_view Leader::researchersName() const
+{
+    return state.scenario.randomEraName(m_iEra, state.rand());
+}
+
+std::string Leader::genderWord() const
+{
+    return capitalised(state.host.label(isFeminine(race()) ? Label::She : Label::He));
+}
+
+std::string Leader::genderWordAlt() const
+{
+    return capitalised(state.host.label(isFeminine(race()) ? Label::Her : Label::His));
+}
+
+int findPlayerByRace(const GameState& state, int race)
+{
+    for (int slot = 0; slot <= state.game.playersAtStart; ++slot) {
+        if (state.leader(slot).m_iRace == race)
+            return slot;
+    }
+    return -1;
+}
+
+std::string randomRulerTitle(GameState& state, int government, bool feminine)
+{
+    const core::Government& record = state.scenario.governments[government];
+    const int titles = std::min(record.rulerTitleCount, core::Government::kMaxRulerTitles);
+    if (titles <= 0)
+        return {};
+    const int index = state.rand() % titles;
+    return record.rulerTitle(index, feminine && !record.rulerTitle(index, true).empty());
+}
+
+} // namespace rules

@@ -1,0 +1,161 @@
+// What a player sees and remembers of the map.
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "rules/unit/tile_units.h"
+#include "rules/unit/unit.h"
+#include "rules/world/map_queries.h"
+
+#include <algorithm>
+
+namespace rules {
+
+namespace {
+
+/// The music moves on as the local player's known world reaches these sizes.
+constexpr std::array kExplorationMilestones = {35, 55, 75};
+
+using Sight = core::PlayerSet GameTile::*;
+
+void gainSight(Leader& player, core::TilePos pos, Sight sight)
+{
+    (player.state.world.tileAt(pos).*sight).add(player.m_iId);
+    player.updateVisibility(pos);
+}
+
+void loseSight(const Leader& player, core::TilePos pos, Sight sight)
+{
+    if (player.isLocal())
+        player.state.stage.queueTileRefresh(pos);
+    GameTile& tile = player.state.world.tileAt(pos);
+    (tile.*sight).remove(player.m_iId);
+    tile.rememberOverlays(player.m_iId);
+}
+
+/// Whom the player believes to be on the tile, or -1. A computer player always knows.
+int presenceOn(const Leader& player, const GameTile& tile, bool militaryOnly)
+{
+    const int viewer = player.m_iId;
+    if (!player.isHuman() || (tile.isExploredBy(viewer) && tile.isSeenBy(viewer))) {
+        if (!tile.hasUnits())
+            return -1;
+        return militaryOnly ? combatUnitOwnerAt(player.state, tile.pos(), viewer, true)
+                            : unitOwnerAt(player.state, tile.pos(), viewer, true);
+    }
+    if (!tile.isExploredBy(viewer))
+        return -1;
+    if (tile.hasCity())
+        return tile.cityOwner();
+    if (tile.hasColony())
+        return tile.colonyOwner();
+    return tile.hasBarbarianCamp(viewer) ? core::kBarbarians : -1;
+}
+
+bool isLoneCamp(const GameState& state, const GameTile& tile)
+{
+    return tile.hasBarbarianCamp() && unitsAt(state, tile).count([](const Unit&) { return true; }) <= 1;
+}
+
+bool holdsForeigners(const Leader& player, const GameTile& tile, base::Flags<Foreigners> who)
+{
+    const int owner = presenceOn(player, tile, who.has(Foreigners::MilitaryOnly));
+    if (owner == -1 || owner == player.m_iId)
+        return false;
+    if (who.has(player.isAtWarWith(owner) ? Foreigners::AtPeaceOnly : Foreigners::AtWarOnly))
+        return false;
+    if (owner != core::kBarbarians)
+        return true;
+    return who.has(Foreigners::IncludeBarbarians) &&
+           !(who.has(Foreigners::IgnoreLoneCamps) && isLoneCamp(player.state, tile));
+}
+
+} // namespace
+
+bool Leader::hasExplored(core::TilePos pos) const
+{
+    return state.world.tileAt(pos).isExploredBy(m_iId);
+}
+
+bool Leader::seesTile(core::TilePos pos) const
+{
+    return state.world.tileAt(pos).isSeenBy(m_iId);
+}
+
+void Leader::markTileSeen(core::TilePos pos)
+{
+    gainSight(*this, pos, &GameTile::unitSight);
+}
+
+void Leader::clearUnitSight(core::TilePos pos)
+{
+    loseSight(*this, pos, &GameTile::unitSight);
+}
+
+void Leader::setColonySight(core::TilePos pos)
+{
+    gainSight(*this, pos, &GameTile::colonySight);
+}
+
+void Leader::clearColonySight(core::TilePos pos)
+{
+    loseSight(*this, pos, &GameTile::colonySight);
+}
+
+void Leader::setTerritorySight(core::TilePos pos)
+{
+    gainSight(*this, pos, &GameTile::territorySight);
+}
+
+void Leader::clearTerritorySight(core::TilePos pos)
+{
+    loseSight(*this, pos, &GameTile::territorySight);
+}
+
+void Leader::updateVisibility(core::TilePos pos)
+{
+    GameTile& tile = state.world.tileAt(pos);
+    const bool isNew = !tile.isExploredBy(m_iId);
+    tile.explored.add(m_iId);
+    tile.rememberOverlays(m_iId);
+    if (isNew)
+        ++m_iTilesExplored;
+    if (!isLocal())
+        return;
+
+    state.stage.tileRevealed(pos);
+    if (isNew) {
+        state.stage.tileExplored(pos);
+        if (std::count(kExplorationMilestones.begin(), kExplorationMilestones.end(), m_iTilesExplored) > 0)
+            state.notifier.updateMusic();
+    }
+}
+
+void Leader::shareMap(int receiver, bool territoryOnly)
+{
+    for (const GameTile& tile : state.world.tiles()) {
+        if (tile.isExploredBy(m_iId) && (!territoryOnly || tile.owner() == m_iId))
+            state.leader(receiver).updateVisibility(tile.pos());
+    }
+    state.stage.redrawMiniMap();
+}
+
+void Leader::refreshUnitVision()
+{
+    for (const Unit& unit : m_units)
+        unit.updateVision();
+    if (isLocal() && isAlive())
+        state.stage.redrawControlPanel();
+}
+
+int Leader::findForeignNear(core::TilePos pos, base::Flags<Foreigners> who, int spiralCount) const
+{
+    const World& world = state.world;
+    const int continent = world.tileAt(pos).continentId();
+    for (const auto [index, near] : world.around(pos, spiralCount).indexed()) {
+        const GameTile& tile = world.tileAt(near);
+        if (tile.continentId() == continent && holdsForeigners(*this, tile, who))
+            return index;
+    }
+    return 0;
+}
+
+} // namespace rules

@@ -1,0 +1,121 @@
+// Choosing the next research, and putting research into words.
+#include "base/math.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+
+namespace rules {
+
+namespace {
+
+std::string techName(const Leader& player, int tech)
+{
+    const GameState& state = player.state;
+    if (tech == core::kNone)
+        return {};
+    if (tech < state.scenario.techCount())
+        return state.scenario.techs[tech].name;
+    return state.host.label(Label::FutureTech) + " " + std::to_string(player.m_iFutureTechs + 1);
+}
+
+void dropUnresearchableHead(Leader& player)
+{
+    while (!player.m_research.empty() && !player.canResearch(player.m_research.head()))
+        player.m_research.removeHead();
+}
+
+std::vector<Choice> researchChoices(const Leader& player, int advised)
+{
+    const auto choiceOf = [&](int tech) {
+        return Choice{techName(player, tech) + " (" + player.formatTurnsToResearch(tech, true) + ")", tech};
+    };
+    std::vector<Choice> choices{choiceOf(advised)};
+    for (int tech = 0; tech < player.state.scenario.techCount(); ++tech) {
+        if (tech != advised && player.canResearch(tech))
+            choices.push_back(choiceOf(tech));
+    }
+    return choices;
+}
+
+/// The question opens with the reason why there is nothing to research.
+ResearchQuestion researchQuestion(const Leader& player, int advised, bool justCompleted)
+{
+    ResearchQuestion question{
+        "TECH_FIRST", {player.rulerTitle(), player.researchersName()}, researchChoices(player, advised)};
+    if (justCompleted && base::inRange(player.m_iResearch, player.state.scenario.techCount())) {
+        const core::Tech& completed = player.state.scenario.techs[player.m_iResearch];
+        question.key = "TECH_ADVANCED";
+        question.slots.link(0, completed.name, completed.lorecodexKey);
+        question.pictureOf = player.m_iResearch;
+    } else if (player.m_bLibraryNotice && player.m_szLibraryNationB.empty()) {
+        question.key = "TECH_ACQUIRED_ONE_SOURCE";
+        question.slots.text(2, player.m_szLibraryNationA).text(3, techName(player, player.m_iLibraryTech));
+    } else if (player.m_bLibraryNotice) {
+        question.key = "TECH_ACQUIRED_TWO_SOURCES";
+        question.slots.text(2, player.m_szLibraryNationA).text(3, player.m_szLibraryNationB);
+        question.slots.text(4, techName(player, player.m_iLibraryTech));
+    }
+    return question;
+}
+
+int askUntilChosen(Leader& player, const ResearchQuestion& question)
+{
+    for (;;) {
+        const ResearchAnswer answer = player.state.prompter.askResearch(question);
+        if (!answer.wantsAdvisor)
+            return answer.tech;
+        player.m_research.resetTo(answer.tech);
+        player.state.prompter.openScienceAdvisor();
+        if (!player.m_research.empty())
+            return player.m_research.head();
+    }
+}
+
+void askForResearch(Leader& player, bool justCompleted)
+{
+    GameState& state = player.state;
+    ResearchQueue& queue = player.m_research;
+    if (justCompleted) {
+        queue.removeHead();
+        state.notifier.updateMusic();
+    }
+    dropUnresearchableHead(player);
+
+    const int advised = queue.empty() ? player.chooseResearch(false) : queue.head();
+    if (!base::inRange(advised, state.scenario.techCount())) {
+        queue.append(state.scenario.techCount());
+        return;
+    }
+    // A path laid out in the science advisor survives as long as the player follows it.
+    const int chosen = askUntilChosen(player, researchQuestion(player, advised, justCompleted));
+    if (chosen != queue.head())
+        queue.resetTo(chosen);
+}
+
+} // namespace
+
+int Leader::nextResearch(bool justCompleted)
+{
+    if (isLocal() && isHuman() && !state.prompter.isNegotiating()) {
+        askForResearch(*this, justCompleted);
+    } else {
+        dropUnresearchableHead(*this);
+        if (m_research.empty())
+            m_research.append(chooseResearch(true));
+    }
+    m_bLibraryNotice = false;
+    return m_research.head();
+}
+
+std::string Leader::formatTurnsToResearch(int tech, bool countStored) const
+{
+    const int turns = turnsToResearch(tech, countStored);
+    return (turns == kNeverResearched ? "--" : std::to_string(turns)) + " " +
+           state.host.label(turns == 1 ? Label::Turn : Label::Turns);
+}
+
+std::string Leader::formatResearchName() const
+{
+    return techName(*this, m_iResearch);
+}
+
+} // namespace rules
