@@ -1,0 +1,201 @@
+#include "tests/rules/world/world_fixture.h"
+
+namespace rules {
+namespace {
+
+using core::TileFlag;
+using enum core::TerrainType;
+
+class Paths : public WorldFixture {
+protected:
+    Paths()
+    {
+        terrain(Grassland).movementCost = 1;
+        terrain(Hills).movementCost = 2;
+    }
+
+    Unit& walker(int owner, std::string_view type, int moves, TilePos pos = kCentre)
+    {
+        state.scenario.unitTypes[unitType(type)].moves = moves;
+        return addUnit(owner, type, pos);
+    }
+
+    Path path(Unit& unit, TilePos goal, PathFlags flags = {})
+    {
+        return network.findPath(unit.pos, goal, &unit, unit.owner, flags);
+    }
+
+    int stepEast(const Unit& unit, PathFlags flags = {})
+    {
+        return network.stepCost(unit.pos, unit.pos + TilePos{2, 0}, &unit, unit.owner, flags, core::kEast);
+    }
+
+    /// A wall of foreign land down column 24 and 25.
+    void giveColumnTo(int owner)
+    {
+        for (GameTile& each : world.tiles()) {
+            if (each.pos().x == 24 || each.pos().x == 25)
+                each.setOwner(owner);
+        }
+    }
+};
+
+TEST_F(Paths, RoadsHelpButNotAcrossRiversOrInForeignLand)
+{
+    const Unit& unit = walker(kRival, "Warrior", 1);
+    paint({22, 20}, Hills);
+    EXPECT_EQ(stepEast(unit), 2 * kMove);
+    layRoad(kCentre, 22);
+    EXPECT_EQ(stepEast(unit), 1);
+    layRoad(kCentre, 22, TileFlag::Railroad);
+    EXPECT_EQ(stepEast(unit), 0);
+
+    tile({22, 20}).setOwner(kThird);
+    EXPECT_EQ(stepEast(unit), 2 * kMove);
+    player(kRival).m_auPacts[kThird].set(Pact::RightOfPassage);
+    EXPECT_EQ(stepEast(unit), 0);
+    tile(kCentre).addRiverFlags(core::riverBit(core::kEast));
+    EXPECT_EQ(stepEast(unit), 2 * kMove);
+    state.scenario.techs[0].flags.set(core::TechFlag::Bridges);
+    player(kRival).grantTech(0);
+    EXPECT_EQ(stepEast(unit), 0);
+    EXPECT_EQ(network.stepCost(kCentre, {24, 20}, &unit, kRival, PathFlag::CostOnly, core::kEast), -1);
+}
+
+TEST_F(Paths, AStepTakesAtMostWhatIsLeftOfTheTurn)
+{
+    paint({22, 0}, {39, 39}, Hills);
+    Unit& unit = walker(kRival, "Warrior", 1);
+    unit.movesUsed = kMove - 1;
+    EXPECT_EQ(path(unit, {22, 20}).cost, 1);
+    EXPECT_EQ(path(unit, {26, 20}).cost, 1 + kMove + kMove);
+    EXPECT_EQ(path(unit, kCentre).cost, 0);
+    EXPECT_FALSE(path(unit, kCentre));
+}
+
+TEST_F(Paths, CountsMoreMovementPointsThanAByteHolds)
+{
+    state.scenario.rules.roadMovementRate = 200;
+    Unit& unit = walker(kRival, "Warrior", 2);
+    const Path found = path(unit, {30, 20});
+    EXPECT_EQ(found.cost, 1000);
+    EXPECT_EQ(found.direction, core::kEast);
+}
+
+TEST_F(Paths, TakesADetourByRoadAndQueuesItInAComputersUnit)
+{
+    Unit& unit = walker(kRival, "Warrior", 1);
+    tile(kCentre).setFlags(TileFlag::Road);
+    layRoad({21, 21}, 25);
+    tile({26, 20}).setFlags(TileFlag::Road);
+    const Path found = path(unit, {26, 20}, PathFlag::StoreInUnit);
+    EXPECT_EQ(found.cost, 4);
+    EXPECT_EQ(found.direction, core::kSouthEast);
+    EXPECT_EQ(network.pathDirectionAt({26, 20}, false), core::kSouthWest);
+    for (const int direction : {core::kSouthEast, core::kEast, core::kEast, core::kNorthEast, 0})
+        EXPECT_EQ(unit.popPathStep(), direction);
+}
+
+TEST_F(Paths, AmongEqualsPrefersHomeThenCoverThenTheFirstFound)
+{
+    Unit& unit = walker(kRival, "Warrior", 1);
+    const TilePos goal = {24, 20};
+    addUnit(kThird, "Warrior", {22, 20});
+    const TilePos viaNorth = {23, 19};
+    const TilePos viaSouth = {23, 21};
+    const auto lastLeg = [&] {
+        path(unit, goal);
+        return goal + core::tileSpiral[network.pathDirectionAt(goal, false)];
+    };
+    EXPECT_EQ(lastLeg(), viaNorth);
+    tile(viaSouth).setOwner(kRival);
+    EXPECT_EQ(lastLeg(), viaSouth);
+    terrain(Hills).defenceBonus = terrain(Grassland).defenceBonus + 50;
+    paint(viaNorth, Hills);
+    EXPECT_EQ(lastLeg(), viaNorth);
+}
+
+TEST_F(Paths, BordersCloseAsTheFlagsAsk)
+{
+    Unit& unit = walker(kRival, "Warrior", 1);
+    giveColumnTo(kThird);
+    const auto passes = [&](PathFlags flags) { return static_cast<bool>(path(unit, {30, 20}, flags)); };
+    EXPECT_TRUE(passes({PathFlag::AvoidEnemyTerritory, PathFlag::HeedWarnings}));
+    EXPECT_FALSE(passes(PathFlag::NoTrespass));
+    player(kRival).m_aRelations[kThird].toldUsToGetOut = 1;
+    EXPECT_FALSE(passes(PathFlag::HeedWarnings));
+    setAtWar(kRival, kThird);
+    EXPECT_FALSE(passes(PathFlag::AvoidEnemyTerritory));
+    unit.moveTo({24, 20});
+    EXPECT_TRUE(passes({PathFlag::NoTrespass, PathFlag::AvoidEnemyTerritory, PathFlag::HeedWarnings})) << "from within";
+}
+
+TEST_F(Paths, AnAttackEndsOnTheDefender)
+{
+    paint({22, 0}, {23, 39}, Coast);
+    paint({22, 20}, Grassland);
+    Unit& unit = walker(kRival, "Warrior", 1);
+    addUnit(kThird, "Warrior", {22, 20});
+    EXPECT_FALSE(path(unit, {22, 20}, PathFlag::Attack));
+    setAtWar(kRival, kThird);
+    EXPECT_FALSE(path(unit, {22, 20}));
+    EXPECT_TRUE(path(unit, {22, 20}, PathFlag::Attack));
+    EXPECT_FALSE(path(unit, {24, 20}, PathFlag::Attack));
+}
+
+TEST_F(Paths, TheDefencelessKeepAwayFromEnemies)
+{
+    const Unit& worker = walker(kRival, "Worker", 1);
+    addUnit(kThird, "Warrior", {16, 20});
+    EXPECT_EQ(stepEast(worker), kMove);
+    setAtWar(kRival, kThird);
+    EXPECT_EQ(stepEast(worker), -1);
+    EXPECT_EQ(stepEast(worker, PathFlag::MayFlee), kMove);
+    EXPECT_EQ(stepEast(worker, PathFlag::IgnoreDanger), kMove);
+    addUnit(kRival, "Warrior", {22, 20});
+    EXPECT_EQ(stepEast(worker), kMove) << "to join a guard";
+}
+
+TEST_F(Paths, AHumanPlansOnlyWithWhatIsKnown)
+{
+    Unit& unit = walker(kHuman, "Warrior", 1);
+    addUnit(kRival, "Warrior", {26, 20});
+    paint({28, 20}, Coast);
+    EXPECT_FALSE(path(unit, {30, 20}));
+    EXPECT_EQ(path(unit, {30, 20}, PathFlag::ThroughUnexplored).cost, 5 * kMove);
+    exploreAll(kHuman);
+    EXPECT_EQ(path(unit, {26, 20}).cost, 3 * kMove) << "the stranger is out of sight";
+    EXPECT_EQ(path(unit, {30, 20}).cost, 6 * kMove);
+}
+
+TEST_F(Paths, AGalleyCrossesOnlyAsMuchSeaAsOneTurnCovers)
+{
+    paint({0, 0}, {39, 39}, Coast);
+    Unit& galley = walker(kRival, "Galley", 3);
+    paint({22, 0}, {25, 39}, Sea);
+    paint({0, 0}, {9, 39}, Sea);
+    EXPECT_TRUE(path(galley, {26, 20}));
+    EXPECT_FALSE(path(galley, {24, 20}));
+    paint({22, 0}, {27, 39}, Sea);
+    EXPECT_FALSE(path(galley, {28, 20}));
+}
+
+TEST_F(Paths, ACachedSearchGoesOnToFartherGoalsUntilItIsReset)
+{
+    paint({12, 12}, {16, 30}, Hills);
+    layRoad({8, 22}, 30);
+    Unit& unit = walker(kRival, "Warrior", 2);
+    for (const TilePos goal : world.around(kCentre, core::kSpiralSize)) {
+        const Path fresh = path(unit, goal);
+        const Path resumed = path(unit, goal, PathFlag::Cached);
+        ASSERT_EQ(std::pair(resumed.cost, resumed.direction), std::pair(fresh.cost, fresh.direction));
+    }
+
+    addUnit(kThird, "Warrior", {22, 20});
+    EXPECT_TRUE(path(unit, {22, 20}, PathFlag::Cached));
+    network.resetPathCache();
+    EXPECT_FALSE(path(unit, {22, 20}, PathFlag::Cached));
+}
+
+} // namespace
+} // namespace rules

@@ -1,0 +1,165 @@
+#include "tests/rules/world/world_fixture.h"
+
+namespace rules {
+namespace {
+
+using core::TileFlag;
+using enum core::TerrainType;
+
+class Trade : public WorldFixture {
+protected:
+    bool connected(const City& a, const City& b, int slot = kHuman) { return network.areConnected(&a, &b, slot); }
+
+    City& addCityWith(std::string_view building, int owner, TilePos pos)
+    {
+        City& city = addCity(owner, pos);
+        city.setImprovement(improvement(building), true);
+        return city;
+    }
+};
+
+TEST_F(Trade, ARoadJoinsTwoNetworksAndItsLossPartsThem)
+{
+    const City& west = addCity(kHuman, {10, 20});
+    const City& east = addCity(kHuman, {30, 20});
+    layRoad({12, 20}, 18);
+    layRoad({22, 20}, 28);
+    EXPECT_TRUE(connected(west, west));
+    EXPECT_FALSE(connected(west, east));
+    EXPECT_TRUE(network.reachesTile(east, {22, 20})) << "laid before it met the city";
+
+    tile(kCentre).setFlags(TileFlag::Road);
+    EXPECT_TRUE(connected(west, east));
+    EXPECT_TRUE(connected(east, west, -1));
+    EXPECT_EQ(tile({12, 20}).tradeNetworkIds[kHuman], tile({28, 20}).tradeNetworkIds[kHuman]);
+
+    tile({21, 21}).setFlags(TileFlag::Road);
+    tile({19, 21}).setFlags(TileFlag::Road);
+    tile(kCentre).clearFlags(TileFlag::Road);
+    EXPECT_TRUE(connected(west, east)) << "by the bypass";
+    EXPECT_FALSE(network.reachesTile(west, kCentre));
+    tile({21, 21}).clearFlags(TileFlag::Road);
+    EXPECT_FALSE(connected(west, east));
+    EXPECT_FALSE(network.reachesTile(west, {22, 20}));
+}
+
+TEST_F(Trade, ANetworkOutlivesTheCityThatItWasNamedFor)
+{
+    addCity(kHuman, {10, 28});
+    City& first = addCity(kHuman, {10, 20});
+    layRoad({12, 20}, 30);
+    const City& second = addCity(kHuman, kCentre);
+    const City& third = addCity(kHuman, {30, 20});
+    first.destroy(0);
+    EXPECT_TRUE(connected(second, third));
+    EXPECT_TRUE(network.reachesTile(third, {12, 20}));
+}
+
+TEST_F(Trade, AirportsConnectUnlessTheirOwnersAreAtWar)
+{
+    const City& home = addCityWith("Airport", kHuman, {10, 20});
+    const City& abroad = addCityWith("Airport", kRival, {30, 20});
+    EXPECT_FALSE(connected(home, abroad)) << "not yet found";
+    exploreAll(kHuman);
+    network.rebuildAll(false);
+    EXPECT_TRUE(connected(home, abroad));
+    setAtWar(kHuman, kRival);
+    network.rebuildAll(false);
+    EXPECT_FALSE(connected(home, abroad));
+}
+
+TEST_F(Trade, HarboursConnectOverKnownWaterThatTradeCanCross)
+{
+    const City& north = addCityWith("Harbour", kHuman, {4, 10});
+    const City& middle = addCityWith("Harbour", kHuman, {4, 18});
+    const City& south = addCityWith("Harbour", kHuman, {4, 30});
+    const auto southIsReached = [&] {
+        network.rebuildAll(true);
+        const bool hasRoute =
+            static_cast<bool>(network.findPath(north.pos(), south.pos(), nullptr, kHuman, PathFlag::WaterRoute));
+        EXPECT_EQ(connected(north, south), hasRoute);
+        return hasRoute;
+    };
+    EXPECT_FALSE(southIsReached());
+    exploreAll(kHuman);
+    EXPECT_TRUE(southIsReached()) << "although it lies beyond the nearer harbour";
+
+    paint({0, 22}, {39, 23}, Sea);
+    EXPECT_FALSE(southIsReached());
+    EXPECT_TRUE(connected(north, middle));
+    state.scenario.techs[0].flags.set(core::TechFlag::SeaTrade);
+    player(kHuman).grantTech(0);
+    EXPECT_TRUE(southIsReached());
+
+    setAtWar(kHuman, kRival);
+    for (GameTile& each : world.tiles()) {
+        if (each.terrain() == Sea)
+            each.setOwner(kRival);
+    }
+    EXPECT_FALSE(southIsReached());
+}
+
+class Goods : public Trade {
+protected:
+    void addSource(int kind, TilePos pos)
+    {
+        tile(pos).setResource(kind);
+        tile(pos).setFlags(TileFlag::Road);
+        network.updateResources();
+    }
+
+    bool has(int slot, int kind, int from) { return player(slot).m_aGoodAccess[kind][from].arrives(); }
+
+    const int wine = good("Wine");
+    City& capital = addCity(kHuman, {10, 20});
+};
+
+TEST_F(Goods, ReachTheCitiesOnTheirRoadAndCountForTheNationAtTheCapital)
+{
+    const City& outpost = addCity(kHuman, {30, 20});
+    addSource(wine, {30, 22});
+    EXPECT_EQ(outpost.m_uLocalGoods, 1U << wine);
+    EXPECT_EQ(capital.m_uLocalGoods, 0U);
+    EXPECT_FALSE(has(kHuman, wine, kHuman));
+
+    layRoad({12, 20}, 28);
+    addSource(wine, {10, 22});
+    EXPECT_TRUE(has(kHuman, wine, kHuman));
+    EXPECT_EQ(player(kHuman).m_abGoodSupply[wine], 1);
+    EXPECT_EQ(ports.count("HAVE_LUXURY"), 1);
+}
+
+TEST_F(Goods, AStrategicGoodIsAnnouncedOnceItIsKnown)
+{
+    const int iron = good("Iron");
+    addSource(iron, {10, 22});
+    EXPECT_FALSE(has(kHuman, iron, kHuman));
+    teach(kHuman, state.scenario.goods[iron].requiredTech);
+    teach(kHuman, state.scenario.unitTypes[unitType("Swordsman")].requiredTech);
+    network.updateResources();
+    network.updateResources();
+    EXPECT_TRUE(has(kHuman, iron, kHuman));
+    EXPECT_EQ(ports.count("HAVE_RESOURCE"), 1);
+}
+
+TEST_F(Goods, ACustomerIsServedFirstAndTheDealEndsWithTheSource)
+{
+    addCity(kRival, {30, 20});
+    layRoad({12, 20}, 28);
+    addSource(wine, {10, 22});
+    player(kHuman).makeContact(kRival);
+    const IntList offer = {DealItem::luxuryGood(wine)};
+    player(kRival).registerDeal(kHuman, offer, {});
+    player(kHuman).registerDeal(kRival, {}, offer);
+    network.updateResources();
+    EXPECT_TRUE(has(kRival, wine, kHuman));
+    EXPECT_FALSE(has(kHuman, wine, kHuman));
+    const int deals = player(kHuman).countDealsWith(kRival);
+
+    tile({10, 22}).clearFlags(TileFlag::Road);
+    EXPECT_FALSE(has(kRival, wine, kHuman));
+    EXPECT_EQ(player(kHuman).countDealsWith(kRival), deals - 1);
+}
+
+} // namespace
+} // namespace rules

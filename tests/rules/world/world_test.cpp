@@ -1,0 +1,204 @@
+#include "rules/world/colony.h"
+#include "tests/rules/world/world_fixture.h"
+
+namespace rules {
+namespace {
+
+using core::TileFlag;
+using enum core::TerrainType;
+using WorldTest = WorldFixture;
+
+TEST_F(WorldTest, APlayerRemembersOverlaysAsLastSeen)
+{
+    tile(kCentre).setFlags(TileFlag::Mine);
+    player(kHuman).markTileSeen(kCentre);
+    player(kHuman).clearUnitSight(kCentre);
+    tile(kCentre).setFlags({TileFlag::Irrigation, TileFlag::Road});
+
+    EXPECT_EQ(tile(kCentre).overlays(kHuman), TileFlag::Mine);
+    EXPECT_TRUE(tile(kCentre).hasRoad());
+    player(kHuman).markTileSeen(kCentre);
+    EXPECT_TRUE(tile(kCentre).hasIrrigation(kHuman));
+}
+
+TEST_F(WorldTest, ACityHasARailroadOnlyOnceItsOwnerCanBuildOne)
+{
+    addCity(kHuman, kCentre);
+    EXPECT_FALSE(tile(kCentre).hasRailroad());
+    teach(kHuman, state.scenario.workerJob(core::Job::Railroad).requiredTech);
+    EXPECT_TRUE(tile(kCentre).hasRailroad());
+}
+
+TEST_F(WorldTest, PollutionDrivesTheWorkerOffItsTile)
+{
+    const City& city = addCity(kRival, kCentre);
+    const TilePos field = kCentre + core::tileSpiral[1];
+    ASSERT_EQ(tile(field).workedBy, city.m_iId);
+    tile(field).setOwner(kThird); // So that the passive governor does not send it straight back.
+    tile(field).setFlags(TileFlag::Pollution);
+    EXPECT_EQ(tile(field).workedBy, -1);
+    EXPECT_EQ(city.countIdleCitizens(), 0);
+}
+
+TEST_F(WorldTest, HeightAndWaterOpenTheSecondRingToSight)
+{
+    constexpr int kFarEast = 22;
+    const struct {
+        core::TerrainType here, between, there;
+        bool seen;
+    } cases[] = {
+        {Plains, Plains, Plains, false},   {Plains, Coast, Plains, true},    {Hills, Plains, Plains, true},
+        {Hills, Forest, Plains, false},    {Mountains, Hills, Plains, true}, {Mountains, Mountains, Mountains, false},
+        {Plains, Jungle, Mountains, true}, {Plains, Plains, Hills, true},    {Plains, Hills, Hills, false}};
+    for (const auto& [here, between, there, seen] : cases) {
+        tile(kCentre).setTerrainType(here);
+        tile(kCentre + TilePos{2, 0}).setTerrainType(between);
+        tile(kCentre + TilePos{4, 0}).setTerrainType(there);
+        EXPECT_EQ(tile(kCentre).isInLineOfSight(kFarEast), seen)
+            << base::toInt(here) << ' ' << base::toInt(between) << ' ' << base::toInt(there);
+    }
+}
+
+TEST_F(WorldTest, AnIsthmusIsAChokepointAndTheNeckOfASmallCapeIsNot)
+{
+    paint({19, 0}, {21, 39}, Coast);
+    paint(kCentre, Plains);
+    paint({4, 31}, {18, 33}, Coast);
+    paint({10, 32}, Plains);
+    world.markChokepoints();
+    EXPECT_TRUE(tile(kCentre).isChokepoint());
+    EXPECT_FALSE(tile({10, 32}).isChokepoint());
+    EXPECT_FALSE(tile({12, 12}).isChokepoint());
+}
+
+TEST_F(WorldTest, AScenarioKeepsItsStartsAndGetsTheMissingOnes)
+{
+    core::Map map = world;
+    for (const TilePos pos : map.positions())
+        map.tileAt(pos).reset(map.tileAt(pos).terrain());
+    map.computeContinents();
+    map.startCount = 3;
+    map.tileAt({10, 10}).setFlags(TileFlag::StartingLocation);
+    map.tileAt({30, 30}).setFlags(TileFlag::StartingLocation);
+
+    const auto fresh = freshState();
+    fresh->world.finishLoadedMap(map);
+    const auto& starts = fresh->world.startTiles;
+    EXPECT_THAT(std::vector(starts.begin() + 1, starts.begin() + 4),
+                testing::UnorderedElementsAre(map.indexOf({10, 10}), map.indexOf({30, 30}), testing::Ge(0)));
+    EXPECT_EQ(starts[4], -1);
+}
+
+TEST_F(WorldTest, RenumberedContinentsKeepTheirCitiesAndPlans)
+{
+    // Two landmasses of one size, the western one first.
+    paint({19, 0}, {20, 39}, Coast);
+    addCity(kRival, {10, 20});
+    const City& target = addCity(kThird, {10, 28});
+    ASSERT_EQ(target.continent(), 0);
+    player(kRival).m_aiContinentValue[0] = 7;
+    player(kRival).m_aiContinentTarget[0] = target.m_iId;
+
+    // Water as the fourth ground at a corner is filled in again, and the continents are counted anew: with its new
+    // lake, the western landmass is the smaller.
+    tile({8, 14}).setTerrainType(Coast);
+    tile({13, 9}).setTerrainType(Desert);
+    tile({15, 9}).setTerrainType(Plains);
+    world.setTileTerrain(Coast, {14, 10});
+
+    ASSERT_EQ(target.continent(), 1);
+    EXPECT_EQ(std::ssize(state.game.citiesPerContinent), world.continentCount());
+    EXPECT_EQ(state.game.citiesPerContinent[1], 2);
+    EXPECT_EQ(player(kRival).m_iContinentSlots, world.continentCount());
+    EXPECT_EQ(player(kRival).m_aiContinentCities[0], 0);
+    EXPECT_EQ(player(kRival).m_aiContinentCities[1], 1);
+    EXPECT_EQ(player(kRival).m_aiContinentValue[1], 7);
+    EXPECT_EQ(player(kRival).m_aiContinentTarget[1], target.m_iId);
+}
+
+TEST_F(WorldTest, ADepletedStrategicGoodTurnsUpElsewhereAndALuxuryDoesNot)
+{
+    for (const auto& [name, sourcesLeft] : {std::pair("Iron", 1), std::pair("Wine", 0)}) {
+        const int kind = good(name);
+        terrain(Grassland).setPermitted(kind, true);
+        tile(kCentre).setResource(kind);
+        world.setGoodTileCount(kind, 1);
+        world.depleteResource(kCentre, true);
+
+        EXPECT_FALSE(tile(kCentre).hasResource());
+        EXPECT_EQ(world.goodTileCount(kind), sourcesLeft);
+        EXPECT_EQ(world.resourceTiles().size(), 1U) << "the iron";
+    }
+    EXPECT_EQ(ports.count("GOODDISAPPEARED"), 2);
+}
+
+TEST_F(WorldTest, AColonyNeedsAKnownGoodOutsideAllBordersAndLeavesWhatItsOwnerCouldBuild)
+{
+    const int iron = good("Iron");
+    EXPECT_EQ(world.checkColonySite(kCentre, kRival), core::SiteCheck::NoResource);
+    tile(kCentre).setResource(iron);
+    EXPECT_EQ(world.checkColonySite(kCentre, kRival), core::SiteCheck::NoResource);
+    teach(kRival, state.scenario.goods[iron].requiredTech);
+    ASSERT_EQ(world.checkColonySite(kCentre, kRival), core::SiteCheck::Allowed);
+
+    player(kRival).foundColony(kCentre);
+    EXPECT_EQ(tile(kCentre).colonyOwner(), kRival);
+    EXPECT_TRUE(tile({22, 20}).isSeenBy(kRival));
+
+    world.setTileOwner(kCentre, kThird);
+    EXPECT_EQ(state.colonies.count() + state.game.colonyCount + player(kRival).m_iColonies, 0);
+    EXPECT_EQ(tile(kCentre).overlays(), TileFlag::Road);
+    EXPECT_FALSE(tile({22, 20}).isSeenBy(kRival));
+    EXPECT_EQ(world.checkColonySite(kCentre, kRival), core::SiteCheck::InTerritory);
+}
+
+class WorldFile : public WorldFixture {
+protected:
+    static constexpr int kHeaderBytes = 3 * 8 + 2 + 164 + 52;
+    static constexpr int kTileBytes = 162;
+
+    base::Bytes saved()
+    {
+        base::Bytes bytes;
+        world.writeData(bytes);
+        return bytes;
+    }
+};
+
+TEST_F(WorldFile, ReadsBackByteForByte)
+{
+    addCity(kRival, kCentre);
+    world.wrapFlags = {core::WrapFlag::X, core::WrapFlag::Y};
+    const base::Bytes bytes = saved();
+    EXPECT_EQ(std::ssize(bytes), kHeaderBytes + kTileBytes * world.tileCount() + 16 * world.continentCount() +
+                                     4 * state.scenario.goodCount());
+
+    const auto loaded = freshState();
+    ASSERT_EQ(loaded->world.readData(bytes), std::ssize(bytes));
+    base::Bytes again;
+    loaded->world.writeData(again);
+    EXPECT_TRUE(again == bytes);
+    EXPECT_TRUE(loaded->world.wrapsY());
+    EXPECT_FALSE(loaded->world.tileAt({6, 6}).hasUnits());
+    EXPECT_TRUE(world.hasValidReferences());
+    EXPECT_FALSE(loaded->world.hasValidReferences()) << "its city has not been loaded";
+}
+
+TEST_F(WorldFile, RefusesWhatCouldNotBeIndexedWith)
+{
+    constexpr int kFirstTile = kHeaderBytes + 8;
+    const std::pair<const char*, int> damage[] = {
+        {"height", 10 + 8 + 5},         {"owner", kFirstTile + 1},         {"resource", kFirstTile + 7},
+        {"continent", kFirstTile + 27}, {"network", kFirstTile + 36 + 23}, {"tag", kHeaderBytes + kTileBytes}};
+    for (const auto& [field, offset] : damage) {
+        base::Bytes bytes = saved();
+        bytes[offset] = 0x7F;
+        EXPECT_EQ(freshState()->world.readData(bytes), 0) << field;
+    }
+    base::Bytes cut = saved();
+    cut.pop_back();
+    EXPECT_EQ(freshState()->world.readData(cut), 0);
+}
+
+} // namespace
+} // namespace rules
