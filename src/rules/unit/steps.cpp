@@ -175,16 +175,10 @@ std::optional<StepTarget> Unit::inspectNeighbour(int direction) const
     if (!m_state.world.inBounds(to))
         return std::nullopt;
 
-    StepTarget target{.pos = to, .unitOwner = unitOwnerAt(m_state, to, owner, false)};
-    const GameTile& there = m_state.world.tileAt(to);
-    if (there.hasCity())
-        target.siteOwner = there.cityOwner();
-    else if (there.hasColony())
-        target.siteOwner = there.colonyOwner();
-    else if (there.hasBarbarianCamp())
-        target.siteOwner = core::kBarbarians;
-    target.occupant = target.siteOwner != -1 ? target.siteOwner : target.unitOwner;
-    return target;
+    return StepTarget{.pos = to,
+                      .unitOwner = unitOwnerAt(m_state, to, owner, false),
+                      .siteOwner = siteOwnerAt(m_state, to, owner),
+                      .occupant = occupantAt(m_state, to, owner, false)};
 }
 
 StepCheck Unit::checkStep(int direction) const
