@@ -104,7 +104,7 @@ int Unit::popPathStep()
 
 void Unit::setTarget(int unitId)
 {
-    if (unitId == escortTarget)
+    if (unitId == escortTarget || (m_removed && unitId != -1))
         return;
     if (Unit* former = ward())
         former->escortedBy = -1;

@@ -256,7 +256,7 @@ bool Unit::moveToNeighbour(int direction, bool automatic)
         return false;
 
     advance(*this, to, direction, contested, automatic);
-    if (ship && !m_removed)
+    if (ship)
         loadInto(*ship);
     return true;
 }

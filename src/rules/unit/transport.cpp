@@ -144,6 +144,8 @@ Unit* Unit::findTransport(TilePos where, bool ask) const
 
 void Unit::loadInto(Unit& newCarrier)
 {
+    if (m_removed || newCarrier.isRemoved())
+        return;
     container = newCarrier.id;
     setOrder(UnitOrder::Fortified);
     if (newCarrier.isArmy())

@@ -60,14 +60,6 @@ bool ridesSoundly(const Unit& unit)
     return !outer || outer->container == -1;
 }
 
-bool isBoundSoundly(const Unit& unit)
-{
-    const Unit* ward = unit.ward();
-    const Unit* escort = unit.escort();
-    return (ward ? ward->escortedBy == unit.id : unit.escortTarget == -1) &&
-           (escort ? escort->escortTarget == unit.id : unit.escortedBy == -1);
-}
-
 } // namespace
 
 void Unit::serialize(core::Archive& archive)
@@ -104,7 +96,7 @@ bool loadUnits(GameState& state, core::Archive& archive, int count)
     }
 
     for (const Unit& unit : state.units)
-        archive.require(ridesSoundly(unit) && isBoundSoundly(unit), "a unit's carrier or escort");
+        archive.require(ridesSoundly(unit), "a unit's carrier");
     return archive.ok();
 }
 

@@ -28,8 +28,8 @@ TEST_F(Fire, PillageTakesOneLayerAtATime)
     land.setFlags({TileFlag::Railroad, TileFlag::Mine, TileFlag::Fortress});
     Unit& raider = addUnit(kRival, riders, kCentre);
 
-    for (const TileFlags left : {TileFlags{TileFlag::Road, TileFlag::Mine, TileFlag::Fortress},
-                                 TileFlags{TileFlag::Fortress}, TileFlags{}}) {
+    for (const TileFlags left :
+         {TileFlags{TileFlag::Road, TileFlag::Mine, TileFlag::Fortress}, TileFlags{TileFlag::Fortress}, TileFlags{}}) {
         raider.bombard(kCentre, false);
         EXPECT_EQ(land.overlays(), left);
     }
@@ -99,7 +99,7 @@ TEST_F(Fire, WallsDrawAllFireFromLandUntilTheyFall)
     EXPECT_FALSE(city.hasImprovement(walls, false));
     EXPECT_THAT(textsOf("FACDESTROYED"), ElementsAre(city.m_szName, "Ramparts"));
 
-    fire(guns, "LH");
+    fire(guns, "LHH"); // The aim, the hit, and which citizen dies.
     EXPECT_EQ(city.m_iSize, 1);
     fire(guns, "L");
     EXPECT_EQ(city.m_iSize, 1);
@@ -115,7 +115,7 @@ TEST_F(Fire, PrecisionBombingTakesBuildingsBeforePeople)
     EXPECT_FALSE(city.hasImprovement(target, false));
     EXPECT_EQ(city.m_iSize, 3);
 
-    arrangeDraws({{8, 7}, {32, 0}, {8, 7}});
+    arrangeDraws({{8, 7}, {1, 0}, {32, 0}, {8, 7}});
     bomber.bombCity(kEastOfCentre);
     EXPECT_EQ(city.m_iSize, 1);
 }
@@ -190,10 +190,10 @@ TEST_F(Fire, ANuclearStrikeDevastatesNineTiles)
     passive(kThird).isAggrieved = true;
 
     Unit& weapon = addUnit(kHuman, warhead, kCentre);
-    arrangeRolls("LHL");
+    arrangeRolls("LHHHL"); // The building, two citizens, the garrison and the ship.
     weapon.attackTile(kBeach);
 
-    EXPECT_EQ(rollsMade(), 3);
+    EXPECT_EQ(rollsMade(), 5);
     EXPECT_EQ(city.m_iSize, 3);
     EXPECT_FALSE(city.hasImprovement(building, false));
     EXPECT_EQ(tile(field).overlays(), TileFlag::Pollution);

@@ -14,11 +14,20 @@ Battlefield::Battlefield()
     crew = define({.name = "Crew", .populationCost = 1});
     hero = define({.name = "Hero", .abilities = Ability::Leader});
     host = define({.name = "Host", .capacity = 3, .abilities = Ability::Army});
-    ferry = define({.name = "Ferry", .capacity = 4, .defence = 1, .attack = 1, .moves = 3, .unitClass = UnitClass::Sea});
-    jet = define({.name = "Jet", .bombardStrength = 4, .defence = 2, .attack = 2, .operationalRange = 4, .rateOfFire = 1,
+    ferry =
+        define({.name = "Ferry", .capacity = 4, .defence = 1, .attack = 1, .moves = 3, .unitClass = UnitClass::Sea});
+    jet = define({.name = "Jet",
+                  .bombardStrength = 4,
+                  .defence = 2,
+                  .attack = 2,
+                  .operationalRange = 4,
+                  .rateOfFire = 1,
                   .unitClass = UnitClass::Air});
-    rocket = define(
-        {.name = "Rocket", .bombardStrength = 4, .bombardRange = 2, .rateOfFire = 3, .abilities = Ability::CruiseMissile});
+    rocket = define({.name = "Rocket",
+                     .bombardStrength = 4,
+                     .bombardRange = 2,
+                     .rateOfFire = 3,
+                     .abilities = Ability::CruiseMissile});
     warhead = define({.name = "Warhead", .abilities = Ability::NuclearWeapon});
 
     core::GeneralRules& rules = state.scenario.rules;

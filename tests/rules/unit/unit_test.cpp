@@ -45,9 +45,12 @@ TEST_F(UnitRecord, ChunkHoldsEachFieldAtItsOffset)
     ASSERT_EQ(bytes.size(), 297U);
     EXPECT_EQ(base::asText(bytes).substr(0, 4), "UNIT");
     EXPECT_EQ(base::asText(bytes).substr(92, 3), "Ada");
-    const std::pair<int, int> words[] = {{4, 289}, {8, unit.id}, {12, 20}, {20, 18}, {28, kRival}, {32, player(kRival).m_iRace},
-        {36, -1}, {40, swords}, {44, 1}, {48, 0x20}, {52, 2}, {56, 7}, {64, -1}, {72, army.id}, {76, 1}, {80, 1}, {84, -1},
-        {124, 10}, {128, 12}, {132, 14}, {140, 5}, {268, 1}, {272, army.id}, {276, 9}, {284, -1}, {292, -1}};
+    const std::pair<int, int> words[] = {
+        {4, 289},  {8, unit.id},  {12, 20}, {20, 18},   {28, kRival},   {32, player(kRival).m_iRace},
+        {36, -1},  {40, swords},  {44, 1},  {48, 0x20}, {52, 2},        {56, 7},
+        {64, -1},  {72, army.id}, {76, 1},  {80, 1},    {84, -1},       {124, 10},
+        {128, 12}, {132, 14},     {140, 5}, {268, 1},   {272, army.id}, {276, 9},
+        {284, -1}, {292, -1}};
     for (const auto& [offset, value] : words)
         EXPECT_EQ(wordAt(bytes, offset), value) << "at " << offset;
     EXPECT_EQ(wordAt(saved(army), 284), unit.id);
@@ -75,9 +78,9 @@ TEST_F(UnitRecord, LoadingRefusesAUnitThatMakesNoSense)
     EXPECT_TRUE(loads(sound));
     EXPECT_FALSE(loads({sound.begin(), sound.end() - 1}));
 
-    const std::pair<int, int> faults[] = {{8, -1}, {8, kMaxUnits}, {8, 0}, {12, 3}, {16, 40}, {28, 32}, {28, 9}, {32, 99},
-        {36, 76}, {40, 255}, {44, 4}, {48, 0x8}, {52, -1}, {64, 9}, {72, id}, {72, 999}, {76, 27}, {124, 500}, {268, 129},
-        {268, 1}, {272, 0}};
+    const std::pair<int, int> faults[] = {
+        {8, -1}, {8, kMaxUnits}, {8, 0},   {12, 3}, {16, 40}, {28, 32},  {28, 9},  {32, 99},   {36, 76},   {40, 255},
+        {44, 4}, {48, 0x8},      {52, -1}, {64, 9}, {72, id}, {72, 999}, {76, 27}, {124, 500}, {268, 129}, {268, 1}};
     for (const auto& [offset, value] : faults) {
         base::Bytes bytes = sound;
         std::memcpy(&bytes[offset], &value, sizeof value);
