@@ -151,10 +151,4 @@ void City::report(std::string_view key) const
         state.notifier.mapMessage(pos(), key, {m_szName});
 }
 
-void City::redrawMapIfSeen() const
-{
-    if (state.localPlayer && state.world.tileAt(pos()).isSeenBy(*state.localPlayer))
-        state.stage.redrawMap();
-}
-
 } // namespace rules

@@ -367,7 +367,6 @@ private:
 
     void serializeFields(core::Archive& archive);
     void serializeCitizens(core::Archive& archive);
-    void redrawMapIfSeen() const;
 
     void removeCitizen(Citizen& citizen, bool killed);
     bool specialise(Citizen& citizen, int type);

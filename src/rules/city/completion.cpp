@@ -2,6 +2,7 @@
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
+#include "rules/unit/onlooker.h"
 #include "rules/unit/unit.h"
 
 #include <algorithm>
@@ -195,7 +196,7 @@ void City::announceCompletion(Build completed, bool askForNext)
         askNextBuild(completed);
     else
         state.notifier.mapMessage(pos(), "CITYPRODUCE", {m_szName, nameOf(completed)});
-    redrawMapIfSeen();
+    redrawIfSeen(state, pos());
 }
 
 void City::askNextBuild(Build completed)

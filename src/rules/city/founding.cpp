@@ -2,6 +2,7 @@
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
+#include "rules/unit/onlooker.h"
 #include "rules/unit/tile_units.h"
 #include "rules/unit/unit.h"
 #include "rules/world/colony.h"
@@ -82,14 +83,6 @@ void removeShipsAndAircraft(const City& city, int killer)
         if (!unit->isLand())
             unit->remove(killer);
     }
-}
-
-bool localPlayerSeesWorkArea(const City& city)
-{
-    const GameState& state = city.state;
-    return state.localPlayer && state.world.spiral(city.pos(), core::kWorkArea).any([&](core::TilePos near) {
-        return state.world.tileAt(near).isSeenBy(*state.localPlayer);
-    });
 }
 
 } // namespace
@@ -181,14 +174,14 @@ void City::destroy(int killer)
     player.checkElimination(continent(), killer);
     for (const int slot : state.game.livingPlayers)
         state.leader(slot).planContinentTargets();
-    if (localPlayerSeesWorkArea(*this))
+    if (state.world.spiral(pos(), core::kWorkArea).any([&](core::TilePos near) { return localSeesTile(state, near); }))
         state.stage.redrawMap();
 }
 
 void City::abandon()
 {
     destroy(0);
-    redrawMapIfSeen();
+    redrawIfSeen(state, pos());
     owner().checkElimination(continent(), 0);
 }
 

@@ -1,0 +1,245 @@
+#include "tests/rules/support/city_game.h"
+
+namespace rules {
+namespace {
+
+using core::Corruption;
+using core::ImprovementFlag;
+
+using CityEconomy = CityGame;
+
+TEST_F(CityEconomy, LivesOnItsOwnTileAndThoseItWorks)
+{
+    City& city = addCity(kHuman, kCentre, 3);
+    EXPECT_EQ(city.m_iTileFood, 8);
+    EXPECT_EQ(city.m_iFoodSurplus, 2);
+    EXPECT_EQ(city.m_iShieldsPerTurn, 4);
+
+    EXPECT_TRUE(city.stopWorkingTile(2));
+    EXPECT_FALSE(city.stopWorkingTile(2));
+    EXPECT_EQ(workTile(city, 2).workedBy, -1);
+    EXPECT_EQ(city.m_iFoodSurplus, 0);
+    EXPECT_EQ(city.m_iShieldsPerTurn, 3);
+
+    workTile(city, 5).setFlags(core::TileFlag::Irrigation);
+    EXPECT_TRUE(city.workTile(5));
+    EXPECT_FALSE(city.workTile(6));
+    EXPECT_EQ(city.m_iFoodSurplus, 3);
+}
+
+// The map's span is 20. The outpost is 12 tiles from the capital and not connected to it; the capital is the one city
+// that ranks before it. The thresholds are 13, 12, 12, 12 and 13 cities.
+TEST_F(CityEconomy, CorruptionFollowsTheGovernment)
+{
+    City& capital = addCity(kHuman, {12, 20});
+    City& outpost = addCity(kHuman, {28, 20});
+    const std::pair<Corruption, int> cases[] = {
+        {Corruption::Minimal, 59},  {Corruption::Nuisance, 79}, {Corruption::Problematic, 94},
+        {Corruption::Rampant, 99},  {Corruption::Communal, 34}, {Corruption::Catastrophic, 100},
+    };
+    for (const auto& [corruption, lost] : cases) {
+        regime().corruption = corruption;
+        EXPECT_EQ(outpost.corruptionOf(100, false), lost) << static_cast<int>(corruption);
+    }
+
+    regime().corruption = Corruption::Minimal;
+    EXPECT_EQ(capital.corruptionOf(100, false), 10);
+    EXPECT_EQ(outpost.corruptionOf(1, false), 0);
+    player(kHuman).setCapital(nullptr);
+    EXPECT_EQ(outpost.corruptionOf(100, false), 0);
+}
+
+TEST_F(CityEconomy, CourtsFestivalsAndASecondCapitalReduceLosses)
+{
+    addCity(kHuman, {12, 20});
+    City& outpost = addCity(kHuman, {28, 20});
+
+    outpost.m_uFlags = CityFlag::Disorder;
+    EXPECT_EQ(outpost.corruptionOf(100, true), 100);
+    EXPECT_EQ(outpost.corruptionOf(100, false), 59);
+    outpost.m_uFlags = CityFlag::Celebrating;
+    EXPECT_EQ(outpost.corruptionOf(100, true), 33);
+    EXPECT_EQ(outpost.corruptionOf(100, false), 59);
+
+    outpost.setImprovement(newImprovement(ImprovementFlag::ReducesCorruption), true);
+    EXPECT_EQ(outpost.corruptionOf(100, false), 33);
+    outpost.setImprovement(newSmallWonder(core::SmallWonderFlag::ReducesCorruption), true);
+    EXPECT_EQ(outpost.corruptionOf(100, false), 5);
+}
+
+TEST_F(CityEconomy, CommerceIsSplitByTheRates)
+{
+    City& city = addCity(kHuman, kCentre);
+    player(kHuman).setCapital(nullptr);
+    const auto split = [&](int trade, int luxuryRate, int scienceRate) {
+        city.m_iTileTrade = trade;
+        player(kHuman).m_iLuxuryRate = luxuryRate;
+        player(kHuman).m_iScienceRate = scienceRate;
+        city.recomputeCommerce();
+        return std::array{city.m_iLuxury, city.m_iScience, city.m_iTax};
+    };
+    EXPECT_EQ(split(3, 5, 5), (std::array{1, 2, 0}));
+    EXPECT_EQ(split(1, 5, 4), (std::array{1, 0, 0}));
+    EXPECT_EQ(split(20, 2, 5), (std::array{4, 10, 6}));
+
+    city.setImprovement(newImprovement({ImprovementFlag::ResearchBonus, ImprovementFlag::TaxBonus}), true);
+    city.setImprovement(newWonder(core::WonderFlag::DoublesResearch), true);
+    EXPECT_EQ(split(20, 2, 5), (std::array{4, 25, 9}));
+    EXPECT_EQ(city.m_iCommerce, 38);
+}
+
+TEST_F(CityEconomy, OnlyTheBestPlantWithItsFactoryAddsProduction)
+{
+    City& city = addCity(kHuman, kCentre, 3);
+    const int factory = newImprovement();
+    const int coal = newImprovement(ImprovementFlag::ReplacesAll);
+    const int hydro = newImprovement(ImprovementFlag::ReplacesAll);
+    const int dam = newWonder();
+    building(factory).production = 2;
+    building(coal).production = 1;
+    building(hydro).production = 4;
+    building(hydro).requiredBuilding = factory;
+    building(dam).gainOnContinent = hydro;
+
+    city.setImprovement(coal, true);
+    city.setImprovement(dam, true);
+    EXPECT_EQ(city.m_iShieldsPerTurn, 5);
+    city.setImprovement(factory, true);
+    EXPECT_EQ(city.m_iShieldsPerTurn, 10);
+}
+
+TEST_F(CityEconomy, CapitalizationTurnsShieldsIntoGoldAndNeverCompletes)
+{
+    City& city = addCity(kHuman, kCentre, 3);
+    general().shieldCostPerGold = 5;
+    const int tax = city.m_iTax;
+    const Build wealth = Build::improvement(newImprovement(ImprovementFlag::Capitalization));
+    city.setProduction(wealth, false);
+    EXPECT_EQ(city.m_iTax, tax + 1);
+    teach(kHuman, core::TechFlag::DoublesWealth);
+    EXPECT_EQ(city.capitalizationGold(), 2);
+
+    city.m_iShieldsStored = 40;
+    city.produce();
+    EXPECT_EQ(city.m_iShieldsStored, 0);
+    EXPECT_EQ(city.getProduction(), wealth);
+}
+
+TEST_F(CityEconomy, GrowsWhenTheFoodBoxIsFull)
+{
+    City& city = addCity(kHuman, kCentre);
+    city.m_iFoodBox = 17;
+    city.growOrStarve();
+    EXPECT_EQ(city.m_iSize, 1);
+    city.growOrStarve();
+    EXPECT_EQ(city.m_iSize, 2);
+    EXPECT_EQ(city.m_iFoodBox, 0);
+
+    city.addCitizens(3);
+    city.setImprovement(newImprovement(ImprovementFlag::DoublesGrowthRate), true);
+    city.setImprovement(newWonder(core::WonderFlag::DoubleGrowth), true);
+    city.m_iFoodBox = 20;
+    city.growOrStarve();
+    EXPECT_EQ(city.m_iSize, 7);
+    EXPECT_EQ(city.m_iFoodBox, 20) << "half the box of the new size";
+}
+
+TEST_F(CityEconomy, ATownWithoutWaterAsksForAnAqueductEverySixteenthTurn)
+{
+    const int aqueduct = newImprovement(ImprovementFlag::AllowsSizeLevel2);
+    const int hospital = newImprovement(ImprovementFlag::AllowsSizeLevel3);
+    City& city = addCity(kHuman, kCentre, 6);
+    ports.answers["POPULATION_LIMIT"] = 1;
+    city.m_iFoodBox = 20;
+    for (state.game.turn = 15; state.game.turn < 18; ++state.game.turn)
+        city.growOrStarve();
+    EXPECT_EQ(city.m_iSize, 6);
+    EXPECT_EQ(city.m_iFoodBox, 20);
+    EXPECT_EQ(ports.count("POPULATION_LIMIT"), 1);
+    EXPECT_TRUE(city.isInBuildQueue(Build::improvement(aqueduct)));
+
+    tile(kCentre).addRiverFlags(core::riverBit(core::kNorthEast));
+    EXPECT_EQ(city.neededSizeImprovement(), -1);
+    city.addCitizens(6);
+    EXPECT_EQ(city.neededSizeImprovement(), hospital);
+}
+
+TEST_F(CityEconomy, FamineTakesACitizenAndAtLastTheCity)
+{
+    City& city = addCity(kHuman, kCentre, 2);
+    general().foodPerCitizen = 5;
+    city.setProduction(Build::unit(newUnitType(1, 1)), false);
+    city.doTurn();
+    EXPECT_EQ(city.m_iSize, 1);
+    EXPECT_EQ(city.m_iFoodBox, 0);
+    const int shields = city.m_iShieldsStored;
+
+    city.doTurn();
+    EXPECT_EQ(ports.count("STARVE"), 2);
+    EXPECT_FALSE(tile(kCentre).hasCity());
+    EXPECT_EQ(city.m_iShieldsStored, shields) << "the turn ends before production";
+}
+
+TEST_F(CityEconomy, PollutionFallsOnAWorkedTile)
+{
+    City& city = addCity(kHuman, kCentre, 14);
+    const int factory = newImprovement();
+    building(factory).pollution = 5;
+    city.setImprovement(factory, true);
+    EXPECT_EQ(city.pollution(), 7);
+
+    arrangeDraws({{100, 7}});
+    city.checkPollution();
+    EXPECT_EQ(ports.count("POLLUTION"), 0);
+    arrangeDraws({{100, 6}, {20, 10}});
+    city.checkPollution();
+    EXPECT_TRUE(workTile(city, 1).hasPollution()) << "tiles 12 to 20 are not worked, so the search comes round";
+
+    city.setImprovement(
+        newImprovement({ImprovementFlag::RemovesPopulationPollution, ImprovementFlag::ReducesBuildingPollution}), true);
+    EXPECT_EQ(city.pollution(), 2);
+}
+
+TEST_F(CityEconomy, DiseaseComesFromTheJungleAndSparesTheLastCitizen)
+{
+    City& city = addCity(kHuman, kCentre, 3);
+    workTile(city, 1).setTerrainType(core::TerrainType::Jungle);
+    arrangeDraws({{256, 4}});
+    city.checkDisease();
+    EXPECT_EQ(city.m_iPlague, 0);
+
+    arrangeDraws({{256, 3}});
+    city.checkDisease();
+    EXPECT_EQ(city.m_iDiseaseCause, DiseaseCause::Jungle);
+    EXPECT_EQ(city.m_iSize, 2);
+    EXPECT_EQ(ports.count("VERBOSE_DISEASE_TERRAIN"), 1);
+
+    arrangeDraws({{1, 0}, {128, 1}});
+    city.checkDisease();
+    EXPECT_EQ(city.m_iPlague, 1);
+    EXPECT_EQ(ports.count("SUMMARY_DISEASE"), 1);
+    arrangeDraws({{128, 2}});
+    city.checkDisease();
+    EXPECT_EQ(city.m_iSize, 1);
+    EXPECT_EQ(city.m_iPlague, 0);
+}
+
+TEST_F(CityEconomy, EachReactorOfARiotingCityMayMeltDown)
+{
+    City& city = addCity(kHuman, kCentre, 5);
+    city.setImprovement(newImprovement(ImprovementFlag::CanMeltDown), true);
+    city.setImprovement(newImprovement(ImprovementFlag::CanMeltDown), true);
+    arrangeDraws({{100, 10}, {100, 9}});
+    city.checkMeltdown();
+    EXPECT_EQ(city.m_iSize, 5);
+
+    city.m_uFlags.set(CityFlag::Disorder);
+    city.checkMeltdown();
+    EXPECT_EQ(city.m_iSize, 3);
+    EXPECT_EQ(state.game.nuclearEvents, 1);
+    for (const core::TilePos near : state.world.neighbours(kCentre))
+        EXPECT_TRUE(tile(near).hasPollution());
+}
+
+} // namespace
+} // namespace rules
