@@ -205,9 +205,9 @@ protected:
         city.insertIntoBuildQueue(Build::improvement(7), -1, false);
     }
 
-    static core::Bytes saved(const City& written)
+    static base::Bytes saved(const City& written)
     {
-        core::Bytes bytes;
+        base::Bytes bytes;
         written.writeData(bytes);
         return bytes;
     }
@@ -217,7 +217,7 @@ protected:
 
 TEST_F(CityChunks, HaveTheirFixedLayout)
 {
-    const core::Bytes bytes = saved(city);
+    const base::Bytes bytes = saved(city);
     base::ByteReader in(bytes);
     const auto next = [&](const char* tag, int length) {
         EXPECT_EQ(base::asText(in.bytes(4)), tag);
@@ -248,7 +248,7 @@ TEST_F(CityChunks, HaveTheirFixedLayout)
 
 TEST_F(CityChunks, ReadBackWithTheHolesAmongTheCitizens)
 {
-    const core::Bytes bytes = saved(city);
+    const base::Bytes bytes = saved(city);
     PassiveCity copy(state);
     ASSERT_EQ(copy.readData(bytes), std::ssize(bytes));
     EXPECT_EQ(saved(copy), bytes);
