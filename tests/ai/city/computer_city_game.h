@@ -5,7 +5,15 @@
 
 namespace ai {
 
-/// A game whose cities think for themselves, while its players and units stay passive.
+/// Cities think for themselves, while players and units stay passive.
+class CityStrategist : public rules::PassiveStrategist {
+public:
+    std::unique_ptr<rules::City> makeCity(rules::GameState& state) override
+    {
+        return std::make_unique<ComputerCity>(state);
+    }
+};
+
 class ComputerCityGame : public rules::CityGame {
 protected:
     ComputerCityGame() : CityGame(std::make_unique<CityStrategist>()) {}
@@ -15,14 +23,6 @@ protected:
         for (int i = 0; i < count; ++i)
             addUnit(owner, type, pos);
     }
-
-private:
-    class CityStrategist : public rules::PassiveStrategist {
-        std::unique_ptr<rules::City> makeCity(rules::GameState& state) override
-        {
-            return std::make_unique<ComputerCity>(state);
-        }
-    };
 };
 
 } // namespace ai

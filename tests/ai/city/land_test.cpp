@@ -46,8 +46,9 @@ protected:
     /// A city that has a build to put shields into.
     City& busyCity(int owner, int size)
     {
-        newImprovement();
-        return addCity(owner, kCentre, size);
+        City& city = addCity(owner, kCentre, size);
+        city.setProduction(rules::Build::improvement(newImprovement()), false);
+        return city;
     }
 };
 

@@ -48,9 +48,9 @@ TEST_F(CityPeople, ContentAndHappyPointsMoveCitizensOffTheBaseline)
         const char* moods;
     };
     const Case cases[] = {
-        {2, 0, 0, "CCUU"},  {2, 1, 0, "CCCU"},  {2, 0, 1, "HCUU"},   {0, 0, 3, "HCUU"}, {2, -1, 0, "CCUU"},
-        {2, -1, 2, "CHUU"}, {2, 1, 3, "HHHU"},  {2, 0, -1, "UCUU"},  {2, 1, -2, "CUUU"}, {4, -2, -1, "UCCC"},
-        {1, 1, 5, "HHHC"},
+        {2, 0, 0, "CCUU"},  {2, 1, 0, "CCCU"},   {2, 0, 1, "HCUU"}, {0, 0, 3, "HCUU"},
+        {2, -1, 0, "CCUU"}, {2, -1, 2, "CHUU"},  {2, 1, 3, "HHHU"}, {2, 0, -1, "UCUU"},
+        {2, 1, -2, "CUUU"}, {4, -2, -1, "UCCC"}, {1, 1, 5, "HHHC"},
     };
     for (const Case& c : cases) {
         setBornContent(c.bornContent);

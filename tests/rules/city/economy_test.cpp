@@ -34,8 +34,8 @@ TEST_F(CityEconomy, CorruptionFollowsTheGovernment)
     City& capital = addCity(kHuman, {12, 20});
     City& outpost = addCity(kHuman, {28, 20});
     const std::pair<Corruption, int> cases[] = {
-        {Corruption::Minimal, 59},  {Corruption::Nuisance, 79}, {Corruption::Problematic, 94},
-        {Corruption::Rampant, 99},  {Corruption::Communal, 34}, {Corruption::Catastrophic, 100},
+        {Corruption::Minimal, 59}, {Corruption::Nuisance, 79}, {Corruption::Problematic, 94},
+        {Corruption::Rampant, 99}, {Corruption::Communal, 34}, {Corruption::Catastrophic, 100},
     };
     for (const auto& [corruption, lost] : cases) {
         regime().corruption = corruption;
@@ -91,6 +91,7 @@ TEST_F(CityEconomy, CommerceIsSplitByTheRates)
 TEST_F(CityEconomy, OnlyTheBestPlantWithItsFactoryAddsProduction)
 {
     City& city = addCity(kHuman, kCentre, 3);
+    player(kHuman).m_iGoldenAgeEnd = 0; // Or the wonder would start one.
     const int factory = newImprovement();
     const int coal = newImprovement(ImprovementFlag::ReplacesAll);
     const int hydro = newImprovement(ImprovementFlag::ReplacesAll);

@@ -301,9 +301,9 @@ TEST_F(CityProduction, HurryingCostsDoubleFromNothing)
         std::array<int, 3> shieldsSizeAndGoldAfter;
     };
     const Case cases[] = {
-        {None, 10, 5, 500, {10, 5, 500}},         {PaidLabour, 30, 5, 500, {40, 5, 480}},
-        {PaidLabour, 0, 5, 160, {40, 5, 0}},      {PaidLabour, 0, 5, 159, {0, 5, 159}},
-        {ForcedLabour, 39, 5, 0, {40, 4, 0}},     {ForcedLabour, 0, 5, 0, {40, 1, 0}},
+        {None, 10, 5, 500, {10, 5, 500}},     {PaidLabour, 30, 5, 500, {40, 5, 480}},
+        {PaidLabour, 0, 5, 160, {40, 5, 0}},  {PaidLabour, 0, 5, 159, {0, 5, 159}},
+        {ForcedLabour, 39, 5, 0, {40, 4, 0}}, {ForcedLabour, 0, 5, 0, {40, 1, 0}},
         {ForcedLabour, 0, 4, 0, {0, 4, 0}},
     };
     for (const Case& c : cases) {
