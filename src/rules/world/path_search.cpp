@@ -36,7 +36,7 @@ void PathSearch::start(const Query& query)
     const Unit* unit = m_state.units.objectAt(query.unitId);
     m_fullMoves = unit ? unit->getMaxMoves() : 0;
     const int movesLeft = unit ? unit->movesLeft() : 0;
-    open(m_state.world.indexOf(query.start), 0, movesLeft > 0 ? movesLeft : m_fullMoves, 0);
+    open(m_state.world.indexOf(query.start), {.movesLeft = movesLeft > 0 ? movesLeft : m_fullMoves});
 }
 
 bool PathSearch::reach(TilePos goal)
@@ -56,10 +56,11 @@ bool PathSearch::reach(TilePos goal)
     return isClosed(goalTile);
 }
 
-void PathSearch::open(int tile, Cost cost, int movesLeft, int back)
+void PathSearch::open(int tile, const Record& record)
 {
-    m_records[tile] = {cost, m_search, movesLeft, static_cast<std::uint8_t>(back), false};
-    m_open.push_back({cost, m_arrivals++, tile});
+    m_records[tile] = record;
+    m_records[tile].search = m_search;
+    m_open.push_back({record.cost, m_arrivals++, tile});
     std::push_heap(m_open.begin(), m_open.end(), std::greater());
 }
 
@@ -85,9 +86,12 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
         const Cost cost = here.cost + (Cost{points} << kPenaltyBits) + rules.penalty(from, to, direction, next == goal);
         // Asking for leave is the dear part, so it comes last.
         const bool isBetter = m_records[next].search != m_search || cost < m_records[next].cost;
-        if (isBetter && (rules.isGamble(to) || rules.mayEnter(from, to)))
-            open(next, cost, points == here.movesLeft ? m_fullMoves : here.movesLeft - points,
-                 core::oppositeDirection(direction));
+        if (!isBetter || !(rules.isGamble(to) || rules.mayEnter(from, to)))
+            continue;
+        open(next, {.cost = cost,
+                    .movesLeft = points == here.movesLeft ? m_fullMoves : here.movesLeft - points,
+                    .first = here.first != 0 ? here.first : static_cast<std::uint8_t>(direction),
+                    .back = static_cast<std::uint8_t>(core::oppositeDirection(direction))});
     }
 }
 
@@ -104,6 +108,11 @@ int PathSearch::stepCost(const StepRules& rules, const GameTile& from, const Gam
 int PathSearch::costTo(TilePos pos) const
 {
     return base::saturate(m_records[m_state.world.indexOf(pos)].cost >> kPenaltyBits);
+}
+
+int PathSearch::firstStepTo(TilePos pos) const
+{
+    return m_records[m_state.world.indexOf(pos)].first;
 }
 
 int PathSearch::directionBackFrom(TilePos pos) const

@@ -39,6 +39,8 @@ public:
 
     /// The movement points that the path to a reached tile takes.
     int costTo(core::TilePos pos) const;
+    /// The direction of its first step.
+    int firstStepTo(core::TilePos pos) const;
     /// The direction back along the path; 0 at the start and where the search has not been.
     int directionBackFrom(core::TilePos pos) const;
 
@@ -51,6 +53,7 @@ private:
         Cost cost = 0;
         std::uint64_t search = 0; ///< The record is stale unless this is `m_search`.
         int movesLeft = 0;        ///< The unit's, on arrival.
+        std::uint8_t first = 0;   ///< The direction in which the path leaves the start.
         std::uint8_t back = 0;
         bool closed = false;
     };
@@ -67,7 +70,7 @@ private:
     };
 
     bool isClosed(int tile) const { return m_records[tile].search == m_search && m_records[tile].closed; }
-    void open(int tile, Cost cost, int movesLeft, int back);
+    void open(int tile, const Record& record);
     void expand(const StepRules& rules, int tile, int goal);
     int stepCost(const StepRules& rules, const GameTile& from, const GameTile& to, int direction, int movesLeft) const;
 

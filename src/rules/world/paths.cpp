@@ -48,18 +48,15 @@ Path TradeNetwork::findPath(TilePos from, TilePos to, Unit* unit, int player, Pa
     if (!unit)
         return {core::oppositeDirection(search.directionBackFrom(to)), search.costTo(to)};
 
-    const bool store = flags.has(PathFlag::StoreInUnit) && !m_state.isHuman(player);
-    if (store)
+    if (flags.has(PathFlag::StoreInUnit) && !m_state.isHuman(player)) {
         unit->pathLength = 0;
-    int direction = 0;
-    for (TilePos pos = to; pos != from;) {
-        const int back = search.directionBackFrom(pos);
-        direction = core::oppositeDirection(back);
-        if (store)
-            unit->pushPathStep(direction);
-        pos = world.wrap(pos + core::tileSpiral[back]);
+        for (TilePos pos = to; pos != from;) {
+            const int back = search.directionBackFrom(pos);
+            unit->pushPathStep(core::oppositeDirection(back));
+            pos = world.wrap(pos + core::tileSpiral[back]);
+        }
     }
-    return {direction, search.costTo(to)};
+    return {search.firstStepTo(to), search.costTo(to)};
 }
 
 int TradeNetwork::pathDirectionAt(TilePos pos, bool cached) const
