@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kSubpixels = 64;
 constexpr int kSmoothLoad = FT_LOAD_NO_BITMAP | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_NORMAL;
-constexpr int kSolidLoad = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO;
+constexpr int kSolidLoad = FT_LOAD_NO_BITMAP | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_MONO;
 
 int toPixels(FT_Pos subpixels)
 {
