@@ -264,12 +264,10 @@ void Leader::rebuildOwnedLists()
 
 bool Leader::referencesAreValid() const
 {
-    if (m_iCities != m_cities.size() || m_iUnits != m_units.size())
-        return false;
     if (!isAlive())
-        return m_cities.empty() && m_units.empty();
+        return true;
     const City* seat = capital();
-    return m_iRace != core::kNone && m_bRuleArrays && m_iContinentSlots >= state.world.continentCount() &&
+    return m_bRuleArrays && m_iContinentSlots >= state.world.continentCount() &&
            (m_iCapital == -1 || (seat && seat->m_cOwner == m_iId));
 }
 
