@@ -29,6 +29,7 @@ public:
     void reportUnreadable(const std::string& what, Status status);
     /// What was last reported, so that a start that fails can say why.
     const std::string& lastUnreadable() const { return m_lastUnreadable; }
+    void forgetLastUnreadable() { m_lastUnreadable.clear(); }
 
 private:
     void append(const std::string& line) const;

@@ -161,10 +161,10 @@ public:
 
     // Tiling. The first tile starts `phase` before the area's corner; the corner itself aligns tiles with the canvas.
 
-    void tileCanvas(const Canvas& tile, const Rect& area, Point phase = {});
+    void tileCanvas(const Canvas& picture, const Rect& area, Point phase = {});
     /// Only onto the pixels that have the colour of the 8-bit tile's `index`.
-    void tileCanvasOntoColour(const Canvas& tile, std::uint8_t index, const Rect& area, Point phase = {});
-    void tileSprite(const Sprite& tile, const Rect& area, Point phase = {});
+    void tileCanvasOntoColour(const Canvas& picture, std::uint8_t index, const Rect& area, Point phase = {});
+    void tileSprite(const Sprite& picture, const Rect& area, Point phase = {});
 
     // Fills.
 
@@ -251,6 +251,8 @@ public:
     const SpotTable& dropDownSpots() const { return m_dropDownSpots; }
 
 private:
+    template <typename DrawCell>
+    void tile(Size cell, const Rect& area, Point phase, DrawCell drawCell);
     void drawDots(Point first, Point last, Point step, Colour colour);
 
     int drawRun(std::string_view run, Point at, TextStyle style);
@@ -276,5 +278,9 @@ private:
     SpotTable m_linkSpots;
     SpotTable m_dropDownSpots;
 };
+
+/// The size of a picture of the asset path, without decoding it. A name without "." gets the language's extension:
+/// ".pcf" for French, ".pcg" for German, else ".pcx".
+Status readPcxSize(Engine& engine, std::string_view file, Size& size);
 
 } // namespace engine

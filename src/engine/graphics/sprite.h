@@ -23,7 +23,8 @@ public:
     Status createBlank8(Engine& engine, Size size);
     /// A sprite that takes up room and has no pixels.
     void createSized(Size size);
-    /// A sprite that reads its PCX file each time it is drawn. Only `draw` shows it.
+    /// A sprite that reads its PCX file each time it is drawn. Only `draw` shows it: in the file's colours, or with
+    /// its pixels shifted into the free entries of a given palette.
     void setFile(std::string_view pcxFile, Size size);
     /// Does nothing when the other has no pixels.
     void copyFrom(Engine& engine, const Sprite& other);

@@ -16,7 +16,6 @@ struct PumpHooks {
     std::function<void()> updateStream;
     std::function<void()> sendNetwork;
     std::function<void()> keepNetwork;
-    std::function<void()> pollNetwork;
     /// Runs when "eybrts" has been typed.
     std::function<void()> toggleNetworkStatistics;
     /// Runs after every key event and every press of a mouse button.

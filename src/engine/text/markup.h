@@ -40,6 +40,8 @@ public:
     {}
 
     std::optional<MarkupToken> next();
+    /// How many characters have not been read.
+    std::size_t remaining() const { return m_rest.size(); }
 
     /// Reads to the end, for the sake of the state alone.
     void skipAll();

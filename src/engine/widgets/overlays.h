@@ -27,7 +27,6 @@ public:
 
     /// Null for none.
     void place(const Sprite* sprite, Point topLeft);
-    bool isShown() const { return m_sprite != nullptr; }
     /// Empty when none is shown.
     const Rect& area() const { return m_area; }
 

@@ -319,7 +319,7 @@ private:
 
     bool beginPress(platform::MouseButton button, bool isDouble, Point at, bool onFrame);
     void endPress(MouseEvent click, MouseEvent release, Point at, bool onFrame);
-    bool offerKeyToScrollBars(KeyCode key, bool& commandTaken);
+    bool offerKeyAsCommand(KeyCode key, bool& commandTaken);
     ModalResult runModalLoop(const IdleCallback& idle);
 
     Engine& m_engine;

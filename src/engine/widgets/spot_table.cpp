@@ -1,0 +1,66 @@
+#include "engine/widgets/spot_table.h"
+
+#include "engine/engine.h"
+#include "engine/widgets/widget.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void SpotTable::reset()
+{
+    m_hintTimer.stop();
+    m_spots.clear();
+}
+
+int SpotTable::addSpot(int id, int value, const Rect& area, std::string_view hint)
+{
+    m_spots.push_back({id, value, area, std::string(hint)});
+    return static_cast<int>(m_spots.size()) - 1;
+}
+
+const Spot* SpotTable::hitTest(Point at) const
+{
+    const auto spot = std::find_if(m_spots.rbegin(), m_spots.rend(), [&](const Spot& s) { return s.area.contains(at); });
+    return spot == m_spots.rend() ? nullptr : &*spot;
+}
+
+void SpotTable::hover(int id, int value, Widget& owner)
+{
+    m_owner = &owner;
+    const auto spot = std::ranges::find_if(m_spots, [&](const Spot& s) { return s.id == id && s.value == value; });
+    if (spot == m_spots.end())
+        return;
+    const auto index = static_cast<std::size_t>(spot - m_spots.begin());
+    if (m_hovered != index)
+        unhover();
+    m_hovered = index;
+    if (!spot->hint.empty())
+        m_hintTimer.startOnce(m_hintDelay, [this] { showHoveredHint(); });
+}
+
+void SpotTable::unhover()
+{
+    if (!std::exchange(m_hovered, std::nullopt))
+        return;
+    m_hintTimer.stop();
+    m_engine.desktop().hideWidgetHint();
+}
+
+void SpotTable::setHintLook(const Font* font, Colour fill, Colour frame)
+{
+    m_hintLook = {font, fill, frame};
+}
+
+void SpotTable::showHoveredHint()
+{
+    if (!m_owner || !m_owner->isVisible())
+        return;
+    Desktop& desktop = m_engine.desktop();
+    HintLook look = m_hintLook;
+    look.text = desktop.hintLook().text;
+    const Spot& spot = m_spots[*m_hovered];
+    desktop.showHint(*m_owner.get(), spot.hint, m_owner->rectLocalToScreen(spot.area), look);
+}
+
+} // namespace engine
