@@ -136,13 +136,15 @@ int Canvas::drawRun(std::string_view run, Point at, TextStyle style)
 void Canvas::selectTextColour(Colour colour)
 {
     if (colour.isRaw()) {
-        const auto channel = [&](int shift) { return static_cast<std::uint8_t>((colour.lowWord() >> shift & 31) << 3); };
+        const auto channel = [&](int shift) {
+            return static_cast<std::uint8_t>((colour.lowWord() >> shift & 31) << 3);
+        };
         m_surface->setTextColourRgb(channel(10), channel(5), channel(0));
         return;
     }
     if (depth() > 8) {
         for (const Palette* source : {m_engine.textPalette(), &palette(), &m_engine.currentPalette(),
-                                       &std::as_const(m_engine.defaultPalette())}) {
+                                      &std::as_const(m_engine.defaultPalette())}) {
             if (source && *source) {
                 const Rgb rgb = source->libraryPalette()->entryRgb(colour.lowByte());
                 m_surface->setTextColourRgb(rgb.red, rgb.green, rgb.blue);

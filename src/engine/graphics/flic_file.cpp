@@ -214,7 +214,8 @@ Status FlicFile::readHeader(std::size_t& firstFrameOffset)
     m_extension.groupMask = in.read<std::uint32_t>();
 
     const auto [shorter, longer] = std::minmax(m_size.width, m_size.height);
-    const bool sound = shorter > 0 && longer <= kLongestSide && m_extension.groupCount > 0 && m_extension.stepsPerGroup > 0;
+    const bool sound =
+        shorter > 0 && longer <= kLongestSide && m_extension.groupCount > 0 && m_extension.stepsPerGroup > 0;
     return sound ? Status::Ok : Status::NotFlic;
 }
 

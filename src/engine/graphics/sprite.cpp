@@ -23,7 +23,8 @@ Rect visiblePart(const Canvas& canvas, const Rect& area)
         if (first == std::string_view::npos)
             continue;
         const std::size_t last = row.find_last_not_of(transparent);
-        visible = visible.united({area.left + static_cast<int>(first), y, area.left + static_cast<int>(last) + 1, y + 1});
+        visible =
+            visible.united({area.left + static_cast<int>(first), y, area.left + static_cast<int>(last) + 1, y + 1});
     }
     return visible;
 }

@@ -22,7 +22,8 @@ template <typename Step>
 void MessagePump::drain(Step step)
 {
     const base::ScopedValue draining(m_draining, true);
-    while (step()) {}
+    while (step()) {
+    }
 }
 
 bool MessagePump::pumpOrWaitMessage(Deadline deadline)

@@ -56,8 +56,6 @@ void Desktop::composeAll(std::optional<Rect> area)
         layers, [&](const Layer& layer) { return layer.clip.contains(dirty) && covers(*layer.widget, dirty); });
     if (backmost != layers.end())
         layers.erase(backmost + 1, layers.end());
-    else
-        m_engine.screen().fillRect(dirty, Colour::raw(0));
 
     m_engine.graphics().setDrawScale({});
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {

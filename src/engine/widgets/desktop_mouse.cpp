@@ -148,8 +148,8 @@ void Desktop::dragEdges(Point by)
     using enum HitCode;
     Widget& widget = *m_drag.widget;
     const HitCode code = m_drag.code;
-    const Size least = widget.clientToOuterSize(
-        {std::max(widget.minimumSize().width, 1), std::max(widget.minimumSize().height, 1)});
+    const Size least =
+        widget.clientToOuterSize({std::max(widget.minimumSize().width, 1), std::max(widget.minimumSize().height, 1)});
     const Rect before = widget.windowRect();
 
     Rect rect = before;

@@ -12,9 +12,9 @@ Size cornerRoom(const BorderSet& set)
 {
     if (!set.topLeft || !set.topRight || !set.bottomLeft || !set.bottomRight)
         return {};
-    return {std::max(set.topLeft->width() + set.topRight->width(), set.bottomLeft->width() + set.bottomRight->width()),
-            std::max(set.topLeft->height() + set.bottomLeft->height(),
-                     set.topRight->height() + set.bottomRight->height())};
+    return {
+        std::max(set.topLeft->width() + set.topRight->width(), set.bottomLeft->width() + set.bottomRight->width()),
+        std::max(set.topLeft->height() + set.bottomLeft->height(), set.topRight->height() + set.bottomRight->height())};
 }
 
 } // namespace

@@ -21,7 +21,8 @@ int SpotTable::addSpot(int id, int value, const Rect& area, std::string_view hin
 
 const Spot* SpotTable::hitTest(Point at) const
 {
-    const auto spot = std::find_if(m_spots.rbegin(), m_spots.rend(), [&](const Spot& s) { return s.area.contains(at); });
+    const auto spot =
+        std::find_if(m_spots.rbegin(), m_spots.rend(), [&](const Spot& s) { return s.area.contains(at); });
     return spot == m_spots.rend() ? nullptr : &*spot;
 }
 

@@ -111,7 +111,8 @@ bool Widget::handleCommandKey(char character, KeyCode key)
         else if (member->handleCommandKey(character, key))
             return true;
     }
-    return !self || deliver(*this, m_callbacks.commandKey, &Widget::onCommandKey, WidgetSound::CommandKey, character, key);
+    return !self ||
+           deliver(*this, m_callbacks.commandKey, &Widget::onCommandKey, WidgetSound::CommandKey, character, key);
 }
 
 bool Widget::hasFocus() const
