@@ -112,7 +112,7 @@ void ComputerCity::sellSupersededImprovements()
     for (const int i : core::BitSet(m_Improvements)) {
         const core::Building& building = state.scenario.buildings[i];
         if (building.has(core::ImprovementFlag::ReplacesAll) && isImprovementRemovable(i) &&
-            !granted.isBeatenBy(building))
+            !beatsBestReplacement(building, granted))
             sellImprovement(i);
     }
 }

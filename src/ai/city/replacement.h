@@ -15,12 +15,15 @@ public:
     {
         for (const int i : improvements) {
             const core::Building& building = rules.buildings[i];
-            if (building.has(core::ImprovementFlag::ReplacesAll) && isBeatenBy(building))
+            if (building.has(core::ImprovementFlag::ReplacesAll) && beatsBestReplacement(building, *this))
                 m_merit = meritOf(building);
         }
     }
 
-    bool isBeatenBy(const core::Building& building) const { return meritOf(building) > m_merit; }
+    friend bool beatsBestReplacement(const core::Building& building, const BestReplacement& best)
+    {
+        return meritOf(building) > best.m_merit;
+    }
 
 private:
     using Merit = std::tuple<int, int, int>;

@@ -55,7 +55,7 @@ int underGovernor(const Survey& s, const RoleTables& roles, int item, int score)
 
 bool seeksGoldenAge(const Survey& s)
 {
-    return s.owner.m_iGoldenAgeEnd == -1 && s.cities > 2;
+    return !s.owner.hasHadGoldenAge() && s.cities > 2;
 }
 
 /// A wonder that grants an improvement is judged by that improvement.
@@ -130,7 +130,7 @@ int scoreImprovement(const Survey& s, int improvement)
     const int effect = effectiveImprovement(rules, improvement);
     int score = withSpread(s, improvementValue(s, effect), "City AI Building Production Rand");
     if (isPremature(s, building) ||
-        (building.has(ImprovementFlag::ReplacesAll) && !s.bestReplacement.isBeatenBy(building)))
+        (building.has(ImprovementFlag::ReplacesAll) && !beatsBestReplacement(building, s.bestReplacement)))
         return 0;
 
     score += humanTaste(s, s.owner.m_asImprovementTrend[effect]);

@@ -128,7 +128,7 @@ void City::reportDisease()
 void City::showDiseasePopup()
 {
     const core::RuleSet& rules = state.scenario;
-    Slots slots = {m_szName, owner().nationName(), rules.randomEraName(owner().m_iEra, state.rand())};
+    Slots slots = {m_szName, owner().nationName(), owner().researchersName()};
     std::string_view key = "VERBOSE_DISEASE_UNKNOWN";
     if (m_iDiseaseCause != DiseaseCause::Unknown) {
         key = "VERBOSE_DISEASE_TERRAIN";

@@ -122,7 +122,7 @@ bool City::canBuildUnit(int unitType, bool ask) const
         return false;
 
     // A nation's own unit stays on offer, however outdated, until it has had its chance to start a golden age.
-    const bool awaitsGlory = type.has(Ability::StartsGoldenAge) && player.m_iGoldenAgeEnd == -1;
+    const bool awaitsGlory = type.has(Ability::StartsGoldenAge) && !player.hasHadGoldenAge();
     return !ask || awaitsGlory || firstBuildableUpgrade(*this, unitType, false) == -1;
 }
 

@@ -74,7 +74,7 @@ void Leader::startGoldenAge()
 void Leader::checkGoldenAge()
 {
     const auto isMet = [this](core::Trait trait) { return !hasTrait(trait) || ownsWonderOf(*this, trait); };
-    if (m_iGoldenAgeEnd == -1 && std::all_of(core::kTraits.begin(), core::kTraits.end(), isMet))
+    if (!hasHadGoldenAge() && std::all_of(core::kTraits.begin(), core::kTraits.end(), isMet))
         startGoldenAge();
 }
 

@@ -217,6 +217,8 @@ public:
     void startRevolution();
     void endAnarchy();
     bool isInGoldenAge() const;
+    /// Also true while it lasts.
+    bool hasHadGoldenAge() const { return m_iGoldenAgeEnd != -1; }
     void startGoldenAge();
     /// Starts the player's one golden age once its wonders match every trait of its nation.
     void checkGoldenAge();

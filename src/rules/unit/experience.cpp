@@ -90,7 +90,7 @@ void Unit::gainExperience(const Unit& loser, bool asAttacker)
     player.addAggression(loser.owner, kAggressionOfDefeat);
     if (getArmy())
         player.m_uStatus.set(PlayerStatus::VictoriousArmy);
-    if (hasAbility(core::Ability::StartsGoldenAge) && loser.owner != core::kBarbarians && player.m_iGoldenAgeEnd == -1)
+    if (hasAbility(core::Ability::StartsGoldenAge) && loser.owner != core::kBarbarians && !player.hasHadGoldenAge())
         player.startGoldenAge();
 
     if (experience < Experience::Elite)
