@@ -9,6 +9,12 @@
 #include <cstdio>
 #include <ctime>
 
+/// For the leak checker: SDL never shuts down the message bus's library.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1";
+}
+
 /// The SDL back end on an X server of the test's own, seen and worked from outside.
 namespace platform {
 namespace {

@@ -38,6 +38,14 @@ const Alias* findAlias(std::string_view face)
 
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
+/// Read once, since that takes milliseconds.
+FcConfig* systemFonts()
+{
+    static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(),
+                                                                              FcConfigDestroy);
+    return config.get();
+}
+
 void addFamily(const Pattern& pattern, std::string_view family)
 {
     FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(base::toUtf8(family).c_str()));
@@ -61,7 +69,7 @@ Pattern describe(std::string_view face, FontStyles styles)
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, styles.has(FontStyle::Bold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern.get(), FC_SLANT, styles.has(FontStyle::Italic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(systemFonts(), pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     return pattern;
 }
@@ -69,7 +77,7 @@ Pattern describe(std::string_view face, FontStyles styles)
 std::optional<FontSource> findOnSystem(std::string_view face, FontStyles styles)
 {
     FcResult result = FcResultNoMatch;
-    const Pattern match(FcFontMatch(nullptr, describe(face, styles).get(), &result), FcPatternDestroy);
+    const Pattern match(FcFontMatch(systemFonts(), describe(face, styles).get(), &result), FcPatternDestroy);
     FcChar8* path = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch)
         return std::nullopt;
