@@ -1,5 +1,6 @@
 #include "assets/kit/image.h"
 
+#include "assets/kit/noise.h"
 #include "assets/kit/parallel.h"
 
 namespace kit {
@@ -89,6 +90,19 @@ Image hardened(const Image& image, Colour matte, float threshold)
 {
     return image.map([&](Pixel pixel) {
         return pixel.alpha < threshold ? Pixel{} : Pixel{mix(matte, pixel.colour, pixel.alpha), 1};
+    });
+}
+
+float ditherAt(int x, int y)
+{
+    const float lattice = 0.7548777F * static_cast<float>(x) + 0.5698403F * static_cast<float>(y);
+    return glm::fract(lattice + 0.3F * fraction(hash(x, y)));
+}
+
+Image dissolved(const Image& image)
+{
+    return Image::from(image.size(), [&](int x, int y) {
+        return image(x, y).alpha > mix(0.05F, 0.95F, ditherAt(x, y)) ? Pixel{image(x, y).colour, 1} : Pixel{};
     });
 }
 

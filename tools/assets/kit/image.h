@@ -29,6 +29,12 @@ Image blurred(const Image& image, float radius);
 /// the others opaque and blended toward `matte`, the colour that is expected behind them.
 Image hardened(const Image& image, Colour matte, float threshold = 0.5F);
 
+/// A threshold, 0..1, that is spread evenly over any few pixels and shows no pattern at half size either.
+float ditherAt(int x, int y);
+
+/// Turns soft edges into scattered pixels, for a sprite that cannot be translucent.
+Image dissolved(const Image& image);
+
 /// The smallest rectangle around the pixels that are not clear.
 base::Rect visibleBounds(const Image& image);
 

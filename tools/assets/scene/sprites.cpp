@@ -71,6 +71,17 @@ kit::Indices shadowOf(const Render& render, ShadowMode mode)
         [&](const Texel& texel) { return shadowIndex(kit::mix(texel.shadow, kUnderModel, texel.coverage), mode); });
 }
 
+kit::Image baked(const Render& render, const kit::Image& ground)
+{
+    constexpr float kCovered = 0.35F;
+    kit::Image image = ground;
+    image.merge(render, {}, [](const Texel& texel, kit::Pixel floor) -> kit::Pixel {
+        return {mix(floor.colour * (1 - texel.shadow), texel.colour, texel.coverage),
+                texel.coverage > kCovered ? 1 : floor.alpha};
+    });
+    return kit::dissolved(image);
+}
+
 Sprites unitSprites(std::span<const Render> renders)
 {
     std::vector<kit::Image> ownColours;

@@ -18,6 +18,10 @@ std::uint8_t shadowIndex(float shadow, ShadowMode mode);
 /// The shadow alone, continued under the model.
 kit::Indices shadowOf(const Render& render, ShadowMode mode);
 
+/// For the ordinary draw, which has no shadows: the model on a patch of ground of its own, with the shadow baked in.
+/// The patch dissolves where its alpha fades, and the model's edges blend toward its colour even where it is clear.
+kit::Image baked(const Render& render, const kit::Image& ground);
+
 struct Sprites {
     std::vector<kit::Indices> frames;
     base::RgbPalette palette{};

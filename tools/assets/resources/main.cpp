@@ -1,0 +1,47 @@
+#include "assets/kit/default_rules.h"
+#include "assets/kit/family.h"
+#include "assets/models/goods.h"
+#include "assets/scene/sprites.h"
+#include "core/mapdraw/sheets.h"
+
+namespace {
+
+/// Where a token's foot lies in its cell: low, so that the token is centred on the tile.
+constexpr kit::Vec2 kFoot{24, 33};
+
+/// From further in front than the map's, so that the side that shows is the lit one.
+scene::Settings tokenLight()
+{
+    scene::Settings settings{.samples = 5};
+    settings.light.sunDirection = normalize(kit::Vec3{-0.12F, -0.7F, 0.85F});
+    settings.light.bounce *= 1.4F;
+    settings.light.occlusionReach = 0.08F;
+    return settings;
+}
+
+void makeResources(const kit::Workshop& workshop)
+{
+    const core::SheetCut& iconCut = core::firstCutOf(core::ArtSet::Resources);
+    const core::SheetCut& shadowCut = core::firstCutOf(core::ArtSet::ResourceShadows);
+    kit::Image icons(core::sheetSizeOf(iconCut.file));
+    kit::Indices shadows(core::sheetSizeOf(shadowCut.file), kit::kClearIndex);
+
+    for (const core::Good& good : kit::defaultRules(workshop).goods) {
+        const scene::Render render =
+            scene::render(models::goodNamed(good.name), scene::Camera::map(iconCut.cell, kFoot), tokenLight());
+        // The dark edge sets a token off from any terrain, and from the screens' panels.
+        icons.paste(kit::hardened(scene::figureOf(render), kit::rgb(0x241c14), 0.25F),
+                    iconCut.cellRect(good.icon).topLeft());
+        shadows.paste(scene::shadowOf(render, scene::ShadowMode::Shaded), shadowCut.cellRect(good.icon).topLeft());
+    }
+    workshop.writePcx(iconCut.file, kit::quantised(icons, kit::Dither::None));
+    workshop.writePcx(shadowCut.file, kit::withPalette(shadows, {}));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return kit::runFamily(argc, argv, "Makes the icons of the goods, and their shadows.",
+                          {{"resources", makeResources}});
+}

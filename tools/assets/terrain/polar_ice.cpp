@@ -1,0 +1,76 @@
+#include "assets/terrain/painters.h"
+#include "assets/terrain/soils.h"
+
+// Two rows of cells make a cap: solid ice in the outer, and in the inner an edge that breaks up into floes.
+// No ground is drawn beyond the map's first and last rows of tiles, so there the ice brings its own water.
+
+namespace terrain {
+namespace {
+
+using core::IceRow;
+
+/// How many pixels an ice edge stands above the water.
+constexpr float kFreeboard = 2.5F;
+
+class IceField {
+public:
+    IceField(IceRow row, Seed seed) : m_row(row), m_seed(seed) {}
+
+    /// `pixel` is counted from the cell's centre.
+    Pixel at(Vec2 pixel) const
+    {
+        const Vec2 place = scene::groundUnder(pixel);
+        const bool isInDiamond = depthInTile(place) > -0.03F;
+        // A cell spills out of its diamond only where no other ice lies: toward the pole, or toward the open sea.
+        if (!isInDiamond && (pixel.y * seaward() > 0) == isOuter())
+            return {};
+        if (isIce(pixel))
+            return {snowColour({place, m_seed}), 1};
+        if (isIce(pixel - Vec2{0, kFreeboard}))
+            return {rgb(0x8ebcd6) * (1 + 0.25F * kit::noise(Vec2{pixel.x / 2, 0}, m_seed)), 1};
+        if (isIce(pixel - Vec2{0, 2 * kFreeboard}))
+            return {rgb(0x3c84ac), 1};
+        return isInDiamond && m_row == IceRow::SouthInner ? Pixel{waterColour(1.8F, {place, m_seed}), 1} : Pixel{};
+    }
+
+private:
+    bool isOuter() const { return m_row == IceRow::NorthOuter || m_row == IceRow::SouthOuter; }
+    float seaward() const { return m_row == IceRow::NorthInner || m_row == IceRow::NorthOuter ? 1 : -1; }
+
+    bool isIce(Vec2 pixel) const
+    {
+        if (isOuter())
+            return true;
+        // Every variant has the same edge at its two ends, and no floe there.
+        const float inside = smoothStep(64, 50, std::abs(pixel.x));
+        const kit::Cell floe = kit::cellAt(scene::groundUnder(pixel) * 6.5F, m_seed);
+        const Vec2 middle = pixel - scene::pixelsOf(floe.offset / 6.5F);
+        const float front = 7 + inside * 9 * kit::layeredNoise(Vec2{pixel.x / 30, pixel.y / 14}, m_seed, 3);
+        if (pixel.y * seaward() < std::max(front, 3.0F))
+            return true;
+        const float out = middle.y * seaward();
+        return std::abs(middle.x) < 55 && out < 22 && floe.edge > 0.08F + out / 60 && kit::fraction(floe.id) > out / 45;
+    }
+
+    static Colour snowColour(const Spot& spot)
+    {
+        const float drifts = spot.noise(4, 1, 3) - spot.sunward(0.04F).noise(4, 1, 3);
+        const float crack = smoothStep(0.05F, 0, std::abs(spot.noise(2, 2, 3))) * spot.freedom();
+        return mix(rgb(0xc6daea), rgb(0xf6fafc), kit::clamp01(0.7F + 0.45F * drifts - 0.6F * crack));
+    }
+
+    IceRow m_row;
+    Seed m_seed;
+};
+
+} // namespace
+
+Image paintPolarIce(core::ArtPiece piece)
+{
+    const IceField field(static_cast<IceRow>(piece.cell / core::kIceVariants), seedOf(piece));
+    return kit::paint(core::kTileBox, 2, [&](Vec2 pixel) { return field.at(pixel - centreOf()); }).map([](Pixel pixel) {
+        return Pixel{pixel.colour, std::round(pixel.alpha)};
+    });
+}
+
+} // namespace terrain
