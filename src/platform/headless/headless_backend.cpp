@@ -171,9 +171,9 @@ void HeadlessBackend::sleepUntil(Microseconds deadline)
 
 void HeadlessBackend::waitForEvent(std::optional<Microseconds> deadline)
 {
-    if (!hasEvents())
+    if (!hasEvents() && !m_woken)
         drive({.forInput = true, .deadline = deadline});
-    if (hasEvents())
+    if (std::exchange(m_woken, false) || hasEvents())
         return;
     if (!deadline)
         throw EndlessWait();

@@ -43,6 +43,8 @@ public:
     /// without time passing; otherwise the clock jumps to the deadline.
     void setDriver(Driver driver) { m_driver = std::move(driver); }
     void advanceClock(Microseconds duration) { m_now += duration; }
+    /// Ends the present or next wait for input at once, without an event, so that the program looks round again.
+    void wake() { m_woken = true; }
 
     /// Queues an event as it is.
     void post(const Event& event);
@@ -126,6 +128,7 @@ private:
 
     Microseconds m_now = 0;
     Driver m_driver;
+    bool m_woken = false;
     FileChooser m_fileChooser;
     std::deque<Event> m_events;
     Modifiers m_modifiers;
