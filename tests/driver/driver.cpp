@@ -87,7 +87,8 @@ engine::Widget& Driver::waitFor(std::string_view name, engine::Milliseconds pati
     if (waitUntil([&] { return find(name) != nullptr; }, patience))
         return *find(name);
     const engine::Widget* modal = m_engine ? m_engine->desktop().modalWidget() : nullptr;
-    throw std::runtime_error(std::string(name) + " did not appear" + (modal ? "; the modal widget is " + modal->name() : ""));
+    throw std::runtime_error(std::string(name) + " did not appear" +
+                             (modal ? "; the modal widget is " + modal->name() : ""));
 }
 
 engine::Widget* Driver::find(std::string_view name) const

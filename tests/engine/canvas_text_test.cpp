@@ -96,9 +96,9 @@ TEST_F(CanvasTextTest, LinesAreAligned)
     canvas.drawTextInRect("word", box);
     canvas.drawTextRightInRect("word", box);
     const int centred = 100 + (101 - width) / 2;
-    EXPECT_THAT(places, ElementsAre(Point{100 - width / 2, 7}, Point{100 - width, 7}, Point{centred, 7},
-                                    Point{201 - width, 7}, Point{100, middle}, Point{centred, middle},
-                                    Point{201 - width, middle}));
+    EXPECT_THAT(places,
+                ElementsAre(Point{100 - width / 2, 7}, Point{100 - width, 7}, Point{centred, 7}, Point{201 - width, 7},
+                            Point{100, middle}, Point{centred, middle}, Point{201 - width, middle}));
 }
 
 TEST_F(CanvasTextTest, LinesBreakAtBlanksAndAnOverlongWordOverflows)

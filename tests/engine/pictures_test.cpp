@@ -83,8 +83,11 @@ TEST_F(PictureTest, ABadPcxHeaderGivesItsStatusAndLeavesTheCanvas)
         std::uint8_t value;
         Status status;
     };
-    const Case cases[] = {{0, 11, Status::BadArgument},  {1, 3, Status::BadArgument}, {3, 4, Status::UnsupportedDepth},
-                          {11, 255, Status::BadArgument}, {65, 3, Status::BadArgument}};
+    const Case cases[] = {{0, 11, Status::BadArgument},
+                          {1, 3, Status::BadArgument},
+                          {3, 4, Status::UnsupportedDepth},
+                          {11, 255, Status::BadArgument},
+                          {65, 3, Status::BadArgument}};
     canvas.create({7, 7});
     Palette palette;
     for (const auto& [offset, value, status] : cases) {

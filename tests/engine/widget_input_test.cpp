@@ -179,8 +179,8 @@ TEST_F(InputTest, EachStrokeIsOneCommandKeyWithItsModifiers)
     driver.press(withControl(Key::Left));
     driver.backend().setNumLock(true);
     driver.press(Key::Numpad5);
-    EXPECT_THAT(screen.take(), ElementsAre("key 97 65", "key 0 65552", "key 65 65601", "key 0 131089", "key 0 131109",
-                                           "key 0 101"));
+    EXPECT_THAT(screen.take(),
+                ElementsAre("key 97 65", "key 0 65552", "key 65 65601", "key 0 131089", "key 0 131109", "key 0 101"));
     driver.type("eybrtseybrtxeybrts");
     EXPECT_EQ(toggles, 2);
 
@@ -249,8 +249,10 @@ TEST_F(InputTest, AWidgetsOwnScrollBarSitsAtItsEdgeAndGetsKeysFirst)
 
 TEST_F(InputTest, AHandlerMayDestroyItsOwnWidgetEvenInItsModalLoop)
 {
-    const std::function<void()> inputs[] = {[&] { driver.doubleClick({5, 5}); }, [&] { driver.type("a"); },
-                                            [&] { driver.press(Key::F1); }};
+    const std::function<void()> inputs[] = {[&] {
+                                                driver.doubleClick({5, 5});
+                                            },
+                                            [&] { driver.type("a"); }, [&] { driver.press(Key::F1); }};
     for (const auto& input : inputs) {
         auto doomed = std::make_unique<Probe>(engine);
         doomed->setupInRect({0, 0, 50, 50});

@@ -62,7 +62,8 @@ TEST_F(WidgetTreeTest, FlagsAndCaptionDecideTheFrame)
 TEST_F(WidgetTreeTest, ChildrenCountFromTheirParentAndWindowsFromTheScreen)
 {
     first.setup({.rect = {100, 100, 300, 200}, .caption = "Title"});
-    const std::pair<WidgetFlags, Point> cases[] = {{Child, {113, 129}}, {{Child, InFrameArea}, {105, 105}}, {{}, {5, 5}}};
+    const std::pair<WidgetFlags, Point> cases[] = {
+        {Child, {113, 129}}, {{Child, InFrameArea}, {105, 105}}, {{}, {5, 5}}};
     for (const auto& [flags, corner] : cases) {
         second.setupInRect(Rect::at(5, 5, 20, 20), flags, &first);
         EXPECT_EQ(second.localToScreen({}), corner);
