@@ -18,14 +18,14 @@ struct Plan {
 
 /// By `CityLook`.
 constexpr std::array<Plan, 4> kPlans{
-    {{0.35F, 1, 0.78F, 0}, {0.47F, 2, 1, 0.5F}, {0.6F, 3, 1.1F, 1}, {0.31F, 1, 0.78F, 0}}};
+    {{0.37F, 1, 0.92F, 0}, {0.48F, 2, 1.1F, 0.5F}, {0.59F, 3, 1.2F, 1}, {0.37F, 1, 0.92F, 0}}};
 constexpr float kWallRadius = 0.52F;
 constexpr int kWallCorners = 6;
 
 /// Where the landmarks stand, in pixels from the centre of a city of radius 1: behind, to the right, to the left.
 constexpr std::array<Vec2, 3> kLandmarkPixels{{{-8, -7}, {52, -3}, {-52, 10}}};
 
-constexpr float kLot = 0.135F;
+constexpr float kLot = 0.15F;
 
 class Builder {
 public:
@@ -47,7 +47,7 @@ private:
         for (int index = 0; index < m_plan.landmarks; ++index) {
             const Landmark& landmark = m_style.landmarks[index];
             const Vec2 place = groundUnder(kLandmarkPixels[index] * (m_plan.radius + 0.08F));
-            const float scale = std::min(m_plan.landmarkScale, index == 0 ? 2.0F : 1.0F);
+            const float scale = index == 0 ? m_plan.landmarkScale : 1;
             m_model.add(landmark.model, at({place, 0}) * scaled(scale));
             m_taken.emplace_back(place, landmark.radius * scale);
         }
@@ -84,16 +84,17 @@ private:
         const float depth = kit::smoothStep(0.9F, -0.3F, pixelsOf(place).y / (45 * m_plan.radius));
         const float prominence = depth * (1.15F - 0.6F * out) * m_random.between(0.45F, 1);
         const Transform stance = at({place, 0}) * turned(m_random.chance(0.5F) ? 90 : 0);
-        const Vec2 footprint{m_random.between(0.098F, 0.122F), m_random.between(0.074F, 0.092F)};
+        const Vec2 footprint{m_random.between(0.104F, 0.128F), m_random.between(0.078F, 0.096F)};
 
         if (!m_style.towers.empty() && prominence > kit::mix(0.42F, 0.14F, m_plan.loftiness)) {
-            const float height = 0.08F + prominence * kit::mix(0.2F, 0.5F, m_plan.loftiness);
+            const float height = 0.08F + prominence * kit::mix(0.18F, 0.42F, m_plan.loftiness);
             m_model.add(models::officeBlock({footprint, height}, m_random.pick(m_style.towers)), stance);
             return;
         }
         const float mostExtra = 0.5F + 0.55F * std::min(m_era, core::kIndustrialEra) + m_plan.loftiness;
         const float storeys = 1 + std::round(prominence * mostExtra);
-        m_model.add(models::house({footprint, storeys * models::kStoreyHeight}, m_random.pick(m_style.houses)), stance);
+        m_model.add(models::house({footprint, 0.012F + storeys * models::kStoreyHeight}, m_random.pick(m_style.houses)),
+                    stance);
     }
 
     const Style& m_style;
@@ -109,7 +110,7 @@ private:
 kit::Image paintCity(const Style& style, CityLook look, int era, kit::Seed seed)
 {
     const Builder builder(style, look, era, seed);
-    const float reach = look == CityLook::WalledTown ? kWallRadius + 0.05F : builder.radius() + 0.11F;
+    const float reach = look == CityLook::WalledTown ? kWallRadius + 0.05F : builder.radius() + 0.09F;
     const Vec2 centre = Vec2(kCellSize.width, kCellSize.height) / 2.0F;
     const kit::Image ground = kit::Image::from(kCellSize, [&](int x, int y) -> kit::Pixel {
         const Vec2 place = groundUnder(Vec2(x, y) + 0.5F - centre);
@@ -119,9 +120,7 @@ kit::Image paintCity(const Style& style, CityLook look, int era, kit::Seed seed)
         return {paving * (1 + 0.15F * ragged), kit::smoothStep(0.02F, -0.04F, outside)};
     });
 
-    Settings settings{.samples = 4};
-    settings.light.occlusionReach = 0.07F;
-    return baked(render(builder.model(), Camera::map(kCellSize, centre), settings), ground);
+    return baked(render(builder.model(), Camera::map(kCellSize, centre), {.light = townLight(), .samples = 4}), ground);
 }
 
 } // namespace cities

@@ -12,10 +12,10 @@ constexpr float kBroad = 0.2F;
 constexpr float kMiddling = 0.14F;
 constexpr float kSlender = 0.06F;
 
-constexpr std::uint32_t kEarth = 0xa89060;
+constexpr std::uint32_t kEarth = 0xa48454;
 constexpr std::uint32_t kSand = 0xc8b080;
 constexpr std::uint32_t kCobbles = 0xa09884;
-constexpr std::uint32_t kSooty = 0x888278;
+constexpr std::uint32_t kSooty = 0x948c80;
 constexpr std::uint32_t kAsphalt = 0x7c7e80;
 
 Landmark lesser(const scene::Model& model, float radius, float scale)
@@ -29,12 +29,12 @@ Style american(int era)
     constexpr Glazing kLimestone{0xe0d0b0, 0x485468, {0.5F, 1}};
     switch (era) {
     case core::kAncientEra:
-        return {{{0xc88450, 0xb4a858, Thatch, Plain}, {0xd8a068, 0x9c9c50, Thatch, Plain}},
+        return {{{0xf0e4c8, 0xd8b868, Thatch, Plain}, {0xd06840, 0xc09850, Thatch, Plain}},
                 {},
-                {{lesser(stepPyramid(0xa8a890, 0x8c8c74), kBroad, 0.88F),
+                {{lesser(stepPyramid(0xc8c8b4, 0x58a090), kBroad, 0.88F),
                   {totemPole(), kSlender},
                   lesser(stepPyramid(0xb8a078, 0xa05838), kBroad, 0.6F)}},
-                {Palisade, {0xa07848, 0xb4a858, Thatch, Plain}},
+                {Palisade, {0xb48c54, 0xd8b868, Thatch, Plain}},
                 Tree::Rainforest,
                 kEarth};
     case core::kMiddleEra:
@@ -77,14 +77,14 @@ Style european(int era)
     constexpr Glazing kBlueGlass{0xc8d4dc, 0x3874b0, {0.82F, 0.75F}};
     switch (era) {
     case core::kAncientEra:
-        return {{{0x8c6840, 0xc8a860, Thatch, Timbered},
-                 {0x9c7c54, 0x7c9048, Steep, Plain},
-                 {0x8c6840, 0xa88c54, Thatch, Plain}},
+        return {{{0xe0d0a8, 0xc8a860, Steep, Timbered},
+                 {0xb88c58, 0x8c6440, Steep, Timbered},
+                 {0xd8c8a0, 0xb89858, Thatch, Plain}},
                 {},
                 {{{meadHall(), kBroad}, {stoneCircle(), kMiddling}, lesser(meadHall(), kBroad, 0.7F)}},
-                {Palisade, {0x80603c, 0xa88c54, Steep, Plain}},
+                {Palisade, {0xa07848, 0xc8a860, Steep, Plain}},
                 Tree::Pine,
-                0x948058};
+                0xa89468};
     case core::kMiddleEra:
         return {{{0xf0e4c8, 0x9c4430, Steep, Timbered},
                  {0xe8d8b0, 0x74503c, Steep, Timbered},
@@ -95,7 +95,7 @@ Style european(int era)
                 Tree::Broadleaf,
                 kCobbles};
     case core::kIndustrialEra:
-        return {{{0xb05840, 0x566274, Gabled}, {0x985040, 0x48505c, Gabled}, {0xc8b490, 0x566274, Steep}},
+        return {{{0xc86848, 0x6c7a90, Gabled}, {0xb05840, 0x5c6674, Gabled}, {0xdcc8a0, 0x6c7a90, Steep}},
                 {},
                 {{{clockTower(), 0.17F}, {factory(0xa04c38), kMiddling}, {factory(0x844838), kMiddling}}},
                 {Bastions, {0xa86850}},
@@ -131,7 +131,7 @@ Style mediterranean(int era)
                 {{{domedHall(0xf0e8d8, 0xb85030, 0xd05c30), kBroad},
                   {bellTower(0xc07050, 0x58a088), kSlender},
                   {arena(), kMiddling}}},
-                {Battlements, {0xd0a880, 0xb85030, Hipped}, true},
+                {Battlements, {0xd8c8a8, 0xb85030, Hipped}, true},
                 Tree::Poplar,
                 0xb8a480};
     case core::kIndustrialEra:
@@ -161,12 +161,12 @@ Style midEastern(int era)
     constexpr Glazing kSeaGlass{0xe8ecec, 0x38a8b8, {1, 0.7F}};
     switch (era) {
     case core::kAncientEra:
-        return {{{0xd8b078, 0xb88c58, Flat, Plain}, {0xc89c64, 0xe0c490, Flat, Plain}},
+        return {{{0xecd4a4, 0xb88050, Flat, Plain}, {0xd0a068, 0xf0e0b8, Flat, Plain}},
                 {},
                 {{{ziggurat(), kBroad}, {obelisk(), kSlender}, lesser(ziggurat(), kBroad, 0.6F)}},
                 {Battlements, {0xcca068, 0x2c68c0, Flat}},
                 Tree::Palm,
-                0xb89c6c};
+                0x9c8058};
     case core::kMiddleEra:
         return {{{0xf4ecd8, 0xd8c49c, Flat, Plain}, {0xe4c898, 0xf8f4e8, Domed, Plain}, {0xf4ecd8, 0x38b0b8, Domed}},
                 {},
@@ -175,7 +175,7 @@ Style midEastern(int era)
                   lesser(mosque(0xe4c898, 0x2c68c0), kBroad, 0.62F)}},
                 {Battlements, {0xe0c898, 0xf4ecd8, Domed}, true},
                 Tree::Palm,
-                0xb89c6c};
+                0x9c8058};
     case core::kIndustrialEra:
         return {{{0xdcc090, 0xa89070, Flat}, {0xece0c4, 0x8894a0, Domed}, {0xc8a070, 0xd8c8a8, Flat}},
                 {},
@@ -201,12 +201,12 @@ Style asian(int era)
     constexpr Glazing kJadeGlass{0xd0e0d8, 0x389884, {0.85F, 0.75F}};
     switch (era) {
     case core::kAncientEra:
-        return {{{0xd8c090, 0x98805c, Swept, Timbered}, {0xc8a870, 0x7c6c58, Swept, Plain}},
+        return {{{0xf0e0b8, 0xc8a060, Swept, Timbered}, {0xe8d4a8, 0x8c5c40, Swept, Pillared}},
                 {},
-                {{{palaceHall(0x6c6c68), kBroad},
-                  {pagoda(3, 0x7c6c58), 0.08F},
-                  lesser(palaceHall(0x98805c), kBroad, 0.65F)}},
-                {Battlements, {0xc0a070, 0x7c6c58, Swept}},
+                {{{palaceHall(0x6c8c84), kBroad},
+                  {pagoda(3, 0x6c8c84), 0.08F},
+                  lesser(palaceHall(0xb05838), kBroad, 0.65F)}},
+                {Battlements, {0xd8bc88, 0x8c5c40, Swept}},
                 Tree::Pine,
                 kEarth};
     case core::kMiddleEra:
@@ -217,10 +217,10 @@ Style asian(int era)
                 Tree::Pine,
                 0xb0a488};
     case core::kIndustrialEra:
-        return {{{0xa8a098, 0x48545c, Swept}, {0xb86850, 0x40685c, Swept}, {0xe4dcc8, 0x505460, Swept}},
+        return {{{0xd8d0c0, 0x687480, Swept}, {0xc87858, 0x8c8478, Flat}, {0xf0e8d4, 0x5c6070, Swept}},
                 {},
                 {{{tieredCastle(), 0.17F}, {factory(0x8c8884), kMiddling}, {pagoda(5, 0xb04028), 0.08F}}},
-                {Bastions, {0x949490}},
+                {Bastions, {0xb0b0a8}},
                 Tree::Pine,
                 kSooty};
     default:

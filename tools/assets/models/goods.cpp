@@ -21,13 +21,14 @@ Model inProfile(const Model& animal, float scale = 1)
     return Model().add(animal, turned(200) * scaled(scale) * at(-0.03F, 0));
 }
 
-/// Bars stacked two and one.
+/// Two bars, and a third across them.
 Model ingots(const Material& material)
 {
     const Mesh bar = frustum({0.2F, 0.088F}, {0.17F, 0.058F}, 0.05F);
     Model model;
-    for (const Vec3 place : {Vec3{0, -0.05F, 0}, {0, 0.05F, 0}, {0, 0, 0.05F}})
-        model.add(bar, material, turned(-32) * at(place));
+    for (const Vec3 place : {Vec3{0, -0.062F, 0}, {0, 0.062F, 0}})
+        model.add(bar, material, turned(-40) * at(place));
+    model.add(bar, material, at(0, 0, 0.05F) * turned(42));
     return model;
 }
 
@@ -108,7 +109,7 @@ Model bauxite()
 Model uranium()
 {
     Material radiant = glossy(0x68f038, 0.6F);
-    radiant.finish.glow = 0.4F;
+    radiant.finish.glow = 0.18F;
     return heap(0.15F, 12, matte(0x40444a), 2).add(crystals(0.27F, 7, radiant, 3), at(0, -0.02F, 0.04F));
 }
 

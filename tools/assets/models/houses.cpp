@@ -60,7 +60,7 @@ Model gabledRoof(Vec2 size, float pitch, const HouseStyle& style)
 /// Four hollow slopes that rise to a ridge, their eaves lifting toward the corners.
 Model sweptRoof(Vec2 size, const HouseStyle& style)
 {
-    const Vec2 eaves = size / 2.0F + 2.2F * kEaves;
+    const Vec2 eaves = size / 2.0F + 1.6F * kEaves;
     const Vec2 ridge{std::max(size.x - size.y * 0.8F, 0.004F) / 2, 0};
     const float height = 0.42F * size.y + 0.01F;
     constexpr std::array<Vec2, 5> kCorners{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}};

@@ -40,4 +40,16 @@ struct Light {
     Colour onOpenGround() const { return sun * std::max(sunDirection.z, 0.0F) + sky; }
 };
 
+/// Daylight for small crowded things such as towns, whose walls the map's own would leave too dim to make out.
+inline Light townLight()
+{
+    Light light;
+    light.sunDirection = normalize(Vec3{-0.3F, -0.75F, 0.75F});
+    light.sun *= 1.15F;
+    light.sky *= 1.2F;
+    light.bounce *= 1.7F;
+    light.occlusionReach = 0.06F;
+    return light;
+}
+
 } // namespace scene

@@ -136,7 +136,8 @@ private:
         Colour lit = m_light.sun * sunlit + ambient * open + lamplightOn(point, surface.normal, scatter);
         if (surface.metal > 0) {
             const float skyward = kit::smoothStep(-0.45F, 0.35F, mirrored.z);
-            lit = mix(lit, m_light.onOpenGround() * (kit::mix(0.22F, 1.15F, skyward) * open), surface.metal);
+            const float sunward = 0.55F + 0.75F * std::max(dot(surface.normal, m_light.sunDirection), 0.0F);
+            lit = mix(lit, m_light.onOpenGround() * (kit::mix(0.3F, 1.1F, skyward) * sunward * open), surface.metal);
         }
 
         Colour colour = surface.colour * lit;

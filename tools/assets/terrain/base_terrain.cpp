@@ -73,7 +73,7 @@ float shoreDistance(const Blend& blend, const Spot& spot)
     // Rivers end at the cell's centre, so there the shore must not wander far.
     const float calm = mix(0.5F, 1.0F, smoothStep(0.05F, 0.3F, length(spot.place())));
     const float bays = 0.2F * calm * spot.ownNoise(2.1F, 50) + 0.085F * spot.noise(4, 51, 4, 0.55F);
-    return land - kShoreline + bays * 4 * land * (1 - land);
+    return land - kShoreline + bays * smoothStep(0, kShoreline, land) * smoothStep(1, 0.55F, land);
 }
 
 Colour sandColour(const Blend& blend, const Spot& spot)

@@ -21,8 +21,8 @@ constexpr std::array<Farmland, kLandSoilCount> kFarmlands{{
     {0x7e7c68, {0x94ac7c, 0xb4bc94, 0x84a078, 0xc4c4a0}},
 }};
 
-/// Two ditches each way cut the tile into nine plots.
-constexpr float kDitchOffset = 0.155F;
+/// Two balks each way cut the tile into nine plots, and one of the two carries a ditch.
+constexpr float kBalkOffset = 0.155F;
 constexpr float kDitchHalfWidth = 0.011F;
 
 /// Positive inside the patch of a tile that reaches its joined sides and keeps `margin` from the others.
@@ -41,18 +41,17 @@ float depthInPatch(Vec2 place, const std::vector<Vec2>& joins, float margin)
 
 Pixel fieldPixel(const Farmland& farmland, Vec2 place, Seed seed)
 {
-    const Vec2 toDitch = abs(abs(place) - kDitchOffset);
-    const float fromDitch = std::min(toDitch.x, toDitch.y);
-    if (fromDitch < kDitchHalfWidth)
-        return {rgb(0x58a8c4), 1};
-    if (fromDitch < 2 * kDitchHalfWidth)
-        return {rgb(farmland.earth) * 0.8F, 1};
+    const Vec2 toBalk = abs(abs(place) - kBalkOffset);
+    if (std::min(std::abs(place.x + kBalkOffset), std::abs(place.y + kBalkOffset)) < kDitchHalfWidth)
+        return {rgb(0x5ca8c0), 1};
+    if (std::min(toBalk.x, toBalk.y) < 1.7F * kDitchHalfWidth)
+        return {rgb(farmland.earth) * 0.85F, 1};
 
-    const glm::ivec2 plot = step(-kDitchOffset, place) + step(kDitchOffset, place);
+    const glm::ivec2 plot = step(-kBalkOffset, place) + step(kBalkOffset, place);
     Random random(kit::hash(seed, plot.x, plot.y));
     const float across = random.chance(0.5F) ? place.x : place.y;
     const Colour crop = rgb(random.pick(farmland.crops));
-    const float row = smoothStep(-0.75F, 0.2F, std::sin(across * kit::kTurn * 16));
+    const float row = smoothStep(-0.75F, 0.2F, std::sin(across * kit::kTurn * 14));
     return {mix(rgb(farmland.earth), crop, 0.25F + 0.75F * row) *
                 (1 + 0.14F * kit::layeredNoise(place * 14.0F, seed, 2)),
             1};
@@ -91,9 +90,9 @@ Image paintPollution(core::ArtPiece piece)
         if (depthInTile(place) < -0.02F || thickness < -0.14F)
             return {};
         if (thickness < 0)
-            return {rgb(0x54442c), smoothStep(-0.14F, -0.02F, thickness)};
-        const Colour slime = mix(rgb(0xc8641c), rgb(0xd8c428), smoothStep(0.15F, 0.55F, thickness));
-        const float lit = 1 + 3.5F * (thickness - thicknessAt(spot.sunward(0.018F)));
+            return {rgb(0x4c443c), smoothStep(-0.14F, -0.02F, thickness)};
+        const Colour slime = mix(rgb(0x74487c), rgb(0xb4c030), smoothStep(0.2F, 0.42F, thickness));
+        const float lit = 1 + 2.6F * (thickness - thicknessAt(spot.sunward(0.018F)));
         const float scum = smoothStep(0.25F, 0.5F, spot.noise(18, 2));
         return {mix(rgb(0x2c2024), slime * std::max(lit, 0.3F), clamp01(thickness / 0.1F) * (1 - 0.7F * scum)), 1};
     });

@@ -153,7 +153,7 @@ private:
 Colour rockColour(Vec3 point, Seed seed)
 {
     const float strata = kit::layeredNoise(point * Vec3{5, 5, 26}, seed, 2);
-    const Colour rock = mix(rgb(0x7c7262), rgb(0xb4aa96), clamp01(0.3F + 0.45F * strata + 0.6F * point.z));
+    const Colour rock = mix(rgb(0x8a7a64), rgb(0xc6b69a), clamp01(0.3F + 0.45F * strata + 0.6F * point.z));
     return rock * (1 + 0.2F * kit::noise(point * 45.0F, seed));
 }
 
@@ -173,7 +173,7 @@ scene::Material mountainside(ReliefCover cover, Seed seed)
         surface.colour =
             mix(turfColour(point, seed, smoothStep(0.02F, 0.2F, point.z)), rockColour(point, seed), bareness);
         if (cover == ReliefCover::Snow) {
-            const float snow = smoothStep(0.05F, 0.08F, point.z - 0.5F * steepness + 0.06F * ragged);
+            const float snow = smoothStep(0.11F, 0.14F, point.z - 0.4F * steepness + 0.05F * ragged);
             surface.colour = mix(surface.colour, Colour{0.88F, 0.93F, 1}, snow);
         }
     });

@@ -27,7 +27,7 @@ Image paintSite(const Model& model, const std::vector<Clearing>& clearings, Seed
         // Never quite clear, since the model's edges blend toward this colour.
         return {rgb(0xa08c5c) * (1 + 0.2F * ragged), std::max(smoothStep(0, 0.22F, inside + 0.15F * ragged), 0.01F)};
     });
-    return baked(render(model, Camera::map(core::kTileBox, centreOf())), earth);
+    return baked(render(model, Camera::map(core::kTileBox, centreOf()), {townLight()}), earth);
 }
 
 /// The place so many pixels right of and below the tile's centre.
@@ -68,8 +68,8 @@ constexpr std::array<HouseStyle, core::kEraCount> kColonyHouses{{
 Image paintFlatDetail(core::ArtPiece piece)
 {
     // Off the tile's centre, which a resource or a unit may take.
-    constexpr std::array<Vec2, 3> kFoodPlaces{{{-30, 3}, {-22, -5}, {-14, 15}}};
-    constexpr std::array<Vec2, 3> kStonePlaces{{{29, 2}, {17, 13}, {22, -7}}};
+    constexpr std::array<Vec2, 3> kFoodPlaces{{{-24, 3}, {-18, -3}, {-12, 12}}};
+    constexpr std::array<Vec2, 3> kStonePlaces{{{24, 2}, {14, 10}, {17, -5}}};
     const Yield yield = kYields[piece.kind];
     Model model;
     std::vector<Clearing> clearings;
@@ -80,7 +80,7 @@ Image paintFlatDetail(core::ArtPiece piece)
     }
     if (yield.shields > 0) {
         const Vec2 place = groundUnder(kStonePlaces[piece.cell]);
-        model.add(heap(0.085F, 5, matte(0xd0ccc0).with(mottled(0.02F, 0.2F)), piece.cell), at(place));
+        model.add(heap(0.085F, 5, matte(0xbcb8ac).with(mottled(0.02F, 0.2F)), piece.cell), at(place));
         clearings.push_back({place + 0.015F, 0.125F});
     }
     return paintSite(model, clearings, seedOf(piece));
@@ -122,22 +122,23 @@ Image paintColony(core::ArtPiece piece)
 {
     const HouseStyle& style = kColonyHouses[piece.cell];
     Model model;
-    model.add(house({0.2F, 0.12F, 0.075F}, style), at(onScreen(-30, 0)));
-    model.add(house({0.14F, 0.1F, 0.06F}, style), at(onScreen(32, 1)) * turned(90));
-    model.add(flag(0.27F, matte(0xf4f0e4)), at(onScreen(-14, -8)));
+    model.add(house({0.23F, 0.14F, 0.1F}, style), at(onScreen(-29, 0)));
+    model.add(house({0.14F, 0.1F, 0.065F}, style), at(onScreen(17, -10)));
+    model.add(house({0.18F, 0.12F, 0.075F}, style), at(onScreen(32, 4)) * turned(90));
+    model.add(flag(0.29F, matte(0xf4f0e4).with(striped({0, 0, 1}, 0.04F, matte(0xe0a020)))), at(onScreen(-10, -7)));
     for (const Vec2 place : {onScreen(-16, 14), onScreen(-10, 17)})
         model.add(block(Vec3{0.045F}), matte(0xc8a064), at(place));
     for (const Vec2 place : {onScreen(17, 13), onScreen(12, 16)})
         model.add(barrel(0.022F, timber()), at(place));
-    return paintSite(model, {{onScreen(-24, 3), 0.24F}, {onScreen(26, 4), 0.22F}, {onScreen(0, 8), 0.26F}},
+    return paintSite(model, {{onScreen(-24, 3), 0.24F}, {onScreen(26, 4), 0.22F}, {onScreen(0, 1), 0.42F}},
                      seedOf(piece));
 }
 
 Image paintCamp(core::ArtPiece piece)
 {
     Model model;
-    model.add(tent(0.095F, 0xa88860), at(onScreen(2, -7)));
-    model.add(tent(0.078F, 0x7c644c), at(onScreen(-22, 1))).add(tent(0.075F, 0xc4ac84), at(onScreen(23, 2)));
+    model.add(tent(0.095F, 0xd0b080), at(onScreen(2, -7)));
+    model.add(tent(0.078F, 0xa88c68), at(onScreen(-22, 1))).add(tent(0.075F, 0xe0cca4), at(onScreen(23, 2)));
     model.add(campfire(), at(onScreen(0, 8)));
     model.add(flag(0.28F, matte(0x241c1c)), at(onScreen(-13, -7)));
     Random random(seedOf(piece));
@@ -154,16 +155,22 @@ Image paintMine(core::ArtPiece piece)
 {
     const Material beams = matte(0xc89858);
     Model mine;
-    mine.add(rock({0.14F, 0.12F, 0.14F}, 4), matte(0x8c8274).with(mottled(0.03F, 0.25F)), scene::at(0, 0.06F));
+    mine.add(rock({0.14F, 0.12F, 0.14F}, 4), matte(0xa09888).with(mottled(0.03F, 0.25F)), scene::at(0, 0.06F));
     mine.add(block({0.085F, 0.12F, 0.1F}), matte(0x141010), scene::at(0, -0.02F));
     for (const float x : {-0.05F, 0.05F})
         mine.add(block({0.02F, 0.1F, 0.1F}), beams, scene::at(x, -0.04F));
     mine.add(block({0.145F, 0.11F, 0.02F}), beams, scene::at(0, -0.04F, 0.1F));
     mine.add(oreCart(glossy(0x48484c)), scene::at(0, -0.17F) * turned(90) * scaled(0.42F));
-    mine.add(heap(0.06F, 9, matte(0x6c665e), 2), scene::at(0.15F, -0.07F));
+    mine.add(heap(0.06F, 9, matte(0x8c867c), 2), scene::at(0.15F, -0.07F));
+    // The winding gear.
+    constexpr Vec3 kAxle{0.02F, 0.05F, 0.23F};
+    for (const Vec3 foot : {Vec3{-0.06F, 0.02F, 0.08F}, {0.12F, 0.02F, 0.04F}})
+        mine.add(rod(foot, kAxle, 0.011F, 0.009F, 5), beams);
+    mine.add(torus(0.04F, 0.009F), matte(0x38383c), scene::at(kAxle) * turned(30) * rolled(90));
 
-    const Vec2 place = onScreen(-14, 9);
-    return paintSite(Model().add(mine, at(place)), {{place + Vec2{0.04F, -0.04F}, 0.24F}}, seedOf(piece));
+    const Vec2 place = onScreen(-14, 8);
+    return paintSite(Model().add(mine, at(place) * scaled(1.2F)), {{place + Vec2{0.04F, -0.04F}, 0.28F}},
+                     seedOf(piece));
 }
 
 } // namespace terrain

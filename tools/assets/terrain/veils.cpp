@@ -9,7 +9,7 @@ namespace {
 
 /// A darkness map leaves so many sixteenths of the picture; this many leaves it alone.
 constexpr int kFullLight = 16;
-constexpr float kRememberedLight = 10;
+constexpr float kRememberedLight = 11;
 
 float lightAt(const std::array<int, 4>& sights, const Spot& spot)
 {

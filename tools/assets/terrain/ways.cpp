@@ -9,7 +9,7 @@
 namespace terrain {
 namespace {
 
-constexpr CourseStyle kRoad{.halfWidth = 0.024F, .wander = 0.075F, .swelling = 0.25F};
+constexpr CourseStyle kRoad{.halfWidth = 0.022F, .wander = 0.075F, .swelling = 0.25F};
 constexpr CourseStyle kFootpath{.halfWidth = 0.007F, .wander = 0.07F};
 constexpr CourseStyle kRailBed{.halfWidth = 0.047F};
 constexpr float kRoadSlant = -0.2F;
@@ -52,8 +52,8 @@ Course stub(const CourseStyle& style, Seed seed)
 Pixel roadPixel(const Spot& spot, const Bearing& bearing)
 {
     if (bearing.outside > 0)
-        return {rgb(0x7a6840), 1};
-    return {mix(rgb(0xb89a66), rgb(0xd8be8a), smoothStep(0, -0.016F, bearing.outside)) *
+        return {rgb(0x6e5434), 1};
+    return {mix(rgb(0xa8845a), rgb(0xccac7c), smoothStep(0, -0.016F, bearing.outside)) *
                 (1 + 0.12F * spot.noise(30, 1)),
             1};
 }
@@ -111,8 +111,8 @@ Image paintRoad(core::ArtPiece piece)
     for (const Gate& gate : gatesOf(piece.cell, true, kRoadSlant))
         footpaths.push_back(courseTo(gate, hub, kFootpath, kit::hash(seed, footpaths.size())));
 
-    Image image = paintCourses(footpaths, 0.004F, [](Vec2, const Bearing&) { return Pixel{rgb(0xb49c62), 1}; });
-    kit::draw(image, paintCourses(courses, 0.008F, [&](Vec2 place, const Bearing& bearing) {
+    Image image = paintCourses(footpaths, 0.004F, [](Vec2, const Bearing&) { return Pixel{rgb(0xa88c58), 1}; });
+    kit::draw(image, paintCourses(courses, 0.011F, [&](Vec2 place, const Bearing& bearing) {
                   return isPastEdge(place) ? Pixel{} : roadPixel({place, seed}, bearing);
               }));
     return kit::hardened(image, rgb(0x8c9648), 0.42F);

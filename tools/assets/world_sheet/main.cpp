@@ -49,13 +49,13 @@ TilePos mostVariedPlace(const core::Map& map)
 
 void improve(core::Tile& tile, int era, kit::Random& random)
 {
-    if (random.chance(0.3F + 0.2F * era))
+    if (random.chance(0.3F + 0.25F * era))
         tile.setFlags(era >= core::kIndustrialEra ? TileFlag::Railroad : TileFlag::Road);
     if (tile.terrain() <= core::TerrainType::FloodPlain && random.chance(0.45F))
         tile.setFlags(TileFlag::Irrigation);
     else if (tile.terrain() <= core::TerrainType::Mountains && random.chance(0.2F))
         tile.setFlags(TileFlag::Mine);
-    else if (random.chance(0.06F))
+    else if (random.chance(0.03F))
         tile.setFlags(era >= core::kIndustrialEra ? TileFlag::Pollution : TileFlag::Fortress);
 }
 

@@ -37,6 +37,7 @@ kit::Image Renderer::draw(const View& view)
     m_screen = kit::Grid<Rgb>(view.size);
     drawView();
     if (!m_showcase.sights.empty()) {
+        // Also beyond the poles, where there is ice to hide.
         forEachPosition([&](core::TilePos pos, Point at) {
             if (core::isCorner(pos))
                 drawFog(pos, at);
@@ -47,7 +48,10 @@ kit::Image Renderer::draw(const View& view)
 
 void Renderer::drawTiles(core::MapLayers layers)
 {
-    forEachPosition([&](core::TilePos pos, Point at) { drawTileLayers(pos, at, layers); });
+    forEachPosition([&](core::TilePos pos, Point at) {
+        if (map().inBounds(pos))
+            drawTileLayers(pos, at, layers);
+    });
 }
 
 void Renderer::drawPiece(core::ArtPiece piece, Point at)
@@ -118,10 +122,9 @@ void Renderer::forEachPosition(const std::function<void(core::TilePos, Point)>& 
     const Point middle = m_screen.bounds().centre();
     const Point reach{middle.x / step.x + 2, middle.y / step.y + 3};
     for (int row = -reach.y; row <= reach.y; ++row) {
-        for (int column = -reach.x; column <= reach.x; ++column) {
-            if (const auto pos = map().onMap(m_view.centre + core::TilePos{column, row}))
-                visit(*pos, middle + Point{(column - 1) * step.x, (row - 1) * step.y});
-        }
+        for (int column = -reach.x; column <= reach.x; ++column)
+            visit(map().wrap(m_view.centre + core::TilePos{column, row}),
+                  middle + Point{(column - 1) * step.x, (row - 1) * step.y});
     }
 }
 
