@@ -1,0 +1,37 @@
+#pragma once
+
+#include "rules/ports/sound.h"
+
+namespace interface {
+
+/// The game's sounds and music. This base is the silent form, which serves when no sound set is loaded.
+class Audio {
+public:
+    virtual ~Audio() = default;
+
+    /// Sets the channels by the stored volumes and the two preference bits.
+    virtual void applyAudioPreferences() {}
+
+    // Effects.
+
+    virtual void playSound(rules::Sound /*sound*/) {}
+    virtual void playCityEventSound(rules::CityEventSound /*sound*/) {}
+    /// Birds and beasts, every half minute or so.
+    virtual void startAmbientSounds() {}
+    virtual void stopAmbientSounds() {}
+
+    // Music.
+
+    /// Does nothing while it plays already.
+    virtual void playTitleMusic() {}
+    virtual void fadeOutTitleMusic(int /*milliseconds*/) {}
+    virtual void startEraMusic(int /*player*/, int /*era*/, bool /*buildUp*/) {}
+    /// Starts the era music, or moves it on by one part.
+    virtual void updateMusic() {}
+    /// Moves on when a full track has ended.
+    virtual void tickMusic() {}
+    virtual void stopEraMusic() {}
+    virtual void stopAllMusic() {}
+};
+
+} // namespace interface

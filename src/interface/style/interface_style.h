@@ -1,0 +1,17 @@
+#pragma once
+
+/// The look that the engine's controls take when they are made.
+namespace interface {
+
+class Context;
+
+/// Hands the engine the interface's pictures and fonts, once both are loaded.
+void installWidgetDefaults(Context& context);
+/// Sets the default fonts and colours of every family of controls.
+void applyInterfaceStyle(Context& context);
+
+/// For every scroll bar that is made from now on.
+void useLargeScrollBarArt(Context& context);
+void useSmallScrollBarArt(Context& context);
+
+} // namespace interface

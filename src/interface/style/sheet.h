@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/sprite.h"
+
+#include <span>
+
+namespace interface {
+
+/// A picture file from which sprites are cut. One that cannot be read is named in the log and gives empty sprites.
+///
+///     Sheet(engine, "art\\city\\buttons.pcx").cutRow(m_states, Rect::at(1, 1, 36, 38), 37);
+class Sheet {
+public:
+    Sheet(engine::Engine& engine, std::string_view file);
+
+    explicit operator bool() const { return static_cast<bool>(m_canvas); }
+    const engine::Canvas& canvas() const { return m_canvas; }
+    engine::Size size() const { return m_canvas.size(); }
+
+    /// Makes the pixels of that index transparent in whatever is cut from now on.
+    Sheet& withTransparent(int index);
+
+    engine::Sprite cut(const engine::Rect& cell, engine::Trim trim = engine::Trim::No) const;
+    engine::Sprite whole() const { return cut(m_canvas.bounds()); }
+    /// Fills `sprites` from cells that lie `step` pixels apart.
+    void cutRow(std::span<engine::Sprite> sprites, const engine::Rect& first, int step) const;
+    void cutColumn(std::span<engine::Sprite> sprites, const engine::Rect& first, int step) const;
+    /// Makes `target` an 8-bit canvas of the cell.
+    void copyCell(engine::Canvas& target, const engine::Rect& cell) const;
+
+private:
+    engine::Canvas m_canvas;
+};
+
+} // namespace interface
