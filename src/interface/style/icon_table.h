@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace core {
-class RuleSet;
+struct RuleSet;
 }
 
 namespace engine {

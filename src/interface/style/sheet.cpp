@@ -1,0 +1,45 @@
+#include "interface/style/sheet.h"
+
+namespace interface {
+
+Sheet::Sheet(engine::Engine& engine, std::string_view file) : m_canvas(engine)
+{
+    m_canvas.loadPcx(file);
+}
+
+Sheet& Sheet::withTransparent(int index)
+{
+    m_canvas.replaceColour(engine::Colour::index(index), engine::Colour::index(zdraw::kTransparentIndex));
+    return *this;
+}
+
+engine::Sprite Sheet::cut(const engine::Rect& cell, engine::Trim trim) const
+{
+    engine::Sprite sprite;
+    sprite.cutFromCanvas(m_canvas, cell, trim);
+    return sprite;
+}
+
+void Sheet::cutRow(std::span<engine::Sprite> sprites, const engine::Rect& first, int step) const
+{
+    for (int index = 0; engine::Sprite & sprite : sprites)
+        sprite = cut(first.moved({step * index++, 0}));
+}
+
+void Sheet::cutColumn(std::span<engine::Sprite> sprites, const engine::Rect& first, int step) const
+{
+    for (int index = 0; engine::Sprite & sprite : sprites)
+        sprite = cut(first.moved({0, step * index++}));
+}
+
+void Sheet::copyCell(engine::Canvas& target, const engine::Rect& cell) const
+{
+    target.release();
+    if (!m_canvas)
+        return;
+    target.create(cell.size(), m_canvas.depth());
+    target.setPalette(m_canvas.palette());
+    m_canvas.copyTo(target, cell, {});
+}
+
+} // namespace interface
