@@ -1,5 +1,7 @@
 #include "tests/engine/engine_test.h"
 
+#include "engine/messages/event_sink.h"
+
 namespace engine {
 namespace {
 
@@ -66,6 +68,37 @@ TEST_F(InputTest, TheCaptureHoldsTheMouseUntilItsWidgetHides)
     EXPECT_THAT(first.take(), ElementsAre("down 210,10", "capture lost"));
     driver.buttonUp();
     EXPECT_THAT(second.take(), ElementsAre("up"));
+}
+
+TEST_F(InputTest, EventsPlayTheirSoundsAndThoseOfTheFrameTheirOwn)
+{
+    using enum WidgetSound;
+    std::vector<WidgetSound> played;
+    for (const WidgetSound sound : {Shown, Hidden, RightClick, FrameRightButtonDown})
+        desktop.defaults().sounds[sound] = [&played, sound] { played.push_back(sound); };
+    first.open({100, 100, 200, 200}, &screen, Bordered);
+    driver.click(first, MouseButton::Right);
+    driver.click({101, 101}, MouseButton::Right);
+    first.reset();
+    EXPECT_THAT(played, ElementsAre(Shown, RightClick, FrameRightButtonDown, Hidden));
+    EXPECT_THAT(first.take(), ElementsAre("right click"));
+}
+
+TEST_F(InputTest, TheFrameOfTheMainWidgetBelongsToTheWindow)
+{
+    screen.setup({.rect = {0, 0, 640, 480}, .caption = "Title", .flags = Resizable});
+    screen.show();
+    desktop.setMainWidget(&screen);
+    EventSink sink(engine);
+    const std::pair<Point, int> cases[] = {{{3, 3}, 13},   {{3, 475}, 10}, {{636, 476}, 17}, {{635, 476}, 15},
+                                           {{100, 3}, 12}, {{100, 23}, 2}, {{100, 24}, 1}};
+    for (const auto& [at, code] : cases)
+        EXPECT_EQ(sink.onHitTest(at), code) << at.x << ',' << at.y;
+
+    driver.drag({5, 100}, {50, 100});
+    EXPECT_EQ(screen.windowRect(), (Rect{0, 0, 640, 480}));
+    sink.onSize({320, 200});
+    EXPECT_EQ(screen.canvas().size(), (Size{304, 168}));
 }
 
 TEST_F(InputTest, TheCursorClipIsLiftedWhileTheWindowIsInactive)
@@ -145,6 +178,9 @@ TEST_F(InputTest, TheLastSpotAddedTakesTheEventAndShowsItsHintAfterARest)
     EXPECT_THAT(widget.take(), ElementsAre("spot 2 at 10"));
 
     driver.pass(900);
+    widget.spots().reset();
+    widget.spots().addSpot(2, 0, {50, 0, 100, 100}, "Second, drawn again");
+    widget.spots().addSpot(1, 0, {0, 0, 50, 100});
     EXPECT_EQ(desktop.hint(), nullptr);
     driver.pass(200);
     ASSERT_NE(desktop.hint(), nullptr);

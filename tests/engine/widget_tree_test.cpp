@@ -93,6 +93,24 @@ TEST_F(WidgetTreeTest, ResizingRebuildsTheCanvasAndTellsTheCallback)
     EXPECT_EQ(first.canvas().getPixel({2, 1}), 7U);
 }
 
+TEST_F(WidgetTreeTest, TheSecondCanvasAndTheCaptionButtonsFollowTheSize)
+{
+    first.setup(
+        {.rect = {0, 0, 200, 100}, .caption = "Title", .flags = {SecondCanvas, SizeIsClient, VerticalScrollBar}});
+    EXPECT_EQ(first.canvas().size(), (Size{216, 100}));
+    first.rebuildCanvas({});
+    EXPECT_EQ(first.secondCanvas()->size(), (Size{200, 100}));
+
+    auto button = std::make_unique<Widget>(engine);
+    button->create({.rect = {0, 0, 20, 20}, .flags = {Child, InFrameArea}, .parent = &first});
+    const WidgetRef<> placed = button.get();
+    first.setCaptionButton(2, std::move(button));
+    first.resize({300, 100}, SizeOf::Window);
+    EXPECT_EQ(placed->position(), (Point{300 - 4 - 8 - 24 - 2, 2}));
+    first.reset();
+    EXPECT_FALSE(placed);
+}
+
 TEST_F(WidgetTreeTest, AResetTakesTheSubtreeOutOfEveryRole)
 {
     desktop.setMainWidget(&screen);

@@ -167,6 +167,8 @@ Status Sprite::drawFile(Canvas& target, Point at, const Palette& palette) const
 
 Status Sprite::drawScaled(Canvas& target, Point at, DrawScale scale, const Palette& palette) const
 {
+    if (!m_sprite)
+        return Status::NotInitialised;
     return drawAtScale(target, at, scale, [&](DrawSurface& surface, Point corner) {
         return m_sprite->draw(surface, corner, palette.libraryPalette());
     });
@@ -264,7 +266,7 @@ Status Sprite::drawShadowed(const Canvas& underlay, Canvas& target, Point at, Le
 Status Sprite::drawShadowedScaled(const Canvas& underlay, Canvas& target, Point at, LevelTable levels, DrawScale scale,
                                   const Palette& palette) const
 {
-    if (!underlay)
+    if (!m_sprite || !underlay)
         return Status::NotInitialised;
     return drawAtScale(target, at, scale, [&](DrawSurface& surface, Point corner) {
         return m_sprite->drawShadowOver(*underlay.surface(), surface, corner, scale, levels, palette.libraryPalette());

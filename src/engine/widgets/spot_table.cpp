@@ -7,12 +7,6 @@
 
 namespace engine {
 
-void SpotTable::reset()
-{
-    m_hintTimer.stop();
-    m_spots.clear();
-}
-
 int SpotTable::addSpot(int id, int value, const Rect& area, std::string_view hint)
 {
     m_spots.push_back({id, value, area, std::string(hint)});
@@ -26,16 +20,22 @@ const Spot* SpotTable::hitTest(Point at) const
     return spot == m_spots.rend() ? nullptr : &*spot;
 }
 
+const Spot* SpotTable::find(SpotKey key) const
+{
+    const auto spot = std::ranges::find_if(m_spots, [&](const Spot& s) { return SpotKey{s.id, s.value} == key; });
+    return spot == m_spots.end() ? nullptr : &*spot;
+}
+
 void SpotTable::hover(int id, int value, Widget& owner)
 {
     m_owner = &owner;
-    const auto spot = std::ranges::find_if(m_spots, [&](const Spot& s) { return s.id == id && s.value == value; });
-    if (spot == m_spots.end())
+    const SpotKey key{id, value};
+    const Spot* const spot = find(key);
+    if (!spot)
         return;
-    const auto index = static_cast<std::size_t>(spot - m_spots.begin());
-    if (m_hovered != index)
+    if (m_hovered != key)
         unhover();
-    m_hovered = index;
+    m_hovered = key;
     if (!spot->hint.empty())
         m_hintTimer.startOnce(m_hintDelay, [this] { showHoveredHint(); });
 }
@@ -55,13 +55,13 @@ void SpotTable::setHintLook(const Font* font, Colour fill, Colour frame)
 
 void SpotTable::showHoveredHint()
 {
-    if (!m_owner || !m_owner->isVisible())
+    const Spot* const spot = find(*m_hovered);
+    if (!spot || !m_owner || !m_owner->isVisible())
         return;
     Desktop& desktop = m_engine.desktop();
     HintLook look = m_hintLook;
     look.text = desktop.hintLook().text;
-    const Spot& spot = m_spots[*m_hovered];
-    desktop.showHint(*m_owner.get(), spot.hint, m_owner->rectLocalToScreen(spot.area), look);
+    desktop.showHint(*m_owner.get(), spot->hint, m_owner->rectLocalToScreen(spot->area), look);
 }
 
 } // namespace engine

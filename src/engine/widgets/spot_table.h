@@ -34,8 +34,8 @@ class SpotTable {
 public:
     explicit SpotTable(Engine& engine) : m_engine(engine), m_hintTimer(engine) {}
 
-    /// Removes every spot.
-    void reset();
+    /// Removes every spot. A hint that is on its way still comes if its spot is added again.
+    void reset() { m_spots.clear(); }
     /// Answers the new spot's index.
     int addSpot(int id, int value, const Rect& area, std::string_view hint = {});
     std::span<const Spot> spots() const { return m_spots; }
@@ -52,11 +52,19 @@ public:
     void setHintDelay(Milliseconds delay) { m_hintDelay = delay; }
 
 private:
+    struct SpotKey {
+        int id = 0;
+        int value = 0;
+
+        bool operator==(const SpotKey&) const = default;
+    };
+
+    const Spot* find(SpotKey key) const;
     void showHoveredHint();
 
     Engine& m_engine;
     std::vector<Spot> m_spots;
-    std::optional<std::size_t> m_hovered;
+    std::optional<SpotKey> m_hovered;
     WidgetRef<> m_owner;
     HintLook m_hintLook{.frame = Colour::index(0)};
     Milliseconds m_hintDelay = 1000;

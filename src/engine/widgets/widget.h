@@ -15,8 +15,8 @@ class Desktop;
 /// A node of the window tree: a rectangle of the screen, perhaps framed, that takes input and tells its parent.
 ///
 /// A widget is constructed once and can then be created, shown, hidden and reset any number of times. Parents do not
-/// own their children. Points are relative to the client area unless said otherwise. Any handler may pump messages,
-/// and may reset or destroy its own widget.
+/// own their children. Points are relative to the client area unless said otherwise. A handler of input may pump
+/// messages, and may reset or destroy its own widget.
 class Widget {
 public:
     explicit Widget(Engine& engine);
