@@ -16,7 +16,11 @@ public:
     bool isAggrieved = false;
     bool razes = false;
     bool callsVote = false;
+    bool welcomesCities = true;
     int vote = 0;
+    int techToSteal = -1;
+    int missionTarget = -1;
+    RelationBand attitude = RelationBand::Neutral;
 
     void aiUpkeep() override {}
     void reviewUnits() override {}
@@ -38,7 +42,7 @@ public:
             ++tech;
         return tech;
     }
-    bool wouldKeepCity(const City&) override { return true; }
+    bool wouldKeepCity(const City&) override { return welcomesCities; }
     bool considerRazingCity(const City&) override { return razes; }
     void relocateCapital(const City&) override {}
     Unit* chooseUnitToDisband() override
@@ -48,12 +52,12 @@ public:
         return nullptr;
     }
     void planDiplomatMissions() override {}
-    int chooseTechToSteal(int) override { return -1; }
-    int choosePropagandaTarget(int) override { return -1; }
-    int chooseSabotageTarget(int) override { return -1; }
+    int chooseTechToSteal(int) override { return techToSteal; }
+    int choosePropagandaTarget(int) override { return missionTarget; }
+    int chooseSabotageTarget(int) override { return missionTarget; }
     int mapValueFrom(int, bool) override { return {}; }
     int relationValue(int, bool) override { return {}; }
-    RelationBand relationBand(int, bool) override { return RelationBand::Neutral; }
+    RelationBand relationBand(int, bool) override { return attitude; }
     bool grievance(int) override { return isAggrieved; }
     bool consumeCredit(int, int) override { return {}; }
     bool hasMajoritySupport() override { return callsVote; }

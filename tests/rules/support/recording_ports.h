@@ -21,6 +21,17 @@ public:
     /// How often the text has been shown, in whatever way.
     int count(std::string_view key) const { return static_cast<int>(std::ranges::count(shown, key, &Shown::key)); }
 
+    /// The text slots of the last showing of the text, in the order in which they were filled.
+    std::vector<std::string> textsOf(std::string_view key) const
+    {
+        std::vector<std::string> texts;
+        if (const auto last = std::ranges::find(shown.rbegin(), shown.rend(), key, &Shown::key); last != shown.rend()) {
+            for (const auto& [slot, phrase] : last->slots.texts())
+                texts.push_back(phrase.text);
+        }
+        return texts;
+    }
+
     int ask(std::string_view key, const Slots& slots) override { return note(key, slots); }
     int choose(std::string_view key, const Slots& slots, const std::vector<Choice>& choices) override
     {
@@ -30,6 +41,15 @@ public:
         return note(key, slots, lines);
     }
 
+    /// Takes the arranged technology, else the advised one.
+    ResearchAnswer askResearch(const ResearchQuestion& question) override
+    {
+        const int tech = choose(question.key, question.slots, question.techs);
+        return {tech == kDismissed ? question.techs.front().value : tech};
+    }
+
+    void techPopup(std::string_view key, const Slots& slots, int) override { note(key, slots); }
+    void embassyPopup(std::string_view key, const Slots& slots) override { note(key, slots); }
     void popup(std::string_view key, const Slots& slots) override { note(key, slots); }
     void summary(std::string_view key, const Slots& slots) override { note(key, slots); }
     void mapMessage(core::TilePos, std::string_view key, const Slots& slots, bool) override { note(key, slots); }
