@@ -23,12 +23,12 @@ void placeWonder(Leader& owner, int improvement, int cityId)
     const core::Building& building = owner.state.scenario.buildings[improvement];
     if (building.isSmallWonder())
         owner.m_aiImprovementCity[improvement] = cityId;
-    if (!building.isWonder())
+    if (building.isWonder())
+        owner.state.game.setWonderCity(improvement, cityId);
+    if (!building.isAnyWonder())
         return;
-    owner.state.game.setWonderCity(improvement, cityId);
     // What is granted costs no upkeep, so the grants must be known first.
-    if (grantsImprovements(building))
-        owner.rebuildGrantedImprovements();
+    owner.rebuildGrantedImprovements();
     if (grantsImprovements(building) || building.has(WonderFlag::PaysTradeMaintenance))
         owner.recomputeMaintenance();
 }

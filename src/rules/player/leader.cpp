@@ -1,7 +1,7 @@
 // Who a player is: its standing in the game, its nation and its names.
 #include "rules/player/leader.h"
 
-#include "base/text.h"
+#include "core/io/text_helpers.h"
 #include "rules/game/game_state.h"
 
 namespace rules {
@@ -18,11 +18,9 @@ bool isFeminine(const core::Race& race)
     return race.leaderGender == core::Gender::Feminine;
 }
 
-std::string capitalised(std::string word)
+std::string capitalisedLabel(const Host& host, Label label)
 {
-    if (!word.empty())
-        word.front() = base::toUpper(word.front());
-    return word;
+    return core::capitalise(host.label(label), core::Capitals::FirstLetter);
 }
 
 } // namespace
@@ -106,12 +104,12 @@ std::string_view Leader::researchersName() const
 
 std::string Leader::genderWord() const
 {
-    return capitalised(state.host.label(isFeminine(race()) ? Label::She : Label::He));
+    return capitalisedLabel(state.host, isFeminine(race()) ? Label::She : Label::He);
 }
 
 std::string Leader::genderWordAlt() const
 {
-    return capitalised(state.host.label(isFeminine(race()) ? Label::Her : Label::His));
+    return capitalisedLabel(state.host, isFeminine(race()) ? Label::Her : Label::His);
 }
 
 int findPlayerByRace(const GameState& state, int race)

@@ -184,8 +184,7 @@ public:
 
     /// True for -1; false for the technology count, which stands for "never".
     bool hasTech(int tech) const;
-    /// Whether one known technology has all the flags.
-    bool knowsTechWithFlags(base::Flags<core::TechFlag> flags) const;
+    bool knowsTechWithFlags(core::TechFlag flag) const { return m_knownTechFlags.has(flag); }
     bool canResearch(int tech) const;
     /// `depth` plus the length of the longest chain of prerequisites that ends in the technology.
     int techDepth(int tech, int depth) const;
@@ -256,6 +255,8 @@ public:
     int countWondersWithEffect(base::Flags<core::WonderFlag> effects, const City* city = nullptr) const;
     /// The same for small wonders.
     int countImprovementsWithEffect(base::Flags<core::SmallWonderFlag> effects, const City* city = nullptr) const;
+    /// Renews what is kept at hand about the player's wonders and technologies. It must follow every change of
+    /// either, and a load.
     void rebuildGrantedImprovements();
     /// What the player's wonders stand in for in its cities on the continent, those of the whole empire included.
     const core::BitSet& grantedImprovements(int continent) const;
@@ -441,11 +442,18 @@ public:
     MissionSet m_spies;
 
 private:
+    struct HeldWonder {
+        int improvement;
+        const City* city;
+    };
+
     struct ContinentGrant {
         int continent;
         core::BitSet improvements;
     };
 
+    /// Finds `m_activeWonders` and `m_smallWonders`.
+    void surveyWonders();
     void grantFreeTechsOfEra(int era, TechSource source);
     void removePossessions(int killer);
     void adoptCity(City& city);
@@ -454,6 +462,11 @@ private:
 
     OwnedList<City> m_cities;
     OwnedList<Unit> m_units;
+
+    // Derived, for the questions that path searches and tile yields ask all the time.
+    base::Flags<core::TechFlag> m_knownTechFlags;
+    std::vector<HeldWonder> m_activeWonders; ///< The great wonders that are not obsolete.
+    std::vector<HeldWonder> m_smallWonders;
     core::BitSet m_grantedImprovements;
     std::vector<ContinentGrant> m_continentGrants; ///< each includes `m_grantedImprovements`
     int m_lastDealSerial = 0;

@@ -113,15 +113,6 @@ bool Leader::hasTech(int tech) const
     return tech < 0 || (tech < std::ssize(knownBy) && knownBy[tech].has(m_iId));
 }
 
-bool Leader::knowsTechWithFlags(base::Flags<core::TechFlag> flags) const
-{
-    for (int tech = 0; tech < state.scenario.techCount(); ++tech) {
-        if (state.scenario.techs[tech].flags.hasAll(flags) && hasTech(tech))
-            return true;
-    }
-    return false;
-}
-
 bool Leader::canResearch(int tech) const
 {
     if (!base::inRange(tech, state.scenario.techCount()) || hasTech(tech))
@@ -222,10 +213,10 @@ void Leader::grantTech(int tech, TechSource source)
     if (!hasTech(tech))
         ++m_iTechsKnown;
     state.game.techKnownBy[tech].add(m_iId);
+    rebuildGrantedImprovements();
     if (source == TechSource::AnnouncedGift && isLocal())
         announceFreeTech(*this, tech);
     modernizeUnitBuilds(*this);
-    rebuildGrantedImprovements();
     extendTrade(*this, tech);
 
     // The era comes first, so that its technologies are on offer for the next research.

@@ -58,8 +58,7 @@ void Leader::setUpForNewGame(int race)
     setGold(state.scenario.rules.startingTreasury);
     m_culture.reset(m_iId);
     m_diplomats.owner = m_spies.owner = m_iId;
-    m_grantedImprovements = core::BitSet();
-    m_continentGrants.clear();
+    rebuildGrantedImprovements();
     setUpRelations(*this);
     if (!living)
         return;

@@ -7,27 +7,6 @@
 
 namespace rules {
 
-namespace {
-
-/// Calls `visit(wonder, city)` for each great wonder of the player that `isWanted` and is not obsolete.
-template <typename Predicate, typename Visitor>
-void forEachActiveWonder(const Leader& player, Predicate isWanted, Visitor visit)
-{
-    const GameState& state = player.state;
-    for (int improvement = 0; improvement < state.scenario.buildingCount(); ++improvement) {
-        const int cityId = state.game.wonderCity(improvement);
-        if (cityId == -1)
-            continue;
-        const core::Building& wonder = state.scenario.buildings[improvement];
-        if (!isWanted(wonder) || !wonder.isWonder() || player.isObsolete(wonder))
-            continue;
-        if (const City* city = state.cities.objectAt(cityId); city && city->m_cOwner == player.m_iId)
-            visit(wonder, *city);
-    }
-}
-
-} // namespace
-
 bool Leader::ownsWonder(int improvement) const
 {
     const City* city = state.cities.objectAt(state.game.wonderCity(improvement));
@@ -36,55 +15,64 @@ bool Leader::ownsWonder(int improvement) const
 
 bool Leader::ownsActiveWonder(int improvement) const
 {
-    bool found = false;
-    forEachActiveWonder(
-        *this, [improvement](const core::Building& wonder) { return wonder.doublesHappinessOf == improvement; },
-        [&](const core::Building&, const City&) { found = true; });
-    return found;
+    return std::any_of(m_activeWonders.begin(), m_activeWonders.end(), [&](const HeldWonder& held) {
+        return state.scenario.buildings[held.improvement].doublesHappinessOf == improvement;
+    });
 }
 
 int Leader::countWondersWithEffect(base::Flags<core::WonderFlag> effects, const City* city) const
 {
-    int count = 0;
-    forEachActiveWonder(
-        *this, [effects](const core::Building& wonder) { return wonder.wonderFlags.hasAny(effects); },
-        [&](const core::Building&, const City& holder) { count += !city || city == &holder ? 1 : 0; });
-    return count;
+    return static_cast<int>(std::count_if(m_activeWonders.begin(), m_activeWonders.end(), [&](const HeldWonder& held) {
+        return state.scenario.buildings[held.improvement].wonderFlags.hasAny(effects) && (!city || city == held.city);
+    }));
 }
 
 int Leader::countImprovementsWithEffect(base::Flags<core::SmallWonderFlag> effects, const City* city) const
 {
-    int count = 0;
-    for (std::size_t improvement = 0; improvement < m_aiImprovementCity.size(); ++improvement) {
-        const int cityId = m_aiImprovementCity[improvement];
-        if (cityId == -1)
-            continue;
-        const core::Building& wonder = state.scenario.buildings[improvement];
-        if (!wonder.isSmallWonder() || !wonder.smallWonderFlags.hasAny(effects))
-            continue;
-        if (const City* holder = state.cities.objectAt(cityId); holder && (!city || city == holder))
-            ++count;
+    return static_cast<int>(std::count_if(m_smallWonders.begin(), m_smallWonders.end(), [&](const HeldWonder& held) {
+        return state.scenario.buildings[held.improvement].smallWonderFlags.hasAny(effects) &&
+               (!city || city == held.city);
+    }));
+}
+
+void Leader::surveyWonders()
+{
+    m_activeWonders.clear();
+    m_smallWonders.clear();
+    for (int improvement = 0; improvement < std::ssize(m_aiImprovementCity); ++improvement) {
+        const core::Building& building = state.scenario.buildings[improvement];
+        if (building.isWonder() && ownsWonder(improvement) && !isObsolete(building))
+            m_activeWonders.push_back({improvement, state.cities.objectAt(state.game.wonderCity(improvement))});
+        if (const City* city = state.cities.objectAt(m_aiImprovementCity[improvement]); city && building.isSmallWonder())
+            m_smallWonders.push_back({improvement, city});
     }
-    return count;
 }
 
 void Leader::rebuildGrantedImprovements()
 {
+    m_knownTechFlags = {};
+    for (int tech = 0; tech < state.scenario.techCount(); ++tech) {
+        if (hasTech(tech))
+            m_knownTechFlags |= state.scenario.techs[tech].flags;
+    }
+    surveyWonders();
+
     m_grantedImprovements = core::BitSet();
-    forEachActiveWonder(
-        *this, [](const core::Building& wonder) { return wonder.gainInEveryCity != core::kNone; },
-        [this](const core::Building& wonder, const City&) { m_grantedImprovements.set(wonder.gainInEveryCity); });
+    for (const HeldWonder& held : m_activeWonders)
+        m_grantedImprovements.set(state.scenario.buildings[held.improvement].gainInEveryCity);
 
     m_continentGrants.clear();
-    const auto grantOnContinent = [this](const core::Building& wonder, const City& city) {
-        const auto isHere = [&](const ContinentGrant& grant) { return grant.continent == city.continent(); };
-        auto grant = std::find_if(m_continentGrants.begin(), m_continentGrants.end(), isHere);
+    for (const HeldWonder& held : m_activeWonders) {
+        const int granted = state.scenario.buildings[held.improvement].gainOnContinent;
+        if (granted == core::kNone)
+            continue;
+        const int continent = held.city->continent();
+        auto grant = std::find_if(m_continentGrants.begin(), m_continentGrants.end(),
+                                  [continent](const ContinentGrant& other) { return other.continent == continent; });
         if (grant == m_continentGrants.end())
-            grant = m_continentGrants.insert(grant, {city.continent(), m_grantedImprovements});
-        grant->improvements.set(wonder.gainOnContinent);
-    };
-    forEachActiveWonder(
-        *this, [](const core::Building& wonder) { return wonder.gainOnContinent != core::kNone; }, grantOnContinent);
+            grant = m_continentGrants.insert(grant, {continent, m_grantedImprovements});
+        grant->improvements.set(granted);
+    }
 }
 
 const core::BitSet& Leader::grantedImprovements(int continent) const

@@ -108,9 +108,9 @@ TEST_F(Deals, TreatiesNeedAnEmbassyAndATechnologyOnEitherSide)
 }
 
 /// The rival has one source of silk, and a road to the human's capital.
-class Goods : public DiplomacyGame {
+class GoodsTrade : public DiplomacyGame {
 protected:
-    Goods()
+    GoodsTrade()
     {
         for (int x = 12; x < kCentre.x; x += 2)
             tile({x, 20}).setFlags(core::TileFlag::Road);
@@ -122,7 +122,7 @@ protected:
     const int silk = good("Silk");
 };
 
-TEST_F(Goods, AnOnlySourceIsLostWhileItIsGiven)
+TEST_F(GoodsTrade, AnOnlySourceIsLostWhileItIsGiven)
 {
     ASSERT_TRUE(rival.hasOwnGood(silk));
     EXPECT_FALSE(rival.canGiveGood(kHuman, silk, {.fromSpareOnly = true}));
@@ -139,7 +139,7 @@ TEST_F(Goods, AnOnlySourceIsLostWhileItIsGiven)
     EXPECT_TRUE(rival.hasOwnGood(silk));
 }
 
-TEST_F(Goods, ASpareSourceGoesFirstAndComesBack)
+TEST_F(GoodsTrade, ASpareSourceGoesFirstAndComesBack)
 {
     rival.m_abGoodSupply[silk] = 2;
     EXPECT_TRUE(rival.giveGood(kHuman, silk));
@@ -150,7 +150,7 @@ TEST_F(Goods, ASpareSourceGoesFirstAndComesBack)
     EXPECT_EQ(rival.m_abGoodSupply[silk], 2);
 }
 
-TEST_F(Goods, TradeNeedsARouteNoEmbargoAndAReceiverWhoKnowsTheGood)
+TEST_F(GoodsTrade, TradeNeedsARouteNoEmbargoAndAReceiverWhoKnowsTheGood)
 {
     rival.makeContact(kThird);
     EXPECT_FALSE(third.canReceiveGood(kRival, silk, {}));

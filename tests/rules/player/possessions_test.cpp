@@ -177,6 +177,8 @@ TEST_F(Possessions, ExpelledUnitsGoToTheNearestFreeGroundWithTheirCargo)
     Unit& galley = addUnit(kHuman, "Galley", bay);
     Unit& passenger = addUnit(kHuman, "Warrior", bay);
     passenger.loadInto(galley);
+    for (const core::TilePos pos : state.world.positions())
+        human.updateVisibility(pos);
 
     human.expelUnitsFrom(kRival);
 

@@ -190,8 +190,8 @@ TEST_F(Research, ANewEraBringsTheNationsOwnTechnologiesAndAScientificOnesBonus)
     completeFirstEra(kHuman);
 
     EXPECT_TRUE(human.hasTech(D) && human.hasTech(E));
-    EXPECT_EQ(human.m_iEra, 2) << "the two gifts complete the second era";
-    EXPECT_TRUE(human.hasTech(F)) << "the bonus of the third";
+    EXPECT_TRUE(human.hasTech(F)) << "the two gifts complete the second era, and the third brings another";
+    EXPECT_EQ(human.m_iEra, 3);
 }
 
 TEST_F(Research, TheBarbariansRiseWhenTheSecondNationEntersAnEra)
