@@ -14,7 +14,7 @@ namespace {
 constexpr std::int64_t kJourneyWeight = 100;
 constexpr std::int64_t kOverseasWeight = 100;
 
-/// A tile that is open to the player, with how far it lies from the player's cities.
+/// A tile outside foreign territory, with how far it lies from the player's cities.
 struct Haven {
     const GameTile* tile;
     int remoteness;
@@ -32,11 +32,16 @@ std::vector<Haven> findHavens(const Leader& player)
 {
     std::vector<Haven> havens;
     for (const GameTile& tile : player.state.world.tiles()) {
-        const int occupant = occupantAt(player.state, tile.pos(), -1, false);
-        if ((tile.owner() == 0 || tile.owner() == player.m_iId) && (occupant == -1 || occupant == player.m_iId))
+        if (tile.owner() == 0 || tile.owner() == player.m_iId)
             havens.push_back({&tile, distanceHome(player, tile) / 4});
     }
     return havens;
+}
+
+bool isFreeFor(const Unit& unit, const GameTile& tile)
+{
+    const int occupant = occupantAt(unit.state(), tile.pos(), -1, false);
+    return occupant == -1 || occupant == unit.owner;
 }
 
 bool canStandOn(const Unit& unit, const GameTile& tile)
@@ -65,7 +70,7 @@ const GameTile* nearestHaven(Unit& unit, const std::vector<Haven>& havens)
     const GameTile* best = nullptr;
     std::int64_t bestCost = std::numeric_limits<std::int64_t>::max();
     for (const Haven& haven : havens) {
-        if (!canStandOn(unit, *haven.tile))
+        if (!canStandOn(unit, *haven.tile) || !isFreeFor(unit, *haven.tile))
             continue;
         if (const std::int64_t cost = costOfReaching(unit, haven); cost < bestCost) {
             bestCost = cost;
@@ -79,11 +84,12 @@ const GameTile* nearestHaven(Unit& unit, const std::vector<Haven>& havens)
 
 void Leader::expelUnitsFrom(int other)
 {
+    const std::vector<Haven> havens = findHavens(*this);
     for (Unit& unit : m_units) {
         // Cargo leaves with its carrier.
         if (unit.tile().owner() != other || unit.carrier())
             continue;
-        const GameTile* haven = unit.escortTarget == -1 ? nearestHaven(unit, findHavens(*this)) : nullptr;
+        const GameTile* haven = unit.escortTarget == -1 ? nearestHaven(unit, havens) : nullptr;
         if (haven) {
             unit.moveTo(haven->pos());
             unit.setOrder(UnitOrder::None);

@@ -56,7 +56,7 @@ struct CustomNames {
     std::string m_szNationName;
     std::string m_szNationNoun;
     std::string m_szNationAdjective;
-    int gender = 0;
+    int gender = 0; ///< With `plural`, only kept: the names take the grammar of the nation's own.
     int plural = 1;
 };
 

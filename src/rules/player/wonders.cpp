@@ -43,7 +43,8 @@ void Leader::surveyWonders()
         const core::Building& building = state.scenario.buildings[improvement];
         if (building.isWonder() && ownsWonder(improvement) && !isObsolete(building))
             m_activeWonders.push_back({improvement, state.cities.objectAt(state.game.wonderCity(improvement))});
-        if (const City* city = state.cities.objectAt(m_aiImprovementCity[improvement]); city && building.isSmallWonder())
+        if (const City* city = state.cities.objectAt(m_aiImprovementCity[improvement]);
+            city && building.isSmallWonder())
             m_smallWonders.push_back({improvement, city});
     }
 }

@@ -36,7 +36,8 @@ TEST_F(Missions, CostIsTheBasePlusTheDistanceLessAShareForCompatriots)
     rival.m_culture.accumulated = 10;
     const int base[] = {24, 40, 150, 40, 60, 20, 400 + 400 + 100, 30, 80};
     for (int mission = 0; mission < core::kMissionCount; ++mission)
-        EXPECT_EQ(human.m_spies.missionCost(Mission{mission}, rivalCapital.m_iId), base[mission] + kDistance) << mission;
+        EXPECT_EQ(human.m_spies.missionCost(Mission{mission}, rivalCapital.m_iId), base[mission] + kDistance)
+            << mission;
 
     rivalCapital.addCitizens(2, human.m_iRace);
     EXPECT_EQ(human.m_spies.missionCost(Mission::PlantMole, rivalCapital.m_iId), 67 * 11 / 13);
@@ -61,8 +62,10 @@ TEST_F(Missions, ChanceFollowsTheSafetyLevelAndTheAgentsExperience)
         int level;
         core::Experience experience;
         int chance, costFactor;
-    } cases[] = {{human.m_diplomats, 0, Conscript, 0, 1}, {human.m_diplomats, 1, Veteran, 60, 2},
-                 {human.m_spies, 2, Regular, 95, 4}, {human.m_spies, 2, Elite, 100, 4}};
+    } cases[] = {{human.m_diplomats, 0, Conscript, 0, 1},
+                 {human.m_diplomats, 1, Veteran, 60, 2},
+                 {human.m_spies, 2, Regular, 95, 4},
+                 {human.m_spies, 2, Elite, 100, 4}};
     for (const auto& [agents, level, experience, chance, costFactor] : cases) {
         regime.diplomatLevel = regime.spyLevel = experience;
         ports.answers["ESPIONAGE_SAFETY_LEVEL"] = level;

@@ -25,7 +25,7 @@ TEST_F(GoodyHuts, TheOddsWorsenWithTheLevel)
     const struct {
         int level, draw;
         GoodyOutcome outcome;
-    } cases[] = {{0, 7, Technology}, {0, 8, Gold},    {0, 18, Nothing},    {0, 19, Barbarians},  {2, 7, Settlers},
+    } cases[] = {{0, 7, Technology}, {0, 8, Gold},        {0, 18, Nothing}, {0, 19, Barbarians}, {2, 7, Settlers},
                  {2, 10, Maps},      {4, 6, Mercenaries}, {4, 11, Nothing}, {5, 10, Barbarians}, {9, 0, Nothing}};
     for (const auto& [level, draw, outcome] : cases) {
         human.m_iLevel = level;

@@ -18,7 +18,7 @@ TEST_F(Government, AnarchyLastsLongerInALargeEmpireAndShorterForAHardComputerPla
 {
     const struct {
         int slot, cities, difficulty, turns;
-    } cases[] = {{kHuman, 0, 5, 4}, {kHuman, 500, 5, 7}, {kRival, 500, 2, 7},
+    } cases[] = {{kHuman, 0, 5, 4},   {kHuman, 500, 5, 7}, {kRival, 500, 2, 7},
                  {kRival, 500, 3, 4}, {kRival, 500, 4, 3}, {kRival, 0, 5, 2}};
     for (const auto& [slot, cities, difficulty, turns] : cases) {
         player(slot).m_iCities = cities;

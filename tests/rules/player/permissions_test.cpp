@@ -56,7 +56,9 @@ TEST_F(Permissions, TheCityThresholdFollowsLevelAndGovernment)
     const struct {
         Corruption corruption;
         int level, cities;
-    } cases[] = {{Corruption::Rampant, 0, 16}, {Corruption::Rampant, 4, 8}, {Corruption::Nuisance, 0, 17},
+    } cases[] = {{Corruption::Rampant, 0, 16},
+                 {Corruption::Rampant, 4, 8},
+                 {Corruption::Nuisance, 0, 17},
                  {Corruption::Communal, 1, 15}};
     for (const auto& [corruption, level, cities] : cases) {
         state.scenario.governments[human.m_iGovernment].corruption = corruption;
@@ -94,7 +96,8 @@ TEST_F(Permissions, EachConditionOfAnImprovementIsTested)
         {"victorious army", [&](Building& b) { small(b, SmallWonderFlag::ArmiesWithoutLeader); },
          [&] { human.m_uStatus.set(PlayerStatus::VictoriousArmy); }},
         {"three armies", [&](Building& b) { small(b, SmallWonderFlag::LargerArmies); }, [&] { human.m_sArmies = 3; }},
-        {"enough cities", [&](Building& b) { small(b, SmallWonderFlag::ReducesCorruption); }, [&] { optimalCities = 3; }},
+        {"enough cities", [&](Building& b) { small(b, SmallWonderFlag::ReducesCorruption); },
+         [&] { optimalCities = 3; }},
         {"mobilised", [&](Building&) { human.m_iMobilized = 1; },
          [&] { state.scenario.buildings[kThing].characterFlags = CharacterFlag::Militaristic; }},
     };

@@ -138,8 +138,9 @@ TEST_F(Research, AWonderSharesWhatTwoContactsKnow)
     human.gainSharedTechs();
     EXPECT_TRUE(human.hasTech(A));
     EXPECT_FALSE(human.hasTech(B));
-    EXPECT_THAT(ports.textsOf("TECH_ACQUIRED_TWO_SOURCES"),
-                ElementsAre(testing::_, testing::_, player(kRival).nationNoun().text, player(kThird).nationNoun().text, "A"));
+    EXPECT_THAT(
+        ports.textsOf("TECH_ACQUIRED_TWO_SOURCES"),
+        ElementsAre(testing::_, testing::_, player(kRival).nationNoun().text, player(kThird).nationNoun().text, "A"));
 }
 
 TEST_F(Research, CitiesSwitchToTheUnitThatANewTechnologyAllows)

@@ -42,7 +42,11 @@ protected:
     }
 
     /// Without any of the effects of research.
-    void teach(int slot, int technology) { state.game.techKnownBy[technology].add(slot); player(slot).rebuildGrantedImprovements(); }
+    void teach(int slot, int technology)
+    {
+        state.game.techKnownBy[technology].add(slot);
+        player(slot).rebuildGrantedImprovements();
+    }
 
     /// Without any of the effects of a declaration.
     void setAtWar(int a, int b) { player(a).m_abAtWar[b] = player(b).m_abAtWar[a] = true; }
