@@ -30,7 +30,7 @@ public:
             return {rgb(0x8ebcd6) * (1 + 0.25F * kit::noise(Vec2{pixel.x / 2, 0}, m_seed)), 1};
         if (isIce(pixel - Vec2{0, 2 * kFreeboard}))
             return {rgb(0x3c84ac), 1};
-        return isInDiamond && m_row == IceRow::SouthInner ? Pixel{waterColour(1.8F, {place, m_seed}), 1} : Pixel{};
+        return isInDiamond && m_row == IceRow::SouthInner ? Pixel{waterColour(1.5F, {place, m_seed}), 1} : Pixel{};
     }
 
 private:
@@ -45,8 +45,10 @@ private:
         const float inside = smoothStep(64, 50, std::abs(pixel.x));
         const kit::Cell floe = kit::cellAt(scene::groundUnder(pixel) * 6.5F, m_seed);
         const Vec2 middle = pixel - scene::pixelsOf(floe.offset / 6.5F);
-        const float front = 7 + inside * 9 * kit::layeredNoise(Vec2{pixel.x / 30, pixel.y / 14}, m_seed, 3);
-        if (pixel.y * seaward() < std::max(front, 3.0F))
+        // In the south the ice pushes out to hide most of that water, whose depth may not be its neighbours'.
+        const float tongue = m_row == IceRow::SouthInner ? 9 + 11 * smoothStep(50, 5, std::abs(pixel.x)) : 0;
+        const float front = 7 + tongue + inside * 9 * kit::layeredNoise(Vec2{pixel.x / 30, pixel.y / 14}, m_seed, 3);
+        if (pixel.y * seaward() < std::clamp(front, 3.0F, 30.0F))
             return true;
         const float out = middle.y * seaward();
         return std::abs(middle.x) < 55 && out < 22 && floe.edge > 0.08F + out / 60 && kit::fraction(floe.id) > out / 45;

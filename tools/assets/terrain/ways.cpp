@@ -9,7 +9,7 @@
 namespace terrain {
 namespace {
 
-constexpr CourseStyle kRoad{.halfWidth = 0.022F, .wander = 0.075F, .swelling = 0.25F};
+constexpr CourseStyle kRoad{.halfWidth = 0.021F, .wander = 0.075F, .swelling = 0.25F};
 constexpr CourseStyle kFootpath{.halfWidth = 0.007F, .wander = 0.07F};
 constexpr CourseStyle kRailBed{.halfWidth = 0.047F};
 constexpr float kRoadSlant = -0.2F;
@@ -52,8 +52,8 @@ Course stub(const CourseStyle& style, Seed seed)
 Pixel roadPixel(const Spot& spot, const Bearing& bearing)
 {
     if (bearing.outside > 0)
-        return {rgb(0x6e5434), 1};
-    return {mix(rgb(0xa8845a), rgb(0xccac7c), smoothStep(0, -0.016F, bearing.outside)) *
+        return {rgb(0x705838), 1};
+    return {mix(rgb(0xc0a070), rgb(0xe0c898), smoothStep(0, -0.016F, bearing.outside)) *
                 (1 + 0.12F * spot.noise(30, 1)),
             1};
 }
@@ -112,7 +112,7 @@ Image paintRoad(core::ArtPiece piece)
         footpaths.push_back(courseTo(gate, hub, kFootpath, kit::hash(seed, footpaths.size())));
 
     Image image = paintCourses(footpaths, 0.004F, [](Vec2, const Bearing&) { return Pixel{rgb(0xa88c58), 1}; });
-    kit::draw(image, paintCourses(courses, 0.011F, [&](Vec2 place, const Bearing& bearing) {
+    kit::draw(image, paintCourses(courses, 0.013F, [&](Vec2 place, const Bearing& bearing) {
                   return isPastEdge(place) ? Pixel{} : roadPixel({place, seed}, bearing);
               }));
     return kit::hardened(image, rgb(0x8c9648), 0.42F);
