@@ -29,7 +29,8 @@ TEST(Noise, RepeatsWithItsPeriod)
 TEST(Palette, KeepsFewColoursExactlyButNeverTheColourKey)
 {
     const std::array<Pixel, 4> pixels{{{rgb(0x084221), 1}, {rgb(0xff00ff), 1}, {rgb(0xffffff), 0.4F}, {rgb(0), 1}}};
-    const base::IndexedImage picture = quantised(Image::from({4, 1}, [&](int x, int) { return pixels[x]; }), Dither::None);
+    const base::IndexedImage picture =
+        quantised(Image::from({4, 1}, [&](int x, int) { return pixels[x]; }), Dither::None);
     EXPECT_EQ(picture.palette[picture.pixels[0]], (base::Rgb{0x08, 0x42, 0x21}));
     EXPECT_EQ(picture.palette[picture.pixels[1]], (base::Rgb{255, 8, 255}));
     EXPECT_EQ(picture.pixels[2], kClearIndex);
@@ -53,7 +54,9 @@ TEST(Palette, ManyColoursStayInTheirRangeAndLookAlike)
 
 TEST(Image, ClearPixelsLendNoColourToTheirNeighbours)
 {
-    const Image image = Image::from({2, 2}, [](int x, int) { return x == 0 ? Pixel{{1, 0, 0}, 1} : Pixel{{0, 1, 0}, 0}; });
+    const Image image = Image::from({2, 2}, [](int x, int) {
+        return x == 0 ? Pixel{{1, 0, 0}, 1} : Pixel{{0, 1, 0}, 0};
+    });
     EXPECT_EQ(shrunk(image, 2)(0, 0).colour, (Colour{1, 0, 0}));
     EXPECT_EQ(shrunk(image, 2)(0, 0).alpha, 0.5F);
     EXPECT_EQ(blurred(image, 1)(1, 0).colour, (Colour{1, 0, 0}));

@@ -124,7 +124,8 @@ TEST(MapArt, GroundMeetsWithoutASeamWhicheverSheetsItComesFrom)
 
     for (const auto& edge : edges) {
         const auto soilsAt = [&](int piece, std::array<int, 2> digits) {
-            return std::pair{kSoils[piece / 81][piece % 81 / digits[0] % 3], kSoils[piece / 81][piece % 81 / digits[1] % 3]};
+            return std::pair{kSoils[piece / 81][piece % 81 / digits[0] % 3],
+                             kSoils[piece / 81][piece % 81 / digits[1] % 3]};
         };
         for (int piece = 0; piece < 729; ++piece) {
             int next = (piece * 31 + 400) % 729;
@@ -160,7 +161,8 @@ TEST(MapArt, RiversRoadsAndRailsReachExactlyTheirNeighbours)
         const auto leads = [&](int direction) { return (ways >> (direction - 1) & 1) != 0; };
         for (int way = 1; way <= kDirectionCount; ++way) {
             // Rails do not cut a corner that they can go round.
-            const bool goesRound = !isEdgeDirection(way) && (leads(previousDirection(way)) || leads(nextDirection(way)));
+            const bool goesRound =
+                !isEdgeDirection(way) && (leads(previousDirection(way)) || leads(nextDirection(way)));
             EXPECT_EQ(reaches(road, way), leads(way)) << "road " << cell << " to " << way;
             EXPECT_EQ(reaches(rail, way), leads(way) && !goesRound) << "rail " << cell << " to " << way;
         }

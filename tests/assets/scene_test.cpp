@@ -45,7 +45,8 @@ TEST(Scene, ShapesHaveTheirOutlineAndSoundNormals)
     };
     const Camera above = Camera::orthographic({100, 100}, {50, 50}, 40, 0, 90);
     for (const auto& [mesh, area] : areasFromAbove) {
-        EXPECT_NEAR(areaOf(render(Model().add(mesh, matte(0xffffff)), above, {.hasGround = false})) / 1600, area, 0.015);
+        EXPECT_NEAR(areaOf(render(Model().add(mesh, matte(0xffffff)), above, {.hasGround = false})) / 1600, area,
+                    0.015);
         for (const Vec3 normal : mesh.normals)
             ASSERT_NEAR(length(normal), 1, 1e-3);
     }
@@ -53,7 +54,8 @@ TEST(Scene, ShapesHaveTheirOutlineAndSoundNormals)
 
 TEST(Scene, AnInstanceLooksLikeACopyEvenWithinAnother)
 {
-    const SharedModel egg = shared(Model().add(sphere(0.2F), matte(0xc08040).with(mottled(0.1F, 0.5F)), at(0, 0, 0.2F)));
+    const SharedModel egg =
+        shared(Model().add(sphere(0.2F), matte(0xc08040).with(mottled(0.1F, 0.5F)), at(0, 0, 0.2F)));
     const Transform inner = turned(40) * scaled({1.5F, 1, 0.8F});
     const Transform outer = at(0.2F, -0.1F) * rolled(10);
     const Render copied = render(Model().add(*egg, outer * inner), kMap);
@@ -105,7 +107,8 @@ TEST(Scene, AWideViewHasPerspectiveABackdropMirrorsAndLamps)
     night.light.lamps = {{{2, -2, 1}, {0, 4, 0}, 0.001F}};
     Model model;
     model.add(box({-50, -50, -1}, {50, 50, 0}), {{.mirror = 1}});
-    model.add(sphere(0.4F), glowing(0xff0000), at(-1, 0, 0.6F)).add(box({1.5F, 0, 0.5F}, {2.5F, 1, 1.5F}), matte(0xffffff));
+    model.add(sphere(0.4F), glowing(0xff0000), at(-1, 0, 0.6F))
+        .add(box({1.5F, 0, 0.5F}, {2.5F, 1, 1.5F}), matte(0xffffff));
     const Render seen = render(model, camera, night);
 
     EXPECT_EQ(seen(60, 2).colour, (Colour{0, 0, 1}));

@@ -145,10 +145,8 @@ TEST_F(MapTileDrawerTest, AMountainWearsTheWoodsThatSurroundIt)
         std::array<TerrainType, 4> neighbours;
         ReliefCover cover;
     } cases[] = {
-        {{Hills, Hills, Mountains, Hills}, ReliefCover::Bare},
-        {{Forest, Forest, Forest, Plains}, ReliefCover::Bare},
-        {{Forest, Forest, Jungle, Hills}, ReliefCover::Forest},
-        {{Jungle, Hills, Hills, Hills}, ReliefCover::Jungle},
+        {{Hills, Hills, Mountains, Hills}, ReliefCover::Bare},   {{Forest, Forest, Forest, Plains}, ReliefCover::Bare},
+        {{Forest, Forest, Jungle, Hills}, ReliefCover::Forest},  {{Jungle, Hills, Hills, Hills}, ReliefCover::Jungle},
         {{Forest, Jungle, Forest, Jungle}, ReliefCover::Jungle}, // by the draw
     };
     put(Mountains, {kHere});

@@ -38,7 +38,7 @@ constexpr std::array<std::uint32_t, kPlayerColourCount> kColours = {
     0xb0607c, // rose
     0x0a8cd8, // azure
     0xc04800, // rust
-    0x86a074, // sage
+    0x7ca068, // sage
 };
 
 constexpr float kGamma = 2.2F;
