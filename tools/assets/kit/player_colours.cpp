@@ -5,7 +5,7 @@
 namespace kit {
 namespace {
 
-/// The first seventeen are the furthest apart, since a game seldom needs more.
+/// The plainest come first.
 constexpr std::array<std::uint32_t, kPlayerColourCount> kColours = {
     0xf0f0ea, // white
     0xd81e1e, // red

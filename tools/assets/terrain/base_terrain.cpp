@@ -98,7 +98,7 @@ Colour shoreWater(const Blend& blend, const Spot& spot, float distance)
     colour = mix(colour, sandColour(blend, spot), 0.42F * smoothStep(0.09F, 0, distance));
 
     const float broken = spot.noise(7, 56, 2);
-    const float wash = smoothStep(0.024F + 0.018F * broken, 0.004F, distance);
+    const float wash = smoothStep(0.024F, 0.004F, distance - 0.012F * broken);
     const float breaker = smoothStep(0.015F, 0.003F, std::abs(distance - 0.085F)) * smoothStep(0.15F, -0.45F, broken);
     return mix(colour, rgb(0xf2faf6), std::max(0.8F * wash, 0.5F * breaker * smoothStep(0.27F, 0.33F, blend.land())));
 }

@@ -154,22 +154,19 @@ Image paintCamp(core::ArtPiece piece)
 Image paintMine(core::ArtPiece piece)
 {
     const Material beams = matte(0xc89858);
+    const Material crag = matte(0xa09888).with(mottled(0.03F, 0.25F));
     Model mine;
-    mine.add(rock({0.14F, 0.12F, 0.14F}, 4), matte(0xa09888).with(mottled(0.03F, 0.25F)), scene::at(0, 0.06F));
+    mine.add(rock({0.14F, 0.12F, 0.14F}, 4), crag, scene::at(0, 0.06F));
     mine.add(block({0.085F, 0.12F, 0.1F}), matte(0x141010), scene::at(0, -0.02F));
     for (const float x : {-0.05F, 0.05F})
-        mine.add(block({0.02F, 0.1F, 0.1F}), beams, scene::at(x, -0.04F));
-    mine.add(block({0.145F, 0.11F, 0.02F}), beams, scene::at(0, -0.04F, 0.1F));
+        mine.add(block({0.02F, 0.024F, 0.1F}), beams, scene::at(x, -0.08F));
+    mine.add(block({0.15F, 0.03F, 0.022F}), beams, scene::at(0, -0.08F, 0.1F));
+    mine.add(rock({0.1F, 0.085F, 0.05F}, 6), crag, scene::at(0, 0.01F, 0.115F));
     mine.add(oreCart(glossy(0x48484c)), scene::at(0, -0.17F) * turned(90) * scaled(0.42F));
     mine.add(heap(0.06F, 9, matte(0x8c867c), 2), scene::at(0.15F, -0.07F));
-    // The winding gear.
-    constexpr Vec3 kAxle{0.02F, 0.05F, 0.23F};
-    for (const Vec3 foot : {Vec3{-0.06F, 0.02F, 0.08F}, {0.12F, 0.02F, 0.04F}})
-        mine.add(rod(foot, kAxle, 0.011F, 0.009F, 5), beams);
-    mine.add(torus(0.04F, 0.009F), matte(0x38383c), scene::at(kAxle) * turned(30) * rolled(90));
 
     const Vec2 place = onScreen(-14, 8);
-    return paintSite(Model().add(mine, at(place) * scaled(1.2F)), {{place + Vec2{0.04F, -0.04F}, 0.28F}},
+    return paintSite(Model().add(mine, at(place) * turned(20) * scaled(1.2F)), {{place + Vec2{0.04F, -0.04F}, 0.28F}},
                      seedOf(piece));
 }
 

@@ -80,13 +80,13 @@ std::vector<Vec2> scatter(float reach, float spacing, Random& random)
     return places;
 }
 
-/// How large a tree may be without being cut off by the cell's top or sides.
+/// How large a tree may be without being cut off by the cell's sides, or hiding the roads and towns behind its tile.
 float headroomAt(Vec2 place)
 {
-    const Vec2 pixel = scene::pixelsOf(place);
-    const float above =
-        (pixel.y + centreOf(core::kWoodsRise).y) / (1.4F * models::kTreeHeight * scene::kMapPixelsPerHeight);
-    return std::min(above, (centreOf().x - std::abs(pixel.x)) / 12);
+    constexpr float kOverhang = 0.13F;
+    const float hiddenGround = scene::groundUnder({0, -1.1F * models::kTreeHeight * scene::kMapPixelsPerHeight}).y;
+    const float behind = 0.5F + kOverhang - std::max(-place.x, place.y);
+    return std::min(behind / hiddenGround, (centreOf().x - std::abs(scene::pixelsOf(place).x)) / 12);
 }
 
 } // namespace
@@ -103,7 +103,7 @@ Image paintWoods(core::ArtPiece piece)
     for (const Vec2 place : scatter(reach, stand.spacing, random)) {
         const Species& species = random.pick(stand.species);
         const float size = std::min(species.size, headroomAt(place));
-        if (size > 0.5F)
+        if (size > 0.56F)
             models::plant(wood, species.kind, {place, 0}, size, random, species.tint);
     }
 
