@@ -8,6 +8,8 @@ using enum GoodyOutcome;
 
 class GoodyHuts : public TinyGame {
 protected:
+    GoodyHuts() { state.scenario.difficultyLevels.resize(7); }
+
     /// Whether the outcome comes about. On this level whatever is drawn in its place is "nothing".
     bool yields(GoodyOutcome outcome, core::TilePos pos = kCentre)
     {
