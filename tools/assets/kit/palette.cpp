@@ -1,11 +1,13 @@
 #include "assets/kit/palette.h"
 
 #include <libimagequant.h>
-#include <omp.h>
 
 #include <limits>
 #include <memory>
 #include <stdexcept>
+
+// Of the OpenMP runtime that libimagequant runs on; its header comes only with some compilers.
+extern "C" void omp_set_num_threads(int count);
 
 namespace kit {
 namespace {
