@@ -12,7 +12,7 @@ namespace {
 
 bool startsWithVowel(std::string_view word)
 {
-    return !word.empty() && std::string_view("AEIOU").find(base::toUpper(word.front())) != std::string_view::npos;
+    return !word.empty() && std::string_view("aeiou").find(base::toLower(word.front())) != std::string_view::npos;
 }
 
 /// The living player who leads the citizen's nation, if any.
