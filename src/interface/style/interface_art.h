@@ -3,6 +3,8 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/sprite.h"
 #include "interface/style/icon_table.h"
+#include "interface/style/leader_portraits.h"
+#include "interface/style/player_colours.h"
 
 #include <array>
 #include <map>
@@ -64,6 +66,7 @@ struct InterfaceArt {
     engine::Palette palette;
     /// The levels of the shadow draws.
     std::vector<engine::Pixel16> explosionColours;
+    PlayerColours playerColours{engine};
 
     // Popups and controls.
     engine::Canvas popupBackground{engine};
@@ -99,6 +102,7 @@ struct InterfaceArt {
     // The advisors.
     engine::Sprite domesticHeaderIcon;
     Sprites<2> foreignTabs;
+    LeaderPortraits leaderPortraits{engine};
 
     // By the rules.
     std::vector<IconEntry> iconTable;

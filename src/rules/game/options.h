@@ -15,6 +15,7 @@ enum class Preference : std::uint32_t {
     AnimateEnemyMoves = 0x100,
     AnimateBattles = 0x400,
     ShowTeamColourDisc = 0x800,
+    ShowYieldMarks = 0x1000, ///< Food and shields are marked on flat land.
     ShowUnitsOverCities = 0x2000,
     CopyCapitalGovernor = 0x20000, ///< New cities take the governor settings of the capital.
 };
@@ -34,6 +35,7 @@ enum class RuleOption : std::uint32_t {
 inline constexpr auto kDefaultRuleOptions = base::Flags<RuleOption>::fromBits(0x3F);
 
 enum class GameFlag : std::uint32_t {
+    ReducedView = 0x1, ///< The map leaves out everything that people have made.
     Debug = 0x8,
     RevealMap = 0x10, ///< The displays show the whole map and every unit.
 };

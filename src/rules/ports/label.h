@@ -4,6 +4,10 @@ namespace rules {
 
 /// The interface's short texts, by their line in the labels file.
 enum class Label {
+    OwnEspionageIcon = 38,
+    OwnDiplomacyIcon = 39,
+    ForeignEspionageIcon = 40,
+    ForeignDiplomacyIcon = 41,
     FutureTech = 44,
     FreeRoom = 47,
     NewCityPrefix = 61,
@@ -15,6 +19,10 @@ enum class Label {
     Her = 84,
     BeforeYearZero = 147,
     AfterYearZero = 148,
+    TileFood = 163,
+    TileShields = 164,
+    TileCommerce = 165,
+    UnexploredTile = 171,
     GoldUnit = 184,
     NoVote = 186,
     Abstains = 187,

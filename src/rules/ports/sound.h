@@ -4,10 +4,12 @@ namespace rules {
 
 /// The interface's sounds, by their place in the sound set.
 enum class Sound {
+    MiniMap = 2,
     GoodyHut = 3,
     Money = 7,
     Celebration = 17,
     CityFortress = 18,
+    MapMessage = 24,
 };
 
 inline constexpr int kSoundCount = 60;
