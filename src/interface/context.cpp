@@ -50,6 +50,11 @@ int Context::viewerSlot() const
     return m_game->localPlayer.value();
 }
 
+bool Context::isProgramEnding() const
+{
+    return host().quitGame && !host().backToTitle;
+}
+
 std::unique_ptr<rules::GameState> Context::makeGame(core::Scenario rules) const
 {
     return m_services.makeGame(std::move(rules));

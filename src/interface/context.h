@@ -92,6 +92,8 @@ public:
     int viewerSlot() const;
     /// True from `enterGame` until the game is left. Whatever ticks or takes input for the map rests otherwise.
     bool isPlaying() const { return m_playing; }
+    /// The player is leaving the program: nothing more is to be asked or shown.
+    bool isProgramEnding() const;
 
     std::unique_ptr<rules::GameState> makeGame(core::Scenario rules) const;
     /// Leaves the present game for this one. The former stays in memory until `releaseFormerGames`, as calls into it

@@ -35,7 +35,7 @@ public:
     const engine::Sprite& portrait(AdvisorVoice voice);
 
 private:
-    using Faces = std::array<std::array<engine::Sprite, kMoods>, kEras>;
+    using Faces = std::array<engine::Sprite, std::size_t{kEras} * kMoods>;
 
     void loadWords();
     const Faces& facesOf(Advisor advisor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/flags.h"
 #include "interface/context.h"
 #include "rules/ports/prompter.h"
 
@@ -8,7 +9,8 @@
 
 namespace engine {
 class Sprite;
-}
+enum class PopupFlag : std::uint32_t;
+} // namespace engine
 
 namespace interface {
 
@@ -38,7 +40,7 @@ public:
     /// other than by running it.
     GamePopup& sharedPopup();
     /// The same, filled and loaded.
-    GamePopup& load(std::string_view key, const rules::Slots& slots = {});
+    GamePopup& load(std::string_view key, const rules::Slots& slots = {}, base::Flags<engine::PopupFlag> flags = {});
 
     // Summaries: the news of the turn, in a corner of the map.
 

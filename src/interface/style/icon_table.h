@@ -31,6 +31,9 @@ std::vector<IconEntry> buildIconTable(engine::Engine& engine, const core::RuleSe
 /// The picture that a player of this era and culture group sees; empty when there is none.
 std::string_view eraArtLookup(const IconEntry& entry, int era, int cultureGroup, bool large);
 
+/// After those of the unit types: leaders and armies of the later eras, modern settlers and workers, and a spare.
+inline constexpr int kExtraUnitIcons = 9;
+
 /// Which of the unit icons shows the type to a player of this era. It may lie beyond them.
 int unitIconIndex(const core::RuleSet& rules, int unitType, int era);
 

@@ -12,6 +12,8 @@
 
 namespace interface {
 
+enum class IconSize;
+
 template <std::size_t Count>
 using Sprites = std::array<engine::Sprite, Count>;
 
@@ -31,8 +33,9 @@ struct FrameArt {
 };
 
 struct ScrollBarArt {
-    Sprites<12> arrows;
-    Sprites<2> pieces;
+    ButtonStates left, right, up, down;
+    engine::Sprite thumb;
+    engine::Sprite track;
 };
 
 struct CursorArt {
@@ -43,8 +46,6 @@ struct CursorArt {
 /// The pictures that many screens share. One whose sheet is missing stays empty, and draws nothing.
 struct InterfaceArt {
     static constexpr int kCursorCount = 15;
-    /// The cursor that screens show over whatever can be clicked, if the player wants that.
-    static constexpr int kClickableCursor = 13;
 
     explicit InterfaceArt(engine::Engine& engine);
 
@@ -59,7 +60,8 @@ struct InterfaceArt {
     /// `sizeClass` is 0 for a town, 1 for a city, 2 for a metropolis and 3 for the walls.
     const engine::Sprite& cityMapPicture(int sizeClass, int era, int cultureGroup) const;
     const engine::Sprite& unitIcon(const core::RuleSet& rules, int unitType, int era) const;
-    /// A picture file as a whole, such as a technology's; read at its first use, and kept until the rules change.
+    const engine::Sprite& techIcon(const core::RuleSet& rules, int tech, IconSize size);
+    /// A picture file as a whole; read at its first use, and kept until the rules change.
     const engine::Sprite& picture(std::string_view file);
 
     engine::Engine& engine;
@@ -83,11 +85,15 @@ struct InterfaceArt {
     ButtonStates comboButtons;
     ButtonStates smallButtons;
     ButtonStates closeButtonStates;
-    Sprites<2> pulldownArrows;
+    Sprites<2> pulldownArrows; ///< Up and down.
     ScrollBarArt largeScrollBar;
     ScrollBarArt smallScrollBar;
-    /// Radio buttons, slider knobs and check boxes: plain, under the pointer and selected.
-    std::array<Sprites<3>, 3> optionButtons;
+    /// Each plain, under the pointer and selected.
+    struct {
+        Sprites<3> checkBox;
+        Sprites<3> smallRadio;
+        Sprites<3> radio;
+    } optionButtons;
     engine::Sprite exitBoxBackground;
     ButtonStates exitBoxStates;
 
@@ -112,6 +118,8 @@ struct InterfaceArt {
 
 private:
     void loadPopupArt();
+    void loadControlArt();
+    void loadCityPictures();
     void loadCursors();
     void loadUnitIcons(int unitTypeCount);
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 /// The look that the engine's controls take when they are made.
 namespace interface {
 
 class Context;
+
+inline constexpr std::string_view kPopupScriptFile = "Text\\SCRIPT.txt";
 
 /// Hands the engine the interface's pictures and fonts, once both are loaded.
 void installWidgetDefaults(Context& context);

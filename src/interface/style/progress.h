@@ -1,14 +1,7 @@
 #pragma once
 
-#include "platform/backend.h"
-
 #include <memory>
-#include <optional>
 #include <string_view>
-
-namespace engine {
-class ProgressBar;
-}
 
 namespace interface {
 
@@ -42,9 +35,10 @@ public:
     void endProgress();
 
 private:
+    struct Display;
+
     Context& m_context;
-    std::unique_ptr<engine::ProgressBar> m_bar;
-    std::optional<platform::ScopedCursor> m_waitCursor;
+    std::unique_ptr<Display> m_display;
 };
 
 } // namespace interface

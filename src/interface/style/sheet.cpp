@@ -20,6 +20,12 @@ engine::Sprite Sheet::cut(const engine::Rect& cell, engine::Trim trim) const
     return sprite;
 }
 
+void Sheet::cut(std::span<engine::Sprite> sprites, const SheetCells& cells) const
+{
+    for (int index = 0; engine::Sprite& sprite : sprites)
+        sprite = cut(cells[index++]);
+}
+
 void Sheet::cutRow(std::span<engine::Sprite> sprites, const engine::Rect& first, int step) const
 {
     for (int index = 0; engine::Sprite & sprite : sprites)
@@ -40,6 +46,16 @@ void Sheet::copyCell(engine::Canvas& target, const engine::Rect& cell) const
     target.create(cell.size(), m_canvas.depth());
     target.setPalette(m_canvas.palette());
     m_canvas.copyTo(target, cell, {});
+}
+
+void loadCells(engine::Engine& engine, std::span<engine::Sprite> sprites, const SheetCells& cells)
+{
+    Sheet(engine, cells.file).cut(sprites, cells);
+}
+
+engine::Sprite loadCell(engine::Engine& engine, const SheetCells& cells)
+{
+    return Sheet(engine, cells.file).cut(cells.first);
 }
 
 } // namespace interface

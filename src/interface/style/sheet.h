@@ -2,6 +2,7 @@
 
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/sprite.h"
+#include "interface/style/sheet_cells.h"
 
 #include <span>
 
@@ -9,7 +10,7 @@ namespace interface {
 
 /// A picture file from which sprites are cut. One that cannot be read is named in the log and gives empty sprites.
 ///
-///     Sheet(engine, "art\\city\\buttons.pcx").cutRow(m_states, Rect::at(1, 1, 36, 38), 37);
+///     Sheet(engine, kCloseButtonCells.file).cut(m_states, kCloseButtonCells);
 class Sheet {
 public:
     Sheet(engine::Engine& engine, std::string_view file);
@@ -23,6 +24,8 @@ public:
 
     engine::Sprite cut(const engine::Rect& cell, engine::Trim trim = engine::Trim::No) const;
     engine::Sprite whole() const { return cut(m_canvas.bounds()); }
+    /// Fills `sprites` from the first cells of a table.
+    void cut(std::span<engine::Sprite> sprites, const SheetCells& cells) const;
     /// Fills `sprites` from cells that lie `step` pixels apart.
     void cutRow(std::span<engine::Sprite> sprites, const engine::Rect& first, int step) const;
     void cutColumn(std::span<engine::Sprite> sprites, const engine::Rect& first, int step) const;
@@ -32,5 +35,9 @@ public:
 private:
     engine::Canvas m_canvas;
 };
+
+/// For a file from which nothing else is cut.
+void loadCells(engine::Engine& engine, std::span<engine::Sprite> sprites, const SheetCells& cells);
+engine::Sprite loadCell(engine::Engine& engine, const SheetCells& cells);
 
 } // namespace interface

@@ -118,12 +118,15 @@ bool Leader::checkElimination(int continent, int killer, bool force)
     const bool conquered = killer > core::kBarbarians;
     if (conquered)
         m_cDestroyedBy = static_cast<std::int8_t>(killer);
-    if (!isLocal())
+    if (!isLocal()) {
         state.notifier.announcePlayerDestroyed(m_iId, killer);
-    else if (conquered)
+        if (killer >= core::kBarbarians)
+            state.history.palaceRecords[killer].award(Achievement::DestroyedNation);
+    } else if (conquered) {
         abandonGame(state, GameResult::Conquest, killer);
-    else
+    } else {
         abandonGame(state, GameResult::NoVictory, bestAveragedPlayer(state));
+    }
     return true;
 }
 

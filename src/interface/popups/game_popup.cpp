@@ -1,0 +1,240 @@
+#include "interface/popups/game_popup.h"
+
+#include "base/math.h"
+#include "base/text.h"
+#include "engine/engine.h"
+#include "interface/popups/popups.h"
+#include "interface/popups/script_keywords.h"
+#include "interface/style/colours.h"
+#include "interface/style/interface_art.h"
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+
+namespace interface {
+
+namespace {
+
+using engine::Point;
+using engine::PopupFlag;
+using rules::Sound;
+
+constexpr Point kPortraitCorner{850, 0};
+constexpr Point kSummaryCorner{900, 700};
+
+void drawPopupCaption(engine::ImageWidget& popup, std::string_view caption, engine::Canvas& piece)
+{
+    const engine::WidgetLook& look = popup.look();
+    piece.setStyleColours(engine::TextStyle::Plain, look.captionColours);
+    if (look.captionFont)
+        piece.setFonts(*look.captionFont);
+    piece.drawTextCentredInWidth(caption, {0, piece.height() - piece.capHeight() - 5}, piece.width());
+}
+
+} // namespace
+
+GamePopup::GamePopup(Context& context) : Popup(context.engine()), m_context(context), m_portraitPanel(context.engine())
+{
+    m_portraitPanel.setName("ADVISOR_PORTRAIT");
+}
+
+void GamePopup::onReset()
+{
+    closePortrait();
+}
+
+void GamePopup::onBegin()
+{
+    const ButtonStates& marks = m_context.art().smallButtons;
+    style().windowFlags = engine::WidgetFlag::Bordered;
+    setListPictures({.normal = &marks[0], .current = &marks[2], .hover = &marks[1]});
+    setListColour(kHoveredText);
+    setListSecondColour(kSelectedText);
+
+    engine::PopupDefaults& defaults = engine().shared<engine::PopupDefaults>();
+    defaults.okCaptionOverride = m_context.label(rules::Label::Ok);
+    defaults.cancelCaptionOverride = m_context.label(rules::Label::Cancel);
+    m_bCentreOnScreen = false;
+}
+
+bool GamePopup::handleDirective(std::string_view text)
+{
+    const std::optional<ScriptKeyword> keyword = matchScriptKeyword(text);
+    if (keyword == ScriptKeyword::Advisor)
+        setSpeaker(text);
+    else if (keyword == ScriptKeyword::PopupCentre)
+        m_bCentreOnScreen = true;
+    else if (keyword == ScriptKeyword::MapCentre)
+        centreMapOnNamedCity(text);
+    return keyword.has_value();
+}
+
+void GamePopup::setSpeaker(std::string_view words)
+{
+    AdvisorPortraits& advisors = m_context.popups().advisors();
+    m_speaker = advisors.parseAdvisorPrefix(words);
+    setCaption(advisors.title(m_speaker->advisor));
+    m_portraitPanel.setupInRect(engine::Rect::at(kPortraitCorner, advisors.portrait(*m_speaker).size()),
+                                {engine::WidgetFlag::Shaped, engine::WidgetFlag::SizeIsClient});
+    setCompanion(&m_portraitPanel);
+}
+
+void GamePopup::showPortrait()
+{
+    m_portraitPanel.show();
+    engine::Canvas& panel = m_portraitPanel.canvas();
+    panel.clear(engine::Colour::key());
+    m_context.popups().advisors().portrait(*m_speaker).draw(panel, {});
+    m_portraitPanel.update();
+}
+
+void GamePopup::closePortrait()
+{
+    if (!m_speaker)
+        return;
+    m_portraitPanel.hide();
+    m_portraitPanel.reset();
+    setCompanion(nullptr);
+    m_speaker.reset();
+}
+
+/// Of several cities of that name, the last that the player has seen.
+void GamePopup::centreMapOnNamedCity(std::string_view slotText)
+{
+    const int slot = !slotText.empty() && engine::isDigit(slotText.front()) ? base::leadingInt(slotText) : -1;
+    if (!base::inRange(slot, engine::Substitutions::kSlotCount) || !m_context.isPlaying())
+        return;
+    rules::GameState& state = m_context.game();
+    const std::string& name = engine().substitutions().textSlot(slot).text;
+    for (const rules::City& city : state.cities)
+        if (city.m_szName == name && m_context.viewer().hasExplored(city.pos()))
+            state.stage.centreOn(city.pos());
+}
+
+bool GamePopup::mayRun()
+{
+    if (m_context.isProgramEnding())
+        return false;
+    m_context.popups().summaryPopup().interrupt();
+    addFlags(PopupFlag::NoButtonCaptions);
+
+    engine::WidgetLook& listLook = list().textList().look();
+    listLook.bevelLines = 1;
+    listLook.bevelLight = kFieldEdge;
+    listLook.bevelDark = kFieldEdge;
+
+    m_context.playSound(m_speaker ? Sound::AdvisorPopup : Sound::InfoPopup);
+    if (m_speaker)
+        showPortrait();
+    return true;
+}
+
+void GamePopup::afterLayout()
+{
+    const engine::Size size = geometry().size;
+    if (m_speaker && m_portraitPanel.isVisible()) {
+        const engine::Rect panel = m_portraitPanel.windowRect();
+        setPosition({std::max(panel.right - size.width, 0), panel.bottom});
+    } else if (m_bCentreOnScreen && !m_speaker) {
+        const engine::Size screen = engine().screenSize();
+        setPosition({std::max((screen.width - size.width) / 2, 0), std::max((screen.height - size.height) / 2, 0)});
+    }
+}
+
+void GamePopup::afterCreate()
+{
+    setCaptionPainter(drawPopupCaption);
+    drawFrame();
+}
+
+void GamePopup::placeButtonRow(Point& at)
+{
+    if (const engine::Sprite* ok = style().okPictures.normal; ok && !has(PopupFlag::NoOkButton))
+        at.x = canvas().width() - 3 * ok->width();
+}
+
+void GamePopup::onButton(int value)
+{
+    if (value == engine::kCommandOk || value == engine::kCommandCancel)
+        m_context.playSound(value == engine::kCommandOk ? Sound::Ok : Sound::Cancel);
+    const bool isIgnored = value == engine::kCommandCancel && !has(PopupFlag::Cancel) && list().itemCount() > 0;
+    Popup::onButton(value);
+    if (!isIgnored)
+        closePortrait();
+}
+
+void GamePopup::onLeftClick(Point /*at*/)
+{
+    if (m_speaker && popupFlags().hasAll({PopupFlag::Modeless, PopupFlag::NoOkButton})) {
+        closePortrait();
+        hide();
+    }
+}
+
+void GamePopup::onMouseMove(Point at)
+{
+    using platform::Cursor;
+    if (cursorSprite())
+        return;
+    const engine::Spot* dropDown = canvas().dropDownSpots().find(at);
+    if (canvas().linkSpots().find(at) || (dropDown && dropDown->value == 1))
+        setSystemCursor(Cursor::Hand);
+    else if (systemCursor() == Cursor::Hand)
+        setSystemCursor(Cursor::Arrow);
+}
+
+bool GamePopup::onLinkActivated(int /*link*/, int page)
+{
+    closePortrait();
+    m_context.screens().encyclopedia->openPage(page);
+    return false;
+}
+
+bool GamePopup::onDropLinkActivated(int link, std::string_view pageKey)
+{
+    return onLinkActivated(link, m_context.screens().encyclopedia->pageIndexByKey(pageKey));
+}
+
+void GamePopup::onClosed()
+{
+    closePortrait();
+    m_context.popups().summaryPopup().resume();
+}
+
+void SummaryPopup::interrupt()
+{
+    if (!isVisible())
+        return;
+    hide();
+    if (companion())
+        companion()->hide();
+    m_bInterrupted = true;
+}
+
+void SummaryPopup::resume()
+{
+    if (!std::exchange(m_bInterrupted, false))
+        return;
+    show();
+    if (companion())
+        companion()->show();
+}
+
+void SummaryPopup::onReset()
+{
+    m_bInterrupted = false;
+    GamePopup::onReset();
+}
+
+/// Without a speaker it goes towards the lower right, as far as it stays on the screen.
+void SummaryPopup::afterLayout()
+{
+    const engine::FrameMetrics& frame = desktop().defaults().frameMetrics;
+    const engine::Size screen = engine().screenSize();
+    const Point farthest{screen.width - geometry().size.width - 2 * frame.thickness,
+                         screen.height - geometry().size.height - frame.captionHeight - frame.bottom()};
+    setPosition({std::clamp(farthest.x, 0, kSummaryCorner.x), std::clamp(farthest.y, 0, kSummaryCorner.y)});
+    GamePopup::afterLayout();
+}
+
+} // namespace interface
