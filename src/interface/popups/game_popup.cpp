@@ -176,8 +176,8 @@ void GamePopup::onMouseMove(Point at)
     using platform::Cursor;
     if (cursorSprite())
         return;
-    const engine::Spot* dropDown = canvas().dropDownSpots().find(at);
-    if (canvas().linkSpots().find(at) || (dropDown && dropDown->value == 1))
+    const engine::Spot* dropDown = canvas().dropDownSpots().hitTest(at);
+    if (canvas().linkSpots().hitTest(at) || (dropDown && dropDown->value == 1))
         setSystemCursor(Cursor::Hand);
     else if (systemCursor() == Cursor::Hand)
         setSystemCursor(Cursor::Arrow);

@@ -58,7 +58,10 @@ int Popups::askWithPicture(std::string_view key, const rules::Slots& slots, cons
 
 int Popups::choose(std::string_view key, const rules::Slots& slots, const std::vector<rules::Choice>& choices)
 {
-    GamePopup& popup = load(key, slots, {engine::PopupFlag::ListBox, engine::PopupFlag::Cancel});
+    constexpr std::size_t kMostWithoutScrolling = 12;
+    engine::PopupFlags flags = engine::PopupFlag::Cancel;
+    flags.set(engine::PopupFlag::ListBox, choices.size() > kMostWithoutScrolling);
+    GamePopup& popup = load(key, slots, flags);
     for (const rules::Choice& choice : choices)
         popup.list().addItem(choice.text, choice.value);
     return popup.run();
