@@ -52,7 +52,8 @@ rules::ResearchAnswer askResearch(Context& context, const rules::ResearchQuestio
     for (const rules::Choice& tech : question.techs)
         selector.addEntry(tech.text, context.screens().encyclopedia->pageFor(tech.value, PageCategory::Technology));
 
-    const engine::Sprite& picture = context.art().techIcon(context.game().scenario, question.pictureOf, IconSize::Large);
+    const engine::Sprite& picture =
+        context.art().techIcon(context.game().scenario, question.pictureOf, IconSize::Large);
     const int answer = context.popups().askWithPicture(question.key, question.slots, picture);
     return {.tech = question.techs.at(selector.currentValue()).value, .wantsAdvisor = answer > 0};
 }

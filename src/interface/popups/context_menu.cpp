@@ -28,7 +28,9 @@ void ContextMenu::setScrolling(int first, int last, int visible)
 
 void ContextMenu::scrollStep()
 {
-    const auto isAtEnd = [this] { return m_headsDown ? m_last < m_firstVisible + m_visibleCount : m_firstVisible == m_first; };
+    const auto isAtEnd = [this] {
+        return m_headsDown ? m_last < m_firstVisible + m_visibleCount : m_firstVisible == m_first;
+    };
     if (!isAtEnd()) {
         const int top = m_headsDown ? m_firstVisible++ : --m_firstVisible;
         hideItem(m_headsDown ? top : top + m_visibleCount);

@@ -20,7 +20,8 @@ void Popups::fill(const rules::Slots& slots) const
     for (const auto& [slot, number] : slots.numbers())
         substitutions.setSubstitutionNumber(slot, number);
     for (const auto& [slot, link] : slots.links())
-        substitutions.setSubstitutionLink(slot, link.text, m_context.screens().encyclopedia->pageIndexByKey(link.pageKey));
+        substitutions.setSubstitutionLink(slot, link.text,
+                                          m_context.screens().encyclopedia->pageIndexByKey(link.pageKey));
 }
 
 GamePopup& Popups::sharedPopup()

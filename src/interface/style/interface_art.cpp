@@ -30,14 +30,10 @@ const Sprite& noPicture()
 void cutFrame(FrameArt& frame, const Sheet& sheet, const FrameCells& cells, std::uint8_t fillKey)
 {
     const std::pair<Sprite&, FrameCells::Piece> pieces[] = {
-        {frame.topLeft, FrameCells::TopLeft},
-        {frame.top, FrameCells::Top},
-        {frame.topRight, FrameCells::TopRight},
-        {frame.left, FrameCells::Left},
-        {frame.right, FrameCells::Right},
-        {frame.bottomLeft, FrameCells::BottomLeft},
-        {frame.bottom, FrameCells::Bottom},
-        {frame.bottomRight, FrameCells::BottomRight},
+        {frame.topLeft, FrameCells::TopLeft},   {frame.top, FrameCells::Top},
+        {frame.topRight, FrameCells::TopRight}, {frame.left, FrameCells::Left},
+        {frame.right, FrameCells::Right},       {frame.bottomLeft, FrameCells::BottomLeft},
+        {frame.bottom, FrameCells::Bottom},     {frame.bottomRight, FrameCells::BottomRight},
     };
     for (const auto& [sprite, piece] : pieces)
         sprite = sheet.cut(cells[piece]);
@@ -75,7 +71,8 @@ base::Point hotSpotOf(const engine::Canvas& sheet, const base::Rect& cell)
 
 engine::BorderSet FrameArt::borderSet() const
 {
-    return {&topLeft, &topRight, &bottomLeft, &bottomRight, &top, &bottom, &left, &right, fill ? &fill : nullptr, fillKey};
+    return {&topLeft, &topRight, &bottomLeft, &bottomRight,           &top,
+            &bottom,  &left,     &right,      fill ? &fill : nullptr, fillKey};
 }
 
 void applyGammaCorrection(base::RgbPalette& colours, int gammaPercent)

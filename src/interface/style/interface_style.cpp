@@ -137,8 +137,11 @@ void styleLists(engine::Engine& engine, const Fonts& fonts)
 void styleButtons(engine::ButtonStyle& buttons)
 {
     buttons.text.setTextColours(kPaletteBlack, Colour::none(), {1, 1});
-    buttons.appearance = {
-        .face = Colour::rgb(180, 180, 180), .bevelLight = kRose, .bevelDark = kRose, .bevelLines = 2, .outline = kBlack};
+    buttons.appearance = {.face = Colour::rgb(180, 180, 180),
+                          .bevelLight = kRose,
+                          .bevelDark = kRose,
+                          .bevelLines = 2,
+                          .outline = kBlack};
 }
 
 void styleMenus(engine::MenuStyle& menus, const Fonts& fonts)

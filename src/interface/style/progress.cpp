@@ -20,7 +20,8 @@ base::Rect areaOf(Progress::Placement placement, base::Size screen)
     constexpr int kFootWidth = 440;
     constexpr int kFootRise = 79;
     if (placement == Progress::Placement::Centred)
-        return base::Rect::at((screen.width - kCentredWidth) / 2, screen.height / 2 - kBarHeight, kCentredWidth, kBarHeight);
+        return base::Rect::at((screen.width - kCentredWidth) / 2, screen.height / 2 - kBarHeight, kCentredWidth,
+                              kBarHeight);
     return base::Rect::at((screen.width - kFootWidth) / 2, screen.height - kFootRise, kFootWidth, kBarHeight);
 }
 

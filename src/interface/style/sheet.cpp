@@ -22,7 +22,7 @@ engine::Sprite Sheet::cut(const engine::Rect& cell, engine::Trim trim) const
 
 void Sheet::cut(std::span<engine::Sprite> sprites, const SheetCells& cells) const
 {
-    for (int index = 0; engine::Sprite& sprite : sprites)
+    for (int index = 0; engine::Sprite & sprite : sprites)
         sprite = cut(cells[index++]);
 }
 

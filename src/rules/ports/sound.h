@@ -23,7 +23,6 @@ enum class Sound {
     Grid = 16,
     Celebration = 17,
     CityFortress = 18,
-    MapMessage = 24,
     MorphBuilding = 19,
     MorphText = 20,
     MouseOver = 21,
