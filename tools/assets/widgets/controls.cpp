@@ -1,0 +1,135 @@
+#include "assets/widgets/jobs.h"
+#include "interface/style/widget_sheets.h"
+
+namespace widgets {
+namespace {
+
+using namespace ui;
+using namespace interface;
+
+/// A box of one colour in an even rim, which can be stretched by repeating its middle.
+void paintEvenBox(Drawing& drawing, Ink face, Ink rim, bool isSunken)
+{
+    const Box box = drawing.bounds();
+    const Path inside = rectangle(box.inset(2));
+    drawing.fill(rounded(box, 2), kGold.dark.darker(0.45F));
+    drawing.fill(rounded(box.inset(1), 1), rim);
+    drawing.fill(inside, face);
+    drawing.emboss(inside, 2, isSunken ? -0.5F : 0.5F);
+}
+
+void paintPushButton(Drawing& drawing, Look look)
+{
+    constexpr std::array<Ink, kButtonCellCount> kFaces{0xecd9a6, 0xfff0bc, 0xd4b977};
+    paintEvenBox(drawing, kFaces[static_cast<int>(look)], tonesFor(look, kGold).middle(), look == Look::Pressed);
+}
+
+/// Paints one picture as wide as all of the cells together, and shares it out among them.
+void paintAcross(Sheet& sheet, const std::vector<base::Rect>& cells, const std::function<void(Drawing&)>& painter)
+{
+    int width = 0;
+    for (const base::Rect& cell : cells)
+        width += cell.width();
+    Drawing drawing({width, cells.front().height()});
+    painter(drawing);
+    const kit::Image whole = drawing.image();
+    for (int left = 0; const base::Rect& cell : cells) {
+        sheet.place(whole.cropped(base::Rect::at({left, 0}, cell.size())), cell.topLeft());
+        left += cell.width();
+    }
+}
+
+void makePushButtons(const kit::Workshop& workshop)
+{
+    Sheet sheet;
+    for (int look = 0; look < kButtonCellCount; ++look)
+        sheet.paintFrame(kButtonFrameCells[look],
+                         [&](Drawing& drawing) { paintPushButton(drawing, static_cast<Look>(look)); });
+    for (int row = 0; const Look look : {Look::Normal, Look::Pressed}) {
+        paintAcross(sheet, {kButtonBarCells[0][row], kButtonBarCells[1][row], kButtonBarCells[2][row]},
+                    [&](Drawing& drawing) { paintPushButton(drawing, look); });
+        ++row;
+    }
+    sheet.write(workshop, kButtonFacesFile);
+}
+
+void makeSwitches(const kit::Workshop& workshop)
+{
+    const auto inset = [](void (*paint)(Drawing&, const Box&, Look), float by) {
+        return [=](Drawing& drawing, Look look) { paint(drawing, drawing.bounds().inset(by), look); };
+    };
+    Sheet().paintLooks(kListCheckBoxCells, inset(checkBox, 1)).write(workshop, kListCheckBoxCells.file);
+    // A radio button keeps to the pixels that both of its cuts share, and out of its neighbours' margins.
+    Sheet()
+        .paintLooks(kCheckBoxCells, inset(checkBox, 1))
+        .paintLooks(kSmallRadioCells, inset(radioButton, 0))
+        .paintLooks(kRadioCells, [](Drawing& drawing, Look look) { radioButton(drawing, Box::at(1, 2, 18, 18), look); })
+        .include(kPopupRadioCells[kButtonCellCount - 1])
+        .write(workshop, kOptionButtonsFile);
+}
+
+auto arrowPainter(Direction direction)
+{
+    return [=](Drawing& drawing, Look look) { arrowButton(drawing, drawing.bounds(), look, direction, {.radius = 2}); };
+}
+
+void makeDropDowns(const kit::Workshop& workshop)
+{
+    Sheet field;
+    paintAcross(field, {kComboFieldCells[0], kComboFieldCells[1], kComboFieldCells[2]},
+                [](Drawing& drawing) { paintEvenBox(drawing, kIvory.light, kGold.middle(), true); });
+    field.write(workshop, kComboFieldCells.file);
+    Sheet()
+        .paintLooks(kComboButtonCells, arrowPainter(Direction::Down))
+        .write(workshop, kComboButtonCells.file, kGold.dark);
+
+    const auto menuArrow = [](Direction direction) {
+        return [=](Drawing& drawing) { drawing.fill(arrowhead(drawing.bounds().inset(4), direction), kRed.paint()); };
+    };
+    Sheet()
+        .paint(kMenuUpArrowCells[0], menuArrow(Direction::Up))
+        .paint(kMenuDownArrowCells[0], menuArrow(Direction::Down))
+        .write(workshop, kMenuUpArrowCells.file);
+}
+
+void paintThumb(Drawing& drawing)
+{
+    const Box face = button(drawing, drawing.bounds(), Look::Normal, {kBrightGold, 2});
+    drawing.fill(diamond(face.square(0.65F)), kRed.paint());
+}
+
+/// Repeated both ways, under level and upright bars alike.
+void paintTrack(Drawing& drawing)
+{
+    drawing.fill(rectangle(drawing.bounds()), kParchment.dark.toward(kSepia, 0.35F));
+}
+
+void makeScrollBars(const kit::Workshop& workshop)
+{
+    Sheet sheet;
+    for (const ScrollBarCells& cells : {kLargeScrollBarCells, kSmallScrollBarCells}) {
+        sheet.paintLooks(cells.left, arrowPainter(Direction::Left))
+            .paintLooks(cells.right, arrowPainter(Direction::Right))
+            .paintLooks(cells.up, arrowPainter(Direction::Up))
+            .paintLooks(cells.down, arrowPainter(Direction::Down))
+            .paint(cells.thumb[0], paintThumb)
+            .paint(cells.track[0], paintTrack);
+    }
+    sheet.write(workshop, kScrollBarFile, kOutline);
+}
+
+} // namespace
+
+void makeControls(const kit::Workshop& workshop)
+{
+    makePushButtons(workshop);
+    makeSwitches(workshop);
+    makeDropDowns(workshop);
+    makeScrollBars(workshop);
+    Sheet()
+        .paintFrame(kProgressBarCells,
+                    [](Drawing& drawing) { paintEvenBox(drawing, kSlate.middle(), kGold.light, true); })
+        .write(workshop, kProgressBarCells.file, kOutline);
+}
+
+} // namespace widgets

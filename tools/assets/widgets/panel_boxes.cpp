@@ -1,0 +1,73 @@
+#include "assets/widgets/jobs.h"
+#include "interface/style/panel_sheets.h"
+
+namespace widgets {
+namespace {
+
+using namespace ui;
+using namespace interface;
+
+constexpr base::Rect kUnitBox{0, 0, 294, 138};
+constexpr base::Rect kCargoBox{0, 0, 294, 129};
+constexpr base::Rect kMiniMapBox{0, 0, 281, 131};
+constexpr Framing kThinFraming{.width = 3, .radius = 4};
+
+/// Framed slate that runs on past the edges of the screen.
+void paintCasing(Drawing& drawing, const Box& box)
+{
+    constexpr Framing kFraming{.width = 4, .radius = 14};
+    slate(drawing, rounded(box, kFraming.radius));
+    frame(drawing, box, kFraming);
+}
+
+/// The unit stands in the middle of the parchment, the lines about it to its right and those about the nation below.
+/// The screen buttons have a groove on the right, and the end-of-turn button covers the upper left corner.
+void paintUnitBox(Drawing& drawing)
+{
+    constexpr Box kSheet{19, 11, 267, 150};
+    paintCasing(drawing, {8, 2, 320, 160});
+    parchment(drawing, rounded(kSheet, 4));
+    compassRose(drawing, {55, 62}, 24, kSepia.faded(0.22F));
+    drawing.fill(rectangle({kSheet.left, 95, kSheet.right, kSheet.bottom}), kSepia.faded(0.1F));
+    drawing.stroke(line({{kSheet.left, 95.5F}, {kSheet.right, 95.5F}}), kSepia.faded(0.55F));
+    frame(drawing, kSheet, kThinFraming);
+    well(drawing, {268, 27, 287, 116});
+    for (const float y : {16.0F, 127.0F})
+        rivet(drawing, {277.5F, y}, 3);
+}
+
+void paintCargoBox(Drawing& drawing)
+{
+    constexpr Box kTray{32, 37, 262, 83};
+    for (const float x : {kTray.left + 36, kTray.right - 36}) {
+        const Path post = rectangle({x - 2, kTray.bottom - 2, x + 2, drawing.bounds().bottom});
+        drawing.stroke(post, kOutline, 2);
+        drawing.fill(post, rightward({kGold.light, kGold.dark}));
+    }
+    parchment(drawing, rounded(kTray, 8));
+    frame(drawing, kTray, {.radius = 8});
+}
+
+void paintMiniMapBox(Drawing& drawing)
+{
+    constexpr Box kMap{26, 12, 255, 119};
+    paintCasing(drawing, {-20, 0, 274, 160});
+    drawing.erase(rectangle(kMap));
+    frame(drawing, kMap.inset(-3), {.width = 3, .radius = 0});
+    well(drawing, {5, 56, 23, 75});
+    for (const float y : {22.0F, 109.0F}) {
+        rivet(drawing, {13, y}, 3);
+        rivet(drawing, {264, y}, 2);
+    }
+}
+
+} // namespace
+
+void makePanelBoxes(const kit::Workshop& workshop)
+{
+    Sheet().paint(kUnitBox, paintUnitBox).writeMasked(workshop, kUnitBoxFiles);
+    Sheet().paint(kCargoBox, paintCargoBox).writeMasked(workshop, kCargoBoxFiles);
+    Sheet().paint(kMiniMapBox, paintMiniMapBox).writeMasked(workshop, kMiniMapBoxFiles);
+}
+
+} // namespace widgets

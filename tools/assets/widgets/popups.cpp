@@ -1,0 +1,93 @@
+#include "assets/kit/noise.h"
+#include "assets/widgets/jobs.h"
+#include "interface/style/widget_sheets.h"
+
+namespace widgets {
+namespace {
+
+using namespace ui;
+using namespace interface;
+
+constexpr Ink kPaper = kParchment.light.toward(kParchment.dark, 0.22F);
+
+/// Paper that is even enough to be cut and repeated anywhere without a seam.
+void paintPaper(Drawing& drawing)
+{
+    const kit::Colour paper = kit::rgb(kPaper.rgb);
+    drawing.draw(kit::paint(drawing.size(), 1, [&](Vec2 point) {
+        const float grain = 0.03F * kit::noise(point / Vec2{5, 1.7F}, 1) + 0.02F * kit::noise(point / 9.0F, 2);
+        return kit::Pixel{paper * (1.0F + grain * kit::Colour{0.8F, 1, 1.4F}), 1};
+    }));
+}
+
+/// A window shows only the outer three pixels of its sides, so all of the moulding lies within them.
+void paintBorder(Drawing& drawing)
+{
+    paintPaper(drawing);
+    const Box box = drawing.bounds();
+    const auto ring = [&](float inset, Ink lit, Ink shaded) {
+        const Box edge = box.inset(inset + 0.5F);
+        drawing.stroke(rectangle(edge), shaded);
+        drawing.stroke(line({edge.point(0, 1), edge.point(0, 0), edge.point(1, 0)}), lit);
+    };
+    ring(0, kOutline, kOutline);
+    ring(1, kGold.light, kGold.middle());
+    ring(2, kGold.light.toward(kGold.dark, 0.65F), kGold.dark);
+}
+
+void paintFileIcon(Drawing& drawing, int index)
+{
+    enum { kParentFolder, kFolder, kFile };
+    const bool isFile = index == kFile;
+    const Path outline =
+        isFile ? polygon({{3.5F, 0.5F}, {10, 0.5F}, {13.5F, 4}, {13.5F, 13.5F}, {3.5F, 13.5F}})
+               : polygon({{0.5F, 1.5F}, {6, 1.5F}, {7.5F, 3.5F}, {15.5F, 3.5F}, {15.5F, 12.5F}, {0.5F, 12.5F}});
+    drawing.fill(outline, (isFile ? kIvory : kBrightGold).paint());
+    drawing.stroke(outline, kInk.lighter(0.15F));
+    if (isFile) {
+        for (const float y : {4.5F, 6.5F})
+            drawing.stroke(line({{5.5F, y}, {9.5F + (y - 4.5F), y}}), kSepia);
+        drawing.fill(circle({9.5F, 10.3F}, 2.1F), kRed.light);
+    } else if (index == kParentFolder) {
+        drawing.fill(polygon({{8, 4.5F}, {12, 9}, {9, 9}, {9, 12}, {7, 12}, {7, 9}, {4, 9}}), kAccent);
+    } else {
+        drawing.stroke(line({{1.5F, 5.5F}, {14.5F, 5.5F}}), kSepia);
+    }
+}
+
+void paintTileInfo(Drawing& drawing)
+{
+    constexpr Box kTile = Box::around({98, 55}, 128, 64);
+    const Box box = drawing.bounds();
+    slate(drawing, rectangle(box));
+    drawing.fill(rectangle({0, 0, box.right, 102}), outward({kBlue.light.faded(0.8F), kBlue.light.faded(0)}, 0.55F));
+    parchment(drawing, rectangle({0, 102, box.right, box.bottom}));
+    drawing.fill(rectangle({0, 100, box.right, 103}), sheen());
+    divider(drawing, {98, 161}, 120);
+    frame(drawing, box, {.radius = 0});
+
+    const Path setting = diamond(kTile.inset(-8, -4));
+    drawing.shadow(setting, kBlack.faded(0.8F), 3, {0, 4});
+    drawing.stroke(setting, kOutline, 2);
+    drawing.fill(setting, sheen());
+    drawing.emboss(setting, 2);
+    drawing.stroke(diamond(kTile.inset(2, 1)), kOutline, 2);
+    drawing.erase(diamond(kTile.inset(2, 1)));
+}
+
+} // namespace
+
+void makePopups(const kit::Workshop& workshop)
+{
+    writePicture(workshop, kPopupBackgroundFile, {1024, 768}, paintPaper);
+    Sheet().paintFrame(kPopupBorderCells, paintBorder).write(workshop, kPopupBorderCells.file);
+    Sheet()
+        .paintLooks(kConfirmCells,
+                    [](Drawing& drawing, Look look) { confirmButton(drawing, drawing.bounds(), look, 3); })
+        .paintLooks(kCancelCells, [](Drawing& drawing, Look look) { cancelButton(drawing, drawing.bounds(), look, 3); })
+        .write(workshop, kConfirmCells.file, kGold.dark);
+    Sheet().paint(kFileIconCells, paintFileIcon).write(workshop, kFileIconCells.file);
+    writePicture(workshop, kTileInfoCells.file, kTileInfoCells.size(), paintTileInfo, kOutline);
+}
+
+} // namespace widgets
