@@ -1,0 +1,132 @@
+#include "assets/icons/subjects.h"
+#include "assets/kit/contact_sheet.h"
+#include "assets/kit/default_rules.h"
+#include "assets/kit/parallel.h"
+#include "assets/ui/sheet.h"
+#include "interface/style/icon_sheets.h"
+
+namespace icons {
+namespace {
+
+using namespace ui;
+using interface::IconSize;
+
+void paintGround(Drawing& drawing, const Path& shape, const Tones& ground)
+{
+    drawing.fill(shape, outward({ground.light.vivid(1.12F, 1), ground.middle(), ground.dark}, 0.85F, {0.45F, 0.35F}));
+}
+
+void paintRays(Drawing& drawing, Vec2 centre, int count, Ink ink)
+{
+    const float reach = drawing.bounds().width();
+    Path rays;
+    for (int ray = 0; ray < count; ++ray) {
+        const float degrees = 360.0F / count;
+        rays.add(Path()
+                     .moveTo(centre)
+                     .arc(Box::around(centre, 2 * reach), degrees * (ray - 0.25F), degrees * (ray + 0.25F))
+                     .close());
+    }
+    drawing.fill(rays, outward({ink, ink.faded(0)}, 0.4F));
+}
+
+void paintSmallTech(Drawing& drawing, const Subject& subject)
+{
+    const Box box = drawing.bounds();
+    paintGround(drawing, rounded(box.inset(1), 6), subject.ground);
+    frame(drawing, box, {.width = 2.4F, .radius = 7});
+    relief(drawing, Emblem(subject.emblem, box.inset(3.5F)), subject.material);
+}
+
+void paintLargeTech(Drawing& drawing, const Subject& subject)
+{
+    const Box box = drawing.bounds();
+    const Path face = rounded(box.inset(2), 12);
+    paintGround(drawing, face, subject.ground);
+    drawing.within(face, [&] { paintRays(drawing, box.centre(), 20, kWhite.faded(0.2F)); });
+    drawing.mottle(face, 0.6F);
+    cornerScrolls(drawing, box.inset(10), 30, kGold.light.faded(0.55F));
+    drawing.innerShadow(face, kBlack.faded(0.8F), 5, {0, 2});
+    frame(drawing, box, {.width = 6, .radius = 14});
+    relief(drawing, Emblem(subject.emblem, box.inset(18)), subject.material);
+}
+
+void makeTechIcons(const kit::Workshop& workshop, IconSize size)
+{
+    const core::RuleSet rules = kit::defaultRules(workshop);
+    const std::vector<kit::Image> icons = kit::parallelMap(rules.techCount(), [&](int index) {
+        const core::Tech& tech = rules.techs[index];
+        Sheet sheet;
+        sheet.paint(interface::techIconCell(size), [&](Drawing& drawing) {
+            (size == IconSize::Small ? paintSmallTech : paintLargeTech)(drawing, techSubject(tech.name));
+        });
+        sheet.write(workshop, interface::techIconFile(tech.icon, size), kOutline);
+        return sheet.image();
+    });
+    workshop.writeContactSheet(size == IconSize::Small ? "small techs" : "large techs",
+                               kit::contactSheet(icons, 12, kit::rgb(kParchment.light.rgb)));
+}
+
+/// Improvements stand under an arch of stone, small wonders under one of silver, and wonders shine under one of gold.
+void paintBuilding(Drawing& drawing, const core::Building& building)
+{
+    const Subject& subject = buildingSubject(building.name);
+    const Box box = drawing.bounds();
+    const bool isRenowned = building.isWonder() || building.isSmallWonder();
+    const Tones metal = building.isWonder()        ? kBrightGold
+                        : building.isSmallWonder() ? kSilver
+                                                   : Tones{0xd9cdb4, 0x6a5c48};
+    const auto arch = [&](float inset) {
+        const Box edge = box.inset(inset);
+        const float radius = box.shorterSide() * 0.3F - inset;
+        return Path()
+            .arc(Box::at(edge.left, edge.top, 2 * radius, 2 * radius), 180, 270)
+            .arc(Box::at(edge.right - 2 * radius, edge.top, 2 * radius, 2 * radius), 270, 360)
+            .lineTo(edge.point(1, 1))
+            .lineTo(edge.point(0, 1))
+            .close();
+    };
+    const float rim = isRenowned ? 3 : 2;
+    drawing.fill(arch(0), kOutline);
+    drawing.fill(arch(1), sheen(metal));
+    paintGround(drawing, arch(rim), subject.ground);
+    if (building.isWonder())
+        drawing.within(arch(rim), [&] { paintRays(drawing, box.centre(), 12, kBrightGold.light.faded(0.4F)); });
+    relief(drawing, Emblem(subject.emblem, box.inset(3.5F).moved({0, 0.5F})), subject.material);
+}
+
+/// Every era and culture group gets the same picture.
+void makeBuildingIcons(const kit::Workshop& workshop, IconSize size)
+{
+    const core::RuleSet rules = kit::defaultRules(workshop);
+    const std::vector<kit::Image> icons = kit::parallelMap(rules.buildingCount(), [&](int index) {
+        Drawing drawing(interface::buildingIconCells(index, size).size());
+        paintBuilding(drawing, rules.buildings[index]);
+        return drawing.image();
+    });
+    Sheet sheet;
+    for (int index = rules.buildingCount() - 1; index >= 0; --index) {
+        const interface::SheetCells cells = interface::buildingIconCells(index, size);
+        for (int variant = cells.count - 1; variant >= 0; --variant)
+            sheet.place(icons[index], cells[variant].topLeft());
+    }
+    sheet.write(workshop, interface::buildingIconCells(0, size).file, kOutline);
+    workshop.writeContactSheet(size == IconSize::Small ? "small buildings" : "large buildings",
+                               kit::contactSheet(icons, 12, kit::rgb(kParchment.light.rgb)));
+}
+
+} // namespace
+} // namespace icons
+
+int main(int argc, char** argv)
+{
+    using namespace icons;
+    const auto sized = [](auto make, IconSize size) {
+        return [=](const kit::Workshop& workshop) { make(workshop, size); };
+    };
+    return kit::runFamily(argc, argv, "Makes the icons of improvements and technologies.",
+                          {{"small techs", sized(makeTechIcons, IconSize::Small)},
+                           {"large techs", sized(makeTechIcons, IconSize::Large)},
+                           {"small buildings", sized(makeBuildingIcons, IconSize::Small)},
+                           {"large buildings", sized(makeBuildingIcons, IconSize::Large)}});
+}

@@ -1,0 +1,105 @@
+#include "assets/setup/pictures.h"
+#include "assets/ui/panels.h"
+
+namespace setup {
+namespace {
+
+using namespace ui;
+
+/// Leaves a band of slate below for the confirm and cancel buttons.
+constexpr Box kPage{14, 8, 1010, 724};
+
+/// A faint engraving that fills an empty corner of the page.
+void engraving(Drawing& drawing, std::string_view emblem, Vec2 centre, float side)
+{
+    drawing.fill(Emblem(emblem, Box::around(centre, side)), kSepia.faded(0.3F));
+}
+
+/// The lines of an old sea chart, which spread from a point.
+void rhumbLines(Drawing& drawing, Vec2 centre)
+{
+    constexpr int kLines = 32;
+    Path lines;
+    for (int index = 0; index < kLines; ++index)
+        lines.add(line({centre, centre + 1200.0F * kit::heading(kit::kTurn * index / kLines)}));
+    drawing.within(rectangle(kPage.inset(10)), [&] { drawing.stroke(lines, kSepia.faded(0.1F)); });
+}
+
+/// Around a picture that the screen draws.
+void pictureFrame(Drawing& drawing, const Box& picture, float width)
+{
+    drawing.shadow(rectangle(picture.inset(-width)), kInk.faded(0.55F), 2, {0, 1.5F});
+    frame(drawing, picture.inset(-width), {.width = width, .radius = width});
+}
+
+/// A list, with a rule under the heading that the screen writes above `top`.
+void headedField(Drawing& drawing, const Box& box, float top)
+{
+    field(drawing, box);
+    drawing.within(rounded(box.inset(3), 3), [&] {
+        drawing.fill(rectangle({box.left, box.top, box.right, top}), kGold.middle().vivid(1.2F, 1.3F).faded(0.3F));
+    });
+    drawing.stroke(line({{box.left + 3, top - 0.5F}, {box.right - 3, top - 0.5F}}), kSepia.faded(0.7F));
+}
+
+} // namespace
+
+void paintWorldSetup(Drawing& drawing)
+{
+    pageBackdrop(drawing, kPage);
+    rhumbLines(drawing, {925, 320});
+    divider(drawing, {512, 64}, 800);
+    headedField(drawing, {98, 100, 290, 286}, 125);
+    headedField(drawing, {732, 100, 924, 286}, 125);
+    for (const Vec2 corner : {Vec2{361, 84}, Vec2{55, 390}, Vec2{361, 390}, Vec2{667, 390}})
+        pictureFrame(drawing, Box::at(corner.x, corner.y, 300, 200), 3);
+    for (const float y : {375.0F, 683.0F}) {
+        drawing.fill(rectangle(Box::around({512, y}, 620, 20)),
+                     rightward({kSepia.faded(0), kSepia.faded(0.2F), kSepia.faded(0)}));
+    }
+    compassRose(drawing, {940, 335}, 42, kSepia.faded(0.5F));
+    engraving(drawing, "caravel", {84, 335}, 76);
+}
+
+void paintPlayerSetup(Drawing& drawing)
+{
+    pageBackdrop(drawing, kPage);
+    rhumbLines(drawing, {514, 145});
+    for (const float x : {230.0F, 797.0F})
+        divider(drawing, {x, 66}, 290);
+    headedField(drawing, {76, 76, 385, 412}, 108);
+    headedField(drawing, {643, 76, 952, 412}, 108);
+    pictureFrame(drawing, Box::at(414, 25, 200, 240), 6);
+    headedField(drawing, {216, 420, 812, 604}, 452);
+    field(drawing, {76, 634, 952, 714});
+    well(drawing, {140, 696, 888, 701}, 2);
+    engraving(drawing, "crested-helmet", {122, 510}, 124);
+    engraving(drawing, "laurels-trophy", {906, 510}, 124);
+}
+
+void paintUnknownLeader(Drawing& drawing)
+{
+    const Box box = drawing.bounds();
+    drawing.fill(rectangle(box),
+                 outward({kBlue.light.vivid(1.3F, 1), kBlue.middle(), kSlate.dark}, 0.8F, {0.5F, 0.42F}));
+    const auto half = [](float side) {
+        const auto at = [&](float x, float y) { return Vec2{100 + side * x, y}; };
+        return Path()
+            .moveTo(at(-0.5F, 56))
+            .curveTo(at(30, 56), at(42, 76), at(40, 108))
+            .curveTo(at(39, 130), at(30, 146), at(20, 156))
+            .curveTo(at(18, 180), at(34, 182), at(62, 192))
+            .curveTo(at(84, 200), at(90, 218), at(92, 244))
+            .lineTo(at(-0.5F, 244))
+            .close();
+    };
+    for (const float side : {-1.0F, 1.0F})
+        drawing.shadow(half(side), kBrightGold.light.faded(0.5F), 5);
+    for (const float side : {-1.0F, 1.0F})
+        drawing.fill(half(side), downward({kSlate.middle(), kSlate.dark.darker(0.4F)}));
+    relief(drawing, Emblem("crown", Box::around({100, 52}, 92)), kBrightGold);
+    relief(drawing, Lettering("?", {100, 142}, {.size = 74, .isBold = true}), kBrightGold);
+    drawing.innerShadow(rectangle(box), kBlack.faded(0.7F), 5);
+}
+
+} // namespace setup

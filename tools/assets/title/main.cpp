@@ -1,0 +1,121 @@
+#include "assets/scene/render.h"
+#include "assets/scenery/sky.h"
+#include "assets/title/coast.h"
+#include "assets/ui/sheet.h"
+#include "interface/style/widget_sheets.h"
+
+namespace title {
+namespace {
+
+using namespace ui;
+
+constexpr scenery::Sky kEvening{0x1c3c78, 0x7c98c4, 0xffcc94, 0xffecb0, 0xffc898, 0x6c6490, 0.42F, 4};
+
+kit::Image view()
+{
+    scene::Light light = scenery::lightUnder(kEvening, 75);
+    light.sunDirection = normalize(kit::Vec3{-0.72F, -0.5F, 0.42F});
+    light.sun = kit::Colour{1, 0.76F, 0.5F} * 1.55F;
+    light.sky = kit::Colour{0.25F, 0.31F, 0.48F};
+    light.bounce = kit::Colour{0.24F, 0.19F, 0.15F};
+    light.sunRadius = 0.03F;
+    return figureOf(render(coast(), camera(), {.light = light, .hasGround = false}));
+}
+
+Vec2 pixelOf(Vec2 place, float height)
+{
+    return camera().project({place, heightAt(place) + height});
+}
+
+void addGlow(Drawing& drawing, Vec2 centre, float radius, Ink ink)
+{
+    drawing.fill(circle(centre, radius), outward({ink, ink.faded(0.35F), ink.faded(0.1F), ink.faded(0)}, 0.5F));
+}
+
+/// A ship leaves for the stars on a column of smoke, which spreads with age.
+void addLaunch(Drawing& drawing)
+{
+    const Vec2 pad = pixelOf(site::kLaunchPad, 0);
+    const Vec2 ship = pad + Vec2{46, -268};
+    const auto along = [&](float share) {
+        return kit::bezier(pad, pad + Vec2{0, -110}, ship + Vec2{-30, 80}, ship, share);
+    };
+    kit::Random random(1);
+    constexpr int kPuffs = 420;
+    for (int puff = 0; puff < kPuffs; ++puff) {
+        const float share = static_cast<float>(puff) / kPuffs;
+        const float width = 2 + 7 * kit::square(1 - share) + 14 * std::exp(-40 * share);
+        const Vec2 offset = random.inDisc(width * 0.6F) * Vec2{1, 0.4F};
+        addGlow(drawing, along(0.97F * share) + offset, 1.5F * width, Ink(offset.x < 0 ? 0xfff0d8 : 0xe0b4a4, 0.5F));
+    }
+    addGlow(drawing, along(0.965F), 34, {0xffd890, 0.8F});
+    drawing.stroke(line({along(0.92F), along(0.975F)}), kWhite, 2.4F);
+    const Path hull = polygon({{0, -15}, {2.2F, -9}, {2.2F, 1}, {4.5F, 6}, {-4.5F, 6}, {-2.2F, 1}, {-2.2F, -9}});
+    drawing.fill(hull.turned(21, {}).moved(ship), rightward({kWhite, 0xa8b0c8}));
+}
+
+void addGulls(Drawing& drawing)
+{
+    for (const kit::Vec3 gull : {kit::Vec3{690, 520, 7}, {716, 506, 6}, {668, 498, 5}, {452, 452, 5}, {474, 462, 4}}) {
+        const Vec2 body(gull);
+        Path wings;
+        for (const float side : {-gull.z, gull.z})
+            wings.moveTo(body).curveTo(body + Vec2{0.3F * side, -0.6F * gull.z},
+                                       body + Vec2{0.6F * side, -0.6F * gull.z}, body + Vec2{side, -0.2F * gull.z});
+        drawing.stroke(wings, 0xfff4e0, 1.3F);
+    }
+}
+
+void addName(Drawing& drawing)
+{
+    constexpr float kMiddle = 400;
+    const Lettering name("ORVELANDA", {kMiddle, 128}, {.size = 100, .isBold = true, .tracking = 3});
+    const Lettering numeral("III", {kMiddle, 208}, {.size = 84, .isBold = true, .tracking = 2});
+    for (const Lettering* word : {&name, &numeral}) {
+        drawing.shadow(*word, Ink(0x0c1430, 0.9F), 7, {2, 5});
+        drawing.stroke(*word, 0x3a200a, 4);
+        drawing.fill(*word, downward({0xfffbe0, 0xffe694, 0xe8ac3c, 0xc07c20, 0xf4cc68}));
+        drawing.emboss(*word, 3.5F, 0.9F);
+    }
+    for (const float side : {-1.0F, 1.0F}) {
+        const auto at = [&](float x, float y) { return Vec2{kMiddle + side * x, 180 + y}; };
+        const Path blade = polygon({at(70, 0), at(80, -6), at(90, -2), at(290, 0), at(90, 2), at(80, 6)});
+        drawing.shadow(blade, Ink(0x0c1430, 0.8F), 2, {1, 2});
+        drawing.stroke(blade, Ink(0x3a200a, 0.8F), 1.5F);
+        drawing.fill(blade, kBrightGold.paint());
+    }
+}
+
+/// The game writes its menu in black on the parchment, and its notices in light colours along the bottom.
+void addPanels(Drawing& drawing)
+{
+    constexpr Box kMenu{820, 118, 1014, 500};
+    parchmentPanel(drawing, kMenu, {.width = 5, .radius = 10});
+    for (const float y : {kMenu.top + 19, kMenu.bottom - 19})
+        divider(drawing, {kMenu.centre().x, y}, 130);
+
+    const Ink night = kSlate.dark.darker(0.4F);
+    drawing.fill(rectangle({0, 660, 1024, 768}),
+                 downward({night.faded(0), night.faded(0.55F), night.faded(0.85F), night.faded(0.95F)}));
+}
+
+void makeTitle(const kit::Workshop& workshop)
+{
+    Drawing drawing(view());
+    addGlow(drawing, pixelOf(site::kLighthouse, 0.64F), 46, {0xffdc88, 0.85F});
+    addLaunch(drawing);
+    addGulls(drawing);
+    drawing.fill(rectangle(drawing.bounds()),
+                 outward({kBlack.faded(0), kBlack.faded(0), kBlack.faded(0), Ink(0x080c20, 0.45F)}, 0.75F));
+    addName(drawing);
+    addPanels(drawing);
+    workshop.writePcx(interface::kTitleFile, kit::quantised(drawing.image()));
+}
+
+} // namespace
+} // namespace title
+
+int main(int argc, char** argv)
+{
+    return kit::runFamily(argc, argv, "Makes the title picture.", {{"title", title::makeTitle}});
+}
