@@ -29,6 +29,8 @@ enum class CityLook { Town, City, Metropolis, WalledTown };
 inline constexpr int kNeverCompleted = 9999;
 /// The turns for which a city that is founded or handed over is safe from conversion by culture.
 inline constexpr int kConversionGrace = 16;
+/// The happy points of so many luxury goods in a city that has what increases the luxury trade.
+inline constexpr std::array<int, 9> kLuxuryTradeBonus = {0, 1, 2, 4, 6, 9, 12, 16, 20};
 
 /// The share of `commerce` at a rate in tenths, rounded to the nearest.
 constexpr int shareOf(int commerce, int rate)

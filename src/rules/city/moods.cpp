@@ -11,9 +11,6 @@ namespace rules {
 
 namespace {
 
-/// Happy points by the number of luxury goods, where a market trades in them.
-constexpr std::array<int, 9> kLuxuryTradeBonus = {0, 1, 2, 4, 6, 9, 12, 16, 20};
-
 // War weariness above each of these weighs twice as much as below it.
 constexpr int kMildWeariness = 40;
 constexpr int kFullWeariness = 80;

@@ -21,11 +21,6 @@ constexpr RelationFlags kFlagsEndedByWar = {RelationFlag::GreetingPending, Relat
                                             RelationFlag::TrespassedThisTurn, RelationFlag::TrespassLimitReached,
                                             RelationFlag::WarTarget};
 
-core::PlayerSet thirdParties(const Leader& one, const Leader& other)
-{
-    return one.state.livingNations().without(one.m_iId).without(other.m_iId);
-}
-
 bool isSeenOnLandOf(const Unit& unit, int host)
 {
     return unit.isOnMap() && unit.tile().owner() == host && unit.isVisibleTo(host);
@@ -97,7 +92,7 @@ void announceWar(const Leader& attacker, const Leader& victim, WarReason reason)
 
 void callAllies(const Leader& attacker, const Leader& victim)
 {
-    for (const int slot : thirdParties(attacker, victim)) {
+    for (const int slot : attacker.thirdParties(victim.m_iId)) {
         Leader& third = attacker.state.leader(slot);
         if (attacker.m_auAllies[victim.m_iId].has(slot))
             third.declareWar(victim.m_iId, WarReason::alliedWith(attacker.m_iId));
@@ -125,7 +120,7 @@ void desertPactIfInvaded(Leader& protector, int partner, const Leader& invader)
 /// A separate peace lets down the allies of either side, and those whom it has sworn to protect.
 void abandonPartners(Leader& one, Leader& other)
 {
-    for (const int third : thirdParties(one, other)) {
+    for (const int third : one.thirdParties(other.m_iId)) {
         if (one.m_auAllies[other.m_iId].has(third))
             desert(one, third, DealItem::alliance(other.m_iId));
         else if (other.m_auAllies[one.m_iId].has(third))
@@ -164,7 +159,7 @@ void callProtectors(const Leader& player)
         const int invader = tileUnitOwner(state, tile.pos(), player.m_iId, true);
         if (invader <= core::kBarbarians || !player.isAtWarWith(invader))
             continue;
-        for (const int third : thirdParties(player, state.leader(invader))) {
+        for (const int third : player.thirdParties(invader)) {
             if (player.hasPact(third, Pact::MutualProtection))
                 state.leader(third).declareWar(invader, WarReason::protecting(player.m_iId));
         }
@@ -172,6 +167,19 @@ void callProtectors(const Leader& player)
 }
 
 } // namespace
+
+core::PlayerSet Leader::thirdParties(int other) const
+{
+    return state.livingNations().without(m_iId).without(other);
+}
+
+core::PlayerSet Leader::enemies() const
+{
+    core::PlayerSet atWar;
+    for (const int other : state.livingNations())
+        atWar.set(other, isAtWarWith(other));
+    return atWar;
+}
 
 bool Leader::isAtWarWithUnit(const Unit& unit) const
 {

@@ -17,6 +17,8 @@ enum class Preference : std::uint32_t {
     ShowTeamColourDisc = 0x800,
     ShowYieldMarks = 0x1000, ///< Food and shields are marked on flat land.
     ShowUnitsOverCities = 0x2000,
+    CancelOrdersForFriends = 0x4000, ///< A unit under way stops when armed units of a nation at peace are near.
+    CancelOrdersForEnemies = 0x8000,
     CopyCapitalGovernor = 0x20000, ///< New cities take the governor settings of the capital.
 };
 

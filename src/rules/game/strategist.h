@@ -24,7 +24,7 @@ public:
     virtual std::unique_ptr<Unit> makeUnit(GameState& state) = 0;
 
     /// Ranks the living players by strength, into their records and `Game::standings`.
-    virtual void computeStrengthStandings(GameState& state) = 0;
+    virtual void rankPlayersByPower(GameState& state) = 0;
 
     // The bits of `Game`'s role arrays. `variant` is 0 or 1.
     virtual std::uint32_t improvementRoleMask(const GameState& state, int improvement, int variant) const = 0;
@@ -32,7 +32,8 @@ public:
     virtual std::uint32_t techRoleMask(const GameState& state, int tech) const = 0;
 
     /// The worth of founding a city on the tile for `player` (-1 for anybody); 0 when the tile is unusable.
-    virtual int citySiteValue(const GameState& state, core::TilePos pos, int player, int mode) const = 0;
+    /// `startPosition` holds it to what a nation's first city needs.
+    virtual int citySiteValue(const GameState& state, core::TilePos pos, int player, bool startPosition) const = 0;
 };
 
 } // namespace rules

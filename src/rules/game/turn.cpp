@@ -57,7 +57,7 @@ void advanceWorld(GameState& state)
     markBestCities(state);
     publishHistoryBookIfDue(state);
     state.network.rebuildAll(/*blockade=*/true);
-    state.strategist().computeStrengthStandings(state);
+    state.strategist().rankPlayersByPower(state);
 
     Game& game = state.game;
     game.updateAverages();

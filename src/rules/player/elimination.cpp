@@ -48,7 +48,7 @@ std::optional<core::TilePos> findRefuge(const Leader& player, int continent)
     for (const GameTile& tile : state.world.tiles()) {
         if (tile.continentId() != continent || tile.isWater() || !isSecluded(player, tile.pos()))
             continue;
-        const int value = state.strategist().citySiteValue(state, tile.pos(), player.m_iId, 0);
+        const int value = state.strategist().citySiteValue(state, tile.pos(), player.m_iId, false);
         if (value > bestValue) {
             bestValue = value;
             best = tile.pos();

@@ -132,7 +132,7 @@ bool HutVisit::giveMaps()
 bool HutVisit::becomeCity()
 {
     if (m_player.m_iCities == 0 || !hasAtMostAverageCities() || m_home.distance <= kCityClearance ||
-        m_state.strategist().citySiteValue(m_state, m_pos, m_player.m_iId, 0) == 0)
+        m_state.strategist().citySiteValue(m_state, m_pos, m_player.m_iId, false) == 0)
         return false;
     City* city = m_player.createCity(m_pos);
     if (!city)

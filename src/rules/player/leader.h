@@ -317,6 +317,10 @@ public:
     bool hasContact(int other) const { return m_auRelationFlags[other].has(RelationFlag::Contact); }
     bool isAtWarWith(int other) const { return m_abAtWar[other]; }
     bool hasPact(int other, Pact pact) const { return m_auPacts[other].has(pact); }
+    /// The living nations but for this one and the other.
+    core::PlayerSet thirdParties(int other) const;
+    /// The living nations with which the player is at war.
+    core::PlayerSet enemies() const;
     void makeContact(int other);
     /// Makes contact when the two players' units or borders meet.
     void checkContact(int other);
@@ -397,41 +401,42 @@ public:
     virtual void moveUnits(int pass) = 0;
     virtual void planContinentTargets() = 0;
     virtual void replanForWar() = 0;
-    virtual int chooseTargetCity(int continent) = 0;
+    virtual int chooseTargetCity(int continent) const = 0;
 
-    virtual int bestGovernment() = 0;
+    virtual int bestGovernment() const = 0;
     virtual void considerRevolution() = 0;
     virtual void chooseGovernment() = 0;
     virtual void considerMobilization() = 0;
     virtual void adjustRates() = 0;
-    virtual int bestLandUnitType() = 0;
-    virtual int techValue(int tech, bool forResearch, bool randomise) = 0;
+    virtual int bestLandUnitType() const = 0;
+    virtual int techValue(int tech, bool forResearch, bool randomise) const = 0;
     /// The technology count when nothing can be researched.
-    virtual int chooseResearch(bool randomise) = 0;
+    virtual int chooseResearch(bool randomise) const = 0;
 
-    virtual bool wouldKeepCity(const City& city) = 0;
-    virtual bool considerRazingCity(const City& city) = 0;
+    virtual bool wouldKeepCity(const City& city) const = 0;
+    virtual bool considerRazingCity(const City& city) const = 0;
     virtual void relocateCapital(const City& lostCity) = 0;
-    virtual Unit* chooseUnitToDisband() = 0;
+    virtual Unit* chooseUnitToDisband() const = 0;
     virtual void planDiplomatMissions() = 0;
-    virtual int chooseTechToSteal(int victim) = 0;
-    virtual int choosePropagandaTarget(int victim) = 0;
-    virtual int chooseSabotageTarget(int victim) = 0;
-    virtual int mapValueFrom(int other, bool territoryOnly) = 0;
+    virtual int chooseTechToSteal(int victim) const = 0;
+    virtual int choosePropagandaTarget(int victim) const = 0;
+    virtual int chooseSabotageTarget(int victim) const = 0;
+    virtual int mapValueFrom(int other, bool territoryOnly) const = 0;
 
     /// Hostility toward the other player; negative is friendly.
-    virtual int relationValue(int other, bool noDiscount) = 0;
-    virtual RelationBand relationBand(int other, bool noDiscount) = 0;
+    virtual int relationValue(int other, bool noDiscount) const = 0;
+    virtual RelationBand relationBand(int other, bool noDiscount) const = 0;
     /// Whether the player is angry enough with the other to go to war.
-    virtual bool grievance(int other) = 0;
+    virtual bool grievance(int other) const = 0;
     virtual bool consumeCredit(int other, int delta) = 0;
     /// Whether to call the diplomatic vote.
-    virtual bool hasMajoritySupport() = 0;
+    virtual bool hasMajoritySupport() const = 0;
     /// The candidate that the player votes for; 0 abstains.
-    virtual int castVote(core::PlayerSet candidates) = 0;
+    virtual int castVote(core::PlayerSet candidates) const = 0;
 
-    virtual DealVerdict evaluateDeal(const IntList& receive, const IntList& give, int other, DealPricing pricing) = 0;
-    virtual bool shouldEndDeal(const Deal& theirs, const Deal& ours, int other) = 0;
+    virtual DealVerdict evaluateDeal(const IntList& receive, const IntList& give, int other,
+                                     DealPricing pricing) const = 0;
+    virtual bool shouldEndDeal(const Deal& theirs, const Deal& ours, int other) const = 0;
     virtual void reviewAgreements() = 0;
     virtual void greetPlayer(int other, bool proposing) = 0;
     virtual void considerAlliancesAndEmbargoes(int other) = 0;

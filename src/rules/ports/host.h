@@ -35,6 +35,8 @@ public:
     virtual void advanceProgress(int /*steps*/, std::string_view /*text*/ = {}) {}
     virtual void endProgress() {}
     virtual void errorBox(std::string_view /*title*/, std::string_view /*text*/) {}
+    /// A diagnostic line, for developers only.
+    virtual void debugLine(std::string_view /*text*/) {}
 
     // Texts and files.
 

@@ -11,6 +11,7 @@ namespace rules {
 class City;
 class Leader;
 class Unit;
+struct Meeting;
 
 /// A line of a popup's list, and the answer that choosing it gives.
 struct Choice {
@@ -70,6 +71,8 @@ public:
     /// Offers a revolution for each government that the technology, just learned, makes possible.
     virtual void announceGovernment(int /*tech*/) {}
     virtual void openPalaceView(int /*player*/) {}
+    /// Opens the negotiation screen and returns when the meeting is over; it may have brought war, peace or a deal.
+    virtual void openDiplomacy(const Meeting& /*meeting*/) {}
     /// Whether the negotiation screen is open; most notices are held back while it is.
     virtual bool isNegotiating() const { return false; }
 

@@ -66,7 +66,7 @@ void World::reset()
 
 int World::siteValue(TilePos pos) const
 {
-    return m_state.strategist().citySiteValue(m_state, pos, -1, 1);
+    return m_state.strategist().citySiteValue(m_state, pos, -1, /*startPosition=*/true);
 }
 
 void World::showProgress() const

@@ -27,43 +27,43 @@ public:
     void moveUnits(int) override {}
     void planContinentTargets() override {}
     void replanForWar() override {}
-    int chooseTargetCity(int) override { return -1; }
-    int bestGovernment() override { return state.scenario.defaultGovernment; }
+    int chooseTargetCity(int) const override { return -1; }
+    int bestGovernment() const override { return state.scenario.defaultGovernment; }
     void considerRevolution() override {}
     void chooseGovernment() override {}
     void considerMobilization() override {}
     void adjustRates() override {}
-    int bestLandUnitType() override { return -1; }
-    int techValue(int, bool, bool) override { return {}; }
-    int chooseResearch(bool) override
+    int bestLandUnitType() const override { return -1; }
+    int techValue(int, bool, bool) const override { return {}; }
+    int chooseResearch(bool) const override
     {
         int tech = 0;
         while (tech < state.scenario.techCount() && !canResearch(tech))
             ++tech;
         return tech;
     }
-    bool wouldKeepCity(const City&) override { return welcomesCities; }
-    bool considerRazingCity(const City&) override { return razes; }
+    bool wouldKeepCity(const City&) const override { return welcomesCities; }
+    bool considerRazingCity(const City&) const override { return razes; }
     void relocateCapital(const City&) override {}
-    Unit* chooseUnitToDisband() override
+    Unit* chooseUnitToDisband() const override
     {
         for (Unit& unit : units())
             return &unit;
         return nullptr;
     }
     void planDiplomatMissions() override {}
-    int chooseTechToSteal(int) override { return techToSteal; }
-    int choosePropagandaTarget(int) override { return missionTarget; }
-    int chooseSabotageTarget(int) override { return missionTarget; }
-    int mapValueFrom(int, bool) override { return {}; }
-    int relationValue(int, bool) override { return {}; }
-    RelationBand relationBand(int, bool) override { return attitude; }
-    bool grievance(int) override { return isAggrieved; }
+    int chooseTechToSteal(int) const override { return techToSteal; }
+    int choosePropagandaTarget(int) const override { return missionTarget; }
+    int chooseSabotageTarget(int) const override { return missionTarget; }
+    int mapValueFrom(int, bool) const override { return {}; }
+    int relationValue(int, bool) const override { return {}; }
+    RelationBand relationBand(int, bool) const override { return attitude; }
+    bool grievance(int) const override { return isAggrieved; }
     bool consumeCredit(int, int) override { return {}; }
-    bool hasMajoritySupport() override { return callsVote; }
-    int castVote(core::PlayerSet) override { return vote; }
-    DealVerdict evaluateDeal(const IntList&, const IntList&, int, DealPricing) override { return {}; }
-    bool shouldEndDeal(const Deal&, const Deal&, int) override { return {}; }
+    bool hasMajoritySupport() const override { return callsVote; }
+    int castVote(core::PlayerSet) const override { return vote; }
+    DealVerdict evaluateDeal(const IntList&, const IntList&, int, DealPricing) const override { return {}; }
+    bool shouldEndDeal(const Deal&, const Deal&, int) const override { return {}; }
     void reviewAgreements() override {}
     void greetPlayer(int, bool) override {}
     void considerAlliancesAndEmbargoes(int) override {}
@@ -131,11 +131,11 @@ public:
     }
     std::unique_ptr<City> makeCity(GameState& state) override { return std::make_unique<PassiveCity>(state); }
     std::unique_ptr<Unit> makeUnit(GameState& state) override { return std::make_unique<PassiveUnit>(state); }
-    void computeStrengthStandings(GameState&) override {}
+    void rankPlayersByPower(GameState&) override {}
     std::uint32_t improvementRoleMask(const GameState&, int, int) const override { return 0; }
     std::uint32_t unitTypeRoleMask(const GameState&, int, int) const override { return 0; }
     std::uint32_t techRoleMask(const GameState&, int) const override { return 0; }
-    int citySiteValue(const GameState& state, core::TilePos pos, int player, int) const override
+    int citySiteValue(const GameState& state, core::TilePos pos, int player, bool) const override
     {
         return state.world.checkCitySite(pos, player) == core::SiteCheck::Allowed ? 1 : 0;
     }
