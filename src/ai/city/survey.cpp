@@ -2,6 +2,7 @@
 
 #include "ai/city/garrison.h"
 #include "ai/player/queries.h"
+#include "ai/player/standing.h"
 #include "rules/game/game_state.h"
 #include "rules/unit/tile_units.h"
 #include "rules/world/unit_counts.h"
@@ -115,7 +116,7 @@ void Survey::surveyEmpire()
 {
     cities = owner.m_iCities;
     citiesOnContinent = owner.m_aiContinentCities[continent];
-    settleLimit = owner.cityCountThreshold() * 3 / 2;
+    settleLimit = cityLimit(owner);
     losingGold = owner.goldPerTurn() < 0;
     researching = owner.m_iResearch != city.state.scenario.techCount();
     researchIsSlow = owner.turnsToResearch(owner.m_iResearch, false) > kFastestResearch;

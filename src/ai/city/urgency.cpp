@@ -14,7 +14,6 @@ using rules::City;
 namespace {
 
 constexpr base::Flags<Strategy> kSoldiers = {Strategy::Offence, Strategy::Defence};
-constexpr int kWarReservePerCity = 16;
 
 int turnsLeft(const City& city)
 {
@@ -137,7 +136,7 @@ void ComputerCity::reviewProductionForWar()
     const core::UnitType* type = unitInProduction();
     if (m_iShieldsStored <= 0 || !type || !type->aiStrategies.hasAny(kSoldiers))
         return;
-    const bool canAfford = usesForcedLabour(*this) || owner().m_iGold > goldReserve(owner(), kWarReservePerCity);
+    const bool canAfford = usesForcedLabour(*this) || owner().m_iGold > goldReserve(owner(), kSmallReserve);
     if (canAfford && turnsLeft(*this) > 2)
         hurryProduction();
 }

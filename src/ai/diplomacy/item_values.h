@@ -3,6 +3,7 @@
 #pragma once
 
 #include "rules/diplomacy/deal.h"
+#include "rules/diplomacy/relations.h"
 
 namespace rules {
 class City;
@@ -34,6 +35,8 @@ int cityValue(const rules::Leader& receiver, const rules::Leader& giver, const r
 /// To its receiver and its giver alike.
 int unitValue(const rules::Leader& player, const rules::Unit& unit);
 
+/// How many times more the listener asks of the accused, for the offences that a witness (-1: none) holds against it.
+std::int64_t reputationFactor(const rules::Leader& accused, int listener, int witness, rules::RelationCounter offences);
 /// The price that the player asks of the other for something of that value. Draws with `pricing.randomize`.
 int applyDiplomaticFactor(const rules::Leader& player, int other, int value, rules::DealPricing pricing);
 

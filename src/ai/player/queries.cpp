@@ -1,5 +1,6 @@
 #include "ai/player/queries.h"
 
+#include "ai/player/city_site.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -49,8 +50,7 @@ bool hasCitySiteOn(const Leader& player, int continent)
     const rules::GameState& state = player.state;
     const std::span<const rules::GameTile> tiles = state.world.tiles();
     return std::any_of(tiles.begin(), tiles.end(), [&](const rules::GameTile& tile) {
-        return tile.continentId() == continent &&
-               state.strategist().citySiteValue(state, tile.pos(), player.m_iId, 0) > 0;
+        return tile.continentId() == continent && isCitySite(state, tile.pos(), player.m_iId);
     });
 }
 

@@ -29,6 +29,11 @@ int countUnitsTargeting(const rules::Leader& player, core::TilePos pos);
 /// The player's workers that are bound for a city of `other` on the continent.
 int countUnitsTargetingCitiesOf(const rules::Leader& player, int other, int continent);
 
+// What `goldReserve` keeps back for each city, the more the less pressing the purpose.
+inline constexpr int kSmallReserve = 16;
+inline constexpr int kMediumReserve = 32;
+inline constexpr int kLargeReserve = 64;
+
 /// The gold that the player would rather not spend: so much a city, and what earns it the full interest.
 int goldReserve(const rules::Leader& player, int perCity);
 

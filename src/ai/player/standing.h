@@ -48,6 +48,12 @@ inline bool wantsMoreCities(const rules::Leader& player)
     return player.m_iCities < cityLimit(player);
 }
 
+/// The bound of a relation value on either side; feelings run higher in a larger world.
+inline int relationLimit(const rules::GameState& state)
+{
+    return (state.world.width + state.world.height) / 2;
+}
+
 inline int countCommonEnemies(const rules::Leader& player, int other)
 {
     return (player.enemies() & player.state.leader(other).enemies()).count();

@@ -1,0 +1,251 @@
+// What two computer players agree when they meet. There is no haggling: each deal is concluded on the spot.
+#include "ai/best.h"
+#include "ai/diplomacy/bargain.h"
+#include "ai/diplomacy/sanctions.h"
+#include "ai/player/computer_leader.h"
+#include "ai/player/standing.h"
+#include "rules/city/city.h"
+
+#include <algorithm>
+
+namespace ai {
+
+using rules::DealItem;
+using rules::IntList;
+using rules::Leader;
+using rules::RelationBand;
+using rules::Treaty;
+
+namespace {
+
+constexpr int kMostPacts = 2;
+constexpr int kBearableWeariness = 80;
+constexpr DealItem kPassage = DealItem::treaty(Treaty::RightOfPassage);
+
+void conclude(Leader& player, Leader& partner, const IntList& receive, const IntList& give)
+{
+    player.registerDeal(partner.m_iId, receive, give);
+    partner.registerDeal(player.m_iId, give, receive);
+}
+
+/// As much of it as the payer has.
+void pay(Leader& payer, Leader& payee, int amount)
+{
+    const int paid = std::min(amount, payer.m_iGold);
+    payer.addGold(-paid);
+    payee.addGold(paid);
+}
+
+// Treaties
+
+/// Signs a treaty that is worth at least as much to the player as to its partner, if it can pay the difference.
+void buyTreaty(Leader& player, Leader& partner, const DealItem& treaty, int valueToPlayer, int valueToPartner)
+{
+    const int difference = valueToPlayer - valueToPartner;
+    if (difference < 0 || difference > player.m_iGold)
+        return;
+    IntList items = {treaty};
+    if (treaty.type != rules::DealItemType::Embargo && player.canAgreeRightOfPassage(partner.m_iId))
+        items.insert(items.begin(), kPassage);
+    conclude(player, partner, items, items);
+    pay(player, partner, difference);
+}
+
+void considerSanction(Leader& player, Leader& partner, const Sanction& sanction, int enemy)
+{
+    if (!(player.*sanction.isPossible)(partner.m_iId, enemy, false) ||
+        player.relationBand(enemy, false) == RelationBand::Gracious ||
+        partner.relationBand(enemy, false) == RelationBand::Gracious)
+        return;
+    const int valueToPlayer = sanction.value(player, partner.m_iId, enemy);
+    const int valueToPartner = sanction.value(partner, player.m_iId, enemy);
+    buyTreaty(player, partner, sanction.item(enemy), valueToPlayer, valueToPartner);
+}
+
+void considerTreaties(Leader& player, Leader& partner)
+{
+    rules::Game& game = player.state.game;
+    const int other = partner.m_iId;
+    if (player.canAgreeRightOfPassage(other) && game.random(4, "Leader Diplo AI Deal Right Of Passage Rand") == 0)
+        conclude(player, partner, {kPassage}, {kPassage});
+
+    if (player.canSignMutualProtection(other, false) && player.countMutualProtectionPacts() < kMostPacts &&
+        partner.countMutualProtectionPacts() < kMostPacts &&
+        game.random(16, "Leader Diplo AI Deal Mutual Protection Rand") == 0) {
+        const int valueToPlayer = protectionPactValue(player, other);
+        const int valueToPartner = protectionPactValue(partner, player.m_iId);
+        buyTreaty(player, partner, DealItem::treaty(Treaty::MutualProtection), valueToPlayer, valueToPartner);
+    }
+
+    for (const int enemy : player.thirdParties(other)) {
+        if (!couldBeDrawnIn(partner, player, enemy))
+            continue;
+        if (game.random(2, "Embargo or Alliance Rand") == 1) {
+            if (game.random(2, "AI Military Alliance Rand") == 0 && partner.m_aiWarGoal[enemy] == 0)
+                considerSanction(player, partner, kAlliance, enemy);
+        } else if (game.random(2, "AI Trade Embargo Rand") == 0) {
+            considerSanction(player, partner, kEmbargo, enemy);
+        }
+    }
+}
+
+// Goods
+
+/// The supplier's spare good that the receiver values most; empty when it wants none.
+IntList mostWantedGood(const Leader& receiver, const Leader& supplier)
+{
+    const rules::GameState& state = receiver.state;
+    Highest<int> best{core::kNone, 0};
+    for (int good = 0; good < state.scenario.goodCount(); ++good) {
+        if (state.scenario.goods[good].isTradeable() && supplier.m_abGoodSupply[good] > 0 &&
+            receiver.canReceiveGood(supplier.m_iId, good, kSpareGoodsOnly))
+            best.offer(good, goodValue(receiver, good, true));
+    }
+    return best.item == core::kNone ? IntList{} : IntList{goodItem(state, best.item)};
+}
+
+/// One good for another, or for nothing from a player that supplies the other already.
+void swapGoods(Leader& player, Leader& partner)
+{
+    const IntList receive = mostWantedGood(player, partner);
+    const IntList give = mostWantedGood(partner, player);
+    if (receive.empty() && give.empty())
+        return;
+    if ((!give.empty() || partner.receivesGoodFrom(player.m_iId)) &&
+        (!receive.empty() || player.receivesGoodFrom(partner.m_iId)))
+        conclude(player, partner, receive, give);
+}
+
+// Knowledge
+
+/// What one player would learn from the other.
+struct Lesson {
+    Lesson(Leader& learner, const Leader& teacher) : pupil(learner)
+    {
+        if (const std::vector<int> techs = techsToLearnFrom(pupil, teacher.m_iId); !techs.empty()) {
+            tech = techs.front();
+            value = pupil.techValue(tech, false, false);
+        }
+        if (const core::PlayerSet strangers = strangersKnownTo(pupil, teacher.m_iId);
+            strangers.any() && pupil.canTradeCommunications(teacher.m_iId)) {
+            for (const int stranger : strangers)
+                value += contactValue(pupil, stranger);
+        }
+    }
+
+    void grantTech() const
+    {
+        if (tech == core::kNone)
+            return;
+        pupil.grantTech(tech);
+        pupil.state.host.debugLine("Tech traded!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+    }
+
+    Leader& pupil;
+    int tech = core::kNone;
+    int value = 0;
+};
+
+void introduceComputerPlayers(Leader& pupil, const Leader& teacher)
+{
+    for (const int stranger : strangersKnownTo(pupil, teacher.m_iId)) {
+        if (!pupil.state.isHuman(stranger))
+            pupil.makeContact(stranger);
+    }
+}
+
+/// The one that gains more makes up for it in gold or, failing that, with its world map.
+void swapKnowledge(Leader& player, Leader& partner)
+{
+    const Lesson ours(player, partner);
+    const Lesson theirs(partner, player);
+    Leader& debtor = ours.value > theirs.value ? player : partner;
+    Leader& creditor = ours.value > theirs.value ? partner : player;
+    const int debt = std::abs(ours.value - theirs.value);
+
+    const bool paysInGold = debt <= debtor.m_iGold;
+    if (!paysInGold && !(player.canTradeMaps(partner.m_iId) && creditor.mapValueFrom(debtor.m_iId, false) >= debt))
+        return;
+
+    if (ours.value > 0 || theirs.value > 0) {
+        ++player.m_aRelations[partner.m_iId].madeDeal;
+        ++partner.m_aRelations[player.m_iId].madeDeal;
+    }
+    ours.grantTech();
+    theirs.grantTech();
+    if (paysInGold)
+        pay(debtor, creditor, debt);
+    else
+        debtor.shareMap(creditor.m_iId, false);
+    introduceComputerPlayers(player, partner);
+    introduceComputerPlayers(partner, player);
+}
+
+void dealInPeace(Leader& player, Leader& partner)
+{
+    if (player.relationBand(partner.m_iId, false) != RelationBand::Furious)
+        considerTreaties(player, partner);
+    swapGoods(player, partner);
+    swapKnowledge(player, partner);
+    if (player.canTradeMaps(partner.m_iId)) {
+        player.shareMap(partner.m_iId, true);
+        partner.shareMap(player.m_iId, true);
+    }
+}
+
+// Peace
+
+bool hasTargetAtHome(const Leader& player, int enemy)
+{
+    const int home = player.capitalContinent();
+    const rules::City* target = home != -1 ? player.state.cities.objectAt(player.m_aiContinentTarget[home]) : nullptr;
+    return target && target->m_cOwner == enemy;
+}
+
+/// One side's reasons to fight on.
+std::uint32_t willToFight(const Leader& player, int enemy)
+{
+    const bool isInStrongerHalf = placeInPower(player) <= player.state.livingNations().count() / 2;
+    const bool bearsTheWar = player.government().warWeariness == core::WarWeariness::None ||
+                             player.m_aiWarWeariness[enemy] < kBearableWeariness;
+    // The set of allies counts as the number that it is stored as, so that an ally in a high slot weighs far more.
+    return 4 * player.m_auAllies[enemy].bits() + wantsMoreCities(player) + (player.countEnemies(true) < 2) +
+           isInStrongerHalf + 2 * bearsTheWar + 2 * hasTargetAtHome(player, enemy);
+}
+
+int oddsAgainstPeace(const Leader& player, const Leader& enemy)
+{
+    const int suffered = player.m_aRelations[enemy.m_iId].aggression;
+    const int inflicted = enemy.m_aRelations[player.m_iId].aggression;
+    const bool isUndecided = suffered >= inflicted / 2 && inflicted >= suffered / 2;
+    const std::uint32_t odds = willToFight(player, enemy.m_iId) + willToFight(enemy, player.m_iId) + isUndecided +
+                               2 * player.sharesContinentWith(enemy.m_iId) + aggressionOf(player) + aggressionOf(enemy);
+    return std::max(1, static_cast<int>(odds));
+}
+
+void considerPeace(Leader& player, Leader& enemy)
+{
+    if (player.m_aiWarGoal[enemy.m_iId] != 0 || enemy.m_aiWarGoal[player.m_iId] != 0 ||
+        player.state.game.random(oddsAgainstPeace(player, enemy), "Leader Diplo AI Make Peace With Other AI Rand") != 0)
+        return;
+
+    const int greaterNeed = peaceValue(player, enemy.m_iId) - peaceValue(enemy, player.m_iId);
+    const IntList peace = {DealItem::treaty(Treaty::Peace)};
+    conclude(player, enemy, peace, peace);
+    if (greaterNeed > 0)
+        pay(player, enemy, greaterNeed);
+    else
+        pay(enemy, player, -greaterNeed);
+}
+
+} // namespace
+
+void ComputerLeader::considerAlliancesAndEmbargoes(int other)
+{
+    if (isAtWarWith(other))
+        considerPeace(*this, state.leader(other));
+    else
+        dealInPeace(*this, state.leader(other));
+}
+
+} // namespace ai

@@ -1,0 +1,159 @@
+// The enemy city that a player goes for on each continent.
+#include "ai/best.h"
+#include "ai/player/computer_leader.h"
+#include "base/math.h"
+#include "rules/city/city.h"
+#include "rules/unit/tile_units.h"
+#include "rules/world/map_queries.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ai {
+
+using rules::City;
+using rules::ContinentPlan;
+using rules::GameState;
+using rules::Leader;
+using rules::Unit;
+
+namespace {
+
+constexpr int kPercent = 100;
+
+/// The cities on the continent, in id order, of those with whom the player is at war or means to be.
+std::vector<const City*> possibleTargets(const Leader& player, int continent)
+{
+    const GameState& state = player.state;
+    core::PlayerSet foes;
+    for (const int other : state.livingNations()) {
+        const bool isFoe =
+            player.isAtWarWith(other) || player.m_auRelationFlags[other].has(rules::RelationFlag::WarTarget);
+        foes.set(other, isFoe && state.leader(other).hasCityOn(continent));
+    }
+
+    std::vector<const City*> targets;
+    if (foes.none())
+        return targets;
+    for (const City& city : state.cities) {
+        if (foes.has(city.m_cOwner) && city.continent() == continent)
+            targets.push_back(&city);
+    }
+    return targets;
+}
+
+/// An army counts for its members.
+bool fightsOnLand(const Unit& unit)
+{
+    return unit.isLand() && !unit.getArmy();
+}
+
+int defenceOf(const City& city, int viewer)
+{
+    const GameState& state = city.state;
+    std::int64_t garrison = 0;
+    for (const Unit& unit : unitsAt(state, city.pos())) {
+        if (fightsOnLand(unit) && unit.isVisibleTo(viewer))
+            garrison += unit.defenceValue();
+    }
+    const int riverBonus = state.world.tileAt(city.pos()).hasRiver() ? state.scenario.rules.riverDefence / 2 : 0;
+    const int bonus =
+        terrainDefenceBonus(state, core::kNoTile, city.pos()) + riverBonus + tileDefenceValue(state, city.pos());
+    return base::saturate(garrison * (kPercent + bonus) / kPercent);
+}
+
+struct Attacker {
+    core::TilePos pos;
+    std::int64_t strength;
+};
+
+std::vector<Attacker> attackersOn(const Leader& player, int continent)
+{
+    std::vector<Attacker> attackers;
+    for (const Unit& unit : player.units()) {
+        if (unit.tile().continentId() == continent && fightsOnLand(unit))
+            attackers.push_back({unit.pos, std::int64_t{kPercent} * unit.getAttackStrength() * unit.hitPointsLeft()});
+    }
+    return attackers;
+}
+
+std::int64_t pressureOn(const City& city, const std::vector<Attacker>& attackers)
+{
+    const rules::World& world = city.state.world;
+    std::int64_t pressure = 0;
+    for (const auto& [pos, strength] : attackers) {
+        const std::int64_t share = strength / std::max(1, world.distance(pos, city.pos()));
+        pressure += world.stepDistance(pos, city.pos()) == 1 ? 2 * share : share;
+    }
+    return pressure;
+}
+
+void markInvadedContinents(Leader& player)
+{
+    for (const Unit& unit : player.state.units) {
+        if (unit.owner == player.m_iId)
+            continue;
+        const rules::GameTile& tile = unit.tile();
+        if (tile.owner() != player.m_iId || !player.hasCityOn(tile.continentId()))
+            continue;
+        const int holder = tileUnitOwner(player.state, unit.pos, player.m_iId, true);
+        if (holder != -1 && holder != player.m_iId && player.isAtWarWith(holder))
+            player.m_aiContinentPlan[tile.continentId()].set(ContinentPlan::Invaded);
+    }
+}
+
+/// By continent: whether the player has attacking units there.
+std::vector<bool> findBridgeheads(const Leader& player)
+{
+    std::vector<bool> hasTroops(player.state.world.continentCount());
+    for (const Unit& unit : player.units()) {
+        if (unit.hasStrategy(core::Strategy::Offence))
+            hasTroops[unit.tile().continentId()] = true;
+    }
+    return hasTroops;
+}
+
+} // namespace
+
+void ComputerLeader::planContinentTargets()
+{
+    const std::vector<bool> hasTroops = findBridgeheads(*this);
+    for (int continent = 0; continent < state.world.continentCount(); ++continent) {
+        const bool isPresent = hasCityOn(continent) || hasTroops[continent];
+        const int target = isPresent ? chooseAttackTarget(continent) : chooseTargetCity(continent);
+        m_aiContinentTarget[continent] = target;
+        m_aiContinentPlan[continent] = {};
+        if (target != -1)
+            m_aiContinentPlan[continent].set(isPresent ? ContinentPlan::Attack : ContinentPlan::Invasion);
+    }
+    markInvadedContinents(*this);
+}
+
+int ComputerLeader::chooseAttackTarget(int continent) const
+{
+    const std::vector<const City*> targets = possibleTargets(*this, continent);
+    if (targets.empty())
+        return -1;
+    const std::vector<Attacker> attackers = attackersOn(*this, continent);
+    Highest<int> best{-1, 0};
+    for (const City* city : targets)
+        best.offer(city->m_iId, base::saturate(pressureOn(*city, attackers) / std::max(1, defenceOf(*city, m_iId))));
+    return best.item;
+}
+
+int ComputerLeader::chooseTargetCity(int continent) const
+{
+    Lowest<int> weakest{-1, std::numeric_limits<int>::max()};
+    for (const City* city : possibleTargets(*this, continent))
+        weakest.offer(city->m_iId, defenceOf(*city, m_iId));
+    return weakest.item;
+}
+
+void ComputerLeader::replanForWar()
+{
+    planContinentTargets();
+    for (City& city : cities())
+        city.reviewProductionForWar();
+}
+
+} // namespace ai
