@@ -7,6 +7,26 @@ using namespace scene;
 using kit::rgb;
 using kit::smoothStep;
 
+/// Fields of several crops between hedges.
+Colour farmland(Vec2 place, Colour grass, float share)
+{
+    constexpr std::array kCrops{0xd8b84cU, 0xb0b844U, 0x6c9c38U, 0xa07c48U, 0xe4cc70U};
+    const kit::Cell field = kit::cellAt(place * 1.5F, 6);
+    if (kit::fraction(field.id) > share)
+        return grass;
+    return mix(grass * 0.5F, rgb(kCrops[field.id % kCrops.size()]), smoothStep(0.03F, 0.08F, field.edge));
+}
+
+/// Darkens rock along its cracks, and breaks its face up.
+Colour crags(Surface& surface, Colour rock, float fineness, float share)
+{
+    const Vec3 point = surface.world * fineness;
+    const Vec3 tilt{kit::layeredNoise(point, 7, 3, 0.7F), 0,
+                    kit::layeredNoise(point * Vec3{0.6F, 0.6F, 2}, 8, 3, 0.7F)};
+    surface.normal = normalize(surface.normal + 0.7F * share * tilt);
+    return rock * (0.5F + 0.5F * smoothStep(0, 0.16F, std::abs(tilt.z)));
+}
+
 Pattern covered(const Cover& cover)
 {
     return [cover, lush = rgb(cover.lush), dry = rgb(cover.dry), rock = rgb(cover.rock), beach = rgb(cover.beach),
@@ -14,19 +34,21 @@ Pattern covered(const Cover& cover)
         const Vec2 place(surface.world);
         const float height = surface.world.z;
         const float steepness = 1 - std::abs(surface.localNormal.z);
-        const float patches = kit::layeredNoise(place * 0.9F, 1, 4, 0.65F);
         // Detail that would be finer than a pixel far away is made coarser there.
-        const float grain =
-            kit::layeredNoise(surface.world * Vec3{1, 1, 2.2F} * (place.y < 12 ? 14.0F : 2.5F), 2, 3, 0.7F);
+        const float fineness = place.y < 7 ? 11 : place.y < 20 ? 4 : 1.1F;
+        const float grain = kit::layeredNoise(surface.world * (1.4F * fineness), 2, 3, 0.7F);
+        const float patches = kit::layeredNoise(place * 0.9F, 1, 4, 0.65F);
 
-        Colour colour = mix(lush, dry, smoothStep(-0.4F, 0.5F, patches)) * (1 + 0.25F * grain);
-        colour = mix(beach, colour, smoothStep(0.012F, 0.03F, height + 0.012F * patches));
-        const float bare = std::max(smoothStep(0.2F, 0.32F, steepness + 0.1F * grain),
+        Colour colour = mix(lush, dry, smoothStep(-0.4F, 0.5F, patches));
+        if (cover.farmed > 0 && steepness < 0.04F && height < 0.5F * cover.treeLine)
+            colour = farmland(place, colour, cover.farmed);
+        colour = mix(beach, colour * (1 + 0.25F * grain), smoothStep(0.012F, 0.03F, height + 0.012F * patches));
+        const float bare = std::max(smoothStep(0.22F, 0.28F, steepness + 0.16F * grain),
                                     smoothStep(0.7F, 1.1F, height / cover.treeLine + 0.3F * patches));
-        colour = mix(colour, rock * (1 + 0.6F * grain), bare);
-        const float white = height - cover.snowLine +
-                            std::max(cover.snowLine, 0.5F) * (0.3F * patches + 0.15F * grain - 0.5F * steepness);
-        surface.colour = mix(colour, snow, smoothStep(-0.04F, 0.04F, white));
+        if (bare > 0)
+            colour = mix(colour, crags(surface, rock, fineness, bare), bare);
+        const float drifts = std::max(cover.snowLine, 0.5F) * (0.3F * patches + 0.2F * grain - 0.9F * steepness);
+        surface.colour = mix(colour, snow, smoothStep(-0.04F, 0.04F, height + drifts - cover.snowLine));
     };
 }
 

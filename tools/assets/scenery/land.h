@@ -31,6 +31,8 @@ struct Cover {
     /// The height from which there is bare rock, and that from which there is snow.
     float treeLine = 1;
     float snowLine = 2;
+    /// The share of the low, level ground that is a patchwork of fields.
+    float farmed = 0;
 };
 
 /// `steps` is the number of facets across the vista.

@@ -27,15 +27,16 @@ public:
         // The clouds lie on a ceiling, and are bright on the side that thins out toward the sun.
         const Vec2 ceiling = Vec2(direction) / (height + 0.09F) * Vec2{1.1F, 1.25F};
         const float density = densityAt(ceiling);
-        const float cover = smoothStep(0, 0.26F, density) * smoothStep(0.005F, 0.06F, height);
+        const float cover = smoothStep(-0.04F, 0.36F, density) * smoothStep(0.005F, 0.06F, height);
         if (cover <= 0)
             return colour;
-        const float lit = smoothStep(-0.1F, 0.14F, density - densityAt(ceiling + Vec2{-0.06F, 0.1F}));
-        return mix(colour, mix(mix(m_shadedCloud, m_litCloud, lit), m_glow, glow), 0.92F * cover);
+        const float thinning = density - densityAt(ceiling + Vec2{-0.05F, 0.09F});
+        const float lit = smoothStep(-0.3F, 0.2F, thinning - 0.35F * std::max(density - 0.15F, 0.0F));
+        return mix(colour, mix(mix(m_shadedCloud, m_litCloud, lit * lit), m_glow, glow), 0.92F * cover);
     }
 
 private:
-    float densityAt(Vec2 point) const { return kit::layeredNoise(point, m_seed, 5, 0.55F) + m_cloudiness - 0.5F; }
+    float densityAt(Vec2 point) const { return kit::layeredNoise(point, m_seed, 6, 0.58F) + m_cloudiness - 0.5F; }
 
     float m_cloudiness;
     kit::Seed m_seed;

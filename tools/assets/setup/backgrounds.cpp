@@ -72,7 +72,7 @@ void paintPlayerSetup(Drawing& drawing)
     pictureFrame(drawing, Box::at(414, 25, 200, 240), 6);
     headedField(drawing, {216, 420, 812, 604}, 452);
     field(drawing, {76, 634, 952, 714});
-    well(drawing, {140, 696, 888, 701}, 2);
+    drawing.fill(rounded({150, 697, 878, 701}, 2), downward({kGold.dark, kGold.middle()}));
     engraving(drawing, "crested-helmet", {122, 510}, 124);
     engraving(drawing, "laurels-trophy", {906, 510}, 124);
 }

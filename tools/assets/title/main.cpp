@@ -9,7 +9,7 @@ namespace {
 
 using namespace ui;
 
-constexpr scenery::Sky kEvening{0x1c3c78, 0x7c98c4, 0xffcc94, 0xffecb0, 0xffc898, 0x6c6490, 0.42F, 4};
+constexpr scenery::Sky kEvening{0x1c3c78, 0x7c98c4, 0xffcc94, 0xffecb0, 0xffd0a0, 0x74648c, 0.48F, 4};
 
 kit::Image view()
 {
@@ -36,9 +36,9 @@ void addGlow(Drawing& drawing, Vec2 centre, float radius, Ink ink)
 void addLaunch(Drawing& drawing)
 {
     const Vec2 pad = pixelOf(site::kLaunchPad, 0);
-    const Vec2 ship = pad + Vec2{46, -268};
+    const Vec2 ship = pad + Vec2{20, -280};
     const auto along = [&](float share) {
-        return kit::bezier(pad, pad + Vec2{0, -110}, ship + Vec2{-30, 80}, ship, share);
+        return kit::bezier(pad, pad + Vec2{0, -110}, ship + Vec2{-17, 80}, ship, share);
     };
     kit::Random random(1);
     constexpr int kPuffs = 420;
@@ -51,12 +51,12 @@ void addLaunch(Drawing& drawing)
     addGlow(drawing, along(0.965F), 34, {0xffd890, 0.8F});
     drawing.stroke(line({along(0.92F), along(0.975F)}), kWhite, 2.4F);
     const Path hull = polygon({{0, -15}, {2.2F, -9}, {2.2F, 1}, {4.5F, 6}, {-4.5F, 6}, {-2.2F, 1}, {-2.2F, -9}});
-    drawing.fill(hull.turned(21, {}).moved(ship), rightward({kWhite, 0xa8b0c8}));
+    drawing.fill(hull.turned(12, {}).moved(ship), rightward({kWhite, 0xa8b0c8}));
 }
 
 void addGulls(Drawing& drawing)
 {
-    for (const kit::Vec3 gull : {kit::Vec3{690, 520, 7}, {716, 506, 6}, {668, 498, 5}, {452, 452, 5}, {474, 462, 4}}) {
+    for (const kit::Vec3 gull : {kit::Vec3{590, 560, 7}, {612, 544, 6}, {584, 532, 5}, {482, 482, 5}, {466, 502, 4}}) {
         const Vec2 body(gull);
         Path wings;
         for (const float side : {-gull.z, gull.z})
@@ -95,14 +95,14 @@ void addPanels(Drawing& drawing)
         divider(drawing, {kMenu.centre().x, y}, 130);
 
     const Ink night = kSlate.dark.darker(0.4F);
-    drawing.fill(rectangle({0, 660, 1024, 768}),
+    drawing.fill(rectangle({0, 672, 1024, 768}),
                  downward({night.faded(0), night.faded(0.55F), night.faded(0.85F), night.faded(0.95F)}));
 }
 
 void makeTitle(const kit::Workshop& workshop)
 {
     Drawing drawing(view());
-    addGlow(drawing, pixelOf(site::kLighthouse, 0.64F), 46, {0xffdc88, 0.85F});
+    addGlow(drawing, pixelOf(site::kLighthouse, 0.59F), 46, {0xffdc88, 0.85F});
     addLaunch(drawing);
     addGulls(drawing);
     drawing.fill(rectangle(drawing.bounds()),

@@ -86,21 +86,4 @@ Model carrack()
     return model;
 }
 
-Model lighthouse()
-{
-    const Material stone = models::stonework(0xf0e4c8);
-    const Material pierced = stone.with(windows({0.045F, 0.07F}, {0.25F, 0.35F}, models::darkness()));
-    Model model;
-    model.add(frustum({0.3F, 0.3F}, {0.27F, 0.27F}, 0.15F), stone, at(0, 0, -0.1F));
-    model.add(frustum({0.17F, 0.17F}, {0.13F, 0.13F}, 0.34F), pierced);
-    model.add(block({0.16F, 0.16F, 0.018F}), stone, at(0, 0, 0.34F));
-    model.add(faceted(lathe({{0.056F, 0.35F}, {0.047F, 0.51F}, {0.062F, 0.515F}, {0.062F, 0.53F}, {0, 0.53F}}, 8)),
-              stone);
-    for (int column = 0; column < 6; ++column)
-        model.add(cylinder(0.005F, 0.07F, 6), stone, turned(60.0F * column) * at(0.036F, 0, 0.53F));
-    model.add(ellipsoid({0.024F, 0.024F, 0.034F}), glowing(0xffe490), at(0, 0, 0.562F));
-    model.add(dome(0.046F, 0.04F), metal(0xe8b850), at(0, 0, 0.6F));
-    return model.add(cone(0.007F, 0.05F), metal(0xe8b850), at(0, 0, 0.635F));
-}
-
 } // namespace title
