@@ -21,6 +21,13 @@ using Milliseconds = int;
 
 class Engine;
 
+/// The size at which something is drawn under a scale.
+constexpr Size scaled(Size size, DrawScale scale)
+{
+    const int denominator = scale.denominator == 0 ? 1 : scale.denominator;
+    return {size.width * scale.xNumerator / denominator, size.height * scale.yNumerator / denominator};
+}
+
 /// An array of objects that need the engine and cannot be moved, such as widgets and canvases:
 ///
 ///     std::array<PushButton, 4> m_tabs = arrayOf<PushButton, 4>(engine());

@@ -87,6 +87,7 @@ private:
     void drawFileEntryIcon(FileEntryKind kind, const Rect& row);
 
     std::optional<std::string> findFolder(std::string_view path) const;
+    std::string spelledOut(std::string_view shown) const;
     Place placeOf(std::string_view typed) const;
     std::optional<std::string> findFile(std::string_view typed) const;
     std::string withExtension(std::string_view typed) const;

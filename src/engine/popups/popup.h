@@ -218,6 +218,7 @@ private:
     bool hasList() { return m_list.itemCount() > 0; }
     int enlarged(int size) const;
 
+    int textWidth(int width) const;
     void measurePicture();
     Size measureList();
     int contentWidth(int listWidth);

@@ -44,6 +44,7 @@ public:
     void setDefaultKeyTarget(Widget* widget) { m_defaultKeyTarget = widget; }
     /// Who gets them in place of the modal widget.
     void setPopupKeyTarget(Widget* widget) { m_popupKeyTarget = widget; }
+    Widget* popupKeyTarget() const { return m_popupKeyTarget; }
     /// Null when whoever should get the keys is not visible.
     Widget* keyTarget() const;
     /// The key that went down last.

@@ -85,7 +85,7 @@ private:
     void moveCaret(int index, bool extendSelection);
     void moveLeft(KeyCode key);
     void moveRight(KeyCode key);
-    void moveByLine(int lines, KeyCode key);
+    void moveByLine(int step, KeyCode key);
     void followPointer(Point at);
     void scrollToCaret();
     void blink();

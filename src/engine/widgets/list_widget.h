@@ -109,6 +109,7 @@ private:
     int rowPitch() const { return grid().rowHeight + style().spacing; }
     int lastTop() const;
 
+    void layOutEmpty();
     void layOutWidth();
     void layOutHeight(int pitch, int barWidth);
     void makeRoomForScrollBar(int barWidth);

@@ -105,6 +105,7 @@ private:
 
     static Item parseItem(int id, std::string_view text);
 
+    MenuBar* owner() const;
     const MenuStyle& style() const;
     const Font& font() const;
     const Sprite* tickPicture() const;

@@ -180,6 +180,7 @@ public:
 
     bool hasFocus() const;
     Widget* focusedChild() const;
+    std::span<Widget* const> focusRing() const { return m_focusRing; }
     virtual void focusChild(Widget& child);
     /// Passes the focus from this widget to its next visible sibling.
     virtual void focusNext();

@@ -1,0 +1,182 @@
+#include "engine/widgets/list_view.h"
+
+#include "engine/engine.h"
+#include "engine/widgets/box_pictures.h"
+
+namespace engine {
+namespace {
+
+constexpr int kUnlimitedWidth = 100'000;
+constexpr int kOutlineOverhang = 2;
+
+} // namespace
+
+ListView::ListView(Engine& engine, TextList* sharedModel)
+    : BoxListBase(engine, sharedModel), m_iHoverTextColour(style().text.styleColours(TextStyle::Plain).colour),
+      m_iCurrentTextColour(m_iHoverTextColour)
+{
+    takeDefaults();
+}
+
+Status ListView::loadDefaultPictures(Engine& engine)
+{
+    BoxPictures& boxes = engine.shared<BoxPictures>();
+    engine.shared<ListViewStyle>().pictures = {.normal = &boxes.empty, .current = &boxes.ticked, .hover = &boxes.empty};
+    return boxes.load(engine);
+}
+
+void ListView::takeDefaults()
+{
+    const ListViewStyle& defaults = engine().shared<ListViewStyle>();
+    setPictures(defaults.pictures);
+    m_outlineColour = defaults.outline;
+    onCurrentChanged = nullptr;
+    onChoose = nullptr;
+}
+
+void ListView::reset()
+{
+    ListBase::reset();
+    takeDefaults();
+}
+
+void ListView::setPictures(const OptionPictures& pictures)
+{
+    m_pNormalPicture = pictures.normal;
+    m_pCurrentPicture = pictures.current;
+    m_pHoverPicture = pictures.hover;
+}
+
+Status ListView::layout()
+{
+    const int count = itemCount();
+    if (count == 0)
+        return Status::NotInitialised;
+    applyTextLook();
+
+    TextListStyle& look = style();
+    int rows = std::clamp(look.maximumVisibleRows, 1, count);
+    if (rows < count) {
+        look.requestedColumns = count / rows + 1;
+        rows = (count + look.requestedColumns - 1) / look.requestedColumns;
+    }
+    model().layout.visibleRows = rows;
+    layOutGrid(largestOf({m_pNormalPicture, m_pCurrentPicture, m_pHoverPicture}));
+
+    const int available =
+        givenWidth() ? *givenWidth() / grid().columns - 2 * look.sideMargin - look.textIndent : kUnlimitedWidth;
+    for (TextListItem& item : model().items)
+        item.span = canvas().textWidth(item.text) / std::max(available, 1) + 1;
+    return Status::Ok;
+}
+
+Status ListView::create(Widget& parent, Point at, WidgetFlags flags)
+{
+    const Status status = layout();
+    return status == Status::Ok ? createWidget(parent, at, flags) : status;
+}
+
+int ListView::textHeight(int index) const
+{
+    return canvas().lineHeight() * model().items[index].span;
+}
+
+Rect ListView::rowRect(int index) const
+{
+    Point corner = cellCorner(index);
+    for (int before = 0; before < index; ++before)
+        if (model().items[before].span > 1)
+            corner.y += std::max(textHeight(before) - grid().rowHeight, 0);
+    return Rect::at(corner, {grid().columnWidth, std::max(grid().rowHeight, textHeight(index))});
+}
+
+int ListView::itemAt(Point at) const
+{
+    if (at.x < 0 || at.y < 0)
+        return -1;
+    for (int row = 0; row < std::min(itemCount(), grid().visibleRows); ++row) {
+        at.y -= std::max(grid().rowHeight + style().spacing, textHeight(row));
+        if (at.y <= 0) {
+            const int index = columnAt(at.x) * grid().visibleRows + row;
+            return hasItem(index) ? index : -1;
+        }
+    }
+    return -1;
+}
+
+void ListView::drawItem(int index, bool current)
+{
+    if (!parent() || !hasItem(index))
+        return;
+    const bool hovered = index == model().hoverIndex;
+    const RowState state = current ? RowState::Selected : hovered ? RowState::Hovered : RowState::Plain;
+    const bool hasPictures = m_pNormalPicture && m_pCurrentPicture;
+    const Sprite* picture = current ? m_pCurrentPicture : hovered ? m_pHoverPicture : m_pNormalPicture;
+
+    Rect area = rowRect(index);
+    if (drawRowBackground(index, state, area, hasPictures ? picture : nullptr) && hasPictures && (current || hovered))
+        canvas().setTextColours(current ? m_iCurrentTextColour : m_iHoverTextColour);
+
+    const TextListItem& item = model().items[index];
+    area.left += style().textIndent;
+    drawItemText(item.text, area, item.span > 1);
+    if (current && !m_outlineColour.isNone()) {
+        area.left -= kOutlineOverhang;
+        canvas().drawBevelRect(area, m_outlineColour, m_outlineColour);
+    }
+}
+
+void ListView::makeCurrent(int index)
+{
+    model().selectedIndex = index;
+    model().hoverIndex = -1;
+    redraw();
+    if (const auto callback = onCurrentChanged)
+        callback(index);
+}
+
+void ListView::choose()
+{
+    if (const auto callback = onChoose; callback && hasItem(selectedIndex()))
+        callback(selectedId());
+}
+
+void ListView::onMouseMove(Point at)
+{
+    const int index = itemAt(at);
+    const int hovered = index == selectedIndex() ? -1 : index;
+    if (std::exchange(model().hoverIndex, hovered) == hovered)
+        return;
+    if (hovered >= 0)
+        playSound(WidgetSound::ChildButtonHovered);
+    redraw();
+}
+
+void ListView::onLeftButtonDown(Point at)
+{
+    const int index = itemAt(at);
+    if (index < 0)
+        return;
+    const WidgetRef<> self = this;
+    if (index == selectedIndex())
+        choose();
+    else
+        makeCurrent(index);
+    if (self)
+        sendOkIfAsked();
+}
+
+void ListView::onLeftDoubleClick(Point /*at*/)
+{
+    choose();
+}
+
+bool ListView::onKeyDown(KeyCode key)
+{
+    const std::optional<int> index = indexAfterKey(selectedIndex(), key);
+    if (index)
+        makeCurrent(*index);
+    return index.has_value();
+}
+
+} // namespace engine

@@ -1,0 +1,305 @@
+// The list's items, layout, selection and scrolling.
+#include "engine/widgets/list_widget.h"
+
+#include "base/text.h"
+#include "engine/engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ListWidget::ListWidget(Engine& engine, TextList* sharedModel) : ListBase(engine, sharedModel)
+{
+    takeDefaults();
+}
+
+void ListWidget::takeDefaults()
+{
+    const ListWidgetStyle& defaults = engine().shared<ListWidgetStyle>();
+    m_iSelTextColour = defaults.selectedText;
+    m_iSelFillColour = defaults.selectedFill;
+    m_selectionLight = defaults.selectionLight;
+    m_selectionDark = defaults.selectionDark;
+    m_iFrameWidth = defaults.selectionFrameWidth;
+    style().frameCount = 1;
+
+    m_bMultiSelect = m_bReportUnchanged = false;
+    m_pBorderSet = nullptr;
+    onBackground = nullptr;
+    onRowDecorate = nullptr;
+    onRowDraw = nullptr;
+    onSelect = nullptr;
+    onChoose = nullptr;
+    m_iTop = m_iCapacity = m_iLineCount = 0;
+    m_iScrollNeed = ScrollNeed::None;
+}
+
+void ListWidget::reset()
+{
+    ListBase::reset();
+    takeDefaults();
+}
+
+void ListWidget::setupInRect(const Rect& area)
+{
+    ListBase::setupInRect(area);
+    removeAll();
+}
+
+void ListWidget::removeAll()
+{
+    model().resetItems();
+    model().hoverIndex = -1;
+    m_iTop = m_iLineCount = 0;
+}
+
+void ListWidget::addItem(std::string_view text, int value, bool singleLine)
+{
+    applyTextLook();
+    const int usableWidth = style().size.width - desktop().defaults().scrollBarWidth;
+    const int lines = usableWidth > 0 ? static_cast<int>(canvas().wrapLines(text, usableWidth).size()) : 1;
+    m_iLineCount += lines;
+    model().addItem(text, value);
+    model().items.back().span = singleLine ? 1 : lines;
+}
+
+int ListWidget::findText(std::string_view text) const
+{
+    const auto& items = model().items;
+    const auto found =
+        std::ranges::find_if(items, [&](const TextListItem& item) { return base::equalsIgnoreCase(item.text, text); });
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+Status ListWidget::layout()
+{
+    if (itemCount() == 0)
+        return Status::NotInitialised;
+    applyTextLook();
+    // Items may have been put into the model directly.
+    m_iLineCount = std::max(m_iLineCount, itemCount());
+    const int barWidth = has(WidgetFlag::ProvidedScrollBars) ? 0 : desktop().defaults().scrollBarWidth;
+    layOutWidth();
+    layOutHeight(std::max(style().fixedRowHeight.value_or(canvas().lineHeight() + style().spacing), 1), barWidth);
+    makeRoomForScrollBar(barWidth);
+    return Status::Ok;
+}
+
+void ListWidget::layOutWidth()
+{
+    const TextListStyle& look = style();
+    TextListLayout& result = model().layout;
+    const int textWidth = widestText();
+    const int neededWidth =
+        look.spacing + 2 * (m_iFrameWidth + 1) + look.textIndent + (textWidth > 0 ? textWidth : look.size.width);
+    const int margins = 2 * look.sideMargin;
+
+    result.columns = std::max(look.requestedColumns, 1);
+    result.total.width = givenWidth().value_or(std::max(look.size.width, neededWidth * result.columns + margins));
+    result.columnWidth = isGrid() ? neededWidth - look.spacing : result.total.width - margins;
+}
+
+void ListWidget::layOutHeight(int pitch, int barWidth)
+{
+    const TextListStyle& look = style();
+    TextListLayout& result = model().layout;
+    const int padding = look.topMargin + look.bottomMargin - look.spacing;
+    result.rowHeight = pitch - look.spacing;
+
+    if (givenHeight()) {
+        result.total.height = *givenHeight();
+        result.visibleRows = (result.total.height - padding) / pitch;
+        const bool overflows = barWidth > 0 && result.columns * result.visibleRows < m_iLineCount;
+        if (overflows && isGrid()) {
+            result.total.height -= barWidth;
+            result.visibleRows = result.total.height / pitch;
+        } else if (overflows) {
+            result.total.width = look.size.width - barWidth;
+        }
+    } else {
+        result.visibleRows = std::min(itemCount(), look.maximumVisibleRows);
+        result.total.height = pitch * result.visibleRows + padding;
+    }
+    result.visibleRows = std::max(result.visibleRows, 1);
+
+    if (itemCount() <= (result.total.height - padding) / pitch) {
+        const int inside = result.total.width - 2 * look.sideMargin;
+        const bool shared = look.flags.has(TextListFlag::WidthGiven);
+        result.columnWidth = shared ? (inside + look.spacing) / result.columns - look.spacing : inside;
+    }
+}
+
+void ListWidget::makeRoomForScrollBar(int barWidth)
+{
+    TextListLayout& result = model().layout;
+    m_iCapacity = result.visibleRows * result.columns;
+    if (m_iLineCount <= m_iCapacity) {
+        m_iScrollNeed = ScrollNeed::None;
+    } else if (isGrid()) {
+        m_iScrollNeed = ScrollNeed::Horizontal;
+        result.total.height += barWidth;
+    } else {
+        m_iScrollNeed = ScrollNeed::Vertical;
+        result.total.width += barWidth;
+        if (style().flags.has(TextListFlag::WidthGiven))
+            result.columnWidth -= barWidth;
+    }
+}
+
+Status ListWidget::create(Widget& parent, Point at, WidgetFlags flags)
+{
+    using enum WidgetFlag;
+    ImageWidget::reset();
+    setFlag(ProvidedScrollBars, flags.has(ProvidedScrollBars));
+    if (layout() != Status::Ok)
+        layOutEmpty();
+
+    flags.set(VerticalScrollBar, m_iScrollNeed == ScrollNeed::Vertical);
+    flags.set(HorizontalScrollBar, m_iScrollNeed == ScrollNeed::Horizontal);
+    if (flags.has(ProvidedScrollBars))
+        flags.set(SizeIsClient);
+    if (const Status status = createWidget(parent, at, flags); status != Status::Ok)
+        return status;
+
+    if (itemCount() == 0)
+        m_iTop = 0;
+    while (hasItem(selectedIndex()) && m_iTop + m_iCapacity <= selectedIndex())
+        m_iTop += scrollStep();
+    setScrollRanges(lastTop());
+    return Status::Ok;
+}
+
+void ListWidget::layOutEmpty()
+{
+    model().layout = {.columns = 1, .visibleRows = 1, .total = style().size};
+    m_iCapacity = 0;
+    m_iScrollNeed = ScrollNeed::None;
+}
+
+Status ListWidget::refresh()
+{
+    if (!parent())
+        return Status::BadArgument;
+    const bool wasShown = isShown();
+    const ScrollNeed before = m_iScrollNeed;
+    if (layout() != Status::Ok)
+        layOutEmpty();
+
+    int selection = selectedIndex();
+    if (m_iScrollNeed != before) {
+        if (const Status status = create(*parent(), style().position, flags()); status != Status::Ok)
+            return status;
+        selection = std::min(selection, 0);
+        if (wasShown)
+            show();
+    }
+    if (selection >= itemCount())
+        selection = 0;
+    m_iTop = std::min(m_iTop, m_iScrollNeed == ScrollNeed::None ? 0 : itemCount() - 1);
+    setScrollRanges(itemCount() - 1);
+
+    const WidgetRef<> self = this;
+    select(selection);
+    if (self)
+        reportSelection(Audience::Parent);
+    if (self)
+        redraw();
+    return Status::Ok;
+}
+
+/// The least top of a one-column list from which its end can be seen.
+int ListWidget::lastTop() const
+{
+    int top = itemCount();
+    for (int lines = 0; top > 0 && lines + model().items[top - 1].span <= grid().visibleRows; --top)
+        lines += model().items[top - 1].span;
+    return std::max(std::min(top, itemCount() - 1), 0);
+}
+
+void ListWidget::setScrollRanges(int lastVerticalPosition)
+{
+    const int rows = grid().visibleRows;
+    setScrollRange(0, std::max(lastVerticalPosition, 0));
+    setScrollPage(rows - 1);
+    setHorizontalScrollRange(0, std::max(itemCount() / rows - 1, 0));
+    setHorizontalScrollPage(grid().columns);
+    syncScrollBars();
+}
+
+void ListWidget::syncScrollBars()
+{
+    setScrollPosition(m_iTop);
+    setHorizontalScrollPosition(m_iTop / std::max(grid().visibleRows, 1));
+}
+
+AttachedScrollBar* ListWidget::providedScrollBar()
+{
+    AttachedScrollBar* bar = parent() ? parent()->providedChildScrollBar() : nullptr;
+    if (bar)
+        bar->show();
+    return bar;
+}
+
+void ListWidget::returnScrollBar(AttachedScrollBar& bar)
+{
+    bar.hide();
+    if (parent())
+        parent()->returnChildScrollBar(bar);
+}
+
+void ListWidget::scrollTo(int top)
+{
+    m_iTop = std::max(std::min(top, itemCount() - 1), 0);
+    syncScrollBars();
+    redraw();
+}
+
+void ListWidget::scrollToSelection()
+{
+    if (itemCount() <= m_iCapacity && (isGrid() || lastTop() == 0))
+        m_iTop = 0;
+    while (selectedIndex() < m_iTop)
+        m_iTop = std::max(m_iTop - scrollStep(), 0);
+    while (m_iCapacity > 0 && selectedIndex() >= m_iTop + m_iCapacity)
+        m_iTop += scrollStep();
+    syncScrollBars();
+}
+
+void ListWidget::select(int index, bool notify)
+{
+    if (index == selectedIndex() && !m_bReportUnchanged)
+        return;
+    model().selectedIndex = index;
+    const WidgetRef<> self = this;
+    if (hasItem(index)) {
+        scrollToSelection();
+        reportSelection(notify ? Audience::ParentWithButton : Audience::Callback);
+    }
+    if (self)
+        redraw();
+}
+
+void ListWidget::selectValue(int value)
+{
+    const int index = model().indexOfId(value);
+    select(hasItem(index) ? index : -1);
+}
+
+void ListWidget::reportSelection(Audience audience)
+{
+    if (!hasItem(selectedIndex()))
+        return;
+    const int value = selectedId();
+    const bool rightButton = m_rightButton;
+    const WidgetRef<> listener = audience == Audience::Callback ? nullptr : parent();
+    if (const auto callback = onSelect)
+        callback(value);
+    if (listener)
+        listener->onChildListSelect(value);
+    if (listener && audience == Audience::ParentWithButton)
+        listener->onChildListSelectEx(value, rightButton);
+    if (listener)
+        listener->playSound(WidgetSound::ListSelected);
+}
+
+} // namespace engine
