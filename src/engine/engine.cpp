@@ -1,6 +1,11 @@
 #include "engine/engine.h"
 
+#include "engine/engine_sheet.h"
 #include "engine/messages/event_sink.h"
+#include "engine/popups/file_window.h"
+#include "engine/popups/popup_defaults.h"
+#include "engine/widgets/check_list_view.h"
+#include "engine/widgets/list_view.h"
 #include "platform/process.h"
 
 #include <fmt/core.h>
@@ -17,7 +22,6 @@ constexpr StartStep kStartOrder[] = {
 
 constexpr std::string_view kDefaultFace = "Times New Roman";
 constexpr int kDefaultFontSize = 12;
-constexpr Rect kCursorPictureArea = Rect::at(1, 18, 16, 16);
 constexpr std::size_t kStringPoolSize = 32768;
 
 Status reportFailedStart(Status status, std::string_view why)
@@ -30,7 +34,9 @@ Status reportFailedStart(Status status, std::string_view why)
 
 Engine::Engine(const base::PathResolver& paths)
     : m_assets(paths), m_log(paths), m_eventSink(std::make_unique<EventSink>(*this))
-{}
+{
+    m_desktop.defaults().makeScrollBar = makeOwnScrollBar;
+}
 
 Engine::~Engine()
 {
@@ -69,7 +75,11 @@ Status Engine::runStartStep(StartStep step)
     switch (step) {
     case StartStep::ModalStack: m_desktop.clearModalStack(); return Status::Ok;
     case StartStep::Palettes: return createSystemPalette();
+    case StartStep::CheckListPictures: return CheckListView::loadDefaultPictures(*this);
+    case StartStep::OptionListPictures: return ListView::loadDefaultPictures(*this);
     case StartStep::Fonts: return startFontSystem();
+    case StartStep::PopupDefaults: initPopupDefaults(*this); return Status::Ok;
+    case StartStep::FileWindowTexts: return loadFileWindowTexts(*this);
     case StartStep::CursorPicture: return loadCursorPicture();
     case StartStep::StringPool: m_texts.pool().create(kStringPoolSize); return Status::Ok;
     default: return Status::Ok;
@@ -122,10 +132,10 @@ Status Engine::startFontSystem()
 
 Status Engine::loadCursorPicture()
 {
-    Canvas sheet(*this);
-    if (sheet.loadPcx(kEnginePicture, nullptr, kFreeEntries) == Status::Ok)
-        return m_cursorPicture.cutFromCanvas(sheet, kCursorPictureArea, Trim::Yes);
-    m_cursorPicture.createSized(kCursorPictureArea.size());
+    Canvas picture(*this);
+    if (picture.loadPcx(kEnginePicture, nullptr, kFreeEntries) == Status::Ok)
+        return m_cursorPicture.cutFromCanvas(picture, sheet::kCursor, Trim::Yes);
+    m_cursorPicture.createSized(sheet::kCursor.size());
     return Status::Ok;
 }
 

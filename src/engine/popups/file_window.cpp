@@ -111,7 +111,9 @@ Status FileWindow::addExtension(std::string_view extension)
 
 bool FileWindow::rejectsExtension(std::string_view fileName) const
 {
-    const auto matches = [&](std::string_view filter) { return base::equalsIgnoreCase(base::extensionOf(fileName), filter); };
+    const auto matches = [&](std::string_view filter) {
+        return base::equalsIgnoreCase(base::extensionOf(fileName), filter);
+    };
     return !m_filters.empty() && std::ranges::none_of(m_filters, matches);
 }
 

@@ -122,7 +122,8 @@ void GammaDialog::buildButton(DialogButton& button, std::string_view label, int 
     button.setup(label, id, area, *this);
     button.setFont(m_font);
     button.setTextColours(kInk);
-    button.appearance() = {.face = kBackground, .bevelLight = kLight, .bevelDark = kInk, .outline = button.appearance().outline};
+    button.appearance() = {
+        .face = kBackground, .bevelLight = kLight, .bevelDark = kInk, .outline = button.appearance().outline};
     button.setPieces({}, {});
 }
 

@@ -30,7 +30,8 @@ void Popup::layout()
     prepareList();
     const Size listSize = measureList();
     sizes.size.width = owner() ? listSize.width : contentWidth(listSize.width);
-    sizes.textHeight = m_content.lines.empty() ? 0 : host().canvas().textItemsHeight(m_content.lines, textWidth(sizes.size.width));
+    sizes.textHeight =
+        m_content.lines.empty() ? 0 : host().canvas().textItemsHeight(m_content.lines, textWidth(sizes.size.width));
     measureButtons();
     beforeSizing();
     if (has(PopupFlag::Passive))
@@ -109,7 +110,8 @@ void Popup::measureButtons()
         return;
     const Font* font = m_style.look.buttonText.styleFont(TextStyle::Plain);
     sizes.button.height = (font ? *font : engine().defaultFont()).capHeight() * 7 / 4;
-    sizes.button.width = (sizes.size.width - 2 * sizes.margin - (sizes.buttonCount - 1) * sizes.gap) / sizes.buttonCount;
+    sizes.button.width =
+        (sizes.size.width - 2 * sizes.margin - (sizes.buttonCount - 1) * sizes.gap) / sizes.buttonCount;
 }
 
 void Popup::fitIntoOwner()

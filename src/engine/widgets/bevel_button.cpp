@@ -36,7 +36,8 @@ void BevelButton::drawPicture(int room, Point shift)
                    (canvas().height() - m_picture->height() - bevel) >> 1};
     const int storedWidth = m_picture->storedSize().width;
     if (room > 0)
-        m_picture->drawScaled(canvas(), at + shift, room < storedWidth ? DrawScale{room, room, storedWidth} : DrawScale{});
+        m_picture->drawScaled(canvas(), at + shift,
+                              room < storedWidth ? DrawScale{room, room, storedWidth} : DrawScale{});
 }
 
 } // namespace engine

@@ -9,8 +9,7 @@ StatePictures statePictures(std::span<const Sprite, 3> sprites)
     return {&sprites[0], &sprites[1], &sprites[2]};
 }
 
-Button::Button(Engine& engine) : ImageWidget(engine), m_appearance(style().appearance), m_repeatTimer(engine)
-{}
+Button::Button(Engine& engine) : ImageWidget(engine), m_appearance(style().appearance), m_repeatTimer(engine) {}
 
 const ButtonStyle& Button::style() const
 {

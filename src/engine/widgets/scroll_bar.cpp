@@ -218,8 +218,8 @@ void ScrollBar::draw()
 
     const Rect thumb = thumbRect();
     if (const Sprite* grip = m_style.thumbPicture)
-        grip->draw(canvas(),
-                   {thumb.left + (thumb.width() - grip->width()) / 2, thumb.top + (thumb.height() - grip->height()) / 2});
+        grip->draw(canvas(), {thumb.left + (thumb.width() - grip->width()) / 2,
+                              thumb.top + (thumb.height() - grip->height()) / 2});
     canvas().drawBevelRect(thumb, m_style.bevelLight, m_style.bevelDark, m_style.bevelLines);
 }
 
