@@ -60,6 +60,8 @@ protected:
     enum class Knowledge { Viewers, True };
 
     const Map& map() const { return *m_map; }
+    /// An offset at the present zoom.
+    base::Point zoomed(base::Point offset) const;
 
     // How the renderer is set
 
@@ -115,8 +117,6 @@ private:
     void drawMarks(TilePos pos, base::Point at);
 
     bool isKnown(TilePos pos, TileFlag overlay) const { return overlaysAt(pos, Knowledge::Viewers).has(overlay); }
-    /// An offset at the present zoom.
-    base::Point zoomed(base::Point offset) const;
 
     const Map* m_map = nullptr;
     const RuleSet* m_rules = nullptr;

@@ -39,7 +39,7 @@ public:
     explicit MapView(Context& context) : m_context(context) {}
 
     /// Takes up the present game's view. One that has no centre yet starts in the middle of the map.
-    void init();
+    void init(bool zoomedOut);
 
     const base::Rect& area() const { return m_area; }
     void setArea(const base::Rect& area) { m_area = area; }

@@ -67,8 +67,8 @@ private:
     bool isBuilt() const { return !m_tiles.empty(); }
     const engine::Canvas& displayPicture() const { return m_showsTerritory ? m_territory : m_terrain; }
     const std::vector<engine::Point>& pixelsOf(core::TilePos pos) const { return m_tiles[m_grid.indexOf(pos)].pixels; }
-    /// Any position, without wrapping.
-    engine::Point project(core::TilePos pos) const;
+
+    bool isLand(core::TilePos pos) const;
 
     void paint();
     void tintByOwner(core::TilePos pos);

@@ -9,7 +9,6 @@
 namespace rules {
 class City;
 class GameState;
-class GameTile;
 } // namespace rules
 
 namespace interface {
@@ -23,19 +22,21 @@ class TerrainArt final : public core::MapTileDrawer {
 public:
     TerrainArt(Context& context, const MapView& view) : m_context(context), m_view(view) {}
 
-    void loadArt() { m_sprites.load(engine()); }
+    void loadArt();
     /// A good's picture by its icon number, or with `shadow` what is drawn under it through `shadeTable`.
     const engine::Sprite& sprite(int icon, bool shadow = false) const;
     /// Both, one over the other.
     void drawGood(engine::Canvas& target, int icon, engine::Point at, engine::DrawScale scale = {}) const;
 
-    /// Paints at least that part of the view, and answers how much it was.
-    engine::Rect draw(engine::Canvas& target, engine::Rect area);
+    /// Paints at least that part of the view.
+    void draw(engine::Canvas& target, engine::Rect area);
     /// One tile with the ground around it, at full size and without fog.
     void drawLoneTile(engine::Canvas& target, core::TilePos pos, engine::Point centre);
 
     /// Remembered in the settings.
     void toggleGrid() override;
+    /// Switches the grid as the settings have it.
+    void restoreGrid();
     /// While there is one, the fog lies on all but the tiles that this city may work.
     void setWorkAreaCity(const rules::City* city);
 
@@ -46,10 +47,9 @@ private:
         engine::Point at;
     };
 
-    engine::Engine& engine() const;
     void beginPicture(engine::Canvas& target, engine::DrawScale scale);
     void placeKnownPositions(const engine::Rect& area);
-    bool isKnown(core::TilePos pos) const;
+    bool isWorthDrawing(core::TilePos pos) const;
     void drawFogLayer(const engine::Rect& area);
     core::Sight sightOf(core::TilePos unwrapped, const rules::City* workAreaCity) const;
     void drawDiamond(engine::Point at, engine::Colour colour);

@@ -1,0 +1,196 @@
+#include "interface/map/map_labels.h"
+
+#include "interface/context.h"
+#include "interface/map/city_marks.h"
+#include "interface/map/map_view.h"
+#include "interface/map/terrain_art.h"
+#include "interface/style/colours.h"
+#include "interface/style/fonts.h"
+#include "interface/style/interface_art.h"
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "rules/unit/onlooker.h"
+#include "rules/world/colony.h"
+
+namespace interface {
+namespace {
+
+using engine::Canvas;
+using engine::Colour;
+using engine::Point;
+using engine::Rect;
+
+constexpr int kTextSize = 10;
+constexpr int kNumberSize = 16;
+constexpr int kCityPadding = 6;
+constexpr int kColonyPadding = 4;
+constexpr Point kStatusIconInset{2, 2};
+constexpr auto kStarvingColour = Colour::raw(0x7C00);
+constexpr auto kStagnantColour = Colour::raw(0x7FE0);
+
+enum TradeMarker { kAirport, kHarbour };
+
+std::string withTurns(std::string_view subject, std::optional<int> turns)
+{
+    return std::string(subject) + " :  " + (turns ? std::to_string(*turns) : "--");
+}
+
+void drawOutline(Canvas& canvas, const Rect& box)
+{
+    canvas.drawBevel({box.left - 1, box.top - 1}, {box.right - 1, box.bottom}, kWhite, kWhite);
+}
+
+} // namespace
+
+std::optional<int> growthTurns(const rules::City& city)
+{
+    const int surplus = city.m_iFoodSurplus;
+    if (surplus <= 0)
+        return std::nullopt;
+    const int missing = city.foodBoxCapacity() - city.m_iFoodBox;
+    const int turns = missing / surplus + (missing % surplus != 0 ? 1 : 0);
+    if (turns == 0 && city.neededSizeImprovement() != -1)
+        return std::nullopt;
+    return std::max(turns, 1);
+}
+
+CityLabelText cityLabelText(const rules::City& city)
+{
+    if (!city.isLocal() && !rules::localSeesEverything(city.state))
+        return {city.m_szName, {}, kWhite};
+
+    const std::optional<int> growth = growthTurns(city);
+    const int work = city.turnsToComplete(city.getProduction());
+    return {
+        .firstLine = withTurns(city.m_szName, growth),
+        .secondLine = withTurns(city.nameOf(city.getProduction()),
+                                work == rules::kNeverCompleted ? std::nullopt : std::optional(work)),
+        .sizeColour = growth ? kWhite : (city.m_iFoodSurplus < 0 ? kStarvingColour : kStagnantColour),
+        .outlinesSize = city.has(rules::CityFlag::Disorder),
+        .outlinesBuild = city.has(rules::CityFlag::OutsideShields),
+    };
+}
+
+MapLabels::MapLabels(Context& context, const MapView& view, const TerrainArt& renderer)
+    : m_context(context), m_view(view), m_renderer(renderer)
+{
+    const rules::GameState& state = context.game();
+    if (state.game.gameFlags.has(rules::GameFlag::ReducedView))
+        return;
+
+    for (rules::City& city : state.cities) {
+        if (view.isTileInView(city.pos()) &&
+            (rules::localSeesEverything(state) || context.viewer().hasExplored(city.pos())))
+            addCity(city);
+    }
+    // One on an unexplored tile is left to the fog. Those just out of view may still reach into it.
+    for (const rules::Colony& colony : state.colonies) {
+        if (view.isTileInView(colony.pos, {-4, -2}))
+            addColony(colony);
+    }
+    std::stable_sort(m_colonies.begin(), m_colonies.end(), [](const ColonyLabel& a, const ColonyLabel& b) {
+        return std::pair(a.banner.topCentre.y, a.banner.topCentre.x) <
+               std::pair(b.banner.topCentre.y, b.banner.topCentre.x);
+    });
+}
+
+Rect MapLabels::coverWhole(Rect area) const
+{
+    const auto cover = [&](const Banner& banner) {
+        const Rect whole = banner.frame().inflated(1, 1);
+        if (area.intersects(whole))
+            area = area.united(whole);
+    };
+    for (Rect before; before != area;) {
+        before = area;
+        for (const CityLabel& label : m_cities)
+            cover(label.banner);
+        for (const ColonyLabel& label : m_colonies)
+            cover(label.banner);
+    }
+    return area.intersected(m_view.area());
+}
+
+void MapLabels::draw(Canvas& canvas) const
+{
+    const Canvas::FontScope font(canvas, m_context.fonts().getFont(kTextSize));
+    for (const CityLabel& label : m_cities) {
+        drawCityLabel(canvas, label);
+        drawTradeMarkers(canvas, *label.city);
+    }
+    for (const ColonyLabel& label : m_colonies) {
+        label.banner.draw(canvas);
+        if (label.goodIcon)
+            m_renderer.drawGood(canvas, *label.goodIcon, label.banner.leftBox().topLeft(), {1, 1, 2});
+    }
+}
+
+void MapLabels::addCity(rules::City& city)
+{
+    CityLabelText text = cityLabelText(city);
+    Banner banner = bannerUnder(city.pos(), city.m_cOwner, text.firstLine, text.secondLine);
+    banner.halfWidth = (widestLine(banner) + 1) / 2 + kCityPadding;
+    banner.hasRightBox = city.hasStatusIcons();
+    m_cities.push_back({&city, std::move(text), std::move(banner)});
+}
+
+void MapLabels::addColony(const rules::Colony& colony)
+{
+    const rules::GameState& state = m_context.game();
+    const int resource = state.world.tileAt(colony.pos).getVisibleResource(m_context.viewerSlot());
+    const core::Good* good = resource != -1 ? &state.scenario.goods[resource] : nullptr;
+
+    Banner banner = bannerUnder(colony.pos, colony.owner, state.leader(colony.owner).nationAdjective().text + " colony",
+                                good ? good->name : "");
+    banner.halfWidth = widestLine(banner) / 2 + kColonyPadding;
+    banner.frameGap = 1;
+    m_colonies.push_back({good ? std::optional(good->icon) : std::nullopt, std::move(banner)});
+}
+
+Banner MapLabels::bannerUnder(core::TilePos pos, int owner, std::string firstLine, std::string secondLine) const
+{
+    const Rect box = m_view.tileBox(pos);
+    return {.topCentre = {box.centre().x, box.top + 10 + box.height() * 7 / 8},
+            .ownerColour = m_context.art().playerColours.secondaryColour(m_context.game().leader(owner)),
+            .firstLine = std::move(firstLine),
+            .secondLine = std::move(secondLine)};
+}
+
+int MapLabels::widestLine(const Banner& banner) const
+{
+    const engine::Font& font = m_context.fonts().getFont(kTextSize);
+    return std::max(font.textWidth(banner.firstLine), font.textWidth(banner.secondLine));
+}
+
+void MapLabels::drawCityLabel(Canvas& canvas, const CityLabel& label) const
+{
+    const Banner& banner = label.banner;
+    banner.draw(canvas);
+    if (label.text.outlinesBuild)
+        drawOutline(canvas, banner.secondStrip());
+    if (label.text.outlinesSize)
+        drawOutline(canvas, banner.leftBox());
+
+    canvas.setTextColours(label.text.sizeColour);
+    canvas.withFont(m_context.fonts().getFont(kNumberSize))
+        ->drawTextInRect(std::to_string(label.city->m_iSize), banner.leftBox());
+    if (banner.hasRightBox)
+        drawStatusIcons(m_context.art(), canvas, *label.city, banner.rightBox().topLeft() + kStatusIconInset);
+}
+
+void MapLabels::drawTradeMarkers(Canvas& canvas, const rules::City& city) const
+{
+    const Point corner = m_view.tileToScreen(city.pos());
+    const bool far = m_view.isZoomedOut();
+    if (city.hasWaterTrade()) {
+        const engine::Sprite& marker = m_context.art().airportAndHarbour[kHarbour];
+        marker.draw(canvas, corner + (far ? Point{-marker.width(), 15} : Point{0, 47}));
+    }
+    if (city.hasAirTrade()) {
+        const engine::Sprite& marker = m_context.art().airportAndHarbour[kAirport];
+        marker.draw(canvas, corner + (far ? Point{39 + marker.width(), 15} : Point{103, 47}));
+    }
+}
+
+} // namespace interface
