@@ -25,8 +25,6 @@ constexpr platform::Microseconds kReadingTime = platform::kSecond;
 /// False for one that is no directive at all, and so the heading of the next section.
 bool applyDirective(std::string_view directive, MapMessage& message)
 {
-    if (engine::isPopupDirective(directive))
-        return true;
     const std::optional<ScriptKeyword> keyword = matchScriptKeyword(directive);
     if (keyword == ScriptKeyword::Timer)
         message.duration = base::saturate(std::int64_t{1000} * base::leadingInt(directive));

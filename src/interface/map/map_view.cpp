@@ -191,8 +191,8 @@ void MapView::updateViewRange()
 {
     const core::MapGrid& map = grid();
     rules::ViewRecord& view = record();
-    const int row = m_context.screens().city->isCityOpen() ? std::clamp(centre().y, 0, map.height - 1)
-                                                           : rowWithinPoles();
+    const int row =
+        m_context.screens().city->isCityOpen() ? std::clamp(centre().y, 0, map.height - 1) : rowWithinPoles();
     const TilePos held{centre().x, row};
     view.viewCentre = onTile(map.inBounds(held) ? held : TilePos{map.width / 2, map.height / 2});
 

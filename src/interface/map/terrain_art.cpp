@@ -176,8 +176,9 @@ Sight TerrainArt::sightOf(TilePos unwrapped, const rules::City* workAreaCity) co
 
     const rules::GameTile& tile = world.tileAt(*pos);
     const bool isLit =
-        workAreaCity ? workAreaCity->canWorkTile(world.neighbourIndex(workAreaCity->pos(), *pos, core::kWorkArea), false)
-                     : tile.isSeenBy(m_player);
+        workAreaCity
+            ? workAreaCity->canWorkTile(world.neighbourIndex(workAreaCity->pos(), *pos, core::kWorkArea), false)
+            : tile.isSeenBy(m_player);
     if (isLit)
         return Sight::Visible;
     return tile.isExploredBy(m_player) ? Sight::Seen : Sight::Unseen;
