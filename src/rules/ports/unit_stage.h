@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/tile_pos.h"
+#include "core/scenario/fixed_orders.h"
 
 namespace rules {
 
@@ -70,6 +71,8 @@ public:
 
     /// Does nothing for a unit that is not on screen or lacks the animation.
     virtual void playGesture(Unit& /*unit*/, UnitGesture /*gesture*/) {}
+    /// A worker has put a turn's work into a job: it keeps to that job's animation until its pose is reset.
+    virtual void showWork(Unit& /*unit*/, core::Job /*job*/) {}
     /// Centres on a settler, plays its building animation and stops drawing it.
     virtual void showFounding(Unit& /*unit*/) {}
     /// Centres on the target; the unit turns towards it and fires. Only with battle animations on.

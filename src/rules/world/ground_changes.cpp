@@ -92,6 +92,8 @@ void World::tileChanged(TilePos pos)
 
 void World::continentsChanged(const std::vector<int>& formerIds)
 {
+    m_continentTiles.clear();
+
     // Each continent is the successor of the one that gave it the most tiles.
     std::map<std::pair<int, int>, int> shared;
     std::vector<int> formerIdOf(continents.size(), -1);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/flags.h"
+#include "core/map/tile_pos.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace rules {
 
@@ -25,6 +27,8 @@ enum class PathFlag : std::uint32_t {
 };
 using PathFlags = base::Flags<PathFlag>;
 
+inline constexpr int kAnyPathCost = std::numeric_limits<int>::max();
+
 /// What a path search found.
 struct Path {
     /// With a unit the direction of the first step, without one that of the last; 0 when there is no step to take.
@@ -34,6 +38,12 @@ struct Path {
 
     /// Whether there is a step to take.
     explicit operator bool() const { return direction != 0; }
+};
+
+/// A tile with the movement points that it takes to get there.
+struct Destination {
+    core::TilePos pos;
+    int cost = 0;
 };
 
 } // namespace rules

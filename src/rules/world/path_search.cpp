@@ -20,6 +20,7 @@ constexpr std::array<int, core::kDirectionCount> kSearchOrder = {core::kNorthEas
                                                                  core::kWest,      core::kNorth};
 
 constexpr int kRefused = -1;
+constexpr int kNoGoal = -1;
 
 } // namespace
 
@@ -39,21 +40,68 @@ void PathSearch::start(const Query& query)
     open(m_state.world.indexOf(query.start), {.movesLeft = movesLeft > 0 ? movesLeft : m_fullMoves});
 }
 
-bool PathSearch::reach(TilePos goal)
+bool PathSearch::reach(TilePos goal, int maxCost)
 {
     const int goalTile = m_state.world.indexOf(goal);
-    if (isClosed(goalTile) || m_open.empty())
-        return isClosed(goalTile);
-
-    const StepRules rules(m_state, m_state.units.objectAt(m_query->unitId), m_query->player, m_query->flags, m_threats);
-    while (!isClosed(goalTile) && !m_open.empty()) {
-        std::pop_heap(m_open.begin(), m_open.end(), std::greater());
-        const int tile = m_open.back().tile;
-        m_open.pop_back();
-        if (!std::exchange(m_records[tile].closed, true))
-            expand(rules, tile, goalTile);
+    if (!isClosed(goalTile) && hasOpenWithin(maxCost)) {
+        const StepRules rules = stepRules();
+        if (!hasEntrance(rules, goal))
+            return false;
+        while (!isClosed(goalTile) && hasOpenWithin(maxCost))
+            closeNext(rules, goalTile);
     }
-    return isClosed(goalTile);
+    return isReached(goal, maxCost);
+}
+
+std::optional<Destination> PathSearch::reachNearest(std::span<const TilePos> goals, int maxCost)
+{
+    const World& world = m_state.world;
+    m_isGoal.assign(m_records.size(), false);
+    for (const TilePos goal : goals) {
+        m_isGoal[world.indexOf(goal)] = true;
+        if (isReached(goal, maxCost))
+            maxCost = costTo(goal);
+    }
+
+    const StepRules rules = stepRules();
+    while (hasOpenWithin(maxCost)) {
+        if (const int tile = closeNext(rules, kNoGoal); m_isGoal[tile])
+            maxCost = std::min(maxCost, costTo(world.positionOf(tile)));
+    }
+    for (const TilePos goal : goals) {
+        if (isReached(goal, maxCost))
+            return Destination{goal, costTo(goal)};
+    }
+    return std::nullopt;
+}
+
+bool PathSearch::isReached(TilePos pos, int maxCost) const
+{
+    return isClosed(m_state.world.indexOf(pos)) && costTo(pos) <= maxCost;
+}
+
+StepRules PathSearch::stepRules()
+{
+    return {m_state, m_state.units.objectAt(m_query->unitId), m_query->player, m_query->flags, m_threats};
+}
+
+/// Spares searching the whole map for a tile that cannot be entered from any side.
+bool PathSearch::hasEntrance(const StepRules& rules, TilePos goal) const
+{
+    const World& world = m_state.world;
+    const GameTile& to = world.tileAt(goal);
+    return rules.isGamble(to) ||
+           world.neighbours(goal).any([&](TilePos near) { return rules.mayEnter(world.tileAt(near), to); });
+}
+
+int PathSearch::closeNext(const StepRules& rules, int goal)
+{
+    std::pop_heap(m_open.begin(), m_open.end(), std::greater());
+    const int tile = m_open.back().tile;
+    m_open.pop_back();
+    if (!std::exchange(m_records[tile].closed, true))
+        expand(rules, tile, goal);
+    return tile;
 }
 
 void PathSearch::open(int tile, const Record& record)

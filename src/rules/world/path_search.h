@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace rules {
@@ -34,8 +35,10 @@ public:
     void forgetQuery() { m_query.reset(); }
 
     void start(const Query& query);
-    /// Searches on until the best path to `goal` is known. False when there is none.
-    bool reach(core::TilePos goal);
+    /// Searches on until the best path to `goal` is known. False when there is none within `maxCost`.
+    bool reach(core::TilePos goal, int maxCost);
+    /// Searches on until the cheapest of the goals is known, and gives the first of equals.
+    std::optional<Destination> reachNearest(std::span<const core::TilePos> goals, int maxCost);
 
     /// The movement points that the path to a reached tile takes.
     int costTo(core::TilePos pos) const;
@@ -70,6 +73,12 @@ private:
     };
 
     bool isClosed(int tile) const { return m_records[tile].search == m_search && m_records[tile].closed; }
+    bool isReached(core::TilePos pos, int maxCost) const;
+    bool hasOpenWithin(int maxCost) const { return !m_open.empty() && m_open.front().cost >> kPenaltyBits <= maxCost; }
+    StepRules stepRules();
+    bool hasEntrance(const StepRules& rules, core::TilePos goal) const;
+    /// Takes the cheapest open tile, whose best path is thereby known, and returns its index.
+    int closeNext(const StepRules& rules, int goal);
     void open(int tile, const Record& record);
     void expand(const StepRules& rules, int tile, int goal);
     int stepCost(const StepRules& rules, const GameTile& from, const GameTile& to, int direction, int movesLeft) const;
@@ -82,6 +91,7 @@ private:
     std::vector<Record> m_records;
     std::vector<OpenEntry> m_open; ///< A heap. A tile that is reached more cheaply is entered again.
     std::vector<std::int8_t> m_threats;
+    std::vector<bool> m_isGoal;
 };
 
 } // namespace rules

@@ -12,6 +12,16 @@ namespace rules {
 
 using core::TilePos;
 
+namespace {
+
+bool mayStayOn(const Unit& unit, TilePos goal)
+{
+    return !unit.isRemoved() &&
+           !risksSinking(unit.leader(), unit.unitType(), unit.state().world.tileAt(goal).terrain());
+}
+
+} // namespace
+
 int TradeNetwork::stepCost(TilePos from, TilePos to, const Unit* unit, int player, PathFlags flags, int direction) const
 {
     const World& world = m_state.world;
@@ -29,21 +39,25 @@ int TradeNetwork::stepCost(TilePos from, TilePos to, const Unit* unit, int playe
     return rules.mayEnter(origin, destination) ? rules.cost(origin, destination, direction) : -1;
 }
 
-Path TradeNetwork::findPath(TilePos from, TilePos to, Unit* unit, int player, PathFlags flags)
+PathSearch& TradeNetwork::searchFor(TilePos from, const Unit* unit, int player, PathFlags flags)
 {
-    const World& world = m_state.world;
-    if (from == to)
-        return {.direction = 0, .cost = 0};
-    if (!world.isTile(from) || !world.isTile(to))
-        return {};
-    if (unit && (unit->isRemoved() || risksSinking(unit->leader(), unit->unitType(), world.tileAt(to).terrain())))
-        return {};
-
     const PathSearch::Query query = {from, unit ? unit->id : -1, player, flags.without(PathFlag::StoreInUnit)};
     PathSearch& search = flags.has(PathFlag::Cached) ? *m_cachedSearch : *m_scratchSearch;
     if (!flags.has(PathFlag::Cached) || search.query() != query)
         search.start(query);
-    if (!search.reach(to))
+    return search;
+}
+
+Path TradeNetwork::findPath(TilePos from, TilePos to, Unit* unit, int player, PathFlags flags, int maxCost)
+{
+    const World& world = m_state.world;
+    if (from == to)
+        return {.direction = 0, .cost = 0};
+    if (!world.isTile(from) || !world.isTile(to) || (unit && !mayStayOn(*unit, to)))
+        return {};
+
+    PathSearch& search = searchFor(from, unit, player, flags);
+    if (!search.reach(to, maxCost))
         return {};
     if (!unit)
         return {core::oppositeDirection(search.directionBackFrom(to)), search.costTo(to)};
@@ -57,6 +71,16 @@ Path TradeNetwork::findPath(TilePos from, TilePos to, Unit* unit, int player, Pa
         }
     }
     return {search.firstStepTo(to), search.costTo(to)};
+}
+
+std::optional<Destination> TradeNetwork::findNearest(const Unit& unit, std::span<const TilePos> goals, PathFlags flags,
+                                                     int maxCost)
+{
+    std::vector<TilePos> possible(goals.begin(), goals.end());
+    std::erase_if(possible, [&](TilePos goal) { return unit.isAt(goal) || !mayStayOn(unit, goal); });
+    if (possible.empty())
+        return std::nullopt;
+    return searchFor(unit.pos, &unit, unit.owner, flags).reachNearest(possible, maxCost);
 }
 
 int TradeNetwork::pathDirectionAt(TilePos pos, bool cached) const

@@ -138,7 +138,6 @@ TradeNetwork::~TradeNetwork() = default;
 
 void TradeNetwork::init()
 {
-    visitCounts.assign(m_state.world.tileCount(), 0);
     m_connections = {};
     m_cachedSearch = std::make_unique<PathSearch>(m_state);
     m_scratchSearch = std::make_unique<PathSearch>(m_state);

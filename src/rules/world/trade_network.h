@@ -6,6 +6,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace rules {
@@ -18,9 +20,6 @@ class Unit;
 /// Which cities are connected for whom by road, air and sea, which goods reach them, and how units find their way.
 class TradeNetwork {
 public:
-    /// A counter for each tile, by which a unit's turn notices that it goes in circles. Not used here.
-    std::vector<int> visitCounts;
-
     explicit TradeNetwork(GameState& state);
     ~TradeNetwork();
 
@@ -53,7 +52,12 @@ public:
     int stepCost(core::TilePos from, core::TilePos to, const Unit* unit, int player, PathFlags flags,
                  int direction) const;
     /// The quickest path. With `PathFlag::Cached`, asking for many goals from one start costs one search in all.
-    Path findPath(core::TilePos from, core::TilePos to, Unit* unit, int player, PathFlags flags);
+    /// One that costs more than `maxCost` counts as none, and is not searched for.
+    Path findPath(core::TilePos from, core::TilePos to, Unit* unit, int player, PathFlags flags,
+                  int maxCost = kAnyPathCost);
+    /// The goal to which the unit has the quickest path, the first of equals; its own tile is never one.
+    std::optional<Destination> findNearest(const Unit& unit, std::span<const core::TilePos> goals, PathFlags flags,
+                                           int maxCost = kAnyPathCost);
     /// The direction from a tile back towards the start of the last search of that kind; 0 where it never came.
     int pathDirectionAt(core::TilePos pos, bool cached) const;
     /// To be called when something has changed that the cached search may have relied on.
@@ -73,6 +77,7 @@ private:
         std::vector<int> m_groupOf;
     };
 
+    PathSearch& searchFor(core::TilePos from, const Unit* unit, int player, PathFlags flags);
     void traceRoads(int player, int networkId);
     void connectByRoad(int player);
     void connectByAir(int player);

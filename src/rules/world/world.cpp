@@ -38,6 +38,7 @@ private:
 std::vector<core::Tile*> World::newTiles(int count)
 {
     m_resourceTiles.reset();
+    m_continentTiles.clear();
     m_gameTiles.clear();
     m_gameTiles.reserve(count);
     std::vector<core::Tile*> addresses;
@@ -56,6 +57,18 @@ std::span<const int> World::resourceTiles() const
         }
     }
     return *m_resourceTiles;
+}
+
+std::span<const int> World::continentTiles(int id) const
+{
+    if (id == -1)
+        return {};
+    if (m_continentTiles.empty()) {
+        m_continentTiles.resize(continents.size());
+        for (int index = 0; index < tileCount(); ++index)
+            m_continentTiles[tileAtIndex(index).continentId()].push_back(index);
+    }
+    return m_continentTiles[id];
 }
 
 void World::reset()

@@ -38,6 +38,8 @@ public:
     std::span<const GameTile> tiles() const { return m_gameTiles; }
     /// The indexes, ascending, of the tiles that carry a resource. Valid until a resource changes.
     std::span<const int> resourceTiles() const;
+    /// The indexes, ascending, of the tiles of a continent; none for -1. Valid until the continents change.
+    std::span<const int> continentTiles(int id) const;
 
     // Making the world
 
@@ -121,6 +123,7 @@ private:
     GameState& m_state;
     std::vector<GameTile> m_gameTiles;
     mutable std::optional<std::vector<int>> m_resourceTiles;
+    mutable std::vector<std::vector<int>> m_continentTiles; ///< Empty until it is asked for.
 };
 
 } // namespace rules

@@ -1,0 +1,125 @@
+#include "ai/unit/escorts.h"
+
+#include "ai/unit/actions.h"
+#include "ai/unit/attacks.h"
+
+namespace ai {
+namespace {
+
+bool canEscort(const Unit& unit)
+{
+    return unit.damage == 0 && unit.getDefenceStrength() > 0 && !unit.hasAbility(Ability::HiddenNationality);
+}
+
+bool meetsTerms(const Unit& ward, const Unit& escort, base::Flags<WardTerm> terms)
+{
+    return !(terms.has(WardTerm::NotFaster) && ward.getMaxMoves() > escort.getMaxMoves()) &&
+           !(terms.has(WardTerm::NotFortifiedInCity) && ward.isHolding() && ward.isInCity()) &&
+           !(terms.has(WardTerm::Carrying) && ward.countCargo() == 0);
+}
+
+bool needsEscort(const Unit& ward, const Unit& escort)
+{
+    return !ward.hasAbility(Ability::Submarine) && !outclasses(ward, escort) && !ward.keepsEscort(escort);
+}
+
+const Unit* chooseWard(Unit& unit, Strategy strategy, base::Flags<WardTerm> terms)
+{
+    std::vector<const Unit*> wards;
+    Tiles places;
+    for (const Unit& ward : unit.leader().units()) {
+        if (!ward.hasStrategy(strategy) || !meetsTerms(ward, unit, terms) || !needsEscort(ward, unit))
+            continue;
+        if (ward.isAt(unit.pos))
+            return &ward;
+        wards.push_back(&ward);
+        places.push_back(ward.pos);
+    }
+    const std::optional<int> chosen = soonest(unit, places, {});
+    return chosen ? wards[*chosen] : nullptr;
+}
+
+bool isRecovering(const Unit& unit)
+{
+    return unit.damage > 0 && unit.canHealAt(unit.pos);
+}
+
+bool standsInUnguardedCity(const Unit& unit)
+{
+    if (!unit.isInCity())
+        return false;
+    if (unit.hasStrategy(Strategy::Offence))
+        return countTroops(unit.state(), unit.pos) == 0;
+    return unit.hasStrategy(Strategy::Defence) && countGarrison(unit.state(), unit.pos, Strategy::Defence) == 0;
+}
+
+/// A step by which it remains an escort.
+bool stepAsEscort(Unit& unit, int direction)
+{
+    if (direction != 0)
+        unit.moveToNeighbour(direction);
+    return direction != 0;
+}
+
+void stayWith(Unit& unit, const Unit& ward)
+{
+    Unit* ship = ward.carrier();
+    if (unit.isLand() && ship && !ship->isArmy() && ship->canLoadInto(unit))
+        unit.loadInto(*ship);
+    else if (unit.isLand() && ward.movesLeft() == 0 && wantsToPillage(unit))
+        unit.bombard(unit.pos, false);
+    else
+        unit.setOrder(UnitOrder::Fortified);
+}
+
+} // namespace
+
+bool escortNearest(Unit& unit, Strategy strategy, base::Flags<WardTerm> terms)
+{
+    if (unit.leader().unitsWithStrategy(strategy) == 0 || unit.hasStrategy(strategy) || !canEscort(unit))
+        return false;
+    const Unit* ward = chooseWard(unit, strategy, terms);
+    if (!ward)
+        return false;
+    unit.setTarget(ward->id);
+    unit.setOrder(UnitOrder::None);
+    return true;
+}
+
+bool aiEscort(Unit& unit)
+{
+    const Unit* ward = unit.ward();
+    if (!ward)
+        return false;
+    if (standsInUnguardedCity(unit))
+        return hold(unit);
+    if (unit.isLand() && stepAsEscort(unit, stepTowardUnguardedCity(unit, Unguarded::Foreign, 1)))
+        return true;
+    if (!unit.isAt(ward->pos))
+        return stepAsEscort(unit, directionTo(unit, ward->pos));
+    stayWith(unit, *ward);
+    return true;
+}
+
+bool outclasses(const Unit& unit, const Unit& other)
+{
+    return rules::Combat::isBetterDefender(unit, unit.defenceValue(), &other, other.defenceValue());
+}
+
+bool isEscortReady(const Unit& ward)
+{
+    return ward.isWithBoundUnit() && ward.escort()->movesLeft() > 0 && !isRecovering(*ward.escort());
+}
+
+bool waitForEscort(Unit& ward)
+{
+    const Unit* escort = ward.escort();
+    return escort && (escort->movesLeft() == 0 || !escort->isAt(ward.pos)) && hold(ward);
+}
+
+bool waitForDamagedEscort(Unit& ward)
+{
+    return ward.isWithBoundUnit() && isRecovering(*ward.escort()) && (pillageHere(ward) || hold(ward));
+}
+
+} // namespace ai

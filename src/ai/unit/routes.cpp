@@ -1,0 +1,83 @@
+#include "ai/unit/routes.h"
+
+#include "base/math.h"
+
+namespace ai {
+namespace {
+
+bool liesOverseas(const Unit& unit, TilePos start, TilePos goal)
+{
+    const GameTile& from = unit.state().world.tileAt(start);
+    return unit.isLand() && from.isLand() && unit.state().world.tileAt(goal).continentId() != from.continentId();
+}
+
+int movesPerTurn(const Unit& unit)
+{
+    return std::max(unit.getMaxMoves(), 1);
+}
+
+} // namespace
+
+rules::Path pathTo(Unit& unit, TilePos goal, PathFlags flags, int maxCost)
+{
+    return pathFrom(unit, unit.pos, goal, flags, maxCost);
+}
+
+rules::Path pathFrom(Unit& unit, TilePos start, TilePos goal, PathFlags flags, int maxCost)
+{
+    if (liesOverseas(unit, start, goal))
+        return {};
+    return unit.state().network.findPath(start, goal, &unit, unit.owner, flags | PathFlag::Cached, maxCost);
+}
+
+int turnsToCover(const Unit& unit, int pathCost)
+{
+    const int perTurn = movesPerTurn(unit);
+    return pathCost <= 0 ? 0 : (pathCost + perTurn - unit.movesLeft() - 1) / perTurn + 1;
+}
+
+int costWithin(const Unit& unit, int turns)
+{
+    return turns <= 0 ? 0 : base::saturate(std::int64_t{turns - 1} * movesPerTurn(unit) + unit.movesLeft());
+}
+
+bool isReachableThisTurn(Unit& unit, TilePos goal, PathFlags flags)
+{
+    return pathTo(unit, goal, flags, costWithin(unit, 1)).cost > 0;
+}
+
+std::optional<TilePos> nearest(Unit& unit, std::span<const TilePos> goals, PathFlags flags, int maxCost)
+{
+    Tiles possible(goals.begin(), goals.end());
+    std::erase_if(possible, [&](TilePos goal) { return liesOverseas(unit, unit.pos, goal); });
+    const auto found = unit.state().network.findNearest(unit, possible, flags | PathFlag::Cached, maxCost);
+    return found ? std::optional(found->pos) : std::nullopt;
+}
+
+std::optional<int> soonest(Unit& unit, std::span<const TilePos> goals, PathFlags flags, int maxTurns)
+{
+    const std::optional<TilePos> first = nearest(unit, goals, flags, costWithin(unit, maxTurns));
+    if (!first)
+        return std::nullopt;
+    const int asSoon = costWithin(unit, turnsToCover(unit, pathTo(unit, *first, flags).cost));
+    int last = static_cast<int>(goals.size()) - 1;
+    while (!pathTo(unit, goals[last], flags, asSoon))
+        --last;
+    return last;
+}
+
+int directionTo(Unit& unit, TilePos goal, PathFlags flags)
+{
+    // Which of several equally quick paths is the best depends on the goal, so this is a search of its own.
+    return unit.state().network.findPath(unit.pos, goal, &unit, unit.owner, flags).direction;
+}
+
+int planRoute(Unit& unit, std::optional<TilePos> goal, PathFlags flags)
+{
+    const int direction = goal ? directionTo(unit, *goal, flags | PathFlag::StoreInUnit) : 0;
+    if (direction != 0)
+        unit.popPathStep();
+    return direction;
+}
+
+} // namespace ai

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ai/unit/common.h"
+
+#include <span>
+
+// Where a unit can get to, and how soon. There is never a path to the tile that it stands on.
+//
+// All questions with the same flags share one search, which goes no farther than they need: say how far is too far.
+
+namespace ai {
+
+rules::Path pathTo(Unit& unit, TilePos goal, PathFlags flags = {}, int maxCost = rules::kAnyPathCost);
+/// The path that the unit would have if it stood on `start`.
+rules::Path pathFrom(Unit& unit, TilePos start, TilePos goal, PathFlags flags, int maxCost = rules::kAnyPathCost);
+
+/// This turn is the first; a path that costs nothing, as on a railroad, takes 0 turns.
+int turnsToCover(const Unit& unit, int pathCost);
+/// The most that a path may cost if it is to take no more than so many turns.
+int costWithin(const Unit& unit, int turns);
+/// Whether the path takes exactly one turn, which a free one does not.
+bool isReachableThisTurn(Unit& unit, TilePos goal, PathFlags flags = {});
+
+/// The goal with the cheapest path; the first of equals.
+std::optional<TilePos> nearest(Unit& unit, std::span<const TilePos> goals, PathFlags flags = {},
+                               int maxCost = kOutOfReach - 1);
+/// The index of the goal that takes the fewest turns; the last of equals.
+std::optional<int> soonest(Unit& unit, std::span<const TilePos> goals, PathFlags flags, int maxTurns = kOutOfReach);
+
+/// The direction of the first step toward the goal; 0 when there is none.
+int directionTo(Unit& unit, TilePos goal, PathFlags flags = {});
+/// The same, with the steps after that one queued in a computer player's unit.
+int planRoute(Unit& unit, std::optional<TilePos> goal, PathFlags flags = {});
+
+} // namespace ai

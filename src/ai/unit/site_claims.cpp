@@ -1,0 +1,38 @@
+#include "ai/unit/site_claims.h"
+
+#include "ai/unit/surroundings.h"
+
+namespace ai {
+namespace {
+
+constexpr int kLeastSiteDistance = 5;
+
+bool bringsSettlers(const Unit& unit)
+{
+    return unit.hasStrategy(Strategy::Settle) ||
+           (unit.hasStrategy(Strategy::NavalTransport) && countAboard(unit, Strategy::Settle) > 0);
+}
+
+} // namespace
+
+SiteClaims::SiteClaims(const Unit& unit) : m_unit(unit)
+{
+    for (const Unit& other : unit.leader().units()) {
+        if (&other != &unit && unit.state().world.inBounds(other.settlePos) && bringsSettlers(other))
+            m_claims.push_back(other.settlePos);
+    }
+}
+
+bool SiteClaims::isSiteUnclaimed(TilePos pos) const
+{
+    return std::ranges::none_of(
+        m_claims, [&](TilePos claim) { return m_unit.state().world.distance(claim, pos) < kLeastSiteDistance; });
+}
+
+int SiteClaims::valueOf(TilePos pos) const
+{
+    const GameState& state = m_unit.state();
+    return isSiteUnclaimed(pos) ? state.strategist().citySiteValue(state, pos, m_unit.owner, false) : 0;
+}
+
+} // namespace ai

@@ -1,0 +1,175 @@
+// Warships escort the fleet, fight, hold straits, blockade and bombard, and explore when there is nothing else to do.
+#include "ai/unit/actions.h"
+#include "ai/unit/attacks.h"
+#include "ai/unit/escorts.h"
+#include "ai/unit/roles.h"
+#include "ai/unit/target_values.h"
+
+namespace ai {
+namespace {
+
+/// A patrol keeps nearer than this to some city of its owner.
+constexpr int kPatrolDistance = 10;
+
+/// What a warship asks of a ward, from the most to the least that it will settle for.
+constexpr std::array<base::Flags<WardTerm>, 4> kWardTerms = {{
+    {WardTerm::NotFaster, WardTerm::NotFortifiedInCity, WardTerm::Carrying},
+    {WardTerm::NotFaster, WardTerm::NotFortifiedInCity},
+    {WardTerm::NotFaster},
+    {},
+}};
+
+int countWarships(const GameState& state, TilePos pos, int viewer = -1)
+{
+    return countUnitsOnTile(state, pos, {.visibleTo = viewer, .role = UnitRole::Combat, .unitClass = core::UnitClass::Sea});
+}
+
+bool isOnStation(const Unit& ship)
+{
+    const rules::World& world = ship.state().world;
+    return ship.tile().isChokepoint() ||
+           world.neighbours(ship.pos).any([&](TilePos near) { return world.tileAt(near).holdsContinentCity(ship.owner); });
+}
+
+bool escortFleet(Unit& ship)
+{
+    return std::ranges::any_of(kWardTerms, [&](base::Flags<WardTerm> terms) {
+        return escortNearest(ship, Strategy::NavalTransport, terms) || escortNearest(ship, Strategy::NavalCarrier, terms);
+    });
+}
+
+bool attackNearby(Unit& ship)
+{
+    const Highest<TilePos> best = findNearbyAttack(ship, ship.continent(), attackThreshold(ship.leader()));
+    return stepToward(ship, best.choice, PathFlag::Attack);
+}
+
+bool holdStrait(Unit& ship)
+{
+    const GameState& state = ship.state();
+    if (isChokepointOpenTo(ship, ship.tile()) && countWarships(state, ship.pos) == 1)
+        return hold(ship);
+    const auto isUnguardedStrait = [&](const GameTile& tile) {
+        return isChokepointOpenTo(ship, tile) && countWarships(state, tile.pos(), ship.owner) == 0;
+    };
+    return stepTowardNearest(ship, tilesOn(state, ship.continent(), isUnguardedStrait));
+}
+
+/// A port cannot be closed while it opens onto other water, or while a ship that is not its enemy lies off it.
+bool canBlockade(const Unit& ship, const City& port)
+{
+    const GameState& state = ship.state();
+    const int body = ship.continent();
+    if (!planFor(ship.leader(), port.continent()).has(ContinentPlan::Attack) ||
+        !ship.mayAttackPlayer(port.m_cOwner, false) || !port.bordersWaterBody(body) || !port.hasWaterTrade())
+        return false;
+
+    return !state.world.neighbours(port.pos()).any([&](TilePos near) {
+        const GameTile& tile = state.world.tileAt(near);
+        if (tile.isLand())
+            return false;
+        return tile.continentId() != body ||
+               (combatUnitOwnerAt(state, near, ship.owner, true) != -1 &&
+                !port.owner().isAtWarWith(combatUnitOwnerAt(state, near, port.m_cOwner, false)));
+    });
+}
+
+bool blockade(Unit& ship)
+{
+    const GameState& state = ship.state();
+    Tiles gaps;
+    for (const City* port : targetCities(ship.leader())) {
+        if (!canBlockade(ship, *port))
+            continue;
+        for (const TilePos pos : tilesAround(state, port->pos(), 1, ship.continent())) {
+            if (ship.isAt(pos) && countWarships(state, pos) == 1)
+                return hold(ship);
+            if (countWarships(state, pos, ship.owner) == 0)
+                gaps.push_back(pos);
+        }
+    }
+    return stepTowardNearest(ship, gaps);
+}
+
+/// The coast tiles from which it has something to fire at, in index order. Targets are few, so it starts from those.
+Tiles firingPositions(const Unit& ship)
+{
+    const rules::World& world = ship.state().world;
+    const core::PlayerSet foes = attackablePlayers(ship, false);
+    const core::PlayerSet landowners = foes.without(core::kBarbarians);
+    const int body = ship.continent();
+    const int inRange = spiralWithin(ship.unitType().bombardRange);
+
+    Tiles positions;
+    for (const GameTile& target : world.tiles()) {
+        if (!(target.hasUnits() || landowners.has(target.owner())) || artilleryValue(ship, target.pos(), false) == 0)
+            continue;
+        for (const TilePos pos : world.around(target.pos(), inRange)) {
+            const GameTile& tile = world.tileAt(pos);
+            if (tile.terrain() == core::TerrainType::Coast && tile.continentId() == body)
+                positions.push_back(pos);
+        }
+    }
+    std::ranges::sort(positions, {}, [&](TilePos pos) { return world.indexOf(pos); });
+    return positions;
+}
+
+bool canExploreFurther(const Unit& ship)
+{
+    const base::Flags<Explored> explored = explorationOf(ship.leader(), ship.continent());
+    const auto opensUp = [&](Explored depth, core::TerrainType terrain) {
+        return !explored.has(depth) && !risksSinking(ship.leader(), ship.unitType(), terrain);
+    };
+    return explored.none() || opensUp(Explored::Seas, core::TerrainType::Sea) ||
+           opensUp(Explored::Oceans, core::TerrainType::Ocean);
+}
+
+bool patrolHomeWaters(Unit& ship)
+{
+    GameState& state = ship.state();
+    return wander(ship, ship.continent(), [&](const GameTile& tile) {
+        const bool isNearHome = ship.leader().cities().any(
+            [&](const City& city) { return state.world.distance(city.pos(), tile.pos()) < kPatrolDistance; });
+        return isNearHome ? state.game.random(kWanderDraw, "Unit AI Naval Power City Rand") : 0;
+    });
+}
+
+bool commandTheSea(Unit& ship)
+{
+    return (hasGuns(ship) && fireAt(ship, bestBombardTarget(ship))) || holdStrait(ship) || blockade(ship) ||
+           (hasGuns(ship) && stepTowardNearest(ship, firingPositions(ship)));
+}
+
+bool cruise(Unit& ship)
+{
+    return (canExploreFurther(ship) && joinExplorers(ship, ship.continent())) ||
+           huntAcross(ship, ship.continent(), false, BarbarianPrey::WithinFourTurns) || patrolHomeWaters(ship);
+}
+
+bool actAsWarship(Unit& ship)
+{
+    if (!ship.hasAttackLeft())
+        return isOnStation(ship) && hold(ship);
+    return (ship.damage > 0 && ship.canHealAt(ship.pos) && hold(ship)) || followQueuedPath(ship) || escortFleet(ship) ||
+           attackNearby(ship) || healIfDamaged(ship) || commandTheSea(ship) || cruise(ship);
+}
+
+} // namespace
+
+void aiNavalPower(Unit& unit)
+{
+    if (!actAsWarship(unit))
+        garrisonOrHold(unit);
+}
+
+bool standInForWarship(Unit& unit)
+{
+    const Leader& owner = unit.leader();
+    if (owner.unitsWithStrategy(Strategy::NavalPower) > 0 || owner.buildsWithStrategy(Strategy::NavalPower) > 0 ||
+        unit.getAttackStrength() == 0 || unit.getDefenceStrength() == 0 || unit.countCargo() > 0)
+        return false;
+    aiNavalPower(unit);
+    return true;
+}
+
+} // namespace ai

@@ -1,0 +1,347 @@
+// A worker decides what to work on next. It only gives itself an order; the orders do the work.
+#include "ai/player/queries.h"
+#include "ai/unit/actions.h"
+#include "ai/unit/roles.h"
+#include "ai/unit/worker_jobs.h"
+
+#include <utility>
+
+namespace ai {
+namespace {
+
+// A computer player gives up a cornered worker that is farther than this from its cities.
+constexpr int kNativeLeash = 8;
+constexpr int kCaptiveLeash = 4;
+
+/// A city with no more food to spare has water led to it.
+constexpr int kMeagreSurplus = 1;
+/// A city with more workers than this gets none from elsewhere, and with one more it lets its own go.
+constexpr int kWorkersPerCity = 1;
+
+// The way to a resource counts so many times shorter when the home city lacks it.
+constexpr int kLinkPreference = 2;
+constexpr int kColonyPreference = 8;
+
+constexpr int kNoHome = -1;
+
+bool giveOrder(Unit& worker, int homeId, UnitOrder order, TilePos goal = core::kNoTile)
+{
+    worker.aiTarget = homeId;
+    worker.setTarget(-1);
+    worker.setOrder(order);
+    worker.gotoPos = goal;
+    return true;
+}
+
+/// Takes an order in which it serves no city.
+bool leaveHomeFor(Unit& worker, UnitOrder order)
+{
+    if (!takeOrder(worker, order))
+        return false;
+    worker.aiTarget = kNoHome;
+    return true;
+}
+
+void rest(Unit& worker)
+{
+    giveOrder(worker, kNoHome, UnitOrder::Fortified);
+}
+
+rules::NearestCity nearestOwnCity(const Unit& worker)
+{
+    return nearestCity(worker.state(), worker.pos, {.owner = worker.owner, .continent = continentUnder(worker)});
+}
+
+void flee(Unit& worker)
+{
+    if (leaveHomeFor(worker, UnitOrder::Garrison))
+        return;
+    const int leash = worker.nationality == worker.leader().m_iRace ? kNativeLeash : kCaptiveLeash;
+    if (!worker.leader().isHuman() && nearestOwnCity(worker).distance > leash)
+        worker.disbandInCity();
+    else
+        rest(worker);
+}
+
+void copeWithoutHome(Unit& worker)
+{
+    if (worker.leader().isHuman())
+        worker.cancelOrders();
+    else if (worker.leader().m_iCities == 0)
+        rest(worker);
+    else
+        worker.disbandInCity();
+}
+
+/// The search for the next task of a worker that has a home city.
+class Foreman {
+public:
+    Foreman(Unit& worker, City& home)
+        : m_worker(worker), m_home(home), m_state(worker.state()), m_world(m_state.world), m_owner(worker.leader()),
+          m_continent(continentUnder(worker)), m_replace(mayReplaceWorks(worker))
+    {}
+
+    bool assignTask() const
+    {
+        if (linkLocalResource() || leadWaterHome() || cleanUpHome())
+            return true;
+        const std::optional<TilePos> homeTile = tileToImprove(m_worker, m_home);
+        return (homeTile && isPressingAtHome(*homeTile) && improveAtHome(*homeTile)) || linkDistantResource() ||
+               linkCity() || helpOtherCity(!homeTile) || foundColony(Wanted::MissingStrategic) ||
+               (homeTile && m_home.countUnitsHeadingHere() <= kWorkersPerCity + 1 && improveAtHome(*homeTile)) ||
+               foundColony(Wanted::Any) || fortifyChokepoint() || buildRoadAnywhere();
+    }
+
+    void retire() const
+    {
+        const bool isHome = m_worker.isAt(m_home.pos());
+        if (!isHome && (goHome() || leaveHomeFor(m_worker, UnitOrder::Garrison)))
+            return;
+        if (m_owner.isHuman())
+            m_worker.cancelOrders();
+        else if (!isHome)
+            rest(m_worker);
+        else if (Unit::cityCanGrow(m_home))
+            m_worker.joinCity(m_home);
+        else
+            m_worker.disbandInCity();
+    }
+
+private:
+    enum class Wanted { MissingStrategic, Any };
+
+    bool goHome() const
+    {
+        return pathTo(m_worker, m_home.pos()) && giveOrder(m_worker, m_home.m_iId, UnitOrder::GoTo, m_home.pos());
+    }
+
+    // Roads to resources and cities
+
+    bool canBuild(Job job, TilePos pos) const
+    {
+        return m_owner.hasTech(m_state.scenario.workerJob(job).requiredTech) && m_owner.hasTerraformResources(job, pos);
+    }
+
+    bool canBuildRoadsAt(TilePos pos) const { return canBuild(Job::Road, pos) || canBuild(Job::Railroad, pos); }
+
+    UnitOrder roadOrderFrom(TilePos pos) const
+    {
+        return canBuild(Job::Railroad, pos) ? UnitOrder::BuildRailroadTo : UnitOrder::BuildRoadTo;
+    }
+
+    bool isUnclaimed(TilePos pos) const { return countUnitsTargeting(m_owner, pos) == 0; }
+
+    /// A road must start from the home city's network, so a worker that stands off it goes home first.
+    bool buildOutward(std::optional<TilePos> goal, UnitOrder order, int homeId) const
+    {
+        if (!goal || !canBuildRoadsAt(m_home.pos()))
+            return false;
+        if (m_state.network.reachesTile(m_home, m_worker.pos) && pathTo(m_worker, *goal, PathFlag::AvoidEnemyTerritory))
+            return giveOrder(m_worker, homeId, order, *goal);
+        return goHome();
+    }
+
+    bool linkUp(std::optional<TilePos> goal, int homeId) const
+    {
+        return goal && buildOutward(goal, roadOrderFrom(m_home.pos()), homeId);
+    }
+
+    bool needsLink(TilePos pos) const
+    {
+        return m_world.tileAt(pos).owner() == m_worker.owner && !m_state.network.reachesTile(m_home, pos) &&
+               isUnclaimed(pos);
+    }
+
+    template <typename Predicate>
+    std::optional<TilePos> bestDeposit(int preference, Predicate suits) const
+    {
+        Lowest<TilePos> best;
+        for (const Deposit& deposit : depositsOn(m_state, m_continent, m_worker.owner)) {
+            if (!suits(deposit))
+                continue;
+            const int divisor = m_home.hasResource(deposit.good) ? 1 : preference;
+            if (const rules::Path path = pathTo(m_worker, deposit.pos, PathFlag::NoTrespass, best.cost * divisor))
+                best.offer(deposit.pos, path.cost / divisor);
+        }
+        return best.choice;
+    }
+
+    bool linkLocalResource() const
+    {
+        Tiles missing = tilesAround(m_state, m_home.pos(), m_home.m_iCultureLevel, m_continent);
+        std::erase_if(missing, [&](TilePos pos) {
+            const std::optional<Deposit> deposit = depositAt(m_state, pos, m_worker.owner);
+            return !deposit || m_home.hasResource(deposit->good) || !needsLink(pos);
+        });
+        if (std::ranges::count(missing, m_worker.pos) == 0)
+            return linkUp(nearest(m_worker, missing, PathFlag::NoTrespass), m_home.m_iId);
+
+        if (!canBuildRoadsAt(m_home.pos()))
+            return false;
+        if (canBuildRoadsAt(m_worker.pos) && pathTo(m_worker, m_home.pos(), PathFlag::AvoidEnemyTerritory))
+            return giveOrder(m_worker, m_home.m_iId, roadOrderFrom(m_worker.pos), m_home.pos());
+        return goHome();
+    }
+
+    bool linkDistantResource() const
+    {
+        return linkUp(bestDeposit(kLinkPreference, [&](const Deposit& deposit) { return needsLink(deposit.pos); }), kNoHome);
+    }
+
+    bool isOffNetwork(const City& city) const
+    {
+        return city.continent() == m_continent && !shareRoadNetwork(m_owner, city.pos(), m_worker.pos);
+    }
+
+    /// Whether a road to the foreign city would open trade between the two capitals.
+    bool wouldOpenTrade(const City& city) const
+    {
+        return m_home.isConnectedToCapital() && city.isConnectedToCapital() && !isEnemyOrTarget(m_owner, city.m_cOwner) &&
+               !m_state.network.areConnected(m_owner.capital(), city.owner().capital(), -1) &&
+               countUnitsTargetingCitiesOf(m_owner, city.m_cOwner, m_continent) == 0;
+    }
+
+    bool linkCity() const
+    {
+        Tiles own;
+        for (const City& city : m_owner.cities()) {
+            if (&city != &m_home && isOffNetwork(city) && isUnclaimed(city.pos()))
+                own.push_back(city.pos());
+        }
+        if (const std::optional<TilePos> goal = nearest(m_worker, own, PathFlag::NoTrespass))
+            return linkUp(goal, kNoHome);
+
+        Tiles foreign;
+        for (const City& city : m_state.cities) {
+            if (city.m_cOwner != m_worker.owner && isOffNetwork(city) && wouldOpenTrade(city))
+                foreign.push_back(city.pos());
+        }
+        return linkUp(nearest(m_worker, foreign, PathFlag::AvoidEnemyTerritory), kNoHome);
+    }
+
+    bool foundColony(Wanted wanted) const
+    {
+        if (m_owner.isHuman() || m_owner.m_aiContinentCities[m_continent] <= 1 || !m_home.isConnectedToCapital())
+            return false;
+        const auto suits = [&](const Deposit& deposit) {
+            return (wanted == Wanted::Any || (deposit.isStrategic && !m_home.hasResource(deposit.good))) &&
+                   !m_world.tileAt(deposit.pos).has(core::TileFlag::InWorkArea) &&
+                   m_world.checkColonySite(deposit.pos, m_worker.owner) == core::SiteCheck::Allowed &&
+                   isUnclaimed(deposit.pos);
+        };
+        return buildOutward(bestDeposit(wanted == Wanted::Any ? kColonyPreference : 1, suits), UnitOrder::BuildColony,
+                            m_home.m_iId);
+    }
+
+    // The cities' land
+
+    bool leadWaterHome() const
+    {
+        if (m_home.m_iFoodSurplus > kMeagreSurplus || !lacksWater(m_home))
+            return false;
+        const int formerHome = std::exchange(m_worker.aiTarget, m_home.m_iId);
+        if (takeOrder(m_worker, UnitOrder::IrrigateForCity))
+            return true;
+        m_worker.aiTarget = formerHome;
+        return false;
+    }
+
+    bool cleanUpHome() const
+    {
+        return m_home.hasPollutedWorkableTile() && leaveHomeFor(m_worker, UnitOrder::AutoClearPollution);
+    }
+
+    bool isInUseOrPolluted(TilePos pos) const
+    {
+        return m_world.tileAt(pos).workedBy != -1 || m_world.tileAt(pos).hasPollution();
+    }
+
+    bool isPressingAtHome(TilePos pos) const
+    {
+        const int citizensSoon = m_home.m_iSize + (m_home.isCapital() ? 2 : 1);
+        return isInUseOrPolluted(pos) || m_home.countTilesWithoutWork(m_replace) <= citizensSoon;
+    }
+
+    bool improveAtHome(TilePos pos) const
+    {
+        if (m_worker.isAt(pos))
+            return giveOrder(m_worker, m_home.m_iId, m_home.tileImprovementNeed(pos, m_replace));
+        return pathTo(m_worker, pos) && giveOrder(m_worker, m_home.m_iId, UnitOrder::GoTo, pos);
+    }
+
+    bool helpOtherCity(bool isHomeFinished) const
+    {
+        Tiles tiles;
+        std::vector<int> cityIds;
+        for (const City& city : m_owner.cities()) {
+            if (&city == &m_home || city.continent() != m_continent || city.countUnitsHeadingHere() > kWorkersPerCity)
+                continue;
+            const std::optional<TilePos> tile = tileToImprove(m_worker, city);
+            if (tile && (isHomeFinished || isInUseOrPolluted(*tile) || city.countTilesWithoutWork(m_replace) < city.m_iSize)) {
+                tiles.push_back(*tile);
+                cityIds.push_back(city.m_iId);
+            }
+        }
+        const std::optional<TilePos> goal = nearest(m_worker, tiles, PathFlag::NoTrespass);
+        return goal && giveOrder(m_worker, cityIds[std::ranges::find(tiles, *goal) - tiles.begin()], UnitOrder::GoTo, *goal);
+    }
+
+    // The rest of the owner's land
+
+    /// Starts the job if its own tile needs it, else goes to one that does.
+    template <typename Predicate>
+    bool workSomewhere(Job job, Predicate needsIt) const
+    {
+        const auto isWaiting = [&](const GameTile& tile) {
+            return tile.owner() == m_worker.owner && needsIt(tile) && !isBeingWorked(m_state, tile.pos());
+        };
+        if (isWaiting(m_worker.tile()))
+            return giveOrder(m_worker, kNoHome, rules::orderForJob(job));
+        const std::optional<TilePos> goal = leastCrowded(m_worker, tilesOn(m_state, m_continent, isWaiting), {}, 0);
+        return goal && giveOrder(m_worker, kNoHome, UnitOrder::GoTo, *goal);
+    }
+
+    bool fortifyChokepoint() const
+    {
+        return workSomewhere(Job::Fort, [&](const GameTile& tile) {
+            return tile.isChokepoint() && countGarrison(m_state, tile.pos(), Strategy::Defence) > 0 &&
+                   m_owner.canTerraformTile(Job::Fort, tile.pos());
+        });
+    }
+
+    bool buildRoadAnywhere() const
+    {
+        const Job jobHere = m_owner.canTerraformTile(Job::Railroad, m_worker.pos) ? Job::Railroad : Job::Road;
+        return workSomewhere(jobHere, [&](const GameTile& tile) {
+            return m_owner.canTerraformTile(Job::Road, tile.pos()) || m_owner.canTerraformTile(Job::Railroad, tile.pos());
+        });
+    }
+
+    Unit& m_worker;
+    City& m_home;
+    const GameState& m_state;
+    const rules::World& m_world;
+    const Leader& m_owner;
+    int m_continent;
+    bool m_replace;
+};
+
+} // namespace
+
+void aiTerraform(Unit& unit)
+{
+    if (isThreatened(unit, kWorkerAlarmRange))
+        return flee(unit);
+
+    City* home = unit.state().cities.objectAt(unit.aiTarget);
+    if (!home)
+        home = nearestOwnCity(unit).city;
+    if (!home)
+        return copeWithoutHome(unit);
+
+    const Foreman foreman(unit, *home);
+    if (!foreman.assignTask())
+        foreman.retire();
+}
+
+} // namespace ai
