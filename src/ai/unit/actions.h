@@ -43,20 +43,21 @@ bool stroll(Unit& unit, std::optional<TilePos> goal);
 template <typename Weigh>
 bool roam(Unit& unit, int continent, Weigh weigh)
 {
-    Highest<TilePos> best;
+    MostValued<TilePos> best;
     for (const TilePos pos : tilesAround(unit.state(), unit.pos, 1, continent)) {
         const int weight = weigh(unit.state().world.tileAt(pos));
-        if (weight > best.score && pathTo(unit, pos, PathFlag::Attack))
+        if (weight > best.value && pathTo(unit, pos, PathFlag::Attack))
             best.offer(pos, weight);
     }
-    return stroll(unit, best.choice);
+    return stroll(unit, best.item);
 }
 
 /// Roams, but never back to where it came from.
 template <typename Weigh>
 bool wander(Unit& unit, int continent, Weigh weigh)
 {
-    return roam(unit, continent, [&](const GameTile& tile) { return tile.pos() == unit.previousPos ? 0 : weigh(tile); });
+    return roam(unit, continent,
+                [&](const GameTile& tile) { return tile.pos() == unit.previousPos ? 0 : weigh(tile); });
 }
 
 /// Wanders in the owner's territory, or onto a goody hut. `label` names the draws.

@@ -15,7 +15,8 @@ AirThreats::AirThreats(const Unit& unit) : m_unit(unit)
             continue;
         const core::UnitType& type = other.unitType();
         if (type.bombardStrength > 0 && owner.treatsUnitAsEnemy(other))
-            m_bombers.push_back({other.pos, type.operationalRange, owner.isAtWarWithUnit(other) ? kEnemyBomberWeight : 1});
+            m_bombers.push_back(
+                {other.pos, type.operationalRange, owner.isAtWarWithUnit(other) ? kEnemyBomberWeight : 1});
         if (other.order == UnitOrder::AirSuperiority && unit.mayAttackUnit(other, false))
             m_interceptors.push_back({other.pos, other.interceptionReach(), 1});
     }

@@ -82,7 +82,7 @@ int importanceOf(const Leader& owner, int continent)
 std::optional<TilePos> bestFrontBase(const Unit& bomber, const Tiles& bases)
 {
     const std::vector<const City*> targets = targetCities(bomber.leader());
-    Highest<TilePos> best;
+    MostValued<TilePos> best;
     for (const TilePos base : bases) {
         for (const City* target : targets) {
             if (!isInRange(bomber, base, *target))
@@ -91,22 +91,22 @@ std::optional<TilePos> bestFrontBase(const Unit& bomber, const Tiles& bases)
             best.offer(base, std::max(importanceOf(bomber.leader(), target->continent()) - others, 1));
         }
     }
-    return best.choice;
+    return best.item;
 }
 
 std::optional<TilePos> baseNearestToEnemy(const Unit& bomber, Tiles cities, const Tiles& carriers)
 {
-    std::erase_if(cities,
-                  [&](TilePos city) { return countOthersAt(bomber, city, Strategy::AirBombard) > kCrowdedForwardBase; });
+    std::erase_if(
+        cities, [&](TilePos city) { return countOthersAt(bomber, city, Strategy::AirBombard) > kCrowdedForwardBase; });
     cities.insert(cities.end(), carriers.begin(), carriers.end());
 
-    Lowest<TilePos> best;
+    Cheapest<TilePos> best;
     const core::PlayerSet foes = attackablePlayers(bomber, false).without(core::kBarbarians);
     for (const TilePos base : cities) {
         for (const int foe : foes)
             best.offer(base, nearestCity(bomber.state(), base, {.owner = foe}).stepDistance);
     }
-    return best.choice;
+    return best.item;
 }
 
 bool isSafelyBased(const Unit& aircraft)
@@ -137,7 +137,7 @@ bool actAsBomber(Unit& bomber)
 
 std::optional<TilePos> mostThreatenedBase(const Unit& fighter, const AirThreats& threats)
 {
-    Highest<TilePos> best;
+    MostValued<TilePos> best;
     const auto consider = [&](TilePos base, const City* city) {
         const int threat = threats.bomberThreat(base);
         if (threat == 0)
@@ -150,7 +150,7 @@ std::optional<TilePos> mostThreatenedBase(const Unit& fighter, const AirThreats&
         consider(city.pos(), &city);
     for (const TilePos carrier : carrierBases(fighter))
         consider(carrier, nullptr);
-    return best.choice;
+    return best.item;
 }
 
 bool flySortie(Unit& fighter, const AirThreats& threats)
@@ -183,7 +183,8 @@ bool dropTroops(Unit& aircraft)
 
 int stagingValue(const GameState& state, TilePos base, const City& target)
 {
-    int value = countWithStrategy(state, base, Strategy::Offence) + countWithStrategy(state, base, Strategy::Defence) + 1;
+    int value =
+        countWithStrategy(state, base, Strategy::Offence) + countWithStrategy(state, base, Strategy::Defence) + 1;
     if (countWithStrategy(state, base, Strategy::AirTransport) == 0)
         value *= 2;
     return state.world.continent(target.continent()).size > kSmallContinent ? 2 * value : value;
@@ -192,7 +193,7 @@ int stagingValue(const GameState& state, TilePos base, const City& target)
 bool moveToStagingCity(Unit& aircraft)
 {
     const std::vector<const City*> targets = targetCities(aircraft.leader());
-    Highest<TilePos> best;
+    MostValued<TilePos> best;
     for (const TilePos base : secureCities(aircraft.leader())) {
         for (const City* target : targets) {
             if (!isInRange(aircraft, base, *target))
@@ -202,7 +203,7 @@ bool moveToStagingCity(Unit& aircraft)
             best.offer(base, stagingValue(aircraft.state(), base, *target));
         }
     }
-    if (!flyTo(aircraft, best.choice))
+    if (!flyTo(aircraft, best.item))
         return false;
     aircraft.unloadAt(aircraft.pos);
     return true;

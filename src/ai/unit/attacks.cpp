@@ -1,5 +1,6 @@
 #include "ai/unit/attacks.h"
 
+#include "ai/player/standing.h"
 #include "ai/unit/actions.h"
 #include "rules/world/colony.h"
 
@@ -62,12 +63,12 @@ bool looksOccupied(const GameTile& tile, int viewer)
 
 int attackThreshold(const Leader& owner)
 {
-    return kAttackOdds + kOddsPerAggression * owner.gameRace().effectiveAggression();
+    return kAttackOdds + kOddsPerAggression * aggressionOf(owner);
 }
 
 int siegeThreshold(const Leader& owner)
 {
-    return kSiegeOdds + kOddsPerAggression * owner.gameRace().effectiveAggression();
+    return kSiegeOdds + kOddsPerAggression * aggressionOf(owner);
 }
 
 int stepTowardUnguardedCity(Unit& unit, Unguarded whose, int maxTurns)
@@ -106,10 +107,10 @@ std::optional<TilePos> findCertainKill(Unit& unit, core::PlayerSet foes, int ran
     return std::nullopt;
 }
 
-Highest<TilePos> findNearbyAttack(Unit& unit, int continent, int threshold)
+MostValued<TilePos> findNearbyAttack(Unit& unit, int continent, int threshold)
 {
     const GameState& state = unit.state();
-    Highest<TilePos> best;
+    MostValued<TilePos> best;
     int fewestTurns = kOutOfReach;
     for (const TilePos pos : state.world.around(unit.pos, core::kSpiralSize)) {
         const GameTile& tile = state.world.tileAt(pos);
@@ -119,7 +120,7 @@ Highest<TilePos> findNearbyAttack(Unit& unit, int continent, int threshold)
         if (occupant == -1 || !unit.mayAttackPlayer(occupant, tile.hasCity()))
             continue;
         const int score = state.combat.estimateOdds(unit, pos) + (tile.hasCity() ? kCityOddsBonus : 0);
-        if (score < threshold || score <= best.score)
+        if (score < threshold || score <= best.value)
             continue;
 
         const bool isByHome = state.world.ownsTileNear(pos, unit.owner);
@@ -135,8 +136,8 @@ Highest<TilePos> findNearbyAttack(Unit& unit, int continent, int threshold)
 
 bool attackAtGoodOdds(Unit& unit)
 {
-    const Highest<TilePos> best = findNearbyAttack(unit, continentUnder(unit), siegeThreshold(unit.leader()));
-    return stepToward(unit, best.choice, PathFlag::Attack);
+    const MostValued<TilePos> best = findNearbyAttack(unit, continentUnder(unit), siegeThreshold(unit.leader()));
+    return stepToward(unit, best.item, PathFlag::Attack);
 }
 
 bool huntAcross(Unit& unit, int continent, bool includeTargets, BarbarianPrey barbarians)
@@ -148,7 +149,7 @@ bool huntAcross(Unit& unit, int continent, bool includeTargets, BarbarianPrey ba
     if (foes.none())
         return false;
 
-    Lowest<TilePos> prey;
+    Cheapest<TilePos> prey;
     int preyValue = 0;
     PathFlags preyFlags;
     for (const TilePos pos :
@@ -163,7 +164,7 @@ bool huntAcross(Unit& unit, int continent, bool includeTargets, BarbarianPrey ba
             continue;
 
         PathFlags flags = PathFlag::Attack;
-        int maxCost = prey.cost - 1;
+        int maxCost = prey.value - 1;
         if (isBarbarian && barbarians == BarbarianPrey::WithoutTrespass)
             flags.set(PathFlag::NoTrespass);
         else if (isBarbarian)
@@ -174,7 +175,7 @@ bool huntAcross(Unit& unit, int continent, bool includeTargets, BarbarianPrey ba
             preyFlags = flags;
         }
     }
-    return stepToward(unit, prey.choice, preyFlags);
+    return stepToward(unit, prey.item, preyFlags);
 }
 
 } // namespace ai

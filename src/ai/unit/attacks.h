@@ -25,7 +25,7 @@ int stepTowardUnguardedPlace(Unit& unit, Unguarded whose, int maxTurns);
 std::optional<TilePos> findCertainKill(Unit& unit, core::PlayerSet foes, int range);
 /// The best fight within eight tiles that it can have this turn or by the owner's territory. The score is the odds,
 /// with a bonus for a city.
-Highest<TilePos> findNearbyAttack(Unit& unit, int continent, int threshold);
+MostValued<TilePos> findNearbyAttack(Unit& unit, int continent, int threshold);
 /// Makes for such a fight on land, at the siege threshold.
 bool attackAtGoodOdds(Unit& unit);
 

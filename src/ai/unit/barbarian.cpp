@@ -12,27 +12,19 @@ constexpr int kRaidRange = 6;
 constexpr int kRaidTurns = 2;
 constexpr int kWeightPerStepFromCity = 16;
 
-core::PlayerSet enemiesOf(const Unit& unit)
-{
-    core::PlayerSet enemies;
-    for (const int player : unit.state().livingNations())
-        enemies.set(player, unit.leader().isAtWarWith(player));
-    return enemies;
-}
-
 /// On land, a city counts as half as far as units in the open.
 bool closeInOnEnemy(Unit& unit)
 {
     const GameState& state = unit.state();
-    const core::PlayerSet enemies = enemiesOf(unit);
-    Lowest<TilePos> best;
+    const core::PlayerSet enemies = unit.leader().enemies();
+    Cheapest<TilePos> best;
     for (const TilePos pos : tilesAround(state, unit.pos, kRaidRange, continentUnder(unit))) {
         if (!enemies.has(unitOwnerAt(state, pos, unit.owner, true)))
             continue;
-        if (const rules::Path path = pathTo(unit, pos, PathFlag::Attack, best.cost))
+        if (const rules::Path path = pathTo(unit, pos, PathFlag::Attack, best.value))
             best.offer(pos, unit.isLand() && !cityAt(state, pos) ? 2 * path.cost : path.cost);
     }
-    return stepToward(unit, best.choice, PathFlag::Attack);
+    return stepToward(unit, best.item, PathFlag::Attack);
 }
 
 bool driftAwayFromCities(Unit& ship)
@@ -72,7 +64,7 @@ bool drift(Unit& unit)
 bool raidByLand(Unit& unit)
 {
     return guardCamp(unit) || followQueuedPath(unit) ||
-           stepToward(unit, findCertainKill(unit, enemiesOf(unit), kKillRange), PathFlag::Attack) ||
+           stepToward(unit, findCertainKill(unit, unit.leader().enemies(), kKillRange), PathFlag::Attack) ||
            step(unit, stepTowardUnguardedPlace(unit, Unguarded::Foreign, kRaidTurns)) || pillageHere(unit) ||
            healIfDamaged(unit) || closeInOnEnemy(unit) || drift(unit);
 }

@@ -83,7 +83,8 @@ bool stepTowardShip(Unit& unit, int maxTurns)
 
 bool joinArmyHere(Unit& unit)
 {
-    return board(unit, fullestCarrierAt(unit.state(), unit.pos, [&](const Unit& army) { return isArmyFor(army, unit); }));
+    return board(unit,
+                 fullestCarrierAt(unit.state(), unit.pos, [&](const Unit& army) { return isArmyFor(army, unit); }));
 }
 
 bool stepTowardArmy(Unit& unit)

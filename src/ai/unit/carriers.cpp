@@ -55,19 +55,20 @@ bool coverTargetCity(Unit& carrier)
 {
     const Leader& owner = carrier.leader();
     std::vector<const City*> targets = targetCities(owner);
-    std::erase_if(targets, [&](const City* city) { return !planFor(owner, city->continent()).has(ContinentPlan::Attack); });
+    std::erase_if(targets,
+                  [&](const City* city) { return !planFor(owner, city->continent()).has(ContinentPlan::Attack); });
     return coverAnyOf(carrier, targets);
 }
 
 bool coverEnemyPort(Unit& carrier)
 {
     const int body = carrier.continent();
-    Lowest<const City*> port;
+    Cheapest<const City*> port;
     for (const City& city : carrier.state().cities) {
         if (isEnemyOrTarget(carrier.leader(), city.m_cOwner) && city.bordersWaterBody(body))
             port.offer(&city, carrier.state().world.distance(carrier.pos, city.pos()));
     }
-    return port.choice && coverAnyOf(carrier, {*port.choice});
+    return port.item && coverAnyOf(carrier, {*port.item});
 }
 
 bool actAsCarrier(Unit& carrier)
@@ -108,11 +109,11 @@ int launchRange(const Unit& ship)
 std::optional<TilePos> chooseLaunchPoint(Unit& ship, bool retaliationOnly)
 {
     const int range = launchRange(ship);
-    Highest<TilePos> best;
+    MostValued<TilePos> best;
     int costToBeat = kOutOfReach;
     for (const City& city : ship.state().cities) {
         const int value = nuclearTargetValue(ship, city, retaliationOnly);
-        if (value <= best.score)
+        if (value <= best.value)
             continue;
         const std::optional<TilePos> point =
             isWithin(ship, range, city)
@@ -123,7 +124,7 @@ std::optional<TilePos> chooseLaunchPoint(Unit& ship, bool retaliationOnly)
             costToBeat = pathTo(ship, *point).cost;
         }
     }
-    return best.choice;
+    return best.item;
 }
 
 bool prepareStrike(Unit& ship)

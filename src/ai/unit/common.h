@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/best.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -42,34 +43,16 @@ inline bool isSteeredByComputer(const Unit& unit)
     return unit.automated || !unit.state().isHuman(unit.owner);
 }
 
-/// The first of the candidates with the highest score, if that is above 0.
+/// The first of the candidates with the highest value, if that is above 0.
 template <typename T>
-struct Highest {
-    std::optional<T> choice;
-    int score = 0;
-
-    void offer(T candidate, int candidateScore)
-    {
-        if (candidateScore > score) {
-            choice = candidate;
-            score = candidateScore;
-        }
-    }
+struct MostValued : Highest<std::optional<T>> {
+    MostValued() : Highest<std::optional<T>>{std::nullopt, 0} {}
 };
 
 /// The first of the candidates with the lowest cost, if that is within reach.
 template <typename T>
-struct Lowest {
-    std::optional<T> choice;
-    int cost = kOutOfReach;
-
-    void offer(T candidate, int candidateCost)
-    {
-        if (candidateCost < cost) {
-            choice = candidate;
-            cost = candidateCost;
-        }
-    }
+struct Cheapest : Lowest<std::optional<T>> {
+    Cheapest() : Lowest<std::optional<T>>{std::nullopt, kOutOfReach} {}
 };
 
 } // namespace ai

@@ -90,16 +90,16 @@ bool coverTheWeak(Unit& unit)
 
 bool stepToPlunder(Unit& unit)
 {
-    Highest<TilePos> best;
+    MostValued<TilePos> best;
     for (const TilePos pos : tilesAround(unit.state(), unit.pos, 1, continentUnder(unit))) {
         const int value = pillageValue(unit, pos);
         if (value == 0)
             continue;
         const int weight = value + unit.state().game.random(kPillageDraw, "Unit AI Defensive Pillage Move Rand");
-        if (weight > best.score && pathTo(unit, pos))
+        if (weight > best.value && pathTo(unit, pos))
             best.offer(pos, weight);
     }
-    return stepToward(unit, best.choice);
+    return stepToward(unit, best.item);
 }
 
 bool harassEnemy(Unit& unit)

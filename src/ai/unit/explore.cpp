@@ -95,16 +95,16 @@ private:
     bool raidCamp() const
     {
         constexpr PathFlags kRaidPath = {PathFlag::Attack, PathFlag::NoTrespass};
-        Highest<TilePos> best;
+        MostValued<TilePos> best;
         for (const TilePos pos : tilesAround(m_state, m_unit.pos, kRaidRange, m_continent)) {
             if (!m_world.tileAt(pos).hasBarbarianCamp())
                 continue;
             const int odds = m_state.combat.estimateOdds(m_unit, pos);
-            if (odds >= attackThreshold(m_unit.leader()) && odds > best.score &&
+            if (odds >= attackThreshold(m_unit.leader()) && odds > best.value &&
                 pathTo(m_unit, pos, kRaidPath, costWithin(m_unit, kTurnsToCamp)))
                 best.offer(pos, odds);
         }
-        return makeFor(best.choice, kRaidPath);
+        return makeFor(best.item, kRaidPath);
     }
 
     bool isKnown(TilePos pos) const { return m_world.tileAt(pos).isExploredBy(m_unit.owner); }
@@ -121,7 +121,8 @@ private:
     {
         int score = m_unit.isLand() && tile.hasGoodyHut() ? kHutScore : 0;
         for (const TilePos near : m_world.neighbours(tile.pos()))
-            score += (m_unit.isLand() && m_world.tileAt(near).hasGoodyHut() ? kBesideHutScore : 0) + (isKnown(near) ? 0 : 1);
+            score +=
+                (m_unit.isLand() && m_world.tileAt(near).hasGoodyHut() ? kBesideHutScore : 0) + (isKnown(near) ? 0 : 1);
         return score;
     }
 
@@ -135,7 +136,7 @@ private:
 
     std::optional<TilePos> bestLookoutNearby() const
     {
-        Highest<TilePos> best;
+        MostValued<TilePos> best;
         for (const auto [index, pos] : m_world.around(m_unit.pos, spiralWithin(kLookoutRange)).indexed()) {
             const GameTile& tile = m_world.tileAt(pos);
             const int promise = tile.continentId() == m_continent && mayVisit(tile) ? promiseOf(tile) : 0;
@@ -143,10 +144,10 @@ private:
                 continue;
             const int score = promise + m_state.game.random(kScoreDraw, "Unit AI Explore Rand") + outlookFrom(tile) +
                               kScoreByRing[core::spiralRingOf(index)];
-            if (score > best.score && isReachableThisTurn(m_unit, pos, m_flags))
+            if (score > best.value && isReachableThisTurn(m_unit, pos, m_flags))
                 best.offer(pos, score);
         }
-        return best.choice;
+        return best.item;
     }
 
     std::optional<TilePos> nearestLookout() const

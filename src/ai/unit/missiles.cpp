@@ -29,10 +29,10 @@ void aiTacticalNuke(Unit& unit)
 
 void aiIcbm(Unit& unit)
 {
-    Highest<TilePos> best;
+    MostValued<TilePos> best;
     for (const City& city : unit.state().cities)
         best.offer(city.pos(), nuclearTargetValue(unit, city, true));
-    if (!fireAt(unit, best.choice))
+    if (!fireAt(unit, best.item))
         hold(unit);
 }
 

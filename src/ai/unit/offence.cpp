@@ -34,7 +34,7 @@ bool airliftToFront(Unit& unit)
     if (!unit.canPerformAction(core::OrderFlag::Airlift))
         return false;
     const rules::World& world = unit.state().world;
-    Lowest<TilePos> best;
+    Cheapest<TilePos> best;
     for (const City& city : unit.leader().cities()) {
         const City* target = targetCityOn(unit.leader(), city.continent());
         if (!target || !city.isBaseFor(core::UnitClass::Air))
@@ -42,7 +42,7 @@ bool airliftToFront(Unit& unit)
         const int steps = world.stepDistance(city.pos(), target->pos());
         best.offer(city.pos(), world.continent(city.continent()).size < kSmallContinent ? 2 * steps : steps);
     }
-    return airliftTo(unit, best.choice);
+    return airliftTo(unit, best.item);
 }
 
 bool parachute(Unit& unit)
@@ -61,10 +61,10 @@ bool useCity(Unit& unit)
 /// The target city is left for the joint assault unless the odds are good.
 bool attackNearby(Unit& unit)
 {
-    const Highest<TilePos> best = findNearbyAttack(unit, continentUnder(unit), attackThreshold(unit.leader()));
-    const bool isTargetCity = best.choice && unit.state().world.tileAt(*best.choice).holdsContinentCity(unit.owner);
-    return !(isTargetCity && best.score < siegeThreshold(unit.leader())) &&
-           stepToward(unit, best.choice, PathFlag::Attack);
+    const MostValued<TilePos> best = findNearbyAttack(unit, continentUnder(unit), attackThreshold(unit.leader()));
+    const bool isTargetCity = best.item && unit.state().world.tileAt(*best.item).holdsContinentCity(unit.owner);
+    return !(isTargetCity && best.value < siegeThreshold(unit.leader())) &&
+           stepToward(unit, best.item, PathFlag::Attack);
 }
 
 /// Whether other attackers can get to the city, but none as soon as this one.
@@ -77,7 +77,8 @@ bool isAheadOfComrades(const Unit& unit, TilePos city, int turns)
             comrades.push_back(&other);
     }
     // Each has a search of its own, so the likeliest are asked first.
-    std::ranges::sort(comrades, {}, [&](const Unit* other) { return unit.state().world.stepDistance(other->pos, city); });
+    std::ranges::sort(comrades, {},
+                      [&](const Unit* other) { return unit.state().world.stepDistance(other->pos, city); });
 
     const auto arrivesWithin = [&](int limit) {
         return [=](Unit* other) { return bool(pathTo(*other, city, PathFlag::Attack, costWithin(*other, limit))); };

@@ -1,4 +1,5 @@
 // Settlers choose a site, walk or sail there and found a city; a nation that has cities enough takes them back in.
+#include "ai/player/standing.h"
 #include "ai/unit/actions.h"
 #include "ai/unit/boarding.h"
 #include "ai/unit/escorts.h"
@@ -47,32 +48,32 @@ bool headFor(Unit& settler, std::optional<TilePos> site)
 std::optional<TilePos> bestSiteNearby(Unit& settler, const SiteClaims& claims)
 {
     const int range = settler.tile().owner() == settler.owner ? kSearchAtHome : kSearchAbroad;
-    Highest<TilePos> best;
+    MostValued<TilePos> best;
     best.offer(settler.pos, claims.valueOf(settler.pos));
     for (const TilePos pos : tilesAround(settler.state(), settler.pos, range, continentUnder(settler))) {
         const int value = claims.valueOf(pos);
-        if (value > best.score && pathTo(settler, pos, kSettlersPath, costWithin(settler, range)))
+        if (value > best.value && pathTo(settler, pos, kSettlersPath, costWithin(settler, range)))
             best.offer(pos, value);
     }
-    return best.choice;
+    return best.item;
 }
 
 /// The best of the nearest.
 std::optional<TilePos> nearestSite(Unit& settler, const SiteClaims& claims)
 {
     const Tiles sites = tilesOn(settler.state(), continentUnder(settler),
-                                [&](const GameTile& tile) { return claims.valueOf(tile.pos()) > 0; });
+                                [&](const GameTile& tile) { return claims.isFreeSite(tile.pos()); });
     const std::optional<TilePos> first = nearest(settler, sites, kSettlersPath);
     if (!first)
         return std::nullopt;
 
     const int leastCost = pathTo(settler, *first, kSettlersPath).cost;
-    Highest<TilePos> best;
+    MostValued<TilePos> best;
     for (const TilePos site : sites) {
         if (pathTo(settler, site, kSettlersPath, leastCost))
             best.offer(site, claims.valueOf(site));
     }
-    return best.choice;
+    return best.item;
 }
 
 bool seesTroops(const Unit& settler, int range)
@@ -109,12 +110,6 @@ bool seekSite(Unit& settler)
            headFor(settler, nearestSite(settler, claims));
 }
 
-bool wantsMoreCities(const Leader& player)
-{
-    return player.m_iCities < player.cityCountThreshold() * 3 / 2 &&
-           player.m_uStatus.has(rules::PlayerStatus::CitySiteRemains);
-}
-
 void retire(Unit& settler)
 {
     settler.settlePos = core::kNoTile;
@@ -132,7 +127,7 @@ void aiSettle(Unit& unit)
     const Leader& owner = unit.leader();
     if (owner.m_iCities == 0 && unit.state().world.checkCitySite(unit.pos, unit.owner) == core::SiteCheck::Allowed)
         foundCityHere(unit);
-    else if (!wantsMoreCities(owner))
+    else if (!wantsMoreCities(owner) || !owner.m_uStatus.has(rules::PlayerStatus::CitySiteRemains))
         retire(unit);
     else if (!seekSite(unit))
         forsakingSite(unit, garrisonOrHold(unit));

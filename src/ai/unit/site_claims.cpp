@@ -1,5 +1,6 @@
 #include "ai/unit/site_claims.h"
 
+#include "ai/player/city_site.h"
 #include "ai/unit/surroundings.h"
 
 namespace ai {
@@ -29,10 +30,14 @@ bool SiteClaims::isSiteUnclaimed(TilePos pos) const
         m_claims, [&](TilePos claim) { return m_unit.state().world.distance(claim, pos) < kLeastSiteDistance; });
 }
 
+bool SiteClaims::isFreeSite(TilePos pos) const
+{
+    return isCitySite(m_unit.state(), pos, m_unit.owner) && isSiteUnclaimed(pos);
+}
+
 int SiteClaims::valueOf(TilePos pos) const
 {
-    const GameState& state = m_unit.state();
-    return isSiteUnclaimed(pos) ? state.strategist().citySiteValue(state, pos, m_unit.owner, false) : 0;
+    return isSiteUnclaimed(pos) ? citySiteValue(m_unit.state(), pos, m_unit.owner) : 0;
 }
 
 } // namespace ai

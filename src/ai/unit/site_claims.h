@@ -11,6 +11,8 @@ public:
 
     /// Whether a city there would keep its distance from all of them.
     bool isSiteUnclaimed(TilePos pos) const;
+    /// Whether it is unclaimed, and fit for a city of the owner.
+    bool isFreeSite(TilePos pos) const;
     /// What a city there would be worth to the owner; 0 when the site is claimed.
     int valueOf(TilePos pos) const;
 

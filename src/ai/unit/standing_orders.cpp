@@ -102,12 +102,12 @@ bool raidResource(Unit& unit)
     if (unit.hitPointsLeft() <= 1)
         return false;
 
-    Lowest<TilePos> best;
+    Cheapest<TilePos> best;
     for (const Deposit& deposit : deposits) {
-        if (const rules::Path path = pathTo(unit, deposit.pos, PathFlag::Attack, best.cost))
+        if (const rules::Path path = pathTo(unit, deposit.pos, PathFlag::Attack, best.value))
             best.offer(deposit.pos, deposit.isStrategic ? path.cost : path.cost * kStrategicPreference);
     }
-    return pursueOrder(unit, planRoute(unit, best.choice, PathFlag::Attack));
+    return pursueOrder(unit, planRoute(unit, best.item, PathFlag::Attack));
 }
 
 bool makeCertainKill(Unit& unit)
@@ -134,7 +134,8 @@ void aiHeal(Unit& unit)
 void aiGuard(Unit& unit)
 {
     base::Flags<Foreigners> feared = {Foreigners::MilitaryOnly, Foreigners::IncludeBarbarians};
-    feared.set(Foreigners::AtWarOnly, !unit.hasAbility(Ability::HiddenNationality) && !unit.hasStrategy(Strategy::Settle));
+    feared.set(Foreigners::AtWarOnly,
+               !unit.hasAbility(Ability::HiddenNationality) && !unit.hasStrategy(Strategy::Settle));
     if (!unit.isWithBoundUnit() && unit.leader().isForeignNear(unit.pos, feared, spiralWithin(kGuardRange)))
         aiGarrison(unit);
     else

@@ -1,6 +1,7 @@
 #include "ai/unit/target_values.h"
 
-#include "ai/player/item_values.h"
+#include "ai/diplomacy/item_values.h"
+#include "ai/player/standing.h"
 #include "base/math.h"
 
 namespace ai {
@@ -81,12 +82,11 @@ int worthWithExperience(const Unit& unit)
     return cost;
 }
 
-bool deservesRetaliation(Leader& player, int other)
+bool deservesRetaliation(const Leader& player, int other)
 {
     const rules::RelationRecord& record = player.m_aRelations[other];
-    const int utmostHostility = (player.state.world.width + player.state.world.height) / 2;
     return record.nuclearAttackAgainstUs > 0 || record.nuclearAttackAgainstFriends > 0 ||
-           player.relationValue(other, false) >= utmostHostility;
+           player.relationValue(other, false) >= relationLimit(player.state);
 }
 
 bool wouldHitBystanders(const Unit& unit, TilePos groundZero)
@@ -98,15 +98,15 @@ bool wouldHitBystanders(const Unit& unit, TilePos groundZero)
     });
 }
 
-int blastValue(const Unit& unit, Leader& victim, TilePos pos)
+int blastValue(const Unit& unit, const Leader& victim, TilePos pos)
 {
     const GameState& state = unit.state();
     const int units = countUnitsOnTile(state, pos, {.visibleTo = unit.owner});
     const std::optional<Deposit> deposit = depositAt(state, pos, victim.m_iId);
     if (!deposit || !state.world.tileAt(pos).hasRoad())
         return units;
-    return units + (deposit->isStrategic ? strategicGoodValue(victim, deposit->good, false) / kStrategicPricePerPoint
-                                         : luxuryGoodValue(victim, deposit->good, false) / kLuxuryPricePerPoint);
+    const int price = goodValue(victim, deposit->good, false);
+    return units + price / (deposit->isStrategic ? kStrategicPricePerPoint : kLuxuryPricePerPoint);
 }
 
 } // namespace
@@ -185,13 +185,13 @@ int missileTargetValue(const Unit& missile, TilePos pos)
 
 int nuclearTargetValue(const Unit& unit, const City& city, bool retaliationOnly)
 {
-    Leader& victim = city.owner();
+    const Leader& victim = city.owner();
     if (!unit.mayAttackPlayer(victim.m_iId, true) || wouldHitBystanders(unit, city.pos()) ||
         (retaliationOnly && !deservesRetaliation(unit.leader(), victim.m_iId)))
         return 0;
 
-    int value =
-        2 * city.countCitizensOf(victim.m_iRace) + city.m_iShieldsPerTurn + city.m_iCommerce + city.m_iCulturePerTurn + 1;
+    int value = 2 * city.countCitizensOf(victim.m_iRace) + city.m_iShieldsPerTurn + city.m_iCommerce +
+                city.m_iCulturePerTurn + 1;
     for (const TilePos pos : unit.state().world.spiral(city.pos(), core::kNeighbourhood))
         value += blastValue(unit, victim, pos);
     if (victim.countImprovementsWithEffect(core::SmallWonderFlag::MissileDefence) > 0)

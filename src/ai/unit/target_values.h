@@ -10,10 +10,10 @@ namespace ai {
 template <typename Value>
 std::optional<TilePos> bestTargetWithin(const Unit& unit, int range, Value valueOf)
 {
-    Highest<TilePos> best;
+    MostValued<TilePos> best;
     for (const TilePos pos : unit.state().world.around(unit.pos, spiralWithin(range)))
         best.offer(pos, valueOf(pos));
-    return best.choice;
+    return best.item;
 }
 
 /// Wheels keep off mountains and out of jungle. With `checkCargo` the question is about all that the unit carries.

@@ -74,7 +74,8 @@ std::vector<Landing> citySitesByWorth(const Unit& ship)
     std::vector<std::pair<int, Landing>> rated;
     for (const GameTile& tile : world.tiles()) {
         const TilePos pos = tile.pos();
-        if (tile.isWater() || pos.y == 0 || pos.y == world.height - 1 || (tile.owner() != 0 && tile.owner() != ship.owner))
+        if (tile.isWater() || pos.y == 0 || pos.y == world.height - 1 ||
+            (tile.owner() != 0 && tile.owner() != ship.owner))
             continue;
         const std::optional<Landing> landing = landingOn(ship, body, pos);
         if (const int value = landing && !ship.isForeignHeld(pos) ? claims.valueOf(pos) : 0; value > 0)
@@ -114,18 +115,18 @@ std::optional<Landing> beachheadFor(const Unit& ship, const City& target)
     const bool canStorm =
         countUnitsOnTile(state, ship.pos, {.role = UnitRole::AmphibiousAttacker, .container = ship.id}) > 0;
 
-    Lowest<Landing> best;
+    Cheapest<Landing> best;
     for (const int index : state.world.continentTiles(target.continent())) {
         const TilePos pos = state.world.tileAtIndex(index).pos();
         const int distance = state.world.distance(pos, target.pos());
-        const std::optional<Landing> landing = distance < best.cost ? landingOn(ship, body, pos) : std::nullopt;
+        const std::optional<Landing> landing = distance < best.value ? landingOn(ship, body, pos) : std::nullopt;
         if (!landing)
             continue;
         const int occupant = occupantAt(state, pos, ship.owner, false);
         if (occupant == -1 || occupant == ship.owner || (canStorm && isEnemyOrTarget(ship.leader(), occupant)))
             best.offer(*landing, distance);
     }
-    return best.choice;
+    return best.item;
 }
 
 bool invade(Unit& ship)
@@ -134,17 +135,17 @@ bool invade(Unit& ship)
         return false;
 
     const GameState& state = ship.state();
-    Lowest<Landing> best;
+    Cheapest<Landing> best;
     for (int continent = 0; continent < state.world.continentCount(); ++continent) {
         if (state.game.citiesPerContinent[continent] == 0)
             continue;
         const City* target = state.cities.objectAt(ship.leader().chooseTargetCity(continent));
         const std::optional<Landing> landing = target ? beachheadFor(ship, *target) : std::nullopt;
-        const int cost = landing ? pathTo(ship, landing->anchorage, {}, best.cost).cost : -1;
+        const int cost = landing ? pathTo(ship, landing->anchorage, {}, best.value).cost : -1;
         if (cost >= 0)
             best.offer(*landing, state.world.continent(continent).size < kSmallContinent ? 2 * cost : cost);
     }
-    return makeLanding(ship, best.choice);
+    return makeLanding(ship, best.item);
 }
 
 template <typename Predicate>
@@ -179,7 +180,7 @@ bool takeFerryStation(Unit& ship, Ferry where)
                (continentUnder(ship) == continent ? 1 : 0);
     };
 
-    Lowest<TilePos> best;
+    Cheapest<TilePos> best;
     for (const City* port : portsOf(ship)) {
         const bool isHere = ship.isAt(port->pos());
         if (countWithStrategy(ship.state(), port->pos(), Strategy::NavalTransport) > (isHere ? 1 : 0) ||
@@ -187,10 +188,10 @@ bool takeFerryStation(Unit& ship, Ferry where)
             continue;
         if (isHere)
             best.offer(port->pos(), 0);
-        else if (const rules::Path path = pathTo(ship, port->pos(), {}, best.cost))
+        else if (const rules::Path path = pathTo(ship, port->pos(), {}, best.value))
             best.offer(port->pos(), ferryCost(*port, path.cost));
     }
-    return best.choice == ship.pos ? hold(ship) : stepToward(ship, best.choice);
+    return best.item == ship.pos ? hold(ship) : stepToward(ship, best.item);
 }
 
 /// True while it is on its way to a landing, or has just made one.

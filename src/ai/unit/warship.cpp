@@ -21,27 +21,30 @@ constexpr std::array<base::Flags<WardTerm>, 4> kWardTerms = {{
 
 int countWarships(const GameState& state, TilePos pos, int viewer = -1)
 {
-    return countUnitsOnTile(state, pos, {.visibleTo = viewer, .role = UnitRole::Combat, .unitClass = core::UnitClass::Sea});
+    return countUnitsOnTile(state, pos,
+                            {.visibleTo = viewer, .role = UnitRole::Combat, .unitClass = core::UnitClass::Sea});
 }
 
 bool isOnStation(const Unit& ship)
 {
     const rules::World& world = ship.state().world;
-    return ship.tile().isChokepoint() ||
-           world.neighbours(ship.pos).any([&](TilePos near) { return world.tileAt(near).holdsContinentCity(ship.owner); });
+    return ship.tile().isChokepoint() || world.neighbours(ship.pos).any([&](TilePos near) {
+        return world.tileAt(near).holdsContinentCity(ship.owner);
+    });
 }
 
 bool escortFleet(Unit& ship)
 {
     return std::ranges::any_of(kWardTerms, [&](base::Flags<WardTerm> terms) {
-        return escortNearest(ship, Strategy::NavalTransport, terms) || escortNearest(ship, Strategy::NavalCarrier, terms);
+        return escortNearest(ship, Strategy::NavalTransport, terms) ||
+               escortNearest(ship, Strategy::NavalCarrier, terms);
     });
 }
 
 bool attackNearby(Unit& ship)
 {
-    const Highest<TilePos> best = findNearbyAttack(ship, ship.continent(), attackThreshold(ship.leader()));
-    return stepToward(ship, best.choice, PathFlag::Attack);
+    const MostValued<TilePos> best = findNearbyAttack(ship, ship.continent(), attackThreshold(ship.leader()));
+    return stepToward(ship, best.item, PathFlag::Attack);
 }
 
 bool holdStrait(Unit& ship)

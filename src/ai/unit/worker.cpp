@@ -155,15 +155,15 @@ private:
     template <typename Predicate>
     std::optional<TilePos> bestDeposit(int preference, Predicate suits) const
     {
-        Lowest<TilePos> best;
+        Cheapest<TilePos> best;
         for (const Deposit& deposit : depositsOn(m_state, m_continent, m_worker.owner)) {
             if (!suits(deposit))
                 continue;
             const int divisor = m_home.hasResource(deposit.good) ? 1 : preference;
-            if (const rules::Path path = pathTo(m_worker, deposit.pos, PathFlag::NoTrespass, best.cost * divisor))
+            if (const rules::Path path = pathTo(m_worker, deposit.pos, PathFlag::NoTrespass, best.value * divisor))
                 best.offer(deposit.pos, path.cost / divisor);
         }
-        return best.choice;
+        return best.item;
     }
 
     bool linkLocalResource() const
@@ -185,7 +185,8 @@ private:
 
     bool linkDistantResource() const
     {
-        return linkUp(bestDeposit(kLinkPreference, [&](const Deposit& deposit) { return needsLink(deposit.pos); }), kNoHome);
+        return linkUp(bestDeposit(kLinkPreference, [&](const Deposit& deposit) { return needsLink(deposit.pos); }),
+                      kNoHome);
     }
 
     bool isOffNetwork(const City& city) const
@@ -196,7 +197,8 @@ private:
     /// Whether a road to the foreign city would open trade between the two capitals.
     bool wouldOpenTrade(const City& city) const
     {
-        return m_home.isConnectedToCapital() && city.isConnectedToCapital() && !isEnemyOrTarget(m_owner, city.m_cOwner) &&
+        return m_home.isConnectedToCapital() && city.isConnectedToCapital() &&
+               !isEnemyOrTarget(m_owner, city.m_cOwner) &&
                !m_state.network.areConnected(m_owner.capital(), city.owner().capital(), -1) &&
                countUnitsTargetingCitiesOf(m_owner, city.m_cOwner, m_continent) == 0;
     }
@@ -277,13 +279,15 @@ private:
             if (&city == &m_home || city.continent() != m_continent || city.countUnitsHeadingHere() > kWorkersPerCity)
                 continue;
             const std::optional<TilePos> tile = tileToImprove(m_worker, city);
-            if (tile && (isHomeFinished || isInUseOrPolluted(*tile) || city.countTilesWithoutWork(m_replace) < city.m_iSize)) {
+            if (tile &&
+                (isHomeFinished || isInUseOrPolluted(*tile) || city.countTilesWithoutWork(m_replace) < city.m_iSize)) {
                 tiles.push_back(*tile);
                 cityIds.push_back(city.m_iId);
             }
         }
         const std::optional<TilePos> goal = nearest(m_worker, tiles, PathFlag::NoTrespass);
-        return goal && giveOrder(m_worker, cityIds[std::ranges::find(tiles, *goal) - tiles.begin()], UnitOrder::GoTo, *goal);
+        return goal &&
+               giveOrder(m_worker, cityIds[std::ranges::find(tiles, *goal) - tiles.begin()], UnitOrder::GoTo, *goal);
     }
 
     // The rest of the owner's land
@@ -313,7 +317,8 @@ private:
     {
         const Job jobHere = m_owner.canTerraformTile(Job::Railroad, m_worker.pos) ? Job::Railroad : Job::Road;
         return workSomewhere(jobHere, [&](const GameTile& tile) {
-            return m_owner.canTerraformTile(Job::Road, tile.pos()) || m_owner.canTerraformTile(Job::Railroad, tile.pos());
+            return m_owner.canTerraformTile(Job::Road, tile.pos()) ||
+                   m_owner.canTerraformTile(Job::Railroad, tile.pos());
         });
     }
 

@@ -48,13 +48,15 @@ const City* homeOf(const Unit& unit)
 
 std::optional<TilePos> nearestWaterSource(Unit& unit, const City& city)
 {
-    const auto canIrrigate = [&](const GameTile& tile) { return unit.leader().canTerraformTile(Job::Irrigation, tile.pos()); };
-    Lowest<TilePos> best;
+    const auto canIrrigate = [&](const GameTile& tile) {
+        return unit.leader().canTerraformTile(Job::Irrigation, tile.pos());
+    };
+    Cheapest<TilePos> best;
     for (const TilePos pos : tilesOn(unit.state(), continentUnder(unit), canIrrigate)) {
-        if (const int cost = pathFrom(unit, city.pos(), pos, kWatercourse, best.cost - 1).cost; cost > 0)
+        if (const int cost = pathFrom(unit, city.pos(), pos, kWatercourse, best.value - 1).cost; cost > 0)
             best.offer(pos, cost);
     }
-    return best.choice;
+    return best.item;
 }
 
 /// What the roads of `base` should be led to next: a resource before a city.
@@ -62,7 +64,7 @@ std::optional<TilePos> chooseLink(Unit& unit, const City& base, bool unclaimedOn
 {
     const GameState& state = unit.state();
     const Leader& owner = unit.leader();
-    Lowest<TilePos> best;
+    Cheapest<TilePos> best;
     const auto consider = [&](TilePos pos, int divisor) {
         if (unclaimedOnly && countUnitsTargeting(owner, pos) > 0)
             return;
@@ -74,13 +76,13 @@ std::optional<TilePos> chooseLink(Unit& unit, const City& base, bool unclaimedOn
         if (state.world.tileAt(deposit.pos).owner() == unit.owner && !state.network.reachesTile(base, deposit.pos))
             consider(deposit.pos, base.hasResource(deposit.good) ? 1 : 2);
     }
-    if (best.choice)
-        return best.choice;
+    if (best.item)
+        return best.item;
     for (const City& city : owner.cities()) {
         if (city.continent() == base.continent() && !shareRoadNetwork(owner, city.pos(), base.pos()))
             consider(city.pos(), 1);
     }
-    return best.choice;
+    return best.item;
 }
 
 void startLink(Unit& unit, const City& base)
@@ -129,7 +131,8 @@ void buildRoadTo(Unit& unit)
 
 void buildColonyAt(Unit& unit)
 {
-    if (!hasDestination(unit) || unit.state().world.checkColonySite(unit.gotoPos, unit.owner) != core::SiteCheck::Allowed)
+    if (!hasDestination(unit) ||
+        unit.state().world.checkColonySite(unit.gotoPos, unit.owner) != core::SiteCheck::Allowed)
         return endOrder(unit);
     if (!unit.isAt(unit.gotoPos)) {
         if (!layTrack(unit))
@@ -223,14 +226,14 @@ bool isBeingWorked(const GameState& state, TilePos pos)
 
 std::optional<TilePos> leastCrowded(Unit& unit, const Tiles& tiles, PathFlags flags, int leastCost)
 {
-    Lowest<TilePos> best;
+    Cheapest<TilePos> best;
     for (const TilePos pos : tiles) {
         if (const rules::Path path = pathTo(unit, pos, flags); path && path.cost >= leastCost)
             best.offer(pos, (path.cost + 1) * countWithStrategy(unit.state(), pos, Strategy::Terraform));
-        if (best.cost == 0)
+        if (best.value == 0)
             break;
     }
-    return best.choice;
+    return best.item;
 }
 
 } // namespace ai
