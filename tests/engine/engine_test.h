@@ -17,7 +17,7 @@ inline constexpr Colour kBlue = Colour::raw(0x001F);
 /// An engine on a small screen, without the game's data.
 class EngineTest : public testing::Test, public test::EngineRig {
 protected:
-    EngineTest() : EngineRig(kWithoutData, {640, 480}) {}
+    explicit EngineTest(StartSteps steps = kWithoutData) : EngineRig(steps, {640, 480}) {}
 
     static Colour colourAt(const Canvas& canvas, Point at)
     {

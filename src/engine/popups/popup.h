@@ -225,6 +225,7 @@ private:
     void prepareList();
     void measureButtons();
     void fitIntoOwner();
+    void drawPicture(Point corner);
 
     WidgetFlags windowFlags() const;
     Status createWindow();

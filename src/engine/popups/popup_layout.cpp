@@ -138,10 +138,8 @@ void Popup::draw()
     }
 
     const Point corner = m_origin + Point{sizes.margin + insets.left, sizes.margin + insets.top};
-    if (m_picture) {
-        const Size trimmed = scaled({m_picture->offset().x, m_picture->offset().y}, look.pictureScale);
-        m_picture->drawScaled(target, corner - Point{trimmed.width, trimmed.height}, look.pictureScale);
-    }
+    if (m_picture)
+        drawPicture(corner);
 
     int textBottom = corner.y;
     if (!m_content.lines.empty()) {
@@ -150,6 +148,16 @@ void Popup::draw()
                                           textWidth(sizes.size.width - insets.left - insets.right));
     }
     m_listOrigin = {corner.x, std::max(corner.y + sizes.picture.height, textBottom)};
+}
+
+void Popup::drawPicture(Point corner)
+{
+    const DrawScale scale = m_style.look.pictureScale;
+    const Size trimmed = scaled({m_picture->offset().x, m_picture->offset().y}, scale);
+    // Only the plain draw shows a picture that a script has named.
+    engine().graphics().setDrawScale(scale);
+    m_picture->draw(host().canvas(), corner - Point{trimmed.width, trimmed.height});
+    engine().graphics().setDrawScale({});
 }
 
 void Popup::onFramePartDrawn(Canvas& piece, FramePiece which)

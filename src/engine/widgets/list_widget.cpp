@@ -122,11 +122,9 @@ void ListWidget::layOutHeight(int pitch, int barWidth)
     }
     result.visibleRows = std::max(result.visibleRows, 1);
 
-    if (itemCount() <= (result.total.height - padding) / pitch) {
-        const int inside = result.total.width - 2 * look.sideMargin;
-        const bool shared = look.flags.has(TextListFlag::WidthGiven);
-        result.columnWidth = shared ? (inside + look.spacing) / result.columns - look.spacing : inside;
-    }
+    // Columns share the width evenly while the first holds all the items.
+    if (isGrid() && itemCount() <= (result.total.height - padding) / pitch)
+        result.columnWidth = (result.total.width - 2 * look.sideMargin + look.spacing) / result.columns - look.spacing;
 }
 
 void ListWidget::makeRoomForScrollBar(int barWidth)
