@@ -1,8 +1,10 @@
 #pragma once
 
+#include "rules/diplomacy/meeting.h"
 #include "rules/ports/ports.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace rules {
@@ -50,6 +52,13 @@ public:
 
     void techPopup(std::string_view key, const Slots& slots, int) override { note(key, slots); }
     void embassyPopup(std::string_view key, const Slots& slots) override { note(key, slots); }
+    void openDiplomacy(const Meeting& meeting) override
+    {
+        meetings.push_back(meeting);
+        if (duringMeeting)
+            duringMeeting();
+    }
+
     void popup(std::string_view key, const Slots& slots) override { note(key, slots); }
     void summary(std::string_view key, const Slots& slots) override { note(key, slots); }
     void mapMessage(core::TilePos, std::string_view key, const Slots& slots, bool) override { note(key, slots); }
@@ -70,6 +79,9 @@ public:
     /// The answer to each key; any other question is dismissed.
     std::map<std::string, int, std::less<>> answers;
     std::vector<Shown> shown;
+    std::vector<Meeting> meetings;
+    /// What the local player does on the negotiation screen.
+    std::function<void()> duringMeeting;
 
 private:
     int note(std::string_view key, const Slots& slots, std::vector<std::string> lines = {})
