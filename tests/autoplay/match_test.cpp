@@ -1,0 +1,88 @@
+#include "autoplay/match/match.h"
+#include "autoplay/match/seeded_game.h"
+#include "base/path_resolver.h"
+#include "rules/game/invariants.h"
+#include "rules/game/saved_game.h"
+#include "rules/game/turn.h"
+#include "rules/player/leader.h"
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace autoplay {
+namespace {
+
+using testing::IsEmpty;
+
+class WholeGame : public testing::Test {
+protected:
+    std::unique_ptr<rules::GameState> newGame(const GameRecipe& recipe)
+    {
+        auto state = emptyGame(files, ports);
+        setUpSeededGame(*state, recipe);
+        return state;
+    }
+
+    test::TempFolder userFolder;
+    base::PathResolver files{userFolder.path(), base::PathResolver::defaultDataFolder()};
+    rules::SilentPorts ports;
+};
+
+TEST_F(WholeGame, IsPlayedToAVictoryWithItsRecordsInOrder)
+{
+    const auto state = newGame({.seed = 1, .size = 0});
+    EXPECT_THAT(playMatch(*state, {.check = true}).faults, IsEmpty());
+    EXPECT_NE(state->game.result, rules::GameResult::Undecided);
+    EXPECT_TRUE(state->livingNations().has(state->game.winner));
+    EXPECT_GE(state->game.cityCount, 12);
+}
+
+TEST_F(WholeGame, IsAFunctionOfItsSeed)
+{
+    const auto checksumAfter = [&](std::uint32_t seed) {
+        const auto state = newGame({.seed = seed, .size = 0});
+        playMatch(*state, {.turns = 80});
+        return checksumOf(*state);
+    };
+    const std::uint64_t first = checksumAfter(2);
+    EXPECT_EQ(checksumAfter(2), first);
+    EXPECT_NE(checksumAfter(3), first);
+}
+
+TEST_F(WholeGame, CanBeSavedAndLoadedAtAnyStage)
+{
+    auto state = newGame({.seed = 4, .size = 0, .players = 6, .difficulty = 5});
+    for (int stage = 0; stage < 10; ++stage) {
+        ASSERT_THAT(playMatch(*state, {.turns = 25, .check = true}).faults, IsEmpty());
+        const base::Bytes saved = savedGameBytes(*state);
+        state = emptyGame(files, ports);
+        ASSERT_EQ(loadGame(*state, saved), rules::LoadResult::Loaded) << "stage " << stage;
+    }
+}
+
+TEST_F(WholeGame, GoesOnAroundAHumanWhoDoesNothing)
+{
+    const auto state = newGame({.seed = 5, .size = 0, .humanRace = 3});
+    ASSERT_EQ(state->localLeader()->m_iRace, 3);
+    while (state->game.turn < 150 && !ports.host.quitGame) {
+        startHumanTurn(*state);
+        endTurn(*state);
+        ASSERT_THAT(findBrokenInvariants(*state), IsEmpty());
+    }
+    EXPECT_EQ(state->localLeader()->m_iCities, 0);
+}
+
+TEST_F(WholeGame, IsSummedUpInOneLine)
+{
+    const auto state = newGame({.size = 0, .players = 3});
+    MatchLog log = playMatch(*state, {.turns = 2});
+    log.turnMs.assign(50, 1.5);
+    log.turnMs.insert(log.turnMs.begin(), 70);
+    EXPECT_THAT(summaryOf(*state, log),
+                testing::MatchesRegex(R"(\{"turn": 2, "result": -1, "winner": -1, "players": 3, "cities": 3, )"
+                                      R"("units": [0-9]+, "topEra": 0, "wars": 0, "checksum": "[0-9a-f]{16}", )"
+                                      R"("lateTurnMs": 1\.50, "worstTurnMs": 70\.00\})"));
+}
+
+} // namespace
+} // namespace autoplay
