@@ -136,6 +136,16 @@ public:
     virtual void showEraSplash(int /*era*/) {}
 };
 
+/// The movies, and the window of the volumes.
+class MediaScreens {
+public:
+    virtual ~MediaScreens() = default;
+
+    virtual void playIntroMovie() {}
+    virtual void playRaceMovie() {}
+    virtual void showAudioPreferences() {}
+};
+
 /// All the groups. None is ever null.
 struct Screens {
     std::unique_ptr<Encyclopedia> encyclopedia = std::make_unique<Encyclopedia>();
@@ -146,6 +156,7 @@ struct Screens {
     std::unique_ptr<Lessons> tutorial = std::make_unique<Lessons>();
     std::unique_ptr<RecordScreens> records = std::make_unique<RecordScreens>();
     std::unique_ptr<RewardScreens> rewards = std::make_unique<RewardScreens>();
+    std::unique_ptr<MediaScreens> media = std::make_unique<MediaScreens>();
 };
 
 } // namespace interface

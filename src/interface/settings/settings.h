@@ -15,6 +15,8 @@ class PathResolver;
 namespace interface {
 
 inline constexpr std::string_view kSettingsFile = "Orvelanda3.Ini";
+/// The game that was last saved or loaded, without its extension.
+inline constexpr std::string_view kLatestSaveKey = "Latest Save";
 
 /// The block of settings that is read and written as a whole.
 struct PreferenceRecord {

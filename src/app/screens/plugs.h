@@ -1,0 +1,35 @@
+#pragma once
+
+namespace interface {
+class Context;
+}
+
+/// Puts the real screens and sounds behind the context's ports, in place of the silent ones.
+namespace app {
+
+void startSoundLibrary(interface::Context& context);
+void plugSoundSet(interface::Context& context);
+void plugMedia(interface::Context& context);
+
+void plugEncyclopedia(interface::Context& context);
+void plugCityScreens(interface::Context& context);
+void plugCityView(interface::Context& context);
+void plugAdvisors(interface::Context& context);
+void plugNegotiation(interface::Context& context);
+void plugRecords(interface::Context& context);
+void plugRewards(interface::Context& context);
+
+/// Once the main screen exists. Groups hear of new rules in this order, so the others can look up pages by then.
+inline void plugScreens(interface::Context& context)
+{
+    plugEncyclopedia(context);
+    plugCityScreens(context);
+    plugCityView(context);
+    plugAdvisors(context);
+    plugNegotiation(context);
+    plugRecords(context);
+    plugRewards(context);
+    plugMedia(context);
+}
+
+} // namespace app
