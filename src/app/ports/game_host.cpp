@@ -5,6 +5,7 @@
 #include "interface/ports/screens.h"
 #include "interface/settings/settings.h"
 #include "interface/style/progress.h"
+#include "platform/process.h"
 #include "rules/game/saved_game.h"
 
 namespace app {
@@ -47,6 +48,11 @@ void GameHost::endProgress()
 void GameHost::errorBox(std::string_view title, std::string_view text)
 {
     platform::backend().messageBox(title, text);
+}
+
+void GameHost::debugLine(std::string_view text)
+{
+    platform::debugLine(text);
 }
 
 std::string GameHost::label(rules::Label label) const

@@ -22,6 +22,7 @@ public:
     void advanceProgress(int steps, std::string_view text) override;
     void endProgress() override;
     void errorBox(std::string_view title, std::string_view text) override;
+    void debugLine(std::string_view text) override;
 
     std::string label(rules::Label label) const override;
     int language() const override;

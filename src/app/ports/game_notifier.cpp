@@ -44,8 +44,8 @@ void GameNotifier::mapMessage(core::TilePos pos, std::string_view key, const Slo
 
 void GameNotifier::techPopup(std::string_view key, const Slots& slots, int tech)
 {
-    m_context.popups().askWithPicture(key, slots,
-                                      m_context.art().techIcon(m_context.game().scenario, tech, interface::IconSize::Large));
+    m_context.popups().askWithPicture(
+        key, slots, m_context.art().techIcon(m_context.game().scenario, tech, interface::IconSize::Large));
 }
 
 void GameNotifier::embassyPopup(std::string_view key, const Slots& slots)

@@ -66,6 +66,11 @@ void GamePrompter::openPalaceView(int player)
     m_context.screens().rewards->openPalace(player);
 }
 
+void GamePrompter::openDiplomacy(const rules::Meeting& meeting)
+{
+    m_context.screens().negotiation->receive(meeting);
+}
+
 bool GamePrompter::isNegotiating() const
 {
     return m_context.screens().negotiation->isOpen();

@@ -27,6 +27,7 @@ public:
     void openScienceAdvisor() override;
     void stealTechnology(rules::Leader& thief, rules::City& target) override;
     void openPalaceView(int player) override;
+    void openDiplomacy(const rules::Meeting& meeting) override;
     bool isNegotiating() const override;
 
 private:

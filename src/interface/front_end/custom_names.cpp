@@ -43,7 +43,8 @@ constexpr NameField kFields[] = {kLeaderName, kNationName, kNoun, kAdjective, kT
 std::string describeLeader(const Context& context, const Race* race, const CustomNames& names)
 {
     const auto text = [&](const NameField& field) { return field.textFor(race, names, "?"); };
-    std::string line = fmt::format("{} {} {} {}", text(kTitle), text(kLeaderName), context.label(Label::OfThe), text(kNoun));
+    std::string line =
+        fmt::format("{} {} {} {}", text(kTitle), text(kLeaderName), context.label(Label::OfThe), text(kNoun));
     const std::vector<std::string> traits = race ? traitNames(context, *race) : std::vector<std::string>();
     if (traits.size() == 1)
         line += fmt::format(" ({})", traits[0]);
@@ -55,7 +56,8 @@ std::string describeLeader(const Context& context, const Race* race, const Custo
 void askCustomNames(Context& context, const Race* race, CustomNames& names)
 {
     for (;;) {
-        GamePopup& popup = context.popups().load("CUSTOMNAMES", {}, {engine::PopupFlag::EditFields, engine::PopupFlag::Cancel});
+        GamePopup& popup =
+            context.popups().load("CUSTOMNAMES", {}, {engine::PopupFlag::EditFields, engine::PopupFlag::Cancel});
         for (const NameField& field : kFields)
             popup.list().editList().addField(context.label(field.label), field.textFor(race, names), field.limit);
         if (popup.run() < 0)

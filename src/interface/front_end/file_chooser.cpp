@@ -49,10 +49,11 @@ void FileChooser::layout()
 
     const InterfaceArt& art = m_context.art();
     const Rect ok = Rect::at(kOkButton, {art.popupButtonsA[0].width(), kButtonHeight});
-    m_window.create(*this, {.list = kList,
-                            .nameField = kNameField,
-                            .okButton = ok,
-                            .cancelButton = Rect::at(ok.right + kButtonGap, ok.top, art.popupButtonsB[0].width(), kButtonHeight)});
+    m_window.create(
+        *this, {.list = kList,
+                .nameField = kNameField,
+                .okButton = ok,
+                .cancelButton = Rect::at(ok.right + kButtonGap, ok.top, art.popupButtonsB[0].width(), kButtonHeight)});
     const Sheet icons(engine(), kFileIconCells.file);
     m_window.icons() = {.folder = icons.cut(kFileIconCells[1]),
                         .file = icons.cut(kFileIconCells[2]),

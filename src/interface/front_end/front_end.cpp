@@ -41,7 +41,8 @@ public:
 private:
     std::optional<std::string> chooseScenarioFile() override
     {
-        return FileChooser(m_context, m_context.label(Label::LoadScenarioTitle), "Scenarios\\*.BIC", ".BIC").openForLoad();
+        return FileChooser(m_context, m_context.label(Label::LoadScenarioTitle), "Scenarios\\*.BIC", ".BIC")
+            .openForLoad();
     }
     void setBusy(bool busy) override { m_context.host().setBusy(busy); }
     void rulesChanged() override { m_context.announceRules(); }

@@ -3,8 +3,6 @@
 #include "interface/front_end/front_end.h"
 #include "interface/front_end/player_setup_screen.h"
 #include "interface/front_end/world_setup_screen.h"
-#include "interface/map/main_screen.h"
-#include "interface/map/terrain_art.h"
 #include "interface/popups/popups.h"
 #include "interface/ports/audio.h"
 #include "interface/settings/settings.h"
@@ -41,7 +39,8 @@ bool FrontEnd::runWorldSetup()
 bool FrontEnd::prepareNewGame(Setup setup, MapSource source)
 {
     const core::Scenario& scenario = m_context.game().scenario;
-    const int worldPlayers = source == MapSource::Generator ? sizeOf(m_world, scenario).playerCount : scenario.map.startCount;
+    const int worldPlayers =
+        source == MapSource::Generator ? sizeOf(m_world, scenario).playerCount : scenario.map.startCount;
     const std::optional<rules::Seating> seating = chooseSeating(setup, std::clamp(worldPlayers, 1, rules::kMaxSeats));
     m_context.settings().savePreferences(m_context.game().game.preferences);
     if (!seating)
@@ -103,12 +102,8 @@ void FrontEnd::createWorld(MapSource source, int players)
 void FrontEnd::enterNewGame(const rules::Seating& seating)
 {
     rules::GameState& state = m_context.game();
-    Settings& settings = m_context.settings();
-    TerrainArt& renderer = m_context.mainScreen().renderer();
-    if (settings.iniGetInt("GridOn") != 0 && !renderer.isGridOn())
-        renderer.toggleGrid();
     rules::deleteAutosaves(state, m_context.engine().paths());
-    settings.iniSetString(kLatestSaveKey, {});
+    m_context.settings().iniSetString(kLatestSaveKey, {});
 
     rules::newGameSetup(state, seating);
     m_context.audio().startEraMusic(m_context.viewerSlot(), m_context.viewer().m_iEra, /*buildUp=*/true);

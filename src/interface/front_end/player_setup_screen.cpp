@@ -52,8 +52,8 @@ constexpr Rect kDifficultyArea = Rect::at(84, 654, 858, 52);
 /// The opponents' selectors fill their area column by column.
 struct SelectorGrid {
     explicit SelectorGrid(int count)
-        : columns((count - 1) / kMostSelectorRows + 1), rows((count - 1) / columns + 1),
-          cell{kOpponentArea.width() / columns, kOpponentArea.height() / rows}
+        : columns((count - 1) / kMostSelectorRows + 1),
+          rows((count - 1) / columns + 1), cell{kOpponentArea.width() / columns, kOpponentArea.height() / rows}
     {}
 
     Point cornerOf(int slot) const
@@ -133,7 +133,8 @@ bool PlayerSetupScreen::run()
     loadCells(engine(), m_descriptionArt, kDescriptionButtonCells);
 
     const Point buttonCorner = kDescriptionButtonTop - Point{kDescriptionButtonCells.size().width / 2, 0};
-    m_descriptionButton.setupWithIcons(kDescriptionCommand, buttonCorner, *this, engine::statePictures(m_descriptionArt));
+    m_descriptionButton.setupWithIcons(kDescriptionCommand, buttonCorner, *this,
+                                       engine::statePictures(m_descriptionArt));
     m_descriptionButton.setCaption(label(Label::Description));
     m_descriptionButton.setFont(context().fonts().getFont(kTextFont));
     m_descriptionButton.redraw();
@@ -275,7 +276,9 @@ void PlayerSetupScreen::drawRaces()
 
         const std::string& name = nameOfRace(race);
         const int middle = kRaceArea.centre().x;
-        const int end = spansRow ? middle + (canvas().textWidth(name) + kTextIndent) / 2 : isLeft ? middle : kRaceArea.right;
+        const int end = spansRow ? middle + (canvas().textWidth(name) + kTextIndent) / 2
+                        : isLeft ? middle
+                                 : kRaceArea.right;
         canvas().drawTextRightAt(name, {end - kTextIndent, textTopBeside(top)});
         drawRadio(look, {end - kMarkSize, top});
     }
@@ -286,7 +289,8 @@ void PlayerSetupScreen::drawLeader()
     m_unknownLeader.draw(canvas(), kPortrait.topLeft());
     m_head.draw(canvas(), kPortrait.topLeft());
 
-    const Look look = addChoice({.area = kCustomButton, .selected = m_editingNames, .onClick = [this] { editCustomNames(); }});
+    const Look look =
+        addChoice({.area = kCustomButton, .selected = m_editingNames, .onClick = [this] { editCustomNames(); }});
     drawMark(m_customButton, look, kCustomButton.topLeft());
 
     useHeadingStyle(kHeadingFont);
@@ -333,8 +337,8 @@ void PlayerSetupScreen::drawRules()
                           {area.left + kTextIndent, textTopBeside(area.top + 1)});
     }
 
-    const Look look = addChoice({kDefaultRulesBar, m_choices.ruleBits == rules::kDefaultRuleOptions, Sound::SelectOption,
-                                 [this] { m_choices.ruleBits = rules::kDefaultRuleOptions; }});
+    const Look look = addChoice({kDefaultRulesBar, m_choices.ruleBits == rules::kDefaultRuleOptions,
+                                 Sound::SelectOption, [this] { m_choices.ruleBits = rules::kDefaultRuleOptions; }});
     const std::string& text = label(Label::DefaultRules);
     const int left = kDefaultRulesBar.centre().x - (canvas().textWidth(text) + kTextIndent) / 2;
     drawRadio(look, {left, kDefaultRulesBar.top + 1});
@@ -353,7 +357,8 @@ void PlayerSetupScreen::drawDifficulty()
     const int width = kDifficultyArea.width() / levels;
     for (int level = 0; level < levels; ++level) {
         useFont(kTextFont);
-        const Rect area = Rect::at(kDifficultyArea.left + width * level, kDifficultyArea.top, width, kDifficultyArea.height());
+        const Rect area =
+            Rect::at(kDifficultyArea.left + width * level, kDifficultyArea.top, width, kDifficultyArea.height());
         const Look look = addChoice({area, level == m_choices.difficulty, Sound::SelectOption,
                                      [this, level] { m_choices.difficulty = level; }});
         const Point belowName{area.centre().x, area.top + canvas().lineHeight()};
@@ -361,7 +366,8 @@ void PlayerSetupScreen::drawDifficulty()
         drawRadio(look, belowName + Point{-kMarkSize / 2, kKnobDrop});
         if (level == 0 || level == levels - 1) {
             useFont(kNoteFont);
-            canvas().drawTextCentredAt(label(level == 0 ? Label::Easiest : Label::Hardest), belowName + Point{0, kNoteDrop});
+            canvas().drawTextCentredAt(label(level == 0 ? Label::Easiest : Label::Hardest),
+                                       belowName + Point{0, kNoteDrop});
         }
     }
 }

@@ -56,8 +56,9 @@ std::optional<std::string> askForFile(Context& context, Purpose purpose, std::st
 std::string proposedSaveName(const Context& context)
 {
     const rules::Leader& player = context.viewer();
-    const std::string name = fmt::format("{} {} {}, {}", player.leaderName().text, context.label(Label::OfThe),
-                                         player.nationNoun().text, rules::yearText(context.host(), context.game().game.date));
+    const std::string name =
+        fmt::format("{} {} {}, {}", player.leaderName().text, context.label(Label::OfThe), player.nationNoun().text,
+                    rules::yearText(context.host(), context.game().game.date));
     return fmt::format("{}{}{}", kSaveFolder, base::toPlainName(base::toUtf8(name)), rules::kSaveExtension);
 }
 
@@ -99,7 +100,8 @@ bool seatPlayer(rules::GameState& state, base::Flags<rules::Preference> preferen
     state.game.humanPlayers.add(slot);
     state.game.preferences = preferences;
     const rules::City* capital = state.leader(slot).capital();
-    state.history.view.viewCentre = capital ? capital->pos() : state.world.positionOf(std::max(state.world.startTiles[slot], 0));
+    state.history.view.viewCentre =
+        capital ? capital->pos() : state.world.positionOf(std::max(state.world.startTiles[slot], 0));
     return true;
 }
 
@@ -107,8 +109,8 @@ void switchToLoadedGame(Context& context, std::unique_ptr<rules::GameState> load
 {
     engine::AssetPath& assets = context.engine().assets();
     const std::string folder(base::PathResolver::confined(loaded->scenarioFolder));
-    const bool looksDifferent =
-        folder != assets.scenarioFolder() || static_cast<const core::RuleSet&>(loaded->scenario) != context.game().scenario;
+    const bool looksDifferent = folder != assets.scenarioFolder() ||
+                                static_cast<const core::RuleSet&>(loaded->scenario) != context.game().scenario;
 
     context.audio().fadeOutTitleMusic(kMusicFade);
     context.audio().stopEraMusic();
@@ -126,7 +128,8 @@ LoadResult load(Context& context, std::string_view file)
 {
     const Progress::Scope bar(context.progress(), kLoadingSteps);
     std::unique_ptr<rules::GameState> loaded = context.makeGame(context.game().scenario);
-    if (const LoadResult result = rules::loadGame(*loaded, context.engine().paths(), file); result != LoadResult::Loaded)
+    if (const LoadResult result = rules::loadGame(*loaded, context.engine().paths(), file);
+        result != LoadResult::Loaded)
         return result;
 
     const bool wasUnattended = !loaded->localPlayer;

@@ -36,8 +36,10 @@ bool SetupScreen::prepare(std::string_view backgroundFile)
         return false;
     setupInRect(engine::Rect::at({}, m_background.size()));
     centreOnScreen();
-    setupButton(m_confirmButton, engine::kCommandOk, kConfirmButton, m_context.art().popupButtonsA, rules::Label::Accept);
-    setupButton(m_cancelButton, engine::kCommandCancel, kCancelButton, m_context.art().popupButtonsB, rules::Label::GoBack);
+    setupButton(m_confirmButton, engine::kCommandOk, kConfirmButton, m_context.art().popupButtonsA,
+                rules::Label::Accept);
+    setupButton(m_cancelButton, engine::kCommandCancel, kCancelButton, m_context.art().popupButtonsB,
+                rules::Label::GoBack);
     return true;
 }
 

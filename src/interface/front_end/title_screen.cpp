@@ -63,8 +63,8 @@ void TitleScreen::draw()
     screen.setFonts(m_context.fonts().getFont(kNoticeFont));
     int y = corner.y + kNoticesTop;
     for (int line = 0; line < kNoticeCount; ++line) {
-        y = screen.drawWrappedTextCentredInWidth(m_context.labels().after(rules::Label::TitleNotice1, line), {corner.x, y},
-                                                 kLayoutSize.width);
+        y = screen.drawWrappedTextCentredInWidth(m_context.labels().after(rules::Label::TitleNotice1, line),
+                                                 {corner.x, y}, kLayoutSize.width);
     }
 }
 

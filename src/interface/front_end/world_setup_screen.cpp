@@ -130,9 +130,11 @@ void WorldSetupScreen::drawBarbarians()
     for (int level = 0; BarbarianActivity{level} <= BarbarianActivity::Random; ++level) {
         const BarbarianActivity activity{level};
         const Rect row = kFirstBarbarianRow.moved({0, level * kRowPitch});
-        const Look look = addChoice({row, chosen == activity, Sound::SelectOption, [&chosen, activity] { chosen = activity; }});
+        const Look look =
+            addChoice({row, chosen == activity, Sound::SelectOption, [&chosen, activity] { chosen = activity; }});
         drawRadio(look, {kBarbarianRadio, row.top});
-        canvas().drawText(activity == BarbarianActivity::Random ? label(Label::Random) : label(Label::VillagesOnly, level),
+        canvas().drawText(activity == BarbarianActivity::Random ? label(Label::Random)
+                                                                : label(Label::VillagesOnly, level),
                           {kBarbarianHeading.x, textTopBeside(row.top)});
     }
 }

@@ -12,6 +12,7 @@ class Sprite;
 namespace rules {
 class City;
 class Leader;
+struct Meeting;
 } // namespace rules
 
 /// How the interface opens the screens that lie above it, and how they open each other. Each class is the silent form
@@ -64,6 +65,8 @@ public:
 
     /// The local player asks for a meeting with that player; for -1 they first choose with whom.
     virtual void openDiplomacy(int /*other*/, bool /*confirmed*/) {}
+    /// A computer player has asked for it.
+    virtual void receive(const rules::Meeting& /*meeting*/) {}
     virtual bool isOpen() const { return false; }
 };
 

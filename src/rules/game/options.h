@@ -8,7 +8,10 @@ namespace rules {
 
 /// The player's preferences. They are kept in the settings file and travel with a saved game.
 enum class Preference : std::uint32_t {
+    WaitAtEndOfTurn = 0x1,
     Autosave = 0x2,
+    SoundEffects = 0x4,
+    Music = 0x8,
     AnimateOwnMoves = 0x10,
     AnimateOwnAutomaticMoves = 0x20,
     AnimateFriendlyMoves = 0x40,
@@ -19,6 +22,7 @@ enum class Preference : std::uint32_t {
     ShowUnitsOverCities = 0x2000,
     CancelOrdersForFriends = 0x4000, ///< A unit under way stops when armed units of a nation at peace are near.
     CancelOrdersForEnemies = 0x8000,
+    ArtCursor = 0x10000,           ///< The screens show a hand over whatever can be clicked.
     CopyCapitalGovernor = 0x20000, ///< New cities take the governor settings of the capital.
 };
 
