@@ -235,6 +235,15 @@ TEST_F(ListControlTest, CheckBoxesFollowClicksAndSpaceAndShareThirtyTwoBits)
     screenshot("check_list");
 }
 
+TEST_F(ListControlTest, ACheckListThatSizesItselfKeepsItsWidestItemOnOneLine)
+{
+    fill(ListKind::Check, 0);
+    control.addItem("Ask for orders after every unit is built", 0);
+    open(ListKind::Check);
+    const Canvas& canvas = control.checkList().canvas();
+    EXPECT_NEAR(extentWhere(canvas, [](Colour colour) { return colour != kPaper; }).right, canvas.width(), 2);
+}
+
 TEST_F(ListControlTest, PicturesAreScaledAndOnlyTheirSpotsTakeClicks)
 {
     const Sprite pictures[] = {block({80, 60}, 1), block({80, 60}, 2), block({40, 40}, 3)};

@@ -35,7 +35,7 @@ int Popup::run(IdleCallback idle)
         return kNoChoice;
     if (owner() && owner()->isVisible())
         takeOwnerFrame();
-    else
+    else if (owner())
         forgetOwner();
     layout();
     if (has(PopupFlag::LayoutOnly))

@@ -36,7 +36,7 @@ struct ButtonBoxes {
 
 engine::FacePieces barPieces(const Sprites<3>& bar)
 {
-    return {.left = &bar[0], .right = &bar[2], .centre = &bar[1]};
+    return {.top = &bar[1], .topLeft = &bar[0], .topRight = &bar[2]};
 }
 
 void drawWidgetCaption(engine::ImageWidget& widget, std::string_view text, engine::Canvas& piece)
