@@ -1,5 +1,5 @@
 #include "base/random.h"
-#include "bench/row.h"
+#include "bench/frame_copy.h"
 #include "platform/headless/headless_backend.h"
 #include "zdraw/system/graphics_system.h"
 
@@ -97,22 +97,11 @@ void copyScreen(benchmark::State& state)
         picture->stretchBlt(*scene.screen, picture->bounds(), picture->bounds());
 }
 
-void copyMemory(benchmark::State& state)
-{
-    const std::vector<zdraw::Pixel16> from(std::size_t{kScreen.width} * kScreen.height, 1);
-    std::vector<zdraw::Pixel16> to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(zdraw::Pixel16));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
-
 const bench::AddRow kTileDraw({"tile_draw", drawTile, [](benchmark::State& state) { blitWithSdl(state, 1); },
                                bench::atLeastTimesAsFast(2)});
 const bench::AddRow kTranslucentDraw({"translucent_draw", drawTranslucentTile,
                                       [](benchmark::State& state) { blitWithSdl(state, kAlpha); },
                                       bench::atLeastTimesAsFast(2)});
-const bench::AddRow kScreenCopy({"screen_copy", copyScreen, copyMemory, bench::withinTimes(1.25)});
+const bench::AddRow kScreenCopy({"screen_copy", copyScreen, bench::copyFrame, bench::withinTimes(1.25)});
 
 } // namespace

@@ -74,4 +74,7 @@ struct PopupDefaults {
 /// Restores the two labels and drops their overrides, as the engine does at its start.
 void initPopupDefaults(Engine& engine);
 
+/// Whether what follows the "#" of a script's line is a word that popups know, rather than the key of a section.
+bool isPopupDirective(std::string_view text);
+
 } // namespace engine

@@ -61,6 +61,12 @@ constexpr std::pair<std::string_view, Directive> kDirectives[] = {
 
 } // namespace
 
+bool isPopupDirective(std::string_view text)
+{
+    return std::any_of(std::begin(kDirectives), std::end(kDirectives),
+                       [&](const auto& entry) { return base::startsWithIgnoreCase(text, entry.first); });
+}
+
 class Popup::ScriptReader {
 public:
     ScriptReader(Popup& popup, const PopupOptions& options) : m_popup(popup), m_options(options) {}

@@ -25,6 +25,8 @@ constexpr platform::Microseconds kReadingTime = platform::kSecond;
 /// False for one that is no directive at all, and so the heading of the next section.
 bool applyDirective(std::string_view directive, MapMessage& message)
 {
+    if (engine::isPopupDirective(directive))
+        return true;
     const std::optional<ScriptKeyword> keyword = matchScriptKeyword(directive);
     if (keyword == ScriptKeyword::Timer)
         message.duration = base::saturate(std::int64_t{1000} * base::leadingInt(directive));
@@ -43,9 +45,10 @@ std::optional<MapMessage> MapMessages::read(core::TilePos pos, std::string_view 
     MapMessage message{.pos = pos, .text = {}};
     while (const std::optional<std::string_view> source = script.nextLine()) {
         const std::string line = engine.substitutions().expandText(*source);
-        if (!line.starts_with('#'))
+        // Judged before the expansion, so that a name which the player has typed cannot be a directive.
+        if (!source->starts_with('#'))
             message.text += line;
-        else if (!applyDirective(std::string_view(line).substr(1), message))
+        else if (!applyDirective(std::string_view(line).substr(line.empty() ? 0 : 1), message))
             break;
     }
     message.text.resize(std::min(message.text.size(), kLongestText));
