@@ -122,7 +122,7 @@ void MapLabels::draw(Canvas& canvas) const
     for (const ColonyLabel& label : m_colonies) {
         label.banner.draw(canvas);
         if (label.goodIcon)
-            m_renderer.drawGood(canvas, *label.goodIcon, label.banner.leftBox().topLeft(), {1, 1, 2});
+            m_renderer.drawGood(canvas, *label.goodIcon, label.banner.leftBox().topLeft(), PieceSize::Half);
     }
 }
 
@@ -172,7 +172,8 @@ void MapLabels::drawCityLabel(Canvas& canvas, const CityLabel& label) const
     if (label.text.outlinesSize)
         drawOutline(canvas, banner.leftBox());
 
-    canvas.setTextColours(label.text.sizeColour);
+    // The shadow keeps a red number legible on a red nation's box.
+    canvas.setTextColours(label.text.sizeColour, kBlack, {1, 1});
     canvas.withFont(m_context.fonts().getFont(kNumberSize))
         ->drawTextInRect(std::to_string(label.city->m_iSize), banner.leftBox());
     if (banner.hasRightBox)

@@ -89,6 +89,7 @@ Rect MapMessages::layout(const MapMessage& message) const
 Rect MapMessages::draw(engine::Canvas& layer, const engine::Canvas& map)
 {
     dropExpired();
+    layer.clearLinks();
     Rect covered;
     for (const MapMessage& message : m_shown) {
         const Rect box = layout(message);

@@ -294,6 +294,7 @@ void MiniMapLayer::paint()
     m_grid = world;
     m_tiles.assign(m_visible ? world.tileCount() : 0, {});
     m_visible.clear(kBlack);
+    m_pending = false;
     if (!isBuilt())
         return;
 

@@ -43,25 +43,24 @@ void forEachPosition(const TileRange& range, Visit visit)
 
 } // namespace
 
-void TerrainArt::loadArt()
-{
-    m_sprites.load(m_context.engine());
-}
+TerrainArt::TerrainArt(Context& context, const MapView& view)
+    : m_context(context), m_view(view), m_sprites(context.engine())
+{}
 
 const engine::Sprite& TerrainArt::sprite(int icon, bool shadow) const
 {
-    return m_sprites[{shadow ? ArtSet::ResourceShadows : ArtSet::Resources, 0, icon}];
+    return m_sprites.sprite({shadow ? ArtSet::ResourceShadows : ArtSet::Resources, 0, icon});
 }
 
-void TerrainArt::drawGood(Canvas& target, int icon, Point at, engine::DrawScale scale) const
+void TerrainArt::drawGood(Canvas& target, int icon, Point at, PieceSize size) const
 {
-    sprite(icon, true).drawShadedScaled(target, at, shadeTable(), scale);
-    sprite(icon).drawScaled(target, at, scale);
+    m_sprites.sprite({ArtSet::ResourceShadows, 0, icon}, size).drawShaded(target, at, shadeTable());
+    m_sprites.sprite({ArtSet::Resources, 0, icon}, size).draw(target, at);
 }
 
 void TerrainArt::draw(Canvas& target, Rect area)
 {
-    beginPicture(target, m_view.scale());
+    beginPicture(target, m_view.isZoomedOut() ? PieceSize::Half : PieceSize::Full);
     MapLabels labels(m_context, m_view, *this);
     area = labels.coverWhole(area);
 
@@ -76,7 +75,7 @@ void TerrainArt::draw(Canvas& target, Rect area)
 
 void TerrainArt::drawLoneTile(Canvas& target, TilePos pos, Point centre)
 {
-    beginPicture(target, {});
+    beginPicture(target, PieceSize::Full);
     constexpr auto kTileAndCorners = std::to_array<TilePos>({{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}});
     for (const TilePos offset : kTileAndCorners) {
         if (const std::optional<TilePos> near = map().onMap(pos + offset))
@@ -104,11 +103,11 @@ void TerrainArt::setWorkAreaCity(const rules::City* city)
 
 // What is drawn where.
 
-void TerrainArt::beginPicture(Canvas& target, engine::DrawScale scale)
+void TerrainArt::beginPicture(Canvas& target, PieceSize size)
 {
     m_state = &m_context.game();
     m_target = &target;
-    m_scale = scale;
+    m_size = size;
     const bool revealsAll = m_state->game.gameFlags.has(rules::GameFlag::RevealMap);
     m_player = revealsAll ? kAllKnowing : m_state->localPlayer.value_or(kAllKnowing);
     m_placements.clear();
@@ -158,8 +157,7 @@ void TerrainArt::drawFogLayer(const Rect& area)
         for (std::size_t side = 0; side < sights.size(); ++side)
             sights[side] = sightOf(corner + core::kTilesAroundCorner[side], workAreaCity);
         if (const int cell = core::fogCell(sights); cell != core::kClearFogCell) {
-            m_sprites[{ArtSet::Fog, 0, cell}].drawDarknessMapScaled(*m_target, m_view.positionToScreen(corner),
-                                                                    m_context.art().explosionColours, m_scale);
+            m_sprites.sprite({ArtSet::Fog, 0, cell}, m_size).drawDarknessMap(*m_target, m_view.positionToScreen(corner), m_context.art().explosionColours);
         }
     });
 }
@@ -215,14 +213,13 @@ int TerrainArt::buildingEra() const
 
 void TerrainArt::drawPiece(ArtPiece piece, Point at)
 {
-    m_sprites[piece].drawScaled(*m_target, at, m_scale);
+    m_sprites.sprite(piece, m_size).draw(*m_target, at);
 }
 
 void TerrainArt::drawBorderEdge(int owner, ArtPiece piece, Point at)
 {
-    const engine::Sprite& edge = m_sprites[piece];
-    edge.drawShadowedScaled(*m_target, *m_target, at, m_context.art().explosionColours, m_scale,
-                            borderPalette(owner, edge));
+    const engine::Sprite& edge = m_sprites.sprite(piece, m_size);
+    edge.drawShadowed(*m_target, *m_target, at, m_context.art().explosionColours, borderPalette(owner, edge));
 }
 
 const engine::Palette& TerrainArt::borderPalette(int owner, const engine::Sprite& edge)
@@ -242,13 +239,13 @@ const engine::Palette& TerrainArt::borderPalette(int owner, const engine::Sprite
 void TerrainArt::drawResourceIcon(int icon, TilePos pos, Point at)
 {
     if (m_player == kAllKnowing || m_state->world.tileAt(pos).getVisibleResource(m_player) != -1)
-        drawGood(*m_target, icon, at, m_scale);
+        drawGood(*m_target, icon, at, m_size);
 }
 
 void TerrainArt::drawCity(TilePos pos, Point at)
 {
     if (const rules::City* city = m_state->cities.objectAt(map().tileAt(pos).cityId()))
-        drawOnMap(m_context.art(), *m_target, *city, at + zoomed(kHalfTile), m_scale);
+        drawOnMap(m_context.art(), *m_target, *city, at + zoomed(kHalfTile), {1, 1, isZoomedOut() ? 2 : 1});
 }
 
 void TerrainArt::drawGridCell(TilePos, Point at)

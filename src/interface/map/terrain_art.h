@@ -20,13 +20,13 @@ class MapView;
 /// The grid and the range outline are switched through its base; ask the view for a redraw afterwards.
 class TerrainArt final : public core::MapTileDrawer {
 public:
-    TerrainArt(Context& context, const MapView& view) : m_context(context), m_view(view) {}
+    TerrainArt(Context& context, const MapView& view);
 
-    void loadArt();
+    void loadArt() { m_sprites.load(); }
     /// A good's picture by its icon number, or with `shadow` what is drawn under it through `shadeTable`.
     const engine::Sprite& sprite(int icon, bool shadow = false) const;
     /// Both, one over the other.
-    void drawGood(engine::Canvas& target, int icon, engine::Point at, engine::DrawScale scale = {}) const;
+    void drawGood(engine::Canvas& target, int icon, engine::Point at, PieceSize size = PieceSize::Full) const;
 
     /// Paints at least that part of the view.
     void draw(engine::Canvas& target, engine::Rect area);
@@ -47,7 +47,7 @@ private:
         engine::Point at;
     };
 
-    void beginPicture(engine::Canvas& target, engine::DrawScale scale);
+    void beginPicture(engine::Canvas& target, PieceSize size);
     void placeKnownPositions(const engine::Rect& area);
     bool isWorthDrawing(core::TilePos pos) const;
     void drawFogLayer(const engine::Rect& area);
@@ -55,7 +55,7 @@ private:
     void drawDiamond(engine::Point at, engine::Colour colour);
     const engine::Palette& borderPalette(int owner, const engine::Sprite& edge);
 
-    bool isZoomedOut() const override { return m_scale.denominator > 1; }
+    bool isZoomedOut() const override { return m_size == PieceSize::Half; }
     bool isReducedView() const override;
     bool showsYieldMarks() const override;
     core::TileFlags overlaysAt(core::TilePos pos, Knowledge knowledge) const override;
@@ -78,7 +78,7 @@ private:
     // The picture that is being drawn.
     rules::GameState* m_state = nullptr;
     engine::Canvas* m_target = nullptr;
-    engine::DrawScale m_scale;
+    PieceSize m_size = PieceSize::Full;
     int m_player = 0; ///< Whose knowledge it shows; 0 knows everything.
     std::vector<Placement> m_placements;
 };

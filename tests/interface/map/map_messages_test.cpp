@@ -3,8 +3,6 @@
 #include "interface/ports/audio.h"
 #include "tests/interface/map/map_test.h"
 
-#include <fstream>
-
 namespace interface {
 namespace {
 
@@ -25,7 +23,7 @@ class MapMessagesTest : public MapTest {
 protected:
     MapMessagesTest()
     {
-        std::ofstream(userFolder.path() / "messages.txt") << kScript;
+        userFolder.write("messages.txt", kScript);
         engine.shared<engine::PopupDefaults>().setPopupScriptFile("messages.txt");
     }
 

@@ -68,7 +68,7 @@ TEST_F(MiniMapTest, ACityBringsItsMarkAndItsColourAcrossTheSeamAndTakesThemAway)
     const int colour = context.art().playerColours.primaryColour(city.owner()).lowWord();
     EXPECT_EQ(pixelOf({58, 30}) & 0x1F, static_cast<std::uint32_t>((6 + 3 * (colour & 0x1F)) / 4));
 
-    city.destroy();
+    city.destroy(0);
     EXPECT_EQ(pixelOf({58, 30}), kShadedGrass);
     EXPECT_EQ(pixelOf({0, 30}), kShadedGrass);
 }

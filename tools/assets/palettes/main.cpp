@@ -13,6 +13,7 @@ static_assert(kit::kPlayerColourCount == core::kColourCount && kit::kPlayerShade
 
 /// White text must stay readable on the secondary colour, and a line visible on both dark panels and parchment.
 constexpr float kBrightestBehindText = 0.3F;
+constexpr float kReddestBehindText = 0.13F;
 constexpr float kDarkestLine = 0.07F;
 constexpr float kBrightestLine = 0.5F;
 
@@ -20,6 +21,14 @@ kit::Colour withLuminance(kit::Colour colour, float lowest, float highest)
 {
     const float luminance = kit::luminance(colour);
     return colour * (std::clamp(luminance, lowest, highest) / luminance);
+}
+
+/// A starving city's size is written on it in red, so a red must be darker than its luminance alone would ask.
+kit::Colour behindText(kit::Colour colour)
+{
+    const kit::Colour dimmed = withLuminance(colour, 0, kBrightestBehindText);
+    const float redness = dimmed.r - dimmed.g;
+    return redness > kReddestBehindText ? dimmed * (kReddestBehindText / redness) : dimmed;
 }
 
 base::RgbPalette paletteOf(kit::Colour colour)
@@ -31,7 +40,7 @@ base::RgbPalette paletteOf(kit::Colour colour)
     set(core::kBorderColourIndex, colour);
     set(core::kBorderShadeIndex, isDark ? kit::mix(colour, kit::Colour{1}, 0.45F) : colour * 0.14F);
     set(core::kPrimaryColourEntry, colour);
-    set(core::kSecondaryColourEntry, withLuminance(colour, 0, kBrightestBehindText));
+    set(core::kSecondaryColourEntry, behindText(colour));
     set(core::kLineColourEntry, withLuminance(colour, kDarkestLine, kBrightestLine));
     return palette;
 }
