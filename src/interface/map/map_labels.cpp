@@ -36,6 +36,15 @@ std::string withTurns(std::string_view subject, std::optional<int> turns)
     return std::string(subject) + " :  " + (turns ? std::to_string(*turns) : "--");
 }
 
+std::string buildLine(const rules::City& city)
+{
+    const rules::Build build = city.getProduction();
+    if (build.isNothing())
+        return {};
+    const int turns = city.turnsToComplete(build);
+    return withTurns(city.nameOf(build), turns == rules::kNeverCompleted ? std::nullopt : std::optional(turns));
+}
+
 void drawOutline(Canvas& canvas, const Rect& box)
 {
     canvas.drawBevel({box.left - 1, box.top - 1}, {box.right - 1, box.bottom}, kWhite, kWhite);
@@ -61,11 +70,9 @@ CityLabelText cityLabelText(const rules::City& city)
         return {city.m_szName, {}, kWhite};
 
     const std::optional<int> growth = growthTurns(city);
-    const int work = city.turnsToComplete(city.getProduction());
     return {
         .firstLine = withTurns(city.m_szName, growth),
-        .secondLine = withTurns(city.nameOf(city.getProduction()),
-                                work == rules::kNeverCompleted ? std::nullopt : std::optional(work)),
+        .secondLine = buildLine(city),
         .sizeColour = growth ? kWhite : (city.m_iFoodSurplus < 0 ? kStarvingColour : kStagnantColour),
         .outlinesSize = city.has(rules::CityFlag::Disorder),
         .outlinesBuild = city.has(rules::CityFlag::OutsideShields),

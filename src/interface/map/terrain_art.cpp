@@ -157,7 +157,8 @@ void TerrainArt::drawFogLayer(const Rect& area)
         for (std::size_t side = 0; side < sights.size(); ++side)
             sights[side] = sightOf(corner + core::kTilesAroundCorner[side], workAreaCity);
         if (const int cell = core::fogCell(sights); cell != core::kClearFogCell) {
-            m_sprites.sprite({ArtSet::Fog, 0, cell}, m_size).drawDarknessMap(*m_target, m_view.positionToScreen(corner), m_context.art().explosionColours);
+            m_sprites.sprite({ArtSet::Fog, 0, cell}, m_size)
+                .drawDarknessMap(*m_target, m_view.positionToScreen(corner), m_context.art().explosionColours);
         }
     });
 }

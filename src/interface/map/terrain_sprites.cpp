@@ -20,7 +20,8 @@ bool holdsPlainColours(ArtSet set)
 /// Finds a palette's nearest entry to a colour, and remembers it.
 class ColourMatcher {
 public:
-    explicit ColourMatcher(const engine::Palette& palette) : m_colours(palette.colours()) {}
+    explicit ColourMatcher(const engine::Palette& palette) : m_colours(palette.colours()), m_matches(zdraw::kLevelSize)
+    {}
 
     const Rgb& colourOf(std::uint8_t index) const { return m_colours[index]; }
 
@@ -49,7 +50,7 @@ private:
     }
 
     base::RgbPalette m_colours;
-    std::vector<std::optional<std::uint8_t>> m_matches{zdraw::kLevelSize};
+    std::vector<std::optional<std::uint8_t>> m_matches; ///< By 5-5-5 colour.
 };
 
 /// One pixel for a square of four. Its first decides whether there is any, so that pieces which met still meet.

@@ -26,9 +26,9 @@ TEST_F(MapViewTest, TheCentreTileLiesInTheMiddleAtBothZooms)
 TEST_F(MapViewTest, APointPicksTheDiamondThatItLiesIn)
 {
     const std::pair<Point, TilePos> cases[] = {
-        {{512, 384}, {30, 30}}, {{575, 384}, {30, 30}}, {{576, 384}, {32, 30}},
-        {{550, 410}, {31, 31}}, {{470, 360}, {29, 29}}, {{321, 384}, {28, 30}},
-        {{320, 384}, {26, 30}}, // Exactly on a far edge the division goes one tile further.
+        {{512, 384}, {30, 30}}, {{575, 384}, {30, 30}}, {{576, 384}, {32, 30}}, {{550, 410}, {31, 31}},
+        {{470, 360}, {29, 29}}, {{321, 384}, {28, 30}}, {{320, 384}, {26, 30}}, // Exactly on a far edge the division
+                                                                                // goes one tile further.
     };
     for (const auto& [point, pos] : cases)
         EXPECT_EQ(view().screenToTile(point), pos) << point.x << ", " << point.y;

@@ -25,7 +25,9 @@ struct InterfaceRig : EngineRig {
 
     rules::GameState& game() const { return context.game(); }
 
-    interface::Settings settings{paths};
+    interface::Settings settings {
+        paths
+    };
     interface::Screens screens;
     rules::SilentPorts ports;
     interface::Context context;
