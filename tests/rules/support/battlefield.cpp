@@ -4,7 +4,7 @@ namespace rules {
 
 using core::UnitClass;
 
-Battlefield::Battlefield()
+Battlefield::Battlefield(std::unique_ptr<Strategist> strategist) : TinyGame(std::move(strategist))
 {
     spears = define({.name = "Spears", .cost = 2, .defence = 2, .attack = 1});
     swords = define({.name = "Swords", .cost = 3, .defence = 2, .attack = 3});

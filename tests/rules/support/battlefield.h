@@ -23,7 +23,7 @@ protected:
     static constexpr TilePos kBeach{4, 20};
     static constexpr TilePos kOffshore{2, 20};
 
-    Battlefield();
+    explicit Battlefield(std::unique_ptr<Strategist> strategist = std::make_unique<PassiveStrategist>());
     /// Every test leaves the game's records in agreement.
     void TearDown() override { EXPECT_THAT(findBrokenInvariants(state), testing::IsEmpty()); }
 
@@ -32,6 +32,8 @@ protected:
     /// How many draws were made since.
     int rollsMade() const;
 
+    /// Adds a kind of unit, and returns its index.
+    int define(core::UnitType type);
     core::UnitType& typeOf(int type) { return state.scenario.unitTypes[type]; }
     /// Puts a new kind of improvement into the city, and returns its index.
     int build(City& city, const core::Building& building);
@@ -56,8 +58,6 @@ protected:
     int warhead = 0; ///< A nuclear weapon.
 
 private:
-    int define(core::UnitType type);
-
     int m_typesDefined = 0;
     int m_buildingsDefined = 0;
     std::uint32_t m_arrangedSeed = 0;
