@@ -16,10 +16,17 @@ Campaign::Campaign() : Battlefield(std::make_unique<ComputerStrategist>())
         state.units.objectAt(id)->remove();
 
     const std::pair<int, Strategy> roles[] = {
-        {spears, Strategy::Defence},       {swords, Strategy::Offence}, {riders, Strategy::Offence},
-        {guns, Strategy::Artillery},       {crew, Strategy::Terraform}, {hero, Strategy::Leader},
-        {host, Strategy::Army},            {jet, Strategy::AirBombard}, {ferry, Strategy::NavalTransport},
-        {rocket, Strategy::CruiseMissile}, {warhead, Strategy::Icbm},
+        {spears, Strategy::Defence},
+        {swords, Strategy::Offence},
+        {riders, Strategy::Offence},
+        {guns, Strategy::Artillery},
+        {crew, Strategy::Terraform},
+        {hero, Strategy::Leader},
+        {host, Strategy::Army},
+        {jet, Strategy::AirBombard},
+        {ferry, Strategy::NavalTransport},
+        {rocket, Strategy::CruiseMissile},
+        {warhead, Strategy::Icbm},
     };
     for (const auto& [type, role] : roles) {
         typeOf(type).aiStrategies = role;
@@ -34,17 +41,36 @@ Campaign::Campaign() : Battlefield(std::make_unique<ComputerStrategist>())
         return type;
     };
     scouts = define({.name = "Scouts", .aiStrategies = Strategy::Explore});
-    frigate = define(ship({.name = "Frigate", .bombardStrength = 2, .bombardRange = 1, .defence = 2, .attack = 3,
-                           .rateOfFire = 1, .aiStrategies = Strategy::NavalPower}));
-    flattop = define(ship({.name = "Flattop", .capacity = 2, .defence = 1, .attack = 1,
-                           .abilities = Ability::AircraftCarrier, .aiStrategies = Strategy::NavalCarrier}));
-    sub = define(ship({.name = "Sub", .capacity = 1, .abilities = Ability::CarriesTacticalMissiles,
+    frigate = define(ship({.name = "Frigate",
+                           .bombardStrength = 2,
+                           .bombardRange = 1,
+                           .defence = 2,
+                           .attack = 3,
+                           .rateOfFire = 1,
+                           .aiStrategies = Strategy::NavalPower}));
+    flattop = define(ship({.name = "Flattop",
+                           .capacity = 2,
+                           .defence = 1,
+                           .attack = 1,
+                           .abilities = Ability::AircraftCarrier,
+                           .aiStrategies = Strategy::NavalCarrier}));
+    sub = define(ship({.name = "Sub",
+                       .capacity = 1,
+                       .abilities = Ability::CarriesTacticalMissiles,
                        .aiStrategies = Strategy::NavalMissileTransport}));
-    fighter = define({.name = "Fighter", .defence = 2, .attack = 4, .operationalRange = 4,
-                      .aiStrategies = Strategy::AirDefence, .unitClass = UnitClass::Air});
-    chopper = define({.name = "Chopper", .capacity = 2, .operationalRange = 4, .aiStrategies = Strategy::AirTransport,
+    fighter = define({.name = "Fighter",
+                      .defence = 2,
+                      .attack = 4,
+                      .operationalRange = 4,
+                      .aiStrategies = Strategy::AirDefence,
                       .unitClass = UnitClass::Air});
-    tactical = define({.name = "Tactical", .bombardRange = 3,
+    chopper = define({.name = "Chopper",
+                      .capacity = 2,
+                      .operationalRange = 4,
+                      .aiStrategies = Strategy::AirTransport,
+                      .unitClass = UnitClass::Air});
+    tactical = define({.name = "Tactical",
+                       .bombardRange = 3,
                        .abilities = {Ability::NuclearWeapon, Ability::TacticalMissile},
                        .aiStrategies = Strategy::TacticalNuke});
 

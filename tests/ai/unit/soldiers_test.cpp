@@ -83,6 +83,7 @@ TEST_F(Attackers, TheForemostWaitsBeforeTheTargetCityUntilAComradeIsAsNear)
     play(second, 2);
     EXPECT_EQ(stepsBetween(second.pos, kCentre), 1);
     EXPECT_FALSE(hasAttacked(second));
+    second.startTurn();
     play(first);
     EXPECT_TRUE(hasAttacked(first));
 }
@@ -269,7 +270,8 @@ TEST_F(GreatLeaders, FinishALongWonderOrElseRaiseAnArmy)
     City& capital = *us().capital();
     const auto wonder = std::ranges::find_if(state.scenario.buildings, &core::Building::isWonder);
     wonder->cost = 100;
-    capital.setProduction(rules::Build::improvement(static_cast<int>(wonder - state.scenario.buildings.begin())), false);
+    capital.setProduction(rules::Build::improvement(static_cast<int>(wonder - state.scenario.buildings.begin())),
+                          false);
     Unit& leader = ours(hero, {28, 10});
     playAll(2);
     EXPECT_EQ(leader.pos, (TilePos{28, 10})) << "not without an escort";

@@ -56,7 +56,8 @@ TEST_F(WorkerOrders, TimberGoesToTheFirstCityThatCanUseIt)
     paint(kCentre, TerrainType::Forest);
     City& near = addCity(kHuman, kEastOfCentre);
     City& far = addCity(kHuman, {18, 22});
-    near.setProduction(rules::Build::improvement(state.scenario.firstBuildingWith(core::ImprovementFlag::CentreOfEmpire)), false);
+    near.setProduction(
+        rules::Build::improvement(state.scenario.firstBuildingWith(core::ImprovementFlag::CentreOfEmpire)), false);
     far.setProduction(rules::Build::unit(swords), false);
 
     play(command(kCentre, UnitOrder::ClearForest), 2);
