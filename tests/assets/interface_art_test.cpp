@@ -110,7 +110,7 @@ TEST(InterfaceArt, WritingFallsOnGroundThatItShowsAgainst)
         bool isWritingDark = true;
     };
     const Place places[] = {
-        {kTitleFile, {838, 149, 1004, 469}},
+        {kTitleFile, {838, 149, 1004, 529}},
         {kTitleFile, {0, 715, 1024, 768}, false},
         {kUnitBoxFiles.colour, {32, 20, 257, 138}},
         {kTileInfoCells.file, {30, 110, 186, 152}},

@@ -48,7 +48,7 @@ void paintWorldSetup(Drawing& drawing)
 {
     pageBackdrop(drawing, kPage);
     rhumbLines(drawing, {925, 320});
-    divider(drawing, {512, 64}, 800);
+    divider(drawing, {665, 39}, 470);
     headedField(drawing, {98, 100, 290, 286}, 125);
     headedField(drawing, {732, 100, 924, 286}, 125);
     for (const Vec2 corner : {Vec2{361, 84}, Vec2{55, 390}, Vec2{361, 390}, Vec2{667, 390}})
@@ -65,13 +65,12 @@ void paintPlayerSetup(Drawing& drawing)
 {
     pageBackdrop(drawing, kPage);
     rhumbLines(drawing, {514, 145});
-    for (const float x : {230.0F, 797.0F})
-        divider(drawing, {x, 66}, 290);
+    divider(drawing, {797, 46}, 290);
     headedField(drawing, {76, 76, 385, 412}, 108);
     headedField(drawing, {643, 76, 952, 412}, 108);
     pictureFrame(drawing, Box::at(414, 25, 200, 240), 6);
     headedField(drawing, {216, 420, 812, 604}, 452);
-    field(drawing, {76, 634, 952, 714});
+    field(drawing, {88, 634, 940, 714});
     drawing.fill(rounded({150, 697, 878, 701}, 2), downward({kGold.dark, kGold.middle()}));
     engraving(drawing, "crested-helmet", {122, 510}, 124);
     engraving(drawing, "laurels-trophy", {906, 510}, 124);

@@ -34,8 +34,8 @@ Valley climate(int choice)
                       .woods = {{Tree::Bush, Tree::Bush, Tree::Palm}, 900, 0, 0.2F},
                       .height = 1.9F,
                       .riverWidth = 0.03F};
-    const Valley normal{.cover = {.snowLine = 1.5F},
-                        .woods = {{Tree::Broadleaf, Tree::Broadleaf, Tree::Poplar}, 2200, 0.36F}};
+    const Valley normal{.cover = {.treeLine = 1.4F, .snowLine = 9, .farmed = 0.8F},
+                        .woods = {{Tree::Broadleaf, Tree::Broadleaf, Tree::Poplar}, 1400, 0.22F}, .height = 1.6F};
     const Valley wet{.sky = {0x56687c, 0x8a9eac, 0xc4d2d4, 0xe8eee0, 0xd8e0e4, 0x5c6a7a, 0.75F},
                      .cover = {0x23642c, 0x4a8f38, 0x4c6450, 0x7c9450, 3, 9},
                      .woods = {{Tree::Rainforest, Tree::Rainforest, Tree::Palm}, 5000, 0.8F, 1.2F},
@@ -51,7 +51,9 @@ Valley temperature(int choice)
                       .woods = {{Tree::Palm, Tree::Palm, Tree::Bush}, 1700, 0.3F, 0.4F},
                       .height = 1.7F,
                       .water = 0x28a0a8};
-    const Valley temperate{.cover = {.snowLine = 1.35F}, .woods = {{Tree::Broadleaf, Tree::Pine}, 3000, 0.45F}};
+    const Valley temperate{.cover = {.lush = 0x6c8c34, .dry = 0xb0ac50, .snowLine = 1.6F},
+                           .woods = {{Tree::Broadleaf, Tree::Poplar}, 2600, 0.42F, 1, {3.4F, 0.95F, 0.5F}},
+                           .riverWidth = 0.75F};
     const Valley cool{.sky = {0x5c80b4, 0xa8c0dc, 0xe4ecf4, 0xfff4ec, 0xffffff, 0xa0acc4, 0.5F},
                       .cover = {0x8c9884, 0xb4b8a4, 0x6c7078, 0xdce4ec, 0.7F, 0.04F},
                       .woods = {{Tree::SnowyPine}, 2200, 0.36F, 0.6F},
@@ -68,9 +70,7 @@ Valley age(int choice)
                        .youth = 1,
                        .hasVolcano = true};
     const Valley mature{.cover = {.snowLine = 1.35F},
-                        .woods = {{Tree::Pine, Tree::Broadleaf}, 2000, 0.35F},
-                        .height = 2,
-                        .youth = 0.65F};
+                        .woods = {{Tree::Pine}, 2400, 0.4F}, .height = 2.6F, .youth = 0.75F};
     const Valley old{.cover = {.treeLine = 9, .snowLine = 9},
                      .woods = {{Tree::Broadleaf, Tree::Poplar}, 1500, 0.22F},
                      .height = 0.8F,

@@ -13,7 +13,7 @@ using namespace interface;
 
 constexpr base::Size kScreen{1024, 768};
 /// The screen writes a heading over the foot of each large picture.
-constexpr int kCaptionHeight = 18;
+constexpr int kCaptionHeight = 20;
 
 /// The files of the choices, some of which several characteristics share.
 using Sheets = std::map<std::string_view, Sheet>;
@@ -46,7 +46,7 @@ void paintButton(Drawing& drawing, const kit::Image& picture, Look look)
 
 void paintChoices(Sheets& sheets, const WorldChoiceCells& cells, const std::function<kit::Image(int, base::Size)>& make)
 {
-    const base::Size size{cells.large.size().width, cells.large.size().height - kCaptionHeight + 2};
+    const base::Size size{cells.large.size().width, cells.large.size().height - kCaptionHeight + 4};
     const auto pictures = kit::parallelMap(cells.large.count, [&](int index) { return make(index, size); });
     sheets[cells.large.file].paint(cells.large,
                                    [&](Drawing& drawing, int index) { paintLarge(drawing, pictures[index]); });

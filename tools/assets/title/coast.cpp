@@ -157,7 +157,7 @@ Model fleet()
 {
     Model ships;
     ships.add(galley(0xc0281c), at(0.58F, 3.95F) * turned(-152) * scaled(1.2F));
-    ships.add(galley(0x24589c), at(1.42F, 4.45F) * turned(-148) * scaled(0.9F));
+    ships.add(galley(0x24589c), at(1.42F, 4.1F) * turned(-148) * scaled(0.85F));
     ships.add(carrack(), at(-0.52F, 7.6F) * turned(-140) * scaled(0.9F));
     ships.add(carrack(), at(1.22F, 5.55F) * turned(-150) * scaled(0.7F));
     return ships;

@@ -89,7 +89,7 @@ void addName(Drawing& drawing)
 /// The game writes its menu in black on the parchment, and its notices in light colours along the bottom.
 void addPanels(Drawing& drawing)
 {
-    constexpr Box kMenu{820, 118, 1014, 500};
+    constexpr Box kMenu{820, 120, 1014, 556};
     parchmentPanel(drawing, kMenu, {.width = 5, .radius = 10});
     for (const float y : {kMenu.top + 19, kMenu.bottom - 19})
         divider(drawing, {kMenu.centre().x, y}, 130);

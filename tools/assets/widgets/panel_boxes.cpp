@@ -27,9 +27,10 @@ void paintUnitBox(Drawing& drawing)
     constexpr Box kSheet{19, 11, 267, 150};
     paintCasing(drawing, {8, 2, 320, 160});
     parchment(drawing, rounded(kSheet, 4));
-    compassRose(drawing, {55, 62}, 24, kSepia.faded(0.22F));
-    drawing.fill(rectangle({kSheet.left, 95, kSheet.right, kSheet.bottom}), kSepia.faded(0.1F));
-    drawing.stroke(line({{kSheet.left, 95.5F}, {kSheet.right, 95.5F}}), kSepia.faded(0.55F));
+    compassRose(drawing, {52, 54}, 22, kSepia.faded(0.22F));
+    const Ink shade = kSepia.faded(0.16F);
+    drawing.fill(rectangle({kSheet.left, 76, kSheet.right, kSheet.bottom}),
+                 downward({shade.faded(0), shade, shade, shade, shade, shade}));
     frame(drawing, kSheet, kThinFraming);
     well(drawing, {268, 27, 287, 116});
     for (const float y : {16.0F, 127.0F})

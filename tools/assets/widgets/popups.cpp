@@ -9,6 +9,8 @@ using namespace ui;
 using namespace interface;
 
 constexpr Ink kPaper = kParchment.light.toward(kParchment.dark, 0.22F);
+constexpr Ink kCaptionTint{0xd4a84c, 0.6F};
+constexpr float kCaptionHeight = 35;
 
 /// Paper that is even enough to be cut and repeated anywhere without a seam.
 void paintPaper(Drawing& drawing)
@@ -20,11 +22,16 @@ void paintPaper(Drawing& drawing)
     }));
 }
 
-/// A window shows only the outer three pixels of its sides, so all of the moulding lies within them.
+/// A window shows only the outer three pixels of its sides, so all of the moulding lies within them. Its top shows
+/// more when it has a caption.
 void paintBorder(Drawing& drawing)
 {
     paintPaper(drawing);
     const Box box = drawing.bounds();
+    const Box caption{0, 0, box.right, kCaptionHeight};
+    drawing.fill(rectangle(caption), downward({kCaptionTint, kCaptionTint.faded(0.6F), kCaptionTint.faded(0)}));
+    // Only the upper corners show far enough for ornament.
+    cornerScrolls(drawing, {5, 5, box.right - 5, 2 * box.bottom}, 28, kSepia);
     const auto ring = [&](float inset, Ink lit, Ink shaded) {
         const Box edge = box.inset(inset + 0.5F);
         drawing.stroke(rectangle(edge), shaded);
