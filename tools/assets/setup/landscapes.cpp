@@ -35,7 +35,8 @@ Valley climate(int choice)
                       .height = 1.9F,
                       .riverWidth = 0.03F};
     const Valley normal{.cover = {.treeLine = 1.4F, .snowLine = 9, .farmed = 0.8F},
-                        .woods = {{Tree::Broadleaf, Tree::Broadleaf, Tree::Poplar}, 1400, 0.22F}, .height = 1.6F};
+                        .woods = {{Tree::Broadleaf, Tree::Broadleaf, Tree::Poplar}, 1400, 0.22F},
+                        .height = 1.6F};
     const Valley wet{.sky = {0x56687c, 0x8a9eac, 0xc4d2d4, 0xe8eee0, 0xd8e0e4, 0x5c6a7a, 0.75F},
                      .cover = {0x23642c, 0x4a8f38, 0x4c6450, 0x7c9450, 3, 9},
                      .woods = {{Tree::Rainforest, Tree::Rainforest, Tree::Palm}, 5000, 0.8F, 1.2F},
@@ -69,8 +70,8 @@ Valley age(int choice)
                        .height = 2.6F,
                        .youth = 1,
                        .hasVolcano = true};
-    const Valley mature{.cover = {.snowLine = 1.35F},
-                        .woods = {{Tree::Pine}, 2400, 0.4F}, .height = 2.6F, .youth = 0.75F};
+    const Valley mature{
+        .cover = {.snowLine = 1.35F}, .woods = {{Tree::Pine}, 2400, 0.4F}, .height = 2.6F, .youth = 0.75F};
     const Valley old{.cover = {.treeLine = 9, .snowLine = 9},
                      .woods = {{Tree::Broadleaf, Tree::Poplar}, 1500, 0.22F},
                      .height = 0.8F,
