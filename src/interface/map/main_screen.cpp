@@ -2,12 +2,16 @@
 
 #include "engine/engine.h"
 #include "engine/popups/popup_defaults.h"
+#include "interface/animation/animator.h"
 #include "interface/map/map_messages.h"
 #include "interface/map/map_stage.h"
 #include "interface/map/map_view.h"
 #include "interface/map/mini_map_layer.h"
 #include "interface/map/terrain_art.h"
 #include "interface/map/unit_stacks.h"
+#include "interface/orders/map_keys.h"
+#include "interface/orders/orders.h"
+#include "interface/panel/control_panel.h"
 #include "interface/settings/settings.h"
 #include "interface/style/colours.h"
 #include "rules/game/game_state.h"
@@ -26,7 +30,8 @@ MainScreen::MainScreen(Context& context)
     : ImageWidget(context.engine()), GameListener(context), m_context(context), m_layer(context.engine()),
       m_view(std::make_unique<MapView>(context)), m_renderer(std::make_unique<TerrainArt>(context, *m_view)),
       m_messages(std::make_unique<MapMessages>(context, *m_view)), m_miniMap(std::make_unique<MiniMapLayer>(context)),
-      m_stage(std::make_unique<MapStage>(*this))
+      m_animator(std::make_unique<Animator>(*this)), m_orders(std::make_unique<Orders>(context)),
+      m_panel(std::make_unique<ControlPanel>(context)), m_stage(std::make_unique<MapStage>(*this))
 {
     setName("MainScreen");
 }
@@ -79,6 +84,12 @@ void MainScreen::toggleZoom()
     m_context.settings().iniSetInt(kZoomKey, m_view->isZoomedOut() ? 1 : 0);
 }
 
+void MainScreen::toggleGrid()
+{
+    m_renderer->toggleGrid();
+    redraw();
+}
+
 void MainScreen::toggleReducedView()
 {
     m_context.game().game.gameFlags.toggle(rules::GameFlag::ReducedView);
@@ -108,6 +119,17 @@ void MainScreen::showMapMessage(core::TilePos pos, std::string_view key, bool wa
         m_messages->waitUntilRead();
 }
 
+void MainScreen::humanTurn()
+{
+    m_orders->turn.humanTurn();
+}
+
+void MainScreen::redrawControlPanel()
+{
+    if (m_panel->isShown())
+        m_panel->redraw();
+}
+
 void MainScreen::draw()
 {
     if (!m_context.host().quitGame)
@@ -118,6 +140,42 @@ void MainScreen::onMouseWheel(int delta, engine::Point)
 {
     if (m_context.isPlaying())
         m_view->scrollByWheel(delta, engine().graphics().modifiers().has(platform::Modifier::Shift));
+}
+
+void MainScreen::onMouseMove(engine::Point at)
+{
+    m_orders->mouse.onMouseMove(at);
+}
+
+void MainScreen::onLeftButtonDown(engine::Point at)
+{
+    m_orders->mouse.onLeftButtonDown(at);
+}
+
+void MainScreen::onLeftButtonUp(engine::Point at)
+{
+    m_orders->mouse.onLeftButtonUp(at);
+}
+
+void MainScreen::onLeftClick(engine::Point at)
+{
+    m_orders->mouse.onLeftClick(at);
+}
+
+void MainScreen::onRightClick(engine::Point at)
+{
+    m_orders->mouse.onRightClick(at);
+}
+
+void MainScreen::onLeftDoubleClick(engine::Point)
+{
+    m_orders->mouse.onLeftDoubleClick();
+}
+
+bool MainScreen::onCommandKey(char character, engine::KeyCode key)
+{
+    handleMapKey(m_context, character, key);
+    return true;
 }
 
 void MainScreen::onGameEntered(GameOrigin)

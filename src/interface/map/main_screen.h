@@ -13,9 +13,12 @@ class Unit;
 
 namespace interface {
 
+class Animator;
+class ControlPanel;
 class MapMessages;
 class MapView;
 class MiniMapLayer;
+class Orders;
 class TerrainArt;
 
 /// The game's main window. Its own canvas holds the still picture of the map; whatever moves is drawn on a transparent
@@ -37,6 +40,9 @@ public:
     MapMessages& messages() const { return *m_messages; }
     /// The control panel's. It is kept up to date from here; the panel builds it at its size, and draws it.
     MiniMapLayer& miniMap() const { return *m_miniMap; }
+    Animator& animator() const { return *m_animator; }
+    Orders& orders() const { return *m_orders; }
+    ControlPanel& panel() const { return *m_panel; }
     engine::ImageWidget& layer() { return m_layer; }
 
     // The picture of the map.
@@ -48,6 +54,7 @@ public:
     bool centreIfOffscreen(core::TilePos pos);
     /// Remembered in the settings.
     void toggleZoom();
+    void toggleGrid();
     void toggleReducedView();
 
     /// The unit that is drawn for a tile's stack, leaving one out of the choice; null for none.
@@ -66,6 +73,13 @@ public:
     /// Only asks for the map to be drawn at the next frame.
     void draw() override;
     void onMouseWheel(int delta, engine::Point at) override;
+    void onMouseMove(engine::Point at) override;
+    void onLeftButtonDown(engine::Point at) override;
+    void onLeftButtonUp(engine::Point at) override;
+    void onLeftClick(engine::Point at) override;
+    void onLeftDoubleClick(engine::Point at) override;
+    void onRightClick(engine::Point at) override;
+    bool onCommandKey(char character, engine::KeyCode key) override;
 
 private:
     void onGameEntered(GameOrigin origin) override;
@@ -77,6 +91,9 @@ private:
     std::unique_ptr<TerrainArt> m_renderer;
     std::unique_ptr<MapMessages> m_messages;
     std::unique_ptr<MiniMapLayer> m_miniMap;
+    std::unique_ptr<Animator> m_animator;
+    std::unique_ptr<Orders> m_orders;
+    std::unique_ptr<ControlPanel> m_panel;
     std::unique_ptr<rules::Stage> m_stage;
 };
 

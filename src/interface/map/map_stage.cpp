@@ -3,6 +3,7 @@
 #include "interface/map/main_screen.h"
 #include "interface/map/map_view.h"
 #include "interface/map/mini_map_layer.h"
+#include "interface/orders/orders.h"
 #include "interface/ports/screens.h"
 #include "rules/game/game_state.h"
 
@@ -33,6 +34,21 @@ void MapStage::redrawMiniMap()
 void MapStage::redrawControlPanel()
 {
     m_screen.redrawControlPanel();
+}
+
+void MapStage::unitAdded(rules::Unit& unit)
+{
+    m_screen.orders().unitAdded(unit);
+}
+
+void MapStage::unitRemoved(rules::Unit& unit)
+{
+    m_screen.orders().unitRemoved(unit);
+}
+
+void MapStage::selectUnit(rules::Unit* unit)
+{
+    m_screen.orders().selection.selectUnit(unit);
 }
 
 void MapStage::tileRevealed(TilePos pos)

@@ -18,6 +18,11 @@ public:
     void redrawMiniMap() override;
     void redrawControlPanel() override;
 
+    // A class that animates the units passes these on.
+    void unitAdded(rules::Unit& unit) override;
+    void unitRemoved(rules::Unit& unit) override;
+    void selectUnit(rules::Unit* unit) override;
+
     void tileRevealed(core::TilePos pos) override;
     void tileExplored(core::TilePos pos) override;
     void queueTileRefresh(core::TilePos pos) override;

@@ -8,6 +8,15 @@ namespace interface {
 
 ContextMenu::ContextMenu(Context& context) : Menu(context.engine()), m_context(context) {}
 
+std::optional<int> ContextMenu::choose(engine::Point at, int mostRows)
+{
+    if (itemCount() > mostRows)
+        setScrolling(0, itemCount() - 1, mostRows);
+    popUp(at);
+    const std::optional<int> id = chosenId();
+    return id >= 0 ? id : std::nullopt;
+}
+
 void ContextMenu::setScrolling(int first, int last, int visible)
 {
     m_first = first;

@@ -11,6 +11,9 @@ class ContextMenu : public engine::Menu {
 public:
     explicit ContextMenu(Context& context);
 
+    /// Runs the menu, scrolling if it has more rows than that, and answers the chosen id. Ids must not be negative.
+    std::optional<int> choose(engine::Point at, int mostRows);
+
     /// Call it when all rows are added: of those from `first` to `last`, only `visible` show at a time.
     void setScrolling(int first, int last, int visible);
     /// Moves the window by one row, and turns round at either end.

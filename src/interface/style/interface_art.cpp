@@ -7,6 +7,9 @@
 #include "interface/style/icon_sheets.h"
 #include "interface/style/sheet.h"
 #include "interface/style/widget_sheets.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "rules/unit/unit.h"
 
 #include <cmath>
 
@@ -211,6 +214,13 @@ const Sprite& InterfaceArt::cityMapPicture(int sizeClass, int era, int cultureGr
         !base::inRange(cultureGroup, core::kCultureGroupCount))
         return noPicture();
     return cityMapPictures[core::citySpriteIndex(look, era, cultureGroup)];
+}
+
+void InterfaceArt::drawUnitIcon(engine::Canvas& canvas, const rules::Unit& unit, engine::Point at) const
+{
+    const rules::Leader& owner = unit.leader();
+    const Sprite& icon = unitIcon(unit.state().scenario, unit.type, owner.m_iEra);
+    icon.draw(canvas, at, playerColours.dress(icon.palette(), owner.m_iColour));
 }
 
 const Sprite& InterfaceArt::unitIcon(const core::RuleSet& rules, int unitType, int era) const

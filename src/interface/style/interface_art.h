@@ -10,6 +10,10 @@
 #include <map>
 #include <vector>
 
+namespace rules {
+class Unit;
+}
+
 namespace interface {
 
 enum class IconSize;
@@ -60,6 +64,8 @@ struct InterfaceArt {
     /// `sizeClass` is 0 for a town, 1 for a city, 2 for a metropolis and 3 for the walls.
     const engine::Sprite& cityMapPicture(int sizeClass, int era, int cultureGroup) const;
     const engine::Sprite& unitIcon(const core::RuleSet& rules, int unitType, int era) const;
+    /// In its owner's dress and colours.
+    void drawUnitIcon(engine::Canvas& canvas, const rules::Unit& unit, engine::Point at) const;
     const engine::Sprite& techIcon(const core::RuleSet& rules, int tech, IconSize size);
     /// A picture file as a whole; read at its first use, and kept until the rules change.
     const engine::Sprite& picture(std::string_view file);

@@ -45,4 +45,16 @@ Colour PlayerColours::shadowColour(const rules::Leader& player) const
     return Colour::rgb(red / 2, green / 2, blue / 2);
 }
 
+engine::Palette PlayerColours::dress(const engine::Palette& own, int colour) const
+{
+    const engine::Palette& shades = palette(colour);
+    if (!own || !shades)
+        return own;
+    base::RgbPalette colours = own.colours();
+    std::copy_n(shades.colours().begin(), core::kPlayerShadeEntries, colours.begin());
+    engine::Palette dressed;
+    dressed.setFromColourTable(m_engine, colours);
+    return dressed;
+}
+
 } // namespace interface

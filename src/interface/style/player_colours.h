@@ -18,6 +18,8 @@ public:
 
     /// Empty when its file is missing; every colour taken from it is then black.
     const engine::Palette& palette(int colour, core::PaletteSeries series = core::PaletteSeries::Normal) const;
+    /// The colours of a picture, with the player's shades in their place.
+    engine::Palette dress(const engine::Palette& own, int colour) const;
     engine::Colour entry(int colour, int index) const;
 
     engine::Colour primaryColour(const rules::Leader& player) const;

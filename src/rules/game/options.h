@@ -42,6 +42,7 @@ inline constexpr auto kDefaultRuleOptions = base::Flags<RuleOption>::fromBits(0x
 
 enum class GameFlag : std::uint32_t {
     ReducedView = 0x1, ///< The map leaves out everything that people have made.
+    EndOfTurn = 0x2,   ///< The local player has been through their units, and has only to end the turn.
     Debug = 0x8,
     RevealMap = 0x10, ///< The displays show the whole map and every unit.
 };

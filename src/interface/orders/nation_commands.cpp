@@ -1,0 +1,82 @@
+#include "interface/orders/nation_commands.h"
+
+#include "interface/map/city_marks.h"
+#include "interface/map/main_screen.h"
+#include "interface/popups/game_popup.h"
+#include "interface/popups/popups.h"
+#include "interface/ports/screens.h"
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "rules/unit/unit.h"
+
+namespace interface {
+namespace {
+
+using rules::Leader;
+using rules::StatusIconKind;
+
+/// The agents that the player has in the other's capital.
+std::vector<StatusIconKind> agentsWith(const Leader& player, int other)
+{
+    std::vector<StatusIconKind> agents;
+    if (player.m_abEmbassy[other] && !player.isAtWarWith(other))
+        agents.push_back(StatusIconKind::Diplomacy);
+    if (player.m_abMole[other])
+        agents.push_back(StatusIconKind::Espionage);
+    return agents;
+}
+
+} // namespace
+
+void contactUnitOwner(Context& context, const rules::Unit& unit, bool silent)
+{
+    constexpr int kContact = 0;
+
+    const Leader& viewer = context.viewer();
+    if (unit.visibleOwner(viewer.m_iId) == core::kBarbarians || !viewer.seesTile(unit.pos))
+        return;
+    const rules::Slots slots{unit.leader().nationAdjective(), unit.unitType().name};
+    if (silent || context.popups().ask("ENEMY_UNIT_DOUBLECLICK", slots) == kContact)
+        context.screens().negotiation->openDiplomacy(unit.owner, /*confirmed=*/true);
+}
+
+void pickMissionTarget(Context& context)
+{
+    const rules::GameState& state = context.game();
+    const Leader& viewer = context.viewer();
+    std::vector<rules::Choice> nations;
+    for (const int other : state.livingNations().without(viewer.m_iId)) {
+        if (!agentsWith(viewer, other).empty())
+            nations.push_back({state.leader(other).nationName().text, other});
+    }
+    const int chosen = nations.empty() ? -1 : context.popups().choose("PICKWHOM", {}, nations);
+    if (const rules::City* capital = chosen > 0 ? state.leader(chosen).capital() : nullptr)
+        chooseCityMission(context, *capital, chooseStatusIcon(context, *capital, agentsWith(viewer, chosen)));
+}
+
+void chooseCityMission(Context& context, const rules::City& city, StatusIconKind icon)
+{
+    if (icon == StatusIconKind::Espionage)
+        context.viewer().m_spies.chooseMission(city.m_iId);
+    else if (icon == StatusIconKind::Diplomacy)
+        context.viewer().m_diplomats.chooseMission(city.m_iId);
+    context.mainScreen().redrawControlPanel();
+}
+
+void askMobilization(Context& context)
+{
+    Leader& viewer = context.viewer();
+    if (!viewer.canChangeMobilization())
+        return;
+    GamePopup& popup = context.popups().sharedPopup();
+    popup.load("CHANGEMOBILIZATION", {.initialItem = viewer.m_iMobilized});
+    const int answer = popup.run();
+    if (answer < 0)
+        return;
+    viewer.m_iMobilized = answer > 0 ? 1 : 0;
+    viewer.updateAllCities();
+    context.mainScreen().redrawControlPanel();
+}
+
+} // namespace interface

@@ -1,0 +1,68 @@
+#include "interface/orders/orders.h"
+
+#include "engine/engine.h"
+#include "interface/animation/animator.h"
+#include "interface/map/main_screen.h"
+#include "interface/orders/scrolling.h"
+#include "interface/ports/audio.h"
+#include "rules/game/game_state.h"
+#include "rules/unit/unit.h"
+
+namespace interface {
+
+Orders::Orders(Context& context)
+    : GameListener(context), selection(context), pointer(context), turn(context), mouse(context), m_context(context),
+      m_mapTickTimer(context.engine())
+{}
+
+void Orders::unitAdded(const rules::Unit& unit)
+{
+    if (turn.isInHumanTurn() && unit.state().isLocal(unit.owner))
+        selection.queue.append(unit.id);
+}
+
+void Orders::unitRemoved(const rules::Unit& unit)
+{
+    if (&unit == selection.selectedUnit())
+        selection.selectUnit(nullptr);
+}
+
+void Orders::onGameEntered(GameOrigin)
+{
+    pointer.cancelGoToDrag();
+    selection.restore();
+    m_mapTickTimer.startRepeating(kTickInterval, [this] { mapTick(); });
+}
+
+void Orders::onGameLeft()
+{
+    m_mapTickTimer.stop();
+    turn.abandon();
+    mouse.reset();
+    pointer.resetCursorMode();
+    selection.forget();
+}
+
+void Orders::mapTick()
+{
+    if (m_context.host().quitGame)
+        return;
+    if (turn.isListening())
+        turn.blink();
+    m_context.audio().tickMusic();
+    m_context.mainScreen().animator().step();
+    if (turn.isListening())
+        edgeScroll(m_context);
+}
+
+Orders& ordersOf(const Context& context)
+{
+    return context.mainScreen().orders();
+}
+
+rules::Unit* selectedUnit(const Context& context)
+{
+    return ordersOf(context).selection.selectedUnit();
+}
+
+} // namespace interface
