@@ -29,6 +29,8 @@ public:
     void reportUnreadable(const std::string& what, Status status);
     /// What was last reported, so that a start that fails can say why.
     const std::string& lastUnreadable() const { return m_lastUnreadable; }
+    /// All that has been reported.
+    const std::set<std::string>& unreadable() const { return m_reported; }
     void forgetLastUnreadable() { m_lastUnreadable.clear(); }
 
 private:

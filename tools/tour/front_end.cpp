@@ -1,0 +1,74 @@
+#include "tour/tour.h"
+
+namespace tour {
+namespace {
+
+using engine::Key;
+using interface::TitleChoice;
+
+TEST_F(Tour, NewGame)
+{
+    startAtTitle();
+    shoot("title");
+    chooseFromTitle(TitleChoice::NewGame);
+    driver.waitFor("WORLD_SETUP");
+    driver.moveTo({190, 310});
+    shoot("world_setup");
+    driver.press(Key::Enter);
+
+    driver.waitFor("PLAYER_SETUP");
+    driver.pass(500);
+    shoot("player_setup");
+    driver.click({920, 134});
+    shoot("player_setup_opponents");
+    driver.click({514, 330});
+    driver.waitFor("CUSTOMNAMES");
+    shoot("player_setup_names");
+    driver.press(Key::Escape);
+    driver.press(Key::Enter);
+
+    driver.waitFor("DAWN_OF_MAN");
+    driver.pass(200);
+    shoot("greeting");
+}
+
+TEST_F(Tour, Scenario)
+{
+    startAtTitle();
+    chooseFromTitle(TitleChoice::LoadScenario);
+    driver.waitFor("FILE_CHOOSER");
+    shoot("scenario_chooser");
+    enterFileName("The Inner Sea");
+    driver.waitFor("LOAD_SCENARIO_CUSTOMIZE_WORLD");
+    shoot("scenario_prompt");
+    driver.press(Key::Enter);
+    driver.waitFor("PLAYER_SETUP");
+    driver.click({230, 365});
+    shoot("player_setup_scenario");
+}
+
+TEST_F(Tour, Preferences)
+{
+    startAtTitle();
+    chooseFromTitle(TitleChoice::Preferences);
+    driver.waitFor("PREFS");
+    shoot("preferences");
+}
+
+TEST_F(Tour, SavedGames)
+{
+    for (int number = 1; number <= 20; ++number)
+        userFolder.write("Saves/Game " + std::to_string(number) + ".SAV", "?");
+    startAtTitle();
+    chooseFromTitle(TitleChoice::LoadGame);
+    driver.waitFor("FILE_CHOOSER");
+    for (int row = 0; row < 3; ++row)
+        driver.press(Key::Down);
+    shoot("load_game");
+    driver.press(Key::Enter);
+    driver.waitFor("LOADNOT");
+    shoot("load_game_refused");
+}
+
+} // namespace
+} // namespace tour
