@@ -43,8 +43,9 @@ TEST_F(Popups, LateGame)
 
     visit("popup_advisor", "CONFIRMREVOLUTION", [&] { interface::askRevolution(context()); });
     answer("CONFIRMREVOLUTION", 1);
-    visit("popup_list", "CHANGE_GOVERNMENT",
-          [&] { game().prompter.choose("CHANGE_GOVERNMENT", {}, {{"Despotism", 1}, {"Monarchy", 2}, {"Republic", 3}}); });
+    visit("popup_list", "CHANGE_GOVERNMENT", [&] {
+        game().prompter.choose("CHANGE_GOVERNMENT", {}, {{"Despotism", 1}, {"Monarchy", 2}, {"Republic", 3}});
+    });
     driver.press(Key::Escape);
     visit("popup_summary", "SUMMARY_GOLDEN_AGE", [&] { game().notifier.summary("SUMMARY_GOLDEN_AGE"); });
     driver.press(Key::Enter);

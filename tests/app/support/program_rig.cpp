@@ -113,11 +113,9 @@ void ProgramRig::call(std::function<void()> action)
     // A key that means nothing to the game carries the call into its message loop.
     auto& hook = engine().messages().hooks().afterInputHook;
     hook = [this, &hook, action = std::move(action), former = hook] {
-        ProgramRig& rig = *this;
-        const std::function<void()> run = action;
-        hook = std::function(former); // This destroys the closure.
-        run();
-        --rig.m_openCalls;
+        hook = former;
+        action();
+        --m_openCalls;
     };
     ++m_openCalls;
     driver.backend().keyUp(Key::ScrollLock);
