@@ -41,6 +41,13 @@ void forEachPosition(const TileRange& range, Visit visit)
     }
 }
 
+/// The nearest of 0..side-1 with the same parity; the side is even.
+constexpr int pulledIn(int coordinate, int side)
+{
+    const int parity = coordinate & 1;
+    return std::clamp(coordinate, parity, side - 2 + parity);
+}
+
 } // namespace
 
 TerrainArt::TerrainArt(Context& context, const MapView& view)
@@ -166,10 +173,10 @@ void TerrainArt::drawFogLayer(const Rect& area)
 Sight TerrainArt::sightOf(TilePos unwrapped, const rules::City* workAreaCity) const
 {
     const rules::World& world = m_state->world;
-    // The ice beyond a pole is as well known as the tile before it.
-    if (!world.wrapsY() && world.wrapFlags.has(core::WrapFlag::IceCaps))
-        unwrapped.y += unwrapped.y == -1 ? 2 : unwrapped.y == world.height ? -2 : 0;
-    const std::optional<TilePos> pos = world.onMap(unwrapped);
+    // The ice and the labels beyond an edge of the map are as well known as the tiles before it.
+    const std::optional<TilePos> pos =
+        world.onMap({world.wrapsX() ? unwrapped.x : pulledIn(unwrapped.x, world.width),
+                     world.wrapsY() ? unwrapped.y : pulledIn(unwrapped.y, world.height)});
     if (!pos)
         return Sight::Unseen;
 

@@ -102,6 +102,23 @@ TEST_F(TerrainArtTest, AnUnexploredCityIsNotGivenAwayByItsLabel)
     EXPECT_NE(redrawn(label), before);
 }
 
+TEST_F(TerrainArtTest, AColonysLabelNamesOnlyAKnownGoodAndMayHangOverTheEdge)
+{
+    startGame(meadow(kMapSize, {}));
+    seeEverything();
+    constexpr TilePos kEdge{0, 30};
+    view().centreOn(kEdge);
+    const int oil = core::indexOfName(game().scenario.goods, "Oil");
+    tile(kEdge).setResource(oil);
+    context.viewer().foundColony(kEdge);
+
+    const Rect iconBox = Rect::at(view().tileCentre(kEdge) + Point{-64, 36}, {16, 16});
+    const Picture unknown = redrawn(iconBox);
+    EXPECT_THAT(unknown, testing::Contains(testing::Ne(0U)));
+    game().scenario.goods[oil].requiredTech = core::kNone;
+    EXPECT_NE(redrawn(iconBox), unknown);
+}
+
 TEST_F(TerrainArtTest, GridAndRangeFollowTheEdgesOfTheTiles)
 {
     seeEverything();
