@@ -1,0 +1,82 @@
+#include "interface/map/main_screen.h"
+#include "interface/map/map_messages.h"
+#include "interface/map/map_view.h"
+#include "interface/map/tile_info_popup.h"
+#include "rules/city/city.h"
+#include "rules/player/leader.h"
+#include "tour/tour.h"
+
+namespace tour {
+namespace {
+
+using core::TilePos;
+
+constexpr engine::Milliseconds kAFewFrames = 200;
+
+class MapTour : public Tour {
+protected:
+    using Tour::Tour;
+
+    interface::MainScreen& screen() { return context().mainScreen(); }
+    TilePos homeTown() { return (*player().cities().begin()).pos(); }
+
+    void shootAt(TilePos centre, std::string_view name)
+    {
+        screen().view().centreOn(centre);
+        driver.pass(kAFewFrames);
+        shoot(name);
+    }
+};
+
+class LargeMapTour : public MapTour {
+protected:
+    LargeMapTour() : MapTour({1920, 1080}) { presetSettings("KeepRes=1\n"); }
+};
+
+TEST_F(MapTour, FirstSight)
+{
+    startEarlyGame();
+    const TilePos start = screen().view().centre();
+    game().notifier.mapMessage(start, "GOODY_MONEY", {"Marsh", 25}, false);
+    game().notifier.mapMessage(start, "UNITPROMOTIONVET", {"Warrior"}, false);
+    shootAt(start, "map_messages");
+    EXPECT_EQ(screen().messages().shown().size(), 2U);
+
+    call([&] { interface::TileInfoPopup(context()).showTile(start + TilePos{6, 0}); });
+    driver.waitFor("TileInfo");
+    shoot("map_tile_unexplored");
+}
+
+TEST_F(MapTour, LateWorld)
+{
+    startLateGame();
+    shootAt(homeTown(), "map_near");
+    call([&] { interface::TileInfoPopup(context()).showTile(homeTown() + TilePos{1, 1}); });
+    driver.waitFor("TileInfo");
+    shoot("map_tile_info");
+    driver.press(engine::Key::Escape);
+
+    screen().toggleGrid();
+    screen().toggleReducedView();
+    shootAt(homeTown(), "map_reduced_with_grid");
+    screen().toggleGrid();
+    screen().toggleReducedView();
+
+    screen().toggleZoom();
+    shootAt(homeTown(), "map_far");
+    game().game.gameFlags.set(rules::GameFlag::RevealMap);
+    shootAt({0, 0}, "map_seam_and_north_pole");
+    screen().toggleZoom();
+    shootAt({1, game().world.height - 1}, "map_seam_and_south_pole");
+}
+
+TEST_F(LargeMapTour, BothZooms)
+{
+    startLateGame();
+    shootAt(homeTown(), "map_large_near");
+    screen().toggleZoom();
+    shootAt(homeTown(), "map_large_far");
+}
+
+} // namespace
+} // namespace tour
