@@ -169,7 +169,11 @@ void MapView::queueTileRefresh(TilePos pos)
 {
     // The fog at its corners, the roads that lead to it and the peaks on it all reach into its neighbours' boxes.
     const Rect surroundings = tileBox(pos).inflated(2 * step().x, 2 * step().y);
-    m_staleArea = m_staleArea.united(surroundings.intersected(m_area));
+    const int mapWidth = grid().width * step().x;
+    if (grid().wrapsX() && mapWidth < m_area.width() + surroundings.width())
+        requestRedraw(); // The tile may show at both sides of the view.
+    else
+        m_staleArea = m_staleArea.united(surroundings.intersected(m_area));
 }
 
 Rect MapView::takeStaleArea()

@@ -34,6 +34,7 @@ public:
     bool isBlinkLit() const { return m_blinkLit; }
     /// For the map's tick: flips the phase every half second while no unit is selected.
     void blink();
+    void resetBlink() { m_blinkLit = false; }
 
 private:
     bool goesOn() const;
