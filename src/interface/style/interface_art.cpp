@@ -22,7 +22,6 @@ using engine::Sprite;
 /// In some sheets this index is as transparent as 255.
 constexpr int kSecondTransparent = 253;
 constexpr std::uint8_t kPopupFillKey = 7;
-constexpr SheetCells kUnitIconCells{"Art\\units\\units_32.PCX", base::Rect::at(1, 1, 32, 32), 0, {33, 0}, 14, 33};
 
 const Sprite& noPicture()
 {

@@ -107,6 +107,11 @@ inline constexpr SheetCells kCityStatusCells{"Art\\Cities\\city icons.pcx", base
 inline constexpr SheetCells kMovementLightCells{
     "Art\\interface\\MovementLED.pcx", base::Rect::at(1, 1, 6, 6), 3, {14, 0}};
 
+// Units
+
+/// In the player's shades. There are as many as the rules need.
+inline constexpr SheetCells kUnitIconCells{"Art\\Units\\units_32.pcx", base::Rect::at(1, 1, 32, 32), 0, {33, 0}, 14, 33};
+
 // Aircraft as the city screen shows them
 
 inline constexpr int kFirstPlaneType = 41;

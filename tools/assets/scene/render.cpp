@@ -76,11 +76,11 @@ public:
         : m_scene(scene), m_camera(camera), m_settings(settings), m_light(settings.light)
     {}
 
-    Texel pixel(int x, int y) const
+    /// The pattern of rays depends on where the pixel lies from `anchor`.
+    Texel pixel(int x, int y, int side, glm::ivec2 anchor = {}) const
     {
-        const int side = m_settings.samples;
         const int count = side * side;
-        const float twist = kit::fraction(kit::hash(x, y)) * kit::kTurn;
+        const float twist = kit::fraction(kit::hash(x - anchor.x, y - anchor.y)) * kit::kTurn;
         Tally tally;
         for (int index = 0; index < count; ++index) {
             // No two samples share a row or a column, which is what upright and level edges need.
@@ -256,9 +256,18 @@ Render render(const Scene& scene, const Camera& camera, const Settings& settings
     const base::Rect area = areaToTrace(scene, camera, settings.light);
     kit::parallelFor(area.height(), [&](int row) {
         for (int x = area.left; x < area.right; ++x)
-            result(x, area.top + row) = tracer.pixel(x, area.top + row);
+            result(x, area.top + row) = tracer.pixel(x, area.top + row, settings.samples);
     });
     return result;
+}
+
+Render render(const Scene& scene, const Camera& camera, const Settings& settings, const kit::Grid<int>& samples)
+{
+    const Tracer tracer(scene, camera, settings);
+    const glm::ivec2 origin = round(camera.project({0, 0, 0}));
+    return Render::from(camera.size(), [&](int x, int y) {
+        return samples(x, y) > 0 ? tracer.pixel(x, y, samples(x, y), origin) : Texel{};
+    });
 }
 
 Render render(const Model& model, const Camera& camera, const Settings& settings)

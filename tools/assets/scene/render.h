@@ -30,6 +30,9 @@ struct Settings {
 
 /// Runs on every core. The same scene always gives the same picture.
 Render render(const Scene& scene, const Camera& camera, const Settings& settings = {});
+/// For many small pictures: each pixel has its own count in place of `Settings::samples`, and 0 leaves it clear.
+/// What keeps still does not shimmer, however the pictures are cropped about the world's origin.
+Render render(const Scene& scene, const Camera& camera, const Settings& settings, const kit::Grid<int>& samples);
 Render render(const Model& model, const Camera& camera, const Settings& settings = {});
 
 /// The model without its shadow, with soft edges.

@@ -1,6 +1,7 @@
 #include "assets/scene/sprites.h"
 
 #include "assets/kit/player_colours.h"
+#include "assets/kit/tints.h"
 
 namespace scene {
 namespace {
@@ -101,8 +102,13 @@ kit::Image shownAsUnit(const kit::Indices& frame, base::RgbPalette palette, Colo
     constexpr ShadowScale kScale = scaleOf(ShadowMode::Unit);
     kit::applyPlayerColour(palette, playerColour);
     return frame.map([&](std::uint8_t index) -> kit::Pixel {
-        if (index < kScale.firstIndex)
+        if (index < kit::kFirstTintIndex)
             return {kit::toLinear(palette[index]), 1};
+        if (index < kScale.firstIndex) {
+            const int number = index - kit::kFirstTintIndex;
+            const auto strength = static_cast<float>(number / kit::kTintCount + 1) / (kit::kTintStrengths + 1);
+            return {kit::tintColour(static_cast<kit::Tint>(number % kit::kTintCount)), strength};
+        }
         const auto left = static_cast<float>(index - kScale.firstIndex + kScale.firstLevel) / kScale.steps;
         return {Colour{0}, 1 - std::pow(left, kGamma)};
     });

@@ -1,0 +1,135 @@
+#include "assets/troops/chassis.h"
+#include "assets/troops/film.h"
+#include "assets/troops/smoke.h"
+
+namespace {
+
+using namespace troops;
+
+/// An effect that does one thing for ever, whichever action it is started in.
+Design endless(int steps, int milliseconds, std::function<Frame(float)> frameAt)
+{
+    return {.clips = {{Action::Default, {Clip::Loop, steps, milliseconds, "", std::move(frameAt), false}}},
+            .standIns = {{Action::Attack1, Action::Default}}};
+}
+
+/// Arcs that circle the selected unit's feet.
+Frame cursor(float time)
+{
+    constexpr int kArcs = 6;
+    constexpr float kRadius = 106;
+    const auto arc = [](float from, float to, float halfWidth, float height) {
+        return surface(8, 1, [=](float along, float out) {
+            const float angle = kit::kTurn * mix(from, to, along) / kArcs;
+            return Vec3{kit::heading(angle) * (kRadius + halfWidth * (2 * out - 1)), height};
+        });
+    };
+    Frame frame;
+    for (int index = 0; index < kArcs; ++index) {
+        const Transform place = turned(-360 * (index + time) / kArcs);
+        frame.model.add(arc(0, 0.62F, 6.5F, 3), glowing(0xfffbe8), place).add(arc(0.62F, 1, 6.5F, 3), livery(), place);
+    }
+    return frame;
+}
+
+Frame disorder(float time)
+{
+    Frame frame;
+    frame.add(blaze(40, time, 1), at(40, -50, 30)).add(blaze(30, time + 0.3F, 2), at(-30, 70, 26));
+    return frame.add(blaze(26, time + 0.6F, 3), at(60, 50, 14));
+}
+
+/// A rocket climbs to `top` and bursts there.
+Frame firework(Vec3 top, std::uint32_t colour, float age)
+{
+    constexpr float kBurst = 0.22F;
+    constexpr int kStars = 26;
+    Frame frame;
+    if (age < kBurst) {
+        const Vec3 place = top * mix(0.2F, 1.0F, age / kBurst);
+        frame.puffs = {{Tint::Fire, place - Vec3{0, 0, 16}, 9, 0.8F}, {Tint::Flash, place, 9, 2}};
+        return frame;
+    }
+    const float open = progress(kBurst, 0.9F, age);
+    const auto starAt = [&](Vec3 way, float when) {
+        return top + way * (78 * (1 - std::exp(-4.5F * when))) - Vec3{0, 0, 36 * when * when};
+    };
+    for (int star = 0; star < kStars && open < 1; ++star) {
+        const float height = 1 - (2 * star + 1.0F) / kStars;
+        const Vec3 way{kit::heading(2.4F * star) * std::sqrt(1 - height * height), height};
+        const Mesh streak = limb(starAt(way, 0.55F * open), starAt(way, open + 0.01F), 1, 4.6F - 3.2F * open * open, 5);
+        frame.model.add(streak, glowing(star % 4 == 0 ? 0xfffbe0 : colour, 0.99F));
+    }
+    frame.puffs.push_back({Tint::Flash, top, 56, 1.3F * smoothStep(0.3F, 0, open)});
+    return frame;
+}
+
+Frame fireworks(float time)
+{
+    Frame frame = firework({50, -50, 250}, 0xff5848, time);
+    frame.add(firework({-50, 60, 220}, 0x68d0ff, glm::fract(time + 0.33F)));
+    return frame.add(firework({0, 10, 300}, 0xffd840, glm::fract(time + 0.66F)));
+}
+
+/// A battery that fires along x.
+Design antiAir()
+{
+    const auto battery = [](float time) {
+        const Transform rail = at(-14, 0, 46) * pitched(48);
+        Frame frame{roadWheels({-30, 24}, 84, 17, {})};
+        frame.model.add(box({-56, -32, 20}, {50, 32, 36}), armourPaint()).add(box({8, -30, -20}, {16, 30, 60}), armourPaint(), rail);
+        for (const float side : kBothSides) {
+            const float age = ageAt(time, 0.15F + 0.12F * side, 0.75F + 0.12F * side);
+            Frame missile{rocket(104, 7, matte(0xd84830))};
+            if (age >= 1)
+                continue;
+            if (age > 0)
+                missile.add(exhaust(12, 170 * age, time));
+            frame.add(missile, rail * at(0, 17 * side, 250 * kit::square(std::max(age, 0.0F)) - 22));
+        }
+        return frame.add(dust(80, ageAt(time, 0.05F, 1)), at(-36, 0));
+    };
+    return {.clips = {{Action::Default, {Clip::Loop, 1, 1000, "", battery}},
+                      {Action::Death, {Clip::Once, 14, 910, "Rocket", battery}}}};
+}
+
+/// A satellite to the left of the falling weapon's path, which it rakes with a beam.
+Design missileDefence()
+{
+    const auto satellite = [](float time) {
+        const Vec3 station{120, -120, 200};
+        const Vec3 target{0, 0, 110};
+        const Material cells = glossy(0x3058b8, 0.8F).with(masonry({14, 14}, 0.5F));
+        const Model craft = piece(cylinder(17, 52), gold(), at(0, 0, -30))
+                                .add(lathe({{5, 22}, {16, 30}, {23, 42}}), linen())
+                                .add(paired(piece(box({-2, 22, -24}, {2, 96, 16}), cells, turned(-20))));
+        Frame frame;
+        frame.model.add(craft, aimed(station, target));
+        const float power = swell(0.12F, 0.85F, time);
+        if (power > 0.05F) {
+            const Vec3 lens = station + normalize(target - station) * 40.0F;
+            frame.model.add(rod(lens, target, 2 + 4 * power, 2 + 4 * power, 6), glowing(0xb8f4ff, 0.99F));
+            frame.puffs = {{Tint::Flash, lens, 30 * power, 1.6F}, {Tint::Flash, target, 60 * power, 2, kit::hash(time * 99)}};
+        }
+        return frame;
+    };
+    return {.clips = {{Action::Default, {Clip::Loop, 1, 1000, "", satellite, false}},
+                      {Action::Death, {Clip::Once, 14, 910, "Beam", satellite, false}}}};
+}
+
+kit::Job job(std::string name, std::string_view path, Design design)
+{
+    return {std::move(name), [path, design = std::move(design)](const kit::Workshop& workshop) { publish(workshop, design, path); }};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return kit::runFamily(argc, argv, "Makes the map's animated effects.",
+                          {job("cursor", interface::kCursorAnimation, endless(12, 792, cursor)),
+                           job("disorder", interface::kDisorderAnimation, endless(14, 1120, disorder)),
+                           job("fireworks", interface::kFireworksAnimation, endless(33, 2178, fireworks)),
+                           job("anti-air", interface::kAntiAirAnimation, antiAir()),
+                           job("missile defence", interface::kMissileDefenceAnimation, missileDefence())});
+}

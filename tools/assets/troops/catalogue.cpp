@@ -1,0 +1,103 @@
+#include "assets/troops/catalogue.h"
+
+#include "assets/troops/exposure.h"
+
+#include <stdexcept>
+
+namespace troops {
+namespace {
+
+Design designOf(std::string_view name)
+{
+    const std::string ofFirstEra = std::string(name) + " Ancient";
+    for (const Entry& entry : catalogue()) {
+        if (entry.name == name || entry.name == ofFirstEra)
+            return entry.design();
+    }
+    throw std::invalid_argument("no unit is called " + std::string(name));
+}
+
+Model standing(const Design& design)
+{
+    return Model().add(design.clips.at(Action::Default).frameAt(0).model, scaled(1 / kTileSide));
+}
+
+Camera portraitCamera(base::Size size = {1, 1}, Vec2 origin = {0, 0}, float pixelsPerUnit = 1)
+{
+    constexpr float kTurn = 48;
+    constexpr float kElevation = 24;
+    return Camera::orthographic(size, origin, pixelsPerUnit, kTurn, kElevation);
+}
+
+/// What `portraitCamera()` sees of something.
+struct Outline {
+    Vec2 low{1e9F};
+    Vec2 high{-1e9F};
+};
+
+Outline outlineOf(const Model& model)
+{
+    const Camera camera = portraitCamera();
+    Outline outline;
+    for (const Model::Piece& piece : model.pieces()) {
+        for (const Vec3& local : piece.mesh->points) {
+            const Vec3 point = piece.transform(local);
+            const Vec2 seen = camera.project({Vec2(point), std::max(point.z, 0.0F)});
+            outline = {min(outline.low, seen), max(outline.high, seen)};
+        }
+    }
+    return outline;
+}
+
+Outline outlineOf(const CloseUp& closeUp)
+{
+    const Vec2 centre = portraitCamera().project(closeUp.centre / kTileSide);
+    const float reach = closeUp.span / kTileSide / 2;
+    return {centre - reach, centre + reach};
+}
+
+/// The outline takes up `share` of the picture's width or height.
+Render sitting(const Model& model, const Outline& outline, base::Size size, float share)
+{
+    const Vec2 picture(size.width, size.height);
+    const Vec2 fit = picture * share / (outline.high - outline.low);
+    const float scale = std::min(fit.x, fit.y);
+    Settings settings{.light = unitLight(), .samples = 4};
+    settings.light.sunDirection = normalize(Vec3{0.25F, -0.55F, 0.9F});
+    return render(model, portraitCamera(size, (picture - (outline.low + outline.high) * scale) / 2.0F, scale), settings);
+}
+
+} // namespace
+
+const Roster& catalogue()
+{
+    static const Roster kAll = [] {
+        Roster all;
+        for (const Roster& roster : {civilians(), commanders(), footSoldiers(), riders(), artillery(), vehicles(),
+                                     sailingShips(), poweredShips(), aircraft(), missiles()})
+            all.insert(all.end(), roster.begin(), roster.end());
+        return all;
+    }();
+    return kAll;
+}
+
+Model modelOf(std::string_view name)
+{
+    return standing(designOf(name));
+}
+
+kit::Image portraitOf(std::string_view name, base::Size size, Colour playerColour)
+{
+    constexpr float kRoomForShadow = 0.86F;
+    const Model model = modelOf(name);
+    return pictureOf(sitting(model, outlineOf(model), size, kRoomForShadow), playerColour);
+}
+
+Render closeUpOf(std::string_view name, base::Size size)
+{
+    const Design design = designOf(name);
+    const Model model = standing(design);
+    return sitting(model, design.closeUp ? outlineOf(*design.closeUp) : outlineOf(model), size, 1);
+}
+
+} // namespace troops

@@ -1,0 +1,114 @@
+#include "assets/kit/contact_sheet.h"
+#include "assets/kit/default_rules.h"
+#include "assets/kit/parallel.h"
+#include "assets/kit/player_colours.h"
+#include "assets/scene/sprites.h"
+#include "assets/troops/catalogue.h"
+#include "assets/troops/exposure.h"
+#include "interface/style/widget_sheets.h"
+
+namespace {
+
+using interface::SheetCells;
+using scene::Render;
+using scene::Texel;
+
+/// Their icons follow those of the unit types.
+constexpr std::array kLaterLooks{"Leader Middle Ages", "Leader Industrial", "Leader Modern",  "Army Middle",
+                                 "Army Industrial",    "Army Modern",       "Settler Modern", "Worker Modern"};
+
+/// For the ordinary draw: no shadow, and a dark line that sets the figure off from any panel.
+Render outlined(const Render& render)
+{
+    const auto isSolid = [&](int x, int y) { return render.bounds().contains({x, y}) && render(x, y).coverage >= 0.3F; };
+    return Render::from(render.size(), [&](int x, int y) {
+        Texel texel = render(x, y);
+        texel.coverage = kit::mix(texel.coverage, 1.0F, 0.5F);
+        if (isSolid(x, y))
+            return texel;
+        const bool isBeside = isSolid(x - 1, y) || isSolid(x + 1, y) || isSolid(x, y - 1) || isSolid(x, y + 1);
+        return isBeside ? Texel{.coverage = 1, .colour = kit::rgb(0x241c14)} : Texel{};
+    });
+}
+
+kit::Indices laidOut(const SheetCells& cells, const std::vector<kit::Indices>& pictures, int count)
+{
+    base::Rect area{0, 0, 1, 1};
+    for (int index = 0; index < count; ++index)
+        area = area.united(cells[index]);
+    kit::Indices sheet({area.right + 1, area.bottom + 1}, kit::kClearIndex);
+    for (int index = 0; index < std::ssize(pictures); ++index)
+        sheet.paste(pictures[index], cells[index].topLeft());
+    return sheet;
+}
+
+void writeSheet(const kit::Workshop& workshop, const SheetCells& cells, const std::vector<Render>& renders, int count)
+{
+    const scene::Sprites sprites = scene::unitSprites(renders);
+    workshop.writePcx(cells.file, kit::withPalette(laidOut(cells, sprites.frames, count), sprites.palette));
+}
+
+void makeIcons(const kit::Workshop& workshop)
+{
+    const core::RuleSet rules = kit::defaultRules(workshop);
+    std::vector<std::string> names(rules.unitTypes.size());
+    for (const core::UnitType& type : rules.unitTypes)
+        names.at(type.icon) = type.name;
+    names.insert(names.end(), kLaterLooks.begin(), kLaterLooks.end());
+
+    const base::Rect cell = base::Rect::at({}, interface::kUnitIconCells.size());
+    const auto count = static_cast<int>(names.size());
+    const auto icons = kit::parallelMap(count, [&](int index) {
+        const Render figure = troops::closeUpOf(names[index], {cell.width() - 2, cell.height() - 2});
+        return outlined(figure.cropped(cell.moved({-1, -1})));
+    });
+    // The game cuts one more than it uses.
+    writeSheet(workshop, interface::kUnitIconCells, icons, count + 1);
+}
+
+void makePlanes(const kit::Workshop& workshop)
+{
+    const SheetCells& cells = interface::kPlaneCells;
+    const core::RuleSet rules = kit::defaultRules(workshop);
+    scene::Settings settings{.light = troops::unitLight(), .samples = 4};
+    settings.light.sunDirection = normalize(kit::Vec3{0, -0.1F, 1});
+    const scene::Camera camera = scene::Camera::map(cells.size(), {38, 49}, 0.82F);
+
+    std::vector<Render> planes;
+    std::vector<kit::Indices> shadows;
+    for (int index = 0; index < cells.count; ++index) {
+        const std::string& name = rules.unitTypes.at(interface::kFirstPlaneType + index).name;
+        const Render render = scene::render(troops::modelOf(name), camera, settings);
+        planes.push_back(outlined(render));
+        shadows.push_back(scene::shadowOf(render, scene::ShadowMode::Darkness));
+    }
+    writeSheet(workshop, cells, planes, cells.count);
+    workshop.writePcx(interface::kPlaneShadowCells.file, kit::withPalette(laidOut(cells, shadows, cells.count), {}));
+}
+
+/// Every unit as the map shows it, and close to.
+void makeParade(const kit::Workshop& workshop)
+{
+    if (!workshop.wantsContactSheets())
+        return;
+    const troops::Roster& all = troops::catalogue();
+    const auto count = static_cast<int>(all.size());
+    const auto colourOf = [](int index) { return kit::playerColour(1 + index % 8); };
+    const auto onMap = kit::parallelMap(count, [&](int index) {
+        const troops::Frame frame = all[index].design().clips.at(troops::Action::Default).frameAt(0);
+        const troops::Exposure exposure = troops::expose(frame, std::array{troops::kSouthEast}, 3).front();
+        const Render cell = exposure.render.cropped(base::Rect{-52, -78, 60, 28}.moved(-exposure.corner));
+        const scene::Sprites sprites = scene::unitSprites({&cell, 1});
+        return scene::shownAsUnit(sprites.frames.front(), sprites.palette, colourOf(index));
+    });
+    const auto portraits = kit::parallelMap(count, [&](int index) { return troops::portraitOf(all[index].name, {180, 180}, colourOf(index)); });
+    workshop.writeContactSheet("parade", kit::contactSheet(onMap, 10));
+    workshop.writeContactSheet("portraits", kit::contactSheet(portraits, 10, kit::rgb(0xdcc79b)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return kit::runFamily(argc, argv, "Makes the units' still pictures.", {{"icons", makeIcons}, {"planes", makePlanes}, {"parade", makeParade}});
+}
