@@ -110,7 +110,8 @@ inline constexpr SheetCells kMovementLightCells{
 // Units
 
 /// In the player's shades. There are as many as the rules need.
-inline constexpr SheetCells kUnitIconCells{"Art\\Units\\units_32.pcx", base::Rect::at(1, 1, 32, 32), 0, {33, 0}, 14, 33};
+inline constexpr SheetCells kUnitIconCells{
+    "Art\\Units\\units_32.pcx", base::Rect::at(1, 1, 32, 32), 0, {33, 0}, 14, 33};
 
 // Aircraft as the city screen shows them
 

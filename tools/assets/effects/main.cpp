@@ -77,7 +77,8 @@ Design antiAir()
     const auto battery = [](float time) {
         const Transform rail = at(-14, 0, 46) * pitched(48);
         Frame frame{roadWheels({-30, 24}, 84, 17, {})};
-        frame.model.add(box({-56, -32, 20}, {50, 32, 36}), armourPaint()).add(box({8, -30, -20}, {16, 30, 60}), armourPaint(), rail);
+        frame.model.add(box({-56, -32, 20}, {50, 32, 36}), armourPaint())
+            .add(box({8, -30, -20}, {16, 30, 60}), armourPaint(), rail);
         for (const float side : kBothSides) {
             const float age = ageAt(time, 0.15F + 0.12F * side, 0.75F + 0.12F * side);
             Frame missile{rocket(104, 7, matte(0xd84830))};
@@ -109,7 +110,8 @@ Design missileDefence()
         if (power > 0.05F) {
             const Vec3 lens = station + normalize(target - station) * 40.0F;
             frame.model.add(rod(lens, target, 2 + 4 * power, 2 + 4 * power, 6), glowing(0xb8f4ff, 0.99F));
-            frame.puffs = {{Tint::Flash, lens, 30 * power, 1.6F}, {Tint::Flash, target, 60 * power, 2, kit::hash(time * 99)}};
+            frame.puffs = {{Tint::Flash, lens, 30 * power, 1.6F},
+                           {Tint::Flash, target, 60 * power, 2, kit::hash(time * 99)}};
         }
         return frame;
     };
@@ -119,7 +121,8 @@ Design missileDefence()
 
 kit::Job job(std::string name, std::string_view path, Design design)
 {
-    return {std::move(name), [path, design = std::move(design)](const kit::Workshop& workshop) { publish(workshop, design, path); }};
+    return {std::move(name),
+            [path, design = std::move(design)](const kit::Workshop& workshop) { publish(workshop, design, path); }};
 }
 
 } // namespace

@@ -42,7 +42,8 @@ Model canopy(Vec3 centre, Vec3 radii)
 /// Turning about z, in a faint disc.
 Model airscrew(float radius, int blades, float turn)
 {
-    Model model = piece(cone(5.5F, 10, 8), gunmetal()).add(lathe({{0, 0}, {radius, 0}}, 16), translucent(0x808080, 0.16F));
+    Model model =
+        piece(cone(5.5F, 10, 8), gunmetal()).add(lathe({{0, 0}, {radius, 0}}, 16), translucent(0x808080, 0.16F));
     for (int blade = 0; blade < blades; ++blade)
         model.add(box({0, -2.6F, 0}, {radius, 2.6F, 2}), gunmetal(), turned(360.0F * (blade + turn) / blades));
     return model;
@@ -61,7 +62,8 @@ Frame guns(Vec3 leftMuzzle, const Working& working)
         const Vec3 muzzle = leftMuzzle * Vec3{1, side, 1};
         frame.add(gunfire(30, age / 2), at(muzzle) * pitched(90));
         if (age >= 0)
-            frame.model.add(rod({40, 0, 0}, {70, 0, 0}, 1.6F, 2.4F, 4), glowing(0xffe070, 0.99F), at(muzzle + Vec3{110 * age, 0, 0}));
+            frame.model.add(rod({40, 0, 0}, {70, 0, 0}, 1.6F, 2.4F, 4), glowing(0xffe070, 0.99F),
+                            at(muzzle + Vec3{110 * age, 0, 0}));
     }
     return frame;
 }
@@ -77,7 +79,8 @@ Frame fighter(const Working& working)
 {
     const Material skin = glossy(0xb8bca8, 0.4F);
     Model model = piece(spindle({{-84, 0}, {-80, 4}, {-10, 14}, {40, 15}, {62, 12}, {66, 0}}), skin);
-    model.add(wings({{36, 0}, {33, 56}, {26, 86}, {14, 96}, {2, 86}, {-10, 50}, {-14, 0}}, roundelled({14, 64}, 14), 6), at(0, 0, -6));
+    model.add(wings({{36, 0}, {33, 56}, {26, 86}, {14, 96}, {2, 86}, {-10, 50}, {-14, 0}}, roundelled({14, 64}, 14), 6),
+              at(0, 0, -6));
     model.add(wings({{-58, 0}, {-66, 32}, {-78, 34}, {-82, 0}}, livery()));
     model.add(slab({{-56, 4}, {-70, 34}, {-82, 34}, {-86, 0}}, 4), livery()).add(canopy({4, 0, 13}, {20, 8, 10}));
     model.add(spindle({{46, 15}, {63, 12.6F}}), livery()).add(propeller({66, 0, 0}, 30, working));
@@ -91,10 +94,13 @@ Frame bomber(const Working& working)
     model.add(wings({{46, 0}, {26, 132}, {16, 142}, {4, 134}, {-12, 0}}, roundelled({17, 108}, 12), 3));
     model.add(wings({{-78, 0}, {-90, 48}, {-108, 48}, {-108, 0}}, livery()), at(0, 0, 4));
     model.add(paired(piece(ellipsoid({15, 2.6F, 23}, 10), livery(), at(-99, 48, 10))));
-    model.add(canopy({90, 0, 0}, {16, 12, 12})).add(canopy({58, 0, 14}, {16, 10, 9})).add(canopy({-28, 0, 15}, {8, 8, 8}));
+    model.add(canopy({90, 0, 0}, {16, 12, 12}))
+        .add(canopy({58, 0, 14}, {16, 10, 9}))
+        .add(canopy({-28, 0, 15}, {8, 8, 8}));
     for (const float out : {38, 74}) {
         const Vec3 hub{62 - out / 6, out, 1};
-        model.add(paired(piece(spindle({{-54, 0}, {-20, 9}, {-2, 9}, {0, 0}}, 8), skin, at(hub)).add(propeller(hub, 18, working))));
+        model.add(paired(
+            piece(spindle({{-54, 0}, {-20, 9}, {-2, 9}, {0, 0}}, 8), skin, at(hub)).add(propeller(hub, 18, working))));
     }
     return Frame{model}.add(guns({102, 4, 0}, working));
 }
@@ -102,13 +108,16 @@ Frame bomber(const Working& working)
 Frame helicopter(const Working& working)
 {
     Model model = piece(ellipsoid({58, 27, 29}, 14), livery(), at(12, 0)).add(canopy({44, 0, 4}, {29, 22, 21}));
-    model.add(rod({-34, 0, 8}, {-122, 0, 18}, 12, 5), livery()).add(slab({{-108, 16}, {-124, 50}, {-134, 50}, {-126, 10}}, 4), linen());
-    model.add(limb({-18, 0, 28}, {18, 0, 28}, 11, 12), glossy(0x8c9468)).add(cylinder(3.5F, 18, 6), gunmetal(), at(4, 0, 34));
+    model.add(rod({-34, 0, 8}, {-122, 0, 18}, 12, 5), livery())
+        .add(slab({{-108, 16}, {-124, 50}, {-134, 50}, {-126, 10}}, 4), linen());
+    model.add(limb({-18, 0, 28}, {18, 0, 28}, 11, 12), glossy(0x8c9468))
+        .add(cylinder(3.5F, 18, 6), gunmetal(), at(4, 0, 34));
     model.add(paired(piece(sweep({{{-28, 27, -38}, 2.4F}, {{40, 27, -38}, 2.4F}, {{56, 27, -31}, 2.2F}}, 5), gunmetal())
                          .add(rod({-10, 18, -20}, {-10, 27, -38}, 2, 2, 4), gunmetal())
                          .add(rod({28, 18, -20}, {28, 27, -38}, 2, 2, 4), gunmetal())
                          .add(box({-14, 22, -12}, {14, 27.4F, 12}), blackened())));
-    model.add(airscrew(104, 4, 2 * working.time + 0.3F), at(4, 0, 50)).add(airscrew(20, 2, 3 * working.time), at(-126, -5, 36) * rolled(90));
+    model.add(airscrew(104, 4, 2 * working.time + 0.3F), at(4, 0, 50))
+        .add(airscrew(20, 2, 3 * working.time), at(-126, -5, 36) * rolled(90));
     return Frame().add(Frame{model}.add(guns({52, 26, -16}, working)), at(14, 0, 8) * pitched(10 * working.speed));
 }
 
@@ -119,7 +128,8 @@ Frame jetFighter(const Working& working)
     model.add(wings({{44, 0}, {20, 22}, {-32, 82}, {-50, 82}, {-42, 0}}, livery()));
     model.add(wings({{-54, 0}, {-86, 42}, {-98, 42}, {-88, 0}}, livery()));
     model.add(slab({{-40, 10}, {-80, 58}, {-96, 58}, {-84, 8}}, 4), livery()).add(canopy({50, 0, 11}, {24, 8, 9}));
-    model.add(paired(piece(limb({-52, 82, 0}, {-6, 82, 0}, 3, 2.4F, 6), linen()).add(rod({-30, 16, -5}, {26, 16, -5}, 8, 8), skin)));
+    model.add(paired(
+        piece(limb({-52, 82, 0}, {-6, 82, 0}, 3, 2.4F, 6), linen()).add(rod({-30, 16, -5}, {26, 16, -5}, 8, 8), skin)));
     return Frame{model}.add(guns({60, 14, 0}, working)).add(jetPipe({-88, 0, 0}, working));
 }
 
@@ -154,7 +164,8 @@ Frame stealthBomber(const Working& working)
     });
     Model model = wings({{78, 0}, {-28, 148}, {-46, 130}, {-14, 80}, {-48, 44}, {-32, 22}, {-54, 0}}, edged);
     model.add(ellipsoid({56, 19, 15}), radarAbsorbent(), at(12, 0)).add(canopy({46, 0, 8}, {12, 10, 6}));
-    model.add(paired(piece(ellipsoid({30, 12, 10}), radarAbsorbent(), at(2, 32)).add(box({24, 24, 2}, {30, 40, 8}), blackened())));
+    model.add(paired(
+        piece(ellipsoid({30, 12, 10}), radarAbsorbent(), at(2, 32)).add(box({24, 24, 2}, {30, 40, 8}), blackened())));
     return Frame{model}.add(guns({60, 20, -2}, working));
 }
 
@@ -193,21 +204,28 @@ Design flying(const Machine& machine, std::string_view sound, int bombs)
             const float collapse = progress(kImpact, 0.75F, time);
             frame.model.add(wrecked(Model().add(machine({}).model, place), collapse, 1));
         }
-        return frame.add(explosion(46, ageAt(time, 0, 0.35F), 1), place).add(explosion(120, ageAt(time, kImpact - 0.04F, 1.05F)));
+        return frame.add(explosion(46, ageAt(time, 0, 0.35F), 1), place)
+            .add(explosion(120, ageAt(time, kImpact - 0.04F, 1.05F)));
     };
-    Design design{kAirSpeed,
-                  {{Action::Default, {Clip::Loop, 8, 800, "", [=](float time) { return aloft({.time = time}); }}},
-                   {Action::Run, {Clip::Loop, 6, 400, sound, [=](float time) { return aloft({.time = time, .speed = 1}); }}},
-                   {Action::Attack1, {Clip::Loop, kAttackSteps, kAttackMilliseconds, "MachineGun",
-                                      [=](float time) { return aloft({.time = time, .speed = 1, .attack = time}); }}},
-                   {Action::Death, {Clip::Once, 16, 1280, "Explosion", crashing}},
-                   {Action::Fortify, {Clip::Once, 6, 480, "", [=](float time) { return aloft({.time = time, .ready = smoothStep(0, 1, time)}); }}},
-                   {Action::Fidget, {Clip::Loop, 12, 1320, "", [=](float time) { return aloft({.time = 2 * time}, 22 * wave(time)); }}}}};
+    Design design{
+        kAirSpeed,
+        {{Action::Default, {Clip::Loop, 8, 800, "", [=](float time) { return aloft({.time = time}); }}},
+         {Action::Run, {Clip::Loop, 6, 400, sound, [=](float time) { return aloft({.time = time, .speed = 1}); }}},
+         {Action::Attack1,
+          {Clip::Loop, kAttackSteps, kAttackMilliseconds, "MachineGun",
+           [=](float time) { return aloft({.time = time, .speed = 1, .attack = time}); }}},
+         {Action::Death, {Clip::Once, 16, 1280, "Explosion", crashing}},
+         {Action::Fortify,
+          {Clip::Once, 6, 480, "", [=](float time) { return aloft({.time = time, .ready = smoothStep(0, 1, time)}); }}},
+         {Action::Fidget,
+          {Clip::Loop, 12, 1320, "", [=](float time) { return aloft({.time = 2 * time}, 22 * wave(time)); }}}}};
     if (bombs > 0) {
-        design.clips[Action::Victory] = {Clip::Once, 20, 1320, "Bomb", [bombs](float time) { return bombing(bombs, time); }, false};
+        design.clips[Action::Victory] = {
+            Clip::Once, 20, 1320, "Bomb", [bombs](float time) { return bombing(bombs, time); }, false};
     } else {
         const auto settingDown = [=](float time) {
-            return aloft({.time = 3 * time, .ready = 0.85F * swell(0, 1, time)}).add(dust(120, ageAt(time, 0.25F, 0.9F)));
+            return aloft({.time = 3 * time, .ready = 0.85F * swell(0, 1, time)})
+                .add(dust(120, ageAt(time, 0.25F, 0.9F)));
         };
         design.clips[Action::Build] = {Clip::Loop, 14, 1120, sound, settingDown};
     }
@@ -221,12 +239,9 @@ Roster aircraft()
     const auto entry = [](const char* name, Machine machine, std::string_view sound, int bombs) {
         return Entry{name, [=] { return flying(machine, sound, bombs); }};
     };
-    return {entry("Fighter", fighter, "Propeller", 1),
-            entry("Bomber", bomber, "Propeller", 3),
-            entry("Helicopter", helicopter, "Rotor", 0),
-            entry("Jet Fighter", jetFighter, "Jet", 1),
-            entry("Stealth Fighter", stealthFighter, "Jet", 1),
-            entry("Stealth Bomber", stealthBomber, "Jet", 3)};
+    return {entry("Fighter", fighter, "Propeller", 1),          entry("Bomber", bomber, "Propeller", 3),
+            entry("Helicopter", helicopter, "Rotor", 0),        entry("Jet Fighter", jetFighter, "Jet", 1),
+            entry("Stealth Fighter", stealthFighter, "Jet", 1), entry("Stealth Bomber", stealthBomber, "Jet", 3)};
 }
 
 } // namespace troops

@@ -8,7 +8,8 @@ namespace {
 
 SharedPerson gunner(Model headgear, const std::optional<Material>& trousers, Weapon tool)
 {
-    Outfit outfit{.headgear = std::move(headgear), .chest = livery(), .sleeves = livery(), .thighs = trousers, .shins = trousers};
+    Outfit outfit{
+        .headgear = std::move(headgear), .chest = livery(), .sleeves = livery(), .thighs = trousers, .shins = trousers};
     if (!trousers)
         outfit.skirt = livery();
     return std::make_shared<const Person>(std::move(outfit), std::move(tool));
@@ -85,7 +86,8 @@ Frame trebuchet(const Working& working)
 
 Frame cannon(const Working& working)
 {
-    Model carriage = paired(piece(slab({{-98, 4}, {-84, 2}, {26, 36}, {26, 64}, {-16, 62}, {-98, 16}}, 9), livery(), at(0, 15)));
+    Model carriage =
+        paired(piece(slab({{-98, 4}, {-84, 2}, {26, 36}, {26, 64}, {-16, 62}, {-98, 16}}, 9), livery(), at(0, 15)));
     carriage.add(box({-96, -15, 4}, {-74, 15, 17}), darkWood()).add(box({-44, -15, 30}, {-20, 15, 50}), livery());
     carriage.add(axle({6, 38, 42}, 12, wood(), {.time = working.time / 2, .speed = working.speed}));
     Frame frame{carriage};
@@ -100,13 +102,16 @@ Frame howitzer(const Working& working)
     const Material drab = glossy(0x7c845c, 0.25F);
     Frame frame{axle({10, 44, 29}, 0, livery(), working)};
     const Transform trail = at(0, 14, 32) * turned(-4 - 20 * working.ready);
-    frame.model.add(paired(Model().add(beam({0, 0, 0}, {-108, 0, -24}, 11, drab).add(box({-114, -10, -32}, {-108, 10, -10}), gunmetal()), trail)));
+    frame.model.add(paired(Model().add(
+        beam({0, 0, 0}, {-108, 0, -24}, 11, drab).add(box({-114, -10, -32}, {-108, 10, -10}), gunmetal()), trail)));
 
     const Transform mount = at(10, 0, 34) * turned(14 * working.scan);
-    frame.model.add(paired(piece(box({0, 9, -8}, {4, 46, 56}), livery(), at(22, 0) * turned(12) * pitched(-14))), mount);
+    frame.model.add(paired(piece(box({0, 9, -8}, {4, 46, 56}), livery(), at(22, 0) * turned(12) * pitched(-14))),
+                    mount);
     frame.model.add(block({36, 26, 26}), drab, mount);
     const Transform cradle = mount * at(0, 0, 30) * pitched(-16 - 22 * working.ready);
-    frame.model.add(box({-34, -10, -12}, {56, 10, 1}), drab, cradle).add(rod({-20, 0, 12}, {44, 0, 12}, 5, 5), livery(), cradle);
+    frame.model.add(box({-34, -10, -12}, {56, 10, 1}), drab, cradle)
+        .add(rod({-20, 0, 12}, {44, 0, 12}, 5, 5), livery(), cradle);
     frame.add(gunBarrel(132, 6, gunmetal(), working), cradle);
     return Frame().add(frame, at(-6 * working.recoil(), 0));
 }
@@ -120,10 +125,12 @@ Roster artillery()
     };
     const Weapon rammerStaff = staff(170, piece(cylinder(6.5F, 18, 8), blackened()));
     const Weapon shell{swordDrill(), "", piece(lathe({{0, -14}, {6, -14}, {6, 16}, {0, 32}}, 8), bronze())};
-    return {entry("Catapult", catapult, {"Catapult", false, gunner(helmet(bronze()), {}, staff(140)), {-36, 76}}),
-            entry("Trebuchet", trebuchet, {"Catapult", false, gunner(hood(leather()), darkWood(), staff(140)), {-40, 78}}),
-            entry("Cannon", cannon, {"Cannon", false, gunner(plumedHat(blackened()), linen(), rammerStaff), {-40, 72}}),
-            entry("Howitzer", howitzer, {"Cannon", false, gunner(helmet(matte(0x74784c)), matte(0xa89460), shell), {-38, 76}})};
+    return {
+        entry("Catapult", catapult, {"Catapult", false, gunner(helmet(bronze()), {}, staff(140)), {-36, 76}}),
+        entry("Trebuchet", trebuchet, {"Catapult", false, gunner(hood(leather()), darkWood(), staff(140)), {-40, 78}}),
+        entry("Cannon", cannon, {"Cannon", false, gunner(plumedHat(blackened()), linen(), rammerStaff), {-40, 72}}),
+        entry("Howitzer", howitzer,
+              {"Cannon", false, gunner(helmet(matte(0x74784c)), matte(0xa89460), shell), {-38, 76}})};
 }
 
 } // namespace troops

@@ -34,9 +34,9 @@ struct Beast {
     Vec3 neck;
     Vec3 dock;
     Vec3 saddle;
-    float height; ///< Of the trunk's middle.
-    float girth;  ///< Its radius.
-    Vec2 legs;    ///< How far the legs are from the middle, along and across.
+    float height;  ///< Of the trunk's middle.
+    float girth;   ///< Its radius.
+    Vec2 legs;     ///< How far the legs are from the middle, along and across.
     Vec3 legRadii; ///< At the top, the knee and the foot.
     Material coat;
     Material shins;

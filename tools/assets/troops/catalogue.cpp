@@ -64,7 +64,8 @@ Render sitting(const Model& model, const Outline& outline, base::Size size, floa
     const float scale = std::min(fit.x, fit.y);
     Settings settings{.light = unitLight(), .samples = 4};
     settings.light.sunDirection = normalize(Vec3{0.25F, -0.55F, 0.9F});
-    return render(model, portraitCamera(size, (picture - (outline.low + outline.high) * scale) / 2.0F, scale), settings);
+    return render(model, portraitCamera(size, (picture - (outline.low + outline.high) * scale) / 2.0F, scale),
+                  settings);
 }
 
 } // namespace

@@ -18,7 +18,13 @@ Model tracks(float length, float width, float height, const Working& working)
         if (glm::fract(surface.local.x / kLink - shift) < 0.4F)
             surface.colour *= 3.2F;
     });
-    Model side = piece(slab({{22 - end, 0}, {end - 26, 0}, {end, 0.55F * height}, {end - 8, height}, {8 - end, height}, {-end, 0.55F * height}}, kBreadth),
+    Model side = piece(slab({{22 - end, 0},
+                             {end - 26, 0},
+                             {end, 0.55F * height},
+                             {end - 8, height},
+                             {8 - end, height},
+                             {-end, 0.55F * height}},
+                            kBreadth),
                        links, at(0, (width - kBreadth) / 2));
     const int count = static_cast<int>(length / (0.86F * height));
     for (int index = 0; index < count; ++index) {
@@ -40,9 +46,11 @@ Model roadWheels(std::initializer_list<float> places, float width, float radius,
 Frame lorry(const Working& working)
 {
     Model model = roadWheels({-76, -32, 70}, 92, 21, working);
-    model.add(box({-108, -30, 22}, {104, 30, 42}), gunmetal()).add(box({-110, -42, 43}, {48, 42, kLorryBed}), armourPaint());
+    model.add(box({-108, -30, 22}, {104, 30, 42}), gunmetal())
+        .add(box({-110, -42, 43}, {48, 42, kLorryBed}), armourPaint());
     model.add(slab({{50, 38}, {110, 38}, {110, 64}, {100, 92}, {50, 92}}, 82), livery());
-    model.add(slab({{70, 68}, {109.6F, 68}, {103, 86}, {70, 86}}, 83), glass()).add(box({108, -42, 28}, {115, 42, 40}), gunmetal());
+    model.add(slab({{70, 68}, {109.6F, 68}, {103, 86}, {70, 86}}, 83), glass())
+        .add(box({108, -42, 28}, {115, 42, 40}), gunmetal());
     return Frame{model}.add(fumes(working), at(46, 36, 92));
 }
 

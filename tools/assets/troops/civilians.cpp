@@ -81,7 +81,8 @@ std::vector<Chore> chores()
     const Material granite = matte(0xa8a49c);
     const Model mound = piece(lump({24, 22, 11}, 0.3F, 1), earth());
     const Model furrow = piece(ellipsoid({34, 13, 3}), earth()).add(ellipsoid({28, 6, 4}), glossy(0x58b0d8));
-    const Model stump = piece(lathe({{17, 0}, {12, 12}, {11, 92}}, 8), darkWood()).add(cone(11, 8, 8), wood(), at(0, 0, 92));
+    const Model stump =
+        piece(lathe({{17, 0}, {12, 12}, {11, 92}}, 8), darkWood()).add(cone(11, 8, 8), wood(), at(0, 0, 92));
     Model stakes;
     for (const float across : {-22, 0, 22})
         stakes.add(cylinder(7, across == 0 ? 30 : 52, 8), wood(), at(0, across));
@@ -110,7 +111,8 @@ Design labourer(const Outfit& outfit)
         const auto frameAt = [person = Person(outfit, tool(chore.tool)), chore](float time) {
             Frame frame = person.posed(poseAt(chore.round, time));
             const Vec3 struck = chore.work.pieces().front().transform.origin + Vec3{0, 0, 14};
-            frame.model.add(chore.work).add(chips(struck, chore.debris, ageAt(time, chore.strike, chore.strike + 0.4F)));
+            frame.model.add(chore.work)
+                .add(chips(struck, chore.debris, ageAt(time, chore.strike, chore.strike + 0.4F)));
             return Frame().add(frame, at(-34, 0));
         };
         design.clips[chore.action] = {Clip::Loop, 12, 960, chore.sound, frameAt};
@@ -125,7 +127,8 @@ Clip founding(const Outfit& outfit)
         constexpr float kDriven = 0.55F;
         const float blows = 0.3F + 1.7F * progress(0, kDriven, time);
         const Pose cheering{{.lean = -6, .nod = -20}, {{{14, -32, 10}, 165}, {{12, 40, 96}}}};
-        Frame frame = person.posed(blend(poseAt(swinging(), glm::fract(blows)), cheering, smoothStep(0.6F, 0.8F, time)));
+        Frame frame =
+            person.posed(blend(poseAt(swinging(), glm::fract(blows)), cheering, smoothStep(0.6F, 0.8F, time)));
         const float raised = smoothStep(kDriven, 0.85F, time);
         const Vec3 top{108, 0, mix(34.0F, 230.0F, raised)};
         frame.model.add(rod({108, 0, 0}, top, 4, 3, 6), wood());
@@ -151,7 +154,8 @@ Design settler()
                              .add(limb({-28, -24, 74}, {-28, 24, 74}, 10, 10), livery())
                              .add(sphere(10), matte(0xc06838), at(-32, 26, 14))
                              .add(paired(sash(leather())));
-    const Model crook = piece(sweep({{{0, 0, 0}, 2.5F}, {{4, 0, 14}, 2.5F}, {{16, 0, 14}, 2.5F}, {{18, 0, 2}, 2}}, 6), wood());
+    const Model crook =
+        piece(sweep({{{0, 0, 0}, 2.5F}, {{4, 0, 14}, 2.5F}, {{16, 0, 14}, 2.5F}, {{18, 0, 2}, 2}}, 6), wood());
     return colonist({.headgear = headband(kBrownHair, linen()).add(neckGuard(linen())).add(beard(kBrownHair)),
                      .chest = livery(),
                      .sleeves = livery(),
@@ -164,7 +168,8 @@ Design settler()
 
 Design modernSettler()
 {
-    const Model suitcase = piece(box({-24, -7, -38}, {24, 7, -5}), leather().with(striped({1, 0, 0}, 26, linen(), 0.14F)));
+    const Model suitcase =
+        piece(box({-24, -7, -38}, {24, 7, -5}), leather().with(striped({1, 0, 0}, 26, linen(), 0.14F)));
     Weapon luggage{staffDrill(), "", suitcase};
     luggage.drill.rest.right = {{2, -34, -4}};
     luggage.drill.carry.right = {{2, -34, 4}};
@@ -186,9 +191,10 @@ Design worker()
 {
     return labourer({.headgear = brimmedHat(25, 5, 11, matte(0xecd080)),
                      .chest = livery(),
+                     .thighs = matte(0x8c7450),
                      .belt = linen(),
                      .skirt = livery(),
-                     .skirtLength = 32});
+                     .skirtLength = 22});
 }
 
 Design modernWorker()
@@ -250,8 +256,9 @@ Design surveyor()
 
 Roster civilians()
 {
-    return {{"Settler", settler},           {"Settler Modern", modernSettler}, {"Worker", worker},
-            {"Worker Modern", modernWorker}, {"Scout", scout},                  {"Surveyor", surveyor}};
+    return {{"Settler", settler}, {"Settler Modern", modernSettler},
+            {"Worker", worker},   {"Worker Modern", modernWorker},
+            {"Scout", scout},     {"Surveyor", surveyor}};
 }
 
 } // namespace troops

@@ -16,15 +16,18 @@ Beast charger()
 Mount staffCar()
 {
     const Material paint = glossy(0xe8e0c8, 0.3F);
-    Model body = piece(slab({{-88, 26}, {88, 26}, {88, 58}, {26, 64}, {18, 50}, {-30, 50}, {-38, 64}, {-88, 64}}, 76), livery());
+    Model body =
+        piece(slab({{-88, 26}, {88, 26}, {88, 58}, {26, 64}, {18, 50}, {-30, 50}, {-38, 64}, {-88, 64}}, 76), livery());
     body.add(box({28, -26, 60}, {87, 26, 66}), paint).add(box({-82, -32, 50}, {16, 32, 65}), leather());
     body.add(box({22, -36, 62}, {26, 36, 92}), glass()).add(box({21, -38, 91}, {27, 38, 96}), paint);
     body.add(box({88, -24, 32}, {91, 24, 56}), gunmetal()).add(paired(piece(sphere(7, 8), linen(), at(87, 30, 52))));
-    body.add(wheel(22, 0, paint), at(-96, 0, 52) * turned(90)).add(rod({80, 34, 58}, {80, 34, 128}, 2, 1.6F, 5), steel());
+    body.add(wheel(22, 0, paint), at(-96, 0, 52) * turned(90))
+        .add(rod({80, 34, 58}, {80, 34, 128}, 2, 1.6F, 5), steel());
 
     const auto carrying = [=](const Gait& gait) {
         const Transform frame = toppled(gait.fall, 46, 70);
-        const Transform sprung = frame * at(0, 0, gait.isRunning ? 1.5F * wave(2 * gait.time) : 0) * pitched(-gait.rear / 10);
+        const Transform sprung =
+            frame * at(0, 0, gait.isRunning ? 1.5F * wave(2 * gait.time) : 0) * pitched(-gait.rear / 10);
         Model model;
         model.add(body, sprung).add(flag({80, 34, 128}, {80, 34, 102}, {-36, 14, -2}, gait.time), gold(), sprung);
         for (const float axle : {-54, 56}) {
@@ -44,7 +47,13 @@ Design leader(const Mount& mount, Outfit outfit, Weapon weapon)
 Design ancientLeader()
 {
     return leader({charger()},
-                  {.headgear = headband(kGreyHair, gold()), .chest = gold(), .sleeves = linen(), .shins = gold(), .skirt = linen(), .skirtLength = 26, .cape = livery()},
+                  {.headgear = headband(kGreyHair, gold()),
+                   .chest = gold(),
+                   .sleeves = linen(),
+                   .shins = gold(),
+                   .skirt = linen(),
+                   .skirtLength = 26,
+                   .cape = livery()},
                   sword(66));
 }
 
@@ -84,7 +93,13 @@ Design modernLeader()
 {
     const Material tunic = matte(0xd8c898);
     return leader(staffCar(),
-                  {.headgear = peakedCap(livery()), .chest = tunic, .sleeves = tunic, .forearms = tunic, .thighs = tunic, .shins = tunic, .gear = sash(livery()).add(collar(gold()))},
+                  {.headgear = peakedCap(livery()),
+                   .chest = tunic,
+                   .sleeves = tunic,
+                   .forearms = tunic,
+                   .thighs = tunic,
+                   .shins = tunic,
+                   .gear = sash(livery()).add(collar(gold()))},
                   {swordDrill(), "", piece(rod({0, 0, -12}, {0, 0, 36}, 3, 3, 6), gold())});
 }
 
@@ -103,8 +118,8 @@ Design ancientArmy()
 {
     const Model eagle = piece(ellipsoid({6, 6, 13}, 8), gold(), at(0, 0, 12))
                             .add(paired(piece(ellipsoid({3, 16, 6}, 8), gold(), at(0, 14, 20) * rolled(35))));
-    return army({.headgear = hood(fur(0xb08c58)), .chest = lamellar(bronze()), .skirt = linen(), .cape = fur(0xb08c58)}, eagle,
-                {{152, 58, 66, 1, livery()}});
+    return army({.headgear = hood(fur(0xb08c58)), .chest = lamellar(bronze()), .skirt = linen(), .cape = fur(0xb08c58)},
+                eagle, {{152, 58, 66, 1, livery()}});
 }
 
 Design medievalArmy()

@@ -18,7 +18,7 @@ Track blow(const Pose& ready, const Pose& windUp, const Pose& strike, const Pose
     return {{0, ready}, {kWindUp, windUp}, {kStrike, strike}, {kFollowThrough, followThrough}, {1, ready}};
 }
 
-constexpr Hand kShieldAtRest{{20, 26, 14}, 0, 32};
+constexpr Hand kShieldAtRest{{27, 24, 16}, 0, -6};
 constexpr Hand kShieldUp{{36, 12, 28}, 0, 8};
 constexpr Hand kShieldAside{{10, 34, 20}, 0, 60};
 
@@ -37,7 +37,7 @@ Stance kneeling()
 Drill swordDrill()
 {
     const Pose ready{braced(0, 8, 8, -18), {{{14, -32, 26}, 30}, kShieldUp}};
-    return {.rest = {{{16, -33, 6}, 32, -35}, kShieldAtRest},
+    return {.rest = {{{2, -41, 8}, 24, -110}, kShieldAtRest},
             .carry = {{{14, -31, 18}, 25, -10}, {{24, 24, 22}, 0, 25}},
             .cheer = {{{8, -30, 102}, 5}, {{8, 46, 34}, 0, 70}},
             .guard = {braced(-2, 20, 16, -24), {{{8, -33, 30}, 62}, {{42, 6, 26}}}},
@@ -52,7 +52,7 @@ Drill swordDrill()
 Drill greatBladeDrill()
 {
     const Pose ready{braced(0, 9, 6, -8), twoHanded({{32, -4, 20}, 42})};
-    return {.rest = twoHanded({{24, -10, 10}, 28, -50}),
+    return {.rest = twoHanded({{19, -17, 22}, 44, -125}),
             .carry = twoHanded({{20, -16, 22}, -22, 20}),
             .cheer = {{{8, -30, 100}, 5}, {{10, 42, 60}}},
             .guard = {braced(-2, 20, 8, -30), twoHanded({{10, -22, 52}, -12, 20})},
@@ -68,7 +68,7 @@ Drill greatBladeDrill()
 Drill spearDrill()
 {
     const Pose ready{braced(0, 8, 8, -22), {{{-4, -31, 22}, 80, 4}, kShieldUp}};
-    return {.rest = {{{18, -34, 16}}, kShieldAtRest},
+    return {.rest = {{{-2, -45, 16}}, kShieldAtRest},
             .carry = {{{10, -31, 16}, 42}, {{24, 24, 22}, 0, 25}},
             .cheer = {{{10, -32, 96}, 4}, {{8, 46, 34}, 0, 70}},
             .guard = {kneeling(), {{{8, -30, 12}, 58, 4}, {{42, 6, 14}}}},
@@ -83,7 +83,7 @@ Drill spearDrill()
 Drill pikeDrill()
 {
     const Pose ready{braced(-6, 9, 6, -48), twoHanded({{-14, -22, 16}, 78, 6})};
-    return {.rest = {{{18, -33, 18}}, {{2, 27, 8}}},
+    return {.rest = {{{-2, -46, 18}}, {{2, 27, 8}}},
             .carry = twoHanded({{4, -22, 8}, 42, 24}),
             .cheer = {{{10, -32, 92}, 4}, {{10, 42, 80}}},
             .guard = {braced(-8, 24, 20, -46), twoHanded({{-4, -20, 2}, 58, 8})},
@@ -99,7 +99,7 @@ Drill bowDrill()
     const Hand bowOut{{56, 4, 52}, -4};
     const Pose nocking{braced(0, 5, 4, -40), {{{22, -6, 30}}, {{42, 6, 28}, 22}, 0, 1}};
     const Pose drawn{sideways, {{{-8, -10, 56}}, bowOut, 0, 1}};
-    return {.rest = {{{4, -30, -2}}, {{22, 32, 10}, 8, 45}},
+    return {.rest = {{{4, -30, -2}}, {{24, 42, 14}, 6, 50}},
             .carry = {{{10, -29, 16}}, {{22, 28, 16}, 32, 10}},
             .cheer = {{{8, -40, 64}}, {{10, 30, 100}, -10, 30}},
             .guard = {kneeling(), {{{16, -8, 36}}, {{48, 6, 38}, 6}, 0, 1}},
@@ -116,7 +116,7 @@ Drill gunDrill()
     const Pose aiming{braced(0, 7, 8, -42), twoHanded({{18, -13, 49}, 90, 2})};
     Stance low = kneeling();
     low.twist = -40;
-    return {.rest = twoHanded({{18, -16, 10}, 42, 72}),
+    return {.rest = twoHanded({{21, -12, 14}, 54, 66}),
             .carry = twoHanded({{20, -18, 16}, 55, 52}),
             .cheer = {{{8, -30, 98}, 8}, {{10, 42, 70}}},
             .guard = {low, twoHanded({{18, -13, 47}, 88, 2})},
@@ -132,7 +132,7 @@ Drill gunDrill()
 Drill throwingDrill()
 {
     const Pose ready{braced(0, 6, 4, -28), {{{2, -34, 52}, 70}, kShieldUp}};
-    return {.rest = {{{16, -34, 14}, 12}, kShieldAtRest},
+    return {.rest = {{{-2, -44, 18}, 8, -110}, kShieldAtRest},
             .carry = {{{12, -31, 18}, 40}, {{22, 26, 20}, 0, 25}},
             .cheer = {{{8, -30, 102}, 5}, {{8, 46, 50}, 0, 70}},
             .guard = {kneeling(), {{{-8, -34, 56}, 72}, {{40, 8, 22}}}},
@@ -144,7 +144,7 @@ Drill throwingDrill()
 Drill staffDrill()
 {
     const Pose ready{braced(0, 5, 2, -10), twoHanded({{24, -14, 18}, 8})};
-    return {.rest = {{{20, -34, 20}}},
+    return {.rest = {{{-2, -46, 20}, 0, -130}},
             .carry = {{{18, -31, 22}, 14}, {{10, 29, 16}}},
             .cheer = {{{12, -32, 88}, 4}, {{10, 44, 88}}},
             .guard = {kneeling(), {{{28, -28, 50}}, {{30, 16, 8}}}},

@@ -51,7 +51,7 @@ Mesh skirtOver(const Transform& trunk, const std::array<Vec3, 2>& knees, float d
         const Vec2 way = kit::heading(round * kit::kTurn);
         const Vec3 outward = trunk.axes * Vec3{way, 0};
         const Vec3 middle = mix(right, left, smoothStep(-12, 12, dot(outward, left - right)));
-        const float pleat = 15 + drop / 12 + 1.2F * std::cos(10 * round * kit::kTurn);
+        const float pleat = 11.5F + drop / 14 + 1.2F * std::cos(10 * round * kit::kTurn);
         Vec3 hem = middle - below + outward * pleat;
         hem.z = std::max(hem.z, 3.0F);
         return mix(waist + trunk.axes * (Vec3{way, 0} * kFlattened * 18.5F), hem, down) +

@@ -25,7 +25,7 @@ struct Outfit {
     Material shoes = leather();
     Material belt = leather();
     std::optional<Material> skirt;
-    float skirtLength = 36;
+    float skirtLength = 29;
     std::optional<Material> cape;
     /// On the trunk, about the hips: packs, straps, shoulder plates.
     Model gear;

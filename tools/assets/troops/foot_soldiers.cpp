@@ -192,7 +192,8 @@ Design paratrooper()
     const auto dropping = [person = Person(outfit, submachineGun())](float time) {
         constexpr float kTouchdown = 0.68F;
         const Pose hanging{{}, {{{8, -24, 84}}, {{8, 24, 84}}}};
-        const Pose pose = poseAt({{kTouchdown - 0.05F, hanging}, {0.8F, person.drill().guard}, {1, person.atRest()}}, time);
+        const Pose pose =
+            poseAt({{kTouchdown - 0.05F, hanging}, {0.8F, person.drill().guard}, {1, person.atRest()}}, time);
         const float height = 1 - progress(0, kTouchdown, time);
         Frame frame = person.posed(pose);
         const float spill = progress(kTouchdown, 0.95F, time);
@@ -323,8 +324,7 @@ Design huscarl()
 Design slinger()
 {
     const Material woven = livery().with(striped({0, 0, 1}, 26, matte(0xf0c840), 0.22F));
-    const Model buckler =
-        piece(box({5, -17, -18}, {9, 17, 18}), woven).add(box({6, -15, -34}, {8, 15, -18}), linen());
+    const Model buckler = piece(box({5, -17, -18}, {9, 17, 18}), woven).add(box({6, -15, -34}, {8, 15, -18}), linen());
     return footSoldier({.skin = brownSkin(),
                         .headgear = featherCrown(2, 20, linen()),
                         .chest = woven,

@@ -30,8 +30,11 @@ Model Hull::built(const Material& sides, const Material& deck) const
 
     Model side;
     side.add(surface(kStations, 1, [&](float along, float down) { return pointAt(along, kStrake * down); }), livery());
-    side.add(surface(kStations, 3, [&](float along, float down) { return pointAt(along, mix(kStrake, keelBelow(along), down)); }), sides);
-    side.add(surface(kStations, 1, [&](float along, float in) { return inboard(pointAt(along, 0), 1 - 0.16F * in); }), livery());
+    side.add(surface(kStations, 3,
+                     [&](float along, float down) { return pointAt(along, mix(kStrake, keelBelow(along), down)); }),
+             sides);
+    side.add(surface(kStations, 1, [&](float along, float in) { return inboard(pointAt(along, 0), 1 - 0.16F * in); }),
+             livery());
     side.add(surface(kStations, 1, [&](float along, float in) { return inboard(pointAt(along, 2), in); }), deck);
     side.add(surface(1, 4, [&](float in, float down) { return inboard(pointAt(0, keelBelow(0) * down), in); }), sides);
     return paired(side);
@@ -40,7 +43,8 @@ Model Hull::built(const Material& sides, const Material& deck) const
 Model ensign(Vec3 foot, float height, const Working& working)
 {
     const Vec3 top = foot + Vec3{0, 0, height};
-    return piece(rod(foot, top, 1.8F, 1.5F, 4), linen()).add(flag(top, top - Vec3{0, 0, 20}, {-32, -16, -2}, 2 * working.time), livery());
+    return piece(rod(foot, top, 1.8F, 1.5F, 4), linen())
+        .add(flag(top, top - Vec3{0, 0, 20}, {-32, -16, -2}, 2 * working.time), livery());
 }
 
 } // namespace troops

@@ -11,7 +11,7 @@ struct Hull {
     float freeboard; ///< Amidships.
     float bowRise = 0;
     float sternRise = 0;
-    float transom = 0;     ///< The stern's width as a share of the beam.
+    float transom = 0;      ///< The stern's width as a share of the beam.
     float bluffness = 2.2F; ///< Larger gives a rounder bow.
 
     float halfBeamAt(float x) const;

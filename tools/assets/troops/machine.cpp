@@ -65,7 +65,8 @@ struct Battery {
 
     Frame attacking(float time) const
     {
-        return served(machine({.time = time, .ready = 1, .attack = time}), [](const Person& crew) { return crew.drill().guard; });
+        return served(machine({.time = time, .ready = 1, .attack = time}),
+                      [](const Person& crew) { return crew.drill().guard; });
     }
 
     Frame dying(float time) const
@@ -73,7 +74,8 @@ struct Battery {
         const float collapse = progress(0.1F, 0.55F, time);
         Frame frame{wrecked(machine({}).model, collapse, traits.hasEngine ? collapse : 0.3F * collapse)};
         if (traits.hasEngine)
-            frame.add(explosion(125, ageAt(time, 0, 0.95F)), at(0, 0, 25)).add(blaze(34 * progress(0.4F, 0.7F, time) + 1, 2 * time), at(0, 0, 30));
+            frame.add(explosion(125, ageAt(time, 0, 0.95F)), at(0, 0, 25))
+                .add(blaze(34 * progress(0.4F, 0.7F, time) + 1, 2 * time), at(0, 0, 30));
         else
             frame.add(explosion(60, ageAt(time, 0, 0.6F)), at(10, 0, 35)).add(dust(110, ageAt(time, 0.35F, 1)));
         return served(frame, [&](const Person& crew) { return crew.falling(time); });
@@ -82,12 +84,14 @@ struct Battery {
     Frame diggingIn(float time) const
     {
         const float share = smoothStep(0, 1, time);
-        return served(machine({.ready = share}), [&](const Person& crew) { return blend(crew.atRest(), crew.drill().guard, share); });
+        return served(machine({.ready = share}),
+                      [&](const Person& crew) { return blend(crew.atRest(), crew.drill().guard, share); });
     }
 
     Frame fidgeting(float time) const
     {
-        return served(machine({.time = time, .scan = wave(time)}), [&](const Person& crew) { return crew.lookingAbout(time); });
+        return served(machine({.time = time, .scan = wave(time)}),
+                      [&](const Person& crew) { return crew.lookingAbout(time); });
     }
 
     Frame cheering(float time) const
@@ -106,7 +110,8 @@ struct Vessel {
 
     Frame afloat(const Working& working, float heel = 0) const
     {
-        const Transform motion = at(0, 0, 1.2F * wave(working.time)) * rolled(heel + 1.3F * wave(working.time + 0.25F)) *
+        const Transform motion = at(0, 0, 1.2F * wave(working.time)) *
+                                 rolled(heel + 1.3F * wave(working.time + 0.25F)) *
                                  pitched(working.speed * (wave(working.time) - 1));
         return wake(traits.length, traits.beam, working.speed, working.time).add(machine(working), motion);
     }
@@ -135,14 +140,18 @@ struct Vessel {
     Frame sinking(float time) const
     {
         const float depth = kit::square(progress(0.15F, 0.92F, time));
-        const Transform plunge = at(0, 0, -300 * depth) * pitched(-38 * smoothStep(0.1F, 0.8F, time)) * rolled(24 * time);
+        const Transform plunge =
+            at(0, 0, -300 * depth) * pitched(-38 * smoothStep(0.1F, 0.8F, time)) * rolled(24 * time);
         Frame frame;
         if (depth < 1)
             frame.model.add(wrecked(machine({}).model, 0, 0.6F * time), plunge);
-        frame.add(explosion(85, ageAt(time, 0, 0.55F)), at(-30, 0, 25)).add(explosion(60, ageAt(time, 0.15F, 0.7F), 1), at(50, 0, 35));
+        frame.add(explosion(85, ageAt(time, 0, 0.55F)), at(-30, 0, 25))
+            .add(explosion(60, ageAt(time, 0.15F, 0.7F), 1), at(50, 0, 35));
         for (int index = 0; index < 12; ++index) {
-            const Vec2 place = kit::heading(kit::kTurn * index / 12) * Vec2{0.34F * traits.length, 55} * (0.6F + 0.5F * time);
-            frame.puffs.push_back({Tint::Smoke, {place, 0}, 32, 0.8F * swell(0.1F, 1.05F, time), kit::hash(index), true});
+            const Vec2 place =
+                kit::heading(kit::kTurn * index / 12) * Vec2{0.34F * traits.length, 55} * (0.6F + 0.5F * time);
+            frame.puffs.push_back(
+                {Tint::Smoke, {place, 0}, 32, 0.8F * swell(0.1F, 1.05F, time), kit::hash(index), true});
         }
         return frame;
     }
@@ -161,14 +170,17 @@ Design landMachine(const Machine& machine, const LandTraits& traits)
     constexpr int kEngineSpeed = 200;
     const Battery battery{machine, traits};
     const bool hasEngine = traits.hasEngine;
-    return {hasEngine ? kEngineSpeed : kRunSpeed,
-            {{Action::Default, {Clip::Loop, 4, hasEngine ? 600 : 1600, "", doing(battery, &Battery::standing)}},
-             {Action::Run, {Clip::Loop, 8, kRunMilliseconds, hasEngine ? "Engine" : "Wheels", doing(battery, &Battery::running)}},
-             {Action::Attack1, {Clip::Loop, kAttackSteps, kAttackMilliseconds, traits.fireSound, doing(battery, &Battery::attacking)}},
-             {Action::Death, {Clip::Once, 14, 1190, hasEngine ? "Explosion" : "Collapse", doing(battery, &Battery::dying)}},
-             {Action::Fortify, {Clip::Once, 4, 320, "Ready", doing(battery, &Battery::diggingIn)}},
-             {Action::Fidget, {Clip::Loop, 12, 1800, "", doing(battery, &Battery::fidgeting)}},
-             {Action::Victory, {Clip::Loop, 10, 1000, "Cheer", doing(battery, &Battery::cheering)}}}};
+    return {
+        hasEngine ? kEngineSpeed : kRunSpeed,
+        {{Action::Default, {Clip::Loop, 4, hasEngine ? 600 : 1600, "", doing(battery, &Battery::standing)}},
+         {Action::Run,
+          {Clip::Loop, 8, kRunMilliseconds, hasEngine ? "Engine" : "Wheels", doing(battery, &Battery::running)}},
+         {Action::Attack1,
+          {Clip::Loop, kAttackSteps, kAttackMilliseconds, traits.fireSound, doing(battery, &Battery::attacking)}},
+         {Action::Death, {Clip::Once, 14, 1190, hasEngine ? "Explosion" : "Collapse", doing(battery, &Battery::dying)}},
+         {Action::Fortify, {Clip::Once, 4, 320, "Ready", doing(battery, &Battery::diggingIn)}},
+         {Action::Fidget, {Clip::Loop, 12, 1800, "", doing(battery, &Battery::fidgeting)}},
+         {Action::Victory, {Clip::Loop, 10, 1000, "Cheer", doing(battery, &Battery::cheering)}}}};
 }
 
 Design ship(const Machine& machine, const ShipTraits& traits)
@@ -178,7 +190,8 @@ Design ship(const Machine& machine, const ShipTraits& traits)
     return {kShipSpeed,
             {{Action::Default, {Clip::Loop, 10, 1600, "", doing(vessel, &Vessel::standing)}},
              {Action::Run, {Clip::Loop, 6, 540, traits.runSound, doing(vessel, &Vessel::running)}},
-             {Action::Attack1, {Clip::Loop, kAttackSteps, kAttackMilliseconds, traits.fireSound, doing(vessel, &Vessel::attacking)}},
+             {Action::Attack1,
+              {Clip::Loop, kAttackSteps, kAttackMilliseconds, traits.fireSound, doing(vessel, &Vessel::attacking)}},
              {Action::Death, {Clip::Once, 16, 1600, "Sinking", doing(vessel, &Vessel::sinking)}},
              {Action::Fortify, {Clip::Once, 4, 400, "", doing(vessel, &Vessel::anchoring)}},
              {Action::Fidget, {Clip::Loop, 10, 1800, "", doing(vessel, &Vessel::fidgeting)}},
@@ -187,9 +200,14 @@ Design ship(const Machine& machine, const ShipTraits& traits)
 
 Frame gunBarrel(float length, float radius, const Material& material, const Working& working, float delay)
 {
-    const Mesh tube = spindle({{-2 * radius, 0}, {-1.6F * radius, 1.35F * radius}, {length - 2 * radius, 0.9F * radius},
-                               {length - 2 * radius, 1.2F * radius}, {length, 1.2F * radius}, {length, 0.7F * radius},
-                               {length - 3 * radius, 0.6F * radius}}, 8);
+    const Mesh tube = spindle({{-2 * radius, 0},
+                               {-1.6F * radius, 1.35F * radius},
+                               {length - 2 * radius, 0.9F * radius},
+                               {length - 2 * radius, 1.2F * radius},
+                               {length, 1.2F * radius},
+                               {length, 0.7F * radius},
+                               {length - 3 * radius, 0.6F * radius}},
+                              8);
     return Frame{piece(tube, material, at(-0.16F * length * working.recoil(), 0))}.add(
         gunfire(26 + 5 * radius, working.shotAge(delay)), at(length, 0) * pitched(90));
 }
@@ -203,12 +221,14 @@ Model wrecked(const Model& model, float collapse, float scorch)
         const Vec3 centre = (low + high) / 2.0F;
         // Small pieces fly furthest, and whatever stands upright falls over.
         const float lightness = std::min(45 / distance(low, high), 1.0F);
-        const float uprightness = smoothStep(0.5F, 2, (high.z - low.z) / std::max(std::min(high.x - low.x, high.y - low.y), 1.0F));
+        const float uprightness =
+            smoothStep(0.5F, 2, (high.z - low.z) / std::max(std::min(high.x - low.x, high.y - low.y), 1.0F));
         const Vec2 way = random.inDisc(1);
         const Vec3 shift{(way * 45.0F * lightness + Vec2(centre) * 0.2F) * collapse,
                          50 * lightness * swell(0, 1, collapse) - 0.62F * centre.z * collapse * collapse};
         const float tilt = (25 * lightness + 6 + 50 * uprightness) * collapse;
-        wreck.add(*piece.mesh, piece.material->with([scorch](Surface& surface) { surface.colour *= 1 - 0.85F * scorch; }),
+        wreck.add(*piece.mesh,
+                  piece.material->with([scorch](Surface& surface) { surface.colour *= 1 - 0.85F * scorch; }),
                   at(centre + shift) * rotated({way, 0.2F}, tilt) * at(-centre) * piece.transform);
     }
     return wreck;

@@ -6,10 +6,10 @@ namespace troops {
 
 /// What a gun, a vehicle, a ship or an aircraft is doing. Each shows as much of it as it has parts for.
 struct Working {
-    float time = 0;   ///< Loops; for flags, smoke, oars and rotors.
-    float speed = 0;  ///< 0 at rest, 1 under way.
-    float ready = 0;  ///< At 1 it is dug in, or at anchor.
-    float scan = 0;   ///< -1..1; for whatever can be turned to look about.
+    float time = 0;    ///< Loops; for flags, smoke, oars and rotors.
+    float speed = 0;   ///< 0 at rest, 1 under way.
+    float ready = 0;   ///< At 1 it is dug in, or at anchor.
+    float scan = 0;    ///< -1..1; for whatever can be turned to look about.
     float attack = -1; ///< The time in an attack, if there is one.
 
     bool isAttacking() const { return attack >= 0; }

@@ -18,7 +18,8 @@ Frame cruiseLauncher(const Working& working)
     Model model = roadWheels({-34, 10}, 80, 18, working);
     model.add(box({-62, -30, 22}, {48, 30, 36}), armourPaint()).add(rod({48, 0, 28}, {86, 0, 6}, 4, 4), gunmetal());
     const Transform rail = at(-20, 0, 52) * turned(20 * working.scan) * pitched(-18 - 14 * working.ready);
-    model.add(frustum({44, 36}, {20, 20}, 16), armourPaint(), at(-20, 0, 36)).add(box({-44, -6, -4}, {76, 6, 5}), gunmetal(), rail);
+    model.add(frustum({44, 36}, {20, 20}, 16), armourPaint(), at(-20, 0, 36))
+        .add(box({-44, -6, -4}, {76, 6, 5}), gunmetal(), rail);
     return {model.add(cruiseMissileBody(), rail * at(26, 0, 16))};
 }
 
@@ -31,14 +32,16 @@ Design cruiseMissile()
     const auto cruising = [=](float time) { return Frame().add(underWay(time), at(0, 0, kAltitude + 2 * wave(time))); };
     const auto diving = [=](float time) {
         const float height = kAltitude + 60 * swell(0, 0.8F, time) - 50 * progress(0.7F, 1, time);
-        return Frame().add(underWay(time), at(0, 0, height) * pitched(-25 * swell(0, 0.4F, time) + 80 * smoothStep(0.25F, 0.9F, time)));
+        return Frame().add(underWay(time),
+                           at(0, 0, height) * pitched(-25 * swell(0, 0.4F, time) + 80 * smoothStep(0.25F, 0.9F, time)));
     };
     Design design = landMachine(cruiseLauncher, {});
     design.speed = 300;
     design.clips.erase(Action::Victory);
     design.clips[Action::Run] = {Clip::Loop, 6, 400, "Rocket", cruising};
     design.clips[Action::Attack1] = {Clip::Once, 8, 480, "", diving};
-    design.clips[Action::Death] = {Clip::Once, 18, 1170, "Explosion", [](float time) { return explosion(150, time); }, false};
+    design.clips[Action::Death] = {Clip::Once, 18, 1170, "Explosion", [](float time) { return explosion(150, time); },
+                                   false};
     return design;
 }
 
@@ -54,7 +57,8 @@ Frame mushroomCloud(float time)
         const float heat = smoothStep(coolsAt + 0.22F, coolsAt - 0.12F, time + random.spread(0.07F));
         const float ash = smoothStep(0.95F, 0.35F, heat) * fade;
         frame.puffs.push_back({Tint::Soot, centre, 1.1F * radius, 1.7F * ash, random.seed()});
-        frame.puffs.push_back({Tint::Smoke, centre + Vec3{0, -0.1F, 0.3F} * radius, 0.8F * radius, 0.4F * ash, random.seed()});
+        frame.puffs.push_back(
+            {Tint::Smoke, centre + Vec3{0, -0.1F, 0.3F} * radius, 0.8F * radius, 0.4F * ash, random.seed()});
         frame.puffs.push_back({Tint::Fire, centre, radius, 2 * heat, random.seed()});
     };
     for (int index = 0; index < 9; ++index)
@@ -69,7 +73,8 @@ Frame mushroomCloud(float time)
         const Vec2 place = kit::heading(kit::kTurn * index / 36) * (60 + 360 * std::sqrt(progress(0, 0.5F, time)));
         frame.puffs.push_back({Tint::Smoke, {place, 0}, 52, 0.8F * smoothStep(0.5F, 0.1F, time), random.seed(), true});
     }
-    frame.puffs.push_back({Tint::Flash, {0, 0, 90}, 200 + 900 * std::min(time, 0.2F), 2.4F * smoothStep(0.2F, 0, time)});
+    frame.puffs.push_back(
+        {Tint::Flash, {0, 0, 90}, 200 + 900 * std::min(time, 0.2F), 2.4F * smoothStep(0.2F, 0, time)});
     return frame;
 }
 
@@ -77,7 +82,9 @@ Frame mushroomCloud(float time)
 Design nuclearWeapon(const Machine& launcher, const Model& warhead, float length)
 {
     const Model noseDown = Model().add(warhead, at(0, 0, length + 10) * pitched(180));
-    const auto falling = [=](float time) { return Frame{noseDown}.add(exhaust(16, 120, time), at(0, 0, length + 10) * pitched(180)); };
+    const auto falling = [=](float time) {
+        return Frame{noseDown}.add(exhaust(16, 120, time), at(0, 0, length + 10) * pitched(180));
+    };
     const auto shotDown = [=](float time) {
         Frame frame;
         if (time < 0.75F)
@@ -97,7 +104,8 @@ Design tacticalNuke()
     constexpr float kLength = 196;
     const Model missile = rocket(kLength, 15, livery());
     const auto launcher = [=](const Working& working) {
-        const Transform erector = at(-98, 0, kLorryBed + 20) * pitched(76 - 66 * working.ready - 16 * std::abs(working.scan));
+        const Transform erector =
+            at(-98, 0, kLorryBed + 20) * pitched(76 - 66 * working.ready - 16 * std::abs(working.scan));
         Frame frame = lorry(working);
         frame.model.add(missile, erector).add(box({14, -9, 0}, {22, 9, 130}), gunmetal(), erector);
         return frame;
@@ -113,12 +121,14 @@ Design icbm()
         if (glm::fract(std::atan2(surface.local.y, surface.local.x) * 10 / kit::kTurn) < 0.5F)
             surface.colour = Colour{0.03F};
     });
-    Model silo = piece(lathe({{92, 0}, {84, 12}, {62, 12}}, 16), matte(0xb8b4a8)).add(lathe({{62, 12}, {50, 12}}, 16), hazard);
+    Model silo =
+        piece(lathe({{92, 0}, {84, 12}, {62, 12}}, 16), matte(0xb8b4a8)).add(lathe({{62, 12}, {50, 12}}, 16), hazard);
     silo.add(lathe({{50, 12}, {50, 1}, {0, 1}}, 16), blackened());
     silo.add(paired(piece(box({-44, 0, 0}, {44, 7, 46}), livery(), at(0, 62, 10) * rolled(-32))));
     const auto launcher = [=](const Working& working) {
         Frame frame{Model(silo).add(missile, at(0, 0, 4 - 120 * working.ready))};
-        return frame.add(plume(Tint::Smoke, {-36, 20, 30}, 16 + 14 * std::abs(working.scan), working.time, 0.5F), at(-26, 14, 20));
+        return frame.add(plume(Tint::Smoke, {-36, 20, 30}, 16 + 14 * std::abs(working.scan), working.time, 0.5F),
+                         at(-26, 14, 20));
     };
     Design design = nuclearWeapon(launcher, missile, kLength);
     design.clips.erase(Action::Run);

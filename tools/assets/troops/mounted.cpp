@@ -34,18 +34,24 @@ struct Team {
         return withRider(gait, person->posed(aboard(pose), gait.time, gait.isRunning ? 1 : 0.35F));
     }
 
-    Frame standing(float time) const { return posed({.time = time, .nod = 3 * swell(0, 1, time)}, person->breathing(time)); }
+    Frame standing(float time) const
+    {
+        return posed({.time = time, .nod = 3 * swell(0, 1, time)}, person->breathing(time));
+    }
 
     Frame running(float time) const
     {
         const Pose pose{{.lean = 16 + 6 * wave(time)}, person->drill().carry};
-        return posed({.time = time, .isRunning = true}, pose).add(plume(Tint::Smoke, {-70, 0, 10}, 26, time, 0.35F), at(-50, 0, 8));
+        return posed({.time = time, .isRunning = true}, pose)
+            .add(plume(Tint::Smoke, {-70, 0, 10}, 26, time, 0.35F), at(-50, 0, 8));
     }
 
     Frame attacking(float time) const
     {
         const bool isCharge = person->weapon().discharge == Discharge::None;
-        const Gait gait{.time = time, .rear = isCharge ? 20 * swell(0, kStrike + 0.05F, time) : 0, .nod = 20 * swell(0.2F, 0.9F, time)};
+        const Gait gait{.time = time,
+                        .rear = isCharge ? 20 * swell(0, kStrike + 0.05F, time) : 0,
+                        .nod = 20 * swell(0.2F, 0.9F, time)};
         const Pose pose = aboard(poseAt(person->drill().attacks.front(), time));
         const float lunge = isCharge ? 26 * swell(0.2F, 0.9F, time) - 34 : 0;
         return Frame().add(withRider(gait, person->attacking(pose, time)), at(lunge, 0));
@@ -54,9 +60,11 @@ struct Team {
     Frame dying(float time) const
     {
         const float fall = kit::square(progress(0.3F, 0.72F, time)) - 0.06F * swell(0.72F, 0.9F, time);
-        const Gait gait{.time = std::min(time, 0.7F), .rear = 30 * swell(0, 0.6F, time), .nod = 30 * fall, .fall = fall};
+        const Gait gait{
+            .time = std::min(time, 0.7F), .rear = 30 * swell(0, 0.6F, time), .nod = 30 * fall, .fall = fall};
         const Pose limp{{.lean = -30, .nod = 20}, {{{26, 4, 62}, 50}, {{30, 22, 40}, 0, -90}}};
-        return posed(gait, blend(person->atRest(), limp, smoothStep(0.05F, 0.7F, time))).add(dust(95, ageAt(time, 0.66F, 1)));
+        return posed(gait, blend(person->atRest(), limp, smoothStep(0.05F, 0.7F, time)))
+            .add(dust(95, ageAt(time, 0.66F, 1)));
     }
 
     Frame diggingIn(float time) const
@@ -67,7 +75,8 @@ struct Team {
 
     Frame fidgeting(float time) const
     {
-        return posed({.time = 2 * time, .nod = 62 * std::min(1.5F * swell(0, 1, time), 1.0F)}, person->lookingAbout(time));
+        return posed({.time = 2 * time, .nod = 62 * std::min(1.5F * swell(0, 1, time), 1.0F)},
+                     person->lookingAbout(time));
     }
 
     Frame cheering(float time) const

@@ -71,7 +71,8 @@ void paint(kit::Grid<Haze>& hazes, const Puff& puff, const Render& render, const
             if (texel.coverage > 0.5F && (puff.isFlat || dot(puff.centre - texel.position, forward) > bulge))
                 continue;
             const float billow = kit::layeredNoise(offset * 1.7F + 0.37F, puff.seed, 2);
-            const float body = smoothStep(1, 0.35F, fromMiddle * (1.08F + 0.4F * billow)) * progress(1, 0.9F, fromMiddle);
+            const float body =
+                smoothStep(1, 0.35F, fromMiddle * (1.08F + 0.4F * billow)) * progress(1, 0.9F, fromMiddle);
             if (body > 0)
                 hazes(x, y).cover(puff.tint, {colourOf(puff, offset, billow), kit::clamp01(body * puff.density)});
         }

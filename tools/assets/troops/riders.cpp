@@ -20,7 +20,8 @@ Mount chariotBehind(const Beast& horse, const std::vector<float>& places, const 
             return Vec3{kit::heading(angle) * radius, mix(from, to, up) * (1 - 0.07F * angle * angle)};
         });
     };
-    Model car = piece(rim(0, 58, 36), livery()).add(rim(56, 64, 37), trim).add(box({-30, -32, -5}, {24, 32, 1}), wood());
+    Model car =
+        piece(rim(0, 58, 36), livery()).add(rim(56, 64, 37), trim).add(box({-30, -32, -5}, {24, 32, 1}), wood());
     car.add(sweep({{{20, 0, -2}, 3.5F}, {{70, 0, 14}, 3.5F}, {{150, 0, 62}, 3}}, 6), wood());
 
     const auto carrying = [=](const Gait& gait) {
@@ -44,9 +45,10 @@ Mount chariotBehind(const Beast& horse, const std::vector<float>& places, const 
 
 Design chariot()
 {
-    return cavalry(chariotBehind(horse(kSeal, kBlackHair), {-26, 26}, wood()),
-                   {.headgear = helmet(bronze()).add(beard(kBlackHair)), .chest = leather(), .skirt = livery(), .cape = livery()},
-                   spear(215, bronze()));
+    return cavalry(
+        chariotBehind(horse(kSeal, kBlackHair), {-26, 26}, wood()),
+        {.headgear = helmet(bronze()).add(beard(kBlackHair)), .chest = leather(), .skirt = livery(), .cape = livery()},
+        spear(215, bronze()));
 }
 
 Design chariotArcher()
@@ -55,14 +57,23 @@ Design chariotArcher()
     plumed.head.add(tuft(0), at(36, 0, 68) * scaled(1.4F));
     const Model headcloth = helmet(livery()).add(neckGuard(linen().with(striped({0, 0, 1}, 9, livery()))));
     return cavalry(chariotBehind(plumed, {-26, 26}, gold()),
-                   {.skin = brownSkin(), .headgear = headcloth, .belt = gold(), .skirt = linen(), .gear = collar(gold()).add(quiver())},
+                   {.skin = brownSkin(),
+                    .headgear = headcloth,
+                    .belt = gold(),
+                    .skirt = linen(),
+                    .gear = collar(gold()).add(quiver())},
                    bow(124, 6));
 }
 
 Design horseman()
 {
     return cavalry({horse(kBay, kBlackHair)},
-                   {.headgear = headband(kBrownHair, linen()), .chest = livery(), .sleeves = livery(), .skirt = linen(), .skirtLength = 26, .cape = livery()},
+                   {.headgear = headband(kBrownHair, linen()),
+                    .chest = livery(),
+                    .sleeves = livery(),
+                    .skirt = linen(),
+                    .skirtLength = 26,
+                    .cape = livery()},
                    spear(200, bronze()).with(roundShield(19, leather())));
 }
 
@@ -99,7 +110,8 @@ Design dragoon()
 Design warElephant()
 {
     const Mount mount{elephant(), Mount::Standing, 0.86F, 0.8F, "Hooves", "Elephant", {{30, 0, 142}, 250}};
-    return cavalry(mount, {.headgear = pointedHelmet(bronze(), 12), .chest = linen(), .sleeves = livery(), .cape = livery()},
+    return cavalry(mount,
+                   {.headgear = pointedHelmet(bronze(), 12), .chest = linen(), .sleeves = livery(), .cape = livery()},
                    spear(210, steel()));
 }
 
@@ -120,7 +132,8 @@ Design cataphract()
 Design farari()
 {
     const Material quilt = livery().with([](Surface& surface) {
-        const glm::ivec2 diamond = floor(Vec2{surface.local.x + surface.local.z, surface.local.x - surface.local.z} / 26.0F);
+        const glm::ivec2 diamond =
+            floor(Vec2{surface.local.x + surface.local.z, surface.local.x - surface.local.z} / 26.0F);
         if ((diamond.x + diamond.y) % 2 == 0)
             static_cast<Finish&>(surface) = matte(0xf4d878).finish;
     });
@@ -158,25 +171,32 @@ Design wingedHussar()
         const Vec3 root{-23 + 0.27F * quill * quill, 0, 44 + 10 * quill};
         wing.add(ellipsoid({19, 2, 5.4F}, 8), linen(), at(root) * pitched(8.0F * quill) * at(-17, 0));
     }
-    return cavalry({horse(kChestnut, kFairHair)},
-                   {.skin = fairSkin(),
-                    .headgear = helmet(steel()).add(neckGuard(lamellar(steel()))),
-                    .chest = steel(),
-                    .sleeves = livery(),
-                    .forearms = steel(),
-                    .thighs = livery(),
-                    .shins = matte(0xe0b040),
-                    .gear = paired(Model().add(wing, at(0, 7) * rolled(-7) * turned(-14))).add(shoulderPlates(steel()))},
-                   lance());
+    return cavalry(
+        {horse(kChestnut, kFairHair)},
+        {.skin = fairSkin(),
+         .headgear = helmet(steel()).add(neckGuard(lamellar(steel()))),
+         .chest = steel(),
+         .sleeves = livery(),
+         .forearms = steel(),
+         .thighs = livery(),
+         .shins = matte(0xe0b040),
+         .gear = paired(Model().add(wing, at(0, 7) * rolled(-7) * turned(-14))).add(shoulderPlates(steel()))},
+        lance());
 }
 
 } // namespace
 
 Roster riders()
 {
-    return {{"Chariot", chariot},       {"Horseman", horseman},        {"Knight", knight},
-            {"Dragoon", dragoon},       {"War Elephant", warElephant}, {"Chariot Archer", chariotArcher},
-            {"Cataphract", cataphract}, {"Farari", farari},            {"Horse Archer", horseArcher},
+    return {{"Chariot", chariot},
+            {"Horseman", horseman},
+            {"Knight", knight},
+            {"Dragoon", dragoon},
+            {"War Elephant", warElephant},
+            {"Chariot Archer", chariotArcher},
+            {"Cataphract", cataphract},
+            {"Farari", farari},
+            {"Horse Archer", horseArcher},
             {"Winged Hussar", wingedHussar}};
 }
 

@@ -12,7 +12,7 @@ constexpr Hull kCorsair{236, 60, 22, 12, 18, 0.45F, 1.8F};
 constexpr Hull kFrigate{262, 72, 34, 6, 8, 0.6F, 2.8F};
 
 /// The yards are swung round so far, or a ship that shows its side would show no canvas.
-constexpr float kBrace = 28;
+constexpr float kBrace = -20;
 
 Material planks()
 {
@@ -56,11 +56,13 @@ Model mast(float x, float height, const std::vector<Course>& courses, const Work
         const float drop = course.height * (1 - 0.78F * working.ready);
         const Transform place = turned(kBrace + 14 * working.scan) * at(5, 0, course.top - drop / 2);
         const Mesh sail = surface(6, 5, [&](float across, float down) {
-            const float belly = 0.42F * course.height * bellyOf(working) * swell(0, 1.25F, down) * (0.55F + 0.45F * swell(0, 1, across));
+            const float belly = 0.42F * course.height * bellyOf(working) * swell(0, 1.25F, down) *
+                                (0.55F + 0.45F * swell(0, 1, across));
             return Vec3{belly, (across - 0.5F) * course.width * mix(0.88F, 1.0F, down), drop * (0.5F - down)};
         });
         const Vec3 yardArm{0, 0.5F * course.width, drop / 2};
-        model.add(sail, course.cloth, place).add(rod(yardArm * Vec3{1, -1, 1}, yardArm, 2.2F, 2.2F, 5), darkWood(), place);
+        model.add(sail, course.cloth, place)
+            .add(rod(yardArm * Vec3{1, -1, 1}, yardArm, 2.2F, 2.2F, 5), darkWood(), place);
     }
     const Vec3 top{0, 0, height};
     model.add(flag(top, top - Vec3{0, 0, 13}, {36, 16, 0}, 2 * working.time, 0.2F), livery());
@@ -72,7 +74,8 @@ Mesh foreAndAftSail(Vec3 tack, Vec3 peak, Vec3 clew, const Working& working)
 {
     return surface(5, 4, [&](float along, float out) {
         const Vec3 point = mix(mix(tack, peak, along), clew, out * (1 - 0.8F * working.ready));
-        return point + Vec3{0, 0.14F * distance(tack, peak) * bellyOf(working) * swell(0, 1, along) * swell(0, 1, out), 0};
+        return point +
+               Vec3{0, 0.14F * distance(tack, peak) * bellyOf(working) * swell(0, 1, along) * swell(0, 1, out), 0};
     });
 }
 
@@ -83,7 +86,7 @@ Model lateen(float x, float foot, float size, const Material& cloth, const Worki
     const Model rig = piece(rod({0, 0, -20}, {0, 0, 0.8F * size}, 3.6F, 2.4F, 6), darkWood())
                           .add(rod(tack, peak, 2.4F, 1.8F, 5), darkWood())
                           .add(foreAndAftSail(tack, peak, Vec3{-0.5F, 0, 0.1F} * size, working), cloth);
-    return Model().add(rig, at(x, 0, foot) * turned(-20 + 12 * working.scan));
+    return Model().add(rig, at(x, 0, foot) * turned(20 + 12 * working.scan));
 }
 
 /// Guns on both sides, of which those to starboard fire.
@@ -102,7 +105,8 @@ Frame broadside(const Hull& hull, int count, const Working& working)
 
 Model castle(Vec3 size, Vec3 place, const Material& walls)
 {
-    return piece(frustum(size, Vec2(size) * 0.94F, size.z), walls.with(windows({14, size.z}, {0.45F, 0.3F}, blackened())), at(place))
+    return piece(frustum(size, Vec2(size) * 0.94F, size.z),
+                 walls.with(windows({14, size.z}, {0.45F, 0.3F}, blackened())), at(place))
         .add(block({size.x, size.y, 7}), livery(), at(place + Vec3{0, 0, size.z - 3}))
         .add(block({size.x - 10, size.y - 10, 1}), planks(), at(place + Vec3{0, 0, size.z + 4}));
 }
@@ -110,7 +114,9 @@ Model castle(Vec3 size, Vec3 place, const Material& walls)
 Model bowsprit(const Hull& hull, float length)
 {
     const float bow = hull.length / 2;
-    return piece(rod({bow - 20, 0, hull.deckAt(bow) - 4}, {bow + length, 0, hull.deckAt(bow) + 0.45F * length}, 3.4F, 2, 5), darkWood());
+    return piece(
+        rod({bow - 20, 0, hull.deckAt(bow) - 4}, {bow + length, 0, hull.deckAt(bow) + 0.45F * length}, 3.4F, 2, 5),
+        darkWood());
 }
 
 Frame galley(const Working& working)
@@ -122,11 +128,13 @@ Frame galley(const Working& working)
     model.add(mast(8, 168, {{150, 88, 124, sailcloth().with(striped({0, 1, 0}, 36, canvas(livery())))}}, working));
 
     const float effort = working.isAttacking() ? 1 : mix(0.15F, 1.0F, working.speed);
-    const Transform stroke = turned(24 * effort * wave(working.time)) * rolled(-22 + 8 * effort * wave(working.time - 0.25F) + 50 * working.ready);
+    const Transform stroke = turned(24 * effort * wave(working.time)) *
+                             rolled(-22 + 8 * effort * wave(working.time - 0.25F) + 50 * working.ready);
     Model oars;
     for (float x = -66; x < 75; x += 22) {
         const Transform thole = at(x, kGalley.halfBeamAt(x), 20) * stroke;
-        oars.add(rod({0, -8, 0}, {0, 52, 0}, 1.8F, 2.4F, 4), matte(0xe8cc94), thole).add(sphere(6, 6), brownSkin(), at(x, 13, 28));
+        oars.add(rod({0, -8, 0}, {0, 52, 0}, 1.8F, 2.4F, 4), matte(0xe8cc94), thole)
+            .add(sphere(6, 6), brownSkin(), at(x, 13, 28));
     }
     const float ramming = working.isAttacking() ? 34 * swell(0.15F, 0.75F, working.attack) - 30 : 0;
     return Frame().add(Frame{model.add(paired(oars))}.add(dust(44, working.shotAge()), at(140, 0)), at(ramming, 0));
@@ -141,7 +149,8 @@ Frame carrack(const Working& working)
     });
     Model model = kCarrack.built(walls, planks()).add(bowsprit(kCarrack, 30));
     model.add(castle({56, 58, 34}, {-68, 0, 40}, walls)).add(castle({40, 42, 24}, {72, 0, 46}, walls));
-    model.add(mast(0, 204, {{162, 92, 116, crossed}}, working)).add(lathe({{4, 0}, {13, 6}, {14, 16}}, 8), wood(), at(0, 0, 166));
+    model.add(mast(0, 204, {{162, 92, 116, crossed}}, working))
+        .add(lathe({{4, 0}, {13, 6}, {14, 16}}, 8), wood(), at(0, 0, 166));
     model.add(mast(70, 150, {{134, 46, 60, canvas(livery())}}, working)).add(lateen(-72, 80, 66, sailcloth(), working));
     return Frame{model}.add(broadside(kCarrack, 2, working));
 }
@@ -178,8 +187,11 @@ Frame frigate(const Working& working)
     });
     Model model = kFrigate.built(chequer, planks()).add(bowsprit(kFrigate, 54)).add(ensign({-128, 0, 40}, 52, working));
     const auto fullRig = [&](float x, float size) {
-        return mast(x, 232 * size, {{112 * size, 52 * size, 98 * size, sailcloth()}, {168 * size, 50 * size, 80 * size, canvas(livery())},
-                                    {210 * size, 36 * size, 58 * size, sailcloth()}}, working);
+        return mast(x, 232 * size,
+                    {{112 * size, 52 * size, 98 * size, sailcloth()},
+                     {168 * size, 50 * size, 80 * size, canvas(livery())},
+                     {210 * size, 36 * size, 58 * size, sailcloth()}},
+                    working);
     };
     model.add(fullRig(-4, 1)).add(fullRig(68, 0.9F)).add(fullRig(-78, 0.8F));
     model.add(foreAndAftSail({180, 0, 64}, {76, 0, 176}, {110, 0, 62}, working), sailcloth());

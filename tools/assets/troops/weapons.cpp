@@ -27,7 +27,9 @@ Model hilt(float below, float guard)
 
 Model curvedBlade(float length, float curve)
 {
-    return piece(sweep({{{0, 0, 8}, 3}, {{0, 0, 0.5F * length}, 3.2F}, {{-curve * 0.6F, 0, 0.85F * length}, 2.8F},
+    return piece(sweep({{{0, 0, 8}, 3},
+                        {{0, 0, 0.5F * length}, 3.2F},
+                        {{-curve * 0.6F, 0, 0.85F * length}, 2.8F},
                         {{-curve, 0, length}, 0.8F}},
                        6),
                  steel());
@@ -61,7 +63,7 @@ Weapon Weapon::with(Model inLeftHand) const
 
 Weapon club()
 {
-    Model model = piece(limb({0, 0, -8}, {0, 0, 56}, 2.8F, 8), darkWood());
+    Model model = piece(limb({0, 0, -8}, {0, 0, 56}, 2.8F, 8.5F), wood());
     for (int stud = 0; stud < 6; ++stud)
         model.add(cone(3, 7, 5), linen(), at(0, 0, 42 + 3 * stud) * turned(130.0F * stud) * pitched(90) * at(0, 0, 6));
     return {swordDrill(), "Blow", model};
@@ -119,10 +121,10 @@ Weapon fireLance()
 Weapon bow(float height, float recurve)
 {
     const float tip = height / 2;
-    const Model limbs = piece(sweep({{{-15, 0, -tip}, 1.7F},
-                                     {{-5 - recurve, 0, -0.7F * tip}, 2.3F},
-                                     {{recurve / 3, 0, -0.3F * tip}, 2.7F},
-                                     {{0, 0, 0}, 2.9F}},
+    const Model limbs = piece(sweep({{{-15, 0, -tip}, 2.2F},
+                                     {{-5 - recurve, 0, -0.7F * tip}, 2.7F},
+                                     {{recurve / 3, 0, -0.3F * tip}, 3.1F},
+                                     {{0, 0, 0}, 3.4F}},
                                     6),
                               matte(0xd8a458));
     return {bowDrill(), "Bow", {}, Model(limbs).add(limbs, scaled({1, 1, -1})), Discharge::Arrow, tip, arrow(76)};
@@ -131,8 +133,9 @@ Weapon bow(float height, float recurve)
 Weapon crossbow()
 {
     Model model = shaft(-22, 56, wood(), 3.6F);
-    model.add(sweep({{{0, -38, 36}, 2}, {{0, -20, 49}, 2.8F}, {{0, 0, 53}, 3}, {{0, 20, 49}, 2.8F}, {{0, 38, 36}, 2}}, 6),
-              steel());
+    model.add(
+        sweep({{{0, -38, 36}, 2}, {{0, -20, 49}, 2.8F}, {{0, 0, 53}, 3}, {{0, 20, 49}, 2.8F}, {{0, 38, 36}, 2}}, 6),
+        steel());
     model.add(paired(piece(rod({0, 38, 36}, {-3, 0, 12}, 0.9F, 0.9F, 4), linen())));
     return {gunDrill(), "Bow", model, {}, Discharge::Bolt, 56, arrow(40)};
 }
@@ -141,7 +144,8 @@ Weapon sling()
 {
     const Model cords = piece(rod({0, 0, 0}, {0, 0, -44}, 1.7F, 1.7F, 5), linen())
                             .add(ellipsoid({5, 5, 8}, 8), leather(), at(0, 0, -48));
-    return {throwingDrill(), "Throw", cords, {}, Discharge::Throw, 0, piece(sphere(5, 8), matte(0xc8c4bc), at(0, 0, -48))};
+    return {
+        throwingDrill(), "Throw", cords, {}, Discharge::Throw, 0, piece(sphere(5, 8), matte(0xc8c4bc), at(0, 0, -48))};
 }
 
 Weapon spearThrower()
@@ -162,8 +166,8 @@ Weapon grenade()
 Weapon warRocket()
 {
     const Model missile = shaft(-20, 70, matte(0xd8c070), 2)
-                             .add(cylinder(7, 34, 8), gunmetal(), at(0, 0, 66))
-                             .add(cone(9, 22, 8), livery(), at(0, 0, 100));
+                              .add(cylinder(7, 34, 8), gunmetal(), at(0, 0, 66))
+                              .add(cone(9, 22, 8), livery(), at(0, 0, 100));
     return {pikeDrill(), "Rocket", shaft(-70, 62, matte(0xb8a850), 3.2F), {}, Discharge::Rocket, 62, missile};
 }
 

@@ -20,7 +20,9 @@ constexpr std::array kLaterLooks{"Leader Middle Ages", "Leader Industrial", "Lea
 /// For the ordinary draw: no shadow, and a dark line that sets the figure off from any panel.
 Render outlined(const Render& render)
 {
-    const auto isSolid = [&](int x, int y) { return render.bounds().contains({x, y}) && render(x, y).coverage >= 0.3F; };
+    const auto isSolid = [&](int x, int y) {
+        return render.bounds().contains(base::Point{x, y}) && render(x, y).coverage >= 0.3F;
+    };
     return Render::from(render.size(), [&](int x, int y) {
         Texel texel = render(x, y);
         texel.coverage = kit::mix(texel.coverage, 1.0F, 0.5F);
@@ -101,7 +103,9 @@ void makeParade(const kit::Workshop& workshop)
         const scene::Sprites sprites = scene::unitSprites({&cell, 1});
         return scene::shownAsUnit(sprites.frames.front(), sprites.palette, colourOf(index));
     });
-    const auto portraits = kit::parallelMap(count, [&](int index) { return troops::portraitOf(all[index].name, {180, 180}, colourOf(index)); });
+    const auto portraits = kit::parallelMap(count, [&](int index) {
+        return troops::portraitOf(all[index].name, {180, 180}, colourOf(index));
+    });
     workshop.writeContactSheet("parade", kit::contactSheet(onMap, 10));
     workshop.writeContactSheet("portraits", kit::contactSheet(portraits, 10, kit::rgb(0xdcc79b)));
 }
@@ -110,5 +114,6 @@ void makeParade(const kit::Workshop& workshop)
 
 int main(int argc, char** argv)
 {
-    return kit::runFamily(argc, argv, "Makes the units' still pictures.", {{"icons", makeIcons}, {"planes", makePlanes}, {"parade", makeParade}});
+    return kit::runFamily(argc, argv, "Makes the units' still pictures.",
+                          {{"icons", makeIcons}, {"planes", makePlanes}, {"parade", makeParade}});
 }
