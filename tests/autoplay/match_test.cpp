@@ -1,13 +1,17 @@
 #include "autoplay/match/match.h"
 #include "autoplay/match/seeded_game.h"
 #include "base/path_resolver.h"
+#include "rules/diplomacy/meeting.h"
 #include "rules/game/invariants.h"
 #include "rules/game/saved_game.h"
 #include "rules/game/turn.h"
 #include "rules/player/leader.h"
+#include "rules/unit/unit.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace autoplay {
 namespace {
@@ -60,16 +64,54 @@ TEST_F(WholeGame, CanBeSavedAndLoadedAtAnyStage)
     }
 }
 
-TEST_F(WholeGame, GoesOnAroundAHumanWhoDoesNothing)
-{
-    const auto state = newGame({.seed = 5, .size = 0, .humanRace = 3});
-    ASSERT_EQ(state->localLeader()->m_iRace, 3);
-    while (state->game.turn < 150 && !ports.host.quitGame) {
-        startHumanTurn(*state);
-        endTurn(*state);
-        ASSERT_THAT(findBrokenInvariants(*state), IsEmpty());
+/// A human who leaves cities and units to the computer, and signs whatever is proposed.
+class Pushover : public rules::Prompter, public rules::Host {
+public:
+    rules::GovernorSettings governorDefaults() const override
+    {
+        return {{core::GovernorFlag::ManageCitizens, core::GovernorFlag::ManageProduction}, {}, {}};
     }
-    EXPECT_EQ(state->localLeader()->m_iCities, 0);
+
+    void openDiplomacy(const rules::Meeting& meeting) override
+    {
+        linesHeard.insert(meeting.talkCode);
+        rules::Leader& self = *state->localLeader();
+        rules::Leader& other = state->leader(meeting.other);
+        other.m_auRelationFlags[self.m_iId].clear(rules::RelationFlag::GreetingPending);
+        if (meeting.talkCode == rules::TalkCode::BorderUltimatum) {
+            self.expelUnitsFrom(other.m_iId);
+        } else if (meeting.talkCode != rules::TalkCode::Renegotiate) {
+            self.registerDeal(other.m_iId, meeting.theirItems, meeting.ourItems);
+            other.registerDeal(self.m_iId, meeting.ourItems, meeting.theirItems);
+        }
+    }
+
+    void humanTurn() override
+    {
+        rules::Leader& self = *state->localLeader();
+        for (rules::Unit& unit : self.units())
+            unit.automated = true;
+        self.moveUnits(0);
+        self.moveUnits(1);
+    }
+
+    rules::GameState* state = nullptr;
+    std::set<rules::TalkCode> linesHeard;
+};
+
+TEST_F(WholeGame, GoesOnWithAHumanWhomTheOthersComeToTalkTo)
+{
+    Pushover human;
+    const auto state = emptyGame(files, {human, ports.notifier, ports.stage, human});
+    human.state = state.get();
+    setUpSeededGame(*state, {.seed = 5, .size = 0, .players = 6, .humanRace = 3});
+    while (state->game.turn < 300 && !human.quitGame) {
+        startHumanTurn(*state);
+        human.humanTurn();
+        endTurn(*state);
+        ASSERT_THAT(findBrokenInvariants(*state), IsEmpty()) << "turn " << state->game.turn;
+    }
+    EXPECT_GE(human.linesHeard.size(), 3U);
 }
 
 TEST_F(WholeGame, IsSummedUpInOneLine)

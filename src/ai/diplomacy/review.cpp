@@ -1,4 +1,5 @@
 // The review of the deals in force, once they have run their term.
+#include "ai/diplomacy/treaty_items.h"
 #include "ai/player/computer_leader.h"
 #include "rules/diplomacy/meeting.h"
 #include "rules/game/game_state.h"
@@ -16,8 +17,6 @@ using rules::Leader;
 using rules::TalkCode;
 
 namespace {
-
-constexpr DealItem kPeace = DealItem::treaty(rules::Treaty::Peace);
 
 bool keepsThePeace(const Deal& theirs, const Deal& ours)
 {

@@ -2,6 +2,7 @@
 #include "ai/best.h"
 #include "ai/diplomacy/bargain.h"
 #include "ai/diplomacy/sanctions.h"
+#include "ai/diplomacy/treaty_items.h"
 #include "ai/player/computer_leader.h"
 #include "ai/player/standing.h"
 #include "rules/city/city.h"
@@ -14,13 +15,11 @@ using rules::DealItem;
 using rules::IntList;
 using rules::Leader;
 using rules::RelationBand;
-using rules::Treaty;
 
 namespace {
 
 constexpr int kMostPacts = 2;
 constexpr int kBearableWeariness = 80;
-constexpr DealItem kPassage = DealItem::treaty(Treaty::RightOfPassage);
 
 void conclude(Leader& player, Leader& partner, const IntList& receive, const IntList& give)
 {
@@ -74,7 +73,7 @@ void considerTreaties(Leader& player, Leader& partner)
         game.random(16, "Leader Diplo AI Deal Mutual Protection Rand") == 0) {
         const int valueToPlayer = protectionPactValue(player, other);
         const int valueToPartner = protectionPactValue(partner, player.m_iId);
-        buyTreaty(player, partner, DealItem::treaty(Treaty::MutualProtection), valueToPlayer, valueToPartner);
+        buyTreaty(player, partner, kProtection, valueToPlayer, valueToPartner);
     }
 
     for (const int enemy : player.thirdParties(other)) {
@@ -230,8 +229,7 @@ void considerPeace(Leader& player, Leader& enemy)
         return;
 
     const int greaterNeed = peaceValue(player, enemy.m_iId) - peaceValue(enemy, player.m_iId);
-    const IntList peace = {DealItem::treaty(Treaty::Peace)};
-    conclude(player, enemy, peace, peace);
+    conclude(player, enemy, {kPeace}, {kPeace});
     if (greaterNeed > 0)
         pay(player, enemy, greaterNeed);
     else

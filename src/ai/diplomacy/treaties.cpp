@@ -4,6 +4,7 @@
 #include "ai/diplomacy/item_values.h"
 #include "ai/diplomacy/proposals.h"
 #include "ai/diplomacy/sanctions.h"
+#include "ai/diplomacy/treaty_items.h"
 #include "rules/city/city.h"
 #include "rules/unit/tile_units.h"
 #include "rules/world/map_queries.h"
@@ -15,13 +16,8 @@ using rules::DealItem;
 using rules::DealPricing;
 using rules::Leader;
 using rules::Payment;
-using rules::Treaty;
 
 namespace {
-
-constexpr DealItem kPeace = DealItem::treaty(Treaty::Peace);
-constexpr DealItem kProtection = DealItem::treaty(Treaty::MutualProtection);
-constexpr DealItem kPassage = DealItem::treaty(Treaty::RightOfPassage);
 
 bool isKnownToDesert(const Leader& suspect, const Leader& listener)
 {

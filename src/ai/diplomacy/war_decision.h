@@ -18,7 +18,7 @@ int warTargetValue(const rules::Leader& player, int other);
 /// Whether the player will talk to the other: not while it has a war goal that it has yet to reach.
 bool warIsWorthContinuing(const rules::Leader& player, int other);
 
-/// The draw of a war on the other: that it lies near the player's capital, and that the player dislikes it.
+/// The lure of a war on the other: that it lies near the player's capital, and that the player dislikes it.
 int appetiteForWar(const rules::Leader& player, int other);
 /// What is left of the `value` of a war on the other, given the distance, the treaties and the old scores between them.
 int discountForRisks(const rules::Leader& player, int other, int value);

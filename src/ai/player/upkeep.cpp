@@ -140,6 +140,9 @@ void ComputerLeader::aiUpkeep()
     if (!isHuman()) {
         updateContacts(*this);
         const core::PlayerSet addressed = settlePendingMatters(*this);
+        // At a meeting it may have sold its last city.
+        if (!isAlive())
+            return;
         considerWar(*this);
         dealWithComputerPlayers(*this);
         approachHumans(*this, addressed);

@@ -1,21 +1,33 @@
 #include "core/map/spiral.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace core {
 
+namespace {
+
+constexpr int kReach = 2 * kMaxRing;
+
+/// The spiral turned inside out: the index of each offset, by y and x counted from `-kReach`.
+constexpr auto kIndexOfOffset = [] {
+    std::array<std::array<std::int16_t, 2 * kReach + 1>, 2 * kReach + 1> indexes{};
+    for (auto& row : indexes)
+        row.fill(-1);
+    for (std::int16_t index = 0; index < kSpiralSize; ++index)
+        indexes[tileSpiral[index].y + kReach][tileSpiral[index].x + kReach] = index;
+    return indexes;
+}();
+
+} // namespace
+
 int spiralIndexOf(TilePos offset, int count)
 {
-    const int ring = (std::abs(offset.x) + std::abs(offset.y)) / 2;
-    if (ring > kMaxRing)
+    if (std::abs(offset.x) > kReach || std::abs(offset.y) > kReach)
         return -1;
-    const int end = std::min(count, spiralCount[ring]);
-    for (int index = ring == 0 ? 0 : spiralCount[ring - 1]; index < end; ++index) {
-        if (tileSpiral[index] == offset)
-            return index;
-    }
-    return -1;
+    const int index = kIndexOfOffset[offset.y + kReach][offset.x + kReach];
+    return index < count ? index : -1;
 }
 
 int directionOfOffset(TilePos offset)

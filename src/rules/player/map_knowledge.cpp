@@ -131,9 +131,10 @@ void Leader::updateVisibility(core::TilePos pos)
 
 void Leader::shareMap(int receiver, bool territoryOnly)
 {
+    Leader& reader = state.leader(receiver);
     for (const GameTile& tile : state.world.tiles()) {
-        if (tile.isExploredBy(m_iId) && (!territoryOnly || tile.owner() == m_iId))
-            state.leader(receiver).updateVisibility(tile.pos());
+        if ((!territoryOnly || tile.owner() == m_iId) && tile.isExploredBy(m_iId))
+            reader.updateVisibility(tile.pos());
     }
     state.stage.redrawMiniMap();
 }

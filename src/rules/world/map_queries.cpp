@@ -3,6 +3,7 @@
 #include "base/math.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
+#include "rules/player/leader.h"
 #include "rules/unit/tile_units.h"
 
 #include <algorithm>
@@ -33,6 +34,18 @@ bool passes(const GameState& state, const City& city, const CityFilter& filter)
         return true;
     return state.world.continent(filter.continent).isLand != 0 ? tile.continentId() == filter.continent
                                                                : city.bordersWaterBody(filter.continent);
+}
+
+template <typename Cities>
+NearestCity nearestOf(const Cities& cities, const GameState& state, TilePos pos, const CityFilter& filter)
+{
+    NearestCity nearest;
+    for (City& city : cities) {
+        const int distance = state.world.distance(pos, city.pos());
+        if (distance < nearest.distance && passes(state, city, filter))
+            nearest = {&city, distance, state.world.stepDistance(pos, city.pos())};
+    }
+    return nearest;
 }
 
 } // namespace
@@ -110,13 +123,8 @@ int tileDefenceValue(const GameState& state, TilePos pos)
 
 NearestCity nearestCity(const GameState& state, TilePos pos, const CityFilter& filter)
 {
-    NearestCity nearest;
-    for (City& city : state.cities) {
-        const int distance = state.world.distance(pos, city.pos());
-        if (distance < nearest.distance && passes(state, city, filter))
-            nearest = {&city, distance, state.world.stepDistance(pos, city.pos())};
-    }
-    return nearest;
+    return filter.owner >= 0 ? nearestOf(state.leader(filter.owner).cities(), state, pos, filter)
+                             : nearestOf(state.cities, state, pos, filter);
 }
 
 } // namespace rules

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "ai/diplomacy/treaty_items.h"
 #include "ai/player/computer_leader.h"
 #include "tests/rules/support/city_game.h"
 
 #include <string>
 
 namespace ai {
-
-inline constexpr rules::DealItem kPeace = rules::DealItem::treaty(rules::Treaty::Peace);
-inline constexpr rules::DealItem kProtection = rules::DealItem::treaty(rules::Treaty::MutualProtection);
-inline constexpr rules::DealItem kPassage = rules::DealItem::treaty(rules::Treaty::RightOfPassage);
 
 constexpr rules::DealItem lump(int gold)
 {

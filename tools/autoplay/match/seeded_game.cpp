@@ -35,7 +35,7 @@ void setUpSeededGame(rules::GameState& fresh, const GameRecipe& recipe)
     rules::Seating seating;
     seating.playerCount = world.startCount;
     if (recipe.humanRace)
-        seating.human.emplace().race = *recipe.humanRace;
+        seating.human = rules::Seating::Human{*recipe.humanRace, {}};
     newGameSetup(fresh, seating);
 }
 
