@@ -180,9 +180,9 @@ void ControlPanel::setPlacement(ActionPlacement placement)
 
 void ControlPanel::draw()
 {
+    canvas().clear(engine::Colour::key());
     if (!m_context.isPlaying() || !m_unitBox)
         return;
-    canvas().clear(engine::Colour::key());
     if (m_controlsShown) {
         m_unitBox->drawUnitBox(canvas());
         drawMiniMapBox();
