@@ -1,0 +1,148 @@
+#include "interface/map/main_screen.h"
+#include "interface/map/mini_map_layer.h"
+#include "interface/panel/control_panel.h"
+#include "interface/panel/panel_facts.h"
+#include "interface/panel/unit_actions.h"
+#include "interface/ports/audio.h"
+#include "tests/interface/orders/orders_test.h"
+
+namespace interface {
+namespace {
+
+using core::OrderFlag;
+using testing::ElementsAre;
+
+class Panel : public OrdersTest {
+protected:
+    static constexpr base::Point kEndTurnButton{750, 644};
+
+    /// Null unless it is visible.
+    engine::Button* button(int id) const
+    {
+        for (engine::Widget* child : screen->panel().children()) {
+            auto* found = dynamic_cast<engine::Button*>(child);
+            if (found && found->id() == id && found->isVisible())
+                return found;
+        }
+        return nullptr;
+    }
+
+    engine::Button& buttonFor(OrderFlag order) const
+    {
+        const ActionSlots slots = layoutActionButtons(*selectedUnit(context));
+        return *button(static_cast<int>(std::ranges::find(slots, UnitAction::of(order)) - slots.begin()));
+    }
+
+    void push(const engine::Widget& widget)
+    {
+        driver.click(widget);
+        driver.pass(500);
+    }
+};
+
+TEST_F(Panel, ActionsAreCentredInTheirRows)
+{
+    typeNamed("Worker").orders = {OrderFlag::Wait, OrderFlag::GoTo, OrderFlag::BuildRoad, OrderFlag::BuildRailroad};
+    typeNamed("Worker").airMissions = {core::AirMission::Recon, core::AirMission::Rebase};
+    ActionSlots expected;
+    expected[5] = UnitAction{16};
+    expected[6] = UnitAction{28};
+    expected[7] = UnitAction{30};
+    expected[20] = UnitAction{1};
+    expected[21] = UnitAction{4};
+    EXPECT_EQ(layoutActionButtons(add("Worker", kField)), expected);
+}
+
+TEST_F(Panel, AnActionButtonExplainsItselfAndActsInEitherPlacement)
+{
+    const Unit& first = select("Worker", kField);
+    const int turns = first.jobTurnsLeft(core::Job::Road);
+    EXPECT_EQ(buttonFor(OrderFlag::BuildRoad).hintText(), "R: Build a road (" + std::to_string(turns) + " turns)");
+    EXPECT_EQ(buttonFor(OrderFlag::Fortify).windowRect().bottom, 768 - 15);
+    push(buttonFor(OrderFlag::BuildRoad));
+    EXPECT_EQ(first.order, UnitOrder::Road);
+
+    const Unit& second = select("Worker", kField);
+    driver.press(Key::Backspace);
+    EXPECT_EQ(buttonFor(OrderFlag::Fortify).windowRect().right, 1024 - 15);
+    push(buttonFor(OrderFlag::Fortify));
+    EXPECT_EQ(second.order, UnitOrder::Fortified);
+    driver.type("_");
+    EXPECT_EQ(screen->panel().placement(), ActionPlacement::Rows);
+}
+
+TEST_F(Panel, ScreenButtonsComeAsTheGameOpensUp)
+{
+    constexpr int kDiplomacy = 29;
+    constexpr int kHistograph = 32;
+    constexpr int kSpaceship = 33;
+    constexpr int kAdvisors = 36;
+    game().game.turn = 9;
+    screen->redrawControlPanel();
+    for (int id = kDiplomacy; id <= kSpaceship; ++id)
+        EXPECT_EQ(button(id), nullptr) << id;
+
+    game().game.turn = 10;
+    player().makeContact(kRival);
+    learnEverything();
+    screen->redrawControlPanel();
+    for (const int id : {kDiplomacy, kHistograph, kSpaceship, kAdvisors})
+        push(*button(id));
+    EXPECT_THAT(opened, ElementsAre("diplomacy -1", "histograph", "spaceship", "advisors"));
+}
+
+TEST_F(Panel, TheMiniMapMovesTheViewUnlessThePanelIsPutAway)
+{
+    const base::Point south = base::Point{26, 649} + *screen->miniMap().tileToPixel({40, 40});
+    driver.click(south);
+    EXPECT_LE(game().world.distance(view().centre(), {40, 40}), 1);
+
+    driver.press(Key::Delete);
+    EXPECT_EQ(button(34), nullptr);
+    const TilePos underIt = *view().screenToTile(south);
+    driver.click(south);
+    EXPECT_EQ(view().centre().x / 2, underIt.x / 2);
+}
+
+TEST_F(Panel, TheEndOfTurnButtonCallsThreeTimesAndWorksOnlyWithoutAUnit)
+{
+    struct Listener : Audio {
+        explicit Listener(int& counter) : calls(counter) {}
+        void playSound(rules::Sound sound) override { calls += sound == rules::Sound::SelectOption ? 1 : 0; }
+        int& calls;
+    };
+    int calls = 0;
+    context.setAudio(std::make_unique<Listener>(calls));
+    select("Warrior", kField);
+    driver.click(kEndTurnButton);
+    EXPECT_FALSE(isTurnOver());
+
+    driver.type(" ");
+    driver.pass(8000);
+    EXPECT_EQ(calls, 3);
+    driver.click(kEndTurnButton);
+    EXPECT_TRUE(isTurnOver());
+    context.setAudio(std::make_unique<Audio>());
+}
+
+TEST_F(Panel, TheNationsLines)
+{
+    player().m_iTaxRate = 3;
+    player().m_iScienceRate = 6;
+    player().m_iLuxuryRate = 1;
+    EXPECT_THAT(nationLine(player()), testing::EndsWith(" Despotism (3.6.1)"));
+    player().setGold(42);
+    EXPECT_THAT(treasuryLine(context, player()), testing::HasSubstr("   42 gold (+"));
+
+    player().m_iResearch = -1;
+    EXPECT_EQ(researchLine(context, player()), "");
+    player().m_iMobilized = 1;
+    player().setResearch(0);
+    EXPECT_THAT(researchLine(context, player()),
+                testing::StartsWith("Mobilized -- " + game().scenario.techs[0].name + " ("));
+    player().startGoldenAge();
+    EXPECT_THAT(researchLine(context, player()), testing::StartsWith("Golden Age -- "));
+}
+
+} // namespace
+} // namespace interface

@@ -1,0 +1,309 @@
+#include "interface/map/main_screen.h"
+#include "interface/orders/city_site.h"
+#include "interface/orders/unit_description.h"
+#include "interface/style/interface_art.h"
+#include "tests/interface/orders/orders_test.h"
+
+namespace interface {
+namespace {
+
+using core::TileFlag;
+using engine::withControl;
+using engine::withShift;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
+using Pointer = OrdersTest;
+
+TEST_F(Pointer, EachModeTakesItsOwnTargets)
+{
+    constexpr TilePos kEnemy{24, 30};
+    constexpr TilePos kEnemyCity{26, 34};
+    constexpr TilePos kRoad{20, 26};
+    constexpr TilePos kLake{18, 34};
+    constexpr TilePos kAirport{10, 30};
+    add("Warrior", kEnemy, kRival);
+    add("Warrior", kField);
+    game().leader(kRival).createCity(kEnemyCity);
+    tile(kRoad).setFlags(TileFlag::Road);
+    tile(kLake).setTerrainType(core::TerrainType::Coast);
+    add("Carrier", kLake);
+    build(*player().createCity(kAirport), "Airport");
+    const Unit& bomber = add("Bomber", kHome);
+
+    const std::pair<PointerMode, std::vector<TilePos>> cases[] = {
+        {PointerMode::Bombing, {kEnemy, kEnemyCity, kRoad}},
+        {PointerMode::PrecisionBombing, {kEnemyCity}},
+        {PointerMode::Airlift, {kAirport}},
+        {PointerMode::Rebase, {kLake, kAirport, kHome}},
+        {PointerMode::Airdrop, {kEnemyCity, kRoad, kAirport, kHome, kField}},
+        {PointerMode::None, {}},
+    };
+    for (const auto& [mode, expected] : cases) {
+        std::vector<TilePos> taken{kEnemy, kEnemyCity, kRoad, kLake, kAirport, kHome, kField, {20, -2}};
+        std::erase_if(taken, [&, mode = mode](TilePos pos) { return !checkTarget(bomber, mode, {}, pos); });
+        EXPECT_EQ(taken, expected) << static_cast<int>(mode);
+    }
+    EXPECT_TRUE(checkTarget(bomber, PointerMode::Recon, 3, kHome + TilePos{4, 2}));
+    EXPECT_FALSE(checkTarget(bomber, PointerMode::Recon, 3, kHome + TilePos{6, 2}));
+    EXPECT_TRUE(checkTarget(add("ICBM", kHome), PointerMode::Bombard, {}, {50, 50}));
+}
+
+TEST_F(Pointer, KeysStartTheModesAndSpaceOrARightClickEndsThem)
+{
+    struct Case {
+        std::string_view type;
+        TilePos pos;
+        engine::KeyCode key;
+        PointerMode mode;
+    };
+    const Case cases[] = {
+        {"Warrior", kField, Key::G, PointerMode::GoTo},
+        {"Worker", kField, withControl(Key::R), PointerMode::RoadTo},
+        {"Worker", kFarField, withControl(withShift(Key::R)), PointerMode::RailroadTo},
+        {"Worker", kField, withControl(Key::B), PointerMode::ColonyTo},
+        {"Warrior", kField, withControl(Key::R), PointerMode::None},
+        {"Catapult", kField, Key::B, PointerMode::Bombard},
+        {"Paratrooper", kHome, Key::A, PointerMode::Airdrop},
+        {"Paratrooper", kHome, Key::T, PointerMode::Airlift},
+        {"Bomber", kHome, Key::B, PointerMode::Bombing},
+        {"Fighter", kHome, Key::R, PointerMode::Recon},
+        {"Fighter", kHome, withShift(Key::R), PointerMode::Rebase},
+        {"Stealth Bomber", kHome, Key::P, PointerMode::PrecisionBombing},
+    };
+    learnEverything();
+    build(*home, "Airport");
+    tile(kFarField).setFlags(TileFlag::Road);
+    for (const auto& [type, pos, key, mode] : cases) {
+        Unit& unit = select(type, pos);
+        driver.press(key);
+        EXPECT_EQ(orders().pointer.mode(), mode) << type;
+        if (mode == PointerMode::GoTo)
+            driver.click(at(kFarField), kRight);
+        else
+            driver.type(" ");
+        EXPECT_EQ(orders().pointer.mode(), PointerMode::None) << type;
+        EXPECT_EQ(screen->cursorSprite(), nullptr);
+        unit.remove();
+    }
+
+    const Unit& fighter = select("Fighter", kHome);
+    driver.type("s");
+    EXPECT_EQ(fighter.order, UnitOrder::AirSuperiority);
+    EXPECT_EQ(fighter.movesLeft(), 0);
+}
+
+TEST_F(Pointer, ARefusedTileShowsItAndAClickThereOnlyEndsTheMode)
+{
+    const rules::City& base = *player().createCity(kFarField);
+    const Unit& fighter = select("Fighter", kHome);
+    const auto& cursors = context.art().cursorPictures;
+    driver.type("R");
+    driver.moveTo(at(kField));
+    EXPECT_EQ(screen->cursorSprite(), &cursors[5].picture);
+    driver.moveTo(at(kFarField));
+    EXPECT_EQ(screen->cursorSprite(), &cursors[10].picture);
+
+    driver.click(at(kField));
+    EXPECT_EQ(orders().pointer.mode(), PointerMode::None);
+    EXPECT_EQ(fighter.pos, kHome);
+    driver.type("R");
+    driver.click(at(kFarField));
+    EXPECT_EQ(fighter.city(), &base);
+}
+
+TEST_F(Pointer, AClickCarriesOutTheModesCommand)
+{
+    learnEverything();
+    build(*home, "Airport");
+    player().declareWar(kRival);
+    add("Warrior", {24, 30}, kRival);
+    const auto order = [&](std::string_view type, TilePos from, engine::KeyCode key, TilePos target) -> const Unit& {
+        const Unit& unit = select(type, from);
+        driver.press(key);
+        driver.click(at(target));
+        driver.waitUntil([&] { return orders().turn.isListening(); });
+        return unit;
+    };
+
+    EXPECT_FALSE(order("Catapult", kField, Key::B, {24, 30}).hasAttackLeft());
+    EXPECT_FALSE(order("Bomber", kHome, Key::B, {24, 30}).hasAttackLeft());
+    EXPECT_EQ(order("Fighter", kHome, Key::R, kFarField).reconPos, kFarField);
+    EXPECT_EQ(order("Paratrooper", kHome, Key::A, kFarField).pos, kFarField);
+    const Unit& worker = order("Worker", kField, withControl(Key::R), kFarField);
+    EXPECT_EQ(worker.order, UnitOrder::BuildRoadTo);
+    EXPECT_EQ(worker.gotoPos, kFarField);
+
+    tile(kFarField).setContinentId(99);
+    EXPECT_EQ(order("Worker", kField, withControl(Key::R), kFarField).order, UnitOrder::None);
+}
+
+TEST_F(Pointer, DraggingSendsTheUnitOrStepsIt)
+{
+    const Unit& traveller = select("Warrior", kField);
+    driver.drag(at(kField), at(kFarField));
+    EXPECT_EQ(traveller.order, UnitOrder::GoTo);
+    EXPECT_EQ(traveller.gotoPos, kFarField);
+
+    const Unit& neighbour = select("Warrior", kField);
+    driver.moveTo(at({23, 31}));
+    driver.buttonDown();
+    driver.pass(MapMouse::kDragDelay - 50);
+    EXPECT_EQ(orders().pointer.mode(), PointerMode::None);
+    driver.pass(100);
+    EXPECT_EQ(orders().pointer.mode(), PointerMode::GoTo);
+    driver.buttonUp();
+    EXPECT_EQ(neighbour.pos, (TilePos{23, 31}));
+    EXPECT_EQ(view().centre(), kHome);
+}
+
+TEST_F(Pointer, TheGoToPreviewDrawsThePathAndCountsItsTurns)
+{
+    constexpr auto kRed = engine::Colour::raw(0x7C00);
+    const base::Point onTheWay = at({22, 34}) + base::Point{0, 8};
+    select("Warrior", kField);
+    driver.type("g");
+    driver.moveTo(at({22, 36}));
+    driver.pass(2 * Orders::kTickInterval);
+    EXPECT_EQ(driver.colourAt(onTheWay), kRed);
+    driver.click(at({22, 36}), kRight);
+    driver.pass(2 * Orders::kTickInterval);
+    EXPECT_NE(driver.colourAt(onTheWay), kRed);
+
+    EXPECT_EQ(turnsForPath(3, 6, 3), 1);
+    EXPECT_EQ(turnsForPath(4, 6, 3), 2);
+    EXPECT_EQ(turnsForPath(10, 6, 3), 3);
+    EXPECT_EQ(turnsForPath(3, 0, 0), std::nullopt);
+}
+
+TEST_F(Pointer, AClickCentresAndWakesButWaitsWhereADoubleClickMeansSomething)
+{
+    Unit& sentry = add("Warrior", kFarField);
+    Unit& guard = add("Warrior", kHome);
+    sentry.setOrder(UnitOrder::Fortified);
+    guard.setOrder(UnitOrder::Fortified);
+    driver.click(at(kFarField));
+    EXPECT_EQ(selectedUnit(context), &sentry);
+    EXPECT_EQ(view().centre(), kFarField);
+
+    driver.click(at(kHome));
+    EXPECT_EQ(view().centre(), kFarField);
+    driver.pass(MapMouse::kClickDelay + 50);
+    EXPECT_EQ(selectedUnit(context), &guard);
+    EXPECT_TRUE(opened.empty());
+
+    driver.pass(1000);
+    driver.doubleClick(at(kHome));
+    EXPECT_THAT(opened, ElementsAre("city Home"));
+}
+
+TEST_F(Pointer, ADoubleClickOnAForeignerOffersContact)
+{
+    add("Warrior", kField, kRival);
+    driver.doubleClick(at(kField));
+    answer("ENEMY_UNIT_DOUBLECLICK", 0);
+    EXPECT_THAT(opened, ElementsAre("diplomacy 2"));
+
+    typeNamed("Warrior").abilities.set(core::Ability::HiddenNationality);
+    driver.pass(1000);
+    driver.doubleClick(at(kField));
+    EXPECT_TRUE(orders().turn.isListening());
+}
+
+TEST_F(Pointer, UnitsAreDescribedAsThePlayerKnowsThem)
+{
+    core::UnitType& type = typeNamed("Warrior");
+    type.attack = 3;
+    type.defence = 2;
+    type.bombardStrength = 4;
+    type.moves = 2;
+    game().scenario.experienceLevels[1] = {"Regular", 3};
+    const std::string rival = game().leader(kRival).nationAdjective().text;
+
+    Unit& own = add("Warrior", kHome);
+    own.damage = 1;
+    own.movesUsed = 1;
+    EXPECT_EQ(describeUnit(context, own), "Activate Regular (2/3) Warrior (3(4).2.1/2)");
+    own.setOrder(UnitOrder::Fortified);
+    own.nationality = game().leader(kRival).m_iRace;
+    EXPECT_THAT(describeUnit(context, own), StartsWith("Wake (" + rival + ") Regular"));
+    own.nationality = 9;
+    EXPECT_THAT(describeUnit(context, own), StartsWith("Wake (" + game().scenario.races[9].adjective + ")"));
+
+    const Unit& foreign = add("Warrior", kField, kRival);
+    EXPECT_EQ(describeUnit(context, foreign), "Contact " + rival + " Regular (3/3) Warrior (3(4).2.2)");
+    type.abilities.set(core::Ability::HiddenNationality);
+    EXPECT_EQ(describeUnit(context, foreign), " Regular (3/3) Warrior (3(4).2.2)");
+}
+
+TEST_F(Pointer, TheTileMenuServesTheStackAndTheCity)
+{
+    add("Spearman", kHome).setOrder(UnitOrder::Fortified);
+    Unit& worker = add("Worker", kHome);
+    worker.setOrder(UnitOrder::Fortified);
+    driver.click(at(kHome), kRight);
+    EXPECT_THAT(rowsOf(driver.waitFor("tile menu")), Not(Contains(context.label(rules::Label::DisorderReport))));
+    chooseRow("tile menu", "Wake Worker");
+    EXPECT_EQ(selectedUnit(context), &worker);
+
+    driver.click(at(kHome), kRight);
+    chooseRow("tile menu", "Rename Home");
+    driver.type("Hearth");
+    driver.press(Key::Enter);
+    driver.click(at(kHome), kRight);
+    chooseRow("tile menu", "Zoom to Hearth");
+    driver.click(at(kHome), kRight);
+    chooseRow("tile menu", "Lorecodex entry: Worker");
+    EXPECT_THAT(opened, ElementsAre("city Hearth", "page " + std::to_string(9000 + worker.type)));
+
+    driver.click(at(kHome), kRight);
+    chooseRow("tile menu", "Change production");
+    chooseRow("production menu", "Worker");
+    EXPECT_EQ(home->getProduction(), rules::Build::unit(worker.type));
+
+    driver.backend().keyDown(Key::Shift);
+    driver.click(at(kHome), kRight);
+    driver.backend().keyUp(Key::Shift);
+    EXPECT_THAT(rowsOf(driver.waitFor("production menu")).front(), StartsWith("Worker ("));
+    driver.press(Key::Escape);
+    EXPECT_EQ(home->getProduction(), rules::Build::unit(worker.type));
+}
+
+TEST_F(Pointer, TheTileMenuScrollsWhenLongAndIsSkippedWhenEmpty)
+{
+    add("Warrior", {40, 30}, kRival);
+    view().centreOn({38, 30});
+    driver.click(at({40, 30}), kRight);
+    EXPECT_EQ(driver.find("tile menu"), nullptr);
+    EXPECT_FALSE(orders().turn.isListening());
+    driver.press(Key::Escape);
+
+    for (int count = 0; count < 50; ++count)
+        add("Warrior", {38, 30}).setOrder(UnitOrder::Fortified);
+    driver.click(at({38, 30}), kRight);
+    engine::Widget& menu = driver.waitFor("tile menu");
+    EXPECT_EQ(rowsOf(menu).back(), "More...");
+    EXPECT_TRUE(screen->clientBounds().contains(menu.windowOnScreen()));
+}
+
+TEST_F(Pointer, ASitesOutlineLeavesOutWhatOthersHold)
+{
+    const auto edgeCount = [&](TilePos site) {
+        int count = 0;
+        for (const auto& edges : citySiteEdges(game().world, site, kHuman))
+            count += static_cast<int>(std::ranges::count(edges, 1));
+        return count;
+    };
+    // Alone, a new city has its inner ring: a square of three by three.
+    EXPECT_EQ(edgeCount({40, 40}), 12);
+    EXPECT_EQ(edgeCount(kField), 0);
+
+    game().leader(kRival).createCity({44, 40});
+    const SiteEdges edges = citySiteEdges(game().world, {40, 40}, kHuman);
+    EXPECT_THAT(edges[core::kEast], ElementsAre(0, 0, 0, 0));
+    EXPECT_THAT(edges[core::kNorthEast], ElementsAre(1, 1, 0, 0));
+}
+
+} // namespace
+} // namespace interface

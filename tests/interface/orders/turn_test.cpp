@@ -1,0 +1,115 @@
+#include "interface/map/main_screen.h"
+#include "interface/map/map_messages.h"
+#include "tests/interface/orders/orders_test.h"
+
+namespace interface {
+namespace {
+
+using engine::withShift;
+using testing::ElementsAre;
+using Turn = OrdersTest;
+
+TEST_F(Turn, UnitsAreQueuedNearestFirstAfterThoseThatBombard)
+{
+    const int east = add("Warrior", {30, 30}).id;
+    const int near = add("Warrior", kField).id;
+    const int gun = add("Catapult", {2, 30}).id;
+    const int acrossTheSeam = add("Warrior", {56, 30}).id;
+    add("Warrior", kFarField, kRival);
+
+    UnitQueue queue;
+    queue.buildUnitQueue(player(), kHome);
+    EXPECT_THAT(queue.unitIds(), ElementsAre(gun, acrossTheSeam, east, near));
+}
+
+TEST_F(Turn, WaitingComesBackToAUnitAfterTheOthers)
+{
+    const Unit& first = add("Warrior", kHome);
+    const Unit& second = add("Warrior", kField);
+    add("Warrior", kFarField).setOrder(UnitOrder::Fortified);
+    startTurn();
+
+    EXPECT_EQ(selectedUnit(context), &first);
+    driver.type("w");
+    EXPECT_EQ(selectedUnit(context), &second);
+    driver.type(" ");
+    EXPECT_EQ(second.movesLeft(), 0);
+    EXPECT_EQ(selectedUnit(context), &first);
+    EXPECT_FALSE(second.selected);
+}
+
+TEST_F(Turn, EndsByItselfOnlyAfterAUnitWasHandledAndOnlyByPreference)
+{
+    game().game.preferences.clear(rules::Preference::WaitAtEndOfTurn);
+    startTurn();
+    driver.pass(5000);
+    EXPECT_FALSE(isTurnOver());
+    driver.type(" ");
+    EXPECT_TRUE(isTurnOver());
+    EXPECT_FALSE(orders().turn.isAtEndOfTurn());
+
+    Unit& unit = add("Warrior", kField);
+    startTurn();
+    driver.type(" ");
+    EXPECT_TRUE(isTurnOver());
+
+    game().game.preferences.set(rules::Preference::WaitAtEndOfTurn);
+    unit.movesUsed = 0;
+    startTurn();
+    driver.type(" ");
+    EXPECT_FALSE(isTurnOver());
+    driver.press(Key::Enter);
+    EXPECT_TRUE(isTurnOver());
+}
+
+TEST_F(Turn, WhileUnitsWaitEnterOpensTheirCityAndOnlyShiftEndsIt)
+{
+    driver.press(Key::Enter);
+    add("Warrior", kHome);
+    startTurn();
+    driver.press(Key::Enter);
+    EXPECT_THAT(opened, ElementsAre("city Home"));
+    EXPECT_FALSE(isTurnOver());
+    driver.press(withShift(Key::Enter));
+    EXPECT_TRUE(isTurnOver());
+    EXPECT_EQ(selectedUnit(context), nullptr);
+}
+
+TEST_F(Turn, AUnitMadeDuringTheTurnIsOfferedAndBroughtIntoView)
+{
+    select("Warrior", kField);
+    const Unit& far = add("Warrior", {44, 40});
+    driver.type(" ");
+    EXPECT_EQ(selectedUnit(context), &far);
+    EXPECT_EQ(view().centre(), far.pos);
+}
+
+TEST_F(Turn, NoCommandBeginsInTheMiddleOfAnother)
+{
+    const Unit& unit = select("Warrior", kField);
+    onCityScreen = [this](rules::City&) { screen->showMapMessage(kHome, "BLITZLIMIT", /*wait=*/true); };
+    driver.doubleClick(at(kHome));
+    ASSERT_FALSE(screen->messages().shown().empty());
+    driver.type("f");
+    EXPECT_EQ(unit.order, UnitOrder::None);
+
+    driver.pass(1500);
+    driver.type("f");
+    EXPECT_EQ(unit.order, UnitOrder::Fortified);
+}
+
+TEST_F(Turn, ThePointerAtAnEdgeScrollsUntilTheMapEnds)
+{
+    driver.moveTo({512, 0});
+    driver.pass(3000);
+    const TilePos top = view().centre();
+    EXPECT_EQ(top.x / 2, kHome.x / 2);
+    EXPECT_TRUE(view().isTileInView({20, 2}));
+
+    driver.moveTo({1023, 400});
+    driver.pass(Orders::kTickInterval);
+    EXPECT_GT(view().centre().x, top.x);
+}
+
+} // namespace
+} // namespace interface
