@@ -39,7 +39,11 @@ void HumanTurn::humanTurn()
 
     bool handledAny = false;
     while (goesOn()) {
-        selectNextUnit();
+        // One that the player has woken, or that a loaded game had selected, keeps its place.
+        if (const Unit* unit = selection.selectedUnit(); unit && unit->awaitsOrders())
+            selection.queue.moveTo(unit->id);
+        else
+            selectNextUnit();
         if (goesOn() && state.history.tutorial.active)
             m_context.screens().tutorial->step();
 

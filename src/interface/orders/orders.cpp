@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "interface/animation/animator.h"
 #include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
 #include "interface/orders/scrolling.h"
 #include "interface/ports/audio.h"
 #include "rules/game/game_state.h"
@@ -31,6 +32,8 @@ void Orders::onGameEntered(GameOrigin)
 {
     pointer.cancelGoToDrag();
     selection.restore();
+    if (const rules::Unit* unit = selection.selectedUnit())
+        m_context.mainScreen().view().centreOn(unit->pos);
     m_mapTickTimer.startRepeating(kTickInterval, [this] { mapTick(); });
 }
 

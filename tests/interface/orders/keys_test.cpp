@@ -300,13 +300,13 @@ TEST_F(Keys, CitiesArePickedFromLists)
 
 TEST_F(Keys, ShipsReachOnlyThePortsOfTheirOwnWaters)
 {
-    for (const TilePos pos : {TilePos{18, 30}, TilePos{16, 30}, TilePos{42, 40}})
+    for (const TilePos pos : {TilePos{19, 29}, TilePos{18, 28}, TilePos{42, 40}})
         tile(pos).setTerrainType(TerrainType::Coast);
     game().world.computeContinents();
-    const rules::City* acrossTheLake = player().createCity({14, 30});
+    const rules::City* acrossTheLake = player().createCity({17, 27});
     player().createCity({40, 40});
     EXPECT_THAT(citiesInReach(add("Galley", kHome)), ElementsAre(home, acrossTheLake));
-    EXPECT_THAT(citiesInReach(add("Galley", {16, 30})), ElementsAre(home, acrossTheLake));
+    EXPECT_THAT(citiesInReach(add("Galley", {18, 28})), ElementsAre(home, acrossTheLake));
 }
 
 } // namespace

@@ -52,7 +52,7 @@ OrdersTest::OrdersTest()
     screens.records = std::make_unique<RecordedRecords>(opened);
     screens.rewards = std::make_unique<RecordedRewards>(opened);
     screens.encyclopedia = std::make_unique<RecordedEncyclopedia>(opened);
-    onCityScreen = [this](rules::City& city) { opened.push_back("city " + city.m_szName); };
+    prompter.onCityScreen = [this](rules::City& city) { opened.push_back("city " + city.m_szName); };
 
     startGame(meadow({60, 60}));
     game().game.preferences.set(rules::Preference::WaitAtEndOfTurn);

@@ -130,7 +130,7 @@ TEST_F(Panel, TheNationsLines)
     player().m_iTaxRate = 3;
     player().m_iScienceRate = 6;
     player().m_iLuxuryRate = 1;
-    EXPECT_THAT(nationLine(player()), testing::EndsWith(" Despotism (3.6.1)"));
+    EXPECT_THAT(nationLine(player()), testing::EndsWith(" " + player().government().name + " (3.6.1)"));
     player().setGold(42);
     EXPECT_THAT(treasuryLine(context, player()), testing::HasSubstr("   42 gold (+"));
 

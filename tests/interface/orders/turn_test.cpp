@@ -11,7 +11,7 @@ using Turn = OrdersTest;
 
 TEST_F(Turn, UnitsAreQueuedNearestFirstAfterThoseThatBombard)
 {
-    const int east = add("Warrior", {30, 30}).id;
+    const int east = add("Warrior", {32, 30}).id;
     const int near = add("Warrior", kField).id;
     const int gun = add("Catapult", {2, 30}).id;
     const int acrossTheSeam = add("Warrior", {56, 30}).id;
@@ -87,7 +87,7 @@ TEST_F(Turn, AUnitMadeDuringTheTurnIsOfferedAndBroughtIntoView)
 TEST_F(Turn, NoCommandBeginsInTheMiddleOfAnother)
 {
     const Unit& unit = select("Warrior", kField);
-    onCityScreen = [this](rules::City&) { screen->showMapMessage(kHome, "BLITZLIMIT", /*wait=*/true); };
+    prompter.onCityScreen = [this](rules::City&) { screen->showMapMessage(kHome, "BLITZLIMIT", /*wait=*/true); };
     driver.doubleClick(at(kHome));
     ASSERT_FALSE(screen->messages().shown().empty());
     driver.type("f");

@@ -81,7 +81,7 @@ void InterfaceRig::startGame(const core::Map& map)
 std::unique_ptr<rules::GameState> InterfaceRig::makeGame(core::Scenario rules, rules::Stage& stage)
 {
     return std::make_unique<rules::GameState>(std::move(rules), std::make_unique<rules::PassiveStrategist>(),
-                                              rules::Ports{ports.prompter, ports.notifier, stage, ports.host});
+                                              rules::Ports{prompter, ports.notifier, stage, ports.host});
 }
 
 } // namespace test

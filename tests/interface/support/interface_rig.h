@@ -9,6 +9,13 @@
 
 namespace test {
 
+/// Lets a test stand in for the city screen.
+struct CityPrompter final : rules::Prompter {
+    void openCityScreen(rules::City& city) override { onCityScreen(city); }
+
+    std::function<void(rules::City&)> onCityScreen = [](rules::City&) {};
+};
+
 /// The main screen with its art, but without the program around it: no title, no turns, and passive players.
 struct InterfaceRig : EngineRig {
     static constexpr int kHuman = 1;
@@ -30,6 +37,7 @@ struct InterfaceRig : EngineRig {
     };
     interface::Screens screens;
     rules::SilentPorts ports;
+    CityPrompter prompter;
     interface::Context context;
     std::unique_ptr<interface::MainScreen> screen;
 

@@ -1,0 +1,107 @@
+#include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
+#include "interface/orders/orders.h"
+#include "rules/city/city.h"
+#include "rules/player/leader.h"
+#include "rules/unit/unit.h"
+#include "tour/tour.h"
+
+namespace tour {
+namespace {
+
+using engine::Key;
+using engine::withControl;
+using rules::Unit;
+
+class Orders : public Tour {
+protected:
+    base::Point at(core::TilePos pos) { return context().mainScreen().view().tileCentre(pos); }
+
+    Unit& add(std::string_view type, core::TilePos pos)
+    {
+        return *player().createUnit(core::indexOfName(game().scenario.unitTypes, type), pos);
+    }
+
+    void select(Unit& unit)
+    {
+        call([&] { game().stage.selectUnit(&unit); });
+        driver.type("c");
+    }
+
+    void shootMap(std::string_view name)
+    {
+        driver.pass(200);
+        shoot(name);
+    }
+
+    void visit(std::string_view name, std::string_view widget)
+    {
+        driver.waitFor(widget);
+        shoot(name);
+        driver.press(Key::Escape);
+    }
+};
+
+TEST_F(Orders, FirstTurn)
+{
+    startEarlyGame();
+    const core::TilePos start = interface::selectedUnit(context())->pos;
+    while (!interface::selectedUnit(context())->hasStrategy(core::Strategy::Settle))
+        driver.type("w");
+    driver.moveTo({512, 705});
+    driver.pass(1200);
+    shoot("orders_first_move");
+
+    driver.type("g");
+    driver.moveTo(at(start + core::TilePos{3, -3}));
+    shootMap("orders_go_to");
+    driver.click(at(start), platform::MouseButton::Right);
+
+    driver.type("b");
+    visit("orders_new_city", "NEWCITY");
+    driver.type("d");
+    visit("orders_disband", "DISBAND_NONCOM");
+    driver.press(withControl(Key::M));
+    visit("orders_main_menu", "GMENU_MAIN");
+    driver.press(withControl(Key::M));
+    driver.type("m");
+    visit("orders_map_menu", "GMENU_MAP");
+
+    game().game.preferences.set(rules::Preference::WaitAtEndOfTurn);
+    while (interface::selectedUnit(context()))
+        driver.type(" ");
+    driver.waitUntil([&] { return interface::ordersOf(context()).turn.isBlinkLit(); });
+    shoot("orders_end_of_turn");
+}
+
+TEST_F(Orders, LateGame)
+{
+    startLateGame();
+    const core::TilePos capital = player().capital()->pos();
+    Unit& ship = add("Transport", capital);
+    for (const std::string_view type : {"Marine", "Marine", "Tank", "Howitzer", "Worker"})
+        add(type, capital).loadInto(ship);
+    select(ship);
+    driver.click({850, 560});
+    shootMap("orders_cargo");
+
+    driver.click(at(capital), platform::MouseButton::Right);
+    visit("orders_tile_menu", "tile menu");
+    driver.backend().keyDown(Key::Shift);
+    driver.click(at(capital), platform::MouseButton::Right);
+    driver.backend().keyUp(Key::Shift);
+    visit("orders_production_menu", "production menu");
+    driver.type("L");
+    visit("orders_city_list", "city list");
+    driver.press(withControl(engine::withShift(Key::G)));
+    visit("orders_go_to_city", "GOTO_CITY");
+
+    select(add("Fighter", capital));
+    driver.press(Key::Backspace);
+    driver.type("r");
+    driver.moveTo(at(capital + core::TilePos{-3, -1}));
+    shootMap("orders_air_range");
+}
+
+} // namespace
+} // namespace tour
