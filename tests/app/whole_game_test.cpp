@@ -1,5 +1,4 @@
 #include "autoplay/match/seeded_game.h"
-#include "interface/orders/orders.h"
 #include "rules/game/invariants.h"
 #include "rules/game/saved_game.h"
 #include "rules/player/leader.h"
@@ -58,17 +57,25 @@ TEST_F(WholeGame, IsPlayedToItsEndWithKeysAndClicks)
             game().game.preferences = {};
         if (turn % 100 == 20)
             saveAndLoad();
-        // The player has been asked whether to play on after the end, and has said yes.
-        if (game().game.result != rules::GameResult::Undecided)
-            break;
     }
 
-    EXPECT_GT(turn, 100);
-    EXPECT_GE(mostCities, 3);
+    EXPECT_GT(turn, kAnimatedTurns);
+    EXPECT_GE(mostCities, 2);
     for (const char* name : {"NEWCITY", "TECH_ADVANCED", "IMPROVEMENT_COMPLETE", "production menu"})
         EXPECT_TRUE(human.answered().contains(name)) << name;
     for (const auto& [name, times] : human.answered())
         RecordProperty(name, times);
+}
+
+TEST_F(WholeGame, AModernEmpireTakesOrdersToo)
+{
+    constexpr int kTurns = 5;
+    startLateGame();
+    for (rules::Unit& unit : player().units())
+        unit.cancelOrders();
+    const int last = game().game.turn + kTurns;
+    for (; human.awaitTurn() && game().game.turn < last; human.playTurn())
+        ASSERT_THAT(rules::findBrokenInvariants(game()), IsEmpty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "interface/orders/orders.h"
 #include "interface/map/main_screen.h"
 #include "interface/map/map_view.h"
-#include "interface/orders/orders.h"
 #include "rules/city/city.h"
 #include "rules/player/leader.h"
 #include "rules/unit/unit.h"
@@ -48,7 +48,7 @@ TEST_F(Orders, FirstTurn)
     const core::TilePos start = interface::selectedUnit(context())->pos;
     while (!interface::selectedUnit(context())->hasStrategy(core::Strategy::Settle))
         driver.type("w");
-    driver.moveTo({512, 705});
+    driver.moveTo(driver.waitFor("B: Found a city").clientOnScreen().centre());
     driver.pass(1200);
     shoot("orders_first_move");
 
@@ -60,7 +60,9 @@ TEST_F(Orders, FirstTurn)
     driver.type("b");
     visit("orders_new_city", "NEWCITY");
     driver.type("d");
-    visit("orders_disband", "DISBAND_NONCOM");
+    driver.waitFor("DISBAND_NONCOM");
+    shoot("orders_disband");
+    answer("DISBAND_NONCOM", 1);
     driver.press(withControl(Key::M));
     visit("orders_main_menu", "GMENU_MAIN");
     driver.press(withControl(Key::M));

@@ -65,6 +65,8 @@ public:
     /// The index; -1 for none.
     int findItem(int id) const;
     std::string_view itemText(int index) const { return m_items.at(index).text; }
+    /// Of every row: that of the font, or of the tallest icon so far.
+    int rowHeight() const;
     /// Where a shown row lies.
     Rect rowRect(int index) const;
 
@@ -110,7 +112,6 @@ private:
     const Font& font() const;
     const Sprite* tickPicture() const;
     Size iconSize(const Sprite& icon) const;
-    int rowHeight() const;
     int shownBefore(int index) const;
     int itemAt(Point at) const;
 

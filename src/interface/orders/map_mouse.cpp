@@ -7,6 +7,7 @@
 #include "interface/orders/orders.h"
 #include "interface/orders/tile_menu.h"
 #include "interface/orders/unit_commands.h"
+#include "interface/panel/control_panel.h"
 #include "interface/ports/screens.h"
 #include "rules/city/city.h"
 #include "rules/player/leader.h"
@@ -133,7 +134,8 @@ void MapMouse::leftClick(Point at)
     PointerModes& pointer = ordersOf(m_context).pointer;
     const PointerMode mode = pointer.mode();
     if (mode == PointerMode::None) {
-        if (const std::optional<TilePos> pos = tileUnder(m_context, at))
+        const std::optional<TilePos> pos = tileUnder(m_context, at);
+        if (!m_context.mainScreen().panel().onSummaryBoxClick(at) && pos)
             plainClick(*pos, at);
         return;
     }

@@ -4,7 +4,9 @@
 #include "interface/map/map_view.h"
 #include "interface/popups/choice_popups.h"
 #include "interface/popups/context_menu.h"
+#include "interface/style/interface_art.h"
 #include "rules/city/city.h"
+#include "rules/player/leader.h"
 
 namespace interface {
 
@@ -13,11 +15,19 @@ std::optional<rules::Build> chooseFromProductionMenu(Context& context, const rul
     constexpr int kMostRows = 22;
 
     const std::vector<rules::Build> builds = city.productionChoices();
+    std::vector<engine::Sprite> unitIcons(builds.size());
     ContextMenu menu(context);
     menu.reset();
     menu.setName("production menu");
-    for (int id = 0; const rules::Build build : builds)
-        menu.addItem(id++, productionEntryText(context, city, build), false, pictureOfBuild(context, build, false));
+    for (int id = 0; const rules::Build build : builds) {
+        const engine::Sprite* icon = pictureOfBuild(context, build, /*large=*/false);
+        if (icon && build.isUnit()) {
+            unitIcons[id].copyFrom(context.engine(), *icon);
+            unitIcons[id].setPalette(context.art().playerColours.dress(icon->palette(), city.owner().m_iColour));
+            icon = &unitIcons[id];
+        }
+        menu.addItem(id++, productionEntryText(context, city, build), /*ticked=*/false, icon);
+    }
 
     const std::optional<int> chosen = menu.choose(at, kMostRows);
     return chosen ? std::optional(builds[*chosen]) : std::nullopt;

@@ -275,9 +275,13 @@ void ControlPanel::onLeftClick(Point at)
     ordersOf(m_context).turn.runCommand([&] {
         if (m_layout.unitBox.contains(at) && m_unitBox->onUnitBoxClick(at))
             redraw();
-        else if (m_layout.summaryBox.contains(at) && m_context.popups().isSummaryShown())
-            m_context.popups().openSummaryReport();
     });
+}
+
+bool ControlPanel::onSummaryBoxClick(Point at)
+{
+    Popups& popups = m_context.popups();
+    return m_layout.summaryBox.contains(at) && popups.isSummaryShown() && popups.openSummaryReport();
 }
 
 void ControlPanel::onRightClick(Point)

@@ -29,6 +29,9 @@ public:
     /// The picture of the button that starts the job.
     const engine::Sprite& workerJobIcon(core::Job job);
 
+    /// The summary box is transparent, so its clicks come by way of the map. True when a report was opened.
+    bool onSummaryBoxClick(engine::Point at);
+
     void draw() override;
     void onCommand(int id) override;
     void onMouseMove(engine::Point at) override;

@@ -28,6 +28,7 @@ constexpr Point kText{27, 27};
 constexpr int kTextWidth = 230;
 constexpr int kPlayerLinesLeft = 32;
 constexpr int kPlayerLinesWidth = 240;
+constexpr int kCrampedFontSize = 10;
 constexpr int kPictureTop = 11;
 constexpr int kPictureMargin = 27;
 
@@ -172,7 +173,9 @@ void UnitBox::drawPlayerLines(Canvas& canvas) const
     Point at = corner() + Point{kPlayerLinesLeft, kText.y + 4 * step + 8};
     for (const std::string& line :
          {nationLine(viewer), treasuryLine(m_context, viewer), researchLine(m_context, viewer)}) {
-        canvas.drawTextCentredInWidth(line, at, kPlayerLinesWidth);
+        const Fonts& fonts = m_context.fonts();
+        canvas.withFont(canvas.textWidth(line) > kTextWidth ? fonts.getFont(kCrampedFontSize) : fonts.small())
+            ->drawTextCentredInWidth(line, at, kPlayerLinesWidth);
         at.y += step;
     }
 }

@@ -1,5 +1,6 @@
 #include "interface/popups/context_menu.h"
 
+#include "engine/engine.h"
 #include "interface/context.h"
 #include "interface/style/interface_art.h"
 #include "interface/style/labels.h"
@@ -10,8 +11,11 @@ ContextMenu::ContextMenu(Context& context) : Menu(context.engine()), m_context(c
 
 std::optional<int> ContextMenu::choose(engine::Point at, int mostRows)
 {
-    if (itemCount() > mostRows)
-        setScrolling(0, itemCount() - 1, mostRows);
+    // The row that scrolls must be on the screen too, and its arrow may make every row taller.
+    const int height = std::max(rowHeight(), m_context.art().pulldownArrows[0].height());
+    const int visible = std::min(mostRows, engine().screenSize().height / std::max(height, 1) - 1);
+    if (itemCount() > mostRows || itemCount() * rowHeight() > engine().screenSize().height)
+        setScrolling(0, itemCount() - 1, visible);
     popUp(at);
     const std::optional<int> id = chosenId();
     return id >= 0 ? id : std::nullopt;

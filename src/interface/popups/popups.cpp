@@ -84,12 +84,13 @@ void Popups::showSummaryPopup(std::string_view key, std::string_view reportKey, 
     m_report = {std::string(reportKey), slots, std::move(callback)};
 }
 
-void Popups::openSummaryReport()
+bool Popups::openSummaryReport()
 {
     const std::optional<Report> report = std::move(m_report);
     closeSummary();
     if (report)
         report->callback(ask(report->key, report->slots));
+    return report.has_value();
 }
 
 void Popups::closeSummary()

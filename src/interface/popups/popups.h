@@ -51,7 +51,8 @@ public:
                           ReportCallback callback);
     bool isSummaryShown() const { return m_summaryShown; }
     /// For a click in the summary box: closes the summary and runs its report, if it has one.
-    void openSummaryReport();
+    /// True when it had.
+    bool openSummaryReport();
 
     AdvisorPortraits& advisors() { return *m_advisors; }
 

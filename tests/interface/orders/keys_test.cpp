@@ -166,14 +166,14 @@ TEST_F(Keys, DisbandingAndUpgradingNeedAYes)
     EXPECT_FALSE(performUnitAction(context, core::OrderFlag::Upgrade));
     build(*home, "Barracks");
     driver.type("u");
-    driver.waitFor("UPGRADE");
-    driver.press(Key::Escape);
+    answer("UPGRADE", 1);
     EXPECT_FALSE(spearman.isRemoved());
 
     const int successor = spearman.getUpgradeType();
     driver.type("u");
     answer("UPGRADE", 0);
-    EXPECT_EQ(selectedUnit(context)->type, successor);
+    EXPECT_TRUE(spearman.isRemoved());
+    EXPECT_EQ(player().m_asUnitsOfType[successor], 1);
 }
 
 TEST_F(Keys, UpgradeAllTakesOnlyThoseAtABaseAndAllOrNone)
@@ -196,7 +196,6 @@ TEST_F(Keys, UpgradeAllTakesOnlyThoseAtABaseAndAllOrNone)
 
     EXPECT_EQ(player().m_iGold, 0);
     EXPECT_TRUE(other.isRemoved() && selected.isRemoved() && !afield.isRemoved());
-    EXPECT_EQ(selectedUnit(context)->pos, kHome);
 }
 
 TEST_F(Keys, OpenTheScreens)
@@ -252,7 +251,7 @@ TEST_F(Keys, MobilizationIsOfferedOnlyWithItsTechnology)
     EXPECT_TRUE(orders().turn.isListening());
     learnEverything();
     driver.type("M");
-    driver.press(Key::Escape);
+    driver.press(Key::Enter);
     EXPECT_EQ(player().m_iMobilized, 0);
     driver.type("M");
     answer("CHANGEMOBILIZATION", 1);

@@ -3,6 +3,7 @@
 #include "interface/panel/control_panel.h"
 #include "interface/panel/panel_facts.h"
 #include "interface/panel/unit_actions.h"
+#include "interface/popups/popups.h"
 #include "interface/ports/audio.h"
 #include "tests/interface/orders/orders_test.h"
 
@@ -123,6 +124,23 @@ TEST_F(Panel, TheEndOfTurnButtonCallsThreeTimesAndWorksOnlyWithoutAUnit)
     driver.click(kEndTurnButton);
     EXPECT_TRUE(isTurnOver());
     context.setAudio(std::make_unique<Audio>());
+}
+
+TEST_F(Panel, AClickInTheSummaryBoxOpensTheReportOnce)
+{
+    constexpr base::Point kInTheBox{920, 100};
+    int reports = 0;
+    driver.run([&] { context.popups().showSummaryPopup("BLITZLIMIT", "BADCITYNAME", {}, [&](int) { ++reports; }); });
+    driver.press(Key::Enter);
+    startTurn();
+    driver.click(kInTheBox);
+    answer("BADCITYNAME", 0);
+    EXPECT_EQ(view().centre(), kHome);
+
+    driver.pass(1000);
+    driver.click(kInTheBox);
+    EXPECT_NE(view().centre(), kHome);
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(Panel, TheNationsLines)
