@@ -19,7 +19,7 @@ using engine::WidgetFlag;
 constexpr engine::Size kSize{342, 402};
 constexpr Rect kTitle = Rect::at(0, 4, 342, 22);
 constexpr Rect kList{14, 42, 319, 330};
-constexpr Rect kScrollBar = Rect::at(327, 21, 24, 216);
+constexpr Rect kScrollBar = Rect::at(317, kList.top, 20, kList.height());
 constexpr Rect kNameField{17, 332, 317, 352};
 constexpr engine::Point kOkButton{272, 362};
 constexpr int kButtonGap = 6;
@@ -71,6 +71,7 @@ void FileChooser::styleList()
     style.textIndent = m_window.icons().folder.width() * 3 / 2;
     style.text.setTextColours(kBlack, engine::Colour::none(), {1, 1});
     style.fixedRowHeight = kRowHeight;
+    style.spacing = 0;
     style.requestedColumns = 1;
     style.frameCount = 0;
     style.flags.clear(engine::TextListFlag::ClickSendsOk);

@@ -100,7 +100,7 @@ public:
     }
 
 private:
-    static constexpr int kRowHeight = 19;
+    static constexpr int kRowHeight = 22;
     static constexpr int kTallestList = 342;
 
     void onSelect(int race) override

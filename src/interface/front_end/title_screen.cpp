@@ -17,6 +17,7 @@ constexpr int kEntryCount = static_cast<int>(TitleChoice::Quit) + 1;
 constexpr engine::Size kLayoutSize{1024, 768};
 constexpr Point kMenuCorner{838, 149};
 constexpr int kMenuRowHeight = 32;
+constexpr int kMenuTextIndent = 26;
 constexpr int kVersionRise = 13;
 constexpr int kNoticesTop = 707;
 constexpr int kNoticeCount = 4;
@@ -73,7 +74,6 @@ TitleChoice TitleScreen::runTitleMenu(int selected)
     buildMenu(selected);
     m_titleMenuChoice = TitleChoice::Quit;
     runModal();
-    m_titleMenuList.hide();
     return m_titleMenuChoice;
 }
 
@@ -87,6 +87,7 @@ void TitleScreen::buildMenu(int selected)
 
     list.style().flags = engine::TextListFlag::ClickSendsOk;
     list.style().fixedRowHeight = kMenuRowHeight;
+    list.style().textIndent = kMenuTextIndent;
     list.style().text.setTextColours(kBlack);
     list.m_iHoverTextColour = kHoveredText;
     list.m_iCurrentTextColour = kSelectedText;

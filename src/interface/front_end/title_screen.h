@@ -24,7 +24,7 @@ class TitleScreen final : public engine::ImageWidget, private GameListener {
 public:
     explicit TitleScreen(Context& context);
 
-    /// Shows the menu with that entry selected, and waits for a choice. The menu is gone afterwards.
+    /// Shows the menu with that entry selected, and waits for a choice.
     TitleChoice runTitleMenu(int selected);
 
     void draw() override;

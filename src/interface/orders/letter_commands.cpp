@@ -10,7 +10,6 @@
 #include "interface/panel/control_panel.h"
 #include "interface/panel/game_menu.h"
 #include "interface/popups/event_popups.h"
-#include "interface/ports/audio.h"
 #include "interface/ports/screens.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
@@ -193,7 +192,7 @@ void openDiplomacy(Context& context)
 
 void showAudioPreferences(Context& context)
 {
-    context.audio().showAudioPreferences();
+    context.screens().media->showAudioPreferences();
 }
 
 struct Binding {

@@ -8,7 +8,6 @@
 #include "interface/orders/orders.h"
 #include "interface/popups/game_popup.h"
 #include "interface/popups/popups.h"
-#include "interface/ports/audio.h"
 #include "interface/style/fonts.h"
 #include "rules/unit/unit.h"
 
@@ -67,7 +66,7 @@ void runMainMenu(Context& context)
     case MainChoice::Load: loadGameCommand(context); break;
     case MainChoice::NewGame: quitRequested(context); break;
     case MainChoice::Preferences: showPreferences(context); break;
-    case MainChoice::Audio: context.audio().showAudioPreferences(); break;
+    case MainChoice::Audio: context.screens().media->showAudioPreferences(); break;
     case MainChoice::Retire: confirmRetire(context); break;
     case MainChoice::Save: saveGameCommand(context); break;
     case MainChoice::Quit: confirmQuit(context); break;

@@ -1,5 +1,6 @@
 #include "interface/popups/event_popups.h"
 
+#include "interface/orders/orders.h"
 #include "interface/popups/popups.h"
 #include "interface/ports/screens.h"
 #include "interface/style/icon_sheets.h"
@@ -128,7 +129,7 @@ void reportDisorder(Context& context, rules::City& city)
 void reportTravelers(Context& context, int player, int improvement)
 {
     const rules::GameState& state = context.game();
-    if (state.isLocal(player) || !context.viewer().hasContact(player))
+    if (state.isLocal(player) || ordersOf(context).turn.isInHumanTurn() || !context.viewer().hasContact(player))
         return;
     const core::Building& wonder = state.scenario.buildings[std::abs(improvement)];
     const Slots slots = Slots{state.leader(player).nationNoun(), wonder.name}.link(0, wonder.name, wonder.lorecodexKey);

@@ -21,6 +21,8 @@ using rules::Sound;
 
 constexpr Point kPortraitCorner{850, 0};
 constexpr Point kSummaryCorner{900, 700};
+constexpr int kChoiceIndent = 26;
+constexpr int kCaptionRise = 5;
 
 void drawPopupCaption(engine::ImageWidget& popup, std::string_view caption, engine::Canvas& piece)
 {
@@ -28,7 +30,7 @@ void drawPopupCaption(engine::ImageWidget& popup, std::string_view caption, engi
     piece.setStyleColours(engine::TextStyle::Plain, look.captionColours);
     if (look.captionFont)
         piece.setFonts(*look.captionFont);
-    piece.drawTextCentredInWidth(caption, {0, piece.height() - piece.capHeight() - 5}, piece.width());
+    piece.drawTextCentredInWidth(caption, {0, piece.height() - piece.capHeight() - kCaptionRise}, piece.width());
 }
 
 } // namespace
@@ -118,6 +120,8 @@ bool GamePopup::mayRun()
     m_context.popups().summaryPopup().interrupt();
     addFlags(PopupFlag::NoButtonCaptions);
 
+    if (list().kind() == engine::ListKind::Option || list().kind() == engine::ListKind::Check)
+        list().style().textIndent = kChoiceIndent;
     engine::WidgetLook& listLook = list().textList().look();
     listLook.bevelLines = 1;
     listLook.bevelLight = kFieldEdge;

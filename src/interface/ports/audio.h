@@ -11,8 +11,6 @@ public:
 
     /// Sets the channels by the stored volumes and the two preference bits.
     virtual void applyAudioPreferences() {}
-    /// The window in which the player sets them.
-    virtual void showAudioPreferences() {}
 
     // Effects.
 

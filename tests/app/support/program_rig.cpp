@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "engine/popups/popup.h"
+#include "interface/orders/orders.h"
 
 #include <cstdlib>
 
@@ -39,6 +40,8 @@ void ProgramRig::launch(std::uint32_t seed)
     if (std::string whyNot; !m_shell->start(whyNot))
         throw std::runtime_error(whyNot);
     driver.watch(&engine());
+    // In a corner, the pointer would scroll the map.
+    driver.backend().movePointer(base::Rect::at({}, engine().screenSize()).centre());
     driver.run([this] { m_shell->mainLoop(); });
 }
 
@@ -96,7 +99,7 @@ void ProgramRig::answer(std::string_view key, std::optional<int> choice)
 void ProgramRig::dismissUntilPlayersTurn()
 {
     const auto modal = [this] { return engine().desktop().modalWidget(); };
-    const auto isPlayersTurn = [this] { return context().isPlaying(); };
+    const auto isPlayersTurn = [this] { return interface::ordersOf(context()).turn.isListening(); };
     for (int round = 0; round < kMostDismissals; ++round) {
         if (!driver.waitUntil([&] { return modal() || isPlayersTurn(); }, 20 * Driver::kPatience))
             break;

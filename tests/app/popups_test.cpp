@@ -1,0 +1,220 @@
+#include "interface/popups/popups.h"
+
+#include "engine/popups/list_popup.h"
+#include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
+#include "interface/popups/context_menu.h"
+#include "interface/popups/event_popups.h"
+#include "interface/popups/game_popup.h"
+#include "interface/popups/script_keywords.h"
+#include "rules/city/city.h"
+#include "rules/player/leader.h"
+#include "tests/app/support/program_rig.h"
+
+#include <gmock/gmock.h>
+
+namespace interface {
+namespace {
+
+using engine::Key;
+using testing::ElementsAre;
+
+struct RecordingEncyclopedia : Encyclopedia {
+    int pageIndexByKey(std::string_view key) const override { return static_cast<int>(key.size()); }
+    void openPage(int page) override { opened.push_back(page); }
+
+    std::vector<int> opened;
+};
+
+struct RecordingAdvisors : AdvisorScreens {
+    void open(Advisor page) override { opened.push_back(page); }
+
+    std::vector<Advisor> opened;
+};
+
+class GamePopups : public testing::Test, public test::ProgramRig {
+protected:
+    template <typename Recorder, typename Port>
+    Recorder& record(std::unique_ptr<Port>& port)
+    {
+        port = std::make_unique<Recorder>();
+        return static_cast<Recorder&>(*port);
+    }
+
+    /// Runs a popup of these lines.
+    GamePopup& show(std::string_view lines, const rules::Slots& slots = {})
+    {
+        const std::string file = "test" + std::to_string(++m_scripts) + ".txt";
+        userFolder.write(file, "#TEST\n" + std::string(lines) + "\n#END\n");
+        context().popups().fill(slots);
+        GamePopup& popup = context().popups().sharedPopup();
+        popup.load("TEST", {.file = file});
+        call([&popup] { popup.run(); });
+        return popup;
+    }
+
+private:
+    int m_scripts = 0;
+};
+
+TEST(ScriptKeywords, NeedTheirBlank)
+{
+    std::string_view text = "TIMER  10 ";
+    EXPECT_EQ(matchScriptKeyword(text), ScriptKeyword::Timer);
+    EXPECT_EQ(text, "10");
+    EXPECT_EQ(matchScriptKeyword(text = "popup_centered"), ScriptKeyword::PopupCentre);
+    EXPECT_EQ(matchScriptKeyword(text = "advisor"), std::nullopt);
+}
+
+TEST_F(GamePopups, AnAdvisorAndAMoodComeInEitherOrder)
+{
+    startAtTitle();
+    const std::tuple<std::string_view, Advisor, int> cases[] = {
+        {"Trade sad", Advisor::Trade, 2},
+        {"ANGRY  science", Advisor::Science, 1},
+        {"Culture", Advisor::Culture, 0},
+        {"nobody", Advisor::Domestic, 0},
+    };
+    for (auto [text, advisor, mood] : cases) {
+        const AdvisorVoice voice = context().popups().advisors().parseAdvisorPrefix(text);
+        EXPECT_EQ(voice.advisor, advisor) << text;
+        EXPECT_EQ(voice.mood, mood) << text;
+    }
+}
+
+TEST_F(GamePopups, ThePortraitStaysForAsLongAsThePopup)
+{
+    startEarlyGame();
+    GamePopup& popup = show("#random 3\n#advisor Military angry\nWar?\n\nNo\nYes");
+    EXPECT_EQ(popup.caption(), "Military Advisor");
+    EXPECT_EQ(popup.position().y, driver.waitFor("ADVISOR_PORTRAIT").windowRect().bottom);
+    driver.press(Key::Escape);
+    EXPECT_TRUE(popup.isVisible() && driver.find("ADVISOR_PORTRAIT")) << "a list without Cancel must be answered";
+    driver.press(Key::Enter);
+    EXPECT_FALSE(popup.isVisible() || driver.find("ADVISOR_PORTRAIT"));
+}
+
+TEST_F(GamePopups, ALinkOpensItsPage)
+{
+    startEarlyGame();
+    const auto& encyclopedia = record<RecordingEncyclopedia>(context().screens().encyclopedia);
+    GamePopup& popup = show("See $LINK0.", rules::Slots().link(0, "Bronze", "SEVEN__"));
+    const base::Point link = popup.localToScreen(popup.canvas().linkSpots().spots().front().area.centre());
+    driver.moveTo(link);
+    EXPECT_EQ(driver.backend().cursor(), platform::Cursor::Hand);
+    driver.click(link);
+    EXPECT_THAT(encyclopedia.opened, ElementsAre(7));
+    EXPECT_TRUE(popup.isVisible());
+}
+
+TEST_F(GamePopups, APopupCanCentreTheMapOnACity)
+{
+    startLateGame();
+    const core::TilePos before = game().history.view.viewCentre;
+    const rules::City* farthest = player().capital();
+    for (const rules::City& city : player().cities())
+        if (game().world.distance(city.pos(), before) > game().world.distance(farthest->pos(), before))
+            farthest = &city;
+
+    show("#map_center 2\nThere.", rules::Slots().text(2, "Atlantis"));
+    EXPECT_EQ(game().history.view.viewCentre, before);
+    driver.press(Key::Enter);
+    show("#map_center 2\nThere.", rules::Slots().text(2, farthest->m_szName));
+    EXPECT_NEAR(game().history.view.viewCentre.x, farthest->pos().x, 1);
+}
+
+TEST_F(GamePopups, ASummaryStepsAsideAndLeadsToItsReport)
+{
+    startEarlyGame();
+    const auto& advisors = record<RecordingAdvisors>(context().screens().advisors);
+    call([&] { game().notifier.announcePlayerDestroyed(2, 3); });
+    engine::Popup& summary = waitForPopup("SUMMARY_ORV_DESTROYED");
+    show("Meanwhile.");
+    EXPECT_FALSE(summary.isVisible());
+    driver.press(Key::Enter);
+    EXPECT_TRUE(summary.isVisible());
+    driver.press(Key::Enter);
+    ASSERT_TRUE(callsHaveEnded());
+
+    call([&] { context().popups().openSummaryReport(); });
+    answer("VERBOSE_ORV_DESTROYED", 0);
+    EXPECT_THAT(advisors.opened, ElementsAre(Advisor::Foreign));
+    EXPECT_FALSE(context().popups().isSummaryShown());
+}
+
+TEST_F(GamePopups, ARevolutionNeedsASecondGovernmentAndAYes)
+{
+    startEarlyGame();
+    const auto& encyclopedia = record<RecordingEncyclopedia>(context().screens().encyclopedia);
+    call([&] { askRevolution(context()); });
+    answer("REVOLUTIONNOTAVAILABLE");
+
+    const core::RuleSet& rules = game().scenario;
+    const int tech = rules.governments.at(core::indexOfName(rules.governments, "Monarchy")).requiredTech;
+    game().game.techKnownBy[tech].add(context().viewerSlot());
+    call([&] { announceGovernment(context(), tech); });
+    answer("NEW_GOVERNMENT_AVAILABLE", 0);
+    answer("NEW_GOVERNMENT_AVAILABLE", 2);
+    EXPECT_EQ(encyclopedia.opened.size(), 1U);
+    EXPECT_FALSE(player().isInAnarchy());
+
+    call([&] { askRevolution(context()); });
+    answer("CONFIRMREVOLUTION", 0);
+    dismissUntilPlayersTurn();
+    EXPECT_TRUE(player().isInAnarchy());
+    call([&] { askRevolution(context()); });
+    driver.waitFor("ALREADYREVOLTING");
+}
+
+TEST_F(GamePopups, TheDropDownListDecidesTheResearch)
+{
+    startEarlyGame();
+    rules::ResearchAnswer chosen;
+    call([&] { chosen = game().prompter.askResearch({"TECH_FIRST", {}, {{"Wheel", 7}, {"Writing", 3}}}); });
+    driver.waitFor("TECH_FIRST");
+    auto& selector = dynamic_cast<engine::ListPopup&>(*engine().substitutions().dropDownSlot(0).list);
+    driver.click(selector.arrow());
+    driver.click(selector.list().localToScreen(selector.list().rowRect(1).centre()));
+    answer("TECH_FIRST", 0);
+    EXPECT_EQ(chosen.tech, 3);
+    EXPECT_FALSE(chosen.wantsAdvisor);
+}
+
+TEST_F(GamePopups, EntertainersAreHiredToEndADisorder)
+{
+    startLateGame();
+    rules::City& city = *player().capital();
+    player().m_iLuxuryRate = 0;
+    city.m_uGovernorFlags = {};
+    city.releaseSpecialists(city.m_iSize);
+    for (int improvement = 0; improvement < game().scenario.buildingCount(); ++improvement)
+        if (city.isImprovementRemovable(improvement))
+            city.setImprovement(improvement, false);
+    city.addCitizens(8);
+    city.arrangeWorkers(true);
+    city.m_uFlags.set(rules::CityFlag::Disorder);
+    call([&] { reportDisorder(context(), city); });
+    ASSERT_TRUE(engine().desktop().modalWidget());
+    answer(std::string(engine().desktop().modalWidget()->name()), 1);
+    EXPECT_TRUE(!city.isRestless() || !city.canSpareWorker(false));
+}
+
+TEST_F(GamePopups, ALongMenuScrollsToItsEndAndBack)
+{
+    startAtTitle();
+    ContextMenu menu(context());
+    menu.reset();
+    for (int id = 0; id < 5; ++id)
+        menu.addItem(id, "Row");
+    menu.setScrolling(0, 4, 3);
+    const auto rowsAboveThird = [&] { return menu.rowRect(2).top / menu.rowRect(2).height(); };
+    std::vector<int> places;
+    for (int step = 0; step < 5; ++step) {
+        menu.scrollStep();
+        places.push_back(rowsAboveThird());
+    }
+    EXPECT_THAT(places, ElementsAre(1, 0, 1, 2, 1));
+}
+
+} // namespace
+} // namespace interface
