@@ -182,21 +182,21 @@ TEST_F(GamePopups, TheDropDownListDecidesTheResearch)
 
 TEST_F(GamePopups, EntertainersAreHiredToEndADisorder)
 {
-    startLateGame();
-    rules::City& city = *player().capital();
-    player().m_iLuxuryRate = 0;
+    startEarlyGame();
+    game().scenario.rules.foodPerCitizen = 0;
+    rules::City& city = *player().createCity(game().world.positionOf(game().world.startTiles[player().m_iId]));
     city.m_uGovernorFlags = {};
+    city.addCitizens(7);
     city.releaseSpecialists(city.m_iSize);
-    for (int improvement = 0; improvement < game().scenario.buildingCount(); ++improvement)
-        if (city.isImprovementRemovable(improvement))
-            city.setImprovement(improvement, false);
-    city.addCitizens(8);
-    city.arrangeWorkers(true);
+    for (int tile = 1; tile < 9; ++tile)
+        if (city.canWorkTile(tile, false) && !city.isTileWorkedByCity(tile))
+            city.workTile(tile);
     city.m_uFlags.set(rules::CityFlag::Disorder);
+    ASSERT_TRUE(city.isRestless());
     call([&] { reportDisorder(context(), city); });
-    ASSERT_TRUE(engine().desktop().modalWidget());
-    answer(std::string(engine().desktop().modalWidget()->name()), 1);
-    EXPECT_TRUE(!city.isRestless() || !city.canSpareWorker(false));
+    answer("DISORDER_REPORT_ENTERTAINERS", 1);
+    EXPECT_GT(city.countSpecialistsOfType(city.bestSpecialistType(rules::Commerce::Luxury)), 0);
+    EXPECT_FALSE(city.isRestless() && city.canSpareWorker(false));
 }
 
 TEST_F(GamePopups, ALongMenuScrollsToItsEndAndBack)

@@ -178,9 +178,10 @@ TEST_F(Start, AScenarioBringsItsMapAndTheNextGameDoesNot)
 
 TEST_F(Start, BadScenariosAreRefusedWithTheirReason)
 {
-    core::BicFile future;
-    future.version.majorVersion = 3;
-    userFolder.write("Scenarios/Future.bic", base::asText(future.write({})));
+    constexpr std::size_t kMajorVersionOffset = 24;
+    base::Bytes future = core::BicFile().write({});
+    future.at(kMajorVersionOffset) = 3;
+    userFolder.write("Scenarios/Future.bic", base::asText(future));
     userFolder.write("Scenarios/Junk.bic", "not a scenario at all");
     startAtTitle();
     chooseFromTitle(TitleChoice::LoadScenario);

@@ -209,10 +209,17 @@ void SummaryPopup::interrupt()
 {
     if (!isVisible())
         return;
+    m_bInterrupted = true;
     hide();
     if (companion())
         companion()->hide();
-    m_bInterrupted = true;
+}
+
+/// Hiding a popup ends its run, but one that has only stepped aside still waits to be read.
+void SummaryPopup::endModal()
+{
+    if (!m_bInterrupted)
+        GamePopup::endModal();
 }
 
 void SummaryPopup::resume()

@@ -57,6 +57,8 @@ public:
     /// Does nothing unless it was interrupted.
     void resume();
 
+    void endModal() override;
+
 private:
     void onReset() override;
     void afterLayout() override;

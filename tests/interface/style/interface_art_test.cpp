@@ -42,16 +42,17 @@ TEST(UnitIcons, SomeTypesChangeWithTheEra)
         int era;
         int icon;
     };
-    for (const Case& each : {Case{0, 1, 0}, {0, 2, 16}, {1, 3, 17}, {2, 3, 2}, {4, 0, 4}, {4, 1, 10}, {5, 3, 15},
-                             {8, 2, 11}, {9, 2, 500}})
+    for (const Case& each :
+         {Case{0, 1, 0}, {0, 2, 16}, {1, 3, 17}, {2, 3, 2}, {4, 0, 4}, {4, 1, 10}, {5, 3, 15}, {8, 2, 11}, {9, 2, 500}})
         EXPECT_EQ(unitIconIndex(rules, each.type, each.era), each.icon) << each.type << " in era " << each.era;
 }
 
 TEST(IconTable, NamesPicturesByEraOrCultureGroup)
 {
     test::EngineRig rig(test::EngineRig::kWithoutData);
-    rig.userFolder.write("Text/PediaIcons.txt", "#ICON_A\nSINGLE\nbig\nlittle\n#ICON_B\nERA\nL0\nL1\nS0\nS1\n#ICON_D\nODD\nx\n"
-                                                "#ICON_C\nCULTURE\nc0\nc1\nc2\nc3\nc4\n#ICON_Z\n");
+    rig.userFolder.write("Text/PediaIcons.txt",
+                         "#ICON_A\nSINGLE\nbig\nlittle\n#ICON_B\nERA\nL0\nL1\nS0\nS1\n#ICON_D\nODD\nx\n"
+                         "#ICON_C\nCULTURE\nc0\nc1\nc2\nc3\nc4\n#ICON_Z\n");
     core::RuleSet rules;
     rules.eras.resize(2);
     for (const char* key : {"A", "B", "C", "D", "E"})
