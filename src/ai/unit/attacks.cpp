@@ -54,11 +54,6 @@ private:
     Tiles m_foreign;
 };
 
-bool looksOccupied(const GameTile& tile, int viewer)
-{
-    return tile.hasUnits() || tile.hasCity() || tile.hasColony() || tile.hasBarbarianCamp(viewer);
-}
-
 } // namespace
 
 int attackThreshold(const Leader& owner)
@@ -114,7 +109,7 @@ MostValued<TilePos> findNearbyAttack(Unit& unit, int continent, int threshold)
     int fewestTurns = kOutOfReach;
     for (const TilePos pos : state.world.around(unit.pos, core::kSpiralSize)) {
         const GameTile& tile = state.world.tileAt(pos);
-        if (tile.continentId() != continent || !looksOccupied(tile, unit.owner))
+        if (tile.continentId() != continent || tile.looksEmptyTo(unit.owner))
             continue;
         const int occupant = occupantAt(state, pos, unit.owner, true);
         if (occupant == -1 || !unit.mayAttackPlayer(occupant, tile.hasCity()))
@@ -153,7 +148,7 @@ bool huntAcross(Unit& unit, int continent, bool includeTargets, BarbarianPrey ba
     int preyValue = 0;
     PathFlags preyFlags;
     for (const TilePos pos :
-         tilesOn(state, continent, [&](const GameTile& tile) { return looksOccupied(tile, unit.owner); })) {
+         tilesOn(state, continent, [&](const GameTile& tile) { return !tile.looksEmptyTo(unit.owner); })) {
         const int occupant = occupantAt(state, pos, unit.owner, true);
         if (!foes.has(occupant))
             continue;

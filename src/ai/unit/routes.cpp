@@ -11,6 +11,14 @@ bool liesOverseas(const Unit& unit, TilePos start, TilePos goal)
     return unit.isLand() && from.isLand() && unit.state().world.tileAt(goal).continentId() != from.continentId();
 }
 
+/// Such a goal takes a search of its own, which finds the way to it that does not end with the crossing.
+bool liesBehindRiver(const rules::World& world, TilePos goal)
+{
+    return world.neighbours(goal).indexed().any([&](core::SpiralEntry near) {
+        return world.tileAt(near.pos).hasRiverTowards(core::oppositeDirection(near.index));
+    });
+}
+
 int movesPerTurn(const Unit& unit)
 {
     return std::max(unit.getMaxMoves(), 1);
@@ -68,7 +76,7 @@ std::optional<int> soonest(Unit& unit, std::span<const TilePos> goals, PathFlags
 
 int directionTo(Unit& unit, TilePos goal, PathFlags flags)
 {
-    // Which of several equally quick paths is the best depends on the goal, so this is a search of its own.
+    flags.set(PathFlag::Cached, !liesBehindRiver(unit.state().world, goal));
     return unit.state().network.findPath(unit.pos, goal, &unit, unit.owner, flags).direction;
 }
 

@@ -31,12 +31,13 @@ void loseSight(const Leader& player, core::TilePos pos, Sight sight)
     tile.rememberOverlays(player.m_iId);
 }
 
-/// Whom the player believes to be on the tile, or -1. A computer player always knows.
+/// Which foreigner the player believes to be on the tile, or -1. A computer player always knows.
 int presenceOn(const Leader& player, const GameTile& tile, bool militaryOnly)
 {
     const int viewer = player.m_iId;
     if (!player.isHuman() || (tile.isExploredBy(viewer) && tile.isSeenBy(viewer))) {
-        if (!tile.hasUnits())
+        const Unit* first = player.state.units.objectAt(tile.unitChainHead());
+        if (!first || first->owner == viewer)
             return -1;
         return militaryOnly ? combatUnitOwnerAt(player.state, tile.pos(), viewer, true)
                             : unitOwnerAt(player.state, tile.pos(), viewer, true);
@@ -151,9 +152,10 @@ int Leader::findForeignNear(core::TilePos pos, base::Flags<Foreigners> who, int 
 {
     const World& world = state.world;
     const int continent = world.tileAt(pos).continentId();
+    const bool remembersSites = isHuman();
     for (const auto [index, near] : world.around(pos, spiralCount).indexed()) {
         const GameTile& tile = world.tileAt(near);
-        if (tile.continentId() == continent && holdsForeigners(*this, tile, who))
+        if ((tile.hasUnits() || remembersSites) && tile.continentId() == continent && holdsForeigners(*this, tile, who))
             return index;
     }
     return 0;

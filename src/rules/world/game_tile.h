@@ -60,6 +60,11 @@ public:
     bool hasPollution(int player = 0) const { return overlays(player).has(core::TileFlag::Pollution); }
     bool hasBarbarianCamp(int player = 0) const { return overlays(player).has(core::TileFlag::BarbarianCamp); }
     bool hasOverlay(core::Overlay kind) const;
+    /// No unit, city or colony is here, nor a camp that the player knows of: a quick test before `occupantAt`.
+    bool looksEmptyTo(int player) const
+    {
+        return !hasUnits() && !hasCity() && !hasColony() && !hasBarbarianCamp(player);
+    }
 
     // Questions that need the game. -1 is none.
 

@@ -30,7 +30,9 @@ void PathSearch::start(const Query& query)
 {
     m_query = query;
     ++m_search;
-    m_arrivals = 0;
+    if (m_neighbours.empty() || m_grid != m_state.world)
+        findNeighbours();
+    m_arrivals.clear();
     m_open.clear();
     m_threats.assign(m_records.size(), StepRules::kUnknownThreat);
 
@@ -40,6 +42,19 @@ void PathSearch::start(const Query& query)
     open(m_state.world.indexOf(query.start), {.movesLeft = movesLeft > 0 ? movesLeft : m_fullMoves});
 }
 
+void PathSearch::findNeighbours()
+{
+    m_grid = m_state.world;
+    m_neighbours.clear();
+    for (const TilePos pos : m_grid.positions()) {
+        Neighbours& neighbours = m_neighbours.emplace_back();
+        for (int i = 0; i < core::kDirectionCount; ++i) {
+            const std::optional<TilePos> near = m_grid.neighbour(pos, kSearchOrder[i]);
+            neighbours[i] = static_cast<std::int16_t>(near ? m_grid.indexOf(*near) : -1);
+        }
+    }
+}
+
 bool PathSearch::reach(TilePos goal, int maxCost)
 {
     const int goalTile = m_state.world.indexOf(goal);
@@ -47,8 +62,9 @@ bool PathSearch::reach(TilePos goal, int maxCost)
         const StepRules rules = stepRules();
         if (!hasEntrance(rules, goal))
             return false;
+        const bool servesManyGoals = m_query->flags.has(PathFlag::Cached);
         while (!isClosed(goalTile) && hasOpenWithin(maxCost))
-            closeNext(rules, goalTile);
+            closeNext(rules, servesManyGoals ? kNoGoal : goalTile);
     }
     return isReached(goal, maxCost);
 }
@@ -97,7 +113,7 @@ bool PathSearch::hasEntrance(const StepRules& rules, TilePos goal) const
 int PathSearch::closeNext(const StepRules& rules, int goal)
 {
     std::pop_heap(m_open.begin(), m_open.end(), std::greater());
-    const int tile = m_open.back().tile;
+    const int tile = m_arrivals[m_open.back() % (OpenEntry{1} << kArrivalBits)];
     m_open.pop_back();
     if (!std::exchange(m_records[tile].closed, true))
         expand(rules, tile, goal);
@@ -108,7 +124,9 @@ void PathSearch::open(int tile, const Record& record)
 {
     m_records[tile] = record;
     m_records[tile].search = m_search;
-    m_open.push_back({record.cost, m_arrivals++, tile});
+    constexpr OpenEntry kDearest = ~OpenEntry{0} >> kArrivalBits;
+    m_open.push_back(std::min(static_cast<OpenEntry>(record.cost), kDearest) << kArrivalBits | m_arrivals.size());
+    m_arrivals.push_back(tile);
     std::push_heap(m_open.begin(), m_open.end(), std::greater());
 }
 
@@ -120,18 +138,17 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
     if (!rules.mayLeave(from))
         return;
 
-    for (const int direction : kSearchOrder) {
-        const std::optional<TilePos> near = world.neighbour(from.pos(), direction);
-        if (!near)
+    for (int i = 0; i < core::kDirectionCount; ++i) {
+        const int next = m_neighbours[tile][i];
+        if (next == -1 || isClosed(next))
             continue;
-        const int next = world.indexOf(*near);
-        if (isClosed(next))
-            continue;
+        const int direction = kSearchOrder[i];
         const GameTile& to = world.tileAtIndex(next);
         const int points = stepCost(rules, from, to, direction, here.movesLeft);
         if (points == kRefused)
             continue;
-        const Cost cost = here.cost + (Cost{points} << kPenaltyBits) + rules.penalty(from, to, direction, next == goal);
+        const int penalty = next == goal ? rules.goalPenalty(from, to, direction) : rules.penalty(to);
+        const Cost cost = here.cost + (Cost{points} << kPenaltyBits) + penalty;
         // Asking for leave is the dear part, so it comes last.
         const bool isBetter = m_records[next].search != m_search || cost < m_records[next].cost;
         if (!isBetter || !(rules.isGamble(to) || rules.mayEnter(from, to)))
@@ -144,8 +161,8 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
 }
 
 /// A unit can take any step with whatever it has left, but a ship will not end its turn where it could sink.
-int PathSearch::stepCost(const StepRules& rules, const GameTile& from, const GameTile& to, int direction,
-                         int movesLeft) const
+inline int PathSearch::stepCost(const StepRules& rules, const GameTile& from, const GameTile& to, int direction,
+                                int movesLeft) const
 {
     const int points = rules.isGamble(to) ? m_state.scenario.rules.roadMovementRate : rules.cost(from, to, direction);
     if (m_query->unitId == -1 || points < movesLeft)

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/map/tile_pos.h"
+#include "core/map/map_grid.h"
 #include "rules/world/path.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -61,20 +62,20 @@ private:
         bool closed = false;
     };
 
-    struct OpenEntry {
-        Cost cost;
-        int arrival; ///< Of entries that cost the same, the earlier goes first.
-        int tile;
+    /// A cost, shifted up, plus the number of the arrival that had it: of equal costs, the earlier goes first.
+    using OpenEntry = std::uint64_t;
+    static constexpr int kArrivalBits = 19;
 
-        bool operator>(const OpenEntry& other) const
-        {
-            return cost != other.cost ? cost > other.cost : arrival > other.arrival;
-        }
-    };
+    /// A tile's neighbours in the order in which they are searched; -1 off the map.
+    using Neighbours = std::array<std::int16_t, core::kDirectionCount>;
 
     bool isClosed(int tile) const { return m_records[tile].search == m_search && m_records[tile].closed; }
     bool isReached(core::TilePos pos, int maxCost) const;
-    bool hasOpenWithin(int maxCost) const { return !m_open.empty() && m_open.front().cost >> kPenaltyBits <= maxCost; }
+    bool hasOpenWithin(int maxCost) const
+    {
+        return !m_open.empty() && static_cast<Cost>(m_open.front() >> (kArrivalBits + kPenaltyBits)) <= maxCost;
+    }
+    void findNeighbours();
     StepRules stepRules();
     bool hasEntrance(const StepRules& rules, core::TilePos goal) const;
     /// Takes the cheapest open tile, whose best path is thereby known, and returns its index.
@@ -87,7 +88,9 @@ private:
     std::optional<Query> m_query;
     int m_fullMoves = 0;
     std::uint64_t m_search = 1;
-    int m_arrivals = 0;
+    core::MapGrid m_grid; ///< That for which `m_neighbours` holds.
+    std::vector<Neighbours> m_neighbours;
+    std::vector<int> m_arrivals; ///< The tile of each.
     std::vector<Record> m_records;
     std::vector<OpenEntry> m_open; ///< A heap. A tile that is reached more cheaply is entered again.
     std::vector<std::int8_t> m_threats;

@@ -13,12 +13,6 @@ namespace {
 
 using core::TerrainType;
 
-constexpr int kRoadCost = 1;
-constexpr int kRailroadCost = 0;
-
-constexpr int kHomePenalty = 1;
-constexpr int kOpenLandPenalty = 2;
-constexpr int kTrespassPenalty = 3;
 constexpr int kMaxExposurePenalty = 40;
 constexpr int kDefencePercentPerPenalty = 5;
 
@@ -44,12 +38,20 @@ StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathF
         m_sinksInOcean = risksSinking(unit->leader(), unit->unitType(), TerrainType::Ocean);
         m_isTimid = !has(PathFlag::IgnoreDanger) && unit->getDefenceStrength() == 0 &&
                     (!m_isHuman || unit->automated || unit->order == UnitOrder::Explore);
+        m_gambles = has(PathFlag::ThroughUnexplored) && !has(PathFlag::CostOnly) && !m_sinksInSea && !m_sinksInOcean;
+        m_flies = unit->isAir();
+        m_hasRoadsEverywhere = unit->hasAbility(core::Ability::AllTerrainAsRoads);
     }
+    for (int terrain = 0; terrain < core::kTerrainCount; ++terrain)
+        m_ground[terrain] = {m_oneMove * state.scenario.terrains[terrain].movementCost,
+                             terrainPenalty(TerrainType{terrain}, 0)};
 }
 
 /// A human's paths must not give away what the player cannot see.
 int StepRules::knownOccupant(const GameTile& tile) const
 {
+    if (tile.looksEmptyTo(m_player))
+        return -1;
     if (!m_isHuman || tile.isSeenBy(m_player))
         return occupantAt(m_state, tile.pos(), m_player, m_isHuman);
     return tile.isExploredBy(m_player) ? siteOwnerAt(m_state, tile.pos(), m_player) : -1;
@@ -71,12 +73,6 @@ bool StepRules::mayLeave(const GameTile& from) const
     // The computer counts on overrunning what cannot defend itself.
     return !m_isHuman && mayAttack(occupant) &&
            countUnitsOnTile(m_state, from.pos(), {.visibleTo = m_player, .role = UnitRole::Defender}) == 0;
-}
-
-bool StepRules::isGamble(const GameTile& to) const
-{
-    return has(PathFlag::ThroughUnexplored) && m_unit && !has(PathFlag::CostOnly) && !to.isExploredBy(m_player) &&
-           !m_sinksInSea && !m_sinksInOcean;
 }
 
 bool StepRules::mayEnter(const GameTile& from, const GameTile& to) const
@@ -149,41 +145,26 @@ int StepRules::threatRing(const GameTile& tile) const
     return ring;
 }
 
-int StepRules::cost(const GameTile& from, const GameTile& to, int direction) const
-{
-    if (from.isWater() || to.isWater() || (m_unit && m_unit->isAir()))
-        return m_oneMove;
-    if (m_unit && m_unit->hasAbility(core::Ability::AllTerrainAsRoads))
-        return kRoadCost;
-
-    const bool roadsHelp = (m_hasBridges || !from.hasRiverTowards(direction)) && !m_closedBorders.has(from.owner()) &&
-                           !m_closedBorders.has(to.owner());
-    if (roadsHelp && from.hasRailroad() && to.hasRailroad())
-        return kRailroadCost;
-    if (roadsHelp && from.hasRoad() && to.hasRoad())
-        return kRoadCost;
-    return m_oneMove * m_state.scenario.terrain(to.terrain()).movementCost;
-}
-
 bool StepRules::maySinkOn(const GameTile& tile) const
 {
     return (m_sinksInSea && tile.terrain() == TerrainType::Sea) ||
            (m_sinksInOcean && tile.terrain() == TerrainType::Ocean);
 }
 
-int StepRules::penalty(const GameTile& from, const GameTile& to, int direction, bool isGoal) const
+int StepRules::goalPenalty(const GameTile& from, const GameTile& to, int direction) const
 {
-    const int territory = to.owner() == m_player            ? kHomePenalty
-                          : m_closedBorders.has(to.owner()) ? kTrespassPenalty
-                                                            : kOpenLandPenalty;
-    const core::Terrain& terrain = m_state.scenario.terrain(to.terrain());
+    const int river = from.hasRiverTowards(direction) ? m_state.scenario.rules.riverDefence : 0;
+    return territoryPenalty(to.owner()) + terrainPenalty(to.terrain(), river);
+}
+
+int StepRules::terrainPenalty(TerrainType terrain, int riverBonus) const
+{
+    const core::Terrain& record = m_state.scenario.terrain(terrain);
     if (has(PathFlag::PreferEasyTerrain))
-        return territory + terrain.movementCost;
+        return record.movementCost;
     if (m_isHuman)
-        return territory;
-    const int river = isGoal && from.hasRiverTowards(direction) ? m_state.scenario.rules.riverDefence : 0;
-    return territory +
-           std::clamp((river - terrain.defenceBonus + 100) / kDefencePercentPerPenalty, 0, kMaxExposurePenalty);
+        return 0;
+    return std::clamp((riverBonus - record.defenceBonus + 100) / kDefencePercentPerPenalty, 0, kMaxExposurePenalty);
 }
 
 } // namespace rules

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "core/map/player_set.h"
+#include "rules/world/game_tile.h"
 #include "rules/world/path.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 
 namespace rules {
 
 class GameState;
-class GameTile;
 class Leader;
 class Unit;
 
@@ -27,7 +28,7 @@ public:
     /// A path may end on a foreign tile, but does not go on from it.
     bool mayLeave(const GameTile& from) const;
     /// Whether the destination is unexplored and the search gambles on it: the step is then allowed, at one move.
-    bool isGamble(const GameTile& to) const;
+    bool isGamble(const GameTile& to) const { return m_gambles && !to.isExploredBy(m_player); }
     bool mayEnter(const GameTile& from, const GameTile& to) const;
     /// In movement points, whatever the unit has left.
     int cost(const GameTile& from, const GameTile& to, int direction) const;
@@ -35,9 +36,30 @@ public:
     bool maySinkOn(const GameTile& tile) const;
 
     /// Among equally quick paths the search prefers home ground, and cheap or else defensible terrain.
-    int penalty(const GameTile& from, const GameTile& to, int direction, bool isGoal) const;
+    int penalty(const GameTile& to) const { return territoryPenalty(to.owner()) + groundOf(to).penalty; }
+    /// The same for the last step of a path, which a computer player would rather not take across a river.
+    int goalPenalty(const GameTile& from, const GameTile& to, int direction) const;
 
 private:
+    static constexpr int kRoadCost = 1;
+    static constexpr int kRailroadCost = 0;
+
+    static constexpr int kHomePenalty = 1;
+    static constexpr int kOpenLandPenalty = 2;
+    static constexpr int kTrespassPenalty = 3;
+
+    /// What a terrain means to this search.
+    struct Ground {
+        int cost = 0;
+        int penalty = 0;
+    };
+
+    const Ground& groundOf(const GameTile& tile) const { return m_ground[static_cast<std::size_t>(tile.terrain())]; }
+    int terrainPenalty(core::TerrainType terrain, int riverBonus) const;
+    int territoryPenalty(int owner) const
+    {
+        return owner == m_player ? kHomePenalty : m_closedBorders.has(owner) ? kTrespassPenalty : kOpenLandPenalty;
+    }
     bool has(PathFlag flag) const { return m_flags.has(flag); }
     int knownOccupant(const GameTile& tile) const;
     bool mayAttack(int player) const;
@@ -61,10 +83,30 @@ private:
     bool m_tradesOverOcean = false;
     bool m_sinksInSea = false;
     bool m_sinksInOcean = false;
+    bool m_gambles = false;
+    bool m_flies = false;
+    bool m_hasRoadsEverywhere = false;
     bool m_isTimid = false; ///< The unit has no defence, and nobody steers it by hand.
     // Players by how their territory stands to this one.
     core::PlayerSet m_enemies;
     core::PlayerSet m_closedBorders;
+    std::array<Ground, core::kTerrainCount> m_ground;
 };
+
+inline int StepRules::cost(const GameTile& from, const GameTile& to, int direction) const
+{
+    if (from.isWater() || to.isWater() || m_flies)
+        return m_oneMove;
+    if (m_hasRoadsEverywhere)
+        return kRoadCost;
+
+    const bool roadsHelp = (m_hasBridges || !from.hasRiverTowards(direction)) && !m_closedBorders.has(from.owner()) &&
+                           !m_closedBorders.has(to.owner());
+    if (roadsHelp && from.hasRailroad() && to.hasRailroad())
+        return kRailroadCost;
+    if (roadsHelp && from.hasRoad() && to.hasRoad())
+        return kRoadCost;
+    return groundOf(to).cost;
+}
 
 } // namespace rules
