@@ -74,7 +74,6 @@ bool MainScreen::centreIfOffscreen(core::TilePos pos)
     if (m_view->isTileInView(pos, kComfortMargins))
         return false;
     m_orders->turn.resetBlink();
-    m_orders->turn.resetBlink();
     m_view->centreOn(pos);
     engine().messages().flushInput();
     return true;

@@ -35,7 +35,6 @@ public:
     /// For the map's tick: flips the phase every half second while no unit is selected.
     void blink();
     void resetBlink() { m_blinkLit = false; }
-    void resetBlink() { m_blinkLit = false; }
 
 private:
     bool goesOn() const;
