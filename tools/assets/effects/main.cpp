@@ -16,7 +16,7 @@ Design endless(int steps, int milliseconds, std::function<Frame(float)> frameAt)
 /// Arcs that circle the selected unit's feet.
 Frame cursor(float time)
 {
-    constexpr int kArcs = 6;
+    constexpr int kArcs = 4;
     constexpr float kRadius = 106;
     const auto arc = [](float from, float to, float halfWidth, float height) {
         return surface(8, 1, [=](float along, float out) {
@@ -24,10 +24,11 @@ Frame cursor(float time)
             return Vec3{kit::heading(angle) * (kRadius + halfWidth * (2 * out - 1)), height};
         });
     };
+    const Mesh pointer = prism({{kRadius - 20, 0}, {kRadius + 14, -14}, {kRadius + 14, 14}}, 4);
     Frame frame;
     for (int index = 0; index < kArcs; ++index) {
         const Transform place = turned(-360 * (index + time) / kArcs);
-        frame.model.add(arc(0, 0.62F, 6.5F, 3), glowing(0xfffbe8), place).add(arc(0.62F, 1, 6.5F, 3), livery(), place);
+        frame.model.add(arc(0.13F, 0.87F, 5.5F, 3), glowing(0xfffbe8), place).add(pointer, livery(1.2F), place);
     }
     return frame;
 }
@@ -35,8 +36,8 @@ Frame cursor(float time)
 Frame disorder(float time)
 {
     Frame frame;
-    frame.add(blaze(40, time, 1), at(40, -50, 30)).add(blaze(30, time + 0.3F, 2), at(-30, 70, 26));
-    return frame.add(blaze(26, time + 0.6F, 3), at(60, 50, 14));
+    frame.add(blaze(52, time, 1), at(40, -50, 30)).add(blaze(42, time + 0.3F, 2), at(-30, 70, 26));
+    return frame.add(blaze(32, time + 0.6F, 3), at(60, 50, 14));
 }
 
 /// A rocket climbs to `top` and bursts there.
@@ -52,15 +53,15 @@ Frame firework(Vec3 top, std::uint32_t colour, float age)
     }
     const float open = progress(kBurst, 0.9F, age);
     const auto starAt = [&](Vec3 way, float when) {
-        return top + way * (78 * (1 - std::exp(-4.5F * when))) - Vec3{0, 0, 36 * when * when};
+        return top + way * (92 * (1 - std::exp(-4.5F * when))) - Vec3{0, 0, 36 * when * when};
     };
     for (int star = 0; star < kStars && open < 1; ++star) {
         const float height = 1 - (2 * star + 1.0F) / kStars;
         const Vec3 way{kit::heading(2.4F * star) * std::sqrt(1 - height * height), height};
-        const Mesh streak = limb(starAt(way, 0.55F * open), starAt(way, open + 0.01F), 1, 4.6F - 3.2F * open * open, 5);
+        const Mesh streak = limb(starAt(way, 0.55F * open), starAt(way, open + 0.01F), 2, 6 - 4.4F * open * open, 5);
         frame.model.add(streak, glowing(star % 4 == 0 ? 0xfffbe0 : colour, 0.99F));
     }
-    frame.puffs.push_back({Tint::Flash, top, 56, 1.3F * smoothStep(0.3F, 0, open)});
+    frame.puffs.push_back({Tint::Flash, top, 44, 1.5F * smoothStep(0.2F, 0, open)});
     return frame;
 }
 
@@ -110,8 +111,7 @@ Design missileDefence()
         if (power > 0.05F) {
             const Vec3 lens = station + normalize(target - station) * 40.0F;
             frame.model.add(rod(lens, target, 2 + 4 * power, 2 + 4 * power, 6), glowing(0xb8f4ff, 0.99F));
-            frame.puffs = {{Tint::Flash, lens, 30 * power, 1.6F},
-                           {Tint::Flash, target, 60 * power, 2, kit::hash(time * 99)}};
+            frame.puffs = {{Tint::Flash, lens, 30 * power, 1.6F}, {Tint::Flash, target, 60 * power, 2}};
         }
         return frame;
     };
@@ -130,7 +130,7 @@ kit::Job job(std::string name, std::string_view path, Design design)
 int main(int argc, char** argv)
 {
     return kit::runFamily(argc, argv, "Makes the map's animated effects.",
-                          {job("cursor", interface::kCursorAnimation, endless(12, 792, cursor)),
+                          {job("cursor", interface::kCursorAnimation, endless(18, 1188, cursor)),
                            job("disorder", interface::kDisorderAnimation, endless(14, 1120, disorder)),
                            job("fireworks", interface::kFireworksAnimation, endless(33, 2178, fireworks)),
                            job("anti-air", interface::kAntiAirAnimation, antiAir()),

@@ -126,11 +126,12 @@ Roster artillery()
     const Weapon rammerStaff = staff(170, piece(cylinder(6.5F, 18, 8), blackened()));
     const Weapon shell{swordDrill(), "", piece(lathe({{0, -14}, {6, -14}, {6, 16}, {0, 32}}, 8), bronze())};
     return {
-        entry("Catapult", catapult, {"Catapult", false, gunner(helmet(bronze()), {}, staff(140)), {-36, 76}}),
-        entry("Trebuchet", trebuchet, {"Catapult", false, gunner(hood(leather()), darkWood(), staff(140)), {-40, 78}}),
-        entry("Cannon", cannon, {"Cannon", false, gunner(plumedHat(blackened()), linen(), rammerStaff), {-40, 72}}),
+        entry("Catapult", catapult, {"Catapult", false, gunner(helmet(bronze()), {}, staff(140)), {34, 88}}),
+        entry("Trebuchet", trebuchet,
+              {"Catapult", false, gunner(hood(linen()), matte(0x605444), staff(140)), {34, 88}}),
+        entry("Cannon", cannon, {"Cannon", false, gunner(plumedHat(blackened()), linen(), rammerStaff), {-24, -82}}),
         entry("Howitzer", howitzer,
-              {"Cannon", false, gunner(helmet(matte(0x74784c)), matte(0xa89460), shell), {-38, 76}})};
+              {"Cannon", false, gunner(helmet(matte(0x74784c)), matte(0xa89460), shell), {-24, -82}})};
 }
 
 } // namespace troops

@@ -106,10 +106,10 @@ Beast barded(Beast horse, const Material& cloth, const Material& hem, float drop
             const Vec2 way = kit::heading(round * kit::kTurn);
             const float fold = (flare + down) * (2 + 1.2F * wave(7 * round));
             const Vec2 rounded = sign(way) * pow(abs(way), Vec2{0.65F});
-            return Vec3{rounded * (Vec2{68, 27} + fold) - Vec2{5, 0}, mix(top, bottom, down)};
+            return Vec3{rounded * (Vec2{69, 32} + fold) - Vec2{5, 0}, mix(top, bottom, down)};
         });
     };
-    horse.trunk.add(limb({-45, 0, 2}, {36, 0, 2}, 30.5F, 30.5F, 12), cloth, scaled({1, 0.92F, 1}));
+    horse.trunk.add(limb({-45, 0, 2}, {36, 0, 2}, 31, 31, 12), cloth, scaled({1, 1.1F, 1}));
     horse.trunk.add(skirt(4, 8 - drop, 0), cloth).add(skirt(9 - drop, -drop, 1), hem);
     horse.head.add(horseNeck(2), cloth, scaled({1, 0.8F, 1})).add(limb({40, 0, 57}, {60, 0, 36}, 9, 6), steel());
     return horse;

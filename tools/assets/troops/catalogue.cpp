@@ -91,7 +91,15 @@ kit::Image portraitOf(std::string_view name, base::Size size, Colour playerColou
 {
     constexpr float kRoomForShadow = 0.86F;
     const Model model = modelOf(name);
-    return pictureOf(sitting(model, outlineOf(model), size, kRoomForShadow), playerColour);
+    Render seen = sitting(model, outlineOf(model), size, kRoomForShadow);
+    // A long shadow fades out before the picture's edge can cut it.
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const auto inset = static_cast<float>(std::min({x, y, size.width - 1 - x, size.height - 1 - y}));
+            seen(x, y).shadow *= smoothStep(0, (1 - kRoomForShadow) * size.height / 2, inset);
+        }
+    }
+    return pictureOf(seen, playerColour);
 }
 
 Render closeUpOf(std::string_view name, base::Size size)

@@ -19,7 +19,7 @@ Material denim()
 Clip surrendering(const Outfit& outfit)
 {
     const auto frameAt = [person = Person(outfit, {})](float time) {
-        const Arms handsUp{{{8, -36, 92}}, {{8, 36, 92}}};
+        const Arms handsUp{{{0, -46, 88}}, {{8, 46, 88}}};
         Stance bowed = kneeling();
         bowed.twist = 0;
         bowed.nod = 25;
@@ -102,7 +102,7 @@ std::vector<Chore> chores()
 Design labourer(const Outfit& outfit)
 {
     Weapon shouldered{staffDrill(), "", pickaxe()};
-    shouldered.drill.rest.right = {{24, -25, 32}, -48, 8};
+    shouldered.drill.rest.right = {{20, -27, 30}, -42, 30};
     shouldered.drill.carry.right = {{22, -25, 32}, -42, 8};
     shouldered.drill.guard.arms.right = {{28, -26, 24}, 170};
     Design design = onFoot(std::make_shared<const Person>(outfit, shouldered));
@@ -150,20 +150,22 @@ Design colonist(const Outfit& outfit, const Weapon& inHand)
 
 Design settler()
 {
-    const Model bundle = piece(lump({20, 25, 30}, 0.15F, 2), matte(0xd8bc88), at(-30, 0, 38))
-                             .add(limb({-28, -24, 74}, {-28, 24, 74}, 10, 10), livery())
-                             .add(sphere(10), matte(0xc06838), at(-32, 26, 14))
-                             .add(paired(sash(leather())));
+    const Model bundle =
+        piece(lump({27, 30, 36}, 0.15F, 2), linen().with(striped({0, 0, 1}, 26, leather(), 0.16F)), at(-38, 0, 42))
+            .add(limb({-48, -24, 2}, {-48, 24, 2}, 10, 10), matte(0x8c6844))
+            .add(sphere(10), matte(0xc06838), at(-66, -10, 26))
+            .add(paired(sash(leather())));
     const Model crook =
-        piece(sweep({{{0, 0, 0}, 2.5F}, {{4, 0, 14}, 2.5F}, {{16, 0, 14}, 2.5F}, {{18, 0, 2}, 2}}, 6), wood());
-    return colonist({.headgear = headband(kBrownHair, linen()).add(neckGuard(linen())).add(beard(kBrownHair)),
+        piece(sweep({{{0, 0, 0}, 2.5F}, {{4, 0, 14}, 2.5F}, {{16, 0, 14}, 2.5F}, {{18, 0, 2}, 2}}, 6), ash());
+    return colonist({.skin = fairSkin(),
+                     .headgear = hair(kBrownHair).add(beard(kBrownHair)),
                      .chest = livery(),
                      .sleeves = livery(),
                      .forearms = linen(),
                      .skirt = livery(),
-                     .skirtLength = 60,
+                     .skirtLength = 46,
                      .gear = bundle},
-                    staff(176, crook));
+                    staff(198, crook));
 }
 
 Design modernSettler()

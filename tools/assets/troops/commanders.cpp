@@ -116,8 +116,9 @@ Design army(Outfit outfit, const Model& finial, std::vector<Pennant> flags)
 
 Design ancientArmy()
 {
-    const Model eagle = piece(ellipsoid({6, 6, 13}, 8), gold(), at(0, 0, 12))
-                            .add(paired(piece(ellipsoid({3, 16, 6}, 8), gold(), at(0, 14, 20) * rolled(35))));
+    const Model eagle =
+        piece(ellipsoid({6, 6, 13}, 8), gold(), at(0, 0, 12))
+            .add(paired(piece(ellipsoid({3, 18, 7}, 8), gold(), at(0, 15, 20) * rolled(35))), turned(90));
     return army({.headgear = hood(fur(0xb08c58)), .chest = lamellar(bronze()), .skirt = linen(), .cape = fur(0xb08c58)},
                 eagle, {{152, 58, 66, 1, livery()}});
 }

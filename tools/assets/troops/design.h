@@ -90,6 +90,13 @@ struct Design {
     bool isArmy = false;
 };
 
+/// A `Clip::frameAt` from one of an actor's movements.
+template <typename Actor>
+std::function<Frame(float)> doing(const Actor& actor, Frame (Actor::*movement)(float) const)
+{
+    return [actor, movement](float time) { return (actor.*movement)(time); };
+}
+
 /// How far the ground passes in so many milliseconds under something that moves at a `Design::speed`.
 constexpr float groundCovered(int speed, int milliseconds)
 {

@@ -37,9 +37,9 @@ Stance kneeling()
 Drill swordDrill()
 {
     const Pose ready{braced(0, 8, 8, -18), {{{14, -32, 26}, 30}, kShieldUp}};
-    return {.rest = {{{2, -41, 8}, 24, -110}, kShieldAtRest},
+    return {.rest = {{{0, -43, 10}, 30, -125}, kShieldAtRest},
             .carry = {{{14, -31, 18}, 25, -10}, {{24, 24, 22}, 0, 25}},
-            .cheer = {{{8, -30, 102}, 5}, {{8, 46, 34}, 0, 70}},
+            .cheer = {{{-4, -50, 96}, 14, -110}, {{8, 46, 34}, 0, 70}},
             .guard = {braced(-2, 20, 16, -24), {{{8, -33, 30}, 62}, {{42, 6, 26}}}},
             .attacks = {blow(ready, {braced(-8, 5, -8, -42), {{{-20, -32, 84}, -62}, kShieldUp}},
                              {braced(24, 15, 22, 28), {{{66, -12, 46}, 78, 6}, kShieldAside}},
@@ -54,7 +54,7 @@ Drill greatBladeDrill()
     const Pose ready{braced(0, 9, 6, -8), twoHanded({{32, -4, 20}, 42})};
     return {.rest = twoHanded({{19, -17, 22}, 44, -125}),
             .carry = twoHanded({{20, -16, 22}, -22, 20}),
-            .cheer = {{{8, -30, 100}, 5}, {{10, 42, 60}}},
+            .cheer = {{{-4, -50, 94}, 14, -110}, {{10, 42, 60}}},
             .guard = {braced(-2, 20, 8, -30), twoHanded({{10, -22, 52}, -12, 20})},
             .attacks = {blow(ready, {braced(-8, 4, -12, -16), twoHanded({{4, -8, 90}, -72})},
                              {braced(24, 16, 22, 8), twoHanded({{60, -2, 38}, 80})},
@@ -70,7 +70,7 @@ Drill spearDrill()
     const Pose ready{braced(0, 8, 8, -22), {{{-4, -31, 22}, 80, 4}, kShieldUp}};
     return {.rest = {{{-2, -45, 16}}, kShieldAtRest},
             .carry = {{{10, -31, 16}, 42}, {{24, 24, 22}, 0, 25}},
-            .cheer = {{{10, -32, 96}, 4}, {{8, 46, 34}, 0, 70}},
+            .cheer = {{{-4, -50, 90}, 14, -110}, {{8, 46, 34}, 0, 70}},
             .guard = {kneeling(), {{{8, -30, 12}, 58, 4}, {{42, 6, 14}}}},
             .attacks = {blow(ready, {braced(-10, 9, 0, -48), {{{-34, -30, 22}, 84, 4}, kShieldUp}},
                              {braced(18, 16, 18, 24), {{{46, -18, 32}, 88, 6}, kShieldAside}},
@@ -85,7 +85,7 @@ Drill pikeDrill()
     const Pose ready{braced(-6, 9, 6, -48), twoHanded({{-14, -22, 16}, 78, 6})};
     return {.rest = {{{-2, -46, 18}}, {{2, 27, 8}}},
             .carry = twoHanded({{4, -22, 8}, 42, 24}),
-            .cheer = {{{10, -32, 92}, 4}, {{10, 42, 80}}},
+            .cheer = {{{-4, -50, 86}, 14, -110}, {{10, 42, 80}}},
             .guard = {braced(-8, 24, 20, -46), twoHanded({{-4, -20, 2}, 58, 8})},
             .attacks = {blow(ready, {braced(-16, 9, -4, -62), twoHanded({{-34, -20, 20}, 84, 6})},
                              {braced(12, 17, 20, -26), twoHanded({{24, -14, 28}, 88, 5})},
@@ -118,7 +118,7 @@ Drill gunDrill()
     low.twist = -40;
     return {.rest = twoHanded({{21, -12, 14}, 54, 66}),
             .carry = twoHanded({{20, -18, 16}, 55, 52}),
-            .cheer = {{{8, -30, 98}, 8}, {{10, 42, 70}}},
+            .cheer = {{{-4, -50, 92}, 14, -110}, {{10, 42, 70}}},
             .guard = {low, twoHanded({{18, -13, 47}, 88, 2})},
             .attacks = {{{0, {braced(0, 7, 6, -38), twoHanded({{16, -14, 36}, 80, 6})}},
                          {kWindUp, aiming},
@@ -132,9 +132,9 @@ Drill gunDrill()
 Drill throwingDrill()
 {
     const Pose ready{braced(0, 6, 4, -28), {{{2, -34, 52}, 70}, kShieldUp}};
-    return {.rest = {{{-2, -44, 18}, 8, -110}, kShieldAtRest},
+    return {.rest = {{{-6, -48, 30}, 8, -110}, kShieldAtRest},
             .carry = {{{12, -31, 18}, 40}, {{22, 26, 20}, 0, 25}},
-            .cheer = {{{8, -30, 102}, 5}, {{8, 46, 50}, 0, 70}},
+            .cheer = {{{-4, -50, 96}, 14, -110}, {{8, 46, 50}, 0, 70}},
             .guard = {kneeling(), {{{-8, -34, 56}, 72}, {{40, 8, 22}}}},
             .attacks = {blow(ready, {braced(-12, 7, -16, -66), {{{-52, -26, 62}, 66}, {{40, 8, 56}}}},
                              {braced(14, 9, 16, 22), {{{44, -20, 82}, 84}, kShieldAside}},
@@ -146,7 +146,7 @@ Drill staffDrill()
     const Pose ready{braced(0, 5, 2, -10), twoHanded({{24, -14, 18}, 8})};
     return {.rest = {{{-2, -46, 20}, 0, -130}},
             .carry = {{{18, -31, 22}, 14}, {{10, 29, 16}}},
-            .cheer = {{{12, -32, 88}, 4}, {{10, 44, 88}}},
+            .cheer = {{{-4, -50, 82}, 14, -110}, {{10, 44, 88}}},
             .guard = {kneeling(), {{{28, -28, 50}}, {{30, 16, 8}}}},
             .attacks = {blow(ready, {braced(-6, 3, -6, -20), twoHanded({{14, -14, 42}, -14})},
                              {braced(10, 9, 12, 0), twoHanded({{38, -10, 36}, 28})},

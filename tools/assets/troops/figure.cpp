@@ -11,6 +11,8 @@ constexpr float kUpperArm = 29;
 constexpr float kForearm = 29;
 constexpr Vec3 kLeftShoulder{0, 22, 47};
 constexpr Vec3 kNeck{0, 0, 60};
+/// Larger than life, since headgear is what tells one small soldier from another.
+constexpr float kHeadSize = 1.14F;
 /// A trunk is this much less deep than it is wide.
 constexpr Vec3 kFlattened{0.74F, 1, 1};
 
@@ -100,10 +102,10 @@ Material darkSkin()
 Figure::Figure(Outfit outfit)
     : m_outfit(std::move(outfit)), m_trunk(trunkOf(m_outfit)), m_head(headOf(m_outfit)),
       m_upperArm(piece(bone(kUpperArm, 8, 6.4F), m_outfit.sleeves.value_or(m_outfit.skin))),
-      m_forearm(piece(bone(kForearm - 6, 6.2F, 4.8F), m_outfit.forearms.value_or(m_outfit.skin))
+      m_forearm(piece(bone(kForearm - 6, 6.9F, 4.8F), m_outfit.forearms.value_or(m_outfit.skin))
                     .add(sphere(5.4F, 8), m_outfit.skin, at(0, 0, kForearm))),
       m_thigh(piece(bone(kThigh, 10, 7.6F), m_outfit.thighs.value_or(m_outfit.skin))),
-      m_shin(piece(bone(kShin, 7.6F, 5.6F), m_outfit.shins.value_or(m_outfit.skin))),
+      m_shin(piece(bone(kShin, 8.3F, 5.6F), m_outfit.shins.value_or(m_outfit.skin))),
       m_foot(piece(limb({-2, 0, -1.5F}, {13, 0, -3.5F}, 6.5F, 4.6F), m_outfit.shoes))
 {}
 
@@ -144,7 +146,8 @@ Figure::Posed Figure::posed(const Pose& pose, float foregrip, float wind, float 
     Posed posed;
     Model& body = posed.body;
     body.add(m_trunk, trunk);
-    body.add(m_head, at(trunk(kNeck)) * pitched(headLean) * turned(stance.look + stance.twist / 5) * at(1, 0, 12));
+    body.add(m_head, at(trunk(kNeck)) * pitched(headLean) * turned(stance.look + stance.twist / 5) * scaled(kHeadSize) *
+                         at(1, 0, 11.5F));
     const std::array knees{addLeg(body, stance, -1), addLeg(body, stance, 1)};
     if (m_outfit.skirt)
         body.add(skirtOver(trunk, knees, m_outfit.skirtLength), *m_outfit.skirt);

@@ -258,7 +258,7 @@ Design samurai()
 {
     const Model guards = paired(piece(block({22, 4, 27}), lamellar(livery()), at(0, 35, 27) * rolled(20)));
     const Model banner = piece(rod({-19, 0, 10}, {-22, 0, 128}, 1.8F, 1.6F, 5), blackened())
-                             .add(box({-3, -1, 0}, {22, 1, 52}), livery(), at(-24, 0, 76) * turned(140));
+                             .add(box({-3, -1, 0}, {28, 1, 48}), livery(), at(-24, 0, 80) * turned(215));
     return footSoldier({.headgear = kabuto(),
                         .chest = lamellar(livery()),
                         .sleeves = blackened(),
@@ -295,7 +295,7 @@ Design longbowman()
     const Material hose = matte(0x7c6c48);
     return footSoldier({.skin = fairSkin(),
                         .headgear = hood(livery()),
-                        .chest = matte(0xe0d0a8),
+                        .chest = linen(),
                         .sleeves = livery(),
                         .forearms = leather(),
                         .thighs = hose,

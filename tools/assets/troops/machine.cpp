@@ -22,17 +22,32 @@ Frame salute(float height, float time)
         const float age = ageAt(time, 0.15F + 0.1F * side, 0.85F + 0.1F * side);
         if (!isUnderWay(age))
             continue;
-        const Vec3 flare{30 * side * age, 20 * side * age, height + 130 * swell(0, 1.5F, age)};
+        const Vec3 flare{30 * side * age, 20 * side * age, height + 170 * swell(0, 1.5F, age)};
         frame.puffs.push_back({Tint::Flash, flare - Vec3{0, 0, 12}, 18, 1.6F * (1 - age)});
         for (int spark = 0; spark < 8; ++spark) {
-            const Vec3 way = rotated({1, side, 0.4F}, 45.0F * spark)({0, 0, 60 * progress(0.45F, 1, age)});
+            const Vec3 way = rotated({1, side, 0.4F}, 45.0F * spark)({0, 0, 70 * progress(0.35F, 1, age)});
             Material star = livery(1.4F);
             star.finish.glow = 1;
             star.finish.opacity = 0.99F;
-            frame.model.add(sphere(7 - 4 * age, 6), star, at(flare + way));
+            frame.model.add(sphere(9 - 4 * age, 6), star, at(flare + way));
         }
     }
     return frame;
+}
+
+/// A low wall round the front of a vehicle.
+Model sandbags()
+{
+    constexpr int kBagsToARow = 11;
+    Model model;
+    for (const int row : {0, 1}) {
+        for (int bag = 0; bag < kBagsToARow - row; ++bag) {
+            const float angle = 19 * (bag - (kBagsToARow - row - 1) / 2.0F);
+            const Vec2 place = kit::heading(kit::radians(angle)) * Vec2{104, 78} + Vec2{24, 0};
+            model.add(ellipsoid({11, 17, 9}, 8), matte(0xd8c494), at(Vec3{place, 8 + 14 * row}) * turned(angle));
+        }
+    }
+    return model;
 }
 
 /// A land machine with whoever serves it.
@@ -84,8 +99,10 @@ struct Battery {
     Frame diggingIn(float time) const
     {
         const float share = smoothStep(0, 1, time);
-        return served(machine({.ready = share}),
-                      [&](const Person& crew) { return blend(crew.atRest(), crew.drill().guard, share); });
+        Frame frame = machine({.ready = share});
+        if (traits.digsIn && share > 0)
+            frame.model.add(sandbags(), at(0, 0, -32 * (1 - share)));
+        return served(frame, [&](const Person& crew) { return blend(crew.atRest(), crew.drill().guard, share); });
     }
 
     Frame fidgeting(float time) const
@@ -139,29 +156,23 @@ struct Vessel {
 
     Frame sinking(float time) const
     {
-        const float depth = kit::square(progress(0.15F, 0.92F, time));
+        constexpr int kFoamCount = 22;
+        const float depth = std::pow(progress(0.1F, 0.95F, time), 3.0F);
         const Transform plunge =
-            at(0, 0, -300 * depth) * pitched(-38 * smoothStep(0.1F, 0.8F, time)) * rolled(24 * time);
+            at(0, 0, -320 * depth) * pitched(-38 * smoothStep(0.1F, 0.8F, time)) * rolled(24 * time);
         Frame frame;
         if (depth < 1)
             frame.model.add(wrecked(machine({}).model, 0, 0.6F * time), plunge);
         frame.add(explosion(85, ageAt(time, 0, 0.55F)), at(-30, 0, 25))
             .add(explosion(60, ageAt(time, 0.15F, 0.7F), 1), at(50, 0, 35));
-        for (int index = 0; index < 12; ++index) {
+        for (int index = 0; index < kFoamCount; ++index) {
             const Vec2 place =
-                kit::heading(kit::kTurn * index / 12) * Vec2{0.34F * traits.length, 55} * (0.6F + 0.5F * time);
-            frame.puffs.push_back(
-                {Tint::Smoke, {place, 0}, 32, 0.8F * swell(0.1F, 1.05F, time), kit::hash(index), true});
+                kit::heading(kit::kTurn * index / kFoamCount) * Vec2{0.34F * traits.length, 55} * (0.6F + 0.5F * time);
+            frame.puffs.push_back({Tint::Smoke, {place, 0}, 34, 0.6F * swell(0.1F, 1, time), kit::hash(index), true});
         }
         return frame;
     }
 };
-
-template <typename Actor>
-std::function<Frame(float)> doing(const Actor& actor, Frame (Actor::*movement)(float) const)
-{
-    return [actor, movement](float time) { return (actor.*movement)(time); };
-}
 
 } // namespace
 
@@ -209,7 +220,7 @@ Frame gunBarrel(float length, float radius, const Material& material, const Work
                                {length - 3 * radius, 0.6F * radius}},
                               8);
     return Frame{piece(tube, material, at(-0.16F * length * working.recoil(), 0))}.add(
-        gunfire(26 + 5 * radius, working.shotAge(delay)), at(length, 0) * pitched(90));
+        gunfire(34 + 6.5F * radius, working.shotAge(delay)), at(length, 0) * pitched(90));
 }
 
 Model wrecked(const Model& model, float collapse, float scorch)
@@ -222,7 +233,7 @@ Model wrecked(const Model& model, float collapse, float scorch)
         // Small pieces fly furthest, and whatever stands upright falls over.
         const float lightness = std::min(45 / distance(low, high), 1.0F);
         const float uprightness =
-            smoothStep(0.5F, 2, (high.z - low.z) / std::max(std::min(high.x - low.x, high.y - low.y), 1.0F));
+            smoothStep(0.5F, 2, (high.z - low.z) / std::max({high.x - low.x, high.y - low.y, 1.0F}));
         const Vec2 way = random.inDisc(1);
         const Vec3 shift{(way * 45.0F * lightness + Vec2(centre) * 0.2F) * collapse,
                          50 * lightness * swell(0, 1, collapse) - 0.62F * centre.z * collapse * collapse};

@@ -30,6 +30,8 @@ struct LandTraits {
     /// Goes beside it.
     SharedPerson crew;
     Vec2 crewPlace{0};
+    /// It fortifies behind sandbags. Artillery does not, for it makes itself ready before every shot.
+    bool digsIn = false;
 };
 
 Design landMachine(const Machine& machine, const LandTraits& traits);

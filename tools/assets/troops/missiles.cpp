@@ -20,7 +20,7 @@ Frame cruiseLauncher(const Working& working)
     const Transform rail = at(-20, 0, 52) * turned(20 * working.scan) * pitched(-18 - 14 * working.ready);
     model.add(frustum({44, 36}, {20, 20}, 16), armourPaint(), at(-20, 0, 36))
         .add(box({-44, -6, -4}, {76, 6, 5}), gunmetal(), rail);
-    return {model.add(cruiseMissileBody(), rail * at(26, 0, 16))};
+    return Frame().add({model.add(cruiseMissileBody(), rail * at(26, 0, 16))}, scaled(1.2F));
 }
 
 Design cruiseMissile()
@@ -124,11 +124,11 @@ Design icbm()
     Model silo =
         piece(lathe({{92, 0}, {84, 12}, {62, 12}}, 16), matte(0xb8b4a8)).add(lathe({{62, 12}, {50, 12}}, 16), hazard);
     silo.add(lathe({{50, 12}, {50, 1}, {0, 1}}, 16), blackened());
-    silo.add(paired(piece(box({-44, 0, 0}, {44, 7, 46}), livery(), at(0, 62, 10) * rolled(-32))));
+    silo.add(paired(piece(box({-40, 0, 0}, {40, 7, 40}), glossy(0x8c9468), at(0, 60, 18) * rolled(-76))));
     const auto launcher = [=](const Working& working) {
-        Frame frame{Model(silo).add(missile, at(0, 0, 4 - 120 * working.ready))};
+        Frame frame{Model(silo).add(missile, at(0, 0, 4 - 120 * working.ready - 30 * std::abs(working.scan)))};
         return frame.add(plume(Tint::Smoke, {-36, 20, 30}, 16 + 14 * std::abs(working.scan), working.time, 0.5F),
-                         at(-26, 14, 20));
+                         at(-26, -26, 20));
     };
     Design design = nuclearWeapon(launcher, missile, kLength);
     design.clips.erase(Action::Run);

@@ -53,7 +53,7 @@ struct Team {
                         .rear = isCharge ? 20 * swell(0, kStrike + 0.05F, time) : 0,
                         .nod = 20 * swell(0.2F, 0.9F, time)};
         const Pose pose = aboard(poseAt(person->drill().attacks.front(), time));
-        const float lunge = isCharge ? 26 * swell(0.2F, 0.9F, time) - 34 : 0;
+        const float lunge = isCharge ? 36 * swell(0.15F, 0.85F, time) - 26 : 0;
         return Frame().add(withRider(gait, person->attacking(pose, time)), at(lunge, 0));
     }
 
@@ -84,11 +84,6 @@ struct Team {
         const float height = std::min(1.3F * swell(0, 1, time), 1.0F);
         return posed({.time = time, .rear = 36 * height, .nod = 10 * height}, person->cheering(time));
     }
-
-    std::function<Frame(float)> doing(Frame (Team::*movement)(float) const) const
-    {
-        return [team = *this, movement](float time) { return (team.*movement)(time); };
-    }
 };
 
 } // namespace
@@ -97,12 +92,12 @@ Design mountedOn(const Mount& mount, const SharedPerson& person)
 {
     const Team team{mount, person};
     return {kGallopSpeed,
-            {{Action::Default, {Clip::Loop, 8, 1400, "", team.doing(&Team::standing)}},
-             {Action::Run, {Clip::Loop, 8, kGallopMilliseconds, mount.runSound, team.doing(&Team::running)}},
-             {Action::Death, {Clip::Once, 14, 1120, mount.deathSound, team.doing(&Team::dying)}},
-             {Action::Fortify, {Clip::Once, 4, 320, "Ready", team.doing(&Team::diggingIn)}},
-             {Action::Fidget, {Clip::Loop, 12, 1920, "", team.doing(&Team::fidgeting)}},
-             {Action::Victory, {Clip::Loop, 12, 1140, "Cheer", team.doing(&Team::cheering)}}},
+            {{Action::Default, {Clip::Loop, 8, 1400, "", doing(team, &Team::standing)}},
+             {Action::Run, {Clip::Loop, 8, kGallopMilliseconds, mount.runSound, doing(team, &Team::running)}},
+             {Action::Death, {Clip::Once, 14, 1120, mount.deathSound, doing(team, &Team::dying)}},
+             {Action::Fortify, {Clip::Once, 4, 320, "Ready", doing(team, &Team::diggingIn)}},
+             {Action::Fidget, {Clip::Loop, 12, 1920, "", doing(team, &Team::fidgeting)}},
+             {Action::Victory, {Clip::Loop, 12, 1140, "Cheer", doing(team, &Team::cheering)}}},
             {},
             mount.closeUp};
 }
@@ -112,7 +107,7 @@ Design cavalry(const Mount& mount, Outfit outfit, Weapon weapon)
     const Team team{mount, std::make_shared<const Person>(std::move(outfit), std::move(weapon))};
     Design design = mountedOn(mount, team.person);
     design.clips[Action::Attack1] = {Clip::Loop, kAttackSteps, kAttackMilliseconds, team.person->weapon().sound,
-                                     team.doing(&Team::attacking)};
+                                     doing(team, &Team::attacking)};
     return design;
 }
 

@@ -37,6 +37,11 @@ Material wood()
     return matte(0xb07c44).with(mottled(9, 0.2F));
 }
 
+Material ash()
+{
+    return matte(0xe4bc80);
+}
+
 Material darkWood()
 {
     return matte(0x6a4226).with(mottled(9, 0.2F));

@@ -16,6 +16,8 @@ Material bronze();
 Material gold();
 Material chainMail();
 Material wood();
+/// Pale, so that a thin pole shows against grass.
+Material ash();
 Material darkWood();
 Material leather();
 Material linen();

@@ -47,11 +47,11 @@ Frame dischargeOf(const Weapon& weapon, const Figure::Posed& figure, float time)
     case Discharge::Arrow: return inFlight({weapon.missile}, {figure.leftHand.origin.x, 0, shoulder.z}, 6, time);
     case Discharge::Bolt: return inFlight({weapon.missile}, shoulder + Vec3{30, 0, -10}, 0, time);
     case Discharge::Throw: return inFlight({weapon.missile}, shoulder + Vec3{40, 0, 20}, 14, time);
-    case Discharge::Powder: return frame.add(gunfire(44, ageAt(time, kRelease, 1)), muzzle);
-    case Discharge::Shot: return frame.add(gunfire(30, ageAt(time, kRelease, 0.8F)), muzzle);
+    case Discharge::Powder: return frame.add(gunfire(54, ageAt(time, kRelease, 1)), muzzle);
+    case Discharge::Shot: return frame.add(gunfire(38, ageAt(time, kRelease, 0.8F)), muzzle);
     case Discharge::Burst:
         for (const float start : {-0.1F, 0.1F, 0.3F})
-            frame.add(gunfire(30, ageAt(time, kRelease + start, kRelease + start + 0.17F)), muzzle);
+            frame.add(gunfire(38, ageAt(time, kRelease + start, kRelease + start + 0.17F)), muzzle);
         break;
     case Discharge::Flame:
         if (isUnderWay(ageAt(time, kRelease - 0.1F, 0.75F)))
@@ -163,19 +163,19 @@ Design onFoot(const SharedPerson& person)
         return person->posed(blend(person->atRest(), person->drill().guard, smoothStep(0, 1, time)));
     };
     const auto run = [person](float time) { return person->posed(person->running(time), time, 1); };
-    const auto doing = [&](Pose (Person::*movement)(float) const) {
+    const auto posing = [&](Pose (Person::*movement)(float) const) {
         return [person, movement](float time) { return person->posed((*person.*movement)(time), time); };
     };
     const bool hasFlag = !person->weapon().pennants.empty();
     return {kRunSpeed,
-            {{Action::Default, {Clip::Loop, 8, hasFlag ? 1000 : 2000, "", doing(&Person::breathing)}},
+            {{Action::Default, {Clip::Loop, 8, hasFlag ? 1000 : 2000, "", posing(&Person::breathing)}},
              {Action::Run, {Clip::Loop, 10, kRunMilliseconds, "Footsteps", run}},
              {Action::Death, {Clip::Once, 14, 980, "Fall", dying}},
              {Action::Fortify, {Clip::Once, 5, 330, "Ready", diggingIn}},
-             {Action::Fidget, {Clip::Loop, 14, 1960, "", doing(&Person::lookingAbout)}},
-             {Action::Victory, {Clip::Loop, 12, 1080, "Cheer", doing(&Person::cheering)}}},
+             {Action::Fidget, {Clip::Loop, 14, 1960, "", posing(&Person::lookingAbout)}},
+             {Action::Victory, {Clip::Loop, 12, 1080, "Cheer", posing(&Person::cheering)}}},
             {},
-            CloseUp{{10, -6, 134}, 152}};
+            CloseUp{{4, -6, 138}, 156}};
 }
 
 Design footSoldier(Outfit outfit, Weapon weapon)

@@ -59,6 +59,7 @@ void paint(kit::Grid<Haze>& hazes, const Puff& puff, const Render& render, const
     const Vec3 forward = forwardOf(camera);
     const Vec2 centre = camera.project(puff.centre);
     const Vec2 reach = reachOf(puff, camera);
+    const float roughness = puff.tint == Tint::Flash ? 0.25F : 1;
     const base::Rect area = areaOf(puff, camera).intersected(hazes.bounds());
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
@@ -70,7 +71,7 @@ void paint(kit::Grid<Haze>& hazes, const Puff& puff, const Render& render, const
             const float bulge = 0.6F * puff.radius * (1 - fromMiddle * fromMiddle);
             if (texel.coverage > 0.5F && (puff.isFlat || dot(puff.centre - texel.position, forward) > bulge))
                 continue;
-            const float billow = kit::layeredNoise(offset * 1.7F + 0.37F, puff.seed, 2);
+            const float billow = roughness * kit::layeredNoise(offset * 1.7F + 0.37F, puff.seed, 2);
             const float body =
                 smoothStep(1, 0.35F, fromMiddle * (1.08F + 0.4F * billow)) * progress(1, 0.9F, fromMiddle);
             if (body > 0)

@@ -48,7 +48,7 @@ Design chariot()
     return cavalry(
         chariotBehind(horse(kSeal, kBlackHair), {-26, 26}, wood()),
         {.headgear = helmet(bronze()).add(beard(kBlackHair)), .chest = leather(), .skirt = livery(), .cape = livery()},
-        spear(215, bronze()));
+        horseSpear(205, bronze()));
 }
 
 Design chariotArcher()
@@ -74,7 +74,7 @@ Design horseman()
                     .skirt = linen(),
                     .skirtLength = 26,
                     .cape = livery()},
-                   spear(200, bronze()).with(roundShield(19, leather())));
+                   horseSpear(190, bronze()).with(roundShield(19, leather())));
 }
 
 Design knight()
@@ -112,7 +112,7 @@ Design warElephant()
     const Mount mount{elephant(), Mount::Standing, 0.86F, 0.8F, "Hooves", "Elephant", {{30, 0, 142}, 250}};
     return cavalry(mount,
                    {.headgear = pointedHelmet(bronze(), 12), .chest = linen(), .sleeves = livery(), .cape = livery()},
-                   spear(210, steel()));
+                   horseSpear(215, steel()));
 }
 
 Design cataphract()
@@ -126,7 +126,7 @@ Design cataphract()
                     .thighs = livery(),
                     .shins = scales,
                     .cape = livery()},
-                   spear(262, steel()));
+                   horseSpear(228, steel()));
 }
 
 Design farari()

@@ -98,7 +98,7 @@ Frame broadside(const Hull& hull, int count, const Working& working)
         const Vec3 port{x, -hull.halfBeamAt(x), hull.freeboard - 15};
         frame.model.add(paired(piece(block({10, 10, 9}), blackened(), at(port + Vec3{0, 1, -4}))));
         if (gun % 2 == 0 || count < 5)
-            frame.add(gunfire(46, working.shotAge(0.03F * gun - 0.05F)), at(port) * rolled(86));
+            frame.add(gunfire(62, working.shotAge(0.03F * gun - 0.05F)), at(port) * rolled(86));
     }
     return frame;
 }

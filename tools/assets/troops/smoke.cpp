@@ -54,7 +54,7 @@ Frame explosion(float radius, float age, Seed seed)
 Frame blaze(float size, float time, Seed seed)
 {
     Frame frame;
-    frame.add(plume(Tint::Soot, Vec3{-0.5F, 0.3F, 2.6F} * size, 0.8F * size, time, 1), at(0, 0, 0.6F * size));
+    frame.add(plume(Tint::Soot, Vec3{-0.5F, 0.3F, 3.4F} * size, size, time, 1.1F), at(0, 0, 0.6F * size));
     Random random(seed);
     constexpr int kTongues = 7;
     for (int index = 0; index < kTongues; ++index) {
@@ -111,15 +111,15 @@ Frame dust(float radius, float age)
 
 Frame wake(float length, float beam, float speed, float time)
 {
-    constexpr int kCount = 14;
+    constexpr int kCount = 26;
     Frame frame;
     for (const float side : kBothSides) {
         for (int index = 0; index < kCount; ++index) {
-            const float aft = (index + glm::fract(time)) / kCount;
+            const float aft = (index + 2 * glm::fract(time)) / (kCount + 2);
             const float width = mix(std::pow(swell(0, 1, aft), 0.6F), 1.5F * std::sqrt(aft), speed);
             const Vec3 place{length * (0.5F - aft * (1 + 0.35F * speed)), side * width * beam / 2, 0};
-            const float density = mix(0.34F, 1.1F * (1 - aft), speed) * smoothStep(0, 0.05F, aft);
-            frame.puffs.push_back({Tint::Smoke, place, 15 + 12 * speed * aft, density, side > 0 ? 1U : 2U, true});
+            const float density = mix(0.26F, 0.9F * (1 - aft), speed) * smoothStep(0, 0.05F, aft);
+            frame.puffs.push_back({Tint::Smoke, place, 15 + 12 * speed * aft, density, kit::hash(index % 2), true});
         }
     }
     for (int index = 0; index < 5 && speed > 0; ++index) {

@@ -92,11 +92,14 @@ Frame rocketArtillery(const Working& working)
 
 Roster vehicles()
 {
-    const auto entry = [](const char* name, Machine machine, std::string_view fireSound) {
-        return Entry{name, [=] { return landMachine(machine, {fireSound, true}); }};
+    const auto armour = [](const Machine& machine, std::string_view fireSound) {
+        return [=] { return landMachine(machine, {.fireSound = fireSound, .hasEngine = true, .digsIn = true}); };
     };
-    return {entry("Tank", tank, "Cannon"), entry("Mech Infantry", mechInfantry, "MachineGun"),
-            entry("Battle Tank", battleTank, "Cannon"), entry("Rocket Artillery", rocketArtillery, "Rocket")};
+    return {
+        {"Tank", armour(tank, "Cannon")},
+        {"Mech Infantry", armour(mechInfantry, "MachineGun")},
+        {"Battle Tank", armour(battleTank, "Cannon")},
+        {"Rocket Artillery", [] { return landMachine(rocketArtillery, {.fireSound = "Rocket", .hasEngine = true}); }}};
 }
 
 } // namespace troops

@@ -8,14 +8,14 @@ namespace {
 /// The height of the hand that holds a grounded pole.
 constexpr float kPoleGrip = 106;
 
-Model shaft(float from, float to, const Material& material = wood(), float radius = 2.5F)
+Model shaft(float from, float to, const Material& material = ash(), float radius = 2.8F)
 {
     return piece(rod({0, 0, from}, {0, 0, to}, radius, radius, 6), material);
 }
 
 Model leafBlade(float foot, float length, const Material& material)
 {
-    return piece(lathe({{2, 0}, {5.4F, 0.3F * length}, {0, length}}, 6), material, at(0, 0, foot));
+    return piece(lathe({{2, 0}, {6.4F, 0.3F * length}, {0, length}}, 6), material, at(0, 0, foot));
 }
 
 Model hilt(float below, float guard)
@@ -63,16 +63,17 @@ Weapon Weapon::with(Model inLeftHand) const
 
 Weapon club()
 {
-    Model model = piece(limb({0, 0, -8}, {0, 0, 56}, 2.8F, 8.5F), wood());
+    Model model = piece(limb({0, 0, -8}, {0, 0, 62}, 3.2F, 10), ash());
     for (int stud = 0; stud < 6; ++stud)
-        model.add(cone(3, 7, 5), linen(), at(0, 0, 42 + 3 * stud) * turned(130.0F * stud) * pitched(90) * at(0, 0, 6));
+        model.add(cone(4, 11, 5), blackened(),
+                  at(0, 0, 46 + 4 * stud) * turned(130.0F * stud) * pitched(90) * at(0, 0, 6));
     return {swordDrill(), "Blow", model};
 }
 
 Weapon sword(float length)
 {
     return {swordDrill(), "Sword",
-            hilt(8, 10).add(lathe({{4.2F, 8}, {4, length - 12}, {0, length}}, 4), steel(), scaled({1, 0.6F, 1}))};
+            hilt(8, 10).add(lathe({{5.2F, 8}, {5, length - 12}, {0, length}}, 4), steel(), scaled({1, 0.75F, 1}))};
 }
 
 Weapon sabre()
@@ -95,6 +96,12 @@ Weapon spear(float length, const Material& head)
 {
     const float neck = length - kPoleGrip - 28;
     return {spearDrill(), "Blow", shaft(-kPoleGrip, neck).add(leafBlade(neck, 30, head))};
+}
+
+Weapon horseSpear(float length, const Material& head)
+{
+    constexpr float kButt = 56;
+    return {spearDrill(), "Blow", shaft(-kButt, length - kButt - 28).add(leafBlade(length - kButt - 30, 30, head))};
 }
 
 Weapon lance()
@@ -126,7 +133,7 @@ Weapon bow(float height, float recurve)
                                      {{recurve / 3, 0, -0.3F * tip}, 3.1F},
                                      {{0, 0, 0}, 3.4F}},
                                     6),
-                              matte(0xd8a458));
+                              ash());
     return {bowDrill(), "Bow", {}, Model(limbs).add(limbs, scaled({1, 1, -1})), Discharge::Arrow, tip, arrow(76)};
 }
 
@@ -142,7 +149,7 @@ Weapon crossbow()
 
 Weapon sling()
 {
-    const Model cords = piece(rod({0, 0, 0}, {0, 0, -44}, 1.7F, 1.7F, 5), linen())
+    const Model cords = piece(rod({0, 0, 0}, {0, 0, -44}, 2.2F, 2.2F, 5), linen())
                             .add(ellipsoid({5, 5, 8}, 8), leather(), at(0, 0, -48));
     return {
         throwingDrill(), "Throw", cords, {}, Discharge::Throw, 0, piece(sphere(5, 8), matte(0xc8c4bc), at(0, 0, -48))};
@@ -158,8 +165,8 @@ Weapon spearThrower()
 
 Weapon grenade()
 {
-    const Model bomb = piece(sphere(9, 10), glossy(0x26262a, 0.8F), at(2, 0, 8))
-                           .add(limb({2, 0, 16}, {0, 0, 22}, 1.6F, 3, 6), glowing(0xffb030));
+    const Model bomb = piece(sphere(11, 10), glossy(0x26262a, 0.8F), at(2, 0, 8))
+                           .add(limb({2, 0, 18}, {0, 0, 26}, 2, 4, 6), glowing(0xffb030));
     return {throwingDrill(), "Musket", {}, {}, Discharge::Throw, 0, bomb};
 }
 

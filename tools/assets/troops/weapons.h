@@ -46,6 +46,8 @@ Weapon sabre();
 Weapon katana();
 Weapon longAxe();
 Weapon spear(float length, const Material& head);
+/// Held near its butt, so that it reaches past a mount's head.
+Weapon horseSpear(float length, const Material& head);
 Weapon lance();
 Weapon pike();
 Weapon fireLance();

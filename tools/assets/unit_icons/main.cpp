@@ -74,7 +74,7 @@ void makePlanes(const kit::Workshop& workshop)
     const core::RuleSet rules = kit::defaultRules(workshop);
     scene::Settings settings{.light = troops::unitLight(), .samples = 4};
     settings.light.sunDirection = normalize(kit::Vec3{0, -0.1F, 1});
-    const scene::Camera camera = scene::Camera::map(cells.size(), {38, 49}, 0.82F);
+    const scene::Camera camera = scene::Camera::map(cells.size(), {38, 54}, 0.82F);
 
     std::vector<Render> planes;
     std::vector<kit::Indices> shadows;
