@@ -1,83 +1,260 @@
 #include "interface/animation/animator.h"
 
+#include "base/scoped_value.h"
 #include "engine/engine.h"
 #include "interface/map/main_screen.h"
 #include "interface/map/map_messages.h"
 #include "interface/map/map_view.h"
-#include "interface/map/unit_stacks.h"
 #include "interface/orders/map_overlays.h"
-#include "interface/style/interface_art.h"
+#include "interface/orders/orders.h"
+#include "interface/style/colours.h"
+#include "platform/process.h"
 #include "rules/game/game_state.h"
-#include "rules/player/leader.h"
 #include "rules/unit/unit.h"
 
 namespace interface {
+namespace {
+
+using engine::Rect;
+using platform::kMillisecond;
+using platform::Microseconds;
+using rules::Unit;
+
+constexpr Microseconds kFramePeriod = Animator::kFrameInterval * kMillisecond;
+/// After a longer gap between two frames, animations go on by the fallback step rather than jump.
+constexpr Microseconds kLongestStep = 500 * kMillisecond;
+constexpr Microseconds kFallbackStep = 33 * kMillisecond;
+
+constexpr int kGoToMarkerFrame = 1;
+constexpr Microseconds kFlashDuration = 1200 * kMillisecond;
+constexpr int kShakeReach = 2;
+
+Microseconds now()
+{
+    return platform::backend().now();
+}
+
+} // namespace
+
+Animator::Animator(Context& context)
+    : GameListener(context), m_context(context), m_manager(context), m_figures(m_manager, context.rand()),
+      m_cast(context, m_figures)
+{}
+
+bool Animator::isShowing() const
+{
+    return m_context.isPlaying() && !m_context.host().quitGame;
+}
+
+void Animator::onGameEntered(GameOrigin)
+{
+    m_cast.loadMarker(m_manager);
+    for (Unit& unit : m_context.game().units)
+        unit.animating = false;
+}
+
+void Animator::onGameLeft()
+{
+    m_running.clear();
+    m_cast.clear();
+    m_figures.clear();
+    m_manager.forgetSets();
+    m_dirty = {};
+    m_flashStart.reset();
+}
 
 void Animator::step()
 {
-    Context& context = m_screen.context();
-    if (!context.isPlaying())
-        return;
-    m_screen.refreshMap();
-    engine::Canvas& layer = m_screen.layer().canvas();
-    layer.clear(layer.colourKey());
-    drawCitySiteOutline(context, layer);
-    drawPointerOverlay(context, layer);
-    drawVisibleUnits();
-    m_screen.messages().draw(layer, m_screen.canvas());
-    m_screen.updateAll();
+    const MainScreen& screen = m_context.mainScreen();
+    if (screen.orders().turn.isInHumanTurn() || screen.view().isRedrawRequested() || !m_running.empty() ||
+        !screen.messages().shown().empty() || m_flashStart)
+        renderFrame();
 }
 
-void Animator::drawVisibleUnits()
+void Animator::renderFrame()
 {
-    Context& context = m_screen.context();
-    for (const rules::Unit& unit : context.game().units) {
-        if (!m_screen.view().isTileInView(unit.pos) || !isShownTo(unit, context.viewerSlot()) ||
-            m_screen.unitToShowAt(unit.pos) != &unit)
-            continue;
-        const engine::Point centre = m_screen.view().tileCentre(unit.pos);
-        if (unit.selected && !markerHidden)
-            drawGoToMarker(centre);
-        const engine::Size icon = context.art().unitIcon(unit.state().scenario, unit.type, unit.leader().m_iEra).size();
-        context.art().drawUnitIcon(m_screen.layer().canvas(), unit,
-                                   centre - engine::Point{icon.width / 2, icon.height});
+    // The overlays pump messages, and with them the tick that draws frames.
+    if (!m_context.isPlaying() || m_drawing)
+        return;
+    const base::ScopedValue drawing(m_drawing, true);
+    MainScreen& screen = m_context.mainScreen();
+
+    const bool viewChanged = screen.refreshMap();
+    m_cast.gatherVisibleUnits();
+    m_cast.advance(takeElapsedTime());
+    const Rect wiped = m_dirty;
+    m_dirty = drawLayer();
+    processRunningUnits();
+
+    if (m_flashStart && now() - *m_flashStart < kFlashDuration)
+        presentBlast(static_cast<int>(100 * (now() - *m_flashStart) / kFlashDuration));
+    else if (std::exchange(m_flashStart, std::nullopt) || viewChanged)
+        screen.updateAll();
+    else
+        screen.layer().updateRect(wiped.united(m_dirty));
+}
+
+float Animator::takeElapsedTime()
+{
+    const Microseconds before = std::exchange(m_lastFrame, now());
+    const Microseconds elapsed = m_lastFrame - before;
+    return static_cast<float>(elapsed > kLongestStep ? kFallbackStep : elapsed) / platform::kSecond;
+}
+
+/// Answers what it has covered.
+Rect Animator::drawLayer()
+{
+    MainScreen& screen = m_context.mainScreen();
+    engine::Canvas& layer = screen.layer().canvas();
+    layer.fillRect(m_dirty, layer.colourKey());
+
+    FramePainter painter = layerPainter();
+    if (drawCitySiteOutline(m_context, layer))
+        painter.cover(layer.bounds());
+    if (drawPointerOverlay(m_context, layer))
+        painter.cover(layer.bounds());
+    m_cast.draw(painter, !markerHidden);
+    painter.cover(screen.messages().draw(layer, screen.canvas()));
+    return painter.covered();
+}
+
+FramePainter Animator::layerPainter() const
+{
+    MainScreen& screen = m_context.mainScreen();
+    return {m_context.art(), screen.canvas(), screen.layer().canvas(), screen.view().scale()};
+}
+
+void Animator::flash()
+{
+    m_flashStart = now();
+}
+
+/// Shakes and whitens only the composed screen, so that nothing has to be put back. `faded` is a percentage.
+void Animator::presentBlast(int faded)
+{
+    engine::Engine& engine = m_context.engine();
+    engine::Canvas& screen = engine.screen();
+    engine.desktop().composeAll({});
+
+    m_shaken = !m_shaken;
+    if (m_shaken) {
+        const int across = m_context.rand()() % (2 * kShakeReach) - kShakeReach;
+        const int down = m_context.rand()() % (2 * kShakeReach) - kShakeReach;
+        engine::Canvas still(engine);
+        still.create(screen.size());
+        screen.copyTo(still, screen.bounds(), {});
+        still.copyTo(screen, still.bounds(), {across, down});
     }
+    // Most of the glare is gone in the first moments.
+    screen.fillRectTranslucent(screen.bounds(), kWhite, 100 - (100 - faded) * (100 - faded) / 100);
+    engine.desktop().present({});
+}
+
+void Animator::drawFrameAndRest(Microseconds atMostUntil, Pump pump)
+{
+    renderFrame();
+    engine::MessagePump& messages = m_context.engine().messages();
+    if (pump == Pump::Yes)
+        messages.pumpAllMessages();
+    else
+        messages.pumpNonInputMessages();
+    platform::backend().sleepUntil(std::min(m_lastFrame + kFramePeriod, atMostUntil));
+}
+
+void Animator::runWhile(const std::function<bool()>& condition, Pump pump)
+{
+    // What has just been set going must not be charged with the time before.
+    m_lastFrame = std::max(m_lastFrame, now() - kFramePeriod);
+    while (isShowing() && !m_drawing && condition())
+        drawFrameAndRest(now() + kFramePeriod, pump);
+}
+
+void Animator::waitMs(engine::Milliseconds duration, Pump pump)
+{
+    const Microseconds end = now() + duration * kMillisecond;
+    m_lastFrame = std::max(m_lastFrame, now() - kFramePeriod);
+    while (isShowing() && !m_drawing) {
+        drawFrameAndRest(end, pump);
+        if (now() >= end)
+            return;
+    }
+}
+
+void Animator::waitForUnit(const Unit& unit, Action action, Pump pump)
+{
+    if (!isShowing())
+        return;
+    m_cast.gatherVisibleUnits();
+    if (!m_cast.isListed(unit) || !animationOf(unit).hasAction(action))
+        return;
+    animationOf(unit).start(action);
+    waitForEnd(animationOf(unit), pump);
+}
+
+void Animator::waitForEnd(const AnimationInstance& animation, Pump pump)
+{
+    const Action action = animation.action();
+    if (action == Action::Default || !animation.hasAction(action))
+        return;
+    // A slow frame may pass over the last picture, and one that has gone out of view never gets there.
+    const int lastFrame = animation.frameCount() - 1;
+    const int framesLeft = animation.frameCount() - animation.frame();
+    const Microseconds deadline =
+        now() + Microseconds{framesLeft} * animation.set()->clip(action)->frameTime() * kMillisecond;
+    runWhile([&] { return animation.action() == action && animation.frame() < lastFrame && now() < deadline; }, pump);
+}
+
+void Animator::queueUnit(Unit& unit)
+{
+    if (!std::exchange(unit.animating, true))
+        m_running.push_back(&unit);
 }
 
 void Animator::finishMoves()
 {
-    step();
+    runWhile([this] { return !m_running.empty(); });
+    // Only when the game is being left.
+    for (Unit* unit : std::exchange(m_running, {})) {
+        animationOf(*unit).snapToTarget();
+        unit->animating = false;
+    }
 }
 
-void Animator::waitMs(engine::Milliseconds duration, bool pump)
+void Animator::processRunningUnits()
 {
-    step();
-    if (pump)
-        m_screen.engine().messages().pumpAllMessages();
-    platform::backend().sleepFor(duration * platform::Microseconds{1000});
+    std::erase_if(m_running, [this](Unit* unit) {
+        AnimationInstance& animation = animationOf(*unit);
+        if (!m_cast.isListed(*unit)) {
+            platform::debugLine("DRAW ERROR: Focus not on moving unit!");
+            animation.snapToTarget();
+        } else if (!animation.hasAction(Action::Default)) {
+            animation.snapToTarget();
+        }
+        unit->animating = !animation.atTarget();
+        return !unit->animating;
+    });
 }
 
-void Animator::showFortifying(rules::Unit&)
+void Animator::removeAnimatedUnit(const Unit& unit)
 {
-    step();
-}
-
-void Animator::showJob(rules::Unit&, core::Job)
-{
-    step();
+    std::erase(m_running, &unit);
+    m_cast.forgetVisibleUnit(unit);
+    m_figures.forget(unit);
 }
 
 void Animator::drawGoToMarker(engine::Point centre)
 {
-    const Context& context = m_screen.context();
-    const engine::Sprite& marker = context.art().tileHighlights[m_screen.view().isZoomedOut() ? 1 : 0];
-    marker.draw(m_screen.layer().canvas(), centre - engine::Point{marker.width() / 2, marker.height() / 2},
-                context.art().playerColours.palette(context.viewer().m_iColour));
+    FramePainter painter = layerPainter();
+    m_cast.drawMarker(painter, centre, kGoToMarkerFrame);
 }
 
-bool Animator::drawAnimationInRect(const rules::Unit&, engine::Canvas&, const engine::Rect&)
+bool Animator::drawPortrait(const Unit& unit, engine::Canvas& canvas, const Rect& area)
 {
-    return false;
+    if (unit.isRemoved() || !animationOf(unit).hasAction(Action::Default))
+        return false;
+    FramePainter(m_context.art(), canvas, canvas)
+        .drawCentred(*animationOf(unit).set(), {}, liveryOf(unit), area.centre());
+    return true;
 }
 
 } // namespace interface

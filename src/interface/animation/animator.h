@@ -1,48 +1,96 @@
 #pragma once
 
-#include "core/scenario/fixed_orders.h"
-#include "engine/types.h"
+#include "interface/animation/map_cast.h"
+#include "interface/context.h"
+#include "platform/backend.h"
 
-namespace engine {
-class Canvas;
-}
-
-namespace rules {
-class Unit;
-}
+#include <functional>
 
 namespace interface {
 
-class MainScreen;
+/// Whether a wait dispatches the player's input too. Otherwise that stays queued, and only the window is kept alive.
+enum class Pump { No, Yes };
 
-/// Draws the frames of the map: whatever stands or moves on its layer.
-class Animator {
+/// Draws the frames of the map, and is the only place that paces them. Whatever shows an action sets up its figures,
+/// and then waits here; the waits sleep between frames, and end early when the game is left.
+class Animator : private GameListener {
 public:
-    explicit Animator(MainScreen& screen) : m_screen(screen) {}
+    static constexpr engine::Milliseconds kFrameInterval = 16;
 
-    /// Draws one frame.
+    explicit Animator(Context& context);
+
+    Context& context() const { return m_context; }
+    AnimationManager& manager() { return m_manager; }
+    Figures& figures() { return m_figures; }
+    MapCast& cast() { return m_cast; }
+    AnimationInstance& animationOf(const rules::Unit& unit) { return m_figures.of(unit).animation; }
+    /// Whether there is a game on the screen that is not being left.
+    bool isShowing() const;
+
+    // Frames.
+
+    /// One frame. Outside the player's turn it is drawn only when the map is stale or a message is up.
     void step();
+    /// One frame, whoever's turn it is.
+    void renderFrame();
+
+    // Waits.
+
+    /// Draws frames for as long as the condition holds.
+    void runWhile(const std::function<bool()>& condition, Pump pump = Pump::No);
+    /// Draws at least one.
+    void waitMs(engine::Milliseconds duration, Pump pump = Pump::No);
+    /// Has the unit play an action to its last frame, unless it is out of view or lacks the animation.
+    void waitForUnit(const rules::Unit& unit, Action action, Pump pump = Pump::No);
+    /// Until an animation in view has reached the last frame of the action that it is playing.
+    void waitForEnd(const AnimationInstance& animation, Pump pump = Pump::No);
+
+    // Moves.
+
+    /// Takes on a unit whose figure has been given a target, and keeps it `animating` until it is there.
+    void queueUnit(rules::Unit& unit);
     /// Draws frames until no unit is on its way.
     void finishMoves();
-    /// Draws frames for so long; with `pump` it dispatches messages meanwhile.
-    void waitMs(engine::Milliseconds duration, bool pump);
+    /// The unit is leaving the game.
+    void removeAnimatedUnit(const rules::Unit& unit);
 
-    /// The unit digs in; returns when it has been seen to.
-    void showFortifying(rules::Unit& unit);
-    /// The unit sets to work.
-    void showJob(rules::Unit& unit, core::Job job);
+    // Pictures for others.
 
     /// The selection marker, still, around a point of the layer.
     void drawGoToMarker(engine::Point centre);
-    /// The unit's present frame in the middle of the area. False when it has no animation.
-    bool drawAnimationInRect(const rules::Unit& unit, engine::Canvas& canvas, const engine::Rect& area);
+    /// The unit standing in the middle of the area. False when it has no animation.
+    bool drawPortrait(const rules::Unit& unit, engine::Canvas& canvas, const engine::Rect& area);
 
+    /// The screen turns white, and shakes until it has faded again.
+    void flash();
+
+    /// Set while the player has no unit to attend to, or another screen lies over the map.
     bool markerHidden = false;
 
 private:
-    void drawVisibleUnits();
+    void onGameEntered(GameOrigin origin) override;
+    void onGameLeft() override;
 
-    MainScreen& m_screen;
+    void processRunningUnits();
+    float takeElapsedTime();
+    engine::Rect drawLayer();
+    FramePainter layerPainter() const;
+    void presentBlast(int faded);
+    void drawFrameAndRest(platform::Microseconds atMostUntil, Pump pump);
+
+    Context& m_context;
+    AnimationManager m_manager;
+    Figures m_figures;
+    MapCast m_cast;
+    std::vector<rules::Unit*> m_running;
+
+    platform::Microseconds m_lastFrame = 0;
+    bool m_drawing = false;
+    /// What the last frame drew on the layer.
+    engine::Rect m_dirty;
+
+    std::optional<platform::Microseconds> m_flashStart;
+    bool m_shaken = false;
 };
 
 } // namespace interface

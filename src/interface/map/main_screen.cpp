@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/popups/popup_defaults.h"
+#include "interface/animation/animated_stage.h"
 #include "interface/animation/animator.h"
 #include "interface/map/map_messages.h"
-#include "interface/map/map_stage.h"
 #include "interface/map/map_view.h"
 #include "interface/map/mini_map_layer.h"
 #include "interface/map/terrain_art.h"
@@ -30,8 +30,8 @@ MainScreen::MainScreen(Context& context)
     : ImageWidget(context.engine()), GameListener(context), m_context(context), m_layer(context.engine()),
       m_view(std::make_unique<MapView>(context)), m_renderer(std::make_unique<TerrainArt>(context, *m_view)),
       m_messages(std::make_unique<MapMessages>(context, *m_view)), m_miniMap(std::make_unique<MiniMapLayer>(context)),
-      m_animator(std::make_unique<Animator>(*this)), m_orders(std::make_unique<Orders>(context)),
-      m_panel(std::make_unique<ControlPanel>(context)), m_stage(std::make_unique<MapStage>(*this))
+      m_animator(std::make_unique<Animator>(context)), m_orders(std::make_unique<Orders>(context)),
+      m_panel(std::make_unique<ControlPanel>(context)), m_stage(std::make_unique<AnimatedStage>(*this))
 {
     setName("MainScreen");
 }
@@ -99,10 +99,8 @@ void MainScreen::toggleReducedView()
 
 rules::Unit* MainScreen::unitToShowAt(core::TilePos pos, const rules::Unit* except) const
 {
-    return interface::unitToShowAt(m_context.game(), pos, except, [](const rules::Unit& unit) {
-        if (unit.animating)
-            return Prominence::Always;
-        return unit.selected && unit.state().isLocal(unit.owner) ? Prominence::IfVisible : Prominence::None;
+    return interface::unitToShowAt(m_context.game(), pos, except, [this](const rules::Unit& unit) {
+        return m_animator->figures().prominenceOf(unit);
     });
 }
 

@@ -83,7 +83,7 @@ UnitQueue::Next HumanTurn::nextUnit()
     if (!isAtEndOfTurn()) {
         screen.messages().waitUntilRead();
         const base::ScopedValue noMarker(screen.animator().markerHidden, true);
-        screen.animator().waitMs(kPauseBeforeJump, /*pump=*/false);
+        screen.animator().waitMs(kPauseBeforeJump);
     }
     return next;
 }

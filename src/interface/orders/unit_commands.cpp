@@ -1,7 +1,7 @@
 #include "interface/orders/unit_commands.h"
 #include "interface/orders/job_orders.h"
 
-#include "interface/animation/animator.h"
+#include "interface/animation/unit_moves.h"
 #include "interface/map/main_screen.h"
 #include "interface/map/map_view.h"
 #include "interface/orders/city_names.h"
@@ -51,7 +51,7 @@ void aimWithin(Context& context, PointerMode mode, const Unit& unit, int range)
 
 void fortify(Context& context, Unit& unit)
 {
-    context.mainScreen().animator().showFortifying(unit);
+    showFortifying(context.mainScreen().animator(), unit);
     unit.setOrder(UnitOrder::Fortified);
 }
 
@@ -115,7 +115,7 @@ void startJob(Context& context, Unit& unit, Job job)
         return;
     if (isLocal(unit) && (job == Job::Road || job == Job::Irrigation))
         context.audio().updateMusic();
-    context.mainScreen().animator().showJob(unit, job);
+    setWorkAnimation(context.mainScreen().animator(), unit, job);
     unit.setOrder(rules::orderForJob(job));
 }
 

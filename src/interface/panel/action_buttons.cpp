@@ -15,7 +15,7 @@ namespace interface {
 using rules::Label;
 
 ActionButtons::ActionButtons(Context& context, const PanelArt& art)
-    : m_context(context), m_art(art), m_unitActionTexts(context.labels().section("UNIT_ACTIONS", kActionCount)),
+    : m_context(context), m_art(art), m_unitActionTexts(context.labels().section("UNIT_ACTIONS", kActionButtonCount)),
       m_buttons(engine::arrayOf<engine::PushButton, kCount>(context.engine()))
 {}
 

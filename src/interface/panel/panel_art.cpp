@@ -42,7 +42,7 @@ PanelArt::PanelArt(engine::Engine& engine)
 
     for (int look = 0; look < kButtonCellCount; ++look) {
         const Sheet sheet(engine, kActionCells[look].file);
-        for (int action = 0; action < kActionCount; ++action)
+        for (int action = 0; action < kActionButtonCount; ++action)
             actions[action][look] = cutShare(sheet, kActionGrid, action);
     }
 }

@@ -30,7 +30,7 @@ struct PanelArt {
     std::array<ButtonStates, kMenuButtonCells.size()> menuButtons;
     Sprites<kMenuButtonCells.size()> menuButtonMasks;
     ButtonStates consoleButton;
-    std::array<ButtonStates, kActionCount> actions;
+    std::array<ButtonStates, kActionButtonCount> actions;
     engine::Sprite actionMask;
 };
 

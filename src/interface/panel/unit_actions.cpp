@@ -25,7 +25,7 @@ void fillRow(std::span<std::optional<UnitAction>> row, const rules::Unit& unit, 
 ActionSlots layoutActionButtons(const rules::Unit& unit)
 {
     ActionSlots slots;
-    fillRow(std::span(slots).first(kSlotsPerRow), unit, kStandardOrders, kActionCount);
+    fillRow(std::span(slots).first(kSlotsPerRow), unit, kStandardOrders, kActionButtonCount);
     fillRow(std::span(slots).last(kSlotsPerRow), unit, 0, kStandardOrders);
     return slots;
 }

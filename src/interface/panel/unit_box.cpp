@@ -126,7 +126,7 @@ void UnitBox::drawUnitPicture(Canvas& canvas, const Unit& unit) const
 {
     const Rect area{m_area.left, corner().y + kPictureTop, m_area.right - kPictureMargin,
                     m_area.bottom - 2 * canvas.capHeight() - kPictureMargin};
-    if (m_context.mainScreen().animator().drawAnimationInRect(unit, canvas, area))
+    if (m_context.mainScreen().animator().drawPortrait(unit, canvas, area))
         return;
     const engine::Size icon = iconOf(unit).size();
     m_context.art().drawUnitIcon(canvas, unit, area.centre() - Point{icon.width / 2, icon.height / 2});

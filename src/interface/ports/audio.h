@@ -1,6 +1,10 @@
 #pragma once
 
+#include "interface/ports/action_sound.h"
 #include "rules/ports/sound.h"
+
+#include <memory>
+#include <string_view>
 
 namespace interface {
 
@@ -19,6 +23,15 @@ public:
     /// Birds and beasts, every half minute or so.
     virtual void startAmbientSounds() {}
     virtual void stopAmbientSounds() {}
+
+    // The sounds of the map's animations, by their files in the asset path. Null for one that cannot be opened.
+
+    virtual std::unique_ptr<ActionSound> openActionSound(std::string_view /*file*/) { return nullptr; }
+    /// One that keeps in step with an animation whose frames last so long.
+    virtual std::unique_ptr<ActionSound> openAmbientSound(std::string_view /*file*/, int /*frameMilliseconds*/)
+    {
+        return nullptr;
+    }
 
     // Music.
 

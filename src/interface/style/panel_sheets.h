@@ -33,10 +33,14 @@ inline constexpr std::string_view kMenuButtonMasksFile = "Art\\interface\\menuBu
 
 /// A file of action buttons is this many cells across and down, whatever its size.
 inline constexpr base::Size kActionGrid{8, 5};
-inline constexpr int kActionCount = 32;
+inline constexpr int kActionButtonCount = 32;
 /// A cell for each bit of the order word, then one for each air mission.
-inline constexpr SheetCells kNormalActionCells{
-    "Art\\interface\\NormButtons.pcx", base::Rect::at(0, 0, 31, 31), kActionCount, {31, 0}, kActionGrid.width, 31};
+inline constexpr SheetCells kNormalActionCells{"Art\\interface\\NormButtons.pcx",
+                                               base::Rect::at(0, 0, 31, 31),
+                                               kActionButtonCount,
+                                               {31, 0},
+                                               kActionGrid.width,
+                                               31};
 /// Normal, hovered and pressed.
 inline constexpr std::array<SheetCells, kButtonCellCount> kActionCells{
     kNormalActionCells,

@@ -29,6 +29,8 @@ public:
     }
     void operator++(int) { ++*this; }
 
+    bool empty() const { return m_unit == nullptr; }
+
     /// The first unit that `matches`, if any.
     template <typename Predicate>
     Unit* find(Predicate matches) const

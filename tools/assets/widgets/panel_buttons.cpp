@@ -15,7 +15,7 @@ struct Action {
 };
 
 /// Blue for moving and waiting, red for harm, amber for building, green for the land and teal for the air.
-constexpr std::array<Action, kActionCount> kActions{{
+constexpr std::array<Action, kActionButtonCount> kActions{{
     {"next-button", kBlue},        // skip the turn
     {"sands-of-time", kBlue},      // wait
     {"checked-shield", kBlue},     // fortify

@@ -1,0 +1,119 @@
+#include "engine/messages/engine_timer.h"
+#include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
+#include "interface/orders/orders.h"
+#include "rules/city/city.h"
+#include "rules/player/leader.h"
+#include "rules/unit/unit.h"
+#include "tour/tour.h"
+
+namespace tour {
+namespace {
+
+using core::TilePos;
+using rules::Sequence;
+using rules::Unit;
+
+/// On a clearing of grassland where the first settler stands, with the whole map on display.
+class UnitTour : public Tour {
+protected:
+    static constexpr int kRival = 2;
+
+    void SetUp() override
+    {
+        startEarlyGame();
+        middle = interface::selectedUnit(context())->pos;
+        interface::ordersOf(context()).selection.selectUnit(nullptr);
+        for (const TilePos pos : game().world.spiral(middle, core::spiralCount[5]))
+            game().world.setTileTerrain(core::TerrainType::Grassland, pos);
+        game().game.gameFlags.set(rules::GameFlag::RevealMap);
+        context().mainScreen().view().centreOn(middle, interface::Centring::Force);
+        driver.moveTo({512, 384});
+    }
+
+    TilePos at(int x, int y) { return game().world.wrap(middle + TilePos{x, y}); }
+
+    Unit& add(int owner, std::string_view type, TilePos pos)
+    {
+        return *game().leader(owner).createUnit(core::indexOfName(game().scenario.unitTypes, type), pos);
+    }
+
+    /// Takes a picture so long after the scene has begun, and lets it end.
+    void shootDuring(std::string_view name, engine::Milliseconds delay, const std::function<void()>& scene)
+    {
+        bool ended = false;
+        engine::EngineTimer cue(engine());
+        cue.startOnce(1, [&] {
+            scene();
+            ended = true;
+        });
+        driver.pass(delay);
+        shoot(name);
+        ASSERT_TRUE(driver.waitUntil([&] { return ended; }));
+    }
+
+    void shootSequence(std::string_view name, engine::Milliseconds delay, Sequence sequence, std::string_view type)
+    {
+        Unit& unit = add(player().m_iId, type, at(-4, 4));
+        shootDuring(name, delay, [&] { game().stage.showSequence(sequence, unit, at(2, -2)); });
+        unit.remove();
+    }
+
+    TilePos middle;
+};
+
+TEST_F(UnitTour, Parade)
+{
+    constexpr int kColumns = 8;
+    const int types = game().scenario.unitTypeCount();
+    for (int type = 0; type < types; ++type) {
+        const int row = type / kColumns;
+        const TilePos pos = at(2 * (type % kColumns) - kColumns + 1, 2 * row - 9);
+        game().world.tileAt(pos).clearFlags(core::TileFlag::GoodyHut);
+        game().leader(1 + row % 2).createUnit(type, pos);
+    }
+    driver.pass(200);
+    shoot("units_parade");
+    context().mainScreen().toggleZoom();
+    game().game.preferences.set(rules::Preference::ShowTeamColourDisc);
+    driver.pass(200);
+    shoot("units_parade_far");
+}
+
+TEST_F(UnitTour, TownsAndWorkers)
+{
+    player().createCity(at(-3, -3))->startAnimation(rules::CityAnimation::Disorder);
+    player().createCity(at(3, -3))->startAnimation(rules::CityAnimation::Celebration);
+    for (int job = 0; job < core::kJobCount; ++job)
+        add(player().m_iId, "Worker", at(job - 4, 2 + job % 2)).job = static_cast<core::Job>(job);
+    Unit& army = add(player().m_iId, "Army", at(0, -6));
+    add(player().m_iId, "Knight", army.pos).loadInto(army);
+    interface::ordersOf(context()).selection.selectUnit(&add(player().m_iId, "Spearman", at(-4, 0)));
+    driver.pass(700);
+    shoot("units_at_work");
+}
+
+TEST_F(UnitTour, Fight)
+{
+    Unit& attacker = add(player().m_iId, "Swordsman", at(2, 0));
+    add(kRival, "Spearman", at(3, 1));
+    shootDuring("units_fight", 1750, [&] { game().combat.fight(attacker, core::kSouthEast); });
+}
+
+TEST_F(UnitTour, AirMissionsAndMissiles)
+{
+    shootSequence("units_bombing_run", 1100, Sequence::BombingRun, "Bomber");
+    shootSequence("units_anti_air", 700, Sequence::AntiAirFire, "Bomber");
+    shootSequence("units_air_drop", 1200, Sequence::AirDropFlight, "Helicopter");
+    shootSequence("units_paradrop", 400, Sequence::Paradrop, "Paratrooper");
+    shootSequence("units_missile", 1500, Sequence::MissileFlight, "Cruise Missile");
+    shootSequence("units_missile_defence", 950, Sequence::MissileDefence, "ICBM");
+    shootSequence("units_nuclear_strike", 1800, Sequence::NuclearStrike, "ICBM");
+
+    Unit& bomber = add(player().m_iId, "Bomber", at(-4, 4));
+    Unit& fighter = add(kRival, "Fighter", at(4, 4));
+    shootDuring("units_air_combat", 900, [&] { game().stage.showAirCombat(bomber, at(2, -2), fighter, true); });
+}
+
+} // namespace
+} // namespace tour
