@@ -60,7 +60,7 @@ env -u DISPLAY "$program" 2>"$XDG_DATA_HOME/error" && fail "a start without a di
 start
 press_until first_turn Return
 "$program" 2>/dev/null && fail "a second copy starts"
-press b Return Escape
+press b Return
 press_until saved ctrl+s Return Return
 quit
 
@@ -68,6 +68,6 @@ quit
 rm "$user"/Saves/Auto/*
 sed -i 's/^Top Menu=.*/Top Menu=3/' "$user/Orvelanda3.Ini"
 start
-press_until later_turn space Return
+press_until later_turn Return shift+Return
 grep -q '^Latest Save=.*4000 BC' "$user/Orvelanda3.Ini" || fail "a new game was started in place of the saved one"
 quit

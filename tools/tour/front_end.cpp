@@ -47,6 +47,17 @@ TEST_F(Tour, Scenario)
     shoot("player_setup_scenario");
 }
 
+TEST_F(Tour, LargeScreen)
+{
+    presetSettings("KeepRes=1\nVideo Mode=1280\n");
+    startAtTitle();
+    shoot("title_large");
+    chooseFromTitle(TitleChoice::NewGame);
+    driver.press(Key::Enter);
+    driver.waitFor("PLAYER_SETUP");
+    shoot("player_setup_large");
+}
+
 TEST_F(Tour, Preferences)
 {
     startAtTitle();

@@ -1,5 +1,10 @@
+#include "interface/popups/popups.h"
+#include "base/text.h"
+#include "engine/popups/list_popup.h"
 #include "interface/front_end/game_commands.h"
 #include "interface/popups/event_popups.h"
+#include "interface/popups/game_popup.h"
+#include "interface/style/interface_style.h"
 #include "rules/city/city.h"
 #include "rules/player/leader.h"
 #include "tour/tour.h"
@@ -37,7 +42,8 @@ TEST_F(Popups, LateGame)
     const rules::Slots completed = rules::Slots{player().nationName(), capital.m_szName}.link(0, "Settlers", "");
     visit("popup_next_build", "IMPROVEMENT_COMPLETE",
           [&] { game().prompter.askNextBuild("IMPROVEMENT_COMPLETE", completed, capital, rules::Build::unit(0)); });
-    driver.click(driver.waitFor("IMPROVEMENT_COMPLETE").children().back()->windowOnScreen().centre());
+    driver.click(dynamic_cast<engine::ListPopup&>(*engine().substitutions().dropDownSlot(0).list).arrow());
+    shoot("popup_next_build_list");
     driver.press(Key::Escape);
     dismissUntilPlayersTurn();
 
@@ -52,6 +58,26 @@ TEST_F(Popups, LateGame)
     visit("popup_quit", "REALLYQUIT", [&] { interface::confirmQuit(context()); });
     driver.press(Key::Enter);
     visit("save_game", "FILE_CHOOSER", [&] { interface::saveGameCommand(context()); });
+}
+
+TEST_F(Popups, EverySectionFitsTheScreen)
+{
+    startEarlyGame();
+    rules::Slots slots;
+    for (int slot = 0; slot < engine::Substitutions::kSlotCount; ++slot)
+        slots.text(slot, "Twenty-two letters long").number(slot, 10'000).link(slot, "Twenty-two letters long", "");
+
+    const base::Bytes script = paths.read(interface::kPopupScriptFile).value();
+    const base::Rect screen = base::Rect::at({}, engine().screenSize());
+    for (const std::string_view line : base::split(base::asText(script), '\n')) {
+        const std::string key(base::trim(line.substr(line.empty() ? 0 : 1)));
+        if (!line.starts_with('#') || key != base::toUpper(key))
+            continue;
+        interface::GamePopup& popup = context().popups().load(key, slots, engine::PopupFlag::Modeless);
+        popup.run();
+        EXPECT_TRUE(screen.contains(popup.windowOnScreen())) << key;
+        popup.reset();
+    }
 }
 
 } // namespace

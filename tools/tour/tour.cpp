@@ -8,7 +8,8 @@ namespace tour {
 
 void Tour::shoot(std::string_view name)
 {
-    driver.settle();
+    // The map is drawn by its tick.
+    driver.pass(100);
     driver.saveFrame(ORV_TOUR_FOLDER "/" + std::string(name) + ".png");
     const auto pixels = driver.backend().frame();
     EXPECT_NE(std::ranges::count(pixels, pixels.front()), std::ssize(pixels)) << name << " is blank";

@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/popups/list_popup.h"
-#include "interface/popups/game_popup.h"
 #include "interface/popups/popups.h"
+#include "interface/ports/screens.h"
 #include "interface/style/icon_sheets.h"
 #include "interface/style/interface_art.h"
 #include "rules/city/city.h"
@@ -66,9 +66,13 @@ rules::NextBuildAnswer askNextBuild(Context& context, std::string_view key, cons
     for (const rules::Build build : builds)
         selector.addEntry(productionEntryText(context, city, build), encyclopediaPageOf(context, build));
 
-    GamePopup& popup = context.popups().load(key, slots);
-    popup.setPicture(pictureOfBuild(context, completed, /*large=*/true));
-    const int answer = popup.run();
+    engine::Sprite picture;
+    if (const engine::Sprite* icon = pictureOfBuild(context, completed, /*large=*/true)) {
+        picture.copyFrom(context.engine(), *icon);
+        if (completed.isUnit())
+            picture.setPalette(context.art().playerColours.dress(icon->palette(), city.owner().m_iColour));
+    }
+    const int answer = context.popups().askWithPicture(key, slots, picture);
     if (builds.empty())
         return {.chosen = std::nullopt, .viewCity = answer == 0};
     return {.chosen = builds.at(selector.currentValue()), .viewCity = answer == 0};

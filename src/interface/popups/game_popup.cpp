@@ -242,8 +242,9 @@ void SummaryPopup::afterLayout()
 {
     const engine::FrameMetrics& frame = desktop().defaults().frameMetrics;
     const engine::Size screen = engine().screenSize();
+    const int top = caption().empty() ? frame.thickness : frame.captionHeight;
     const Point farthest{screen.width - geometry().size.width - 2 * frame.thickness,
-                         screen.height - geometry().size.height - frame.captionHeight - frame.bottom()};
+                         screen.height - geometry().size.height - top - frame.bottom()};
     setPosition({std::clamp(farthest.x, 0, kSummaryCorner.x), std::clamp(farthest.y, 0, kSummaryCorner.y)});
     GamePopup::afterLayout();
 }

@@ -193,7 +193,7 @@ void InterfaceArt::loadCursors()
 void InterfaceArt::loadRulesArt(const core::RuleSet& rules)
 {
     m_wholePictures.clear();
-    iconTable = buildIconTable(engine, rules);
+    m_iconTable.clear();
     loadUnitIcons(rules.unitTypeCount());
 }
 
@@ -226,6 +226,13 @@ const Sprite& InterfaceArt::unitIcon(const core::RuleSet& rules, int unitType, i
 {
     const int index = base::inRange(unitType, rules.unitTypeCount()) ? unitIconIndex(rules, unitType, era) : -1;
     return base::inRange(index, static_cast<int>(unitIcons.size())) ? unitIcons[index] : noPicture();
+}
+
+const IconEntry& InterfaceArt::iconEntry(const core::RuleSet& rules, int improvement)
+{
+    if (m_iconTable.empty())
+        m_iconTable = buildIconTable(engine, rules);
+    return m_iconTable.at(improvement);
 }
 
 const Sprite& InterfaceArt::techIcon(const core::RuleSet& rules, int tech, IconSize size)

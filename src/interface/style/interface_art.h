@@ -66,6 +66,8 @@ struct InterfaceArt {
     const engine::Sprite& unitIcon(const core::RuleSet& rules, int unitType, int era) const;
     /// In its owner's dress and colours.
     void drawUnitIcon(engine::Canvas& canvas, const rules::Unit& unit, engine::Point at) const;
+    /// For `eraArtLookup`. The improvement must exist.
+    const IconEntry& iconEntry(const core::RuleSet& rules, int improvement);
     const engine::Sprite& techIcon(const core::RuleSet& rules, int tech, IconSize size);
     /// A picture file as a whole; read at its first use, and kept until the rules change.
     const engine::Sprite& picture(std::string_view file);
@@ -117,7 +119,6 @@ struct InterfaceArt {
     LeaderPortraits leaderPortraits{engine};
 
     // By the rules.
-    std::vector<IconEntry> iconTable;
     std::vector<engine::Sprite> unitIcons;
     Sprites<6> planePictures;
     Sprites<6> smallPlanePictures;
@@ -129,6 +130,7 @@ private:
     void loadCursors();
     void loadUnitIcons(int unitTypeCount);
 
+    std::vector<IconEntry> m_iconTable;
     std::map<std::string, engine::Sprite, std::less<>> m_wholePictures;
 };
 
