@@ -18,8 +18,8 @@ void addLeg(Model& model, const Beast& beast, const Leg& leg, const Transform& t
     const float bone = (beast.height - 10 - kHoofHeight) * 0.508F;
     const Vec3 top = trunk({place, -10});
     Vec3 foot{place.x + 5 * leg.side * leg.end, place.y, kHoofHeight};
-    if (gait.isRunning)
-        foot += footfall(gait.time - leg.lag, groundCovered(kGallopSpeed, kGallopMilliseconds), 0.22F, 34);
+    if (gait.isRunning())
+        foot += footfall(gait.time - leg.lag, gait.stride, 0.22F, 34);
     const float pawing = leg.end > 0 ? progress(0, 16, gait.rear) : 0;
     const Vec3 tucked = trunk({place.x + 20 * leg.end + 10 * leg.side * wave(2 * gait.time), place.y, -1.5F * bone});
     foot = mix(foot, tucked, std::max(pawing, 0.7F * gait.fall));
@@ -55,14 +55,15 @@ Transform toppled(float fall, float halfWidth, float height)
 
 Carrying Beast::operator()(const Gait& gait) const
 {
-    const float rock = gait.isRunning ? wave(gait.time + 0.1F) : 0;
-    const float sink = gait.isRunning ? 6 + 4 * wave(gait.time - 0.1F) : 0.3F * gait.rear + 22 * swell(0, 1, gait.fall);
+    const float rock = gait.isRunning() ? wave(gait.time + 0.1F) : 0;
+    const float sink =
+        gait.isRunning() ? 6 + 4 * wave(gait.time - 0.1F) : 0.3F * gait.rear + 22 * swell(0, 1, gait.fall);
     const Transform body = at(-legs.x, 0, height - sink) * pitched(-gait.rear - 5 * rock) * at(legs.x, 0);
 
     Model model;
     model.add(trunk, body);
-    model.add(head, body * at(neck) * pitched(gait.nod + (gait.isRunning ? 14 + 7 * rock : 0)));
-    model.add(tail, body * at(dock) * pitched(gait.isRunning ? 50 - 12 * rock : 0) * rolled(12 * wave(gait.time)));
+    model.add(head, body * at(neck) * pitched(gait.nod + (gait.isRunning() ? 14 + 7 * rock : 0)));
+    model.add(tail, body * at(dock) * pitched(gait.isRunning() ? 50 - 12 * rock : 0) * rolled(12 * wave(gait.time)));
     for (const Leg& leg : kLegs)
         addLeg(model, *this, leg, body, gait);
 

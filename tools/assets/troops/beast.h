@@ -6,16 +6,15 @@
 
 namespace troops {
 
-inline constexpr int kGallopSpeed = 220;
-inline constexpr int kGallopMilliseconds = 480;
-
 /// What a mount is doing.
 struct Gait {
-    float time = 0; ///< In a stride, or in a swish of the tail.
-    bool isRunning = false;
-    float rear = 0; ///< Degrees up on the hind legs.
-    float nod = 0;  ///< Degrees by which the neck is lowered.
-    float fall = 0; ///< At 1 it lies on its left side.
+    float time = 0;   ///< In a stride, or in a swish of the tail.
+    float stride = 0; ///< The ground that passes in one cycle of a run; 0 at rest.
+    float rear = 0;   ///< Degrees up on the hind legs.
+    float nod = 0;    ///< Degrees by which the neck is lowered.
+    float fall = 0;   ///< At 1 it lies on its left side.
+
+    bool isRunning() const { return stride > 0; }
 };
 
 /// A mount at one moment, and where it holds the hips of whoever rides.

@@ -133,7 +133,7 @@ Clip founding(const Outfit& outfit)
         const Vec3 top{108, 0, mix(34.0F, 230.0F, raised)};
         frame.model.add(rod({108, 0, 0}, top, 4, 3, 6), wood());
         if (raised > 0)
-            frame.model.add(flag(top, top - Vec3{0, 0, 46 * raised}, Vec3{-40, 60, -4} * raised, 2 * time), livery());
+            frame.model.add(flag(top, top - Vec3{0, 0, 46 * raised}, Vec3{26, 70, -4} * raised, 2 * time), livery());
         frame.add(dust(36, glm::fract(blows) * 2 + (blows < 1 ? 1 : 0) + raised), at(108, 0));
         return Frame().add(frame, at(-50, 0));
     };

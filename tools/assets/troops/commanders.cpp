@@ -27,11 +27,11 @@ Mount staffCar()
     const auto carrying = [=](const Gait& gait) {
         const Transform frame = toppled(gait.fall, 46, 70);
         const Transform sprung =
-            frame * at(0, 0, gait.isRunning ? 1.5F * wave(2 * gait.time) : 0) * pitched(-gait.rear / 10);
+            frame * at(0, 0, gait.isRunning() ? 1.5F * wave(2 * gait.time) : 0) * pitched(-gait.rear / 10);
         Model model;
         model.add(body, sprung).add(flag({80, 34, 128}, {80, 34, 102}, {-36, 14, -2}, gait.time), gold(), sprung);
         for (const float axle : {-54, 56}) {
-            const Transform hub = at(axle, 40, 24) * pitched(gait.isRunning ? 180 * gait.time : 0);
+            const Transform hub = at(axle, 40, 24) * pitched(gait.isRunning() ? 180 * gait.time : 0);
             model.add(paired(Model().add(wheel(24, 0, paint), hub)), frame);
         }
         return Carrying{model, sprung * at(-26, 0, 112)};

@@ -6,6 +6,8 @@
 namespace troops {
 namespace {
 
+constexpr float kCrewSize = 0.9F;
+
 Bounds boundsOf(const Model::Piece& piece)
 {
     Bounds bounds{Vec3{1e9F}, Vec3{-1e9F}};
@@ -58,7 +60,7 @@ struct Battery {
     template <typename Movement>
     Frame served(Frame frame, const Movement& poseOf) const
     {
-        constexpr float kCrewSize = 0.86F;
+
         if (traits.crew)
             frame.add(traits.crew->posed(poseOf(*traits.crew)), at(Vec3{traits.crewPlace, 0}) * scaled(kCrewSize));
         return frame;
@@ -179,10 +181,11 @@ struct Vessel {
 Design landMachine(const Machine& machine, const LandTraits& traits)
 {
     constexpr int kEngineSpeed = 200;
+    constexpr auto kCrewSpeed = static_cast<int>(kRunSpeed * kCrewSize);
     const Battery battery{machine, traits};
     const bool hasEngine = traits.hasEngine;
     return {
-        hasEngine ? kEngineSpeed : kRunSpeed,
+        hasEngine ? kEngineSpeed : kCrewSpeed,
         {{Action::Default, {Clip::Loop, 4, hasEngine ? 600 : 1600, "", doing(battery, &Battery::standing)}},
          {Action::Run,
           {Clip::Loop, 8, kRunMilliseconds, hasEngine ? "Engine" : "Wheels", doing(battery, &Battery::running)}},

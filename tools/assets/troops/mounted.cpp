@@ -5,6 +5,9 @@
 namespace troops {
 namespace {
 
+constexpr int kGallopSpeed = 210;
+constexpr int kGallopMilliseconds = 440;
+
 /// A person on a mount.
 struct Team {
     Mount mount;
@@ -31,7 +34,7 @@ struct Team {
     Frame posed(const Gait& gait, Pose pose) const
     {
         pose.stance.lean += gait.rear;
-        return withRider(gait, person->posed(aboard(pose), gait.time, gait.isRunning ? 1 : 0.35F));
+        return withRider(gait, person->posed(aboard(pose), gait.time, gait.isRunning() ? 1 : 0.35F));
     }
 
     Frame standing(float time) const
@@ -42,7 +45,7 @@ struct Team {
     Frame running(float time) const
     {
         const Pose pose{{.lean = 16 + 6 * wave(time)}, person->drill().carry};
-        return posed({.time = time, .isRunning = true}, pose)
+        return posed({.time = time, .stride = groundCovered(kGallopSpeed, kGallopMilliseconds) / mount.size}, pose)
             .add(plume(Tint::Smoke, {-70, 0, 10}, 26, time, 0.35F), at(-50, 0, 8));
     }
 

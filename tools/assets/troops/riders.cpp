@@ -12,7 +12,7 @@ constexpr std::uint32_t kGrey = 0xc8c8c8;
 constexpr std::uint32_t kSeal = 0x58382a;
 constexpr std::uint32_t kRaven = 0x38343a;
 
-Mount chariotBehind(const Beast& horse, const std::vector<float>& places, const Material& trim)
+Mount chariotBehind(const Beast& horse, const Material& trim)
 {
     const auto rim = [](float from, float to, float radius) {
         return surface(10, 1, [=](float round, float up) {
@@ -26,17 +26,20 @@ Mount chariotBehind(const Beast& horse, const std::vector<float>& places, const 
 
     const auto carrying = [=](const Gait& gait) {
         constexpr float kAxle = 38;
-        const float jolt = gait.isRunning ? 2 * wave(2 * gait.time) : 0;
+        constexpr float kHorseSize = 0.82F;
+        const float jolt = gait.isRunning() ? 2 * wave(2 * gait.time) : 0;
         const Transform frame = at(-88, 0) * toppled(gait.fall, 46, 60) * at(0, 0, kAxle);
-        const Model wheels = piece(rod({0, 0, 0}, {0, 46, 0}, 3, 3), wood())
-                                 .add(wheel(kAxle, 6, trim), at(0, 46) * pitched(gait.isRunning ? 180 * gait.time : 0));
+        const Model wheels =
+            piece(rod({0, 0, 0}, {0, 46, 0}, 3, 3), wood())
+                .add(wheel(kAxle, 6, trim), at(0, 46) * pitched(gait.isRunning() ? 180 * gait.time : 0));
         Model model;
         model.add(car, frame * at(4, 0, 4 + jolt)).add(paired(wheels), frame);
-        for (const float place : places) {
+        for (const float side : kBothSides) {
             Gait own = gait;
-            own.time += place / 300;
+            own.time += 0.08F * side;
+            own.stride /= kHorseSize;
             own.rear *= 0.7F;
-            model.add(horse(own).model, at(52, place) * scaled(0.82F));
+            model.add(horse(own).model, at(52, 26 * side) * scaled(kHorseSize));
         }
         return Carrying{model, frame * at(0, 0, 90 + jolt)};
     };
@@ -46,7 +49,7 @@ Mount chariotBehind(const Beast& horse, const std::vector<float>& places, const 
 Design chariot()
 {
     return cavalry(
-        chariotBehind(horse(kSeal, kBlackHair), {-26, 26}, wood()),
+        chariotBehind(horse(kSeal, kBlackHair), wood()),
         {.headgear = helmet(bronze()).add(beard(kBlackHair)), .chest = leather(), .skirt = livery(), .cape = livery()},
         horseSpear(205, bronze()));
 }
@@ -56,7 +59,7 @@ Design chariotArcher()
     Beast plumed = horse(0xf0ece4, 0xd8d0c0);
     plumed.head.add(tuft(0), at(36, 0, 68) * scaled(1.4F));
     const Model headcloth = helmet(livery()).add(neckGuard(linen().with(striped({0, 0, 1}, 9, livery()))));
-    return cavalry(chariotBehind(plumed, {-26, 26}, gold()),
+    return cavalry(chariotBehind(plumed, gold()),
                    {.skin = brownSkin(),
                     .headgear = headcloth,
                     .belt = gold(),

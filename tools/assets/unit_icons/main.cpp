@@ -106,7 +106,11 @@ void makeParade(const kit::Workshop& workshop)
     const auto portraits = kit::parallelMap(count, [&](int index) {
         return troops::portraitOf(all[index].name, {180, 180}, colourOf(index));
     });
-    workshop.writeContactSheet("parade", kit::contactSheet(onMap, 10));
+    const kit::Image parade = kit::contactSheet(onMap, 10);
+    // Zoomed out, the game shows every other pixel.
+    const auto everyOther = [&](int x, int y) { return parade(2 * x, 2 * y); };
+    workshop.writeContactSheet("parade", parade);
+    workshop.writeContactSheet("parade_far", kit::Image::from({parade.width() / 2, parade.height() / 2}, everyOther));
     workshop.writeContactSheet("portraits", kit::contactSheet(portraits, 10, kit::rgb(0xdcc79b)));
 }
 
