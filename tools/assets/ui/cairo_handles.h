@@ -1,10 +1,12 @@
 #pragma once
 
+#include "assets/ui/paint.h"
+
 #include <cairo.h>
 
 #include <memory>
 
-// Owners of Cairo's objects, for the kit's own sources.
+// Owners of Cairo's objects, for sources that call it themselves.
 
 namespace ui {
 
@@ -26,5 +28,8 @@ inline Context contextOfSize(int width, int height)
     const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
     return Context(cairo_create(surface.get()));
 }
+
+/// The paint, stretched over a box.
+Pattern patternOf(const Paint& paint, const Box& box);
 
 } // namespace ui

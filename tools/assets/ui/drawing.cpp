@@ -51,24 +51,6 @@ void paintPixels(cairo_t* context, Packed pixels, base::Point at)
     cairo_restore(context);
 }
 
-Pattern patternOf(const Paint& paint, const Box& box)
-{
-    Pattern pattern(
-        paint.kind == Paint::Kind::Radial
-            ? cairo_pattern_create_radial(paint.from.x, paint.from.y, 0, paint.from.x, paint.from.y, paint.to.x)
-            : cairo_pattern_create_linear(paint.from.x, paint.from.y, paint.to.x, paint.to.y));
-    const auto steps = static_cast<double>(std::max<std::size_t>(paint.inks.size() - 1, 1));
-    for (int stop = 0; const Ink& ink : paint.inks) {
-        cairo_pattern_add_color_stop_rgba(pattern.get(), stop++ / steps, (ink.rgb >> 16) / 255.0,
-                                          (ink.rgb >> 8 & 0xFF) / 255.0, (ink.rgb & 0xFF) / 255.0, ink.alpha);
-    }
-    cairo_matrix_t toShares;
-    cairo_matrix_init_scale(&toShares, 1 / std::max(box.width(), 1.0F), 1 / std::max(box.height(), 1.0F));
-    cairo_matrix_translate(&toShares, -box.left, -box.top);
-    cairo_pattern_set_matrix(pattern.get(), &toShares);
-    return pattern;
-}
-
 /// Lets `setSource` through the shape, touching no pixel outside `reach`.
 void paintThrough(cairo_t* context, const Shape& shape, float lineWidth, const base::Rect& reach,
                   const std::function<void()>& setSource)
@@ -90,6 +72,24 @@ float alphaAt(const kit::Image& image, int x, int y)
 }
 
 } // namespace
+
+Pattern patternOf(const Paint& paint, const Box& box)
+{
+    Pattern pattern(
+        paint.kind == Paint::Kind::Radial
+            ? cairo_pattern_create_radial(paint.from.x, paint.from.y, 0, paint.from.x, paint.from.y, paint.to.x)
+            : cairo_pattern_create_linear(paint.from.x, paint.from.y, paint.to.x, paint.to.y));
+    const auto steps = static_cast<double>(std::max<std::size_t>(paint.inks.size() - 1, 1));
+    for (int stop = 0; const Ink& ink : paint.inks) {
+        cairo_pattern_add_color_stop_rgba(pattern.get(), stop++ / steps, (ink.rgb >> 16) / 255.0,
+                                          (ink.rgb >> 8 & 0xFF) / 255.0, (ink.rgb & 0xFF) / 255.0, ink.alpha);
+    }
+    cairo_matrix_t toShares;
+    cairo_matrix_init_scale(&toShares, 1 / std::max(box.width(), 1.0F), 1 / std::max(box.height(), 1.0F));
+    cairo_matrix_translate(&toShares, -box.left, -box.top);
+    cairo_pattern_set_matrix(pattern.get(), &toShares);
+    return pattern;
+}
 
 Drawing::Drawing(base::Size size)
     : m_size(size), m_context(contextOfSize(size.width, size.height).release(), cairo_destroy)

@@ -36,6 +36,8 @@ public:
     void within(const Shape& shape, const std::function<void()>& paint);
 
     kit::Image image() const;
+    /// For ways of drawing that are built on this one.
+    cairo_t* context() const { return m_context.get(); }
 
 private:
     /// `inked` gets the shape's coverage, blurred and moved, and says what to draw in each pixel.

@@ -60,25 +60,27 @@ Path& Path::add(const Path& other)
     return *this;
 }
 
-Path Path::moved(Vec2 by) const
+Path Path::mapped(const std::function<Vec2(Vec2)>& place) const
 {
     Path result = *this;
     for (Figure& figure : result.m_figures) {
         for (Vec2& point : figure.points)
-            point += by;
+            point = place(point);
     }
     return result;
+}
+
+Path Path::moved(Vec2 by) const
+{
+    return mapped([&](Vec2 point) { return point + by; });
 }
 
 Path Path::turned(float degrees, Vec2 about) const
 {
     const Vec2 axis = kit::heading(kit::radians(degrees));
-    Path result = *this;
-    for (Figure& figure : result.m_figures) {
-        for (Vec2& point : figure.points)
-            point = about + axis * (point.x - about.x) + kit::perpendicular(axis) * (point.y - about.y);
-    }
-    return result;
+    return mapped([&](Vec2 point) {
+        return about + axis * (point.x - about.x) + kit::perpendicular(axis) * (point.y - about.y);
+    });
 }
 
 Box Path::bounds() const

@@ -2,6 +2,7 @@
 
 #include "assets/ui/box.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     Path& close();
     Path& add(const Path& other);
 
+    /// With each point put where `place` says.
+    Path mapped(const std::function<Vec2(Vec2)>& place) const;
     Path moved(Vec2 by) const;
     /// Clockwise.
     Path turned(float degrees, Vec2 about) const;
