@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-// The still portraits of the nations' leaders.
+// The portraits of the nations' leaders.
 
 namespace interface {
 
@@ -37,5 +37,9 @@ constexpr base::Rect leaderPortraitCell(int era, int expression)
 {
     return base::Rect::at(115 * era, 115 * expression, 114, 114);
 }
+
+/// The animated heads, whose files the races name.
+inline constexpr base::Size kLeaderHeadSize{200, 240};
+inline constexpr int kLeaderHeadPoses = 110;
 
 } // namespace interface

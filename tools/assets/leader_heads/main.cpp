@@ -34,9 +34,11 @@ constexpr std::array kBlinks{12, 22, 80, 100};
 
 Expression expressionAt(int pose)
 {
-    const auto next = std::find_if(kKeyframes.begin() + 1, kKeyframes.end(), [&](const Keyframe& key) { return key.pose >= pose; });
+    const auto next =
+        std::find_if(kKeyframes.begin() + 1, kKeyframes.end(), [&](const Keyframe& key) { return key.pose >= pose; });
     const Keyframe& last = *(next - 1);
-    Expression expression = blend(last.expression, next->expression, float(pose - last.pose) / (next->pose - last.pose));
+    Expression expression =
+        blend(last.expression, next->expression, float(pose - last.pose) / (next->pose - last.pose));
 
     // At rest the head drifts over a dozen poses, and this sway keeps it alive there.
     expression.turn += 0.16F * std::sin(0.2F * pose);
@@ -92,6 +94,7 @@ int main(int argc, char** argv)
 {
     std::vector<kit::Job> jobs{{"gallery", makeGallery}};
     for (int era = 0; era < core::kEraCount; ++era)
-        jobs.push_back({"era" + std::to_string(era), [era](const kit::Workshop& workshop) { makeHeads(workshop, era); }});
+        jobs.push_back(
+            {"era" + std::to_string(era), [era](const kit::Workshop& workshop) { makeHeads(workshop, era); }});
     return kit::runFamily(argc, argv, "Makes the leaders' animated heads.", jobs);
 }

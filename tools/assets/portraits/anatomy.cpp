@@ -29,18 +29,29 @@ void modelSkin(const Brush& brush, const Sitter& sitter, const Path& outline)
     const Ink dark = skinShade(face);
 
     brush.washAround(outline.moved({0.5F, -1.5F}), dark.faded(0.5F), 3.5F);
-    brush.wash(blob({{17, -50}, {25, -27}, {25, -12}, {27, -1}, {29, 9}, {26 - 6 * hollow, 23}, {19, 38}, {9, 54},
-                     {20, 64}, {52, 30}, {50, -44}}),
+    brush.wash(blob({{17, -50},
+                     {25, -27},
+                     {25, -12},
+                     {27, -1},
+                     {29, 9},
+                     {26 - 6 * hollow, 23},
+                     {19, 38},
+                     {9, 54},
+                     {20, 64},
+                     {52, 30},
+                     {50, -44}}),
                dark.faded(0.62F), face.isWoman ? 4 : 2.8F);
     brush.wash(oval({-7, -22}, 16, 8), skinLight(face).faded(0.6F), 4.5F);
     brush.wash(oval({-2, 46 + 3 * sitter.expression.gape}, 6, 3), skinLight(face).faded(0.45F), 2);
     for (const float side : kSides) {
         const Vec2 eye = eyeAt(face, side);
         const float socket = (side > 0 ? 0.5F : 0.36F) * firmness * (0.5F + 0.5F * face.nose.bridge);
-        brush.wash(blob(onSide(side, {{5, -7}, {15, -8}, {26, -5}, {23, 2}, {14, 5.5}, {6.5, 3}})), dark.faded(socket), 2.2F);
+        brush.wash(blob(onSide(side, {{5, -7}, {15, -8}, {26, -5}, {23, 2}, {14, 5.5}, {6.5, 3}})), dark.faded(socket),
+                   2.2F);
         brush.wash(oval({side * 20, 17 - lift}, 9, 6.5F),
                    kBlush.faded((face.isWoman ? 0.2F : 0.12F) + 0.3F * sitter.expression.flush), 4);
-        brush.wash(oval({eye.x + side * 3 - 2, 10.5F - lift}, 7, 3.2F), skinLight(face).faded(side > 0 ? 0.25F : 0.55F), 2.4F);
+        brush.wash(oval({eye.x + side * 3 - 2, 10.5F - lift}, 7, 3.2F), skinLight(face).faded(side > 0 ? 0.25F : 0.55F),
+                   2.4F);
         brush.wash(taper(onSide(side, {{33, 14}, {26, 24}, {22, 38}}), 6), dark.faded(0.4F * hollow * firmness), 2.6F);
     }
     brush.wash(oval({0, -6}, 30, 26), kBlush.faded(0.16F * sitter.expression.flush), 8);
@@ -63,13 +74,17 @@ void paintCreases(const Brush& brush, const Sitter& sitter)
     const Vec2 corner = mouthCorner(sitter);
 
     for (const float y : {-19.0F, -23.5F})
-        crease(spread({{0, y - 1.5F * worry + frown}, {9, y - 0.6F}, {20, y + 1}}), 0.6F * years - 0.15F + 0.35F * worry * firmness);
+        crease(spread({{0, y - 1.5F * worry + frown}, {9, y - 0.6F}, {20, y + 1}}),
+               0.6F * years - 0.15F + 0.35F * worry * firmness);
     for (const float side : kSides) {
         const float eye = eyeAt(face, 1).x;
         const float nose = 7.5F * face.nose.width;
         crease(onSide(side, {{2, -15}, {2.4, -9}, {4, -3}}), 0.8F * frown + 0.3F * years - 0.1F, 1.5F);
-        crease(onSide(side, {{nose - 1, noseBase(face) - 7}, {corner.x + 1.5F, 26}, corner + Vec2{3.5, 1}, corner + Vec2{2.5, 8}}),
-               0.6F * years + firmness * (0.4F * std::abs(mood.smile) + 0.3F * mood.snarl), 2);
+        crease(
+            onSide(
+                side,
+                {{nose - 1, noseBase(face) - 7}, {corner.x + 1.5F, 26}, corner + Vec2{3.5, 1}, corner + Vec2{2.5, 8}}),
+            0.6F * years + firmness * (0.4F * std::abs(mood.smile) + 0.3F * mood.snarl), 2);
         crease(onSide(side, {{eye - 6, 4}, {eye, 7.5}, {eye + 8, 5.5}}), 0.7F * years + 0.25F * mood.squint - 0.1F);
         for (const float fan : {-1.5F, 3.0F})
             crease(onSide(side, {{eye + 8.5F, 0.5F}, {eye + 15, fan}}), 0.6F * years + 0.3F * mood.squint - 0.2F, 1);
@@ -140,7 +155,8 @@ void paintTorso(const Brush& brush, const Face& face)
     const Ink dark = skinShade(face);
     brush.fill(torso, skinShade(face, 0.08F), [&] {
         brush.washAround(torso.moved({-8, 0}), dark.faded(0.6F), 4);
-        brush.wash(blob({{-24, 30}, {-19, 50}, {-4, 61 * face.skull.length}, {10, 66}, {24, 60}, {24, 30}}), dark.faded(0.75F), 2.2F);
+        brush.wash(blob({{-24, 30}, {-19, 50}, {-4, 61 * face.skull.length}, {10, 66}, {24, 60}, {24, 30}}),
+                   dark.faded(0.75F), 2.2F);
         for (const float side : kSides) {
             brush.wash(taper(onSide(side, {{16, 54}, {10, 68}, {4, 78}}), 2.5F), dark.faded(0.25F), 1.4F);
             brush.wash(taper(onSide(side, {{4, 81}, {18, 80}, {42, 78}}), 2.5F), dark.faded(0.4F), 1.2F);

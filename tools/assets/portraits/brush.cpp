@@ -13,11 +13,13 @@ void setInk(cairo_t* context, Ink ink)
 
 void cover(cairo_t* context, const Path& shape, const Paint& paint, float lineWidth)
 {
+    cairo_save(context);
     if (paint.inks.size() == 1)
         setInk(context, paint.inks.front());
     else
         cairo_set_source(context, ui::patternOf(paint, shape.bounds()).get());
     shape.cover(context, lineWidth);
+    cairo_restore(context);
 }
 
 /// A Gaussian over the values that lie `stride` apart, in 256ths.
@@ -106,10 +108,12 @@ void Brush::fill(const Path& shape, const Paint& paint, const std::function<void
 
 void Brush::apart(const std::function<void()>& paint) const
 {
+    cairo_save(m_context);
     cairo_push_group(m_context);
     paint();
     cairo_pop_group_to_source(m_context);
     cairo_paint(m_context);
+    cairo_restore(m_context);
 }
 
 void Brush::soften(const Path& shape, Ink ink, float blur, bool isInverted) const
@@ -136,10 +140,11 @@ void Brush::soften(const Path& shape, Ink ink, float blur, bool isInverted) cons
         std::transform(values.begin(), values.end(), values.begin(), [](std::uint8_t value) { return 255 - value; });
     cairo_surface_mark_dirty(mask.get());
 
+    cairo_save(m_context);
     setInk(m_context, ink);
     cairo_set_operator(m_context, CAIRO_OPERATOR_ATOP);
     cairo_mask_surface(m_context, mask.get(), area.left, area.top);
-    cairo_set_operator(m_context, CAIRO_OPERATOR_OVER);
+    cairo_restore(m_context);
 }
 
 } // namespace portraits

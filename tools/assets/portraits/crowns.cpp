@@ -113,7 +113,9 @@ Article flutedCrown(float height)
         const Line base = browRing(-32);
         const Line rim = browRing(-30 - height, 42);
         for (const Vec2 at : sampled(browRing(-30 - height, 36), 5))
-            metal(brush, ui::polygon(shifted({{-6, 3}, {-6, -3}, {-3, -3}, {-3, -7}, {3, -7}, {3, -3}, {6, -3}, {6, 3}}, at)), kGilt);
+            metal(brush,
+                  ui::polygon(shifted({{-6, 3}, {-6, -3}, {-3, -3}, {-3, -7}, {3, -7}, {3, -3}, {6, -3}, {6, 3}}, at)),
+                  kGilt);
         metal(brush, between(rim, base), kGilt, [&] {
             for (int flute = 0; flute < kFlutes; ++flute) {
                 const float at = (flute + 0.5F) / kFlutes;
@@ -163,7 +165,9 @@ Article beadedBoard(Ink stones)
 
 Article hairpins(Ink stones)
 {
-    return {.behind = [=](const Brush& brush, const Sitter&) {
+    return {
+        .behind =
+            [=](const Brush& brush, const Sitter&) {
                 for (const float side : kSides) {
                     for (const Vec2 end : {Vec2{side * 40, -74}, Vec2{side * 52, -55}}) {
                         wire(brush, ui::line({{side * 16, 0.4F * end.y - 31}, end}), kGilt, 1.8F);
@@ -173,7 +177,8 @@ Article hairpins(Ink stones)
                     bead(brush, {side * 52, -22}, 2.6F, stones);
                 }
             },
-            .front = [=](const Brush& brush, const Sitter&) {
+        .front =
+            [=](const Brush& brush, const Sitter&) {
                 for (const float angle : {-62.0F, 62.0F, -32.0F, 32.0F, 0.0F})
                     metal(brush, leaf({0, -40}, {0, -66 + std::abs(angle) / 12}, 8.5F).turned(angle, {0, -40}), kGilt);
                 jewel(brush, {0, -45}, 3.8F, stones);

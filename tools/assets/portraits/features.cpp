@@ -28,7 +28,8 @@ Lids lidsOf(const Sitter& sitter, float side)
     for (std::size_t i = 0; i < kAcross.size(); ++i) {
         const float across = kAcross[i];
         const auto at = [&](float y) {
-            return eyeAt(sitter.face, side) + eyes.size * Vec2{side * across, y + 0.6F - across * (0.06F + 0.13F * eyes.slant)};
+            return eyeAt(sitter.face, side) +
+                   eyes.size * Vec2{side * across, y + 0.6F - across * (0.06F + 0.13F * eyes.slant)};
         };
         const float lower = kLowerArch[i] * (2.4F * eyes.opening - 2 * mood.squint + std::max(mood.lids, 0.0F));
         // The lid slopes as the brow above it does.
@@ -47,7 +48,8 @@ void paintEye(const Brush& brush, const Sitter& sitter, float side)
     const Face& face = sitter.face;
     const Lids lids = lidsOf(sitter, side);
     const Expression& mood = sitter.expression;
-    const Vec2 pupil = eyeAt(face, side) + Vec2{2.4F * mood.gaze.x - 1.3F * mood.turn, 1.4F * mood.gaze.y - 0.6F - 0.6F * mood.nod};
+    const Vec2 pupil =
+        eyeAt(face, side) + Vec2{2.4F * mood.gaze.x - 1.3F * mood.turn, 1.4F * mood.gaze.y - 0.6F - 0.6F * mood.nod};
     const float radius = 3.45F * face.eyes.size;
 
     brush.fill(between(lids.crease, lids.upper), skinShade(face, 0.5F + face.eyes.kohl).faded(0.35F));
@@ -85,7 +87,8 @@ void paintBrow(const Brush& brush, const Sitter& sitter, float side)
                                {0, face.isWoman ? -0.9F : 0});
     const float weight = face.brows.weight * (face.isWoman ? 2.1F : 3.2F);
     const Ink ink = shade(face.hair, 0.45F);
-    brush.wash(ribbon(shifted(spine, {0, 0.8F}), {weight, weight, 0.6F * weight}), skinShade(face, 1.3F).faded(0.4F), 1);
+    brush.wash(ribbon(shifted(spine, {0, 0.8F}), {weight, weight, 0.6F * weight}), skinShade(face, 1.3F).faded(0.4F),
+               1);
     brush.fill(ribbon(spine, {0.8F * weight, weight, 0.85F * weight, 0.25F}),
                Paint(Paint::Kind::Linear, {0.5F - side / 2, 0}, {0.5F - side / 4, 0}, {ink.faded(0.6F), ink}));
 }
@@ -102,20 +105,30 @@ void paintNose(const Brush& flat, const Sitter& sitter)
     const Brush point = flat.moved({reach, 0});
     const Ink dark = skinShade(face);
 
-    brush.wash(blob({{3.5, -5}, {2.4F + nose.hook + 0.4F * reach, 6}, {3 + 0.6F * reach, base - 7}, {wing - 2, base - 2},
-                     {wing + 2.5F, base - 2}, {wing, base - 11}, {6.5, 2}}),
+    brush.wash(blob({{3.5, -5},
+                     {2.4F + nose.hook + 0.4F * reach, 6},
+                     {3 + 0.6F * reach, base - 7},
+                     {wing - 2, base - 2},
+                     {wing + 2.5F, base - 2},
+                     {wing, base - 11},
+                     {6.5, 2}}),
                dark.faded(0.25F + 0.33F * nose.bridge), 1.2F);
-    brush.wash(taper({{-4, -3}, {-4.2F - nose.hook, 8}, {-wing + 0.5F, base - 3}}, 2.6F), dark.faded(0.24F * nose.bridge), 1.2F);
-    brush.wash(blob({{-wing + 1, base - 1.5F}, {0, tip - 2.4F}, {wing, base - 2}, {wing - 1, base + 1.6F}, {2, tip + 3}}),
-               dark.faded(0.6F), 1);
+    brush.wash(taper({{-4, -3}, {-4.2F - nose.hook, 8}, {-wing + 0.5F, base - 3}}, 2.6F),
+               dark.faded(0.24F * nose.bridge), 1.2F);
+    brush.wash(
+        blob({{-wing + 1, base - 1.5F}, {0, tip - 2.4F}, {wing, base - 2}, {wing - 1, base + 1.6F}, {2, tip + 3}}),
+        dark.faded(0.6F), 1);
     point.wash(oval({0, tip - 5}, 0.7F * wing, 3.5F), Ink(0xd8483c, 0.14F), 2);
-    point.wash(taper({{-0.8F - reach, -4}, {-0.9F, 7}, {-0.8F, tip - 5}}, 2.6F), skinLight(face).faded(0.75F * nose.bridge), 0.9F);
+    point.wash(taper({{-0.8F - reach, -4}, {-0.9F, 7}, {-0.8F, tip - 5}}, 2.6F),
+               skinLight(face).faded(0.75F * nose.bridge), 0.9F);
     point.wash(oval({-1, tip - 5.6F}, 0.33F * wing, 1.8F), skinLight(face).faded(0.85F), 0.9F);
     for (const float side : kSides) {
-        brush.fill(taper(onSide(side, {{wing - 1.6F, base - 7}, {wing + 0.2F, base - 3.2F}, {wing - 1.6F, base - 0.2F}}), 1),
-                   skinShade(face, 1.25F).faded(side > 0 ? 0.75F : 0.55F));
-        brush.fill(taper(onSide(side, {{wing - 1.4F, base - 0.9F}, {0.55F * wing, base - 1.4F}, {1.2F, tip + 0.2F}}), 1.8F),
-                   skinShade(face, 1.6F).faded(0.85F));
+        brush.fill(
+            taper(onSide(side, {{wing - 1.6F, base - 7}, {wing + 0.2F, base - 3.2F}, {wing - 1.6F, base - 0.2F}}), 1),
+            skinShade(face, 1.25F).faded(side > 0 ? 0.75F : 0.55F));
+        brush.fill(
+            taper(onSide(side, {{wing - 1.4F, base - 0.9F}, {0.55F * wing, base - 1.4F}, {1.2F, tip + 0.2F}}), 1.8F),
+            skinShade(face, 1.6F).faded(0.85F));
     }
 }
 
@@ -131,17 +144,19 @@ Lips lipsOf(const Sitter& sitter)
 {
     const Expression& mood = sitter.expression;
     const Vec2 corner = mouthCorner(sitter);
-    const float full = sitter.face.mouth.fullness * (1 + 0.2F * mood.pout - 0.18F * std::abs(mood.smile) - 0.15F * mood.snarl);
+    const float full =
+        sitter.face.mouth.fullness * (1 + 0.2F * mood.pout - 0.18F * std::abs(mood.smile) - 0.15F * mood.snarl);
     const float middle = 34 + 0.9F * mood.smile - 1.2F * mood.gape - 1.4F * mood.snarl;
     const float gap = 9 * mood.gape + 4.6F * mood.snarl;
     const auto edge = [&](float centre, float near, float far) {
-        const auto at = [&](float share, float y) { return Vec2{share * corner.x, y + mix(middle, corner.y, share * share)}; };
+        const auto at = [&](float share, float y) {
+            return Vec2{share * corner.x, y + mix(middle, corner.y, share * share)};
+        };
         return spread({at(0, centre), at(0.24F, near), at(0.64F, far), corner});
     };
     const float lowerFar = gap * (0.72F - 0.25F * std::max(-mood.smile, 0.0F));
     return {edge(-2.3F * full, -3.1F * full, -1.9F * full - 0.6F * mood.snarl), edge(0.5F, 0, -0.6F * mood.snarl),
-            edge(0.5F + gap, 0.98F * gap, lowerFar),
-            edge(gap + 4.7F * full, gap + 4.5F * full, lowerFar + 3 * full)};
+            edge(0.5F + gap, 0.98F * gap, lowerFar), edge(gap + 4.7F * full, gap + 4.5F * full, lowerFar + 3 * full)};
 }
 
 void paintMouth(const Brush& brush, const Sitter& sitter)
@@ -157,13 +172,15 @@ void paintMouth(const Brush& brush, const Sitter& sitter)
     brush.wash(leaf({0, noseBase(face)}, along(lips.top, 0.5F) + Vec2{0, 1}, 2.6F), skinShade(face).faded(0.22F), 0.7F);
     brush.fill(between(lips.top, lips.bottom), ui::rightward({lit(ink, 0.25F), ink, shade(ink, 0.35F)}));
     brush.fill(between(lips.top, lips.upper), shade(ink, 0.6F).faded(0.7F));
-    brush.wash(oval(mix(along(lips.lower, 0.5F), lowest, 0.45F) - Vec2{1.5F, 0}, 3.6F, 0.8F), lit(ink, 1.8F).faded(0.6F), 0.6F);
+    brush.wash(oval(mix(along(lips.lower, 0.5F), lowest, 0.45F) - Vec2{1.5F, 0}, 3.6F, 0.8F),
+               lit(ink, 1.8F).faded(0.6F), 0.6F);
     if (mood.gape + mood.snarl > 0.01F) {
         brush.fill(between(lips.upper, lips.lower), kThroat, [&] {
             brush.fill(oval(along(lips.lower, 0.5F) + Vec2{0, 1}, 6, 3.2F), kTongue);
             const Paint enamel = ui::rightward({shade(kTeeth, 0.6F), kTeeth, kTeeth, shade(kTeeth, 0.9F)});
             brush.fill(between(shifted(lips.lower, {0, -2 * mood.snarl}), lips.bottom), enamel);
-            brush.fill(between(lips.top, shifted(lips.upper, {0, 3.2F - 0.6F * mood.snarl - 1.8F * mood.pout})), enamel);
+            brush.fill(between(lips.top, shifted(lips.upper, {0, 3.2F - 0.6F * mood.snarl - 1.8F * mood.pout})),
+                       enamel);
         });
     }
     brush.fill(ribbon(lips.upper, {0.9F, 1, 1, 1, 0.9F}), shade(ink, 1.35F).faded(0.9F));

@@ -103,7 +103,10 @@ Article shirt(Ink ink)
     return worn([=](const Brush& brush) {
         paintBodice(brush, closeNeckline(), ink);
         for (const float side : kSides)
-            piece(brush, blob(onSide(side, {{0, 72}, {0, 72}, {13, 64}, {20.5, 53}, {20.5, 53}, {24, 64}, {13, 84}, {13, 84}})), ink, 1.5F);
+            piece(
+                brush,
+                blob(onSide(side, {{0, 72}, {0, 72}, {13, 64}, {20.5, 53}, {20.5, 53}, {24, 64}, {13, 84}, {13, 84}})),
+                ink, 1.5F);
     });
 }
 
@@ -115,7 +118,8 @@ Article rollNeck(Ink ink)
         const Line bottom = spread({{0, 77}, {15, 74}, {24, 65}});
         piece(brush, between(top, bottom), ink, 3, [&] {
             for (int rib = 1; rib < 14; ++rib)
-                brush.stroke(ui::line({along(top, rib / 14.0F), along(bottom, rib / 14.0F)}), shade(ink).faded(0.3F), 0.8F);
+                brush.stroke(ui::line({along(top, rib / 14.0F), along(bottom, rib / 14.0F)}), shade(ink).faded(0.3F),
+                             0.8F);
         });
     });
 }
@@ -142,7 +146,8 @@ Article uniform(Ink ink, Ink collar)
         for (const float side : kSides) {
             for (const Vec2 top : sampled(onSide(side, {{56, 81}, {68, 85}, {79, 83}}), 9))
                 wire(brush, ui::line({top, top + Vec2{side * 2, 13}}), kGilt, 1.7F);
-            metal(brush, blob(onSide(side, {{36, 66}, {58, 71}, {75, 75}, {80, 83}, {68, 86}, {54, 80}, {34, 71}})), kGilt);
+            metal(brush, blob(onSide(side, {{36, 66}, {58, 71}, {75, 75}, {80, 83}, {68, 86}, {54, 80}, {34, 71}})),
+                  kGilt);
         }
         paintStandingCollar(brush, collar, kGilt);
     });
@@ -171,7 +176,8 @@ Article necktie(Ink ink)
     return worn([=](const Brush& brush) {
         piece(brush, ui::polygon({{-2.5, 79}, {2.5, 79}, {8, 130}, {-8, 130}}), ink, 1.5F, [&] {
             for (int stripe = 0; stripe < 7; ++stripe)
-                brush.stroke(ui::line({{-9, 89 + 7.0F * stripe}, {9, 80 + 7.0F * stripe}}), lit(ink, 1.6F).faded(0.6F), 1.2F);
+                brush.stroke(ui::line({{-9, 89 + 7.0F * stripe}, {9, 80 + 7.0F * stripe}}), lit(ink, 1.6F).faded(0.6F),
+                             1.2F);
         });
         piece(brush, ui::polygon({{0, 71.5}, {5, 75}, {3, 82}, {-3, 82}, {-5, 75}}), ink, 1.5F);
     });
@@ -200,9 +206,11 @@ Article jacket(Ink ink)
 {
     return worn([=](const Brush& brush) {
         for (const float side : kSides) {
-            piece(brush, coatHalf(side, {{22, 58}, {21, 78}, {11, 108}, {-2, 140}}), side > 0 ? shade(ink, 0.15F) : ink, 5,
-                  [&] { paintSleeve(brush, ink, side); });
-            piece(brush, ui::polygon(onSide(side, {{21.5, 56}, {31, 64}, {39, 82}, {31, 87}, {40, 91}, {0, 140}, {12, 105}, {20, 80}})),
+            piece(brush, coatHalf(side, {{22, 58}, {21, 78}, {11, 108}, {-2, 140}}), side > 0 ? shade(ink, 0.15F) : ink,
+                  5, [&] { paintSleeve(brush, ink, side); });
+            piece(brush,
+                  ui::polygon(onSide(
+                      side, {{21.5, 56}, {31, 64}, {39, 82}, {31, 87}, {40, 91}, {0, 140}, {12, 105}, {20, 80}})),
                   lit(ink, 0.2F), 1.5F);
         }
     });
@@ -214,7 +222,9 @@ Article drape(Ink ink, Ink border)
         const Line edge{{27, 62}, {20, 84}, {-12, 108}, {-62, 128}};
         piece(brush, between(edge, {{27, 62}, {66, 75}, {85, 95}, {92, 150}}), ink, 6, [&] {
             for (const float step : {13.0F, 24.0F, 35.0F, 46.0F})
-                fold(brush, {{27 + step, 62 + 0.35F * step}, {20 + step, 86 + 0.4F * step}, {-12 + step, 110 + 0.5F * step}}, ink, 3.4F);
+                fold(brush,
+                     {{27 + step, 62 + 0.35F * step}, {20 + step, 86 + 0.4F * step}, {-12 + step, 110 + 0.5F * step}},
+                     ink, 3.4F);
             braidedBand(brush, shifted(edge, {3, 2}), 7, border, ink);
         });
         jewel(brush, {40, 74}, 3.6F, border);
@@ -240,7 +250,8 @@ Article furMantle(Ink ink, Ink pelt)
 {
     return worn([=](const Brush& brush) {
         for (const float side : kSides) {
-            piece(brush, coatHalf(side, {{26, 62}, {34, 84}, {32, 110}, {28, 140}}), ink, 6, [&] { paintBrocade(brush, kGilt); });
+            piece(brush, coatHalf(side, {{26, 62}, {34, 84}, {32, 110}, {28, 140}}), ink, 6,
+                  [&] { paintBrocade(brush, kGilt); });
             fur(brush, onSide(side, {{29, 61}, {41, 76}, {39, 96}, {32, 116}, {28, 136}}), 22, pelt);
         }
     });
@@ -275,7 +286,9 @@ Article ruff()
 Article broadCollar(Ink first, Ink second)
 {
     return worn([=](const Brush& brush) {
-        const auto row = [](float out) { return spread({{0, 76 + out}, {15 + 0.8F * out, 72 + 0.78F * out}, {23 + 1.1F * out, 63 + 0.42F * out}}); };
+        const auto row = [](float out) {
+            return spread({{0, 76 + out}, {15 + 0.8F * out, 72 + 0.78F * out}, {23 + 1.1F * out, 63 + 0.42F * out}});
+        };
         const Path whole = between(row(0), row(28));
         castShadow(brush, whole);
         metal(brush, whole, kGilt);

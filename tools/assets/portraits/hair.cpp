@@ -54,8 +54,12 @@ Line beardEdge(const Sitter& sitter, float length, float width)
 {
     const Line jaw = jawLine(sitter);
     const float bottom = jaw.back().y + length;
-    return {jaw[0] + Vec2{0.5F, 0}, jaw[1] + Vec2{1.8F, 0}, jaw[2] + Vec2{3, 2},
-            {mix(jaw[2].x + 3, width, 0.55F), mix(jaw[2].y, bottom, 0.6F)}, {0.85F * width, bottom - 2.5F}, {0, bottom}};
+    return {jaw[0] + Vec2{0.5F, 0},
+            jaw[1] + Vec2{1.8F, 0},
+            jaw[2] + Vec2{3, 2},
+            {mix(jaw[2].x + 3, width, 0.55F), mix(jaw[2].y, bottom, 0.6F)},
+            {0.85F * width, bottom - 2.5F},
+            {0, bottom}};
 }
 
 /// The right half of a beard's upper edge, from the ear to below the lip.
@@ -99,7 +103,8 @@ Article caesarCut()
         for (const float x : {27.0F, -27.0F, 19.0F, -19.0F, 11.0F, -11.0F, 4.0F, -4.0F}) {
             const float end = -25 + x * x / 130;
             fallingTress(brush, {{0.3F * x - 3, -50}, {0.85F * x - 5, end - 13}, {x - 4.5F, end - 3}, {x - 3, end}},
-                         {{0.3F * x + 3, -50}, {0.85F * x + 5, end - 14}, {x + 4.5F, end - 5}, {x + 1, end - 0.5F}}, ink, 0.45F);
+                         {{0.3F * x + 3, -50}, {0.85F * x + 5, end - 14}, {x + 4.5F, end - 5}, {x + 1, end - 0.5F}},
+                         ink, 0.45F);
         }
     }};
 }
@@ -107,7 +112,8 @@ Article caesarCut()
 Article croppedHair()
 {
     return {.front = [](const Brush& brush, const Sitter& sitter) {
-        curls(brush, joined(spread({{0, -50}, {20, -46}, {33, -32}, {36, -14}, {34.5, 1}}), hairline(-31)), sitter.face.hair, 1.7F);
+        curls(brush, joined(spread({{0, -50}, {20, -46}, {33, -32}, {36, -14}, {34.5, 1}}), hairline(-31)),
+              sitter.face.hair, 1.7F);
     }};
 }
 
@@ -145,60 +151,74 @@ Article smoothHair()
 
 Article looseHair(float length, float wave)
 {
-    return {.behind = [=](const Brush& brush, const Sitter& sitter) { paintNape(brush, sitter.face, std::min(length, 80.0F)); },
-            .front = [=](const Brush& brush, const Sitter& sitter) {
-                Line outer{{0, -52}, {22, -48}, {37, -31}, {42, -6}};
-                Line inner{{0, -32}, {12, -28.5}, {24, -19}, {31.5, -3}};
-                for (const int bend : {1, 2, 3, 4}) {
-                    const float y = mix(-4.0F, length, bend / 4.0F);
-                    const float sway = wave * kSides[bend % 2];
-                    outer.emplace_back(bend < 4 ? 43 + 1.5F * bend + sway : 43, y - 2);
-                    inner.emplace_back(bend < 4 ? 34 - 1.2F * bend + 0.5F * (sway + wave) : 33, y + 1);
-                }
-                for (const float side : kSides)
-                    fallingTress(brush, onSide(side, outer), onSide(side, inner), sitter.face.hair, 0.22F);
-            }};
+    return {.behind = [=](const Brush& brush,
+                          const Sitter& sitter) { paintNape(brush, sitter.face, std::min(length, 80.0F)); },
+            .front =
+                [=](const Brush& brush, const Sitter& sitter) {
+                    Line outer{{0, -52}, {22, -48}, {37, -31}, {42, -6}};
+                    Line inner{{0, -32}, {12, -28.5}, {24, -19}, {31.5, -3}};
+                    for (const int bend : {1, 2, 3, 4}) {
+                        const float y = mix(-4.0F, length, bend / 4.0F);
+                        const float sway = wave * kSides[bend % 2];
+                        outer.emplace_back(bend < 4 ? 43 + 1.5F * bend + sway : 43, y - 2);
+                        inner.emplace_back(bend < 4 ? 34 - 1.2F * bend + 0.5F * (sway + wave) : 33, y + 1);
+                    }
+                    for (const float side : kSides)
+                        fallingTress(brush, onSide(side, outer), onSide(side, inner), sitter.face.hair, 0.22F);
+                }};
 }
 
 Article bob()
 {
     return {.behind = [](const Brush& brush, const Sitter& sitter) { paintNape(brush, sitter.face, 52); },
-            .front = [](const Brush& brush, const Sitter& sitter) {
-                fallingTress(brush, {{-2, -52}, {-22, -43}, {-30, -29}, {-32, -16}}, {{2, -52}, {22, -43}, {30, -29}, {32, -16}},
-                             sitter.face.hair, 0.5F);
-                for (const float side : kSides)
-                    fallingTress(brush, onSide(side, {{0, -53}, {24, -48}, {39, -28}, {44, 6}, {45, 32}, {39, 50}}),
-                                 onSide(side, {{0, -50}, {17, -42}, {27, -24}, {31.5, 4}, {31, 30}, {25, 49}}), sitter.face.hair, 0.3F);
-            }};
+            .front =
+                [](const Brush& brush, const Sitter& sitter) {
+                    fallingTress(brush, {{-2, -52}, {-22, -43}, {-30, -29}, {-32, -16}},
+                                 {{2, -52}, {22, -43}, {30, -29}, {32, -16}}, sitter.face.hair, 0.5F);
+                    for (const float side : kSides)
+                        fallingTress(brush, onSide(side, {{0, -53}, {24, -48}, {39, -28}, {44, 6}, {45, 32}, {39, 50}}),
+                                     onSide(side, {{0, -50}, {17, -42}, {27, -24}, {31.5, 4}, {31, 30}, {25, 49}}),
+                                     sitter.face.hair, 0.3F);
+                }};
 }
 
 Article topknot(float radius)
 {
-    return {.behind = [=](const Brush& brush, const Sitter& sitter) {
-                const Line half{{0.5F * radius, -44}, {radius, -47 - 0.7F * radius}, {0.7F * radius, -47 - 1.4F * radius}, {0, -47 - 1.65F * radius}};
-                tress(brush, onSide(-1, half), half, sitter.face.hair, 0.55F);
-            },
-            .front = [](const Brush& brush, const Sitter& sitter) {
-                combBack(brush, {{0, -52}, {20, -48}, {34, -34}, {38, -14}, {35, 3}}, sitter.face.hair);
-            }};
+    return {.behind =
+                [=](const Brush& brush, const Sitter& sitter) {
+                    const Line half{{0.5F * radius, -44},
+                                    {radius, -47 - 0.7F * radius},
+                                    {0.7F * radius, -47 - 1.4F * radius},
+                                    {0, -47 - 1.65F * radius}};
+                    tress(brush, onSide(-1, half), half, sitter.face.hair, 0.55F);
+                },
+            .front =
+                [](const Brush& brush, const Sitter& sitter) {
+                    combBack(brush, {{0, -52}, {20, -48}, {34, -34}, {38, -14}, {35, 3}}, sitter.face.hair);
+                }};
 }
 
 Article pompadour()
 {
-    return {.behind = [](const Brush& brush, const Sitter& sitter) { topknot(14).behind(brush.moved({0, -4}), sitter); },
-            .front = [](const Brush& brush, const Sitter& sitter) {
-                combBack(brush, {{0, -59}, {25, -55}, {43, -38}, {46, -15}, {36, 5}}, sitter.face.hair);
-            }};
+    return {.behind =
+                [](const Brush& brush, const Sitter& sitter) {
+                    topknot(14).behind(brush.moved({0, -4}), sitter);
+                },
+            .front =
+                [](const Brush& brush, const Sitter& sitter) {
+                    combBack(brush, {{0, -59}, {25, -55}, {43, -38}, {46, -15}, {36, 5}}, sitter.face.hair);
+                }};
 }
 
 Article braids(Ink ribbons)
 {
-    return {.beside = [=](const Brush& brush, const Sitter& sitter) {
-                for (const float side : kSides) {
-                    plait(brush, onSide(side, {{33, 4}, {35, 40}, {37, 72}, {35, 104}}), 10, 17, sitter.face.hair);
-                    cloth(brush, ui::rounded(Box::around({side * 35.5F, 97}, 10, 6), 2), ribbons, 1.5F);
-                }
-            },
+    return {.beside =
+                [=](const Brush& brush, const Sitter& sitter) {
+                    for (const float side : kSides) {
+                        plait(brush, onSide(side, {{33, 4}, {35, 40}, {37, 72}, {35, 104}}), 10, 17, sitter.face.hair);
+                        cloth(brush, ui::rounded(Box::around({side * 35.5F, 97}, 10, 6), 2), ribbons, 1.5F);
+                    }
+                },
             .front = paintSmoothHair};
 }
 
@@ -227,11 +247,13 @@ Article beard(float length, float width)
         brush.fill(whole, ink, [&] {
             const Line middle{{12, 28}, {12, 42}, mix(Vec2{12, 42}, edge[4], 0.5F), edge[4] + Vec2{-0.5F * width, 6}};
             for (const float side : kSides)
-                tress(brush, onSide(side, shifted({edge[0], edge[2], edge[3], edge[4] + Vec2{0, 3}}, {3, 0})), onSide(side, middle), ink, 0.45F);
+                tress(brush, onSide(side, shifted({edge[0], edge[2], edge[3], edge[4] + Vec2{0, 3}}, {3, 0})),
+                      onSide(side, middle), ink, 0.45F);
             tress(brush, onSide(-1, middle), middle, ink, 0.5F);
         });
         for (const Vec2 root : sampled(spread(reversed(top)), 46))
-            brush.fill(leaf(root + Vec2{0.03F * root.x, -2.4F}, root + Vec2{-0.02F * root.x, 4}, 1.3F), ink.faded(0.6F));
+            brush.fill(leaf(root + Vec2{0.03F * root.x, -2.4F}, root + Vec2{-0.02F * root.x, 4}, 1.3F),
+                       ink.faded(0.6F));
     }};
 }
 
@@ -244,7 +266,8 @@ Article curledBeard(float length, float width)
         // The curls are laid out on the face at rest, so that none comes or goes while it moves.
         const Expression rest{.gape = 0.2F};
         brush.fill(blob(outline), shade(sitter.face.hair, 0.4F));
-        curls(brush.moved({0, 3.5F * sitter.expression.gape}), beardOutline({sitter.face, rest}, length, width), sitter.face.hair, 2.7F);
+        curls(brush.moved({0, 3.5F * sitter.expression.gape}), beardOutline({sitter.face, rest}, length, width),
+              sitter.face.hair, 2.7F);
     }};
 }
 
@@ -270,9 +293,11 @@ Article moustache(float droop, float thickness)
 {
     return {.front = [=](const Brush& brush, const Sitter& sitter) {
         const Vec2 corner = mouthCorner(sitter);
-        const float lip = 31.4F + 0.6F * sitter.expression.smile - 1.4F * (sitter.expression.snarl + sitter.expression.gape);
+        const float lip =
+            31.4F + 0.6F * sitter.expression.smile - 1.4F * (sitter.expression.snarl + sitter.expression.gape);
         const Vec2 end = corner + Vec2{droop < 0 ? 9 : 4, droop};
-        const Line lower{{0.3F, lip - 0.8F}, {0.5F * corner.x, mix(lip, corner.y, 0.3F)}, corner + Vec2{0.5F, -1.2F}, end};
+        const Line lower{
+            {0.3F, lip - 0.8F}, {0.5F * corner.x, mix(lip, corner.y, 0.3F)}, corner + Vec2{0.5F, -1.2F}, end};
         const Line upper{lower[0] - Vec2{0, 0.8F * thickness}, lower[1] - Vec2{-0.5F, thickness},
                          lower[2] + thickness * Vec2{0.35F, -0.7F}, end};
         for (const float side : kSides)

@@ -13,7 +13,8 @@ Line hatEdge(float y, float radius = 38)
 /// A dome over the skull, whose top lies at `top`.
 Path dome(float top, float radius = 39)
 {
-    return between(spread({{0, top}, {0.55F * radius, top + 5}, {0.9F * radius, top + 18}, {radius, -23}}), hatEdge(-25, radius));
+    return between(spread({{0, top}, {0.55F * radius, top + 5}, {0.9F * radius, top + 18}, {radius, -23}}),
+                   hatEdge(-25, radius));
 }
 
 void hat(const Brush& brush, const Path& shape, Ink ink, const std::function<void()>& decorate = {})
@@ -35,23 +36,29 @@ Article nemes(Ink ink, Ink stripes)
             brush.fill(bands, stripes);
         });
     };
-    return {.behind = [=](const Brush& brush, const Sitter&) {
+    return {
+        .behind =
+            [=](const Brush& brush, const Sitter&) {
                 striped(brush, symmetric({{0, -50}, {36, -44}, {48, -28}, {68, 48}, {64, 62}, {36, 74}, {0, 70}}), 9);
                 brush.wash(oval({0, 40}, 34, 40), Ink(0x100818, 0.6F), 6);
             },
-            .beside = [=](const Brush& brush, const Sitter&) {
+        .beside =
+            [=](const Brush& brush, const Sitter&) {
                 for (const float side : kSides) {
-                    const Path lappet = blob(onSide(side, {{30, 10}, {42, 10}, {45, 60}, {42, 104}, {33, 109}, {25, 104}, {26, 60}}));
+                    const Path lappet =
+                        blob(onSide(side, {{30, 10}, {42, 10}, {45, 60}, {42, 104}, {33, 109}, {25, 104}, {26, 60}}));
                     castShadow(brush, lappet);
                     striped(brush, lappet, 6.5F);
                 }
             },
-            .front = [=](const Brush& brush, const Sitter&) {
+        .front =
+            [=](const Brush& brush, const Sitter&) {
                 const Line brow = spread({{0, -24}, {19, -22}, {31, -15}, {36, -3}});
                 const Line top = spread({{0, -55}, {24, -51}, {39, -36}, {40, -6}});
                 hat(brush, between(top, brow), ink, [&] {
                     for (int stripe = 0; stripe <= 10; ++stripe)
-                        brush.fill(ribbon({along(brow, stripe / 10.0F), along(top, stripe / 10.0F)}, {3.6F, 6}), stripes);
+                        brush.fill(ribbon({along(brow, stripe / 10.0F), along(top, stripe / 10.0F)}, {3.6F, 6}),
+                                   stripes);
                 });
                 metal(brush, ribbon(brow, {4, 5.5F, 4}), kGilt);
                 metal(brush, symmetric({{0, -50}, {3, -48}, {2.6, -45}, {5.6, -39}, {2, -29}, {0, -22}}), kGilt);
@@ -67,12 +74,16 @@ Article turban(Ink ink, float bulk)
                 point = mix(Vec2{std::clamp(point.x, -36.0F, 36.0F), std::max(point.y, -40.0F)}, point, bulk);
             return line;
         };
-        hat(brush, symmetric(swollen({{0, -69}, {27, -63}, {44, -43}, {44, -20}, {36, -8}, {22, -24}, {0, -32}})), shade(ink, 0.15F));
+        hat(brush, symmetric(swollen({{0, -69}, {27, -63}, {44, -43}, {44, -20}, {36, -8}, {22, -24}, {0, -32}})),
+            shade(ink, 0.15F));
         for (int turn = 3; turn >= 0; --turn) {
             for (const float side : kSides) {
                 const float rise = 9.5F * turn;
                 const float reach = std::array{37.0F, 43.0F, 45.0F, 41.0F}[turn];
-                const Line spine = swollen(onSide(side, {{reach, -5 - 1.15F * rise}, {0.68F * reach, -22 - rise}, {3, -32 - 0.95F * rise}, {-14, -37 - 0.8F * rise}}));
+                const Line spine = swollen(onSide(side, {{reach, -5 - 1.15F * rise},
+                                                         {0.68F * reach, -22 - rise},
+                                                         {3, -32 - 0.95F * rise},
+                                                         {-14, -37 - 0.8F * rise}}));
                 const Path winding = ribbon(spine, {5, 12.5F, 11, 2});
                 castShadow(brush, winding, 1.1F);
                 cloth(brush, winding, side > 0 ? shade(ink, 0.12F) : ink, 1.8F);
@@ -84,20 +95,22 @@ Article turban(Ink ink, float bulk)
 
 Article veil(Ink ink, Ink hem)
 {
-    return {.behind = [=](const Brush& brush, const Sitter&) {
-                brush.fill(symmetric({{0, -48}, {36, -26}, {44, 30}, {46, 80}, {0, 80}}), shade(ink, 0.9F));
-            },
-            .front = [=](const Brush& brush, const Sitter&) {
-                const Line inner = spread({{0, -35}, {19, -31}, {32, -13}, {36, 18}, {35, 55}, {42, 100}});
-                const Line outer = spread({{0, -56}, {25, -51}, {42, -27}, {49, 16}, {57, 58}, {72, 90}});
-                hat(brush, between(outer, inner), ink, [&] {
-                    for (const float side : kSides) {
-                        fold(brush, onSide(side, {{24, -40}, {39, -8}, {43, 44}, {52, 94}}), ink);
-                        fold(brush, onSide(side, {{44, 6}, {50, 52}, {62, 92}}), ink, 2);
-                    }
-                    wire(brush, curve(inner), hem, 4);
-                });
-            }};
+    return {.behind =
+                [=](const Brush& brush, const Sitter&) {
+                    brush.fill(symmetric({{0, -48}, {36, -26}, {44, 30}, {46, 80}, {0, 80}}), shade(ink, 0.9F));
+                },
+            .front =
+                [=](const Brush& brush, const Sitter&) {
+                    const Line inner = spread({{0, -35}, {19, -31}, {32, -13}, {36, 18}, {35, 55}, {42, 100}});
+                    const Line outer = spread({{0, -56}, {25, -51}, {42, -27}, {49, 16}, {57, 58}, {72, 90}});
+                    hat(brush, between(outer, inner), ink, [&] {
+                        for (const float side : kSides) {
+                            fold(brush, onSide(side, {{24, -40}, {39, -8}, {43, 44}, {52, 94}}), ink);
+                            fold(brush, onSide(side, {{44, 6}, {50, 52}, {62, 92}}), ink, 2);
+                        }
+                        wire(brush, curve(inner), hem, 4);
+                    });
+                }};
 }
 
 Article tallHat(Ink ink, Ink bands, float height, float top)
@@ -140,25 +153,36 @@ Article furHat(Ink ink, Ink pelt)
 
 Article brimmedHat(Ink ink, Ink band, float height, float brim)
 {
-    return {.behind = [=](const Brush& brush, const Sitter&) {
-                brush.fill(oval({0, -27}, brim - 1, 0.2F * brim), shade(ink, 0.9F));
-            },
-            .front = [=](const Brush& brush, const Sitter&) {
-                const float top = height > 38 ? 36 : 30;
-                const Path body = symmetric({{0, -32 - height}, {top - 5, -30.5F - height}, {top, -25 - height}, {34, -44}, {36, -28}, {0, -26}});
-                cloth(brush, body, ink, 6, [&] {
-                    brush.wash(taper({{-17, -32 - height}, {-16, -26}}, 9), lit(ink, 1.2F).faded(0.5F), 3);
-                    brush.fill(ribbon(hatEdge(-35, 42), {9, 9}), band);
-                });
-                hat(brush, between(spread({{0, -33}, {0.6F * brim, -32}, {brim, -30}}), spread({{0, -24}, {0.62F * brim, -24}, {brim, -27}})), ink);
-            }};
+    return {.behind =
+                [=](const Brush& brush, const Sitter&) {
+                    brush.fill(oval({0, -27}, brim - 1, 0.2F * brim), shade(ink, 0.9F));
+                },
+            .front =
+                [=](const Brush& brush, const Sitter&) {
+                    const float top = height > 38 ? 36 : 30;
+                    const Path body = symmetric({{0, -32 - height},
+                                                 {top - 5, -30.5F - height},
+                                                 {top, -25 - height},
+                                                 {34, -44},
+                                                 {36, -28},
+                                                 {0, -26}});
+                    cloth(brush, body, ink, 6, [&] {
+                        brush.wash(taper({{-17, -32 - height}, {-16, -26}}, 9), lit(ink, 1.2F).faded(0.5F), 3);
+                        brush.fill(ribbon(hatEdge(-35, 42), {9, 9}), band);
+                    });
+                    hat(brush,
+                        between(spread({{0, -33}, {0.6F * brim, -32}, {brim, -30}}),
+                                spread({{0, -24}, {0.62F * brim, -24}, {brim, -27}})),
+                        ink);
+                }};
 }
 
 Article bicorne(Ink ink, Ink cockade)
 {
     return {.front = [=](const Brush& brush, const Sitter&) {
         const Line top = spread({{0, -76}, {22, -69}, {45, -42}, {70, -20}});
-        hat(brush, between(top, spread({{0, -26}, {24, -25}, {48, -21}, {70, -18}})), ink, [&] { wire(brush, curve(top), kGilt, 6); });
+        hat(brush, between(top, spread({{0, -26}, {24, -25}, {48, -21}, {70, -18}})), ink,
+            [&] { wire(brush, curve(top), kGilt, 6); });
         wire(brush, ui::line({{12, -58}, {15, -30}, {19, -58}}), kGilt, 1.6F);
         blossom(brush, {15.5, -58}, 8, cockade);
     }};
@@ -180,10 +204,20 @@ Article peakedCap(Ink ink, Ink band)
 Article beret(Ink ink)
 {
     return {.front = [=](const Brush& brush, const Sitter&) {
-        hat(brush, blob({{-37, -25}, {-42, -42}, {-20, -58}, {16, -59}, {46, -44}, {52, -26}, {38, -20}, {16, -30}, {-14, -31}}), ink, [&] {
-            fold(brush, {{-30, -34}, {4, -39}, {42, -28}}, ink, 3);
-            fold(brush, {{8, -54}, {28, -47}, {42, -36}}, ink);
-        });
+        hat(brush,
+            blob({{-37, -25},
+                  {-42, -42},
+                  {-20, -58},
+                  {16, -59},
+                  {46, -44},
+                  {52, -26},
+                  {38, -20},
+                  {16, -30},
+                  {-14, -31}}),
+            ink, [&] {
+                fold(brush, {{-30, -34}, {4, -39}, {42, -28}}, ink, 3);
+                fold(brush, {{8, -54}, {28, -47}, {42, -36}}, ink);
+            });
     }};
 }
 
@@ -201,7 +235,17 @@ Article jesterCap(Ink first, Ink second)
 {
     return {.front = [=](const Brush& brush, const Sitter&) {
         for (const float side : kSides) {
-            hat(brush, blob(onSide(side, {{0, -27}, {0, -27}, {0, -52}, {24, -66}, {50, -58}, {60, -34}, {60, -34}, {44, -42}, {38, -23}, {38, -23}})),
+            hat(brush,
+                blob(onSide(side, {{0, -27},
+                                   {0, -27},
+                                   {0, -52},
+                                   {24, -66},
+                                   {50, -58},
+                                   {60, -34},
+                                   {60, -34},
+                                   {44, -42},
+                                   {38, -23},
+                                   {38, -23}})),
                 side < 0 ? first : second);
             bead(brush, {side * 60, -29}, 6, kGilt);
         }
@@ -211,13 +255,17 @@ Article jesterCap(Ink first, Ink second)
 
 Article pointedHelmet(Ink ink, Ink trim)
 {
-    return {.behind = [=](const Brush& brush, const Sitter&) {
-                cloth(brush, symmetric({{0, -40}, {39, -24}, {46, 20}, {52, 62}, {30, 72}, {0, 70}}), shade(ink, 0.7F), 5, [&] {
-                    for (int row = 0; row < 15; ++row)
-                        brush.stroke(curve(hatEdge(-18 + 6.0F * row, 56)), lit(ink).faded(0.55F), 1.2F);
-                });
+    return {
+        .behind =
+            [=](const Brush& brush, const Sitter&) {
+                cloth(brush, symmetric({{0, -40}, {39, -24}, {46, 20}, {52, 62}, {30, 72}, {0, 70}}), shade(ink, 0.7F),
+                      5, [&] {
+                          for (int row = 0; row < 15; ++row)
+                              brush.stroke(curve(hatEdge(-18 + 6.0F * row, 56)), lit(ink).faded(0.55F), 1.2F);
+                      });
             },
-            .front = [=](const Brush& brush, const Sitter&) {
+        .front =
+            [=](const Brush& brush, const Sitter&) {
                 const Path bowl = symmetric({{0, -76}, {0, -76}, {9, -63}, {29, -50}, {39, -24}, {39, -24}, {0, -26}});
                 castShadow(brush, bowl);
                 metal(brush, bowl, ink, [&] {
@@ -234,14 +282,20 @@ Article pointedHelmet(Ink ink, Ink trim)
 
 Article crestedHelmet(Ink ink, Ink crest)
 {
-    return {.behind = [=](const Brush& brush, const Sitter&) {
+    return {
+        .behind =
+            [=](const Brush& brush, const Sitter&) {
                 for (const float side : kSides) {
-                    tress(brush, {{0, -62}, {0, -78}, {0, -92}}, onSide(side, {{12, -58}, {22, -72}, {29, -84}}), crest, 0.6F);
-                    tress(brush, onSide(side, {{12, -58}, {22, -72}, {29, -84}}), onSide(side, {{24, -46}, {38, -54}, {50, -62}}), crest, 0.6F);
+                    tress(brush, {{0, -62}, {0, -78}, {0, -92}}, onSide(side, {{12, -58}, {22, -72}, {29, -84}}), crest,
+                          0.6F);
+                    tress(brush, onSide(side, {{12, -58}, {22, -72}, {29, -84}}),
+                          onSide(side, {{24, -46}, {38, -54}, {50, -62}}), crest, 0.6F);
                 }
             },
-            .front = [=](const Brush& brush, const Sitter&) {
-                const Path shell = symmetric({{0, -73}, {21, -68}, {35, -51}, {41, -20}, {41, -20}, {22, -26}, {4, -21}, {4, -21}, {0, -30}});
+        .front =
+            [=](const Brush& brush, const Sitter&) {
+                const Path shell = symmetric(
+                    {{0, -73}, {21, -68}, {35, -51}, {41, -20}, {41, -20}, {22, -26}, {4, -21}, {4, -21}, {0, -30}});
                 castShadow(brush, shell, 2.6F);
                 metal(brush, shell, ink, [&] {
                     for (const float side : kSides) {

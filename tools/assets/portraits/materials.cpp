@@ -134,8 +134,9 @@ void fur(const Brush& brush, const Line& spine, float width, Ink ink)
             const Vec2 out = random.inDisc(0.48F * width);
             const Vec2 way = out * (5 / width) + Vec2{0, 1.6F};
             const Vec2 aside = 0.3F * kit::perpendicular(way);
-            brush.fill(ui::polygon({centre + out - way, centre + out + aside, centre + out + way, centre + out - aside}),
-                       tone.faded(0.8F));
+            brush.fill(
+                ui::polygon({centre + out - way, centre + out + aside, centre + out + way, centre + out - aside}),
+                tone.faded(0.8F));
         }
     }
 }

@@ -33,8 +33,10 @@ void paintPerson(ui::Drawing& drawing, const Framing& framing, const Person& per
     const Sitter sitter{person.face, expression};
     const Vec2 build{person.face.skull.width * (person.face.isWoman ? 0.86F : 1), 1};
     const auto framed = [&](Vec2 point) { return framing.eyes + point * framing.scale; };
-    const Brush head(drawing, [&](Vec2 point) { return framed(posed(point, sitter)); }, framing.scale);
-    const Brush body(drawing, [&](Vec2 point) { return framed(point * build); }, framing.scale);
+    const Brush head(
+        drawing, [&](Vec2 point) { return framed(posed(point, sitter)); }, framing.scale);
+    const Brush body(
+        drawing, [&](Vec2 point) { return framed(point * build); }, framing.scale);
     const auto paintLayer = [&](Article::Painter Article::*layer, const Brush& brush) {
         for (const Article& article : person.outfit) {
             if (article.*layer)

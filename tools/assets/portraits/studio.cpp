@@ -20,7 +20,8 @@ void paintSky(const Brush& brush, Ink setting)
                ui::downward({shade(setting, 0.3F), setting.toward(kGlow, 0.35F), setting.toward(kGlow, 0.8F), kGlow}));
     for (const Vec2 cloud : {Vec2{-52, -34}, Vec2{58, -14}, Vec2{-62, 6}, Vec2{40, -58}})
         brush.wash(oval(cloud, 26, 3.5F), kGlow.faded(0.35F), 2.5F);
-    brush.fill(blob({{-130, 130}, {-120, 42}, {-62, 27}, {-20, 44}, {30, 40}, {66, 22}, {120, 44}, {130, 130}}), distant(setting, 0.5F));
+    brush.fill(blob({{-130, 130}, {-120, 42}, {-62, 27}, {-20, 44}, {30, 40}, {66, 22}, {120, 44}, {130, 130}}),
+               distant(setting, 0.5F));
 }
 
 /// A row of buildings, each drawn by `outline` from its foot and its height.
@@ -37,7 +38,9 @@ void paintSkyline(const Brush& brush, Ink setting, float tallest, const std::fun
 
 void paintColonnade(const Brush& brush, Ink setting)
 {
-    paintSkyline(brush, setting, 50, [](float height) { return sampled({{-4, 0}, {-4, -0.6F * height}, {0, -height}, {4, -0.6F * height}, {4, 0}}, 13); });
+    paintSkyline(brush, setting, 50, [](float height) {
+        return sampled({{-4, 0}, {-4, -0.6F * height}, {0, -height}, {4, -0.6F * height}, {4, 0}}, 13);
+    });
     const Ink stone = setting.toward(0xd8c8a8, 0.55F);
     for (const float side : kSides) {
         const float x = side * 79;
@@ -53,7 +56,10 @@ void paintColonnade(const Brush& brush, Ink setting)
 void paintArch(const Brush& brush, Ink setting)
 {
     paintSkyline(brush, setting, 74, [](float height) {
-        return Line{{-8, 0}, {-8, -0.45F * height}, {-4, -0.45F * height}, {-4, 12 - height}, {-6, 12 - height}, {0, -height}, {6, 12 - height}, {4, 12 - height}, {4, -0.45F * height}, {8, -0.45F * height}, {8, 0}};
+        return Line{
+            {-8, 0},      {-8, -0.45F * height}, {-4, -0.45F * height}, {-4, 12 - height},    {-6, 12 - height},
+            {0, -height}, {6, 12 - height},      {4, 12 - height},      {4, -0.45F * height}, {8, -0.45F * height},
+            {8, 0}};
     });
     const Line arch = spread({{0, -100}, {0, -100}, {40, -80}, {67, -44}, {72, 10}, {72, 130}});
     const Path wall = ui::rectangle({-130, -110, 130, 131}).add(curve(arch).close());
@@ -61,7 +67,8 @@ void paintArch(const Brush& brush, Ink setting)
     brush.fill(wall, ui::rightward({lit(stone, 0.3F), shade(stone, 0.4F)}), [&] {
         for (int course = 0; course < 16; ++course) {
             for (int block = -5; block < 5; ++block)
-                brush.stroke(ui::rectangle(Box::at(26 * (block + 0.5F * (course % 2)), 14.0F * course - 104, 26, 14)), shade(stone).faded(0.3F), 0.7F);
+                brush.stroke(ui::rectangle(Box::at(26 * (block + 0.5F * (course % 2)), 14.0F * course - 104, 26, 14)),
+                             shade(stone).faded(0.3F), 0.7F);
         }
     });
     wire(brush, curve(arch), setting.toward(0xc8b898, 0.5F), 5);
@@ -70,14 +77,18 @@ void paintArch(const Brush& brush, Ink setting)
 void paintCurtains(const Brush& brush, Ink setting)
 {
     paintSkyline(brush, setting, 84, [](float height) {
-        return Line{{-8, 0}, {-8, -0.4F * height}, {-2, -0.5F * height}, {-2, -0.4F * height}, {2, -0.45F * height}, {2.7F, -height}, {5.3F, -height}, {6, -0.4F * height}, {8, -0.4F * height}, {8, 0}};
+        return Line{
+            {-8, 0},         {-8, -0.4F * height}, {-2, -0.5F * height}, {-2, -0.4F * height}, {2, -0.45F * height},
+            {2.7F, -height}, {5.3F, -height},      {6, -0.4F * height},  {8, -0.4F * height},  {8, 0}};
     });
     const Ink velvet = shade(setting, 0.5F);
     for (const float side : kSides) {
         const Line edge = onSide(side, {{14, -110}, {44, -62}, {68, -16}, {80, 22}, {72, 70}, {70, 130}});
         cloth(brush, between(edge, onSide(side, {{130, -110}, {130, 130}})), velvet, 5, [&] {
             for (const float x : {34.0F, 52.0F, 70.0F, 88.0F})
-                fold(brush, onSide(side, {{x, -112}, {mix(x, 88.0F, 0.55F), -44}, {78 + x / 10, 22}, {66 + x / 5, 120}}), velvet, 6);
+                fold(brush,
+                     onSide(side, {{x, -112}, {mix(x, 88.0F, 0.55F), -44}, {78 + x / 10, 22}, {66 + x / 5, 120}}),
+                     velvet, 6);
         });
         wire(brush, curve(edge), kGilt, 1.6F);
         wire(brush, curve(onSide(side, {{78, 22}, {90, 22}, {110, 12}})), kGilt, 3.5F);
@@ -93,7 +104,9 @@ void paintWindowWall(const Brush& brush, Ink setting)
             brush.fill(ui::rectangle(tower), distant(setting, haze));
             for (int window = 0; window < 90; ++window) {
                 if (random.chance(0.5F))
-                    brush.fill(ui::rectangle(Box::at(x + 2.5F + 4 * (window % 3), tower.top + 4 + 5 * (window / 3), 2.5F, 2)), kGlow.faded(0.55F));
+                    brush.fill(
+                        ui::rectangle(Box::at(x + 2.5F + 4 * (window % 3), tower.top + 4 + 5 * (window / 3), 2.5F, 2)),
+                        kGlow.faded(0.55F));
             }
         }
     }
@@ -115,14 +128,17 @@ void giltEdge(ui::Drawing& drawing, const Path& shape, float width)
 }
 
 LeaderStudio::LeaderStudio(const Role& leader, int era, base::Size size, float zoom)
-    : m_person(leader.inEra(era)), m_framing{{size.width / 2.0F, size.height * kEyeLevel}, zoom * size.height / kFullHeight}
+    : m_person(leader.inEra(era)), m_framing{{size.width / 2.0F, size.height * kEyeLevel},
+                                             zoom * size.height / kFullHeight}
 {
     constexpr std::array kScenes{paintColonnade, paintArch, paintCurtains, paintWindowWall};
     ui::Drawing drawing(size);
-    const Brush brush(drawing, [&](Vec2 point) { return m_framing.eyes + point * m_framing.scale; }, m_framing.scale);
+    const Brush brush(
+        drawing, [&](Vec2 point) { return m_framing.eyes + point * m_framing.scale; }, m_framing.scale);
     paintSky(brush, leader.setting);
     kScenes.at(era)(brush, leader.setting);
-    drawing.fill(ui::rectangle(drawing.bounds()), ui::outward({Ink(0x0c0814, 0), Ink(0x0c0814, 0.08F), Ink(0x0c0814, 0.5F)}, 0.75F));
+    drawing.fill(ui::rectangle(drawing.bounds()),
+                 ui::outward({Ink(0x0c0814, 0), Ink(0x0c0814, 0.08F), Ink(0x0c0814, 0.5F)}, 0.75F));
     m_backdrop = kit::blurred(drawing.image(), 0.5F * m_framing.scale);
 }
 

@@ -1,0 +1,250 @@
+#include "assets/kit/parallel.h"
+#include "assets/kit/player_colours.h"
+#include "assets/people/jobs.h"
+#include "assets/portraits/cast.h"
+#include "assets/portraits/expressions.h"
+#include "assets/portraits/garments.h"
+#include "assets/portraits/hair.h"
+#include "assets/portraits/headdresses.h"
+#include "assets/ui/sheet.h"
+#include "interface/style/citizen_sheets.h"
+
+namespace people {
+namespace {
+
+using namespace portraits;
+using core::CultureGroup;
+
+constexpr Ink kStraw{0xdcc080};
+constexpr Ink kFelt{0x5a4634};
+constexpr int kMan = 0;
+
+/// What is dyed this colour takes the player's; nothing else on a citizen comes near it.
+constexpr Ink kPlayerDye{0x00c800};
+
+/// Large eyes and strong brows, so that the mood can be read in a few pixels.
+Face smallFace(Ink skin, Ink hair, bool isWoman)
+{
+    return {.skin = skin,
+            .hair = hair,
+            .isWoman = isWoman,
+            .age = 0,
+            .skull = {.width = 1.04F, .length = 0.96F, .cheeks = 0.4F},
+            .eyes = {.iris = 0x38220f, .size = 1.28F, .opening = 1.05F, .spacing = 1.04F, .kohl = 0.15F},
+            .brows = {.weight = isWoman ? 1.6F : 1.35F},
+            .nose = {.width = 0.9F, .length = 0.92F},
+            .mouth = {.width = 1.2F, .paint = {0x8c242c, isWoman ? 0.6F : 0.35F}}};
+}
+
+Face faceOf(CultureGroup group, bool isWoman)
+{
+    constexpr std::array<Ink, core::kCultureGroupCount> kSkins{0xc08452, 0xf2c8a8, 0xe0b080, 0xa06c44, 0xecc69a};
+    constexpr std::array<Ink, core::kCultureGroupCount> kHair{0x201c20, 0xb4803c, 0x4a2c1c, 0x201c20, 0x201c20};
+    Face face = smallFace(kSkins[static_cast<int>(group)], kHair[static_cast<int>(group)], isWoman);
+    if (group == CultureGroup::Asian || group == CultureGroup::American) {
+        face.eyes.opening = 0.88F;
+        face.eyes.slant = 0.4F;
+        face.eyes.crease = 0.4F;
+    }
+    return face;
+}
+
+using ByEra = std::array<Outfit, core::kEraCount>;
+
+ByEra menOf(CultureGroup group)
+{
+    switch (group) {
+    case CultureGroup::American:
+        return {{{looseHair(48), headband(kRuby, kLinen)},
+                 {looseHair(40), roundCap(kRuby, kGilt)},
+                 {looseHair(30), brimmedHat(kStraw, kRuby, 22, 56)},
+                 {sideParting()}}};
+    case CultureGroup::European:
+        return {{{looseHair(46, 2), beard(6, 14)},
+                 {looseHair(30), roundCap(kFelt, kStraw)},
+                 {sideParting(), whiskers(), beret(0x585c68)},
+                 {sideParting()}}};
+    case CultureGroup::Mediterranean:
+        return {{{curlyHair()},
+                 {curlyHair(), goatee(4), beret(kRuby)},
+                 {sideParting(), brimmedHat(kFelt, kSoot, 22, 50)},
+                 {curlyHair(), stubble()}}};
+    case CultureGroup::MidEast:
+        return {{{curlyHair(), goatee(8), headband(kLinen, kBrass)},
+                 {goatee(6), turban(kLinen, 0.6F)},
+                 {croppedHair(), tallHat(kRuby, {0, 0}, 28, 30)},
+                 {croppedHair()}}};
+    default:
+        return {{{topknot(8)},
+                 {topknot(8), goatee(8), headband(kLinen, kLapis)},
+                 {smoothHair(), roundCap(kSoot, kLapis)},
+                 {caesarCut()}}};
+    }
+}
+
+ByEra womenOf(CultureGroup group)
+{
+    switch (group) {
+    case CultureGroup::American:
+        return {{{looseHair(80), headband(kTurquoise, kLinen)},
+                 {braids(kRuby), earSpools(kGilt)},
+                 {braids(kRuby), brimmedHat(kFelt, kRuby, 26, 48)},
+                 {looseHair(74), hoops()}}};
+    case CultureGroup::European:
+        return {{{braids(kRuby)}, {smoothHair(), veil(kLinen, kLinen)}, {pompadour()}, {bob()}}};
+    case CultureGroup::Mediterranean:
+        return {{{ringlets(), circlet(kBrass, kRuby)},
+                 {braidedCrown(), hoops()},
+                 {topknot(10), flower(kRuby, {-30, -34}, 11)},
+                 {looseHair(66, 3)}}};
+    case CultureGroup::MidEast:
+        return {{{bob(), circlet(kBrass, kTurquoise)},
+                 {smoothHair(), veil(0xd8902c, kLinen)},
+                 {turban(0xb83c5c, 0.6F), hoops()},
+                 {ringlets(), hoops()}}};
+    default:
+        return {{{looseHair(80)},
+                 {topknot(10), flower(0xf0a0b8, {-29, -36}, 10)},
+                 {pompadour(), earrings(kPearl)},
+                 {bob()}}};
+    }
+}
+
+Outfit clothesOf(int era, bool isWoman)
+{
+    const ByEra clothes{{{tunic(kPlayerDye, kLinen, kBrass)},
+                         {wrappedRobe(kPlayerDye, kPlayerDye)},
+                         {shirt(kPearl), jacket(kPlayerDye)},
+                         {isWoman ? rollNeck(kPlayerDye) : shirt(kPlayerDye)}}};
+    return clothes[era];
+}
+
+/// Performer, merchant and scholar.
+ByEra specialistsOf(int type)
+{
+    const std::array<ByEra, interface::kSpecialistTypes> hats{{
+        {{{garland(kRuby, kPearl)},
+          {jesterCap(kRuby, kGilt)},
+          {brimmedHat(kStraw, kRuby, 20, 54), bowTie(kRuby)},
+          {headphones(kRuby)}}},
+        {{{roundCap(kRuby, kGilt), hoops()},
+          {beret(0x7c2834), brooch(kRuby, {-22, -40})},
+          {brimmedHat(kSoot, kGilt, 30, 50)},
+          {necktie(kGilt), squareGlasses(kGilt)}}},
+        {{{wreath(kGilt)},
+          {roundCap(kSoot, kSoot), spectacles(kBrass)},
+          {mortarboard(kSoot), spectacles(kGilt)},
+          {squareGlasses(kSoot)}}},
+    }};
+    return hats[type - 1];
+}
+
+/// One cell of the sheet. The disc behind the head tells the mood or the trade even where the heads overlap.
+struct Head {
+    base::Rect cell;
+    Person person;
+    Expression expression;
+    Ink disc;
+    /// A specialist's badge.
+    std::string_view emblem{};
+};
+
+Person dressed(const Face& face, int era, const Outfit& more)
+{
+    Outfit outfit = clothesOf(era, face.isWoman);
+    outfit.insert(outfit.end(), more.begin(), more.end());
+    return {face, outfit};
+}
+
+void addCitizens(std::vector<Head>& heads, int era, int gender)
+{
+    constexpr std::array<Ink, interface::kCitizenMoods> kDiscs{0xffd440, 0xc4ccb0, 0x50689c, 0xc42820};
+    const std::array moods{blend({}, kDelighted, 1.2F), kCalm, blend({}, kSad, 1.35F), blend({}, kFurious, 1.3F)};
+    for (int index = 0; index < core::kCultureGroupCount; ++index) {
+        const auto group = static_cast<CultureGroup>(index);
+        const Person person =
+            dressed(faceOf(group, gender != kMan), era, (gender == kMan ? menOf(group) : womenOf(group))[era]);
+        for (int mood = 0; mood < interface::kCitizenMoods; ++mood)
+            heads.push_back({interface::citizenHeadCell(era, mood, index, gender), person, moods[mood], kDiscs[mood]});
+    }
+}
+
+void addSpecialists(std::vector<Head>& heads, int era, int gender)
+{
+    struct Trade {
+        Expression expression;
+        Ink disc;
+        std::string_view emblem;
+    };
+    constexpr std::array<Trade, interface::kSpecialistTypes> kTrades{{{kDelighted, 0xc060c0, "musical-notes"},
+                                                                      {kPleased, 0xe88828, "two-coins"},
+                                                                      {kCalm, 0x40b8d8, "round-bottom-flask"}}};
+    for (int type = 1; type <= interface::kSpecialistTypes; ++type) {
+        const auto group = static_cast<CultureGroup>((type + era + 2 * gender) % core::kCultureGroupCount);
+        Outfit outfit = specialistsOf(type)[era];
+        outfit.insert(outfit.begin(), gender == kMan ? sideParting() : looseHair(62, 2));
+        const Trade& trade = kTrades[type - 1];
+        heads.push_back({interface::specialistHeadCell(era, type, gender),
+                         dressed(faceOf(group, gender != kMan), era, outfit), trade.expression, trade.disc,
+                         trade.emblem});
+    }
+}
+
+kit::Image pictureOf(const Head& head)
+{
+    ui::Drawing drawing(head.cell.size());
+    const Box cell = drawing.bounds();
+    const Path disc = ui::ellipse(cell.inset(1));
+    drawing.fill(disc, ui::outward({lit(head.disc), head.disc, shade(head.disc, 0.3F)}, 0.55F));
+    drawing.stroke(disc, shade(head.disc, 1.2F), 1.5F);
+    // Hats and shoulders may reach past the disc.
+    drawing.within(ui::rounded(cell, 9), [&] {
+        paintPerson(drawing, {{cell.centre().x, 20.5F}, 0.335F}, head.person, head.expression);
+    });
+    if (!head.emblem.empty()) {
+        const Box badge = Box::at(0.5F, 22, 16, 16);
+        drawing.fill(ui::ellipse(badge), shade(head.disc, 1.3F));
+        drawing.fill(ui::Emblem(head.emblem, badge.inset(2)), lit(head.disc, 3.5F));
+    }
+    return kit::hardened(drawing.image(), kit::rgb(ui::kInk.rgb));
+}
+
+bool isPlayerDyed(kit::Pixel pixel)
+{
+    return pixel.alpha > 0 && pixel.colour.g > 1.8F * pixel.colour.r && pixel.colour.g > 3 * pixel.colour.b;
+}
+
+base::IndexedImage inPlayerColours(const kit::Image& sheet)
+{
+    constexpr kit::PaletteRange kOwnColours{kit::kPlayerShadeCount,
+                                            kit::kPictureColours.count - kit::kPlayerShadeCount};
+    const kit::Image undyed = sheet.map([](kit::Pixel pixel) { return isPlayerDyed(pixel) ? kit::Pixel{} : pixel; });
+    const kit::Palette palette({&undyed, 1}, kOwnColours);
+    kit::Indices indices = palette.remap(undyed, kit::Dither::None);
+    indices.merge(sheet, {}, [](kit::Pixel pixel, std::uint8_t own) {
+        return isPlayerDyed(pixel) ? kit::playerShadeIndex(pixel.colour.g / kit::rgb(kPlayerDye.rgb).g) : own;
+    });
+    base::RgbPalette entries = palette.entries();
+    kit::applyPlayerColour(entries, kit::rgb(kLapis.rgb));
+    return kit::withPalette(indices, entries);
+}
+
+} // namespace
+
+void makeCitizens(const kit::Workshop& workshop)
+{
+    std::vector<Head> heads;
+    for (int era = 0; era < core::kEraCount; ++era) {
+        for (int gender = 0; gender < interface::kCitizenGenders; ++gender) {
+            addCitizens(heads, era, gender);
+            addSpecialists(heads, era, gender);
+        }
+    }
+    const auto pictures = kit::parallelMap(heads.size(), [&](int index) { return pictureOf(heads[index]); });
+    ui::Sheet sheet;
+    for (std::size_t index = 0; index < heads.size(); ++index)
+        sheet.place(pictures[index], heads[index].cell.topLeft());
+    workshop.writePcx(interface::kCitizenHeadFile, inPlayerColours(sheet.image()));
+}
+
+} // namespace people
