@@ -1,4 +1,5 @@
 #include "autoplay/match/seeded_game.h"
+#include "interface/orders/orders.h"
 #include "rules/game/invariants.h"
 #include "rules/game/saved_game.h"
 #include "rules/player/leader.h"
@@ -34,10 +35,18 @@ protected:
         enterFileName("Turn " + std::to_string(game().game.turn));
         human.awaitTurn();
         const rules::GameState* former = &game();
+        const int selected = selectedUnitId();
         driver.press(engine::withControl(Key::L));
         enterFileName("Turn " + std::to_string(game().game.turn));
         human.awaitTurn();
         EXPECT_NE(&game(), former);
+        EXPECT_EQ(selectedUnitId(), selected);
+    }
+
+    int selectedUnitId()
+    {
+        const rules::Unit* unit = interface::selectedUnit(context());
+        return unit ? unit->id : -1;
     }
 
     test::ScriptedPlayer human{*this};

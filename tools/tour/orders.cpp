@@ -95,10 +95,10 @@ TEST_F(Orders, LateGame)
     visit("orders_production_menu", "production menu");
     driver.type("L");
     visit("orders_city_list", "city list");
-    driver.press(withControl(engine::withShift(Key::G)));
-    visit("orders_go_to_city", "GOTO_CITY");
 
     select(add("Fighter", capital));
+    driver.press(withControl(engine::withShift(Key::G)));
+    visit("orders_go_to_city", "GOTO_CITY");
     driver.press(Key::Backspace);
     driver.type("r");
     driver.moveTo(at(capital + core::TilePos{-3, -1}));

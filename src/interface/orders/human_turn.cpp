@@ -114,6 +114,7 @@ void HumanTurn::takeOrders()
         if (unit = selectedUnit(m_context); unit && !m_context.host().quitGame)
             unit->takeTurn();
         m_context.mainScreen().animator().finishMoves();
+        m_context.mainScreen().redrawControlPanel();
         unit = selectedUnit(m_context);
     }
 }

@@ -62,7 +62,6 @@ bool openScreen(Context& context, Key key)
     case Key::F11: screens.records->showDemographics(); break;
     default: return false;
     }
-    context.mainScreen().redrawControlPanel();
     return true;
 }
 

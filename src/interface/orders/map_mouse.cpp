@@ -79,7 +79,7 @@ void MapMouse::onLeftButtonDown(Point at)
     if (orders.pointer.mode() != PointerMode::None || !selectedUnit(m_context) || !pos)
         return;
     m_pressedTile = pos;
-    m_dragTimer.startOnce(kDragDelay, [this, pos] { dragTo(*pos); });
+    m_dragTimer.startOnce(kDragDelay, [this] { beginDrag(); });
 }
 
 void MapMouse::onMouseMove(Point at)
@@ -88,20 +88,16 @@ void MapMouse::onMouseMove(Point at)
     if (!orders.turn.isListening())
         return;
     orders.pointer.updatePointer();
-    const std::optional<TilePos> pos = tileUnder(m_context, at);
-    if (pos && (orders.pointer.isAimingGoTo() || (m_pressedTile && pos != m_pressedTile)))
-        dragTo(*pos);
+    if (m_pressedTile && tileUnder(m_context, at) != m_pressedTile)
+        beginDrag();
 }
 
-void MapMouse::dragTo(TilePos pos)
+void MapMouse::beginDrag()
 {
-    Orders& orders = ordersOf(m_context);
-    const bool held = m_pressedTile && m_context.mainScreen().isLeftButtonDown();
     endDrag();
-    if (held && orders.pointer.mode() == PointerMode::None)
+    Orders& orders = ordersOf(m_context);
+    if (m_context.mainScreen().isLeftButtonDown() && orders.pointer.mode() == PointerMode::None)
         orders.turn.runCommand([&] { performUnitAction(m_context, core::OrderFlag::GoTo); });
-    if (orders.pointer.isAimingGoTo())
-        m_context.game().history.view.goToTarget = pos;
 }
 
 void MapMouse::endDrag()

@@ -36,8 +36,8 @@ private:
         int foreignUnitId = -1;
     };
 
+    void beginDrag();
     void endDrag();
-    void dragTo(core::TilePos pos);
     void leftClick(engine::Point at);
     void plainClick(core::TilePos pos, engine::Point at);
     void singleClick(core::TilePos pos);

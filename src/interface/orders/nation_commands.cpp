@@ -1,7 +1,6 @@
 #include "interface/orders/nation_commands.h"
 
 #include "interface/map/city_marks.h"
-#include "interface/map/main_screen.h"
 #include "interface/popups/game_popup.h"
 #include "interface/popups/popups.h"
 #include "interface/ports/screens.h"
@@ -61,7 +60,6 @@ void chooseCityMission(Context& context, const rules::City& city, StatusIconKind
         context.viewer().m_spies.chooseMission(city.m_iId);
     else if (icon == StatusIconKind::Diplomacy)
         context.viewer().m_diplomats.chooseMission(city.m_iId);
-    context.mainScreen().redrawControlPanel();
 }
 
 void askMobilization(Context& context)
@@ -76,7 +74,6 @@ void askMobilization(Context& context)
         return;
     viewer.m_iMobilized = answer > 0 ? 1 : 0;
     viewer.updateAllCities();
-    context.mainScreen().redrawControlPanel();
 }
 
 } // namespace interface

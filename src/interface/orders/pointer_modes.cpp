@@ -60,6 +60,8 @@ std::optional<core::TilePos> PointerModes::updatePointer()
 
     const MainScreen& screen = m_context.mainScreen();
     const std::optional<core::TilePos> pos = screen.view().screenToTile(screen.mousePosition());
+    if (pos && isAimingGoTo())
+        m_context.game().history.view.goToTarget = *pos;
     const bool refused = !pos || !checkTarget(*unit, m_mode, m_targetRange, *pos);
     if (std::exchange(m_refused, refused) != refused)
         showCursor();

@@ -178,7 +178,6 @@ bool performUnitAction(Context& context, OrderFlag action, Unit* unit)
     if (!unit->canPerformAction(action))
         return false;
     dispatch(context, action, *unit);
-    context.mainScreen().redrawControlPanel();
     return true;
 }
 
@@ -193,12 +192,10 @@ void moveSelectedUnit(Context& context, int direction)
     const bool goesAhead = check == StepCheck::NeedsWarDeclaration
                                ? unit->confirmWarDeclaration(unit->inspectNeighbour(direction)->occupant)
                                : check == StepCheck::Allowed;
-    if (goesAhead) {
+    if (goesAhead)
         unit->moveToNeighbour(direction);
-        context.mainScreen().redrawControlPanel();
-    } else if (const std::string_view key = refusalKey(check); !key.empty()) {
+    else if (const std::string_view key = refusalKey(check); !key.empty())
         context.mainScreen().showMapMessage(unit->pos, key, /*wait=*/false);
-    }
 }
 
 void beginAirMission(Context& context, AirMission mission)
@@ -246,7 +243,6 @@ void clickInMode(Context& context, PointerMode mode, core::TilePos target)
     case PointerMode::Refusal:
     case PointerMode::AnyTile: return;
     }
-    context.mainScreen().redrawControlPanel();
 }
 
 void automateWorker(Unit& unit, bool keepsImprovements)
@@ -281,7 +277,6 @@ void upgradeAll(Context& context, int unitType)
             Unit* successor = isDue(unit) ? unit.upgrade() : nullptr;
             selectSuccessor(context, wasSelected ? successor : nullptr);
         }
-        context.mainScreen().redrawControlPanel();
     }
 }
 

@@ -150,6 +150,28 @@ TEST_F(Keys, BMeansWhatSuitsTheUnitAndThePlace)
     EXPECT_NE(soldier.getArmy(), nullptr);
 }
 
+TEST_F(Keys, PillageUnloadAndFinishABuild)
+{
+    tile(kFarField).setFlags(TileFlag::Mine);
+    select("Warrior", kFarField);
+    driver.type("p");
+    EXPECT_FALSE(tile(kFarField).hasMine());
+
+    Unit& ship = add("Galley", kHome);
+    const Unit& passenger = select("Warrior", kHome);
+    driver.type("l");
+    EXPECT_EQ(passenger.carrier(), &ship);
+    orders().selection.selectUnit(&ship);
+    prompter.answer = 1; // Everybody gets off.
+    driver.type("l");
+    EXPECT_EQ(passenger.carrier(), nullptr);
+
+    home->setProduction(rules::Build::improvement(core::indexOfName(game().scenario.buildings, "Barracks")), false);
+    select("Leader", kHome);
+    driver.press(withControl(Key::H));
+    EXPECT_EQ(home->m_iShieldsStored, home->productionCost());
+}
+
 TEST_F(Keys, DisbandingAndUpgradingNeedAYes)
 {
     const Unit& worker = select("Worker", kField);

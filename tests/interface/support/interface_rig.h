@@ -9,10 +9,13 @@
 
 namespace test {
 
-/// Lets a test stand in for the city screen.
-struct CityPrompter final : rules::Prompter {
+/// Gives one answer to every question of the rules, and lets a test stand in for the city screen.
+struct RigPrompter final : rules::Prompter {
+    int ask(std::string_view, const rules::Slots&) override { return answer; }
+    int choose(std::string_view, const rules::Slots&, const std::vector<rules::Choice>&) override { return answer; }
     void openCityScreen(rules::City& city) override { onCityScreen(city); }
 
+    int answer = kDismissed;
     std::function<void(rules::City&)> onCityScreen = [](rules::City&) {};
 };
 
@@ -37,7 +40,7 @@ struct InterfaceRig : EngineRig {
     };
     interface::Screens screens;
     rules::SilentPorts ports;
-    CityPrompter prompter;
+    RigPrompter prompter;
     interface::Context context;
     std::unique_ptr<interface::MainScreen> screen;
 

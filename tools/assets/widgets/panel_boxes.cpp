@@ -25,7 +25,7 @@ void paintCasing(Drawing& drawing, const Box& box)
 void paintUnitBox(Drawing& drawing)
 {
     constexpr Box kSheet{19, 11, 267, 150};
-    paintCasing(drawing, {8, 2, 320, 160});
+    paintCasing(drawing, {8, 0, 320, 160});
     parchment(drawing, rounded(kSheet, 4));
     compassRose(drawing, {52, 54}, 22, kSepia.faded(0.22F));
     const Ink shade = kSepia.faded(0.16F);
