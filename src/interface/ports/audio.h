@@ -45,6 +45,14 @@ public:
     virtual void tickMusic() {}
     virtual void stopEraMusic() {}
     virtual void stopAllMusic() {}
+    /// After music has been switched on in a game.
+    virtual void resumeEraMusic() {}
+    /// The era music sinks to silence and plays on unheard; and comes back.
+    virtual void lowerEraMusic(int /*milliseconds*/) {}
+    virtual void raiseEraMusic(int /*milliseconds*/) {}
+    /// Fades in the piece for a meeting of the local player with that one.
+    virtual void playDiplomacyMusic(int /*partner*/) {}
+    virtual void fadeOutDiplomacyMusic(int /*milliseconds*/) {}
 };
 
 } // namespace interface
