@@ -74,7 +74,7 @@ Role militaryAdvisor()
 Role foreignAdvisor()
 {
     constexpr Ink kBlue{0x2c56a0};
-    return {{.skin = 0x80502f,
+    return {{.skin = 0x8c5834,
              .hair = 0x201a1c,
              .isWoman = true,
              .age = 0.2F,
@@ -123,7 +123,7 @@ Role scienceAdvisor()
          .brows = {.weight = 1.5F, .arch = 0.8F},
          .nose = {.length = 1.06F, .hook = 0.5F}},
         0x2c8890,
-        {{{baldCrown(), beard(22, 13), moustache(6, 3.8F), drape(kLinen, kTeal)},
+        {{{baldCrown(), beard(22, 13), moustache(6, 3.8F), tunic(kTeal, kLinen, kTeal), drape(kLinen, kTeal)},
           {looseHair(48, 1.5F), beard(26, 8), moustache(6, 3.8F), roundCap(kTeal, kGilt), wrappedRobe(kTeal, kGilt)},
           {baldCrown(), whiskers(), spectacles(kGilt), shirt(kPearl), cravat(kTeal), jacket(0x40362e)},
           {curlyHair(), goatee(4), squareGlasses(kSoot), shirt(0xa8d0dc), bowTie(kTeal), jacket(0xf2f2ee)}}}};
@@ -142,7 +142,7 @@ void paintInNiche(ui::Drawing& drawing, const Role& advisor, int era, const Expr
     });
     giltEdge(drawing, niche, 3);
     drawing.within(ui::rounded(arch.inset(1), 51), [&] {
-        paintPerson(drawing, {{cell.centre().x, 49}, 0.66F}, advisor.inEra(era), mood);
+        paintPerson(drawing, {{cell.centre().x, 50}, 0.69F}, advisor.inEra(era), mood);
     });
     drawing.fill(ui::rectangle({arch.left, cell.bottom - 3, arch.right, cell.bottom}), ui::kGold.paint());
 }
@@ -154,7 +154,7 @@ void makeAdvisors(const kit::Workshop& workshop)
     constexpr std::array kAdvisors{domesticAdvisor, tradeAdvisor,   militaryAdvisor,
                                    foreignAdvisor,  cultureAdvisor, scienceAdvisor};
     // The first mood is also the one that plain news is brought in, so it is a smile rather than a laugh.
-    const std::array moods{blend(kPleased, kDelighted, 0.55F), kFurious, kSad, kSurprised};
+    const std::array moods{blend(kPleased, kDelighted, 0.7F), kFurious, kSad, kSurprised};
     const int columns = static_cast<int>(moods.size());
 
     kit::parallelFor(kAdvisors.size(), [&](int index) {

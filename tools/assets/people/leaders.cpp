@@ -12,7 +12,7 @@ using namespace portraits;
 
 void makeLeaders(const kit::Workshop& workshop)
 {
-    constexpr float kZoom = 1.22F;
+    
     constexpr std::array<Expression, interface::kLeaderExpressions> kExpressions{kPleased, kCalm, kFurious};
     const core::RuleSet rules = kit::defaultRules(workshop);
 
@@ -20,7 +20,7 @@ void makeLeaders(const kit::Workshop& workshop)
         const Role leader = leaderOf(rules.races.at(index + 1).name);
         ui::Sheet sheet;
         for (int era = 0; era < core::kEraCount; ++era) {
-            const LeaderStudio studio(leader, era, interface::leaderPortraitCell(era, 0).size(), kZoom);
+            const LeaderStudio studio(leader, era, interface::leaderPortraitCell(era, 0).size(), Crop::Face);
             for (int row = 0; row < interface::kLeaderExpressions; ++row)
                 sheet.place(studio.picture(kExpressions[row]), interface::leaderPortraitCell(era, row).topLeft());
         }

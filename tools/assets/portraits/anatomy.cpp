@@ -4,7 +4,7 @@ namespace portraits {
 namespace {
 
 constexpr Ink kBlush{0xd8483c};
-constexpr Ink kRimLight{0xcfe0f5};
+constexpr Ink kRimLight{0xffe6c8};
 
 Path headOutline(const Sitter& sitter)
 {
@@ -13,10 +13,10 @@ Path headOutline(const Sitter& sitter)
 
 void paintEar(const Brush& brush, const Face& face, float side)
 {
-    const Path ear = blob(onSide(side, {{32, 1}, {36, -4}, {40, -2}, {40.3, 7}, {37.5, 16}, {34, 20}, {30, 16}}));
+    const Path ear = blob(onSide(side, {{32, 2}, {35.5, -2}, {38.6, -0.5}, {38.8, 7}, {36.5, 15}, {33.5, 18.5}, {30, 15}}));
     brush.fill(ear, skinShade(face, side > 0 ? 0.55F : 0.12F).toward(kBlush, 0.08F));
     brush.stroke(ear, skinShade(face, 1.2F).faded(0.7F), 0.6F);
-    brush.fill(taper(onSide(side, {{34, 2}, {37, -1}, {38, 5}, {35, 14}}), 2), skinShade(face, 1.1F).faded(0.6F));
+    brush.fill(taper(onSide(side, {{34, 3}, {36.3, 0.5}, {36.8, 6}, {34.3, 13}}), 2), skinShade(face, 1.1F).faded(0.6F));
 }
 
 /// The large planes: the side in shade, the sockets, the cheekbones, the brow and the chin.
@@ -25,7 +25,7 @@ void modelSkin(const Brush& brush, const Sitter& sitter, const Path& outline)
     const Face& face = sitter.face;
     const float lift = 2.5F * std::max(sitter.expression.smile, 0.0F);
     const float hollow = 0.5F - 0.5F * face.skull.cheeks;
-    const float firmness = face.isWoman ? 0.72F : 1;
+    const float firmness = face.isWoman ? 0.65F : 1;
     const Ink dark = skinShade(face);
 
     brush.washAround(outline.moved({0.5F, -1.5F}), dark.faded(0.5F), 3.5F);
@@ -67,7 +67,7 @@ void paintCreases(const Brush& brush, const Sitter& sitter)
         if (depth > 0.02F)
             brush.wash(taper(line, width), skinShade(face, 1.15F).faded(std::min(depth, 0.75F)), 0.4F * width);
     };
-    const float firmness = face.isWoman ? 0.6F : 1;
+    const float firmness = face.isWoman ? 0.45F : 1;
     const float years = face.age * firmness;
     const float worry = std::max(mood.innerBrows, 0.0F);
     const float frown = std::max(-mood.innerBrows, 0.0F);
@@ -79,7 +79,7 @@ void paintCreases(const Brush& brush, const Sitter& sitter)
     for (const float side : kSides) {
         const float eye = eyeAt(face, 1).x;
         const float nose = 7.5F * face.nose.width;
-        crease(onSide(side, {{2, -15}, {2.4, -9}, {4, -3}}), 0.8F * frown + 0.3F * years - 0.1F, 1.5F);
+        crease(onSide(side, {{2, -15}, {2.4, -9}, {4, -3}}), 0.8F * frown * firmness + 0.3F * years - 0.1F, 1.5F);
         crease(
             onSide(
                 side,
@@ -95,12 +95,12 @@ void paintCreases(const Brush& brush, const Sitter& sitter)
 
 Ink skinShade(const Face& face, float depth)
 {
-    return face.skin.toward(0x30060c, 0.52F * depth).vivid(1, 1 + 0.12F * depth);
+    return face.skin.toward(0x3c0a08, 0.52F * depth).vivid(1, 1 + 0.2F * depth);
 }
 
 Ink skinLight(const Face& face)
 {
-    return face.skin.vivid(1.16F, 0.95F).toward(0xfff0dc, 0.24F);
+    return face.skin.vivid(1.14F, 1).toward(0xffe4c4, 0.32F);
 }
 
 Line jawLine(const Sitter& sitter)
@@ -131,7 +131,7 @@ Vec2 mouthCorner(const Sitter& sitter)
 {
     const Expression& mood = sitter.expression;
     const float stretch = 1 + 0.26F * std::max(mood.smile, 0.0F) + 0.12F * mood.snarl - 0.42F * mood.pout;
-    return {11.8F * sitter.face.mouth.width * stretch, 34 - 4 * mood.smile + 2.5F * mood.gape * mood.pout};
+    return {11.8F * sitter.face.mouth.width * stretch, 34 - (mood.smile > 0 ? 3.6F : 3.2F) * mood.smile + 2.5F * mood.gape * mood.pout};
 }
 
 Brush atEars(const Brush& brush, const Sitter& sitter)
@@ -158,6 +158,8 @@ void paintTorso(const Brush& brush, const Face& face)
         brush.wash(blob({{-24, 30}, {-19, 50}, {-4, 61 * face.skull.length}, {10, 66}, {24, 60}, {24, 30}}),
                    dark.faded(0.75F), 2.2F);
         for (const float side : kSides) {
+            brush.wash(taper(onSide(side, {{58, 88}, {59, 104}, {62, 130}}), 5), dark.faded(0.4F), 2.5F);
+ brush.wash(oval({side * 46 - 6, 84}, 20, 4), skinLight(face).faded(0.4F), 3);
             brush.wash(taper(onSide(side, {{16, 54}, {10, 68}, {4, 78}}), 2.5F), dark.faded(0.25F), 1.4F);
             brush.wash(taper(onSide(side, {{4, 81}, {18, 80}, {42, 78}}), 2.5F), dark.faded(0.4F), 1.2F);
         }

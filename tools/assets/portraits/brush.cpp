@@ -126,8 +126,11 @@ void Brush::soften(const Path& shape, Ink ink, float blur, bool isInverted) cons
     if (area.empty() || ink.alpha <= 0)
         return;
 
-    const ui::Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, area.width(), area.height()));
+    // The blur runs on from one row into the next, so a clear margin keeps them apart.
+    const ui::Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, area.width() + reach, area.height()));
     const ui::Context onMask(cairo_create(mask.get()));
+    cairo_rectangle(onMask.get(), 0, 0, area.width(), area.height());
+    cairo_clip(onMask.get());
     cairo_translate(onMask.get(), -area.left, -area.top);
     seen.cover(onMask.get(), 0);
     cairo_surface_flush(mask.get());

@@ -22,11 +22,15 @@ struct Role {
 /// By the nation's name in the default rules. Throws for a nation that has no leader drawn.
 Role leaderOf(std::string_view nation);
 
-/// A leader before a backdrop of the era, filling a picture of any size. The larger `zoom`, the closer to the face;
-/// at 1 the tallest hat just fits.
+enum class Crop {
+    Bust, ///< From the top of the hat to the chest.
+    Face, ///< For small pictures: a tall hat is cut off.
+};
+
+/// Paints a leader before a backdrop of the era, in a framed picture that is square or a little taller.
 class LeaderStudio {
 public:
-    LeaderStudio(const Role& leader, int era, base::Size size, float zoom = 1);
+    LeaderStudio(const Role& leader, int era, base::Size size, Crop crop = Crop::Bust);
 
     kit::Image picture(const Expression& expression) const;
 

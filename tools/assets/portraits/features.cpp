@@ -76,9 +76,9 @@ void paintBrow(const Brush& brush, const Sitter& sitter, float side)
     const Face& face = sitter.face;
     const Expression& mood = sitter.expression;
     const float quirk = side > 0 ? mood.quizzical : -0.3F * mood.quizzical;
-    const float inner = 4.6F * mood.innerBrows + 1.5F * quirk;
+    const float inner = (mood.innerBrows > 0 ? 4.8F : 4.0F) * mood.innerBrows + 1.5F * quirk;
     const float outer = 3.2F * mood.outerBrows + 3.5F * quirk;
-    const float arch = 1.5F * face.brows.arch;
+    const float arch = 1.5F * face.brows.arch * (1 + std::min(mood.innerBrows, 0.0F));
     const float x = eyeAt(face, 1).x;
     const Line spine = shifted(onSide(side, {{x - 9.8F + std::min(mood.innerBrows, 0.0F) * 1.6F, -8.4F - inner},
                                              {x - 3, -10 - 0.6F * arch - 0.5F * inner - 0.3F * outer},
@@ -147,14 +147,14 @@ Lips lipsOf(const Sitter& sitter)
     const float full =
         sitter.face.mouth.fullness * (1 + 0.2F * mood.pout - 0.18F * std::abs(mood.smile) - 0.15F * mood.snarl);
     const float middle = 34 + 0.9F * mood.smile - 1.2F * mood.gape - 1.4F * mood.snarl;
-    const float gap = 9 * mood.gape + 4.6F * mood.snarl;
+    const float gap = 9 * mood.gape + 3.6F * mood.snarl;
     const auto edge = [&](float centre, float near, float far) {
         const auto at = [&](float share, float y) {
             return Vec2{share * corner.x, y + mix(middle, corner.y, share * share)};
         };
-        return spread({at(0, centre), at(0.24F, near), at(0.64F, far), corner});
+        return spread({at(0, centre), at(0.24F, near), at(0.62F, far), at(0.88F, 0.5F * far), corner});
     };
-    const float lowerFar = gap * (0.72F - 0.25F * std::max(-mood.smile, 0.0F));
+    const float lowerFar = gap * (0.8F - 0.15F * std::max(-mood.smile, 0.0F));
     return {edge(-2.3F * full, -3.1F * full, -1.9F * full - 0.6F * mood.snarl), edge(0.5F, 0, -0.6F * mood.snarl),
             edge(0.5F + gap, 0.98F * gap, lowerFar), edge(gap + 4.7F * full, gap + 4.5F * full, lowerFar + 3 * full)};
 }

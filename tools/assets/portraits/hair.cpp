@@ -28,7 +28,7 @@ void paintNape(const Brush& brush, const Face& face, float length)
 /// The edge of short hair, from the right ear over the forehead to the left.
 Line hairline(float height)
 {
-    return reversed(spread({{0, height}, {14, height + 0.5F}, {26, height + 5}, {30.5, -13}, {33.5, 1}}));
+    return reversed(spread({{0, height}, {14, height + 0.5F}, {27, height + 5}, {32, -13}, {34, 1}}));
 }
 
 /// Hair that is combed back from the face, out to `rim`.
@@ -66,7 +66,7 @@ Line beardEdge(const Sitter& sitter, float length, float width)
 Line cheekLine(const Sitter& sitter)
 {
     const float lip = 42 + 8 * sitter.expression.gape + 3 * sitter.expression.snarl;
-    return {{32, 1}, {29, 16}, {21, 26}, {mouthCorner(sitter).x + 2, 35}, {9, lip}, {0, lip}};
+    return {{32.5, 1}, {30, 17}, {22, 27.5}, {mouthCorner(sitter).x + 2, 35}, {9, lip}, {0, lip}};
 }
 
 Line beardOutline(const Sitter& sitter, float length, float width)
@@ -81,14 +81,21 @@ void paintStubble(const Brush& brush, const Sitter& sitter, float density)
     brush.wash(between(top, edge), shade(sitter.face.hair, 0.5F).faded(density), 1.8F);
 }
 
+/// Single hairs that soften the upper edge of a beard.
+void paintBristles(const Brush& brush, const Line& edge, int count, Ink ink)
+{
+    for (const Vec2 root : sampled(edge, count))
+        brush.fill(ui::diamond(Box::around(root, 1.4F, 6)), ink.faded(0.6F));
+}
+
 } // namespace
 
 Article sideParting()
 {
     return {.front = [](const Brush& brush, const Sitter& sitter) {
-        fallingTress(brush, {{-16, -49}, {-28, -43}, {-36, -28}, {-37, -11}, {-34.5, 4}},
+        fallingTress(brush, {{-16, -49}, {-29, -45}, {-38, -29}, {-38.5, -11}, {-34.5, 4}},
                      {{-16, -33}, {-24, -30}, {-28.5, -22}, {-31, -11}, {-33, 4}}, sitter.face.hair);
-        fallingTress(brush, {{-18, -48}, {-2, -55}, {21, -51}, {35, -34}, {37.5, -12}, {34.5, 4}},
+        fallingTress(brush, {{-18, -48}, {-3, -57}, {22, -53}, {37.5, -35}, {39, -12}, {34.5, 4}},
                      {{-17, -33}, {-5, -32}, {12, -31}, {25, -27}, {31, -13}, {33, 4}}, sitter.face.hair, 0.25F);
     }};
 }
@@ -251,9 +258,7 @@ Article beard(float length, float width)
                       onSide(side, middle), ink, 0.45F);
             tress(brush, onSide(-1, middle), middle, ink, 0.5F);
         });
-        for (const Vec2 root : sampled(spread(reversed(top)), 46))
-            brush.fill(leaf(root + Vec2{0.03F * root.x, -2.4F}, root + Vec2{-0.02F * root.x, 4}, 1.3F),
-                       ink.faded(0.6F));
+        paintBristles(brush, spread(reversed(top)), 46, ink);
     }};
 }
 
@@ -274,9 +279,16 @@ Article curledBeard(float length, float width)
 Article goatee(float length)
 {
     return {.cheeks = [=](const Brush& brush, const Sitter& sitter) {
-        const Line half = shifted({{3, 42}, {9.5, 48}, {8.5, 54 + 0.4F * length}, {1, 55 + length}},
-                                  {0, 6 * sitter.expression.gape + 2 * sitter.expression.snarl});
-        fallingTress(brush, onSide(-1, half), half, sitter.face.hair);
+        const Ink ink = sitter.face.hair;
+        const float drop = 3.5F * sitter.expression.gape;
+        const Vec2 corner = mouthCorner(sitter);
+        const Line top = spread({{0, 46 + 1.8F * drop}, {8, 45 + 1.6F * drop}, corner + Vec2{2.5F, 3}});
+        const Line bottom = spread({{0, 56 + length + drop}, {7, 54 + 0.6F * length + drop}, {14, 49 + drop}});
+        const Line half{{18, 34}, {15, 50}, {9, 58 + 0.6F * length}, {3, 62 + length}};
+        paintStubble(brush, sitter, 0.1F);
+        brush.wash(between(top, bottom), ink.faded(0.7F), 1.6F);
+        brush.fill(between(top, bottom), ink, [&] { tress(brush, onSide(-1, half), half, ink, 0.5F); });
+        paintBristles(brush, top, 18, ink);
     }};
 }
 

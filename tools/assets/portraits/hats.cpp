@@ -101,12 +101,12 @@ Article veil(Ink ink, Ink hem)
                 },
             .front =
                 [=](const Brush& brush, const Sitter&) {
-                    const Line inner = spread({{0, -35}, {19, -31}, {32, -13}, {36, 18}, {35, 55}, {42, 100}});
-                    const Line outer = spread({{0, -56}, {25, -51}, {42, -27}, {49, 16}, {57, 58}, {72, 90}});
+                    const Line inner = spread({{0, -35}, {19, -31}, {32, -13}, {36, 18}, {35, 58}, {44, 135}});
+                    const Line outer = spread({{0, -56}, {25, -51}, {42, -27}, {49, 16}, {60, 62}, {84, 135}});
                     hat(brush, between(outer, inner), ink, [&] {
                         for (const float side : kSides) {
-                            fold(brush, onSide(side, {{24, -40}, {39, -8}, {43, 44}, {52, 94}}), ink);
-                            fold(brush, onSide(side, {{44, 6}, {50, 52}, {62, 92}}), ink, 2);
+                            fold(brush, onSide(side, {{24, -40}, {39, -8}, {43, 50}, {55, 130}}), ink);
+                            fold(brush, onSide(side, {{44, 6}, {52, 58}, {70, 130}}), ink, 2);
                         }
                         wire(brush, curve(inner), hem, 4);
                     });

@@ -24,7 +24,7 @@ Role trajan()
     return {{.skin = 0xdca67e,
              .hair = 0x8a847e,
              .age = 0.8F,
-             .skull = {.width = 1.04F, .jaw = 0.8F, .cheeks = -0.5F},
+             .skull = {.width = 1.04F, .jaw = 0.55F, .cheeks = -0.4F},
              .eyes = {.opening = 0.85F, .slant = -0.5F, .spacing = 0.96F},
              .brows = {.weight = 1.1F, .arch = -0.8F},
              .nose = {.length = 1.06F, .hook = 0.9F, .bridge = 1.2F},
@@ -33,12 +33,12 @@ Role trajan()
             {{{caesarCut(), wreath(kGilt), scaleArmour(kBrass), drape(kCrimson, kGilt)},
               {caesarCut(), crown(kGilt, kJade, 7, 18), pendants(kRuby), tunic(kLinen, kGilt, kRuby), cloak(kPurple)},
               {caesarCut(), bicorne(kSoot, kRuby), uniform(kPearl, kCrimson), sash(kCrimson)},
-              {caesarCut(), shirt(kPearl), necktie(kCrimson), jacket(kCharcoal), lapelPin(kRuby)}}}};
+              {sideParting(), shirt(kPearl), necktie(kCrimson), jacket(kCharcoal), lapelPin(kRuby)}}}};
 }
 
 Role pericles()
 {
-    const Article face = curledBeard(7, 17);
+    const Article chin = curledBeard(7, 17);
     return {
         {.skin = 0xdfae82,
          .hair = 0x5a3a22,
@@ -47,9 +47,9 @@ Role pericles()
          .eyes = {.iris = 0x5c6a3a, .size = 1.06F},
          .nose = {.width = 0.9F, .length = 1.03F, .bridge = 1.25F}},
         0x3a6ea0,
-        {{{curlyHair(), face, moustache(5), crestedHelmet(kBrass, kCrimson), drape(kLinen, kLapis)},
-          {curlyHair(), face, moustache(5), roundCap(kLapis, kGilt), wrappedRobe(kLapis, kGilt), medallion(kPearl)},
-          {curlyHair(), face, moustache(-3), beret(kCrimson), shirt(kPearl), cravat(kPearl), jacket(kNavy)},
+        {{{curlyHair(), chin, moustache(5), crestedHelmet(kBrass, kCrimson), tunic(0x5c88b8, kLinen, kLapis), drape(kLinen, kLapis)},
+          {curlyHair(), chin, moustache(5), roundCap(kLapis, kGilt), wrappedRobe(kLapis, kGilt), medallion(kPearl)},
+          {curlyHair(), chin, moustache(-3), beret(kCrimson), shirt(kPearl), cravat(kPearl), jacket(kNavy)},
           {curlyHair(), curledBeard(2, 15), moustache(4), spectacles(kBrass), rollNeck(kLinen), jacket(0x456a94)}}}};
 }
 
@@ -135,7 +135,7 @@ Role ashurbanipal()
 
 Role musa()
 {
-    return {{.skin = 0x70452c,
+    return {{.skin = 0x7a4c30,
              .hair = kJet,
              .age = 0.4F,
              .skull = {.width = 1.02F, .length = 1.01F, .jaw = 0.1F, .cheeks = 0.5F},
@@ -144,26 +144,26 @@ Role musa()
              .nose = {.width = 1.28F, .length = 0.96F, .hook = -0.2F, .bridge = 0.8F},
              .mouth = {.width = 1.1F, .fullness = 1.35F}},
             0xc08a34,
-            {{{croppedHair(), stubble(), goatee(4), crown(kGilt, kJade, 5, 28), hoops(), tunic(kLinen, kGilt, kForest),
+            {{{croppedHair(), goatee(4), moustache(3, 2.8F), crown(kGilt, kJade, 5, 28), hoops(), tunic(kLinen, kGilt, kForest),
                drape(kForest, kGilt)},
               {beard(7, 15), moustache(3, 3), turban(kLinen), crown(kGilt, kRuby, 5, 34), wrappedRobe(kSaffron, kLinen),
                medallion(kJade)},
               {beard(5, 15), moustache(3, 3), turban(0x2c3c8c, 0.9F), brooch(kPearl, {0, -38}),
                tunic(kPearl, kGilt, kNavy), cloak(0x2c3c8c)},
-              {croppedHair(), stubble(), goatee(1), moustache(3, 2.8F), tallHat(kPearl, kGilt, 27, 35),
+              {croppedHair(), goatee(1), moustache(3, 2.8F), tallHat(kPearl, kGilt, 27, 35),
                tunic(0x4a8ec4, kGilt, kPearl), wovenYoke(kNavy, kGilt)}}}};
 }
 
 Role wuZetian()
 {
     return {
-        {.skin = 0xf0cfae,
+        {.skin = 0xeec49c,
          .hair = kJet,
          .isWoman = true,
          .age = 0.35F,
-         .skull = {.width = 1.03F, .length = 0.97F, .jaw = 0.2F, .cheeks = 0.9F},
-         .eyes = {.iris = 0x34200f, .opening = 0.8F, .slant = 0.7F, .spacing = 1.04F, .crease = 0.35F, .kohl = 0.3F},
-         .brows = {.weight = 0.8F, .arch = 1.4F},
+         .skull = {.width = 1.02F, .length = 0.98F, .jaw = -0.2F, .cheeks = 0.65F},
+         .eyes = {.iris = 0x34200f, .size = 1.06F, .opening = 0.88F, .slant = 0.35F, .spacing = 1.04F, .crease = 0.35F, .kohl = 0.3F},
+         .brows = {.weight = 0.9F, .arch = 0.6F},
          .nose = {.width = 0.88F, .length = 0.96F, .bridge = 0.55F},
          .mouth = {.width = 0.8F, .fullness = 1.2F, .paint = {0xc4202c, 0.85F}}},
         0x9c2c2c,
@@ -177,12 +177,12 @@ Role wuZetian()
 Role hojoMasako()
 {
     return {
-        {.skin = 0xecc8a2,
+        {.skin = 0xe8be94,
          .hair = 0x2a2630,
          .isWoman = true,
          .age = 0.6F,
          .skull = {.width = 0.91F, .length = 1.04F, .jaw = -0.1F, .cheeks = -0.4F},
-         .eyes = {.iris = 0x2c1c12, .opening = 0.78F, .slant = 0.25F, .spacing = 1.03F, .crease = 0.5F},
+         .eyes = {.iris = 0x2c1c12, .size = 1.04F, .opening = 0.84F, .slant = 0.1F, .spacing = 1.03F, .crease = 0.5F},
          .brows = {.weight = 1.05F, .arch = -0.5F},
          .nose = {.width = 0.84F, .length = 1.04F, .bridge = 0.75F},
          .mouth = {.width = 0.88F, .fullness = 0.85F, .paint = {0xb03c44, 0.45F}}},
@@ -212,26 +212,26 @@ Role ashoka()
            gown(kCrimson, kGilt), broadCollar(kRuby, kPearl)},
           {moustache(-8, 5.5F), turban(0xc43a5c), plume(kPearl, {0, -42}), highCollar(kLinen, kGilt),
            necklace(kPearl, 92), necklace(kJade, 104)},
-          {sideParting(), moustache(0), spectacles(kSteel), highCollar(kLinen, kBrass), drape(kSaffron, kForest)}}}};
+          {sideParting(), moustache(-3), spectacles(kSteel), highCollar(kLinen, kBrass), drape(kSaffron, kForest)}}}};
 }
 
 Role kublai()
 {
-    const Article chin = goatee(16);
+    const Article chin = goatee(18);
     return {
         {.skin = 0xd8a474,
          .hair = 0x35302e,
          .age = 0.65F,
-         .skull = {.width = 1.13F, .length = 0.98F, .jaw = 0.6F, .cheeks = 1},
-         .eyes = {.iris = 0x34200f, .size = 0.96F, .opening = 0.72F, .slant = 0.5F, .spacing = 1.03F, .crease = 0.25F},
+         .skull = {.width = 1.09F, .jaw = 0.4F, .cheeks = 0.75F},
+         .eyes = {.iris = 0x34200f, .opening = 0.8F, .slant = 0.25F, .spacing = 1.03F, .crease = 0.25F},
          .brows = {.weight = 0.9F, .arch = 0.8F},
          .nose = {.width = 1.05F, .length = 0.97F, .bridge = 0.55F},
          .mouth = {.width = 0.9F}},
         0x5488b8,
-        {{{braids(kRuby), chin, moustache(12, 3.2F), furHat(kCrimson, 0x8a6238), wrappedRobe(kLinen, kLapis)},
-          {chin, moustache(12, 3.2F), pointedHelmet(kGilt, kSoot), plume(kRuby, {0, -62}), scaleArmour(kGilt),
+        {{{braids(kRuby), chin, moustache(8, 4), furHat(kCrimson, 0x8a6238), wrappedRobe(kLinen, kLapis)},
+          {chin, moustache(8, 4), pointedHelmet(kGilt, kSoot), plume(kRuby, {0, -62}), scaleArmour(kGilt),
            furMantle(kLapis, kPearl)},
-          {chin, moustache(9, 3.2F), furHat(kSaffron, 0x33282a), highCollar(kLapis, kGilt), medallion(kRuby)},
+          {chin, moustache(8, 4), furHat(kSaffron, 0x33282a), highCollar(kLapis, kGilt), medallion(kRuby)},
           {baldCrown(), goatee(6), moustache(7, 3.2F), brimmedHat(0x8a6a48, kSoot, 26, 55), highCollar(0x35588c, kGilt),
            medals()}}}};
 }
@@ -278,7 +278,7 @@ Role haraldFairhair()
 
 Role jadwiga()
 {
-    return {{.skin = 0xf5d2b8,
+    return {{.skin = 0xf3c8a8,
              .hair = 0xa8703a,
              .isWoman = true,
              .age = 0,

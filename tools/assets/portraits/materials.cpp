@@ -197,7 +197,7 @@ void curls(const Brush& brush, const Line& outline, Ink ink, float radius)
 {
     const Line corners = sampled(joined(outline, {outline.front()}), 80);
     const Box box = blob(outline).bounds();
-    brush.fill(blob(outline), shade(ink, 0.5F));
+    brush.fill(blob(outline), shade(ink, 0.35F));
     kit::Random random(2);
     const float step = 1.45F * radius;
     for (int row = static_cast<int>(box.height() / step); row >= 0; --row) {
@@ -205,16 +205,16 @@ void curls(const Brush& brush, const Line& outline, Ink ink, float radius)
         Path glints;
         for (int column = 0; column * step <= box.width(); ++column) {
             const Vec2 centre =
-                Vec2{box.left, box.top} + step * Vec2{column + 0.5F * (row % 2), row} + random.inDisc(0.3F * radius);
-            const float twist = random.spread(40);
+                Vec2{box.left, box.top} + step * Vec2{column + 0.5F * (row % 2), row} + random.inDisc(0.4F * radius);
+            const float twist = random.spread(75);
             if (!encloses(corners, centre))
                 continue;
             const float light = kit::clamp01(0.55F - centre.x / 90);
-            brush.fill(ui::circle(centre, radius), shade(ink, 0.45F * (1 - light)));
-            locks.add(Path().arc(Box::around(centre, 1.7F * radius), twist - 30, twist + 140));
-            glints.add(Path().arc(Box::around(centre, 1.1F * radius), twist + 170, twist + 220 + 120 * light));
+            brush.fill(ui::circle(centre, radius), shade(ink, 0.4F * (1 - light)));
+            locks.add(Path().arc(Box::around(centre, 1.7F * radius), twist - 10, twist + 120));
+            glints.add(Path().arc(Box::around(centre, 1.1F * radius), twist + 130, twist + 230 + 140 * light));
         }
-        brush.stroke(locks, shade(ink, 1.2F).faded(0.6F), 0.25F * radius);
+        brush.stroke(locks, shade(ink, 1.2F).faded(0.45F), 0.25F * radius);
         brush.stroke(glints, sheenOf(ink).faded(0.65F), 0.27F * radius);
     }
 }

@@ -18,7 +18,7 @@ Vec2 posed(Vec2 point, const Sitter& sitter)
     const float nearness = std::max(1 - kit::square(point.x / kRadius), 0.0F);
     point += nearness * Vec2{kLargestTurn * pose.turn, kLargestNod * pose.nod};
     point.x *= sitter.face.skull.width;
-    point.y *= point.y > 0 ? sitter.face.skull.length : 1;
+    point.y *= point.y > 0 ? sitter.face.skull.length * (sitter.face.isWoman ? 0.92F : 0.98F) : 1;
 
     // Long hair lies on the shoulders, and does not swing with the head.
     const float freedom = kit::smoothStep(90, 50, point.y);
@@ -31,7 +31,7 @@ Vec2 posed(Vec2 point, const Sitter& sitter)
 void paintPerson(ui::Drawing& drawing, const Framing& framing, const Person& person, const Expression& expression)
 {
     const Sitter sitter{person.face, expression};
-    const Vec2 build{person.face.skull.width * (person.face.isWoman ? 0.86F : 1), 1};
+    const Vec2 build{person.face.skull.width * (person.face.isWoman ? 0.87F : 1.03F), person.face.isWoman ? 0.92F : 0.96F};
     const auto framed = [&](Vec2 point) { return framing.eyes + point * framing.scale; };
     const Brush head(
         drawing, [&](Vec2 point) { return framed(posed(point, sitter)); }, framing.scale);

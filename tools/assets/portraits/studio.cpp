@@ -4,9 +4,7 @@
 namespace portraits {
 namespace {
 
-/// The height of a picture at a zoom of 1, in the head's units, and where the eyes lie in it.
-constexpr float kFullHeight = 208;
-constexpr float kEyeLevel = 0.47F;
+
 constexpr Ink kGlow{0xffe6b8};
 
 Ink distant(Ink setting, float haze)
@@ -116,6 +114,25 @@ void paintWindowWall(const Brush& brush, Ink setting)
     cloth(brush, ui::rectangle(Box::around({0, -76}, 300, 4)), frame, 1);
 }
 
+/// How far above the eyes the hair or the hat reaches.
+float heightOf(const Person& person)
+{
+    constexpr int kRoom = 120;
+    ui::Drawing drawing({2 * kRoom, kRoom});
+    paintPerson(drawing, {Vec2{kRoom}, 1}, person, {});
+    return kRoom - kit::visibleBounds(drawing.image()).top;
+}
+
+/// As close as the headdress allows.
+Framing framingOf(const Person& person, base::Size size, Crop crop)
+{
+    constexpr float kHeadroom = 9;
+    const bool isClose = crop == Crop::Face;
+    const float above = std::clamp(heightOf(person) + kHeadroom, isClose ? 68.0F : 80.0F, isClose ? 84.0F : 108.0F);
+    const float scale = size.height / (above + (isClose ? 82 : 104));
+    return {{size.width / 2.0F, above * scale}, scale};
+}
+
 } // namespace
 
 void giltEdge(ui::Drawing& drawing, const Path& shape, float width)
@@ -127,19 +144,19 @@ void giltEdge(ui::Drawing& drawing, const Path& shape, float width)
     });
 }
 
-LeaderStudio::LeaderStudio(const Role& leader, int era, base::Size size, float zoom)
-    : m_person(leader.inEra(era)), m_framing{{size.width / 2.0F, size.height * kEyeLevel},
-                                             zoom * size.height / kFullHeight}
+LeaderStudio::LeaderStudio(const Role& leader, int era, base::Size size, Crop crop)
+    : m_person(leader.inEra(era)), m_framing(framingOf(m_person, size, crop))
 {
     constexpr std::array kScenes{paintColonnade, paintArch, paintCurtains, paintWindowWall};
     ui::Drawing drawing(size);
-    const Brush brush(
-        drawing, [&](Vec2 point) { return m_framing.eyes + point * m_framing.scale; }, m_framing.scale);
+    // The scenes are 174 units wide, whoever stands before them.
+    const float scale = size.width / 174.0F;
+    const Brush brush(drawing, [&](Vec2 point) { return drawing.bounds().point(0.5F, 0.47F) + point * scale; }, scale);
     paintSky(brush, leader.setting);
     kScenes.at(era)(brush, leader.setting);
     drawing.fill(ui::rectangle(drawing.bounds()),
                  ui::outward({Ink(0x0c0814, 0), Ink(0x0c0814, 0.08F), Ink(0x0c0814, 0.5F)}, 0.75F));
-    m_backdrop = kit::blurred(drawing.image(), 0.5F * m_framing.scale);
+    m_backdrop = kit::blurred(drawing.image(), 0.5F * scale);
 }
 
 kit::Image LeaderStudio::picture(const Expression& expression) const

@@ -8,7 +8,7 @@ Article onEachEar(const std::function<void(const Brush&, Vec2 lobe)>& paint)
 {
     return {.front = [=](const Brush& brush, const Sitter& sitter) {
         for (const float side : kSides)
-            paint(atEars(brush, sitter), {side * 36.5F, 17});
+            paint(atEars(brush, sitter), {side * 35.5F, 16});
     }};
 }
 
@@ -33,7 +33,7 @@ Article glasses(Ink frame, float width, Vec2 size, float rounding)
 
 Article hoops()
 {
-    return onEachEar([](const Brush& brush, Vec2 lobe) { wire(brush, oval(lobe + Vec2{0, 7}, 4.6F, 7), kGilt, 1.9F); });
+    return onEachEar([](const Brush& brush, Vec2 lobe) { wire(brush, oval(lobe + Vec2{0, 5}, 3.4F, 5), kGilt, 1.6F); });
 }
 
 Article earrings(Ink stones)
