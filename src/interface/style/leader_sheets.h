@@ -42,4 +42,9 @@ constexpr base::Rect leaderPortraitCell(int era, int expression)
 inline constexpr base::Size kLeaderHeadSize{200, 240};
 inline constexpr int kLeaderHeadPoses = 110;
 
+/// The pictures of the closing screen and of the encyclopedia, whose files the icon list names.
+inline constexpr base::Size kClosingPortraitSize{120, 144};
+inline constexpr base::Size kLargeNationIconSize{128, 128};
+inline constexpr base::Size kSmallNationIconSize{32, 32};
+
 } // namespace interface

@@ -7,6 +7,8 @@
 #include "assets/portraits/expressions.h"
 #include "interface/style/leader_sheets.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 using namespace portraits;
@@ -48,6 +50,34 @@ Expression expressionAt(int pose)
     return expression;
 }
 
+/// A pixel keeps its index until its colour is more than a step off. The dither then stays still while the head
+/// moves under it, which is calmer to watch and much smaller on disk.
+void steady(std::vector<kit::Indices>& poses, const base::RgbPalette& palette)
+{
+    constexpr int kTolerance = 9;
+    const auto steadied = [&](std::uint8_t before, std::uint8_t now) {
+        const base::Rgb a = palette[before];
+        const base::Rgb b = palette[now];
+        const int error = std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+        return error <= kTolerance ? before : now;
+    };
+    // From the middle outward, so that the poses seen most are the least touched.
+    const std::size_t middle = poses.size() / 2;
+    for (std::size_t pose = middle + 1; pose < poses.size(); ++pose)
+        poses[pose].merge(poses[pose - 1], {}, steadied);
+    for (std::size_t pose = middle; pose > 0; --pose)
+        poses[pose - 1].merge(poses[pose], {}, steadied);
+}
+
+kit::Image filmStrip(const std::vector<kit::Indices>& poses, const base::RgbPalette& palette)
+{
+    constexpr std::size_t kStep = 10;
+    std::vector<kit::Image> pictures;
+    for (std::size_t pose = 0; pose < poses.size() + kStep; pose += kStep)
+        pictures.push_back(kit::shown(kit::withPalette(poses[std::min(pose, poses.size() - 1)], palette)));
+    return kit::contactSheet(pictures, 6);
+}
+
 void makeHead(const kit::Workshop& workshop, const core::Race& race, int era)
 {
     const LeaderStudio studio(leaderOf(race.name), era, kLeaderHeadSize);
@@ -59,17 +89,21 @@ void makeHead(const kit::Workshop& workshop, const core::Race& race, int era)
     std::vector<kit::Indices> poses = kit::parallelMap(kLeaderHeadPoses, [&](int pose) {
         return palette.remap(studio.picture(expressionAt(pose)), kit::Dither::Ordered);
     });
+    steady(poses, palette.entries());
+    if (workshop.wantsContactSheets())
+        workshop.writeContactSheet(race.name + std::to_string(era), filmStrip(poses, palette.entries()));
+
     kit::Animation animation{{std::move(poses)}, palette.entries(), kLeaderHeadPoses * kMillisecondsPerPose};
     workshop.write(race.forwardAnimations[era], kit::encodeFlic(animation));
     std::reverse(animation.groups[0].begin(), animation.groups[0].end());
     workshop.write(race.reverseAnimations[era], kit::encodeFlic(animation));
 }
 
-void makeHeads(const kit::Workshop& workshop, int era)
+/// Race 0, the barbarians, has no leader to show.
+void makeHeads(const kit::Workshop& workshop, int race)
 {
     const core::RuleSet rules = kit::defaultRules(workshop);
-    const std::span nations = std::span(rules.races).subspan(1);
-    kit::parallelFor(nations.size(), [&](int nation) { makeHead(workshop, nations[nation], era); });
+    kit::parallelFor(core::kEraCount, [&](int era) { makeHead(workshop, rules.races.at(race), era); });
 }
 
 /// Every leader in every era, to judge them side by side.
@@ -93,8 +127,8 @@ void makeGallery(const kit::Workshop& workshop)
 int main(int argc, char** argv)
 {
     std::vector<kit::Job> jobs{{"gallery", makeGallery}};
-    for (int era = 0; era < core::kEraCount; ++era)
+    for (int race = 1; race <= std::ssize(interface::kLeaderPortraitFiles); ++race)
         jobs.push_back(
-            {"era" + std::to_string(era), [era](const kit::Workshop& workshop) { makeHeads(workshop, era); }});
+            {fmt::format("race {:02}", race), [race](const kit::Workshop& workshop) { makeHeads(workshop, race); }});
     return kit::runFamily(argc, argv, "Makes the leaders' animated heads.", jobs);
 }

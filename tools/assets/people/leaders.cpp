@@ -12,8 +12,8 @@ using namespace portraits;
 
 void makeLeaders(const kit::Workshop& workshop)
 {
-    
-    constexpr std::array<Expression, interface::kLeaderExpressions> kExpressions{kPleased, kCalm, kFurious};
+
+    constexpr std::array<Expression, interface::kLeaderExpressions> kExpressions{kDelighted, kCalm, kFurious};
     const core::RuleSet rules = kit::defaultRules(workshop);
 
     kit::parallelFor(interface::kLeaderPortraitFiles.size(), [&](int index) {

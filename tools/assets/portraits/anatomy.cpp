@@ -13,10 +13,12 @@ Path headOutline(const Sitter& sitter)
 
 void paintEar(const Brush& brush, const Face& face, float side)
 {
-    const Path ear = blob(onSide(side, {{32, 2}, {35.5, -2}, {38.6, -0.5}, {38.8, 7}, {36.5, 15}, {33.5, 18.5}, {30, 15}}));
+    const Path ear =
+        blob(onSide(side, {{32, 2}, {35.5, -2}, {38.6, -0.5}, {38.8, 7}, {36.5, 15}, {33.5, 18.5}, {30, 15}}));
     brush.fill(ear, skinShade(face, side > 0 ? 0.55F : 0.12F).toward(kBlush, 0.08F));
     brush.stroke(ear, skinShade(face, 1.2F).faded(0.7F), 0.6F);
-    brush.fill(taper(onSide(side, {{34, 3}, {36.3, 0.5}, {36.8, 6}, {34.3, 13}}), 2), skinShade(face, 1.1F).faded(0.6F));
+    brush.fill(taper(onSide(side, {{34, 3}, {36.3, 0.5}, {36.8, 6}, {34.3, 13}}), 2),
+               skinShade(face, 1.1F).faded(0.6F));
 }
 
 /// The large planes: the side in shade, the sockets, the cheekbones, the brow and the chin.
@@ -131,7 +133,8 @@ Vec2 mouthCorner(const Sitter& sitter)
 {
     const Expression& mood = sitter.expression;
     const float stretch = 1 + 0.26F * std::max(mood.smile, 0.0F) + 0.12F * mood.snarl - 0.42F * mood.pout;
-    return {11.8F * sitter.face.mouth.width * stretch, 34 - (mood.smile > 0 ? 3.6F : 3.2F) * mood.smile + 2.5F * mood.gape * mood.pout};
+    return {11.8F * sitter.face.mouth.width * stretch,
+            34 - (mood.smile > 0 ? 3.6F : 3.2F) * mood.smile + 2.5F * mood.gape * mood.pout};
 }
 
 Brush atEars(const Brush& brush, const Sitter& sitter)
@@ -159,7 +162,7 @@ void paintTorso(const Brush& brush, const Face& face)
                    dark.faded(0.75F), 2.2F);
         for (const float side : kSides) {
             brush.wash(taper(onSide(side, {{58, 88}, {59, 104}, {62, 130}}), 5), dark.faded(0.4F), 2.5F);
- brush.wash(oval({side * 46 - 6, 84}, 20, 4), skinLight(face).faded(0.4F), 3);
+            brush.wash(oval({side * 46 - 6, 84}, 20, 4), skinLight(face).faded(0.4F), 3);
             brush.wash(taper(onSide(side, {{16, 54}, {10, 68}, {4, 78}}), 2.5F), dark.faded(0.25F), 1.4F);
             brush.wash(taper(onSide(side, {{4, 81}, {18, 80}, {42, 78}}), 2.5F), dark.faded(0.4F), 1.2F);
         }

@@ -7,7 +7,8 @@
 namespace portraits {
 
 inline constexpr Expression kCalm{.smile = 0.1F, .lids = -0.06F, .squint = 0.08F, .turn = -0.3F};
-inline constexpr Expression kPleased{.smile = 0.8F, .innerBrows = 0.15F, .outerBrows = 0.2F, .squint = 0.35F, .turn = -0.35F, .tilt = 2};
+inline constexpr Expression kPleased{
+    .smile = 0.8F, .innerBrows = 0.15F, .outerBrows = 0.2F, .squint = 0.35F, .turn = -0.35F, .tilt = 2};
 inline constexpr Expression kDelighted{.smile = 1,
                                        .gape = 0.6F,
                                        .innerBrows = 0.35F,
@@ -28,7 +29,9 @@ inline constexpr Expression kFurious{.smile = -0.85F,
                                      .gape = 0.08F,
                                      .snarl = 1,
                                      .innerBrows = -1,
-                                     .outerBrows = 0.12F, .squint = 0.3F, .flush = 0.55F,
+                                     .outerBrows = 0.12F,
+                                     .squint = 0.3F,
+                                     .flush = 0.55F,
                                      .turn = -0.15F,
                                      .nod = 0.6F,
                                      .tilt = -1.5F};

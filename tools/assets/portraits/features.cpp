@@ -86,7 +86,7 @@ void paintBrow(const Brush& brush, const Sitter& sitter, float side)
                                              {x + 12, -7.4F - 0.9F * outer}}),
                                {0, face.isWoman ? -0.9F : 0});
     const float weight = face.brows.weight * (face.isWoman ? 2.1F : 3.2F);
-    const Ink ink = shade(face.hair, 0.45F);
+    const Ink ink = shade(face.hair, 0.7F);
     brush.wash(ribbon(shifted(spine, {0, 0.8F}), {weight, weight, 0.6F * weight}), skinShade(face, 1.3F).faded(0.4F),
                1);
     brush.fill(ribbon(spine, {0.8F * weight, weight, 0.85F * weight, 0.25F}),

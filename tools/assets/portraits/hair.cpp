@@ -166,8 +166,8 @@ Article looseHair(float length, float wave)
                     Line inner{{0, -32}, {12, -28.5}, {24, -19}, {31.5, -3}};
                     for (const int bend : {1, 2, 3, 4}) {
                         const float y = mix(-4.0F, length, bend / 4.0F);
-                        const float sway = wave * kSides[bend % 2];
-                        outer.emplace_back(bend < 4 ? 43 + 1.5F * bend + sway : 43, y - 2);
+                        const float sway = wave * kSides[bend % 2] * std::min(length / 90, 1.0F);
+                        outer.emplace_back(bend < 4 ? 43 + 1.2F * bend + sway : 44, y - 3);
                         inner.emplace_back(bend < 4 ? 34 - 1.2F * bend + 0.5F * (sway + wave) : 33, y + 1);
                     }
                     for (const float side : kSides)

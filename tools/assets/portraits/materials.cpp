@@ -175,20 +175,23 @@ void tress(const Brush& brush, const Line& first, const Line& second, Ink ink, f
     const float light = mass.bounds().centre().x < 8 ? 1 : 0.6F;
 
     brush.fill(mass, ink, [&] {
-        kit::Random random(count);
+        kit::Random random(3);
         brush.wash(taper({along(first, sheenAt), along(second, sheenAt)}, 13), sheenOf(ink).faded(0.6F * light), 2.5F);
         Path partings;
         Path glints;
+        Path ends;
         for (int i = 0; i < count; ++i) {
             const float start = random.between(-0.1F, 0.25F);
             const float width = random.between(0.5F, 1.3F);
             const float glint = sheenAt + random.spread(0.16F);
             partings.add(taper(strand((i + 0.25F) / count, start, start + 0.9F), width));
+            ends.add(taper(strand((i + 0.6F) / count, start + 0.55F, 1.15F), 1.7F - width));
             glints.add(taper(strand((i + 0.75F) / count, glint - 0.22F, glint + 0.28F), 1.5F - 0.6F * width));
         }
         brush.fill(partings, shade(ink, 1).faded(0.5F));
+        brush.fill(ends, ink.vivid(0.62F, 1.2F).faded(0.6F));
         brush.fill(glints, sheenOf(ink).faded(0.5F * light));
-        brush.washAround(mass.moved({-1.5F, -1.5F}), shade(ink, 1.1F).faded(0.55F), 2);
+        brush.washAround(mass.moved({-1.5F, -1.5F}), shade(ink, 1.1F).faded(0.6F), 2.6F);
     });
     brush.stroke(mass, shade(ink, 0.5F).faded(0.5F), 0.6F);
 }

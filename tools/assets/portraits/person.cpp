@@ -31,7 +31,8 @@ Vec2 posed(Vec2 point, const Sitter& sitter)
 void paintPerson(ui::Drawing& drawing, const Framing& framing, const Person& person, const Expression& expression)
 {
     const Sitter sitter{person.face, expression};
-    const Vec2 build{person.face.skull.width * (person.face.isWoman ? 0.87F : 1.03F), person.face.isWoman ? 0.92F : 0.96F};
+    const Vec2 build{person.face.skull.width * (person.face.isWoman ? 0.87F : 1.03F),
+                     person.face.isWoman ? 0.92F : 0.96F};
     const auto framed = [&](Vec2 point) { return framing.eyes + point * framing.scale; };
     const Brush head(
         drawing, [&](Vec2 point) { return framed(posed(point, sitter)); }, framing.scale);

@@ -4,7 +4,6 @@
 namespace portraits {
 namespace {
 
-
 constexpr Ink kGlow{0xffe6b8};
 
 Ink distant(Ink setting, float haze)
@@ -151,7 +150,8 @@ LeaderStudio::LeaderStudio(const Role& leader, int era, base::Size size, Crop cr
     ui::Drawing drawing(size);
     // The scenes are 174 units wide, whoever stands before them.
     const float scale = size.width / 174.0F;
-    const Brush brush(drawing, [&](Vec2 point) { return drawing.bounds().point(0.5F, 0.47F) + point * scale; }, scale);
+    const Brush brush(
+        drawing, [&](Vec2 point) { return drawing.bounds().point(0.5F, 0.47F) + point * scale; }, scale);
     paintSky(brush, leader.setting);
     kScenes.at(era)(brush, leader.setting);
     drawing.fill(ui::rectangle(drawing.bounds()),

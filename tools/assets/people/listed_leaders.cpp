@@ -1,0 +1,156 @@
+#include "assets/kit/contact_sheet.h"
+#include "assets/kit/default_rules.h"
+#include "assets/kit/parallel.h"
+#include "assets/people/jobs.h"
+
+#include "assets/portraits/cast.h"
+#include "assets/portraits/expressions.h"
+#include "assets/ui/sheet.h"
+#include "interface/style/leader_sheets.h"
+
+#include <fmt/core.h>
+
+namespace people {
+namespace {
+
+using namespace portraits;
+
+/// These pictures serve every age, so they show the dress by which a leader is best known.
+constexpr int kEra = core::kAncientEra;
+constexpr Ink kRouge{0xd42844};
+
+constexpr Expression kBashful{
+    .smile = 1, .innerBrows = 0.5F, .squint = 0.7F, .flush = 0.9F, .gaze = {0.6F, 0}, .turn = -0.5F, .tilt = -4};
+constexpr Expression kAdoring{.smile = 0.85F,
+                              .gape = 0.2F,
+                              .innerBrows = 0.9F,
+                              .lids = 0.15F,
+                              .flush = 0.8F,
+                              .gaze = {0, -0.9F},
+                              .nod = -0.5F,
+                              .tilt = 6};
+constexpr Expression kKissing{.smile = 0.2F,
+                              .pout = 1,
+                              .innerBrows = 0.6F,
+                              .outerBrows = 0.5F,
+                              .lids = -1,
+                              .flush = 0.6F,
+                              .turn = 0.4F,
+                              .nod = -0.5F,
+                              .tilt = 4};
+constexpr Expression kGloating{.smile = 0.9F,
+                               .innerBrows = -0.4F,
+                               .quizzical = 1,
+                               .lids = -0.35F,
+                               .squint = 0.4F,
+                               .turn = 0.55F,
+                               .nod = -0.7F,
+                               .tilt = -3};
+
+Path heart(Vec2 centre, float radius)
+{
+    return symmetric({{0, -0.5}, {0, -0.5}, {0.45, -0.9}, {0.95, -0.55}, {0.8, 0.2}, {0, 1}, {0, 1}})
+        .mapped([&](Vec2 point) { return centre + radius * point; });
+}
+
+Article kissMarks()
+{
+    return {.front = [](const Brush& brush, const Sitter&) {
+        for (const Vec2 at : {Vec2{-21, 15}, Vec2{13, -18}}) {
+            const Line lips = spread({{0, 0}, {3, -0.3}, {7, 0}});
+            for (const Line& edge :
+                 {spread({{0, -2.2}, {2.5, -3.6}, {7, -0.4}}), spread({{0, 4.6}, {3.5, 3.6}, {7, 0.4}})})
+                brush.fill(between(shifted(lips, {0, edge[2].y / 5}), edge).turned(at.x, {}).moved(at),
+                           kRouge.faded(0.85F));
+        }
+    }};
+}
+
+Article plaster()
+{
+    return {.front = [](const Brush& brush, const Sitter&) {
+        constexpr Vec2 kCheek{-21, 16};
+        for (const float angle : {35.0F, -50.0F})
+            cloth(brush, ui::rounded(Box::around(kCheek, 18, 6), 2).turned(angle, kCheek), kLinen, 1);
+    }};
+}
+
+Article soot()
+{
+    return {.cheeks = [](const Brush& brush, const Sitter&) {
+        for (const Line& smear :
+             {Line{{10, 20}, {20, 15}, {30, 8}}, Line{{-24, -15}, {-14, -19}, {-2, -19}}, Line{{2, 50}, {16, 43}}})
+            brush.wash(taper(smear, 7), kSoot.faded(0.55F), 1.3F);
+    }};
+}
+
+Article blownHeart()
+{
+    return {.front = [](const Brush& brush, const Sitter&) { cloth(brush, heart({50, 30}, 11), kRouge, 3); }};
+}
+
+kit::Image closingPortrait(Role leader, const Expression& expression, const Outfit& marks = {})
+{
+    Outfit& outfit = leader.outfits[kEra];
+    outfit.insert(outfit.end(), marks.begin(), marks.end());
+    return LeaderStudio(leader, kEra, interface::kClosingPortraitSize).picture(expression);
+}
+
+/// Goes over an admirer's portrait: hearts, and a locket with the leader who is admired.
+kit::Image locket(const Role& leader)
+{
+    ui::Drawing drawing(interface::kClosingPortraitSize);
+    const Brush brush(drawing, std::identity(), 1);
+    const Vec2 centre = drawing.bounds().point(0.77F, 0.82F);
+    const Path shape = ui::circle(centre, 23);
+    drawing.within(shape, [&] {
+        drawing.fill(shape, ui::outward({lit(kRouge, 2), kRouge}));
+        paintPerson(drawing, {centre - Vec2{0, 1}, 0.31F}, leader.inEra(kEra), kPleased);
+    });
+    giltEdge(drawing, shape, 2);
+    for (const auto& [at, radius] : {std::pair{Vec2{17, 22}, 9.0F}, {{104, 30}, 7}, {{13, 52}, 5.5F}, {{106, 84}, 5}})
+        cloth(brush, heart(at, radius), kRouge, 2);
+    return drawing.image();
+}
+
+struct Picture {
+    std::string_view name;
+    kit::Image image;
+};
+
+std::vector<Picture> picturesOf(const Role& leader)
+{
+    constexpr int kOversampling = 2;
+    constexpr base::Size kSmall = interface::kSmallNationIconSize;
+    const LeaderStudio small(leader, kEra, {kOversampling * kSmall.width, kOversampling * kSmall.height}, Crop::Face);
+    return {{"happy", closingPortrait(leader, kDelighted)},
+            {"kissed", closingPortrait(leader, kBashful, {kissMarks()})},
+            {"beaten", closingPortrait(leader, kSad, {plaster()})},
+            {"ruined", closingPortrait(leader, blend(kSad, kDispleased, 0.25F), {soot(), plaster()})},
+            {"adoring", closingPortrait(leader, kAdoring)},
+            {"kissing", closingPortrait(leader, kKissing, {blownHeart()})},
+            {"gloating", closingPortrait(leader, kGloating)},
+            {"angry", closingPortrait(leader, kFurious)},
+            {"locket", locket(leader)},
+            {"large", LeaderStudio(leader, kEra, interface::kLargeNationIconSize, Crop::Face).picture(kPleased)},
+            {"small", kit::shrunk(small.picture(kPleased), kOversampling)}};
+}
+
+} // namespace
+
+void makeListedLeaders(const kit::Workshop& workshop)
+{
+    const core::RuleSet rules = kit::defaultRules(workshop);
+    kit::parallelFor(rules.races.size() - 1, [&](int index) {
+        const std::string& nation = rules.races[index + 1].name;
+        std::vector<kit::Image> images;
+        for (const auto& [name, image] : picturesOf(leaderOf(nation))) {
+            ui::Sheet().place(image, {}).write(workshop, fmt::format("Art\\Leaders\\{}\\{}.pcx", nation, name),
+                                               ui::kOutline);
+            images.push_back(image);
+        }
+        workshop.writeContactSheet(nation, kit::contactSheet(images, images.size()));
+    });
+}
+
+} // namespace people
