@@ -142,6 +142,16 @@ TEST_F(GamePopups, ASummaryStepsAsideAndLeadsToItsReport)
     EXPECT_FALSE(context().popups().isSummaryShown());
 }
 
+TEST_F(GamePopups, DestroyingANationIsAnnouncedAndEarnsAPalaceAddition)
+{
+    startEarlyGame();
+    const rules::PalaceRecord& palace = game().history.palaceRecords[player().m_iId];
+    ASSERT_EQ(palace.pendingCount, 0);
+    call([&] { game().leader(2).checkElimination(-1, player().m_iId, /*force=*/true); });
+    answer("ORV_DESTROYED_BY_PLAYER", 1);
+    EXPECT_EQ(palace.pendingCount, 1);
+}
+
 TEST_F(GamePopups, ARevolutionNeedsASecondGovernmentAndAYes)
 {
     startEarlyGame();
