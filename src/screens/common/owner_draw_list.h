@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/widgets/list_widget.h"
+
+#include <vector>
+
+namespace screens {
+
+/// A list without a frame, on its parent's background, whose rows its owner paints through `onRowDecorate` and
+/// `onRowDraw`. It takes no keys: all of them go on to the screen.
+///
+///     list.prepare(area, rowHeight, font);
+///     list.onRowDraw = ...;
+///     list.addRow("Temple", index);
+///     list.showIn(*this);
+class OwnerDrawList : public engine::ListWidget {
+public:
+    using ListWidget::ListWidget;
+
+    /// Takes it off the screen, empties it and forgets its callbacks. `area` is in the parent.
+    void prepare(const engine::Rect& area, int rowHeight, const engine::Font& font);
+    /// `kind` is a second value for the owner.
+    void addRow(std::string_view text, int value, bool dimmed = false, int kind = 0);
+    void showIn(Widget& parent);
+
+    int kindOf(int index) const { return m_rows.at(index).kind; }
+    bool isDimmed(int index) const { return m_rows.at(index).dimmed; }
+
+    void drawItem(int index) override;
+    bool onKeyDown(engine::KeyCode /*key*/) override { return false; }
+
+private:
+    struct Row {
+        bool dimmed = false;
+        int kind = 0;
+    };
+
+    std::vector<Row> m_rows;
+};
+
+} // namespace screens
