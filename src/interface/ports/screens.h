@@ -3,6 +3,7 @@
 #include "rules/game/game_result.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -53,6 +54,8 @@ public:
     /// At the page that was shown last.
     virtual void openCurrent() {}
     virtual void openWonders() {}
+    /// Makes way for the city screen, if it is open and its page allows that.
+    virtual void closeCurrent() {}
     /// The science advisor, for the player to choose another research queue.
     virtual void chooseResearch() {}
     /// Lets the local player pick one of the victim's technologies, and grants it.
@@ -96,6 +99,7 @@ public:
     /// The page of a rules record.
     virtual int pageFor(int /*index*/, PageCategory /*category*/) const { return kNoPage; }
     virtual int pageIndexByKey(std::string_view /*key*/) const { return kNoPage; }
+    virtual std::string pageTitle(int /*page*/) const { return {}; }
     virtual void openPage(int /*page*/) {}
     void openPageByKey(std::string_view key) { openPage(pageIndexByKey(key)); }
 };

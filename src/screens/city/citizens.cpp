@@ -1,5 +1,6 @@
 #include "screens/city/citizens.h"
 
+#include "base/math.h"
 #include "core/io/numbers.h"
 #include "engine/engine.h"
 #include "engine/text/section_text_file.h"
@@ -187,7 +188,7 @@ void showUnhappinessReasons(Context& context, const City& city)
     std::array<int, rules::kMoodCauseCount> shares{};
     std::iota(causes.begin(), causes.end(), 0);
     std::copy(city.m_abMoodCauses.begin(), city.m_abMoodCauses.end(), shares.begin());
-    core::sortPairs(causes, shares, core::SortOrder::Descending);
+    core::sortPairs(causes, shares, core::SortOrder::LargestFirst);
 
     const auto& names = context.engine().shared<CitizenTexts>().causes;
     interface::GamePopup& popup = context.popups().sharedPopup();

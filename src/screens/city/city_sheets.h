@@ -83,6 +83,7 @@ inline constexpr std::string_view kListPanelFile = "Art\\city screen\\Production
 inline constexpr std::string_view kListPanelBarFile = "Art\\city screen\\ProductionQueueBar.pcx";
 inline constexpr std::string_view kCitizenHighlightFile = "Art\\city screen\\PopheadHilite.pcx";
 inline constexpr FadeFiles kUpperFade{"Art\\city screen\\TopFadeBar.pcx", "Art\\city screen\\TopFadeBarAlpha.pcx"};
-inline constexpr FadeFiles kLowerFade{"Art\\city screen\\BottomFadeBar.pcx", "Art\\city screen\\BottomFadeBarAlpha.pcx"};
+inline constexpr FadeFiles kLowerFade{"Art\\city screen\\BottomFadeBar.pcx",
+                                      "Art\\city screen\\BottomFadeBarAlpha.pcx"};
 
 } // namespace screens::city_sheets
