@@ -1,0 +1,49 @@
+#include "screens/advisors/advisors.h"
+
+#include "screens/advisors/advisor_screen.h"
+
+namespace screens {
+namespace {
+
+class Advisors final : public interface::AdvisorScreens {
+public:
+    explicit Advisors(interface::Context& context) : m_screen(context) {}
+
+    void open(interface::Advisor page) override
+    {
+        m_screen.selectPage(static_cast<AdvisorPageId>(page));
+        m_screen.run();
+    }
+
+    void openCurrent() override { m_screen.run(); }
+
+private:
+    AdvisorScreen m_screen;
+};
+
+} // namespace
+
+std::vector<std::unique_ptr<AdvisorPage>> makeAdvisorPages(AdvisorScreen& screen)
+{
+    std::vector<std::unique_ptr<AdvisorPage>> pages;
+    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Domestic
+    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Trade
+
+    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Military
+    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Foreign
+
+    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Culture
+
+    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Science
+
+    pages.push_back(std::make_unique<PlainAdvisorPage>(screen));
+    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Tovrin
+    return pages;
+}
+
+std::unique_ptr<interface::AdvisorScreens> makeAdvisors(interface::Context& context)
+{
+    return std::make_unique<Advisors>(context);
+}
+
+} // namespace screens

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "assets/kit/family.h"
+
+namespace advisors {
+
+void makeTabs(const kit::Workshop& workshop);
+void makeDialogBox(const kit::Workshop& workshop);
+void makePlainPage(const kit::Workshop& workshop);
+
+} // namespace advisors

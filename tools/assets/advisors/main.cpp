@@ -1,0 +1,12 @@
+#include "assets/advisors/jobs.h"
+
+int main(int argc, char** argv)
+{
+    using namespace advisors;
+    return kit::runFamily(argc, argv, "Makes the advisors' pages and the window of the wonders.",
+                          {
+                              {"tabs", makeTabs},
+                              {"dialog box", makeDialogBox},
+                              {"plain", makePlainPage},
+                          });
+}
