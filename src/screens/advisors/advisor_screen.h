@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/sprite.h"
 #include "interface/context.h"
 #include "interface/map/mini_map_layer.h"
 #include "screens/advisors/advisor_advice.h"

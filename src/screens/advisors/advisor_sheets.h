@@ -17,9 +17,12 @@ inline constexpr std::array<std::string_view, kAdvisorCount> kAdvisorBackgroundF
 inline constexpr std::string_view kPlainBackgroundFile = kAdvisorBackgroundFiles.back();
 
 /// A row for each advisor: normal, hovered and selected.
-inline constexpr interface::SheetCells kAdvisorTabCells{
-    "Art\\SmallHeads\\advisor_tab.pcx", base::Rect::at(0, 0, 56, 56), 3 * kAdvisorCount, {56, 0}, 3, 56};
-inline constexpr interface::SheetCells kDialogBoxCells{"Art\\Advisors\\dialogbox.pcx", base::Rect::at(0, 0, 207, 132)};
+inline constexpr interface::SheetCells kAdvisorTabCells {
+    "Art\\SmallHeads\\advisor_tab.pcx", base::Rect::at(0, 0, 56, 56), 3 * kAdvisorCount, {56, 0}, 3, 56
+};
+inline constexpr interface::SheetCells kDialogBoxCells {
+    "Art\\Advisors\\dialogbox.pcx", base::Rect::at(0, 0, 207, 132)
+};
 
 inline constexpr base::Rect kAdvisorHead = base::Rect::at(850, 0, 149, 109);
 inline constexpr base::Rect kDialogBox = base::Rect::at({804, 108}, kDialogBoxCells.size());

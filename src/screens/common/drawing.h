@@ -2,6 +2,8 @@
 
 #include "engine/types.h"
 
+#include <algorithm>
+
 #include <string>
 #include <string_view>
 

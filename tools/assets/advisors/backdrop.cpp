@@ -33,7 +33,8 @@ void alcove(Drawing& drawing, const Livery& livery)
             drawing.fill(rectangle(Box::at(box.left + fold * index, box.top, fold + 1, box.height())),
                          rightward({livery.enamel.dark, lit, lit, livery.enamel.dark}));
         }
-        drawing.fill(recess, outward({livery.enamel.light.lighter(0.5F).faded(0.6F), livery.enamel.light.faded(0)}, 0.6F));
+        drawing.fill(recess,
+                     outward({livery.enamel.light.lighter(0.5F).faded(0.6F), livery.enamel.light.faded(0)}, 0.6F));
     });
     drawing.innerShadow(recess, kBlack.faded(0.7F), 5);
     frame(drawing, box, {.width = 5, .radius = 10});
