@@ -10,6 +10,11 @@ void Tour::shoot(std::string_view name)
 {
     // The map is drawn by its tick.
     driver.pass(100);
+    shootAtOnce(name);
+}
+
+void Tour::shootAtOnce(std::string_view name)
+{
     driver.saveFrame(ORV_TOUR_FOLDER "/" + std::string(name) + ".png");
     const auto pixels = driver.backend().frame();
     EXPECT_NE(std::ranges::count(pixels, pixels.front()), std::ssize(pixels)) << name << " is blank";

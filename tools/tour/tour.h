@@ -22,6 +22,8 @@ protected:
 
     /// Writes what the window shows to build/tour/NAME.png. A window of one colour is a failure.
     void shoot(std::string_view name);
+    /// The same without letting the program come to rest first, for a picture in the middle of an animation.
+    void shootAtOnce(std::string_view name);
 
     void TearDown() override;
 };

@@ -5,6 +5,7 @@
 #include "rules/city/city.h"
 #include "rules/player/leader.h"
 #include "rules/unit/unit.h"
+#include "tests/interface/support/busy_map.h"
 #include "tour/tour.h"
 
 namespace tour {
@@ -14,7 +15,7 @@ using core::TilePos;
 using rules::Sequence;
 using rules::Unit;
 
-/// On a clearing of grassland where the first settler stands, with the whole map on display.
+/// On a clearing of grassland far inland, with the whole map on display.
 class UnitTour : public Tour {
 protected:
     static constexpr int kRival = 2;
@@ -22,10 +23,12 @@ protected:
     void SetUp() override
     {
         startEarlyGame();
-        middle = interface::selectedUnit(context())->pos;
+        middle = test::heartland(game().world);
         interface::ordersOf(context()).selection.selectUnit(nullptr);
-        for (const TilePos pos : game().world.spiral(middle, core::spiralCount[5]))
+        for (const TilePos pos : game().world.spiral(middle, core::kSpiralSize)) {
             game().world.setTileTerrain(core::TerrainType::Grassland, pos);
+            game().world.tileAt(pos).clearFlags(core::TileFlag::GoodyHut);
+        }
         game().game.gameFlags.set(rules::GameFlag::RevealMap);
         context().mainScreen().view().centreOn(middle, interface::Centring::Force);
         driver.moveTo({512, 384});
@@ -48,7 +51,7 @@ protected:
             ended = true;
         });
         driver.pass(delay);
-        shoot(name);
+        shootAtOnce(name);
         ASSERT_TRUE(driver.waitUntil([&] { return ended; }));
     }
 
@@ -69,7 +72,6 @@ TEST_F(UnitTour, Parade)
     for (int type = 0; type < types; ++type) {
         const int row = type / kColumns;
         const TilePos pos = at(2 * (type % kColumns) - kColumns + 1, 2 * row - 9);
-        game().world.tileAt(pos).clearFlags(core::TileFlag::GoodyHut);
         game().leader(1 + row % 2).createUnit(type, pos);
     }
     driver.pass(200);
@@ -86,9 +88,9 @@ TEST_F(UnitTour, TownsAndWorkers)
     player().createCity(at(3, -3))->startAnimation(rules::CityAnimation::Celebration);
     for (int job = 0; job < core::kJobCount; ++job)
         add(player().m_iId, "Worker", at(job - 4, 2 + job % 2)).job = static_cast<core::Job>(job);
-    Unit& army = add(player().m_iId, "Army", at(0, -6));
+    Unit& army = add(player().m_iId, "Army", at(0, -4));
     add(player().m_iId, "Knight", army.pos).loadInto(army);
-    interface::ordersOf(context()).selection.selectUnit(&add(player().m_iId, "Spearman", at(-4, 0)));
+    interface::ordersOf(context()).selection.selectUnit(&add(player().m_iId, "Spearman", at(-2, 0)));
     driver.pass(700);
     shoot("units_at_work");
 }

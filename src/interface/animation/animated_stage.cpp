@@ -1,6 +1,5 @@
 #include "interface/animation/animated_stage.h"
 
-#include "engine/engine.h"
 #include "interface/animation/sequences.h"
 #include "interface/map/main_screen.h"
 #include "rules/game/game_state.h"
@@ -88,7 +87,7 @@ void AnimatedStage::journeyEnded(Unit& unit)
 
 bool AnimatedStage::showStep(Unit& unit, const rules::ShownStep& step)
 {
-    if (!animator().isShowing() || context().engine().graphics().modifiers().has(platform::Modifier::Shift))
+    if (!animator().isShowing() || platform::backend().modifiers().has(platform::Modifier::Shift))
         return false;
     if (step.free) {
         animator().animationOf(unit).face(step.direction);

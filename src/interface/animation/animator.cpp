@@ -60,6 +60,7 @@ void Animator::onGameLeft()
     m_figures.clear();
     m_manager.forgetSets();
     m_dirty = {};
+    m_changes.forget();
     m_flashStart.reset();
 }
 
@@ -85,13 +86,20 @@ void Animator::renderFrame()
     const Rect wiped = m_dirty;
     m_dirty = drawLayer();
     processRunningUnits();
+    present(m_changes.takeChanges(screen.layer().canvas(), wiped.united(m_dirty)), viewChanged);
+}
 
-    if (m_flashStart && now() - *m_flashStart < kFlashDuration)
+void Animator::present(const std::vector<Rect>& changes, bool viewChanged)
+{
+    MainScreen& screen = m_context.mainScreen();
+    if (m_flashStart && now() - *m_flashStart < kFlashDuration) {
         presentBlast(static_cast<int>(100 * (now() - *m_flashStart) / kFlashDuration));
-    else if (std::exchange(m_flashStart, std::nullopt) || viewChanged)
+    } else if (std::exchange(m_flashStart, std::nullopt) || viewChanged) {
         screen.updateAll();
-    else
-        screen.layer().updateRect(wiped.united(m_dirty));
+    } else {
+        for (const Rect& area : changes)
+            screen.layer().updateRect(area);
+    }
 }
 
 float Animator::takeElapsedTime()

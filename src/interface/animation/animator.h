@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interface/animation/change_finder.h"
 #include "interface/animation/map_cast.h"
 #include "interface/context.h"
 #include "platform/backend.h"
@@ -75,6 +76,7 @@ private:
     float takeElapsedTime();
     engine::Rect drawLayer();
     FramePainter layerPainter() const;
+    void present(const std::vector<engine::Rect>& changes, bool viewChanged);
     void presentBlast(int faded);
     void drawFrameAndRest(platform::Microseconds atMostUntil, Pump pump);
 
@@ -88,6 +90,7 @@ private:
     bool m_drawing = false;
     /// What the last frame drew on the layer.
     engine::Rect m_dirty;
+    ChangeFinder m_changes;
 
     std::optional<platform::Microseconds> m_flashStart;
     bool m_shaken = false;

@@ -19,6 +19,7 @@ using rules::Unit;
 constexpr Milliseconds kBriefPause = 200;
 constexpr Milliseconds kClosingPause = 250;
 constexpr Milliseconds kFallPerRow = 80;
+constexpr Milliseconds kStrickenFallPerRow = 300;
 constexpr int kApproachTiles = 2;
 
 TilePos along(TilePos from, int direction, int tiles)
@@ -95,9 +96,9 @@ public:
         animation().start(Action::Attack1);
     }
 
-    void fallToRow(int row)
+    void fallToRow(int row, Milliseconds perRow = kFallPerRow)
     {
-        const Milliseconds duration = (row - m_tile.y) * kFallPerRow;
+        const Milliseconds duration = (row - m_tile.y) * perRow;
         m_tile.y = row;
         slideTo(m_animator, m_unit, mapPixelOf(m_tile), duration / Animator::kFrameInterval, duration);
     }
@@ -192,9 +193,9 @@ void showMissileDefence(Animator& animator, Unit& unit, TilePos target)
     weapon.enterFromAbove(target);
     weapon.fallToRow(above.y - 1);
     defence.start(Action::Death);
-    weapon.fallToRow(above.y);
+    weapon.fallToRow(above.y, kStrickenFallPerRow);
     weapon.animation().start(Action::Victory);
-    weapon.fallToRow(target.y);
+    weapon.fallToRow(target.y, kStrickenFallPerRow);
     weapon.perish();
     animator.waitForEnd(defence, Pump::Yes);
 }

@@ -14,23 +14,6 @@ constexpr std::uint32_t kSeed = 7;
 constexpr int kSide = 100;
 constexpr int kCitySpacing = 6;
 
-/// The tile with the most land around it.
-TilePos heartland(const rules::World& world)
-{
-    TilePos best;
-    int mostLand = 0;
-    for (const TilePos pos : world.positions()) {
-        int land = 0;
-        for (const TilePos near : world.spiral(pos, core::kSpiralSize))
-            land += world.tileAt(near).isLand() ? 1 : 0;
-        if (land > mostLand) {
-            mostLand = land;
-            best = pos;
-        }
-    }
-    return best;
-}
-
 void foundCities(rules::GameState& state, TilePos middle)
 {
     for (int row = -4; row <= 4; ++row) {
@@ -58,6 +41,22 @@ void improve(rules::GameTile& tile, int index)
 }
 
 } // namespace
+
+TilePos heartland(const rules::World& world)
+{
+    TilePos best;
+    int mostLand = 0;
+    for (const TilePos pos : world.positions()) {
+        int land = 0;
+        for (const TilePos near : world.spiral(pos, core::kSpiralSize))
+            land += world.tileAt(near).isLand() ? 1 : 0;
+        if (land > mostLand) {
+            mostLand = land;
+            best = pos;
+        }
+    }
+    return best;
+}
 
 void startBusyGame(InterfaceRig& rig)
 {

@@ -1,0 +1,347 @@
+#include "engine/messages/engine_timer.h"
+#include "interface/style/interface_art.h"
+#include "rules/game/saved_game.h"
+#include "rules/unit/tile_units.h"
+#include "tests/interface/animation/animation_test.h"
+
+namespace interface {
+namespace {
+
+using engine::Colour;
+using rules::Preference;
+using rules::Sequence;
+using rules::Unit;
+using testing::Contains;
+
+class OnStage : public AnimationTest {
+protected:
+    OnStage()
+    {
+        for (const char* type : {"Warrior", "Worker", "Settler", "Army Ancient", "Bomber", "Catapult", "Galley"})
+            giveArt(type);
+        seeEverything();
+        game().game.preferences = rules::kDefaultPreferences;
+    }
+
+    /// Plays a scene to its end, and answers how many milliseconds it took.
+    int timed(const std::function<void()>& scene)
+    {
+        const platform::Microseconds start = driver.backend().now();
+        driver.run(scene);
+        EXPECT_TRUE(driver.isFinished());
+        return static_cast<int>((driver.backend().now() - start) / platform::kMillisecond);
+    }
+
+    /// Begins a scene, and leaves it so many milliseconds in.
+    void playInto(int milliseconds, const std::function<void()>& scene)
+    {
+        m_cue.startOnce(1, scene);
+        driver.run([] {});
+        driver.pass(milliseconds);
+    }
+
+    void frame() const { animator().renderFrame(); }
+    Colour layerAt(Point at) const { return Colour::raw(screen->layer().canvas().getPixel(at)); }
+    Colour colourOf(int player) const
+    {
+        return context.art().playerColours.entry(game().leader(player).m_iColour, kShade);
+    }
+    bool shows(int player, Point at) const { return layerAt(at) == colourOf(player); }
+    bool shows(int player, TilePos pos) const { return shows(player, view().tileCentre(pos)); }
+    AnimationInstance& animationOf(const Unit& unit) const { return animator().animationOf(unit); }
+    bool isAtHome(const Unit& unit) const
+    {
+        return !unit.animating && animationOf(unit).position() == mapPixelOf(unit.pos);
+    }
+
+private:
+    engine::EngineTimer m_cue{engine};
+};
+
+TEST_F(OnStage, AFigureStandsOnItsTileAtBothZoomsAndAcrossTheSeam)
+{
+    addUnit(kHuman, "Warrior", {0, 30});
+    addUnit(kRival, "Warrior", {57, 31});
+    for (const bool zoomedOut : {false, true}) {
+        for (const TilePos centre : {TilePos{58, 30}, TilePos{2, 28}}) {
+            view().setZoomedOut(zoomedOut);
+            view().centreOn(centre);
+            frame();
+            EXPECT_TRUE(shows(kHuman, TilePos{0, 30}));
+            EXPECT_TRUE(shows(kRival, TilePos{57, 31}));
+            EXPECT_EQ(shows(kHuman, view().tileCentre({0, 30}) + Point{6, 0}), !zoomedOut);
+            EXPECT_EQ(driver.colourAt(view().tileCentre({0, 30})), colourOf(kHuman));
+        }
+    }
+}
+
+TEST_F(OnStage, ADirectionIsDrawnFromItsBlock)
+{
+    const Unit& unit = addUnit(kHuman, "Warrior", kMiddle);
+    for (const auto& [direction, block] : {std::pair{1, 4}, {5, 0}, {6, 7}}) {
+        animationOf(unit).face(direction);
+        animationOf(unit).show(Action::Default, 2);
+        frame();
+        const auto [red, green, blue] = tellingColour(block, 2);
+        EXPECT_EQ(layerAt(view().tileCentre(kMiddle) - Point{kSide / 2, kSide / 2}), Colour::rgb(red, green, blue));
+    }
+}
+
+TEST_F(OnStage, WhatThePlayerMayNotSeeOrDoesNotWantIsLeftOut)
+{
+    const Unit& rival = addUnit(kRival, "Warrior", {34, 34});
+    game().scenario.unitTypes[rival.type].abilities.set(core::Ability::HiddenNationality);
+    addCity(kHuman, kMiddle);
+    Unit& garrison = addUnit(kHuman, "Warrior", kMiddle);
+    frame();
+    EXPECT_TRUE(shows(core::kBarbarians, rival.pos));
+    EXPECT_TRUE(shows(kHuman, kMiddle));
+
+    context.viewer().clearUnitSight(rival.pos);
+    game().game.preferences.clear(Preference::ShowUnitsOverCities);
+    frame();
+    EXPECT_FALSE(shows(core::kBarbarians, rival.pos));
+    EXPECT_FALSE(shows(kHuman, kMiddle));
+
+    game().stage.selectUnit(&garrison);
+    game().game.gameFlags.set(rules::GameFlag::RevealMap);
+    frame();
+    EXPECT_TRUE(shows(kRival, rival.pos));
+    EXPECT_TRUE(shows(kHuman, kMiddle));
+}
+
+TEST_F(OnStage, AFramePresentsOnlyWhatHasChangedAndNoneIsDrawnBetweenTurns)
+{
+    addUnit(kHuman, "Warrior", kMiddle);
+    addUnit(kHuman, "Warrior", {36, 36}).setOrder(rules::UnitOrder::Fortified);
+    frame();
+    driver.backend().takePresentedArea();
+    driver.backend().advanceClock(150 * platform::kMillisecond);
+    animator().step();
+    EXPECT_TRUE(driver.backend().takePresentedArea().empty());
+
+    frame();
+    const Rect presented = driver.backend().takePresentedArea();
+    EXPECT_TRUE(presented.contains(view().tileCentre(kMiddle) - Point{kSide / 2, kSide / 2}));
+    EXPECT_LT(presented.width() * presented.height(), 128 * 128);
+}
+
+TEST_F(OnStage, ALongGapBetweenFramesDoesNotMakeAnimationsJump)
+{
+    AnimationInstance& animation = animationOf(addUnit(kHuman, "Warrior", kMiddle));
+    for (const auto& [gap, frames] : {std::pair{350, 3}, {600, 0}}) {
+        frame();
+        animation.show(Action::Road);
+        driver.backend().advanceClock(gap * platform::kMillisecond);
+        frame();
+        EXPECT_EQ(animation.frame(), frames);
+    }
+}
+
+TEST_F(OnStage, AStepRunsOverTheSeamUncoversItsStackAndLeavesNoTrail)
+{
+    const TilePos from{58, 30};
+    view().centreOn(from);
+    addUnit(kHuman, "Worker", from);
+    Unit& runner = addUnit(kHuman, "Warrior", from);
+    playInto(350, [&] { runner.moveToNeighbour(core::kEast); });
+    const Point halfway = view().tileCentre(from) + Point{64, 0};
+    EXPECT_TRUE(shows(kHuman, halfway));
+    EXPECT_TRUE(shows(kHuman, from));
+
+    driver.pass(500);
+    ASSERT_EQ(runner.pos, (TilePos{0, 30}));
+    EXPECT_TRUE(isAtHome(runner));
+    EXPECT_NE(driver.colourAt(halfway), colourOf(kHuman));
+    EXPECT_EQ(driver.colourAt(view().tileCentre(runner.pos)), colourOf(kHuman));
+}
+
+TEST_F(OnStage, AStepIsSlidWithoutThePreferenceAndSkippedWithShift)
+{
+    Unit& unit = addUnit(kHuman, "Warrior", kMiddle);
+    const auto step = [&] {
+        unit.movesUsed = 0;
+        return timed([&] { unit.moveToNeighbour(core::kEast); });
+    };
+    game().game.preferences.clear(Preference::AnimateOwnMoves);
+    const int frames = driver.backend().presentCount();
+    EXPECT_EQ(step(), 150);
+    EXPECT_LT(driver.backend().presentCount() - frames, 25) << "it sleeps between frames";
+
+    driver.backend().keyDown(engine::Key::Shift);
+    EXPECT_EQ(step(), 0);
+    EXPECT_TRUE(isAtHome(unit));
+}
+
+TEST_F(OnStage, AnArmyIsDrawnBesideItsFrontMemberAndMovesWithIt)
+{
+    Unit& army = addUnit(kHuman, "Army", kMiddle);
+    Unit& member = addUnit(kHuman, "Warrior", kMiddle);
+    member.loadInto(army);
+    playInto(350, [&] { army.moveToNeighbour(core::kWest); });
+    const Point halfway = view().tileCentre(kMiddle) - Point{64, 0};
+    EXPECT_TRUE(shows(kHuman, halfway));
+    EXPECT_TRUE(shows(kHuman, halfway + Point{40, 0}));
+    EXPECT_EQ(animationOf(member).action(), Action::Run);
+
+    driver.pass(500);
+    EXPECT_TRUE(isAtHome(member));
+    EXPECT_EQ(animationOf(member).action(), Action::Default);
+}
+
+TEST_F(OnStage, FightsOfEveryKindLeaveTheSurvivorsOnTheirTilesInTheirPoses)
+{
+    context.viewer().declareWar(kRival);
+    const TilePos target = kMiddle + TilePos{1, 1};
+    const auto muster = [&](int owner, TilePos pos, bool asArmy) -> Unit& {
+        Unit& side = addUnit(owner, asArmy ? "Army" : "Warrior", pos);
+        for (int member = 0; asArmy && member < 2; ++member)
+            addUnit(owner, "Warrior", pos).loadInto(side);
+        return side;
+    };
+    for (int kind = 0; kind < 16; ++kind) {
+        SCOPED_TRACE(kind);
+        game().game.preferences.set(Preference::AnimateBattles, (kind & 1) != 0);
+        Unit& attacker = muster(kHuman, kMiddle, (kind & 2) != 0);
+        Unit& defender = muster(kRival, target, (kind & 4) != 0);
+        defender.setOrder(rules::UnitOrder::Fortified);
+        if ((kind & 8) != 0)
+            addUnit(kRival, "Catapult", target);
+
+        heard.clear();
+        driver.run([&] { attacker.moveToNeighbour(core::kSouthEast); });
+        ASSERT_TRUE(driver.waitUntil([&] { return driver.isFinished(); }));
+        EXPECT_EQ(std::ranges::count(heard, "DEATH") > 0, (kind & 1) != 0);
+
+        for (Unit& unit : game().units) {
+            if (unit.pos != kMiddle && unit.pos != target)
+                continue;
+            EXPECT_TRUE(isAtHome(unit));
+            EXPECT_FALSE(isAttack(animationOf(unit).action()));
+            EXPECT_FALSE(animator().figures().of(unit).inSpotlight);
+            if (&unit == &defender && !unit.isArmy()) {
+                EXPECT_EQ(animationOf(unit).action(), Action::Fortify);
+            }
+        }
+        for (const TilePos pos : {kMiddle, target}) {
+            for (Unit* unit : rules::unitsAt(game(), pos).snapshot())
+                unit->remove();
+        }
+    }
+}
+
+TEST_F(OnStage, SequencesChangeNothingSavedAndReturnTheViewWhereTheyShould)
+{
+    const TilePos target{40, 36};
+    const std::pair<Sequence, bool> cases[] = {{Sequence::AirDropFlight, true},  {Sequence::Paradrop, false},
+                                               {Sequence::MissileFlight, false}, {Sequence::NuclearStrike, true},
+                                               {Sequence::MissileDefence, true}, {Sequence::BombingRun, true},
+                                               {Sequence::AntiAirFire, true}};
+    for (const auto& [sequence, returnsView] : cases) {
+        SCOPED_TRACE(base::toInt(sequence));
+        Unit& unit = addUnit(kHuman, "Bomber", kMiddle);
+        view().centreOn(kMiddle);
+        const base::Rand unstamped = game().rand;
+        const base::Bytes before = rules::savedGameBytes(game());
+
+        EXPECT_GT(timed([&, played = sequence] { game().stage.showSequence(played, unit, target); }), 450);
+        EXPECT_EQ(view().centre(), returnsView ? kMiddle : target);
+        EXPECT_TRUE(isAtHome(unit));
+        EXPECT_FALSE(animator().markerHidden);
+
+        view().centreOn(kMiddle);
+        game().rand = unstamped;
+        EXPECT_TRUE(rules::savedGameBytes(game()) == before);
+    }
+}
+
+TEST_F(OnStage, WithoutBattleAnimationsAStrikeOnlyCentresAndPauses)
+{
+    game().game.preferences.clear(Preference::AnimateBattles);
+    Unit& unit = addUnit(kHuman, "Bomber", kMiddle);
+    EXPECT_EQ(timed([&] { game().stage.showSequence(Sequence::NuclearStrike, unit, {40, 36}); }), 200);
+    EXPECT_EQ(view().centre(), (TilePos{40, 36}));
+}
+
+TEST_F(OnStage, TheLoserOfAnAirCombatIsNotSeenAgain)
+{
+    Unit& intruder = addUnit(kRival, "Bomber", {28, 28});
+    Unit& interceptor = addUnit(kHuman, "Bomber", kMiddle);
+    timed([&] { game().stage.showAirCombat(intruder, {32, 32}, interceptor, true); });
+    EXPECT_THAT(heard, testing::IsSupersetOf({"ATTACK1", "DEATH"}));
+    frame();
+    EXPECT_FALSE(shows(kRival, intruder.pos));
+    EXPECT_TRUE(shows(kHuman, kMiddle));
+}
+
+TEST_F(OnStage, LeavingTheGameCutsASceneShort)
+{
+    Unit& unit = addUnit(kHuman, "Bomber", kMiddle);
+    bool ended = false;
+    playInto(100, [&] {
+        game().stage.showSequence(Sequence::BombingRun, unit, {40, 36});
+        ended = true;
+    });
+    ports.host.quitGame = true;
+    driver.pass(20);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(isAtHome(unit));
+}
+
+TEST_F(OnStage, AShipTurnsItsSideToTheTargetOneFacingAtATime)
+{
+    Unit& ship = addUnit(kHuman, "Galley", kMiddle);
+    game().scenario.unitTypes[ship.type].abilities.set(core::Ability::TurnsToAttack);
+    playInto(100, [&] { game().stage.showBombardStrike(ship, kMiddle + TilePos{2, 0}); });
+    EXPECT_EQ(animationOf(ship).direction(), core::kNorthEast);
+    driver.pass(1000);
+    EXPECT_EQ(animationOf(ship).direction(), core::kNorth);
+    EXPECT_THAT(heard, testing::AllOf(Contains("ATTACK1"), testing::Not(Contains("FORTIFY"))));
+}
+
+TEST_F(OnStage, UnitsAreFirstSeenInThePoseOfTheirOrderAndTakeItAgainAfterTheirTurn)
+{
+    Unit& guard = addUnit(kRival, "Warrior", kMiddle);
+    guard.setOrder(rules::UnitOrder::Fortified);
+    Unit& worker = addUnit(kHuman, "Worker", {26, 30});
+    worker.job = core::Job::Railroad;
+    frame();
+    EXPECT_EQ(animationOf(guard).frame(), kFrames - 1);
+    EXPECT_EQ(animationOf(worker).action(), Action::Road);
+
+    view().centreOn({0, 10});
+    frame();
+    game().stage.releaseFortifyPoses(kRival);
+    EXPECT_EQ(animationOf(guard).action(), Action::Default);
+    game().stage.showFortifyPoses(kRival);
+    game().stage.showWork(worker, core::Job::ClearPollution);
+    EXPECT_EQ(animationOf(guard).action(), Action::Fortify);
+    EXPECT_EQ(animationOf(worker).action(), Action::Irrigate);
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
+TEST_F(OnStage, WorkersChangeTheirLooksWithTheEra)
+{
+    giveArt("Worker Modern");
+    const AnimationInstance& worker = animationOf(addUnit(kHuman, "Worker", kMiddle));
+    context.viewer().m_iEra = core::kModernEra;
+    game().stage.rebindUnitArt(context.viewer());
+    EXPECT_EQ(worker.set()->path(), ".\\art\\units\\Worker Modern\\Worker Modern.ini");
+}
+
+TEST_F(OnStage, ACityBurnsWhileItIsInDisorderEvenFromALoad)
+{
+    userFolder.write("Art/Animations/Disorder/Disorder.ini",
+                     "[Animations]\nDEFAULT=Art/Units/square.flc\nATTACK1=Art/Units/square.flc\n");
+    rules::City& city = addCity(kHuman, kMiddle);
+    city.m_iAnimationKind = rules::CityAnimation::Disorder;
+    timed([&] { animator().waitMs(1000); });
+    EXPECT_TRUE(shows(core::kBarbarians, kMiddle));
+
+    city.stopAnimation();
+    frame();
+    EXPECT_FALSE(shows(core::kBarbarians, kMiddle));
+}
+
+} // namespace
+} // namespace interface
