@@ -133,7 +133,9 @@ void AnimationInstance::stepMove(float& pending)
 
     while (hasAction(m_action) && advanceFrame(pending)) {
         ActionSound* shared = m_set->sharedSound(m_action);
-        if (shared && !isContinuous() && !shared->isPlaying())
+        if (ambientSound())
+            platform::debugLine("m_iCurrFrame = " + std::to_string(m_frame + 1) + " \n");
+        else if (shared && !isContinuous() && !shared->isPlaying())
             shared->play();
         if (m_frame >= frameCount())
             setAction(m_action);

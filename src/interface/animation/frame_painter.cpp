@@ -1,6 +1,7 @@
 #include "interface/animation/frame_painter.h"
 
 #include "interface/style/interface_art.h"
+#include "platform/process.h"
 
 namespace interface {
 namespace {
@@ -10,7 +11,10 @@ using engine::Rect;
 
 Clip* clipFor(const AnimationData& set, Action action)
 {
-    return set.clip(set.hasAction(action) ? action : Action::Default);
+    if (set.hasAction(action))
+        return set.clip(action);
+    platform::debugLine("Call to drawInit (...) FAILED!!!\n");
+    return set.clip(Action::Default);
 }
 
 Point middleOf(engine::Size size)

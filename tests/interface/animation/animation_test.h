@@ -53,9 +53,9 @@ protected:
             clips += name + (has ? "=..\\square.flc\n" : "=\n");
             sounds += name + "=" + name + "\n";
         }
-        userFolder.write("Art/Units/" + type + "/" + type + ".ini",
-                         "[Speed]\nFast Speed=" + std::to_string(kSpeed) + "\n[Version]\nVERSION=1\n[Animations]\n" +
-                             clips + "[Sound Effects]\n" + sounds);
+        userFolder.write("Art/Units/" + type + "/" + type + ".ini", "[Speed]\nFast Speed=" + std::to_string(kSpeed) +
+                                                                        "\n[Version]\nVERSION=1\n[Animations]\n" +
+                                                                        clips + "[Sound Effects]\n" + sounds);
     }
 
     Animator& animator() const { return screen->animator(); }
