@@ -43,7 +43,7 @@ Role tradeAdvisor()
          .eyes = {.size = 1.1F},
          .brows = {.weight = 1.15F, .arch = 1},
          .nose = {.width = 1.1F}},
-        0xb8802c,
+        0xdcae3c,
         {{{curlyHair(), goatee(6), moustache(-3, 3.4F), roundCap(kWine, kGilt), hoops(), tunic(kLinen, kWine, kGilt),
            necklace(kGilt, 92)},
           {goatee(6), moustache(-3, 3.4F), turban(kLinen, 0.75F), brooch(kJade, {0, -38}), wrappedRobe(kWine, kOchre)},

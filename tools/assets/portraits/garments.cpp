@@ -273,15 +273,7 @@ Article wovenYoke(Ink first, Ink second)
     });
 }
 
-Article ruff()
-{
-    return worn([](const Brush& brush) {
-        for (const float side : kSides) {
-            for (const Vec2 tip : sampled(onSide(side, {{41, 56}, {37, 71}, {22, 81}, {3, 84}}), 8))
-                piece(brush, ribbon({tip * Vec2{0.5F, 0.78F}, tip}, {4, 7, 8, 5}), kPearl, 1);
-        }
-    });
-}
+
 
 Article broadCollar(Ink first, Ink second)
 {

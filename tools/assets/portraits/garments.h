@@ -33,7 +33,7 @@ Article furMantle(Ink ink, Ink pelt);
 Article sash(Ink ink);
 /// A band of woven squares across the chest.
 Article wovenYoke(Ink first, Ink second);
-Article ruff();
+
 
 /// Rows of beads that cover the collarbones.
 Article broadCollar(Ink first, Ink second);

@@ -307,7 +307,9 @@ Article moustache(float droop, float thickness)
         const Vec2 corner = mouthCorner(sitter);
         const float lip =
             31.4F + 0.6F * sitter.expression.smile - 1.4F * (sitter.expression.snarl + sitter.expression.gape);
-        const Vec2 end = corner + Vec2{droop < 0 ? 9 : 4, droop};
+        // Ends that kept turning up would pass for a smile.
+        const float wilt = droop < 0 ? kit::clamp01(-sitter.expression.smile) : 0;
+        const Vec2 end = corner + Vec2{droop < 0 ? 9 - 3 * wilt : 4, mix(droop, 4.0F, wilt)};
         const Line lower{
             {0.3F, lip - 0.8F}, {0.5F * corner.x, mix(lip, corner.y, 0.3F)}, corner + Vec2{0.5F, -1.2F}, end};
         const Line upper{lower[0] - Vec2{0, 0.8F * thickness}, lower[1] - Vec2{-0.5F, thickness},
