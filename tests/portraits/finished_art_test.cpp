@@ -133,7 +133,8 @@ TEST(Portraits, TheIconListNamesAPictureForEachNationAndMood)
         SCOPED_TRACE(race.name);
         EXPECT_EQ(sizeOfPicture("ICON_" + race.lorecodexKey, 1), kLargeNationIconSize);
         EXPECT_EQ(sizeOfPicture("ICON_" + race.lorecodexKey, 2), kSmallNationIconSize);
-        for (const char* mood : {"HAPPY_", "LKISS_", "LHURT_", "HURTN_", "ILOVE_", "SKISS_", "SHAPP_", "ANGRY_", "LOVED_"})
+        for (const char* mood :
+             {"HAPPY_", "LKISS_", "LHURT_", "HURTN_", "ILOVE_", "SKISS_", "SHAPP_", "ANGRY_", "LOVED_"})
             EXPECT_EQ(sizeOfPicture(mood + race.lorecodexKey, 1), kClosingPortraitSize) << mood;
     }
 }

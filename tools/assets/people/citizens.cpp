@@ -19,8 +19,9 @@ constexpr Ink kStraw{0xdcc080};
 constexpr Ink kFelt{0x5a4634};
 constexpr int kMan = 0;
 
-/// What is dyed this colour takes the player's; nothing else on a citizen comes near it.
-constexpr Ink kPlayerDye{0x00c800};
+/// The sheet is painted with clothes in each of these; where the two differ, the player's colour goes.
+constexpr Ink kPaleDye{0xc0c0c0};
+constexpr Ink kBlackDye{0x000000};
 
 /// Large eyes and strong brows, so that the mood can be read in a few pixels.
 Face smallFace(Ink skin, Ink hair, bool isWoman)
@@ -110,12 +111,12 @@ ByEra womenOf(CultureGroup group)
     }
 }
 
-Outfit clothesOf(int era, bool isWoman)
+Outfit clothesOf(int era, bool isWoman, Ink dye)
 {
-    const ByEra clothes{{{tunic(kPlayerDye, kLinen, kBrass)},
-                         {wrappedRobe(kPlayerDye, kPlayerDye)},
-                         {shirt(kPearl), jacket(kPlayerDye)},
-                         {isWoman ? rollNeck(kPlayerDye) : shirt(kPlayerDye)}}};
+    const ByEra clothes{{{tunic(dye, kLinen, kBrass)},
+                         {wrappedRobe(dye, dye)},
+                         {shirt(kPearl), jacket(dye)},
+                         {isWoman ? rollNeck(dye) : shirt(dye)}}};
     return clothes[era];
 }
 
@@ -142,18 +143,20 @@ ByEra specialistsOf(int type)
 /// One cell of the sheet. The disc behind the head tells the mood or the trade even where the heads overlap.
 struct Head {
     base::Rect cell;
-    Person person;
+    int era = 0;
+    Person person; ///< As yet without clothes.
     Expression expression;
     Ink disc;
     /// A specialist's badge.
     std::string_view emblem{};
 };
 
-Person dressed(const Face& face, int era, const Outfit& more)
+Person dressed(const Head& head, Ink dye)
 {
-    Outfit outfit = clothesOf(era, face.isWoman);
-    outfit.insert(outfit.end(), more.begin(), more.end());
-    return {face, outfit};
+    Person person = head.person;
+    const Outfit clothes = clothesOf(head.era, person.face.isWoman, dye);
+    person.outfit.insert(person.outfit.begin(), clothes.begin(), clothes.end());
+    return person;
 }
 
 void addCitizens(std::vector<Head>& heads, int era, int gender)
@@ -162,10 +165,10 @@ void addCitizens(std::vector<Head>& heads, int era, int gender)
     const std::array moods{blend({}, kDelighted, 1.2F), kCalm, blend({}, kSad, 1.35F), blend({}, kFurious, 1.3F)};
     for (int index = 0; index < core::kCultureGroupCount; ++index) {
         const auto group = static_cast<CultureGroup>(index);
-        const Person person =
-            dressed(faceOf(group, gender != kMan), era, (gender == kMan ? menOf(group) : womenOf(group))[era]);
+        const Person person{faceOf(group, gender != kMan), (gender == kMan ? menOf(group) : womenOf(group))[era]};
         for (int mood = 0; mood < interface::kCitizenMoods; ++mood)
-            heads.push_back({interface::citizenHeadCell(era, mood, index, gender), person, moods[mood], kDiscs[mood]});
+            heads.push_back(
+                {interface::citizenHeadCell(era, mood, index, gender), era, person, moods[mood], kDiscs[mood]});
     }
 }
 
@@ -185,12 +188,15 @@ void addSpecialists(std::vector<Head>& heads, int era, int gender)
         outfit.insert(outfit.begin(), gender == kMan ? sideParting() : looseHair(62, 2));
         const Trade& trade = kTrades[type - 1];
         heads.push_back({interface::specialistHeadCell(era, type, gender),
-                         dressed(faceOf(group, gender != kMan), era, outfit), trade.expression, trade.disc,
+                         era,
+                         {faceOf(group, gender != kMan), outfit},
+                         trade.expression,
+                         trade.disc,
                          trade.emblem});
     }
 }
 
-kit::Image pictureOf(const Head& head)
+kit::Image pictureOf(const Head& head, Ink dye)
 {
     ui::Drawing drawing(head.cell.size());
     const Box cell = drawing.bounds();
@@ -199,7 +205,7 @@ kit::Image pictureOf(const Head& head)
     drawing.stroke(disc, shade(head.disc, 1.2F), 1.5F);
     // Hats and shoulders may reach past the disc.
     drawing.within(ui::rounded(cell, 9), [&] {
-        paintPerson(drawing, {{cell.centre().x, 20.5F}, 0.335F}, head.person, head.expression);
+        paintPerson(drawing, {{cell.centre().x, 20.5F}, 0.335F}, dressed(head, dye), head.expression);
     });
     if (!head.emblem.empty()) {
         const Box badge = Box::at(0.5F, 22, 16, 16);
@@ -209,20 +215,26 @@ kit::Image pictureOf(const Head& head)
     return kit::hardened(drawing.image(), kit::rgb(ui::kInk.rgb));
 }
 
-bool isPlayerDyed(kit::Pixel pixel)
+kit::Image sheetOf(const std::vector<Head>& heads, Ink dye)
 {
-    return pixel.alpha > 0 && pixel.colour.g > 1.8F * pixel.colour.r && pixel.colour.g > 3 * pixel.colour.b;
+    const auto pictures = kit::parallelMap(heads.size(), [&](int index) { return pictureOf(heads[index], dye); });
+    ui::Sheet sheet;
+    for (std::size_t index = 0; index < heads.size(); ++index)
+        sheet.place(pictures[index], heads[index].cell.topLeft());
+    return sheet.image();
 }
 
-base::IndexedImage inPlayerColours(const kit::Image& sheet)
+base::IndexedImage inPlayerColours(const kit::Image& pale, const kit::Image& black)
 {
     constexpr kit::PaletteRange kOwnColours{kit::kPlayerShadeCount,
                                             kit::kPictureColours.count - kit::kPlayerShadeCount};
-    const kit::Image undyed = sheet.map([](kit::Pixel pixel) { return isPlayerDyed(pixel) ? kit::Pixel{} : pixel; });
-    const kit::Palette palette({&undyed, 1}, kOwnColours);
-    kit::Indices indices = palette.remap(undyed, kit::Dither::None);
-    indices.merge(sheet, {}, [](kit::Pixel pixel, std::uint8_t own) {
-        return isPlayerDyed(pixel) ? kit::playerShadeIndex(pixel.colour.g / kit::rgb(kPlayerDye.rgb).g) : own;
+    constexpr float kContrastOfDyedPixels = 3;
+    const kit::Palette palette({&black, 1}, kOwnColours);
+    const kit::Indices own = palette.remap(black, kit::Dither::None);
+    const kit::Indices indices = kit::Indices::from(own.size(), [&](int x, int y) {
+        const float light = kit::luminance(pale(x, y).colour);
+        const bool isDyed = light > kContrastOfDyedPixels * kit::luminance(black(x, y).colour);
+        return isDyed ? kit::playerShadeIndex(light / kit::luminance(kit::rgb(kPaleDye.rgb))) : own(x, y);
     });
     base::RgbPalette entries = palette.entries();
     kit::applyPlayerColour(entries, kit::rgb(kLapis.rgb));
@@ -240,11 +252,8 @@ void makeCitizens(const kit::Workshop& workshop)
             addSpecialists(heads, era, gender);
         }
     }
-    const auto pictures = kit::parallelMap(heads.size(), [&](int index) { return pictureOf(heads[index]); });
-    ui::Sheet sheet;
-    for (std::size_t index = 0; index < heads.size(); ++index)
-        sheet.place(pictures[index], heads[index].cell.topLeft());
-    workshop.writePcx(interface::kCitizenHeadFile, inPlayerColours(sheet.image()));
+    workshop.writePcx(interface::kCitizenHeadFile,
+                      inPlayerColours(sheetOf(heads, kPaleDye), sheetOf(heads, kBlackDye)));
 }
 
 } // namespace people

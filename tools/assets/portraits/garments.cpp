@@ -273,8 +273,6 @@ Article wovenYoke(Ink first, Ink second)
     });
 }
 
-
-
 Article broadCollar(Ink first, Ink second)
 {
     return worn([=](const Brush& brush) {

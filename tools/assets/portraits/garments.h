@@ -34,7 +34,6 @@ Article sash(Ink ink);
 /// A band of woven squares across the chest.
 Article wovenYoke(Ink first, Ink second);
 
-
 /// Rows of beads that cover the collarbones.
 Article broadCollar(Ink first, Ink second);
 Article necklace(Ink stones, float drop = 88, float radius = 2.2F);

@@ -96,10 +96,10 @@ Role hatshepsut()
 
 Role cyrus()
 {
-    return {{.skin = 0xd2a070,
+    return {{.skin = 0xbc9064,
              .hair = 0x77706a,
              .age = 0.7F,
-             .skull = {.width = 0.95F, .length = 1.05F, .cheeks = -0.7F},
+             .skull = {.width = 0.93F, .length = 1.08F, .cheeks = -0.9F},
              .eyes = {.iris = 0x6a4a1c, .size = 1.08F, .opening = 0.9F, .slant = -0.3F, .crease = 1.5F},
              .brows = {.weight = 1.25F, .arch = 1.3F},
              .nose = {.width = 0.95F, .length = 1.08F, .hook = 0.7F}},
