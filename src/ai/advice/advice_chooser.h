@@ -12,7 +12,6 @@ class Leader;
 namespace ai {
 
 /// Decides what the advisors talk about. Each has a round of topics, and every call takes up the next one that applies.
-/// Nothing of the game is changed.
 class AdviceChooser {
 public:
     /// The generator picks among equally good examples.
