@@ -117,10 +117,8 @@ Rect Animator::drawLayer()
     layer.fillRect(m_dirty, layer.colourKey());
 
     FramePainter painter = layerPainter();
-    if (drawCitySiteOutline(m_context, layer))
-        painter.cover(layer.bounds());
-    if (drawPointerOverlay(m_context, layer))
-        painter.cover(layer.bounds());
+    painter.cover(drawCitySiteOutline(m_context, layer));
+    painter.cover(drawPointerOverlay(m_context, layer));
     m_cast.draw(painter, !markerHidden);
     painter.cover(screen.messages().draw(layer, screen.canvas()));
     return painter.covered();

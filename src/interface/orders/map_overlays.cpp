@@ -19,6 +19,7 @@ namespace {
 using core::TilePos;
 using engine::Canvas;
 using engine::Point;
+using engine::Rect;
 using rules::Unit;
 
 constexpr auto kPathColour = engine::Colour::raw(0x7C00);
@@ -60,10 +61,11 @@ void drawGoToPreview(Context& context, Canvas& layer, Unit& unit)
     }
 }
 
-void drawTargetCursor(Context& context, Canvas& layer, TilePos target)
+Rect drawTargetCursor(Context& context, Canvas& layer, TilePos target)
 {
     const MapView& view = context.mainScreen().view();
     context.art().tileHighlights[kTargetMark].drawScaled(layer, view.tileToScreen(target), view.scale());
+    return view.tileBox(target);
 }
 
 std::optional<TilePos> citySiteOf(const Unit& settler)
@@ -76,27 +78,25 @@ std::optional<TilePos> citySiteOf(const Unit& settler)
 
 } // namespace
 
-bool drawPointerOverlay(Context& context, Canvas& layer)
+Rect drawPointerOverlay(Context& context, Canvas& layer)
 {
     PointerModes& pointer = ordersOf(context).pointer;
     const std::optional<TilePos> target = pointer.updatePointer();
     if (pointer.isAimingGoTo()) {
         drawGoToPreview(context, layer, *selectedUnit(context));
-        return true;
+        return layer.bounds();
     }
-    if (target)
-        drawTargetCursor(context, layer, *target);
-    return target.has_value();
+    return target ? drawTargetCursor(context, layer, *target) : Rect{};
 }
 
-bool drawCitySiteOutline(Context& context, Canvas& layer)
+Rect drawCitySiteOutline(Context& context, Canvas& layer)
 {
     const Unit* unit = selectedUnit(context);
     if (!unit || !ordersOf(context).turn.isListening() || !unit->canPerformAction(core::OrderFlag::BuildCity))
-        return false;
+        return {};
     const std::optional<TilePos> site = citySiteOf(*unit);
     if (!site)
-        return false;
+        return {};
 
     const rules::World& world = context.game().world;
     rules::ViewRecord& record = context.game().history.view;
@@ -113,16 +113,18 @@ bool drawCitySiteOutline(Context& context, Canvas& layer)
     lines.setAlpha(kOutlineAlpha);
 
     const MapView& view = context.mainScreen().view();
+    Rect covered;
     for (const auto [index, pos] : world.spiral(*site, core::kWorkArea).indexed()) {
         const Point centre = view.tileCentre(pos);
         for (std::size_t edge = 0; edge < core::kEdgeDirections.size(); ++edge) {
+            if (record.outlineEdges[index][edge] == 0 || !view.isTileInView(pos))
+                continue;
             const TilePos outwards = core::tileSpiral[core::kEdgeDirections[edge]];
-            if (record.outlineEdges[index][edge] != 0 && view.isTileInView(pos))
-                lines.drawLine(centre + Point{view.step().x * outwards.x, 0},
-                               centre + Point{0, view.step().y * outwards.y});
+            lines.drawLine(centre + Point{view.step().x * outwards.x, 0}, centre + Point{0, view.step().y * outwards.y});
+            covered = covered.united(view.tileBox(pos).inflated(kOutlineWidth, kOutlineWidth));
         }
     }
-    return true;
+    return covered;
 }
 
 } // namespace interface
