@@ -134,7 +134,7 @@ void ScriptedPlayer::patrol(const Unit& soldier)
             (occupant > 0 && occupant != soldier.owner && state.game.turn >= kFirstTurnOfWar))
             return step(direction);
     }
-    switch (m_rand() % 16) {
+    switch (m_rand() % 6) {
     case 0: return m_driver.type("e");
     case 1: return m_driver.type("f");
     case 2: return m_driver.type("p");

@@ -62,8 +62,11 @@ TEST_F(WholeGame, IsPlayedToItsEndWithKeysAndClicks)
         turn = game().game.turn;
         mostCities = std::max(mostCities, player().cities().size());
         ASSERT_THAT(rules::findBrokenInvariants(game()), IsEmpty()) << "turn " << turn;
-        if (turn == kAnimatedTurns)
+        if (turn == kAnimatedTurns) {
+            // Drawing is nearly all of the time that the game takes here.
             game().game.preferences = {};
+            driver.press(engine::withControl(engine::withShift(Key::M)));
+        }
         if (turn % 100 == 20)
             saveAndLoad();
     }
