@@ -22,6 +22,8 @@ constexpr int kMostAnswersInARow = 200;
 constexpr int kMostCommandsInATurn = 2000;
 constexpr engine::Milliseconds kPatience = 100 * Driver::kPatience;
 constexpr int kCitySpacing = 3;
+constexpr int kCitiesWanted = 5;
+constexpr int kRowsInSight = 5;
 constexpr int kGarrison = 2;
 constexpr int kFirstTurnOfWar = 150;
 
@@ -37,6 +39,19 @@ bool isGoodSite(const Unit& settler, TilePos pos)
            (tile.owner() == settler.owner || tile.owner() == core::kBarbarians) &&
            tile.continentId() == settler.tile().continentId() &&
            rules::nearestCity(state, pos).stepDistance >= kCitySpacing;
+}
+
+/// In the city's production menu, while the nation wants more cities.
+std::optional<int> settlerRow(const rules::City& city)
+{
+    if (city.owner().cities().size() >= kCitiesWanted)
+        return std::nullopt;
+    for (int row = 0; const rules::Build build : city.productionChoices()) {
+        if (build.isUnit() && city.state.scenario.unitTypes[build.item].has(Strategy::Settle))
+            return row;
+        ++row;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -162,7 +177,7 @@ void ScriptedPlayer::step(int direction)
 void ScriptedPlayer::reviewCity()
 {
     const rules::City* capital = m_rig.player().capital();
-    if (!capital || m_rig.game().game.turn % 25 != 0)
+    if (!capital || m_rig.game().game.turn % 10 != 0)
         return;
     m_driver.type("h");
     m_driver.backend().keyDown(Key::Shift);
@@ -170,7 +185,8 @@ void ScriptedPlayer::reviewCity()
     m_driver.backend().keyUp(Key::Shift);
     if (auto* menu = dynamic_cast<engine::Menu*>(m_driver.find("production menu"))) {
         ++m_answered[menu->name()];
-        m_driver.click(menu->localToScreen(menu->rowRect(m_rand() % std::min(menu->itemCount(), 5)).centre()));
+        const int row = settlerRow(*capital).value_or(m_rand() % std::min(menu->itemCount(), kRowsInSight));
+        m_driver.click(menu->localToScreen(menu->rowRect(row).centre()));
     }
 }
 

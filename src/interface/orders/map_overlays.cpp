@@ -120,7 +120,8 @@ Rect drawCitySiteOutline(Context& context, Canvas& layer)
             if (record.outlineEdges[index][edge] == 0 || !view.isTileInView(pos))
                 continue;
             const TilePos outwards = core::tileSpiral[core::kEdgeDirections[edge]];
-            lines.drawLine(centre + Point{view.step().x * outwards.x, 0}, centre + Point{0, view.step().y * outwards.y});
+            lines.drawLine(centre + Point{view.step().x * outwards.x, 0},
+                           centre + Point{0, view.step().y * outwards.y});
             covered = covered.united(view.tileBox(pos).inflated(kOutlineWidth, kOutlineWidth));
         }
     }
