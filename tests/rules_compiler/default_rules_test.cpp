@@ -36,6 +36,57 @@ std::size_t distinct(const std::vector<Record>& records, Field Record::*field)
     return values.size();
 }
 
+/// Whether `tech` cannot be known without `earlier`, as a prerequisite or as part of an earlier era.
+bool comesAfter(const RuleSet& rules, int tech, int earlier)
+{
+    if (tech == earlier || earlier == kNone)
+        return true;
+    if (tech == kNone)
+        return false;
+    if (rules.techs[earlier].era < rules.techs[tech].era && !rules.techs[earlier].has(TechFlag::NotRequiredForEra))
+        return true;
+    return any_of(rules.techs[tech].prerequisites, [&](int needed) { return comesAfter(rules, needed, earlier); });
+}
+
+bool areObtainable(const RuleSet& rules, std::span<const int> goods)
+{
+    return std::ranges::all_of(goods, [&](int good) {
+        return good == kNone || (rules.goods[good].isTradeable() && rules.goods[good].appearanceRatio > 0 &&
+                                 any_of(rules.terrains, [&](const Terrain& t) { return t.permits(good); }));
+    });
+}
+
+TEST(DefaultRules, EverythingCanBeBuiltBeforeItIsOutOfDate)
+{
+    const RuleSet& rules = shippedRules();
+    for (const Building& building : rules.buildings) {
+        EXPECT_TRUE(areObtainable(rules, building.requiredGoods)) << building.name;
+        EXPECT_FALSE(building.obsoleteBy != kNone && comesAfter(rules, building.requiredTech, building.obsoleteBy))
+            << building.name;
+    }
+    for (const UnitType& type : rules.unitTypes) {
+        EXPECT_TRUE(areObtainable(rules, type.requiredGoods)) << type.name;
+        const auto isBuiltBy = [&](int race) {
+            bool wanted = type.isAvailableTo(race);
+            for (int next = type.upgradeTo; next != kNone; next = rules.unitTypes[next].upgradeTo) {
+                const UnitType& better = rules.unitTypes[next];
+                wanted &= !better.isAvailableTo(race) || !comesAfter(rules, type.requiredTech, better.requiredTech);
+            }
+            return wanted;
+        };
+        int builders = 0;
+        for (int race = 1; race < rules.raceCount(); ++race)
+            builders += isBuiltBy(race);
+        EXPECT_GT(builders, 0) << type.name;
+    }
+}
+
+TEST(DefaultRules, AWonderThatCalmsTheOtherCitiesCalmsItsOwnToo)
+{
+    for (const Building& building : shippedRules().buildings)
+        EXPECT_GE(building.happy, building.happyAll) << building.name;
+}
+
 TEST(DefaultRules, EveryFlagAndChoiceIsInUse)
 {
     const RuleSet& rules = shippedRules();
