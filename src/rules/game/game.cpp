@@ -127,12 +127,15 @@ void Game::requireSoundValues(core::Archive& archive) const
     using base::inRange;
     // Far beyond any game, and low enough that no sum or product with it overflows.
     constexpr int kLastTurn = 100'000;
+    // Likewise; the work of each turn's global warming grows with its square.
+    constexpr int kMostNuclearEvents = 10'000;
 
     archive.require(inRange(difficulty, m_state.scenario.difficultyLevelCount()), "difficulty");
     archive.require(inRange(unitCount, kMaxUnits + 1), "number of units");
     archive.require(inRange(cityCount, kMaxCities + 1), "number of cities");
     archive.require(colonyCount >= 0, "number of colonies");
-    archive.require(nuclearEvents >= 0 && inRange(warmingLevel, kMaxWarmingLevel + 1), "global warming");
+    archive.require(inRange(nuclearEvents, kMostNuclearEvents + 1), "number of nuclear events");
+    archive.require(inRange(warmingLevel, kMaxWarmingLevel + 1), "global warming");
     archive.require(result >= GameResult::Undecided && result <= GameResult::NoVictory, "result");
     archive.require(winner == -1 || inRange(winner, core::kPlayerSlots), "winner");
     archive.require(inRange(turn, kLastTurn) && date > -kFarthestYear && date < kFarthestYear, "date");

@@ -21,6 +21,8 @@ public:
     std::vector<std::string> inspectReferences()
     {
         inspectGame();
+        inspectOwners();
+        inspectHistory();
         for (int slot = 0; slot < core::kPlayerSlots; ++slot)
             inspectPlayer(m_state.leader(slot));
         return m_faults;
@@ -73,6 +75,34 @@ private:
             const int city = game.wonderCity(wonder);
             expect(city == -1 || m_state.cities.objectAt(city), "wonder {} is in city {}, which is gone", wonder, city);
         }
+    }
+
+    void inspectOwners()
+    {
+        core::PlayerSet owners;
+        for (const GameTile& tile : m_state.world.tiles())
+            owners.add(tile.owner());
+        for (const Colony& colony : m_state.colonies)
+            owners.add(colony.owner);
+        for (const int owner : owners)
+            expect(isSeated(owner), "player {} holds land but has no nation", owner);
+    }
+
+    /// The closing screens look up the nation of everybody whom the records name.
+    void inspectHistory()
+    {
+        const History& history = m_state.history;
+        core::PlayerSet named = history.scores.everAliveMask();
+        for (const ScoreRecord& record : history.scores.records()) {
+            for (const ScoreRecord::Standing& standing : record.standings)
+                named.add(standing.player);
+        }
+        for (const ReplayTurn& turn : history.replay.turns()) {
+            for (const ReplayEvent& event : turn.events)
+                named.add(event.player);
+        }
+        for (const int player : named)
+            expect(isSeated(player), "player {} has a history but no nation", player);
     }
 
     void inspectPlayer(const Leader& player)

@@ -59,6 +59,16 @@ void writeObjects(GameState& state, core::Archive& archive)
         colony.serialize(archive);
 }
 
+void serializeScenarioFolder(core::Archive& archive, std::string& folder)
+{
+    std::array<char, kScenarioFolderSize> field{};
+    folder.copy(field.data(), field.size() - 1);
+    archive(field);
+    const bool isTerminated = std::string_view(field.data(), field.size()).find('\0') != std::string_view::npos;
+    if (archive.reading() && archive.require(isTerminated, "scenario folder"))
+        folder = field.data();
+}
+
 /// The body of a saved game. Each record is read against those before it, so a reader stops at the first failure.
 void game_data(GameState& state, core::Archive& archive)
 {
@@ -91,7 +101,7 @@ void game_data(GameState& state, core::Archive& archive)
         writeObjects(state, archive);
     progress();
 
-    archive.text(state.scenarioFolder, kScenarioFolderSize);
+    serializeScenarioFolder(archive, state.scenarioFolder);
     archive(state.startYear, state.endYear);
     for (PalaceRecord& palace : history.palaceRecords)
         transfer(palace);

@@ -56,6 +56,7 @@ void advanceWorld(GameState& state)
     applyResourceDepletion(state);
     markBestCities(state);
     publishHistoryBookIfDue(state);
+    state.host.debugLine("begin city net update...\n");
     state.network.rebuildAll(/*blockade=*/true);
     state.strategist().rankPlayersByPower(state);
 

@@ -32,6 +32,7 @@ void ReplayEvent::serialize(core::Archive& archive)
         archive.as<std::int16_t>(pos.x, pos.y);
     });
     serializeTerminated(archive, text);
+    archive.require(kind <= ReplayEventKind::TerritoryChanged, "kind of a replay event");
     archive.require(player < core::kPlayerSlots, "player of a replay event");
 }
 

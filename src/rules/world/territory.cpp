@@ -87,6 +87,7 @@ private:
                     tile.Tile::setFlags(TileFlag::Unclaimed);
                 continue;
             }
+            tile.Tile::clearFlags(TileFlag::Unclaimed); // An update that a hut has interrupted may have set it.
             const bool hadHut = tile.hasGoodyHut();
             transfer(tile, claimant->m_cOwner);
             if (hadHut) // It may have become a city, with claims of its own.

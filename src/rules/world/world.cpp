@@ -128,6 +128,7 @@ void World::collectStartLocations()
     const std::vector<int> order = core::shuffledIndexes(tileCount(), [this](int n) { return m_state.rand() % n; });
     showProgress();
 
+    startTiles = kNoStarts;
     int slot = 1;
     for (const int index : order) {
         if (slot <= lastSlot && tileAtIndex(index).isStartingLocation())

@@ -2,6 +2,7 @@
 
 #include "rules/game/invariants.h"
 #include "rules/game/turn.h"
+#include "rules/world/colony.h"
 #include "tests/rules/support/tiny_game.h"
 
 namespace rules {
@@ -47,8 +48,9 @@ TEST_F(SavedGame, LoadsAndSavesBackToTheSameBytes)
 TEST_F(SavedGame, ChunksHaveTheirFixedLengths)
 {
     const base::Bytes bytes = savedGameBytes(state);
-    const std::pair<const char*, int> lengths[] = {{"GAME", 300}, {"CNSL", 488}, {"UNIT", 289}, {"PALV", 144},
-                                                   {"TUTR", 92},  {"FAXX", 84},  {"RPLT", 5},   {"RPLE", 6}};
+    const std::pair<const char*, int> lengths[] = {{"BIC ", 4},  {"GAME", 300}, {"CNSL", 488}, {"WRLD", 2},
+                                                   {"CONT", 8},  {"UNIT", 289}, {"CLNY", 16},  {"PALV", 144},
+                                                   {"TUTR", 92}, {"FAXX", 84},  {"RPLT", 5},   {"RPLE", 6}};
     for (const auto& [tag, length] : lengths) {
         base::ByteReader in(bytes);
         in.seek(base::asText(bytes).find(tag) + 4);
@@ -86,6 +88,46 @@ TEST_F(SavedGame, AnAlteredFileIsRefusedOrPlayable)
             endTurn(*loaded);
     }
     EXPECT_TRUE(savedGameBytes(state) == sound) << "the running game is untouched";
+}
+
+TEST_F(SavedGame, ValuesThatWouldBreakLaterPlayAreRefused)
+{
+    constexpr int kEmptySeat = 20;
+    const auto addEvent = [](GameState& game, ReplayEventKind kind, int player) {
+        game.history.replay.addEvent(game.game.turn, kind, player, kCentre);
+    };
+    const std::function<void(GameState&)> damages[] = {
+        [](GameState& game) { game.game.nuclearEvents = 1'000'000; },
+        [](GameState& game) {
+            game.world.tileAt({12, 12}).setOwner(kEmptySeat);
+        },
+        [](GameState& game) { game.colonies.objectAt(0)->owner = kEmptySeat; },
+        [&](GameState& game) { addEvent(game, ReplayEventKind::CityTaken, kEmptySeat); },
+        [&](GameState& game) { addEvent(game, ReplayEventKind{6}, kRival); },
+        [](GameState& game) {
+            game.game.livingPlayers.add(kEmptySeat);
+            game.history.scores.recordTurn(game);
+            game.game.livingPlayers.remove(kEmptySeat);
+        },
+    };
+    for (const auto& damage : damages) {
+        const auto copy = freshState();
+        ASSERT_EQ(loadGame(*copy, savedGameBytes(state)), LoadResult::Loaded);
+        damage(*copy);
+        EXPECT_EQ(load(savedGameBytes(*copy)), LoadResult::Damaged) << &damage - damages;
+    }
+}
+
+TEST_F(SavedGame, TheScenarioFolderMustEndWithinItsField)
+{
+    state.scenarioFolder = std::string(255, 'f');
+    base::Bytes bytes = savedGameBytes(state);
+    const auto loaded = freshState();
+    ASSERT_EQ(loadGame(*loaded, bytes), LoadResult::Loaded);
+    EXPECT_EQ(loaded->scenarioFolder, state.scenarioFolder);
+
+    bytes[base::asText(bytes).find(state.scenarioFolder) + 255] = 'f';
+    EXPECT_EQ(load(bytes), LoadResult::Damaged);
 }
 
 TEST_F(SavedGame, OnlyTheFileNameDecidesTheExtensionAndRevealsTheMap)

@@ -119,6 +119,14 @@ TEST_F(NewGame, SeatsOnlyThoseWithAStartAndNeedsNoHuman)
     EXPECT_FALSE(game->localPlayer);
 }
 
+TEST_F(NewGame, StartsLeftInAScenariosHeaderCountForNothing)
+{
+    state.world.startTiles[core::kBarbarians] = state.world.indexOf(kCentre);
+    const auto game = freshState();
+    game->world.finishLoadedMap(state.world);
+    EXPECT_EQ(game->world.startTiles[core::kBarbarians], -1);
+}
+
 TEST_F(NewGame, ADrawnNationSharesTheCultureOfItsNeighbour)
 {
     for (int race = 0; race < state.scenario.raceCount(); ++race)
