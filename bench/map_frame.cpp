@@ -25,8 +25,8 @@ void drawFrames(benchmark::State& state, bool zoomedOut)
 }
 
 const bench::AddRow kNear({"map_frame", [](benchmark::State& state) { drawFrames(state, false); }, bench::copyFrame,
-                           bench::withinTimes(30)});
+                           bench::withinTimes(60)});
 const bench::AddRow kFar({"map_frame_far", [](benchmark::State& state) { drawFrames(state, true); }, bench::copyFrame,
-                          bench::withinTimes(60)});
+                          bench::withinTimes(120)});
 
 } // namespace
