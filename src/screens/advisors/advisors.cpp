@@ -1,6 +1,11 @@
 #include "screens/advisors/advisors.h"
 
 #include "screens/advisors/advisor_screen.h"
+#include "screens/advisors/culture_page.h"
+#include "screens/advisors/domestic_page.h"
+#include "screens/advisors/tovrin_page.h"
+#include "screens/advisors/trade_page.h"
+#include "screens/advisors/wonders_screen.h"
 
 namespace screens {
 namespace {
@@ -16,6 +21,8 @@ public:
     }
 
     void openCurrent() override { m_screen.run(); }
+    void closeCurrent() override { m_screen.hide(); }
+    void openWonders() override { WondersAdvisorScreen(m_screen.context()).open(); }
 
 private:
     AdvisorScreen m_screen;
@@ -26,18 +33,18 @@ private:
 std::vector<std::unique_ptr<AdvisorPage>> makeAdvisorPages(AdvisorScreen& screen)
 {
     std::vector<std::unique_ptr<AdvisorPage>> pages;
-    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Domestic
-    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Trade
+    pages.push_back(std::make_unique<DomesticAdvisorScreen>(screen));
+    pages.push_back(std::make_unique<TradeAdvisorScreen>(screen));
 
     pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Military
     pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Foreign
 
-    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Culture
+    pages.push_back(std::make_unique<CultureAdvisorScreen>(screen));
 
     pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Science
 
     pages.push_back(std::make_unique<PlainAdvisorPage>(screen));
-    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Tovrin
+    pages.push_back(std::make_unique<TovrinAdvisorScreen>(screen));
     return pages;
 }
 

@@ -13,6 +13,13 @@ namespace {
 
 constexpr int kWidestSmallBar = 12;
 
+/// The shortest delay at which a timer's tick cannot be lost.
+constexpr engine::Milliseconds kKeyRelayDelay = 50;
+
+struct KeyRelay : engine::EngineTimer {
+    using EngineTimer::EngineTimer;
+};
+
 } // namespace
 
 void ExitButton::place(interface::Context& context, Widget& screen, std::function<void()> onClick)
@@ -39,16 +46,11 @@ void ScrolledList::setRowCount(int count)
 {
     m_count = count;
     m_first = std::min(m_first, lastFirst());
-    if (lastFirst() == 0) {
-        if (m_bar.isShown())
-            m_bar.hide();
-        return;
-    }
     if (m_bar.maximum() != lastFirst())
         m_bar.setRange(0, lastFirst());
     if (m_bar.value() != m_first)
         m_bar.setPosition(m_first);
-    m_bar.show();
+    setShown(m_bar, lastFirst() > 0);
 }
 
 void ScrolledList::bringIntoView(int index)
@@ -65,6 +67,14 @@ void ScrolledList::scrollTo(int first)
     m_bar.parent()->redraw();
 }
 
+void setShown(engine::Widget& widget, bool shown)
+{
+    if (shown)
+        widget.show();
+    else if (widget.isShown())
+        widget.hide();
+}
+
 void showLinkCursor(interface::Context& context, engine::Widget& widget, bool overLink)
 {
     const bool wanted = overLink && context.game().game.prefers(rules::Preference::ArtCursor);
@@ -79,8 +89,10 @@ void showLinkCursor(interface::Context& context, engine::Widget& widget, bool ov
 
 void passKeyOn(engine::Engine& engine, engine::KeyCode key)
 {
-    if (engine::Widget* target = engine.desktop().keyTarget())
-        target->handleCommandKey(0, key);
+    engine.shared<KeyRelay>().startOnce(kKeyRelayDelay, [&engine, key] {
+        if (engine::Widget* target = engine.desktop().keyTarget())
+            target->handleCommandKey(0, key);
+    });
 }
 
 } // namespace screens

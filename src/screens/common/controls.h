@@ -54,10 +54,13 @@ private:
     int m_first = 0;
 };
 
+/// Does nothing when the widget is so already.
+void setShown(engine::Widget& widget, bool shown);
+
 /// Gives the widget the hand that stands for a link, if the player wants such cursors, or else the arrow.
 void showLinkCursor(interface::Context& context, engine::Widget& widget, bool overLink);
 
-/// Hands the function key that has just closed a screen to whatever takes the keys now.
+/// The function key that has just closed a screen is pressed again, once the command that opened it has ended.
 void passKeyOn(engine::Engine& engine, engine::KeyCode key);
 
 /// As `Rect::contains`, but with the right and bottom edges.

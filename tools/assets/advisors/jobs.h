@@ -7,5 +7,9 @@ namespace advisors {
 void makeTabs(const kit::Workshop& workshop);
 void makeDialogBox(const kit::Workshop& workshop);
 void makePlainPage(const kit::Workshop& workshop);
+void makeDomesticPage(const kit::Workshop& workshop);
+void makeTradePage(const kit::Workshop& workshop);
+void makeCulturePage(const kit::Workshop& workshop);
+void makeWondersWindow(const kit::Workshop& workshop);
 
 } // namespace advisors

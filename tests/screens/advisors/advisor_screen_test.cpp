@@ -1,0 +1,234 @@
+#include "screens/advisors/advisor_screen.h"
+
+#include "engine/engine.h"
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "screens/advisors/culture_page.h"
+#include "screens/advisors/domestic_page.h"
+#include "screens/advisors/tovrin_page.h"
+#include "tests/app/support/program_rig.h"
+
+#include <gmock/gmock.h>
+
+namespace screens {
+namespace {
+
+using engine::Key;
+using engine::Point;
+using interface::Advisor;
+using platform::MouseButton;
+using testing::HasSubstr;
+
+/// Notes which city is opened, and whether the advisors had given way.
+struct CityScreenSpy final : interface::CityScreens {
+    explicit CityScreenSpy(test::ProgramRig& rig) : rig(rig) {}
+
+    void openCity(rules::City& city) override
+    {
+        opened = city.m_iId;
+        advisorsWereShown = rig.driver.find("ADVISORS") != nullptr;
+    }
+
+    test::ProgramRig& rig;
+    int opened = -1;
+    bool advisorsWereShown = false;
+};
+
+class AdvisorScreenTest : public testing::Test, public test::ProgramRig {
+protected:
+    AdvisorScreen& open(Key key)
+    {
+        driver.press(key);
+        return dynamic_cast<AdvisorScreen&>(driver.waitFor("ADVISORS"));
+    }
+
+    /// Founds cities on free land until the player has so many.
+    void growTo(int count)
+    {
+        for (const rules::GameTile& tile : game().world.tiles()) {
+            if (player().cities().size() < count && !tile.isWater() && tile.owner() == 0 && !tile.hasUnits())
+                player().createCity(tile.pos());
+        }
+        ASSERT_EQ(player().cities().size(), count);
+    }
+
+    rules::City& city(int id) { return *game().cities.objectAt(id); }
+    static Point nameInRow(int row) { return DomesticLayout::kNames[row].centre(); }
+    std::string hint() { return engine().desktop().hint() ? engine().desktop().hint()->text() : ""; }
+};
+
+TEST_F(AdvisorScreenTest, TabsAndKeysTurnThePagesAndALaterFunctionKeyOpensItsOwnScreen)
+{
+    startEarlyGame();
+    const AdvisorScreen& screen = open(Key::F1);
+    driver.moveTo({68, 305});
+    EXPECT_EQ(hint(), "Trade Advisor");
+    driver.click({68, 305});
+    EXPECT_TRUE(driver.find("TRADE_ADVISOR"));
+    driver.click({4, 304});
+    EXPECT_EQ(screen.currentPage(), AdvisorPageId::Domestic);
+
+    driver.press(Key::F7);
+    driver.waitFor("WONDERS");
+    EXPECT_FALSE(screen.isShown());
+    driver.press(Key::F5);
+    driver.waitFor("CULTURE_ADVISOR");
+    EXPECT_FALSE(driver.find("WONDERS"));
+
+    driver.click(ExitButton::kPlace + Point{36, 24});
+    EXPECT_TRUE(driver.waitUntil([&] { return !screen.isShown(); }));
+    EXPECT_EQ(engine().desktop().modalDepth(), 0U);
+}
+
+TEST_F(AdvisorScreenTest, AdviceMovesOnAtAClickAndAfterFiveSeconds)
+{
+    startEarlyGame();
+    const std::string& text = open(Key::F2).advice().slotText(Advisor::Trade);
+    const std::string first = text;
+    driver.click({811, 117});
+    driver.pass(4500);
+    EXPECT_EQ(text, first);
+    driver.pass(1000);
+    EXPECT_NE(text, first);
+    driver.click({1002, 239});
+    EXPECT_EQ(text, first);
+}
+
+TEST_F(AdvisorScreenTest, AdviceTakesItsMoodFromTheScriptAndIsCutToLength)
+{
+    startEarlyGame();
+    AdvisorAdvice advice(context());
+    advice.give(Advisor::Trade);
+    EXPECT_THAT(advice.slotText(Advisor::Trade), testing::StartsWith("Our warehouses"));
+    EXPECT_EQ(advice.mood(), static_cast<int>(ai::AdviceMood::Sad));
+
+    engine().substitutions().setSubstitutionText(0, std::string(200, 'x'));
+    advice.setTextFrom(Advisor::Trade, "$A0 $A0");
+    EXPECT_EQ(advice.slotText(Advisor::Trade).size(), 255U);
+}
+
+TEST_F(AdvisorScreenTest, EveryAdviceOfALateGameIsWordedInFull)
+{
+    startLateGame();
+    AdvisorAdvice advice(context());
+    const auto isWorded = testing::AllOf(testing::SizeIs(testing::Gt(20U)), testing::Not(HasSubstr("$")));
+    for (int round = 0; round < 12; ++round) {
+        for (int advisor = 0; advisor < kAdvisorCount; ++advisor) {
+            advice.give(static_cast<Advisor>(advisor));
+            EXPECT_THAT(advice.slotText(static_cast<Advisor>(advisor)), isWorded);
+        }
+        advice.giveDiplomatic(*game().livingNations().without(player().m_iId).begin());
+        EXPECT_THAT(advice.diplomaticText(), isWorded);
+    }
+}
+
+TEST_F(AdvisorScreenTest, RatesFollowTheButtonsTheTrackAndADraggedMarker)
+{
+    startEarlyGame();
+    game().scenario.governments[player().m_iGovernment].rateCap = 10;
+    growTo(1);
+    open(Key::F1);
+    driver.click({740, 98});
+    EXPECT_EQ(player().m_iScienceRate, 10);
+    driver.click({741, 132});
+    driver.pass(200);
+    EXPECT_EQ(player().m_iLuxuryRate, 1);
+    EXPECT_EQ(player().m_iScienceRate, 9);
+
+    driver.moveTo({598, 145});
+    driver.buttonDown();
+    driver.moveTo({740, 145});
+    EXPECT_EQ(player().m_iLuxuryRate, 9);
+    driver.moveTo({740, 170});
+    driver.moveTo({600, 145});
+    EXPECT_EQ(player().m_iLuxuryRate, 9) << "leaving the track ends the drag";
+}
+
+TEST_F(AdvisorScreenTest, TheGovernmentBoxStartsARevolution)
+{
+    startLateGame();
+    const AdvisorScreen& screen = open(Key::F1);
+    driver.click(DomesticLayout::kGovernmentBox.centre());
+    answer("CONFIRMREVOLUTION", 0);
+    EXPECT_TRUE(player().isInAnarchy());
+    EXPECT_TRUE(screen.isShown());
+}
+
+TEST_F(AdvisorScreenTest, TheTableSortsScrollsSpeaksOfAndOpensItsCities)
+{
+    startEarlyGame();
+    growTo(10);
+    auto& spy = dynamic_cast<CityScreenSpy&>(*(context().screens().city = std::make_unique<CityScreenSpy>(*this)));
+    const std::vector<int> byId = cityIdsOf(player());
+    city(byId[4]).addCitizens(2);
+
+    AdvisorScreen& screen = open(Key::F1);
+    const std::vector<int>& listed = screen.page<DomesticAdvisorScreen>(AdvisorPageId::Domestic).cityIds();
+    driver.click({700, 260});
+    EXPECT_EQ(listed.front(), byId[4]);
+
+    driver.turnWheel(-1);
+    driver.press(Key::Down);
+    driver.press(Key::Down);
+    driver.moveTo(nameInRow(7));
+    EXPECT_THAT(screen.advice().slotText(Advisor::Domestic), HasSubstr(city(listed[9]).m_szName));
+
+    driver.click(nameInRow(7));
+    EXPECT_EQ(spy.opened, listed[9]);
+    EXPECT_FALSE(spy.advisorsWereShown);
+    EXPECT_EQ(engine().desktop().modalWidget(), &screen);
+    driver.press(Key::Escape);
+    EXPECT_EQ(engine().desktop().modalDepth(), 0U);
+}
+
+TEST_F(AdvisorScreenTest, ARightClickShowsThatCitysCultureHoweverFarDownItIs)
+{
+    startEarlyGame();
+    growTo(12);
+    const AdvisorScreen& screen = open(Key::F1);
+    for (int step = 0; step < 4; ++step)
+        driver.press(Key::Down);
+    driver.click(nameInRow(6), MouseButton::Right);
+    ASSERT_EQ(screen.currentPage(), AdvisorPageId::Culture);
+    const auto& culture = screen.page<CultureAdvisorScreen>(AdvisorPageId::Culture);
+    EXPECT_EQ(culture.selectedCity()->m_iId, cityIdsOf(player())[10]);
+}
+
+TEST_F(AdvisorScreenTest, TheTradePageSaysWhatStandsInTheWayAndScrollsToEveryNation)
+{
+    startEarlyGame();
+    const core::PlayerSet others = game().livingNations().without(player().m_iId);
+    int last = -1;
+    for (const int other : others) {
+        player().m_auRelationFlags[other].set(rules::RelationFlag::Contact);
+        last = other;
+    }
+    player().m_abAtWar[last] = true;
+    open(Key::F2);
+    driver.moveTo(TradeLayout::kPartners[1].centre());
+    EXPECT_EQ(hint(), "") << "there is no capital to name";
+
+    for (int step = 0; step < others.count(); ++step)
+        driver.turnWheel(-1);
+    driver.moveTo(TradeLayout::kPartners[std::min(others.count(), 7)].centre() + Point{1, 0});
+    EXPECT_EQ(hint(), "We are at war with the " + game().leader(last).nationNoun().text + "!");
+}
+
+TEST_F(AdvisorScreenTest, TheLeadersPageScrollsOnlyBeyondEightRivals)
+{
+    startEarlyGame();
+    AdvisorScreen& screen = open(Key::F1);
+    const core::PlayerSet living = game().game.livingPlayers;
+    game().game.livingPlayers = core::PlayerSet::fromBits(0x7FF);
+    screen.selectPage(AdvisorPageId::Tovrin);
+    const auto& page = screen.page<TovrinAdvisorScreen>(AdvisorPageId::Tovrin);
+    for (const auto& [key, first] : {std::pair{Key::Left, 0}, {Key::Right, 1}, {Key::Right, 1}, {Key::Numpad4, 0}}) {
+        screen.onCommandKey(0, key);
+        EXPECT_EQ(page.first(), first);
+    }
+    game().game.livingPlayers = living;
+}
+
+} // namespace
+} // namespace screens

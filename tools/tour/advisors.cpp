@@ -1,0 +1,41 @@
+#include "tour/tour.h"
+
+namespace tour {
+namespace {
+
+using engine::Key;
+
+class AdvisorsTour : public Tour {
+protected:
+    void shootPages(const std::string& when)
+    {
+        struct Page {
+            Key key;
+            std::string_view widget;
+            std::string_view picture;
+        };
+        for (const Page& page : {Page{Key::F1, "DOMESTIC_ADVISOR", "domestic"},
+                                 {Key::F2, "TRADE_ADVISOR", "trade"},
+                                 {Key::F5, "CULTURE_ADVISOR", "culture"},
+                                 {Key::F7, "WONDERS", "wonders"}}) {
+            driver.press(page.key);
+            driver.waitFor(page.widget);
+            shoot("advisor_" + std::string(page.picture) + "_" + when);
+        }
+    }
+};
+
+TEST_F(AdvisorsTour, InANewGame)
+{
+    startEarlyGame();
+    shootPages("early");
+}
+
+TEST_F(AdvisorsTour, InALateGame)
+{
+    startLateGame();
+    shootPages("late");
+}
+
+} // namespace
+} // namespace tour
