@@ -1,3 +1,4 @@
+#include "tour/crowded_game.h"
 #include "tour/tour.h"
 
 namespace tour {
@@ -16,8 +17,7 @@ protected:
         };
         for (const Page& page : {Page{Key::F1, "DOMESTIC_ADVISOR", "domestic"},
                                  {Key::F2, "TRADE_ADVISOR", "trade"},
-                                 {Key::F5, "CULTURE_ADVISOR", "culture"},
-                                 {Key::F7, "WONDERS", "wonders"}}) {
+                                 {Key::F5, "CULTURE_ADVISOR", "culture"}}) {
             driver.press(page.key);
             driver.waitFor(page.widget);
             shoot("advisor_" + std::string(page.picture) + "_" + when);
@@ -29,12 +29,21 @@ TEST_F(AdvisorsTour, InANewGame)
 {
     startEarlyGame();
     shootPages("early");
+    driver.press(Key::F7);
+    driver.waitFor("WONDERS");
+    shoot("advisor_wonders_early");
 }
 
 TEST_F(AdvisorsTour, InALateGame)
 {
     startLateGame();
     shootPages("late");
+}
+
+TEST_F(AdvisorsTour, AmongSixteenNations)
+{
+    startSavedGame(crowdedGame(paths));
+    shootPages("crowded");
 }
 
 } // namespace

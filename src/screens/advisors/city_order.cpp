@@ -49,7 +49,9 @@ std::vector<int> CityOrder::sortCities(const rules::Leader& player) const
     if (!m_chosen)
         return ids;
     const int sign = m_ascending[static_cast<std::size_t>(m_column)] ? -1 : 1;
-    const auto rank = [&](int id) { return std::pair{sign * valueOf(*player.state.cities.objectAt(id), m_column), id}; };
+    const auto rank = [&](int id) {
+        return std::pair{sign * valueOf(*player.state.cities.objectAt(id), m_column), id};
+    };
     std::sort(ids.begin(), ids.end(), [&](int a, int b) { return rank(a) > rank(b); });
     return ids;
 }

@@ -64,7 +64,8 @@ int cultureBarWidth(int culture)
 }
 
 CultureAdvisorScreen::CultureAdvisorScreen(AdvisorScreen& screen)
-    : AdvisorPage(screen, interface::Advisor::Culture, "CULTURE_ADVISOR"), m_labels(context().labels(), "CULTURE_ADVISOR")
+    : AdvisorPage(screen, interface::Advisor::Culture, "CULTURE_ADVISOR"),
+      m_labels(context().labels(), "CULTURE_ADVISOR")
 {}
 
 void CultureAdvisorScreen::loadArt()
@@ -149,7 +150,8 @@ void CultureAdvisorScreen::draw()
     setShown(m_cityViewButton, selected != nullptr);
 
     drawBackground(m_labels[Title]);
-    screen().drawTerritory(canvas(), Layout::kTerritory.topLeft(), selected ? std::optional(selected->pos()) : std::nullopt);
+    screen().drawTerritory(canvas(), Layout::kTerritory.topLeft(),
+                           selected ? std::optional(selected->pos()) : std::nullopt);
     drawHeadings();
     for (int row = 0; row < m_cityList.shownCount(); ++row)
         drawCityRow(row);
@@ -182,7 +184,8 @@ void CultureAdvisorScreen::drawHeadings()
     useFont(12, ink::kGreen);
     canvas().drawTextCentredInWidth(m_labels[Total], {Layout::kTotal.left, kTotalCaptionY}, kTotalWidth);
     useFont(14, ink::kGreen);
-    canvas().drawTextCentredInWidth(to_string(player().m_culture.accumulated), {Layout::kTotal.left, kTotalY}, kTotalWidth);
+    canvas().drawTextCentredInWidth(to_string(player().m_culture.accumulated), {Layout::kTotal.left, kTotalY},
+                                    kTotalWidth);
 }
 
 void CultureAdvisorScreen::drawCityRow(int row)

@@ -77,7 +77,9 @@ const Heading* iconAt(Point at)
 /// Empty where there is no link.
 std::string_view boxLinkAt(Point at)
 {
-    return pointInRect(kGovernmentLink, at) ? "GCON_Governments" : pointInRect(kMobilizationLink, at) ? "GCON_Mobilization" : "";
+    return pointInRect(kGovernmentLink, at)     ? "GCON_Governments"
+           : pointInRect(kMobilizationLink, at) ? "GCON_Mobilization"
+                                                : "";
 }
 
 std::string_view linkAt(Point at)
@@ -105,7 +107,8 @@ void DomesticAdvisorScreen::loadArt()
 
     for (int id = 0; const RateButton& place : kRateButtons) {
         engine::PushButton& button = m_rateButtons[id];
-        button.setupWithIcons(id++, place.at, *this, engine::statePictures(place.delta > 0 ? m_plusSprites : m_minusSprites));
+        button.setupWithIcons(id++, place.at, *this,
+                              engine::statePictures(place.delta > 0 ? m_plusSprites : m_minusSprites));
         button.setFlag(engine::WidgetFlag::HitAnywhere);
         button.clickCallback = [this, place](int) { changeRateBy(place.rate, place.delta); };
     }
@@ -142,8 +145,7 @@ std::optional<DomesticAdvisorScreen::Box> DomesticAdvisorScreen::boxAt(Point at)
 {
     if (pointInRect(Layout::kGovernmentBox, at))
         return Box::Government;
-    const Rect mobilization = Rect::at(Layout::kMobilizationBox.topLeft(), Layout::kBoxCells.size());
-    if (pointInRect(mobilization, at) && player().knowsTechWithFlags(core::TechFlag::Mobilization))
+    if (pointInRect(Layout::kMobilizationBox, at) && player().knowsTechWithFlags(core::TechFlag::Mobilization))
         return Box::Mobilization;
     return std::nullopt;
 }

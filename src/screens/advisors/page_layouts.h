@@ -35,14 +35,17 @@ struct DomesticLayout {
     /// How far a rate's marker moves for each tenth.
     static constexpr int kRateStep = 16;
     static constexpr Rect kGovernmentBox{650, 183, 796, 209};
-    static constexpr Rect kMobilizationBox{650, 209, 850, 231};
+    static constexpr Rect kMobilizationBox{650, 209, 796, 231};
 
-    static constexpr interface::SheetCells kBoxCells{
-        "Art\\Advisors\\domesticBUTTON.pcx", Rect::at(0, 0, 146, 26), interface::kButtonCellCount, {0, 26}};
+    static constexpr interface::SheetCells kBoxCells {
+        "Art\\Advisors\\domesticBUTTON.pcx", Rect::at(0, 0, 146, 26), interface::kButtonCellCount, { 0, 26 }
+    };
     static constexpr auto kPlusCells =
         interface::buttonCells("Art\\Advisors\\domestic_plusminus.pcx", Rect::at(1, 9, 12, 12), 12);
     static constexpr auto kMinusCells = interface::buttonCells(kPlusCells.file, Rect::at(1, 2, 12, 6), 12);
-    static constexpr interface::SheetCells kDisorderCells{"Art\\Advisors\\disorder.pcx", Rect::at(0, 0, 18, 20)};
+    static constexpr interface::SheetCells kDisorderCells {
+        "Art\\Advisors\\disorder.pcx", Rect::at(0, 0, 18, 20)
+    };
 };
 
 struct TradeLayout {
@@ -69,8 +72,12 @@ struct CultureLayout {
     static constexpr Rect kCityBar = Rect::at(94, 322, 12, 352);
     static constexpr Rect kBuildingBar = Rect::at(965, 305, 12, 397);
 
-    static constexpr interface::SheetCells kArrowCells{"Art\\Advisors\\arrowdot.pcx", Rect::at(0, 0, 50, 13)};
-    static constexpr interface::SheetCells kMeterCells{"Art\\Advisors\\cultureometer.pcx", Rect::at(1, 1, 73, 13)};
+    static constexpr interface::SheetCells kArrowCells {
+        "Art\\Advisors\\arrowdot.pcx", Rect::at(0, 0, 50, 13)
+    };
+    static constexpr interface::SheetCells kMeterCells {
+        "Art\\Advisors\\cultureometer.pcx", Rect::at(1, 1, 73, 13)
+    };
     static constexpr auto kCityViewCells =
         interface::buttonCells("Art\\Advisors\\advisor_cityviewICON.pcx", Rect::at(1, 1, 36, 26), 37);
 };
@@ -80,7 +87,9 @@ struct WondersLayout {
 
     static constexpr int kColumns = 2;
     static constexpr int kRows = 3;
-    static constexpr interface::SheetCells kBoxes{{}, Rect::at(104, 100, 370, 200), kColumns* kRows, {402, 0}, kColumns, 202};
+    static constexpr interface::SheetCells kBoxes {
+        {}, Rect::at(104, 100, 370, 200), kColumns* kRows, {402, 0}, kColumns, 202
+    };
     static constexpr Rect kScrollBar = Rect::at(908, 100, 18, 604);
 
     // Within a box.

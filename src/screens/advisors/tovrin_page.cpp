@@ -28,7 +28,8 @@ void TovrinAdvisorScreen::loadArt()
     using enum ButtonLabel;
     AdvisorPage::loadArt();
     const LabelSection<ButtonLabel> labels(context().labels(), "TOVRIN_ADVISOR_BUTTONS");
-    const auto place = [&](engine::PushButton& button, const Rect& area, ButtonLabel caption, ButtonLabel hint, int step) {
+    const auto place = [&](engine::PushButton& button, const Rect& area, ButtonLabel caption, ButtonLabel hint,
+                           int step) {
         button.setup(labels[caption], 0, area, *this);
         button.setFont(context().fonts().getFont(8));
         button.setText(labels[hint]);

@@ -61,7 +61,8 @@ std::vector<TradedGood> ownGoodsOf(const Leader& player)
         // The first sources are taken to be those that are exported.
         const int exported = player.countGoodClients(good);
         for (int source = exported; source <= exported + player.m_abGoodSupply[good]; ++source)
-            own.push_back({.good = good, .nearCity = source < std::ssize(sources) ? nearestCityTo(player, sources[source]) : -1});
+            own.push_back(
+                {.good = good, .nearCity = source < std::ssize(sources) ? nearestCityTo(player, sources[source]) : -1});
     }
     return own;
 }
@@ -83,7 +84,8 @@ TradeLedger::TradeLedger(const Leader& player) : ownGoods(ownGoodsOf(player))
         if (city.isConnectedToCapital())
             connectedCities.push_back(city.m_iId);
         else
-            unconnectedCities.push_back({city.m_iId, goodsWhere(player, [&](int good) { return city.hasResource(good); })});
+            unconnectedCities.push_back(
+                {city.m_iId, goodsWhere(player, [&](int good) { return city.hasResource(good); })});
     }
 
     for (const int other : others) {
@@ -93,7 +95,8 @@ TradeLedger::TradeLedger(const Leader& player) : ownGoods(ownGoodsOf(player))
         else if (player.hasContact(other))
             unreachableNations.push_back(other);
     }
-    std::ranges::stable_partition(partners, [&](const GoodsHolder& nation) { return player.hasAnyGoodFrom(nation.id); });
+    std::ranges::stable_partition(partners,
+                                  [&](const GoodsHolder& nation) { return player.hasAnyGoodFrom(nation.id); });
 }
 
 } // namespace screens

@@ -220,13 +220,15 @@ std::optional<TradeAdvisorScreen::Item> TradeAdvisorScreen::itemAt(Point at) con
 
 std::string TradeAdvisorScreen::goodsOf(int nation, int good) const
 {
-    return m_labels[TradeIn] + " " + game().leader(nation).nationAdjective().text + " " + game().scenario.goods[good].name;
+    return m_labels[TradeIn] + " " + game().leader(nation).nationAdjective().text + " " +
+           game().scenario.goods[good].name;
 }
 
 std::optional<TradeAdvisorScreen::Item> TradeAdvisorScreen::goodAt(int row, int x) const
 {
     const auto goods = goodsInRow(row);
-    const auto index = goodIndexAt(x - Layout::kGoods.first.left - kGoodsIndent, lengthOf(goods), kGoodsWidth, kGapBetweenGoods);
+    const auto index =
+        goodIndexAt(x - Layout::kGoods.first.left - kGoodsIndent, lengthOf(goods), kGoodsWidth, kGapBetweenGoods);
     if (!index)
         return std::nullopt;
 
@@ -243,7 +245,8 @@ std::optional<TradeAdvisorScreen::Item> TradeAdvisorScreen::goodAt(int row, int 
 std::optional<TradeAdvisorScreen::Item> TradeAdvisorScreen::offerAt(const GoodsHolder& nation, int x) const
 {
     const Rect& row = Layout::kPartners.first;
-    const auto index = goodIndexAt(x - row.left - kHolderIndent, lengthOf(nation.goods), row.width() - kHolderIndent, 0);
+    const auto index =
+        goodIndexAt(x - row.left - kHolderIndent, lengthOf(nation.goods), row.width() - kHolderIndent, 0);
     if (!index)
         return std::nullopt;
     const int good = nation.goods[*index];

@@ -109,9 +109,11 @@ void WondersAdvisorScreen::drawBox(const WonderEntry& entry, Point corner)
     interface::InterfaceArt& art = m_context.art();
 
     art.picture(Layout::kFrameFile).draw(canvas(), corner);
-    canvas().fillRectTranslucent(Layout::kPlayerColour.moved(corner), art.playerColours.primaryColour(owner), kColourShare);
+    canvas().fillRectTranslucent(Layout::kPlayerColour.moved(corner), art.playerColours.primaryColour(owner),
+                                 kColourShare);
     art.picture(Layout::kOverlayFile).draw(canvas(), corner);
-    art.leaderPortraits.portrait(owner.m_iRace, owner.m_iEra).drawScaled(canvas(), corner + Layout::kLeader.topLeft(), kHalfSize);
+    art.leaderPortraits.portrait(owner.m_iRace, owner.m_iEra)
+        .drawScaled(canvas(), corner + Layout::kLeader.topLeft(), kHalfSize);
     drawPicture(entry.wonder, owner, Layout::kPicture.moved(corner));
 
     const engine::Font& font = m_context.fonts().getFont(16, engine::FontStyle::Bold);
@@ -126,8 +128,9 @@ void WondersAdvisorScreen::drawBox(const WonderEntry& entry, Point corner)
 void WondersAdvisorScreen::drawPicture(int wonder, const rules::Leader& owner, const Rect& area)
 {
     interface::InterfaceArt& art = m_context.art();
-    const std::string_view file = interface::eraArtLookup(art.iconEntry(m_context.game().scenario, wonder), owner.m_iEra,
-                                                          static_cast<int>(owner.race().cultureGroup), /*large=*/true);
+    const std::string_view file =
+        interface::eraArtLookup(art.iconEntry(m_context.game().scenario, wonder), owner.m_iEra,
+                                static_cast<int>(owner.race().cultureGroup), /*large=*/true);
     if (!file.empty()) {
         const engine::Canvas::ClipScope clip(canvas(), area);
         art.picture(file).draw(canvas(), area.topLeft());

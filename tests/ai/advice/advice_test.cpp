@@ -44,8 +44,9 @@ TEST_F(AdviceTest, EachAdvisorGoesRoundTheTopicsThatApply)
     EXPECT_THAT(keysOf(3, [&] { return chooser.tradeAdvice(us); }),
                 ElementsAre("TRADEADVICEWEHAVENOTHING", "TRADEADVICEACQUIREMORE", "TRADEADVICEWEHAVENOTHING"));
     us.m_iResearch = -1;
-    EXPECT_THAT(keysOf(3, [&] { return chooser.scienceAdvice(us); }),
-                ElementsAre("SCIENCEADVICERANK_AVERAGE_FUNDING", "SCIENCEADVICETECHRECOMMEND", "SCIENCEADVICERANK_AVERAGE"));
+    EXPECT_THAT(
+        keysOf(3, [&] { return chooser.scienceAdvice(us); }),
+        ElementsAre("SCIENCEADVICERANK_AVERAGE_FUNDING", "SCIENCEADVICETECHRECOMMEND", "SCIENCEADVICERANK_AVERAGE"));
 }
 
 TEST_F(AdviceTest, TheDomesticAdvisorSpeaksOfTheGivenCityOrElseOfOneThatExists)
@@ -150,7 +151,8 @@ TEST_F(AdviceTest, OldWrongsAreRecalledOnlyOfAKnownNationAndAggressionOnlyInPeac
 TEST_F(AdviceTest, TheAdvisorIsSadWhenOurCultureFallsBelowThreeQuartersOfTheirs)
 {
     them.m_culture.accumulated = 100;
-    for (const auto& [ours, mood] : {std::pair{74, AdviceMood::Sad}, {75, AdviceMood::Happy}, {100, AdviceMood::Happy}}) {
+    for (const auto& [ours, mood] :
+         {std::pair{74, AdviceMood::Sad}, {75, AdviceMood::Happy}, {100, AdviceMood::Happy}}) {
         us.m_culture.accumulated = ours;
         const Advice advice = inMeeting(MeetingTopic::TheirViewOfCulture).value();
         EXPECT_EQ(advice.settle(advice.mood), mood) << ours;

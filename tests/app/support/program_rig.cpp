@@ -62,7 +62,12 @@ void ProgramRig::startEarlyGame(std::uint32_t seed)
 
 void ProgramRig::startLateGame()
 {
-    userFolder.write("Saves/Late.SAV", base::asText(base::readFile(ORV_LATE_GAME).value()));
+    startSavedGame(base::asText(base::readFile(ORV_LATE_GAME).value()));
+}
+
+void ProgramRig::startSavedGame(std::string_view bytes)
+{
+    userFolder.write("Saves/Late.SAV", bytes);
     startAtTitle();
     chooseFromTitle(interface::TitleChoice::LoadGame);
     enterFileName("Late");

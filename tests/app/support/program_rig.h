@@ -29,6 +29,8 @@ public:
     void startEarlyGame(std::uint32_t seed = 1);
     /// Up to the player's first move in a small world of the last era.
     void startLateGame();
+    /// Up to the player's first move in that saved game.
+    void startSavedGame(std::string_view bytes);
 
     void chooseFromTitle(interface::TitleChoice choice);
     /// In the file chooser.

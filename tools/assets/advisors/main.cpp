@@ -7,7 +7,10 @@ int main(int argc, char** argv)
                           {
                               {"tabs", makeTabs},
                               {"dialog box", makeDialogBox},
-{"domestic", makeDomesticPage}, {"trade", makeTradePage}, {"culture", makeCulturePage}, {"wonders", makeWondersWindow},
+                              {"domestic", makeDomesticPage},
+                              {"trade", makeTradePage},
+                              {"culture", makeCulturePage},
+                              {"wonders", makeWondersWindow},
                               {"plain", makePlainPage},
                           });
 }

@@ -85,7 +85,8 @@ void paintDomestic(Drawing& drawing)
     const Box table{76, 243, 980, 670};
     const Box row = Layout::kRows.first;
     headedField(drawing, table, 292, kDomestic);
-    stripes(drawing, Box::at(table.left + 3, row.top - 4, table.width() - 6, Layout::kRows.step), Layout::kRows.count, kDomestic);
+    stripes(drawing, Box::at(table.left + 3, row.top - 4, table.width() - 6, Layout::kRows.step), Layout::kRows.count,
+            kDomestic);
     for (const float x : {228.0F, 378.0F, 428.0F, 479.0F, 519.0F, 576.0F})
         columnRule(drawing, x, 292, table.bottom - 3);
     frieze(drawing, {table.centre().x, 712}, 780, {"wheat", "anvil", "village", "two-coins", "scroll-unfurled"});
@@ -120,7 +121,8 @@ void paintCulture(Drawing& drawing)
     const Box total = Layout::kTotal;
     parchmentPanel(drawing, total.inset(-8, -2));
     for (const float x : {total.left - 48, total.right + 48})
-        relief(drawing, Emblem(x < total.left ? "drama-masks" : "ionic-column", Box::around({x, total.centre().y}, 54)), kGold);
+        relief(drawing, Emblem(x < total.left ? "drama-masks" : "ionic-column", Box::around({x, total.centre().y}, 54)),
+               kGold);
     divider(drawing, {total.centre().x, 183}, 300);
 
     const Box row = Layout::kCities.first;
@@ -133,7 +135,8 @@ void paintCulture(Drawing& drawing)
     const Box building = Layout::kBuildings.first;
     const Box list{building.left - 4, 246, 986, 708};
     headedField(drawing, list, 288, kCulture);
-    stripes(drawing, {list.left + 3, building.top - 4, list.right - 3, building.bottom - 4}, Layout::kBuildings.count, kCulture);
+    stripes(drawing, {list.left + 3, building.top - 4, list.right - 3, building.bottom - 4}, Layout::kBuildings.count,
+            kCulture);
     frieze(drawing, {table.centre().x + 20, 720}, 520, {"quill-ink", "greek-temple", "palette"});
 }
 
@@ -154,11 +157,12 @@ void makeDomesticPage(const kit::Workshop& workshop)
     using Layout = DomesticLayout;
     writePage(workshop, interface::Advisor::Domestic, paintDomestic);
     Sheet()
-        .paintLooks(Layout::kBoxCells,
-                    [](Drawing& drawing, Look look) {
-                        const Box face = button(drawing, drawing.bounds().inset(0, 1), look, {kIvory, 5});
-                        drawing.fill(arrowhead(Box::around({face.right - 10, face.centre().y}, 9), Direction::Right), kSepia);
-                    })
+        .paintLooks(
+            Layout::kBoxCells,
+            [](Drawing& drawing, Look look) {
+                const Box face = button(drawing, drawing.bounds().inset(0, 1), look, {kIvory, 5});
+                drawing.fill(arrowhead(Box::around({face.right - 10, face.centre().y}, 9), Direction::Right), kSepia);
+            })
         .write(workshop, Layout::kBoxCells.file);
     Sheet()
         .paintLooks(Layout::kPlusCells, [](Drawing& drawing, Look look) { paintSign(drawing, look, true); })
@@ -190,7 +194,9 @@ void makeCulturePage(const kit::Workshop& workshop)
         .write(workshop, Layout::kMeterCells.file);
     Sheet()
         .paintLooks(Layout::kCityViewCells,
-                    [](Drawing& drawing, Look look) { emblemButton(drawing, drawing.bounds(), look, "semi-closed-eye", {kViolet}); })
+                    [](Drawing& drawing, Look look) {
+                        emblemButton(drawing, drawing.bounds(), look, "semi-closed-eye", {kViolet});
+                    })
         .write(workshop, Layout::kCityViewCells.file);
 }
 

@@ -33,7 +33,8 @@ void column(Drawing& drawing, float middle)
 
 void paintHall(Drawing& drawing)
 {
-    constexpr std::array kSilhouettes{"egyptian-sphinx", "greek-temple", "lighthouse", "coliseum", "pagoda", "observatory"};
+    constexpr std::array kSilhouettes{"egyptian-sphinx", "greek-temple", "lighthouse",
+                                      "coliseum",        "pagoda",       "observatory"};
     slateBackdrop(drawing);
     column(drawing, 52);
     column(drawing, 972);
@@ -59,7 +60,8 @@ void paintOverlay(Drawing& drawing)
 {
     const Box picture = Layout::kPicture;
     const Box leader = Layout::kLeader;
-    for (const Box& plate : {Box{picture.left, 17, leader.left + 4, 43}, Box{picture.right + 10, 78, leader.right + 4, picture.bottom - 14}}) {
+    for (const Box& plate : {Box{picture.left, 17, leader.left + 4, 43},
+                             Box{picture.right + 10, 78, leader.right + 4, picture.bottom - 14}}) {
         drawing.fill(rounded(plate, 4), kIvory.paint());
         drawing.stroke(rounded(plate.inset(0.5F), 4), kSepia);
     }
