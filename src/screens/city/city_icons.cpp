@@ -4,7 +4,6 @@
 #include "interface/context.h"
 #include "interface/style/sheet.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace screens {
@@ -36,13 +35,6 @@ private:
 const engine::Sprite& cityIcon(const interface::Context& context, CityIcon icon)
 {
     return context.engine().shared<CityIconTable>()[icon];
-}
-
-int squeezedStep(int count, int iconWidth, int span)
-{
-    if (count <= 1 || span >= count * iconWidth)
-        return iconWidth;
-    return std::max(std::min(iconWidth, (span - iconWidth) / (count - 1)), 1);
 }
 
 void drawIconRow(engine::Canvas& canvas, const engine::Sprite& icon, int count, engine::Point first, int step)

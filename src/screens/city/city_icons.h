@@ -13,8 +13,6 @@ namespace screens {
 /// The sheets are read at the first call.
 const engine::Sprite& cityIcon(const interface::Context& context, CityIcon icon);
 
-/// The distance between that many icons which are to fit into a span: their width, or less, but at least 1.
-int squeezedStep(int count, int iconWidth, int span);
 /// A negative step goes to the left.
 void drawIconRow(engine::Canvas& canvas, const engine::Sprite& icon, int count, engine::Point first, int step);
 

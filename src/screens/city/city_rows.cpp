@@ -10,8 +10,7 @@
 #include "rules/unit/tile_units.h"
 #include "rules/unit/unit.h"
 #include "screens/city/city_icons.h"
-
-#include <algorithm>
+#include "screens/common/drawing.h"
 
 namespace screens {
 namespace {
@@ -38,7 +37,7 @@ void drawShieldRow(Context& context, Canvas& canvas, const City& city, const Rec
     const engine::Sprite& shield = cityIcon(context, CityIcon::Shield);
     const int wasted = city.m_iShieldWaste;
     const int useful = city.m_iShieldsPerTurn;
-    const int step = squeezedStep(wasted + useful + kGap, shield.width(), row.width());
+    const int step = iconStep(wasted + useful + kGap, row.width(), shield.width());
     const int y = row.top + 8;
 
     drawIconRow(canvas, cityIcon(context, CityIcon::Waste), wasted, {row.left, y}, step);

@@ -1,0 +1,245 @@
+#include "screens/city/governor_screen.h"
+
+#include "engine/popups/list_popup.h"
+#include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
+#include "interface/settings/settings.h"
+#include "interface/style/colours.h"
+#include "interface/style/fonts.h"
+#include "interface/style/interface_art.h"
+#include "interface/style/labels.h"
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "screens/common/controls.h"
+#include "screens/common/drawing.h"
+
+namespace screens {
+namespace {
+
+using engine::Key;
+using engine::Point;
+using engine::Rect;
+using interface::kBlack;
+
+constexpr Rect kWindow = Rect::at(172, 83, 677, 620);
+constexpr Rect kTitle{0, 5, 677, 21};
+constexpr Point kFirstTab{5, 44};
+constexpr int kTabGap = 20;
+constexpr int kTabHeight = 14;
+constexpr int kTabFont = 16;
+constexpr int kRowStep = 30;
+constexpr Point kFirstLabel{5, 94};
+constexpr int kLabelWidth = 180;
+constexpr Point kFirstValue{185, 91};
+constexpr Point kFirstJoiningWord{405, 94};
+constexpr Point kFirstScope{445, 91};
+constexpr int kSelectorWidth = 200;
+constexpr int kSelectorListHeight = 110;
+constexpr Rect kCheckBox = Rect::at(30, 570, 16, 16);
+constexpr Point kCheckBoxCaption{48, 573};
+constexpr Rect kOk{621, 590, 641, 610};
+constexpr Rect kCancel{651, 590, 667, 610};
+
+/// Where the runs of its section of the labels begin.
+enum Line {
+    kTitleLine = 0,
+    kTabLines = 1,
+    kDutyLines = 3,
+    kBuildLines = 10,
+    kFrequencyLines = 25,
+    kScopeLines = 28,
+    kJoiningWordLine = 34,
+    kSwitchLines = 35,
+    kLineCount = 37,
+};
+
+Point inRow(Point first, int row)
+{
+    return first + Point{0, row * kRowStep};
+}
+
+} // namespace
+
+/// Edits one value of the orders. At most one is open at a time.
+class GovernorScreen::GovernorSelector final : public engine::ListPopup {
+public:
+    GovernorSelector(GovernorScreen& screen, int& setting)
+        : ListPopup(screen.engine()), m_screen(screen), m_setting(setting)
+    {}
+
+    void open() override
+    {
+        m_screen.closeOpenSelector();
+        ListPopup::open();
+    }
+
+private:
+    void onSelect(int value) override { m_setting = value; }
+
+    GovernorScreen& m_screen;
+    int& m_setting;
+};
+
+GovernorScreen::GovernorScreen(interface::Context& context, rules::City& city)
+    : ImageWidget(context.engine()), m_context(context), m_city(city),
+      m_labels(context.labels().section("GOVERNOR_WIN", kLineCount)), m_orders(GovernorOrders::of(city)),
+      m_defaultCheckBox(context.engine())
+{
+    setName("governor");
+    setupInRect(kWindow, engine::WidgetFlag::Shaped);
+    showPage(Target::CitizensTab);
+
+    m_defaultCheckBox.setName("governor default");
+    m_defaultCheckBox.setupInRect(kCheckBox);
+    m_defaultCheckBox.addItem("", 0);
+    m_defaultCheckBox.create(*this, kCheckBox.topLeft(), engine::WidgetFlag::Transparent);
+    m_defaultCheckBox.show();
+}
+
+GovernorScreen::~GovernorScreen() = default;
+
+void GovernorScreen::run()
+{
+    runModal();
+    hide();
+    m_context.mainScreen().view().requestRedraw();
+}
+
+std::span<GovernorOrders::Order> GovernorScreen::shownOrders()
+{
+    if (m_page == Target::CitizensTab)
+        return m_orders.duties;
+    return m_orders.builds;
+}
+
+void GovernorScreen::showPage(Target tab)
+{
+    m_page = tab;
+    m_selectors.clear();
+    // The selectors show what is drawn beneath them.
+    redraw();
+
+    const bool isDuty = tab == Target::CitizensTab;
+    for (int row = 0; GovernorOrders::Order & order : shownOrders()) {
+        const std::string& name = m_labels[(isDuty ? kDutyLines : kBuildLines) + row];
+        addSelector(inRow(kFirstValue, row), order.value, isDuty ? kSwitchLines : kFrequencyLines, isDuty ? 2 : 3, name);
+        addSelector(inRow(kFirstScope, row), order.scope, kScopeLines, 3, name + " scope");
+        ++row;
+    }
+}
+
+void GovernorScreen::addSelector(Point at, int& setting, int firstLabel, int choiceCount, std::string_view name)
+{
+    GovernorSelector& selector = *m_selectors.emplace_back(std::make_unique<GovernorSelector>(*this, setting));
+    for (int value = 0; value < choiceCount; ++value)
+        selector.addItem(m_labels[firstLabel + value], value);
+    selector.fieldText().setFonts(m_context.fonts().getFont(14));
+    selector.fieldText().setTextColours(kBlack);
+    selector.listText().setFonts(m_context.fonts().getFont(12));
+    selector.listText().setTextColours(kBlack);
+    selector.create(at, kSelectorWidth, kSelectorListHeight, *this);
+    selector.field().setName(name);
+    selector.select(setting);
+    selector.show();
+}
+
+void GovernorScreen::closeOpenSelector()
+{
+    for (const auto& selector : m_selectors)
+        selector->close();
+}
+
+void GovernorScreen::finish(bool applies)
+{
+    if (applies && m_city.isLocal()) {
+        m_orders.applyFrom(m_city);
+        if (m_defaultCheckBox.isCheckedAt(0)) {
+            m_context.settings().record.governor = m_city.governorSettings();
+            m_context.settings().savePreferences(m_context.game().game.preferences);
+        }
+    }
+    endModal();
+}
+
+// Input.
+
+const std::string& GovernorScreen::tabTitle(Target tab) const
+{
+    return m_labels[kTabLines + (tab == Target::ProductionTab ? 1 : 0)];
+}
+
+Rect GovernorScreen::tabRect(Target tab) const
+{
+    const int left = tab == Target::CitizensTab ? kFirstTab.x : tabRect(Target::CitizensTab).right + kTabGap;
+    return Rect::at(left, kFirstTab.y, m_context.fonts().getFont(kTabFont).textWidth(tabTitle(tab)), kTabHeight);
+}
+
+GovernorScreen::Target GovernorScreen::targetAt(Point at) const
+{
+    for (const Target tab : {Target::CitizensTab, Target::ProductionTab}) {
+        if (pointInRect(tabRect(tab), at))
+            return tab;
+    }
+    return pointInRect(kOk, at) ? Target::Ok : pointInRect(kCancel, at) ? Target::Cancel : Target::None;
+}
+
+void GovernorScreen::onMouseMove(Point at)
+{
+    const Target target = targetAt(at);
+    if (std::exchange(m_hovered, target) != target)
+        redraw();
+}
+
+void GovernorScreen::onLeftClick(Point at)
+{
+    closeOpenSelector();
+    const Target target = targetAt(at);
+    if (target == Target::Ok || target == Target::Cancel)
+        finish(target == Target::Ok);
+    else if (target != Target::None)
+        showPage(target);
+}
+
+bool GovernorScreen::onCommandKey(char /*character*/, engine::KeyCode key)
+{
+    if (key.key == Key::Escape || key.key == Key::Enter)
+        finish(/*applies=*/true);
+    return true;
+}
+
+// Drawing.
+
+void GovernorScreen::draw()
+{
+    const interface::InterfaceArt& art = m_context.art();
+    canvas().clear(canvas().colourKey());
+    canvas().drawBorderBox(clientBounds(), art.popupBorders.borderSet());
+    drawHeader();
+    drawRowLabels();
+    art.popupButtonsA[m_hovered == Target::Ok ? 1 : 0].draw(canvas(), kOk.topLeft());
+    art.popupButtonsB[m_hovered == Target::Cancel ? 1 : 0].draw(canvas(), kCancel.topLeft());
+}
+
+void GovernorScreen::drawHeader()
+{
+    useFont(m_context, canvas(), 24, kBlack);
+    canvas().drawTextInRect(m_labels[kTitleLine], kTitle);
+    for (const Target tab : {Target::CitizensTab, Target::ProductionTab}) {
+        const engine::Colour unselected = tab == m_hovered ? interface::kHoveredText : kBlack;
+        useFont(m_context, canvas(), kTabFont, tab == m_page ? interface::kSelectedText : unselected);
+        canvas().drawText(tabTitle(tab), tabRect(tab).topLeft());
+    }
+}
+
+void GovernorScreen::drawRowLabels()
+{
+    useFont(m_context, canvas(), 14, kBlack);
+    const int firstLine = m_page == Target::CitizensTab ? kDutyLines : kBuildLines;
+    for (int row = 0; row < std::ssize(shownOrders()); ++row) {
+        canvas().drawParagraph(m_labels[firstLine + row], inRow(kFirstLabel, row), kLabelWidth);
+        canvas().drawText(m_labels[kJoiningWordLine], inRow(kFirstJoiningWord, row));
+    }
+    canvas().drawText(m_context.label(rules::Label::GovernorDefault), kCheckBoxCaption);
+}
+
+} // namespace screens
