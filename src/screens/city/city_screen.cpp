@@ -123,7 +123,7 @@ void CityScreen::open(rules::City& city)
         const MapBackdrop backdrop(map);
         showCity(city);
         show();
-        if (m_context.game().history.tutorial.isActive)
+        if (m_context.game().history.tutorial.active)
             m_context.screens().tutorial->introduceCityScreen();
         runModal();
         lastShown = m_city->pos();

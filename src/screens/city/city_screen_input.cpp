@@ -91,7 +91,7 @@ bool CityScreen::dispatchKey(KeyCode key, bool down)
     if (takesOrders()) {
         if (!down || key.shift())
             m_listPanel.setQueueAdding(down);
-        if (m_context.game().history.tutorial.isActive)
+        if (m_context.game().history.tutorial.active)
             m_context.screens().tutorial->closePopup();
     }
     return ImageWidget::dispatchKey(key, down);

@@ -1,0 +1,176 @@
+#include "assets/ui/panels.h"
+
+#include "assets/city_screen/jobs.h"
+#include "assets/ui/buttons.h"
+#include "assets/ui/sheet.h"
+#include "interface/style/citizen_sheets.h"
+#include "screens/city/city_layout.h"
+#include "screens/city/city_sheets.h"
+
+namespace city_screen {
+namespace {
+
+using namespace ui;
+namespace layout = screens::city_layout;
+namespace sheets = screens::city_sheets;
+
+constexpr Ink kFoodTint{0x7fae45, 0.17F};
+constexpr Ink kShieldTint{0x5f8fc0, 0.17F};
+constexpr Ink kCommerceTint{0xf0b838, 0.16F};
+constexpr Ink kCultureTint{0x9a6cc0, 0.12F};
+constexpr Ink kNoTint{0, 0};
+constexpr Framing kHairline{.width = 2.5F, .radius = 5};
+
+/// Parchment in a frame so thin that writing may come within 4 pixels of its edge.
+void plate(Drawing& drawing, const Box& box, Ink tint = kNoTint)
+{
+    const Path sheet = rounded(box.inset(1), kHairline.radius - 1);
+    parchment(drawing, sheet);
+    drawing.fill(sheet, tint);
+    frame(drawing, box, kHairline);
+}
+
+/// A lighter place in which icons line up.
+void tray(Drawing& drawing, const Box& box)
+{
+    const Path hollow = rounded(box, 6);
+    drawing.fill(hollow, kIvory.light.faded(0.5F));
+    drawing.innerShadow(hollow, kSepia.faded(0.45F), 1.2F, {0, 1});
+}
+
+void watermark(Drawing& drawing, std::string_view emblem, const Box& box)
+{
+    drawing.fill(Emblem(emblem, box), kSepia.faded(0.11F));
+}
+
+void paintHeader(Drawing& drawing)
+{
+    const float bottom = layout::kMapArea.top;
+    slate(drawing, rectangle({0, 0, drawing.bounds().right, bottom}));
+    drawing.fill(rectangle({0, bottom - 3, drawing.bounds().right, bottom}), sheen());
+
+    plate(drawing, {3, 1, 318, 87});
+    watermark(drawing, "anvil", Box::at(240, 14, 66, 66));
+
+    const Box title{326, 1, 698, 87};
+    plate(drawing, title);
+    cornerScrolls(drawing, title.inset(6), 26, kSepia.faded(0.8F));
+    drawing.stroke(line({{416, 47.5F}, {602, 47.5F}}), rightward({kSepia.faded(0), kSepia, kSepia.faded(0)}));
+
+    plate(drawing, {706, 1, 856, 87}, kCultureTint);
+    const Box bar = layout::kCultureBar;
+    well(drawing, bar.inset(-2), 3);
+    drawing.fill(Emblem("lyre", Box::at(825, 30, 27, 27)), kViolet.light);
+}
+
+void paintLowerPanels(Drawing& drawing)
+{
+    const float top = layout::kMapArea.bottom;
+    const auto [left, ignored, right, bottom] = drawing.bounds();
+    slate(drawing, rectangle({left, top, right, bottom}));
+
+    plate(drawing, {-4, top, 154, bottom + 4});
+    watermark(drawing, "greek-temple", Box::at(22, 650, 106, 106));
+    plate(drawing, {154, top, 281, 714});
+    watermark(drawing, "gem-pendant", Box::at(180, 626, 78, 78));
+    plate(drawing, {154, 714, 281, bottom + 4});
+
+    plate(drawing, {281, top, 901, 555}, kShieldTint);
+    plate(drawing, {901, top, right + 4, bottom + 4}, kShieldTint);
+
+    plate(drawing, {281, 555, 769, 606}, kFoodTint);
+    tray(drawing, Box(layout::kFoodEaten).inset(-1, -1).moved({0, 2}));
+    tray(drawing, {layout::kFoodSurplus.left, 571, 765, 593});
+    plate(drawing, {769, 555, 901, bottom + 4}, kFoodTint);
+
+    plate(drawing, {281, 606, 769, 714}, kCommerceTint);
+    for (const Box row : {layout::kGoldRow, layout::kScienceRow, layout::kLuxuryRow, layout::kCorruptionRow})
+        tray(drawing, Box::at(row.left - 3, row.top + 4, row.width() + 6, 22));
+    plate(drawing, {281, 714, 769, bottom + 4});
+}
+
+/// The panels' shadow on the map.
+void writeFade(const kit::Workshop& workshop, const sheets::FadeFiles& files, const base::Rect& band, const Paint& shade)
+{
+    const auto filled = [](const Paint& paint) {
+        return [paint](Drawing& drawing) { drawing.fill(rectangle(drawing.bounds()), paint); };
+    };
+    writePicture(workshop, files.colour, band.size(), filled(kSlate.dark.darker(0.5F)));
+    Sheet().paint(base::Rect::at({}, band.size()), filled(shade)).writeMask(workshop, files.alpha);
+}
+
+void paintProductionButton(Drawing& drawing, Look look)
+{
+    const Box face = button(drawing, drawing.bounds(), look, {.face = kIvory, .radius = 8});
+    drawing.fill(arrowhead(Box::around({face.right - 10, face.top + 10}, 9), Direction::Up), kSepia);
+}
+
+void paintCitizenHighlight(Drawing& drawing)
+{
+    const Path ring = rounded(drawing.bounds().inset(2), 8);
+    drawing.stroke(ring, kOutline, 4);
+    drawing.stroke(ring, kBrightGold.light, 2);
+}
+
+} // namespace
+
+void makeBackground(const kit::Workshop& workshop)
+{
+    writePicture(workshop, sheets::kBackgroundFile, layout::kSize, [](Drawing& drawing) {
+        paintHeader(drawing);
+        paintLowerPanels(drawing);
+    });
+}
+
+void makeFades(const kit::Workshop& workshop)
+{
+    writeFade(workshop, sheets::kUpperFade, layout::kUpperFade,
+              downward({kBlack.faded(0.75F), kBlack.faded(0.25F), kBlack.faded(0)}));
+    writeFade(workshop, sheets::kLowerFade, layout::kLowerFade,
+              downward({kBlack.faded(0), kBlack.faded(0.25F), kBlack.faded(0.75F)}));
+}
+
+void makeListPanel(const kit::Workshop& workshop)
+{
+    const base::Size size = layout::kListPanel.size();
+    const auto paintBox = [](Drawing& drawing) {
+        plate(drawing, drawing.bounds());
+        drawing.fill(rectangle({3, 3, drawing.bounds().right - 3, 26}), kGold.middle().faded(0.3F));
+        drawing.stroke(line({{3, 26.5F}, {drawing.bounds().right - 3, 26.5F}}), kSepia);
+    };
+    writePicture(workshop, sheets::kListPanelFile, size, paintBox, kOutline);
+    writePicture(workshop, sheets::kListPanelBarFile, {size.width - 6, 7},
+                 [](Drawing& drawing) { divider(drawing, drawing.bounds().centre(), drawing.bounds().width()); });
+}
+
+void makeButtons(const kit::Workshop& workshop)
+{
+    const auto arrow = [](Direction direction) {
+        return [direction](Drawing& drawing, Look look) {
+            arrowButton(drawing, Box::at(3, 6, 36, 36), look, direction, {.radius = kRound});
+        };
+    };
+    Sheet()
+        .paintLooks(sheets::kPreviousButton, arrow(Direction::Left))
+        .paintLooks(sheets::kNextButton, arrow(Direction::Right))
+        .write(workshop, sheets::kNextButton.file, kSepia);
+    Sheet()
+        .paintLooks(sheets::kViewButton,
+                    [](Drawing& drawing, Look look) { emblemButton(drawing, drawing.bounds(), look, "village", {.radius = 8}); })
+        .paintLooks(sheets::kExitButton,
+                    [](Drawing& drawing, Look look) { cancelButton(drawing, Box::at(0, 0, 37, 42), look, 8); })
+        .write(workshop, sheets::kViewButton.file, kOutline);
+    Sheet()
+        .paintLooks(sheets::kHurryButton,
+                    [](Drawing& drawing, Look look) { emblemButton(drawing, drawing.bounds(), look, "hourglass", {.face = kAmber, .radius = kRound}); })
+        .write(workshop, sheets::kHurryButton.file, kSepia);
+    // The hurry button overlaps the last columns of this one's cell.
+    Sheet()
+        .paintLooks(sheets::kDraftButton,
+                    [](Drawing& drawing, Look look) { emblemButton(drawing, Box::at(0, 0, 18, 21), look, "crossed-swords", {.face = kRed, .radius = 4}); })
+        .write(workshop, sheets::kDraftButton.file, kSepia);
+    Sheet().paintLooks(sheets::kProductionButton, paintProductionButton).write(workshop, sheets::kProductionButton.file, kSepia);
+    writePicture(workshop, sheets::kCitizenHighlightFile, interface::kCitizenHeadSize, paintCitizenHighlight, kOutline);
+}
+
+} // namespace city_screen

@@ -1,0 +1,110 @@
+#include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
+#include "interface/ports/screens.h"
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "screens/city/build_orders.h"
+#include "screens/city/city_layout.h"
+#include "tests/screens/city/city_rig.h"
+#include "tour/tour.h"
+
+namespace tour {
+namespace {
+
+namespace layout = screens::city_layout;
+using engine::Key;
+using platform::MouseButton;
+using rules::City;
+
+class CityTour : public Tour {
+protected:
+    using Tour::Tour;
+
+    void open(City& city)
+    {
+        call([&] { city.refreshScreen(); });
+        driver.waitFor("city screen");
+    }
+
+    City& largestCity()
+    {
+        City* largest = player().capital();
+        for (City& city : player().cities())
+            largest = city.m_iSize > largest->m_iSize ? &city : largest;
+        return *largest;
+    }
+};
+
+class WideCityTour : public CityTour {
+protected:
+    WideCityTour() : CityTour({1920, 1080}) { presetSettings("KeepRes=1\n"); }
+};
+
+TEST_F(CityTour, Town)
+{
+    startEarlyGame();
+    open(test::foundCapital(*this));
+    shoot("city_town");
+    driver.click(layout::kProductionButton.centre());
+    shoot("city_town_builds");
+    driver.type("g");
+    const engine::Widget& governor = driver.waitFor("governor");
+    shoot("governor_citizens");
+    driver.click(governor.localToScreen({110, 50}));
+    driver.click(driver.waitFor("Culture").localToScreen({188, 10}));
+    shoot("governor_production");
+}
+
+TEST_F(CityTour, Riot)
+{
+    startEarlyGame();
+    City& city = test::foundCapital(*this);
+    city.m_uGovernorFlags = {};
+    city.addCitizens(7);
+    city.m_iFoodBox = 14;
+    call([&] { city.checkCivilDisorder(); });
+    dismissUntilPlayersTurn();
+    open(city);
+    driver.moveTo(layout::citizenRow(city.m_iSize).topLeft() + base::Point{20, 35});
+    shoot("city_riot");
+    driver.click(layout::citizenRow(city.m_iSize).topLeft() + base::Point{265, 40});
+    driver.waitFor("unhappiness");
+    shoot("city_riot_reasons");
+}
+
+TEST_F(CityTour, Metropolis)
+{
+    startLateGame();
+    City& city = largestCity();
+    const core::RuleSet& ruleSet = game().scenario;
+    city.addCitizens(std::max(16 - city.m_iSize, 0));
+    city.m_iFoodBox = 41;
+    for (int count = 0; count < 14; ++count)
+        player().createUnit(core::indexOfName(ruleSet.unitTypes, count % 2 == 0 ? "Tank" : "Marine"), city.pos());
+    open(city);
+    driver.moveTo(context().mainScreen().view().tileCentre(city.pos() + core::TilePos{1, 1}));
+    shoot("city_metropolis");
+
+    city.setProduction(rules::Build::unit(core::indexOfName(ruleSet.unitTypes, "Fighter")), /*ask=*/false);
+    for (const rules::Build build : screens::offeredBuilds(city)) {
+        if (build.isImprovement() && city.m_iQueueCount < 3)
+            screens::queueAtCursor(city, build);
+    }
+    driver.click(layout::kProductionButton.centre());
+    driver.moveTo(driver.waitFor("production list").clientOnScreen().centre());
+    driver.turnWheel(-12);
+    driver.click(layout::kImprovements.topLeft() + base::Point{60, 60}, MouseButton::Right);
+    driver.waitFor("improvement menu");
+    shoot("city_metropolis_builds");
+}
+
+TEST_F(WideCityTour, Capital)
+{
+    startLateGame();
+    open(*player().capital());
+    shoot("city_wide");
+}
+
+} // namespace
+} // namespace tour
