@@ -68,7 +68,7 @@ TEST_F(CityTour, Riot)
     open(city);
     driver.moveTo(layout::citizenRow(city.m_iSize).topLeft() + base::Point{20, 35});
     shoot("city_riot");
-    driver.click(layout::citizenRow(city.m_iSize).topLeft() + base::Point{265, 40});
+    driver.click(layout::citizenRow(city.m_iSize).topLeft() + base::Point{320, 40});
     driver.waitFor("unhappiness");
     shoot("city_riot_reasons");
 }
@@ -93,7 +93,8 @@ TEST_F(CityTour, Metropolis)
     }
     driver.click(layout::kProductionButton.centre());
     driver.moveTo(driver.waitFor("production list").clientOnScreen().centre());
-    driver.turnWheel(-12);
+    for (int notch = 0; notch < 14; ++notch)
+        driver.turnWheel(-1);
     driver.click(layout::kImprovements.topLeft() + base::Point{60, 60}, MouseButton::Right);
     driver.waitFor("improvement menu");
     shoot("city_metropolis_builds");

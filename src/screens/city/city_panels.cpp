@@ -188,7 +188,7 @@ void CityPanels::drawFoodBox()
     const int kept = m_city.foodBoxCapacity() / 2;
     const auto [left, top, right, bottom] = kFoodBox;
     const int middle = kFoodBox.centre().y;
-    fill({left, middle + kHalfGap, right, bottom}, rows / 2, kept);
+    drawIconBox({left, middle + kHalfGap, right, bottom}, perRow, rows / 2, [](int) { return CityIcon::Food; });
     const int labelEnd = m_canvas.drawText(m_texts.keptFood, m_origin + Point{left + 3, middle - kHalfGap});
     m_canvas.drawHorizontalLine(labelEnd + 4, m_origin.x + right - 40, m_origin.y + middle, kKeptFoodGreen);
     fill({left, top, right, middle - kHalfGap}, rows / 2, m_city.m_iFoodBox - kept);

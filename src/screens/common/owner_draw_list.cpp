@@ -13,7 +13,7 @@ void OwnerDrawList::prepare(const engine::Rect& area, int rowHeight, const engin
 {
     reset();
     setupInRect(area);
-    m_rows.clear();
+    m_dimmed.clear();
     model().selectedIndex = -1;
     m_iSelTextColour = interface::kSelectedText;
     m_iFrameWidth = 0;
@@ -27,10 +27,10 @@ void OwnerDrawList::prepare(const engine::Rect& area, int rowHeight, const engin
     look.text.setTextColours(interface::kBlack);
 }
 
-void OwnerDrawList::addRow(std::string_view text, int value, bool dimmed, int kind)
+void OwnerDrawList::addRow(std::string_view text, int value, bool dimmed)
 {
     model().addItem(text, value);
-    m_rows.push_back({dimmed, kind});
+    m_dimmed.push_back(dimmed);
 }
 
 void OwnerDrawList::showIn(Widget& parent)

@@ -19,23 +19,16 @@ public:
 
     /// Takes it off the screen, empties it and forgets its callbacks. `area` is in the parent.
     void prepare(const engine::Rect& area, int rowHeight, const engine::Font& font);
-    /// `kind` is a second value for the owner.
-    void addRow(std::string_view text, int value, bool dimmed = false, int kind = 0);
+    void addRow(std::string_view text, int value, bool dimmed = false);
     void showIn(Widget& parent);
 
-    int kindOf(int index) const { return m_rows.at(index).kind; }
-    bool isDimmed(int index) const { return m_rows.at(index).dimmed; }
+    bool isDimmed(int index) const { return m_dimmed.at(index); }
 
     void drawItem(int index) override;
     bool onKeyDown(engine::KeyCode /*key*/) override { return false; }
 
 private:
-    struct Row {
-        bool dimmed = false;
-        int kind = 0;
-    };
-
-    std::vector<Row> m_rows;
+    std::vector<bool> m_dimmed;
 };
 
 } // namespace screens

@@ -66,8 +66,9 @@ void paintHeader(Drawing& drawing)
 void paintLowerPanels(Drawing& drawing)
 {
     const float top = layout::kMapArea.bottom;
-    const auto [left, ignored, right, bottom] = drawing.bounds();
-    slate(drawing, rectangle({left, top, right, bottom}));
+    const float right = drawing.bounds().right;
+    const float bottom = drawing.bounds().bottom;
+    slate(drawing, rectangle({0, top, right, bottom}));
 
     plate(drawing, {-4, top, 154, bottom + 4});
     watermark(drawing, "greek-temple", Box::at(22, 650, 106, 106));
@@ -75,18 +76,18 @@ void paintLowerPanels(Drawing& drawing)
     watermark(drawing, "gem-pendant", Box::at(180, 626, 78, 78));
     plate(drawing, {154, 714, 281, bottom + 4});
 
-    plate(drawing, {281, top, 901, 555}, kShieldTint);
-    plate(drawing, {901, top, right + 4, bottom + 4}, kShieldTint);
+    plate(drawing, {281, top, 897, 555}, kShieldTint);
+    plate(drawing, {897, top, right + 4, bottom + 4}, kShieldTint);
 
-    plate(drawing, {281, 555, 769, 606}, kFoodTint);
+    plate(drawing, {281, 555, 767, 606}, kFoodTint);
     tray(drawing, Box(layout::kFoodEaten).inset(-1, -1).moved({0, 2}));
-    tray(drawing, {layout::kFoodSurplus.left, 571, 765, 593});
-    plate(drawing, {769, 555, 901, bottom + 4}, kFoodTint);
+    tray(drawing, {layout::kFoodSurplus.left, 571, 762, 593});
+    plate(drawing, {767, 555, 897, bottom + 4}, kFoodTint);
 
-    plate(drawing, {281, 606, 769, 714}, kCommerceTint);
+    plate(drawing, {281, 606, 767, 714}, kCommerceTint);
     for (const Box row : {layout::kGoldRow, layout::kScienceRow, layout::kLuxuryRow, layout::kCorruptionRow})
         tray(drawing, Box::at(row.left - 3, row.top + 4, row.width() + 6, 22));
-    plate(drawing, {281, 714, 769, bottom + 4});
+    plate(drawing, {281, 714, 767, bottom + 4});
 }
 
 /// The panels' shadow on the map.

@@ -27,7 +27,7 @@ Path fitted(const Path& unit, const Box& box)
 void enamel(Drawing& drawing, const Shape& shape, const Tones& tones)
 {
     const bool isVacant = &tones == &kVacant;
-    drawing.stroke(shape, isVacant ? kSepia.lighter(0.35F) : tones.dark.darker(0.62F), isVacant ? 1.8F : 2.2F);
+    drawing.stroke(shape, isVacant ? kSepia : tones.dark.darker(0.62F), isVacant ? 1.8F : 2.2F);
     drawing.fill(shape, outward({tones.light, tones.middle(), tones.dark}, 0.75F, {0.35F, 0.3F}));
 }
 

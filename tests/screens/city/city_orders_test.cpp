@@ -1,0 +1,112 @@
+#include "rules/city/city.h"
+#include "rules/player/leader.h"
+#include "screens/city/build_orders.h"
+#include "screens/city/citizens.h"
+#include "screens/city/city_facts.h"
+#include "screens/city/city_layout.h"
+#include "screens/city/city_topics.h"
+#include "tests/rules/support/tiny_game.h"
+
+#include <gmock/gmock.h>
+
+namespace screens {
+namespace {
+
+using rules::Build;
+using rules::City;
+using testing::ElementsAre;
+
+class CityOrders : public rules::TinyGame {
+protected:
+    std::vector<Build> queue() const { return {city.buildQueue().begin(), city.buildQueue().end()}; }
+
+    City& city = addCity(kHuman, kCentre, 3);
+    const Build warrior = Build::unit(unitType("Warrior"));
+    const Build worker = Build::unit(unitType("Worker"));
+    const Build barracks = Build::improvement(improvement("Barracks"));
+};
+
+TEST_F(CityOrders, FiguresFollowTheFoodBox)
+{
+    city.m_iFoodBox = 20;
+    EXPECT_EQ(populationText(city), "80,000");
+    city.m_iFoodBox = 13;
+    city.m_iFoodSurplus = 3;
+    EXPECT_EQ(turnsToGrow(city), 3);
+    EXPECT_EQ(foodIconAt(7, 10, -2), CityIcon::Food);
+    EXPECT_EQ(foodIconAt(8, 10, -2), CityIcon::LostFood);
+    EXPECT_EQ(foodIconAt(10, 10, 2), CityIcon::EmptyFood);
+    for (const auto& [culture, mark] : {std::pair{0, 10}, {999, 1000}, {1000, 10000}})
+        EXPECT_EQ(nextCultureMark(culture), mark);
+}
+
+TEST_F(CityOrders, LuxuriesBeyondTheEighthCountAsTheEighth)
+{
+    EXPECT_EQ(happyFacesOfLuxury(city, 5), 1);
+    state.scenario.buildings[barracks.item].improvementFlags.set(core::ImprovementFlag::IncreasesLuxuryTrade);
+    city.setImprovement(barracks.item, true);
+    EXPECT_EQ(happyFacesOfLuxury(city, 5), 3);
+    EXPECT_EQ(happyFacesOfLuxury(city, 9), 4);
+}
+
+TEST_F(CityOrders, CitizensStandByMoodWithGapsBetween)
+{
+    using rules::Mood;
+    const auto citizen = [&](int index) { return city.m_Citizens.objectAt(index); };
+    citizen(0)->m_iMood = Mood::Unhappy;
+    citizen(1)->m_iMood = citizen(2)->m_iMood = Mood::Happy;
+    const base::Rect row{0, 0, 400, 50};
+    std::vector<rules::Citizen*> found;
+    for (int place = 0; place < 6; ++place)
+        found.push_back(citizenIconAt(city, {49 * place, 5}, row));
+    EXPECT_THAT(found, ElementsAre(citizen(1), citizen(2), nullptr, citizen(0), nullptr, nullptr));
+    EXPECT_EQ(citizenSpacing(20, 300), 10);
+}
+
+TEST_F(CityOrders, SteppingPassesOverOtherPlayersAndWraps)
+{
+    addCity(kRival, {26, 26});
+    EXPECT_EQ(neighbouringCity(city, CityStep::Next), nullptr);
+    City& second = addCity(kHuman, {14, 14});
+    City& third = addCity(kHuman, {14, 26});
+    EXPECT_EQ(neighbouringCity(city, CityStep::Next), &second);
+    EXPECT_EQ(neighbouringCity(city, CityStep::Previous), &third);
+    EXPECT_EQ(neighbouringCity(third, CityStep::Next), &city);
+}
+
+TEST_F(CityOrders, TheCorruptionRowIsAboutCommerceWhileThereIsNone)
+{
+    const base::Point at = city_layout::kCorruptionRow.centre();
+    city.m_iCorruption = 0;
+    EXPECT_EQ(topicAt(city, at)->pageKey, "GCON_Commerce");
+    city.m_iCorruption = 1;
+    EXPECT_EQ(topicAt(city, at)->pageKey, "GCON_Corruption");
+}
+
+TEST_F(CityOrders, QueueingAppendsOrReplacesButNeverRepeatsAnImprovement)
+{
+    city.m_iQueueScroll = 5;
+    EXPECT_TRUE(queueAtCursor(city, warrior));
+    EXPECT_TRUE(queueAtCursor(city, barracks));
+    EXPECT_FALSE(queueAtCursor(city, barracks));
+    city.m_iQueueScroll = 0;
+    queueAtCursor(city, worker);
+    EXPECT_THAT(queue(), ElementsAre(worker, barracks));
+    EXPECT_EQ(queueCursor(city), 1);
+}
+
+TEST_F(CityOrders, TheTemplateReplacesTheWholeQueueWithWhatCanBeBuilt)
+{
+    state.scenario.buildings[barracks.item].requiredTech = core::kNone;
+    for (const Build build : {barracks, Build::unit(unitType("Tank")), warrior})
+        queueAtCursor(city, build);
+    saveQueueTemplate(city);
+    city.clearBuildQueue();
+    for (const Build build : {worker, worker, barracks, worker})
+        queueAtCursor(city, build);
+    loadQueueTemplate(city);
+    EXPECT_THAT(queue(), ElementsAre(barracks, warrior));
+}
+
+} // namespace
+} // namespace screens

@@ -1,0 +1,206 @@
+#include "engine/widgets/menu.h"
+#include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
+#include "interface/ports/screens.h"
+#include "interface/settings/settings.h"
+#include "rules/game/game_state.h"
+#include "rules/unit/tile_units.h"
+#include "screens/city/build_orders.h"
+#include "screens/city/city_layout.h"
+#include "tests/screens/city/city_rig.h"
+
+#include <gtest/gtest.h>
+
+namespace screens {
+namespace {
+
+using namespace city_layout;
+using engine::Key;
+using platform::MouseButton;
+using rules::City;
+
+class CityScreenPlay : public testing::Test, public test::ProgramRig {
+protected:
+    interface::MapView& view() { return context().mainScreen().view(); }
+
+    void open(City& city)
+    {
+        call([&] { city.refreshScreen(); });
+        driver.waitFor("city screen");
+    }
+
+    City& openFirstCity()
+    {
+        startEarlyGame();
+        City& city = test::foundCapital(*this);
+        city.m_uGovernorFlags = {};
+        open(city);
+        return city;
+    }
+
+    void clickTile(const City& city, int workIndex)
+    {
+        driver.click(view().tileCentre(*game().world.neighbour(city.pos(), workIndex)));
+    }
+
+    void clickBuild(int row) { driver.click(driver.waitFor("production list").localToScreen({60, 40 * row + 20})); }
+
+    /// In one of the governor's selectors.
+    void pick(std::string_view selector, int choice)
+    {
+        const Rect field = driver.waitFor(selector).clientOnScreen();
+        driver.click({field.right - 12, field.centre().y});
+        const Point row{field.left + 20, field.bottom + 20 * choice + 7};
+        driver.moveTo(row);
+        driver.click(row);
+    }
+};
+
+TEST_F(CityScreenPlay, ClicksMoveWorkersAndCloseOutsideTheWorkArea)
+{
+    City& city = openFirstCity();
+    const rules::Citizen& citizen = *city.m_Citizens.objectAt(0);
+    const int other = citizen.m_cWorkIndex % 8 + 1;
+    clickTile(city, other);
+    EXPECT_EQ(citizen.m_cWorkIndex, other);
+    clickTile(city, other);
+    EXPECT_TRUE(citizen.isSpecialist());
+
+    driver.click({30, 200});
+    EXPECT_TRUE(callsHaveEnded());
+    EXPECT_EQ(view().centre(), city.pos());
+}
+
+TEST_F(CityScreenPlay, ProductionIsChangedQueuedAndCopied)
+{
+    City& city = openFirstCity();
+    const std::vector<rules::Build> builds = offeredBuilds(city);
+    driver.click(kProductionButton.centre());
+    clickBuild(1);
+    EXPECT_EQ(city.getProduction(), builds[1]);
+
+    driver.backend().keyDown(Key::Shift);
+    for (const int row : {2, 2, 0})
+        clickBuild(row);
+    driver.backend().keyUp(Key::Shift);
+    ASSERT_EQ(city.m_iQueueCount, 3);
+    EXPECT_EQ(city.buildQueue()[2], builds[0]);
+
+    driver.type("Q");
+    driver.press(Key::Delete);
+    EXPECT_EQ(city.m_iQueueCount, 3) << "the free row is selected";
+    driver.press(engine::withShift(Key::Delete));
+    EXPECT_EQ(city.m_iQueueCount, 0);
+    driver.type("q");
+    EXPECT_EQ(city.m_iQueueCount, 3);
+}
+
+TEST_F(CityScreenPlay, HurriesDraftsAndSells)
+{
+    startLateGame();
+    City& city = *player().capital();
+    player().setGold(9000);
+    city.m_uFlags.clear(rules::CityFlag::Disorder);
+    city.addCitizens(10);
+    city.setProduction(offeredBuilds(city).front(), /*ask=*/false);
+    city.setStoredShields(1);
+    open(city);
+
+    driver.type("h");
+    answer("HURRY_GOLD", 0);
+    EXPECT_EQ(city.m_iShieldsStored, city.productionCost());
+
+    const int size = city.m_iSize;
+    driver.click(kDraftButton.centre());
+    EXPECT_EQ(city.m_iSize, size - 1);
+
+    const int gold = player().m_iGold;
+    driver.click(driver.waitFor("improvements").localToScreen({60, 48}), MouseButton::Right);
+    driver.click(driver.waitFor("improvement menu").localToScreen({20, 8}));
+    answer("IMPROVEMENT_SCRAP", 0);
+    EXPECT_GT(player().m_iGold, gold);
+}
+
+TEST_F(CityScreenPlay, TheGarrisonScrollsNoFurtherThanItsLastUnit)
+{
+    City& city = openFirstCity();
+    for (int count = 0; count < 20; ++count)
+        player().createUnit(core::indexOfName(game().scenario.unitTypes, "Warrior"), city.pos());
+    call([&] { context().screens().city->redrawCity(); });
+    const Point lastPlace{kGarrison.left + 13 * 32 + 16, 745};
+    driver.moveTo(lastPlace);
+    for (int notch = 0; notch < 30; ++notch)
+        driver.turnWheel(-1);
+
+    const rules::Unit& last = *rules::unitsAt(game(), city.pos()).snapshot().back();
+    driver.click(lastPlace, MouseButton::Right);
+    auto& menu = dynamic_cast<engine::Menu&>(driver.waitFor("unit menu"));
+    driver.click(menu.localToScreen(menu.rowRect(menu.itemCount() - 2).centre()));
+    EXPECT_EQ(last.order, rules::UnitOrder::Fortified);
+}
+
+TEST_F(CityScreenPlay, IconsAreCutAgainForOtherRules)
+{
+    startEarlyGame();
+    std::vector<core::Building>& buildings = game().scenario.buildings;
+    const core::Building last = buildings.back();
+    const int index = game().scenario.buildingCount() - 1;
+    buildings.pop_back();
+    EXPECT_EQ(context().screens().city->improvementIcon(index, /*large=*/false), nullptr);
+    buildings.push_back(last);
+    context().announceRules();
+    EXPECT_NE(context().screens().city->improvementIcon(index, /*large=*/false), nullptr);
+}
+
+TEST_F(CityScreenPlay, AForeignCityOnlyCloses)
+{
+    startLateGame();
+    City* foreign = nullptr;
+    for (City& city : game().cities)
+        foreign = city.isLocal() ? foreign : &city;
+    view().setZoomedOut(true);
+    open(*foreign);
+    driver.click(kProductionButton.centre());
+    driver.click({30, 200});
+    driver.type("g");
+    EXPECT_FALSE(driver.find("production list") || driver.find("governor") || callsHaveEnded());
+    driver.press(Key::Escape);
+    EXPECT_TRUE(callsHaveEnded());
+    EXPECT_TRUE(view().isZoomedOut());
+}
+
+TEST_F(CityScreenPlay, TheGovernorsOrdersReachTheirScopes)
+{
+    using core::GovernorFlag;
+    startLateGame();
+    City& capital = *player().capital();
+    for (City& city : player().cities())
+        city.setGovernorSettings({});
+    open(capital);
+
+    driver.type("g");
+    pick("Favour food", 1);
+    driver.click(driver.waitFor("governor").localToScreen({658, 600}));
+    EXPECT_FALSE(capital.has(GovernorFlag::EmphasizeFood)) << "cancelled";
+
+    driver.type("g");
+    for (const std::string_view duty : {"Favour food", "Favour shields", "Favour commerce"})
+        pick(duty, 1);
+    pick("Favour shields scope", 1);
+    pick("Favour commerce scope", 2);
+    driver.click(driver.waitFor("governor").localToScreen({110, 50}));
+    pick("Artillery", 2);
+    driver.click(driver.waitFor("governor default"));
+    driver.press(Key::Escape);
+
+    for (const City& city : player().cities()) {
+        EXPECT_EQ(city.has(GovernorFlag::EmphasizeFood), &city == &capital);
+        EXPECT_TRUE(city.has(GovernorFlag::EmphasizeShields));
+        EXPECT_EQ(city.has(GovernorFlag::EmphasizeTrade), city.continent() == capital.continent());
+    }
+    EXPECT_TRUE(context().settings().record.governor.buildOften.has(core::BuildPreference::Artillery));
+    EXPECT_TRUE(driver.find("city screen"));
+}
+
+} // namespace
+} // namespace screens
