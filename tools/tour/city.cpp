@@ -1,7 +1,7 @@
+#include "rules/city/city.h"
 #include "interface/map/main_screen.h"
 #include "interface/map/map_view.h"
 #include "interface/ports/screens.h"
-#include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
 #include "screens/city/build_orders.h"

@@ -37,12 +37,9 @@ void BuildingIcons::load(Look look)
 int BuildingIcons::variantOf(int improvement, Look look) const
 {
     switch (m_context.art().iconEntry(m_context.game().scenario, improvement).kind) {
-    case IconEntry::Kind::ByEra:
-        return look.era;
-    case IconEntry::Kind::ByCultureGroup:
-        return std::max(look.cultureGroup, 0);
-    default:
-        return 0;
+    case IconEntry::Kind::ByEra: return look.era;
+    case IconEntry::Kind::ByCultureGroup: return std::max(look.cultureGroup, 0);
+    default: return 0;
     }
 }
 

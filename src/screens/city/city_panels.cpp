@@ -262,7 +262,8 @@ void CityPanels::drawIconBox(const Rect& box, int perRow, int rows, const std::f
                      rows > 1 ? (box.height() - icon.height) / (rows - 1) : 0};
 
     for (int place = 0; place < perRow * rows; ++place)
-        cityIcon(m_context, iconAt(place)).draw(m_canvas, first + Point{place % perRow * step.x, place / perRow * step.y});
+        cityIcon(m_context, iconAt(place))
+            .draw(m_canvas, first + Point{place % perRow * step.x, place / perRow * step.y});
 }
 
 } // namespace screens

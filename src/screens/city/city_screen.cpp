@@ -213,7 +213,8 @@ void CityScreen::drawCitizenRow()
 
     const Rect row = citizenRowRect();
     drawCitizens(m_context, canvas(), *m_city, row, /*plain=*/false);
-    if (const rules::Citizen* worker = m_highlight.framesWorker ? m_city->citizenOnTile(*m_highlight.workIndex) : nullptr) {
+    if (const rules::Citizen* worker =
+            m_highlight.framesWorker ? m_city->citizenOnTile(*m_highlight.workIndex) : nullptr) {
         const int x = citizenSlot(*m_city, *worker) * citizenSpacing(m_city->m_iSize, row.width());
         m_art.citizenHighlight.draw(canvas(), row.topLeft() + Point{x, 0});
     }

@@ -38,6 +38,7 @@ public:
     void onLeftClick(engine::Point at) override;
     void onRightClick(engine::Point at) override;
     void onMouseMove(engine::Point at) override;
+    void onMouseLeave(engine::Point /*at*/) override { setHighlight({}); }
     void onMouseWheel(int delta, engine::Point at) override;
     void onScroll(int barId, int position) override { onScrollTrack(barId, position); }
     void onScrollTrack(int barId, int position) override;

@@ -42,17 +42,13 @@ void CityScreen::onCommand(int id)
     if (!takesOrders() && id != kExit && id != kView)
         return;
     switch (id) {
-    case kExit:
-        close(Sound::Cancel);
-        break;
+    case kExit: close(Sound::Cancel); break;
     case kView:
         m_context.playSound(Sound::CityView);
         m_context.screens().cityView->open(*m_city);
         centreMap();
         break;
-    case kProduction:
-        toggleListPanel();
-        break;
+    case kProduction: toggleListPanel(); break;
     case kNext:
         m_context.playSound(Sound::SliderUp);
         stepToCity(CityStep::Next);
@@ -70,8 +66,7 @@ void CityScreen::onCommand(int id)
             m_city->draft();
         refresh();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -113,17 +108,11 @@ void CityScreen::onOwnersKey(KeyCode key)
 {
     switch (key.key) {
     case Key::Left:
-    case Key::Numpad4:
-        stepToCity(CityStep::Previous);
-        break;
+    case Key::Numpad4: stepToCity(CityStep::Previous); break;
     case Key::Right:
-    case Key::Numpad6:
-        stepToCity(CityStep::Next);
-        break;
+    case Key::Numpad6: stepToCity(CityStep::Next); break;
     case Key::Delete:
-    case Key::Q:
-        m_listPanel.onQueueKey(key);
-        break;
+    case Key::Q: m_listPanel.onQueueKey(key); break;
     case Key::G:
         if (key.control())
             m_context.mainScreen().toggleGrid();
@@ -131,9 +120,7 @@ void CityScreen::onOwnersKey(KeyCode key)
             m_context.screens().city->openGovernor(*m_city);
         refresh();
         break;
-    case Key::H:
-        onCommand(kHurry);
-        break;
+    case Key::H: onCommand(kHurry); break;
     default:
         if (key.key >= Key::F1 && key.key <= Key::F6) {
             m_closingKey = key.key;

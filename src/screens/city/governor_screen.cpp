@@ -122,7 +122,8 @@ void GovernorScreen::showPage(Target tab)
     const bool isDuty = tab == Target::CitizensTab;
     for (int row = 0; GovernorOrders::Order & order : shownOrders()) {
         const std::string& name = m_labels[(isDuty ? kDutyLines : kBuildLines) + row];
-        addSelector(inRow(kFirstValue, row), order.value, isDuty ? kSwitchLines : kFrequencyLines, isDuty ? 2 : 3, name);
+        addSelector(inRow(kFirstValue, row), order.value, isDuty ? kSwitchLines : kFrequencyLines, isDuty ? 2 : 3,
+                    name);
         addSelector(inRow(kFirstScope, row), order.scope, kScopeLines, 3, name + " scope");
         ++row;
     }

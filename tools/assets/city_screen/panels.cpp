@@ -70,28 +70,29 @@ void paintLowerPanels(Drawing& drawing)
     const float bottom = drawing.bounds().bottom;
     slate(drawing, rectangle({0, top, right, bottom}));
 
-    plate(drawing, {-4, top, 154, bottom + 4});
+    plate(drawing, {0, top, 154, bottom});
     watermark(drawing, "greek-temple", Box::at(22, 650, 106, 106));
     plate(drawing, {154, top, 281, 714});
     watermark(drawing, "gem-pendant", Box::at(180, 626, 78, 78));
-    plate(drawing, {154, 714, 281, bottom + 4});
+    plate(drawing, {154, 714, 281, bottom});
 
     plate(drawing, {281, top, 897, 555}, kShieldTint);
-    plate(drawing, {897, top, right + 4, bottom + 4}, kShieldTint);
+    plate(drawing, {897, top, right, bottom}, kShieldTint);
 
-    plate(drawing, {281, 555, 767, 606}, kFoodTint);
+    // The commerce and the garrison cover the lower left of this one.
+    plate(drawing, {281, 555, 897, bottom}, kFoodTint);
     tray(drawing, Box(layout::kFoodEaten).inset(-1, -1).moved({0, 2}));
-    tray(drawing, {layout::kFoodSurplus.left, 571, 762, 593});
-    plate(drawing, {767, 555, 897, bottom + 4}, kFoodTint);
+    tray(drawing, {layout::kFoodSurplus.left, 571, 771, 593});
 
     plate(drawing, {281, 606, 767, 714}, kCommerceTint);
     for (const Box row : {layout::kGoldRow, layout::kScienceRow, layout::kLuxuryRow, layout::kCorruptionRow})
         tray(drawing, Box::at(row.left - 3, row.top + 4, row.width() + 6, 22));
-    plate(drawing, {281, 714, 767, bottom + 4});
+    plate(drawing, {281, 714, 767, bottom});
 }
 
 /// The panels' shadow on the map.
-void writeFade(const kit::Workshop& workshop, const sheets::FadeFiles& files, const base::Rect& band, const Paint& shade)
+void writeFade(const kit::Workshop& workshop, const sheets::FadeFiles& files, const base::Rect& band,
+               const Paint& shade)
 {
     const auto filled = [](const Paint& paint) {
         return [paint](Drawing& drawing) { drawing.fill(rectangle(drawing.bounds()), paint); };
@@ -157,20 +158,29 @@ void makeButtons(const kit::Workshop& workshop)
         .write(workshop, sheets::kNextButton.file, kSepia);
     Sheet()
         .paintLooks(sheets::kViewButton,
-                    [](Drawing& drawing, Look look) { emblemButton(drawing, drawing.bounds(), look, "village", {.radius = 8}); })
+                    [](Drawing& drawing, Look look) {
+                        emblemButton(drawing, drawing.bounds(), look, "village", {.radius = 8});
+                    })
         .paintLooks(sheets::kExitButton,
                     [](Drawing& drawing, Look look) { cancelButton(drawing, Box::at(0, 0, 37, 42), look, 8); })
         .write(workshop, sheets::kViewButton.file, kOutline);
     Sheet()
         .paintLooks(sheets::kHurryButton,
-                    [](Drawing& drawing, Look look) { emblemButton(drawing, drawing.bounds(), look, "hourglass", {.face = kAmber, .radius = kRound}); })
+                    [](Drawing& drawing, Look look) {
+                        emblemButton(drawing, drawing.bounds(), look, "hourglass", {.face = kAmber, .radius = kRound});
+                    })
         .write(workshop, sheets::kHurryButton.file, kSepia);
     // The hurry button overlaps the last columns of this one's cell.
     Sheet()
         .paintLooks(sheets::kDraftButton,
-                    [](Drawing& drawing, Look look) { emblemButton(drawing, Box::at(0, 0, 18, 21), look, "crossed-swords", {.face = kRed, .radius = 4}); })
+                    [](Drawing& drawing, Look look) {
+                        emblemButton(drawing, Box::at(0, 0, 18, 21), look, "crossed-swords",
+                                     {.face = kRed, .radius = 4});
+                    })
         .write(workshop, sheets::kDraftButton.file, kSepia);
-    Sheet().paintLooks(sheets::kProductionButton, paintProductionButton).write(workshop, sheets::kProductionButton.file, kSepia);
+    Sheet()
+        .paintLooks(sheets::kProductionButton, paintProductionButton)
+        .write(workshop, sheets::kProductionButton.file, kSepia);
     writePicture(workshop, sheets::kCitizenHighlightFile, interface::kCitizenHeadSize, paintCitizenHighlight, kOutline);
 }
 

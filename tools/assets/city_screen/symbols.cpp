@@ -89,10 +89,15 @@ void face(Drawing& drawing, const Box& box, const Tones& tones, float smile)
 
 void flask(Drawing& drawing, const Box& box)
 {
-    const Path glass =
-        fitted(polygon({{0.36F, 0}, {0.64F, 0}, {0.62F, 0.35F}, {0.96F, 0.9F}, {0.88F, 1}, {0.12F, 1}, {0.04F, 0.9F},
-                        {0.38F, 0.35F}}),
-               box);
+    const Path glass = fitted(polygon({{0.36F, 0},
+                                       {0.64F, 0},
+                                       {0.62F, 0.35F},
+                                       {0.96F, 0.9F},
+                                       {0.88F, 1},
+                                       {0.12F, 1},
+                                       {0.04F, 0.9F},
+                                       {0.38F, 0.35F}}),
+                              box);
     enamel(drawing, glass, {0xffffff, 0x9db8c6});
     drawing.within(glass, [&] {
         drawing.fill(rectangle({box.left, box.point(0, 0.52F).y, box.right, box.bottom}),
@@ -138,55 +143,33 @@ void paintSymbol(Drawing& drawing, CityIcon icon)
     const Box lit = Box::around(middle, 19);
 
     switch (icon) {
-    case Food:
-        return apple(drawing, usual, kFresh);
-    case EatenFood:
-        return apple(drawing, usual, kRipe);
-    case EmptyFood:
-        return apple(drawing, onMap, kVacant);
-    case LostFood:
-        return apple(drawing, usual, kLost);
-    case Shield:
-        return shield(drawing, usual, kSteel);
-    case Waste:
-        return shield(drawing, usual, kLost);
-    case EmptyShield:
-        return shield(drawing, onMap, kVacant);
-    case Coin:
-        return coin(drawing, usual, kCoin);
-    case Corruption:
-        return coin(drawing, usual, kLost);
-    case Gold:
-        return coinStack(drawing, usual);
-    case Science:
-        return flask(drawing, usual);
-    case Luxury:
-        return face(drawing, usual, kCoin, 0.28F);
-    case ContentFace:
-        return face(drawing, Box::around(middle, 12), kCalm, 0.1F);
-    case Pollution:
-        return pollution(drawing, usual);
-    case Culture:
-        return notes(drawing, Box::around(middle, 12));
+    case Food: return apple(drawing, usual, kFresh);
+    case EatenFood: return apple(drawing, usual, kRipe);
+    case EmptyFood: return apple(drawing, onMap, kVacant);
+    case LostFood: return apple(drawing, usual, kLost);
+    case Shield: return shield(drawing, usual, kSteel);
+    case Waste: return shield(drawing, usual, kLost);
+    case EmptyShield: return shield(drawing, onMap, kVacant);
+    case Coin: return coin(drawing, usual, kCoin);
+    case Corruption: return coin(drawing, usual, kLost);
+    case Gold: return coinStack(drawing, usual);
+    case Science: return flask(drawing, usual);
+    case Luxury: return face(drawing, usual, kCoin, 0.28F);
+    case ContentFace: return face(drawing, Box::around(middle, 12), kCalm, 0.1F);
+    case Pollution: return pollution(drawing, usual);
+    case Culture: return notes(drawing, Box::around(middle, 12));
     case Upkeep:
-    case SmallTax:
-        return coin(drawing, small, kCoin);
-    case SmallLuxury:
-        return face(drawing, Box::around(middle, 12), kCoin, 0.28F);
-    case SmallScience:
-        return flask(drawing, Box::around(middle, 12));
+    case SmallTax: return coin(drawing, small, kCoin);
+    case SmallLuxury: return face(drawing, Box::around(middle, 12), kCoin, 0.28F);
+    case SmallScience: return flask(drawing, Box::around(middle, 12));
     case TileFood:
-    case LitFood:
-        return apple(drawing, icon == LitFood ? lit : onMap, kFresh);
+    case LitFood: return apple(drawing, icon == LitFood ? lit : onMap, kFresh);
     case TileShield:
-    case LitShield:
-        return shield(drawing, icon == LitShield ? lit : onMap, kSteel);
+    case LitShield: return shield(drawing, icon == LitShield ? lit : onMap, kSteel);
     case TileCommerce:
-    case LitCommerce:
-        return coin(drawing, icon == LitCommerce ? lit : onMap, kCoin);
+    case LitCommerce: return coin(drawing, icon == LitCommerce ? lit : onMap, kCoin);
     case NoYield:
-    case LitNoYield:
-        return nothing(drawing, icon == LitNoYield ? lit : onMap);
+    case LitNoYield: return nothing(drawing, icon == LitNoYield ? lit : onMap);
     }
 }
 
