@@ -30,11 +30,21 @@ constexpr int kBestBoughtChance = 95;
 /// By the experience that a government gives its agents.
 constexpr std::array<int, core::kExperienceCount> kExperienceBonus = {-30, 0, 10, 25};
 
+// Prices in gold, before the journey counts.
+constexpr int kEmbassyPrice = 20; ///< and one for each citizen
+constexpr int kInvestigationPricePerCitizen = 10;
+constexpr int kTheftPricePerTech = 10; ///< at a technology rate of 100 percent
+constexpr int kMolePrice = 60;
+constexpr int kPlansPricePerUnit = 10;
+constexpr int kPropagandaPricePerCitizen = 100;
+constexpr int kSabotagePricePerShield = 10;
+constexpr int kMoleHuntPrice = 80;
+
 /// Dearer for a large city, and against a nation that is richer or more cultured.
 std::int64_t propagandaPrice(const Leader& owner, const City& city)
 {
     const Leader& victim = city.owner();
-    const std::int64_t price = std::int64_t{100} * city.m_iSize;
+    const std::int64_t price = std::int64_t{kPropagandaPricePerCitizen} * city.m_iSize;
     return price + price / 2 * victim.m_iGold / std::max(1, owner.m_iGold) +
            price * victim.m_culture.accumulated / std::max(1, owner.m_culture.accumulated);
 }
@@ -44,15 +54,16 @@ std::int64_t basePrice(Mission mission, const Leader& owner, const City& city)
     const GameState& state = owner.state;
     const Leader& victim = city.owner();
     switch (mission) {
-    case Mission::BuildEmbassy: return city.m_iSize + 20;
-    case Mission::InvestigateCity: return 10 * city.m_iSize;
-    case Mission::StealTechnology: return std::int64_t{victim.m_iTechsKnown} * state.worldSize().techRate / 10;
+    case Mission::BuildEmbassy: return kEmbassyPrice + city.m_iSize;
+    case Mission::InvestigateCity: return kInvestigationPricePerCitizen * city.m_iSize;
+    case Mission::StealTechnology:
+        return std::int64_t{kTheftPricePerTech} * victim.m_iTechsKnown * state.worldSize().techRate / 100;
     case Mission::StealWorldMap: return (state.world.width + state.world.height) / 2;
-    case Mission::PlantMole: return 60;
-    case Mission::StealPlans: return 10 * victim.m_iUnits;
+    case Mission::PlantMole: return kMolePrice;
+    case Mission::StealPlans: return kPlansPricePerUnit * victim.m_iUnits;
     case Mission::InitiatePropaganda: return propagandaPrice(owner, city);
-    case Mission::SabotageProduction: return std::int64_t{10} * city.m_iShieldsStored;
-    case Mission::ExposeMole: return 80;
+    case Mission::SabotageProduction: return std::int64_t{kSabotagePricePerShield} * city.m_iShieldsStored;
+    case Mission::ExposeMole: return kMoleHuntPrice;
     case Mission::None: break;
     }
     return 0;
@@ -143,19 +154,20 @@ void MissionSet::prepare(Mission which, const City& city, MissionTerms terms)
     cost = terms.cost;
 }
 
-void MissionSet::execute()
+bool MissionSet::execute()
 {
     City* city = m_state.cities.objectAt(targetCity);
     if (!city)
-        return;
+        return false;
     if (player().m_iGold < cost) {
         if (player().isLocal())
             m_state.notifier.popup("NOTENOUGHGOLD");
-        return;
+        return false;
     }
     player().addGold(-std::int64_t{cost});
     decideMission(*this, *city);
     m_state.stage.redrawControlPanel();
+    return true;
 }
 
 void MissionSet::serialize(core::Archive& archive)

@@ -34,14 +34,14 @@ public:
     /// Lets the local player choose and run missions at the city until it has had enough.
     void chooseMission(int cityId);
     /// Finds the mission's target, asking the local player where it has a choice, and runs it. `target` is the
-    /// owner itself to let the local player pick a nation. True when it came to the attempt, paid for or not.
+    /// owner itself to let the local player pick a nation. True when it was carried out, whatever came of it.
     bool startMission(core::Mission which, int target);
 
     /// The terms at the safety level that the owner chooses; none when it backs out.
     std::optional<MissionTerms> chooseSafety(core::Mission which, int cityId) const;
     void prepare(core::Mission which, const City& city, MissionTerms terms);
-    /// Pays for the prepared mission and draws its result.
-    void execute();
+    /// Pays for the prepared mission and draws its result. False when the city is gone or the gold is short.
+    bool execute();
 
     void serialize(core::Archive& archive);
 

@@ -189,8 +189,7 @@ bool MissionSet::startMission(Mission which, int target)
     if (!terms)
         return false;
     prepare(which, *city, *terms);
-    execute();
-    return true;
+    return execute();
 }
 
 void MissionSet::chooseMission(int cityId)

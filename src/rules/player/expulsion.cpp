@@ -86,9 +86,10 @@ void Leader::expelUnitsFrom(int other)
 {
     const std::vector<Haven> havens = findHavens(*this);
     for (Unit& unit : m_units) {
-        // Cargo leaves with its carrier.
+        // Cargo shares the fate of its carrier.
         if (unit.tile().owner() != other || unit.carrier())
             continue;
+        // An escort is not free to leave on its own.
         const GameTile* haven = unit.escortTarget == -1 ? nearestHaven(unit, havens) : nullptr;
         if (haven) {
             unit.moveTo(haven->pos());

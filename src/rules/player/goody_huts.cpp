@@ -34,9 +34,13 @@ constexpr int kLateTurn = 50;
 constexpr int kEarlyGold = 25;
 constexpr int kLateGold = 50;
 constexpr int kMappedSpiralEntries = 77;
+/// One tile in this many is missing from the villagers' map.
+constexpr int kUnmappedOdds = 4;
 /// A village that becomes a city lies farther than this from the player's others.
 constexpr int kCityClearance = 3;
+constexpr int kMostExtraCitizens = 3;
 constexpr int kDeepestTech = 4;
+constexpr int kTechScoreSpread = 100;
 constexpr int kHostileOdds = 4;
 
 /// One visit to a hut. Each outcome answers false when it is not possible, and has then changed nothing.
@@ -120,7 +124,7 @@ bool HutVisit::giveMaps()
     for (const core::TilePos near : m_state.world.around(m_pos, kMappedSpiralEntries)) {
         const GameTile& tile = m_state.world.tileAt(near);
         const bool known = tile.continentId() == m_tile.continentId() || tile.terrain() == core::TerrainType::Coast;
-        if (known && m_state.game.random(4, "Leader Goody Hut Map Rand") != 0)
+        if (known && m_state.game.random(kUnmappedOdds, "Leader Goody Hut Map Rand") != 0)
             m_player.updateVisibility(near);
     }
     m_state.stage.redrawMiniMap();
@@ -138,7 +142,7 @@ bool HutVisit::becomeCity()
     if (!city)
         return false;
     if (m_state.game.turn > kLateTurn)
-        city->addCitizens(m_state.game.random(4, "Unit Goody City Size Rand"));
+        city->addCitizens(m_state.game.random(kMostExtraCitizens + 1, "Unit Goody City Size Rand"));
     redrawIfExplored(m_state, m_pos);
     play(Sound::GoodyHut);
     tell("GOODY_CITY", drawTribe());
@@ -178,7 +182,7 @@ int HutVisit::chooseTech()
         if (tech == m_player.m_iResearch || !m_player.canResearch(tech) || m_player.techDepth(tech, 0) > kDeepestTech)
             continue;
         const int value = m_player.techValue(tech, false, false);
-        const int score = value + m_state.game.random(100, "Unit Goody Hut Rand");
+        const int score = value + m_state.game.random(kTechScoreSpread, "Unit Goody Hut Rand");
         if (score < lowestScore) {
             lowestScore = score;
             best = tech;

@@ -41,15 +41,17 @@ ResearchQuestion researchQuestion(const Leader& player, int advised, bool justCo
 {
     ResearchQuestion question{
         "TECH_FIRST", {player.rulerTitle(), player.researchersName()}, researchChoices(player, advised)};
+    // A notice that was left while nobody could be asked is about an earlier subject.
+    const bool received = player.m_bLibraryNotice && player.m_iLibraryTech == player.m_iResearch;
     if (justCompleted && base::inRange(player.m_iResearch, player.state.scenario.techCount())) {
         const core::Tech& completed = player.state.scenario.techs[player.m_iResearch];
         question.key = "TECH_ADVANCED";
         question.slots.link(0, completed.name, completed.lorecodexKey);
         question.pictureOf = player.m_iResearch;
-    } else if (player.m_bLibraryNotice && player.m_szLibraryNationB.empty()) {
+    } else if (received && player.m_szLibraryNationB.empty()) {
         question.key = "TECH_ACQUIRED_ONE_SOURCE";
         question.slots.text(2, player.m_szLibraryNationA).text(3, techName(player, player.m_iLibraryTech));
-    } else if (player.m_bLibraryNotice) {
+    } else if (received) {
         question.key = "TECH_ACQUIRED_TWO_SOURCES";
         question.slots.text(2, player.m_szLibraryNationA).text(3, player.m_szLibraryNationB);
         question.slots.text(4, techName(player, player.m_iLibraryTech));
@@ -87,6 +89,7 @@ void askForResearch(Leader& player, bool justCompleted)
     }
     // A path laid out in the science advisor survives as long as the player follows it.
     const int chosen = askUntilChosen(player, researchQuestion(player, advised, justCompleted));
+    player.m_bLibraryNotice = false;
     if (chosen != queue.head())
         queue.resetTo(chosen);
 }
@@ -102,7 +105,6 @@ int Leader::nextResearch(bool justCompleted)
         if (m_research.empty())
             m_research.append(chooseResearch(true));
     }
-    m_bLibraryNotice = false;
     return m_research.head();
 }
 

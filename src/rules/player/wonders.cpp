@@ -92,7 +92,10 @@ bool Leader::hasEmpireImprovement(int improvement) const
 
 bool Leader::hasContinentImprovement(int improvement, int continent) const
 {
-    return grantedImprovements(continent).test(improvement);
+    return std::any_of(m_activeWonders.begin(), m_activeWonders.end(), [&](const HeldWonder& held) {
+        return state.scenario.buildings[held.improvement].gainOnContinent == improvement &&
+               held.city->continent() == continent;
+    });
 }
 
 } // namespace rules

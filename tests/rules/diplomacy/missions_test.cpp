@@ -79,7 +79,7 @@ TEST_F(Missions, ChanceFollowsTheSafetyLevelAndTheAgentsExperience)
 TEST_F(Missions, NothingIsPaidWithoutTheGoldTheWillOrAnOpening)
 {
     human.setGold(10);
-    human.m_spies.startMission(Mission::StealPlans, kRival);
+    EXPECT_FALSE(human.m_spies.startMission(Mission::StealPlans, kRival));
     EXPECT_EQ(ports.count("NOTENOUGHGOLD"), 1);
 
     ports.answers.clear();

@@ -128,6 +128,7 @@ TEST_F(Permissions, AWonderIsBuiltOnceAndGrantsItsImprovementUntilObsolete)
     EXPECT_FALSE(human.canBuildImprovement(kOther, false));
     EXPECT_TRUE(human.hasContinentImprovement(12, city.continent()));
     EXPECT_FALSE(human.hasContinentImprovement(12, city.continent() + 1));
+    EXPECT_FALSE(human.hasContinentImprovement(kOther, city.continent())) << "granted to the whole empire";
     EXPECT_EQ(human.countWondersWithEffect(core::WonderFlag::DoublesResearch, &city), 1);
     EXPECT_EQ(human.countWondersWithEffect(core::WonderFlag::DoublesResearch, &addCity(kHuman, {10, 10})), 0);
     EXPECT_EQ(player(kRival).countWondersWithEffect(core::WonderFlag::DoublesResearch), 0);

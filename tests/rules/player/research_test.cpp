@@ -109,6 +109,19 @@ TEST_F(Research, AGiftOfTheCurrentSubjectIsMentionedOnceAndLosesThePoints)
     EXPECT_EQ(ports.shown.back().key, "TECH_FIRST");
 }
 
+TEST_F(Research, ANoticeThatNobodyReadStaysOnRecordButDoesNotExplainALaterGift)
+{
+    player(kRival).setResearch(A);
+    player(kRival).applyDealItem(kHuman, DealItem::technology(A));
+    EXPECT_TRUE(player(kRival).m_bLibraryNotice);
+
+    human.m_bLibraryNotice = true;
+    human.m_iLibraryTech = A;
+    human.setResearch(B);
+    human.grantTech(B);
+    EXPECT_EQ(ports.shown.back().key, "TECH_FIRST");
+}
+
 TEST_F(Research, AKnownTechnologyIsNotCountedTwiceAndTheFutureOneIsCountedApart)
 {
     for (const int tech : {int{A}, int{A}, -1, future, future})
