@@ -58,13 +58,11 @@ bool GameShell::start(std::string& whyNot)
 
 bool GameShell::init(bool withSound)
 {
-    if (withSound)
-        startSoundLibrary(m_context);
     if (!interface::initFrontEnd(m_context))
         return false;
     m_settings.readPreferences(m_context.game().game.preferences);
-    if (withSound && !platform::backend().modifiers().has(platform::Modifier::Shift))
-        plugSoundSet(m_context);
+    if (withSound)
+        plugSound(m_context, /*withSoundSet=*/!platform::backend().modifiers().has(platform::Modifier::Shift));
 
     m_mainScreen = std::make_unique<interface::MainScreen>(m_context);
     m_context.setMainScreen(m_mainScreen.get());

@@ -7,8 +7,8 @@ class Context;
 /// Puts the real screens and sounds behind the context's ports, in place of the silent ones.
 namespace app {
 
-void startSoundLibrary(interface::Context& context);
-void plugSoundSet(interface::Context& context);
+/// Once the preferences have been read. Without the library or a device, the game stays silent.
+void plugSound(interface::Context& context, bool withSoundSet);
 void plugMedia(interface::Context& context);
 
 void plugEncyclopedia(interface::Context& context);

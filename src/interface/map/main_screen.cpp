@@ -1,6 +1,7 @@
 #include "interface/map/main_screen.h"
 
 #include "engine/engine.h"
+#include "engine/media/movie_player.h"
 #include "engine/popups/popup_defaults.h"
 #include "interface/animation/animated_stage.h"
 #include "interface/animation/animator.h"
@@ -153,12 +154,14 @@ void MainScreen::onLeftButtonDown(engine::Point at)
 
 void MainScreen::onLeftButtonUp(engine::Point at)
 {
-    m_orders->mouse.onLeftButtonUp(at);
+    if (!engine().shared<engine::MovieState>().moviePlaying)
+        m_orders->mouse.onLeftButtonUp(at);
 }
 
 void MainScreen::onLeftClick(engine::Point at)
 {
-    m_orders->mouse.onLeftClick(at);
+    if (!stopMovie(engine()))
+        m_orders->mouse.onLeftClick(at);
 }
 
 void MainScreen::onRightClick(engine::Point at)
@@ -173,7 +176,8 @@ void MainScreen::onLeftDoubleClick(engine::Point)
 
 bool MainScreen::onCommandKey(char character, engine::KeyCode key)
 {
-    handleMapKey(m_context, character, key);
+    if (!stopMovie(engine()))
+        handleMapKey(m_context, character, key);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "assets/models/landmarks.h"
 #include "assets/models/ramparts.h"
+#include "assets/scenery/town.h"
 
 namespace title {
 namespace {
@@ -12,6 +13,7 @@ using models::Facade;
 using models::HouseStyle;
 using models::Roof;
 using models::Tree;
+using scenery::Town;
 
 /// A rise of the sea bed with a level top.
 struct Mound {
@@ -38,70 +40,6 @@ constexpr std::array kMounds{
     Mound{site::kMills, {1.9F, 4.6F}, 0.08F, 0.6F},
     Mound{{7, 14}, {5, 5}, 0.5F, 0.1F},
     Mound{{0, 30}, {22, 13}, 0.1F, 0.62F},
-};
-
-/// A settlement whose houses and landmarks keep clear of each other.
-class Town {
-public:
-    explicit Town(kit::Seed seed) : m_random(seed) {}
-
-    void add(const Model& landmark, Vec2 place, float scale, float degrees, float radius)
-    {
-        m_model.add(landmark, at({place, heightAt(place) - 0.005F}) * turned(degrees) * scaled(scale));
-        m_taken.emplace_back(place, radius);
-    }
-
-    /// Tries `count` places for what `make` gives; `out` is 0 in the middle of the ellipse and 1 on its edge.
-    void scatter(Vec2 centre, Vec2 radii, int count, float radius,
-                 const std::function<Model(kit::Random&, float out)>& make)
-    {
-        for (int attempt = 0; attempt < count; ++attempt) {
-            const Vec2 offset = m_random.inDisc(1);
-            const Vec2 place = centre + offset * radii;
-            if (heightAt(place) < 0.025F || scenery::slopeAt(heightAt, place) > 0.62F || !isFree(place, radius))
-                continue;
-            const float degrees = kStreetAngle + 90.0F * m_random.below(2);
-            add(make(m_random, length(offset)), place, 1, degrees + m_random.spread(9), radius);
-        }
-    }
-
-    void addHouses(Vec2 centre, Vec2 radii, int count, const std::vector<HouseStyle>& styles)
-    {
-        constexpr float kScale = 0.72F;
-        scatter(centre, radii, count, 0.06F * kScale, [&](kit::Random& random, float) {
-            const Vec3 size{random.between(0.085F, 0.125F), random.between(0.065F, 0.085F),
-                            0.012F + models::kStoreyHeight * (1 + random.below(2))};
-            const HouseStyle& style = random.pick(styles);
-            // The footing keeps a house on a slope from hanging in the air.
-            Model house = models::house(size, style);
-            house.add(block({size.x, size.y, 0.08F}), matte(style.wall), at(0, 0, -0.08F));
-            return Model().add(house, scaled(kScale));
-        });
-    }
-
-    void addTrees(Vec2 centre, Vec2 radii, int count, Tree kind)
-    {
-        scatter(centre, radii, count, 0.015F, [&](kit::Random& random, float) {
-            Model tree;
-            models::plant(tree, kind, {}, 0.5F, random, {0.75F, 0.85F, 0.75F});
-            return tree;
-        });
-    }
-
-    bool isFree(Vec2 place, float radius) const
-    {
-        return std::none_of(m_taken.begin(), m_taken.end(),
-                            [&](Vec3 taken) { return distance(place, Vec2(taken)) < taken.z + radius; });
-    }
-
-    const Model& model() const { return m_model; }
-
-private:
-    static constexpr float kStreetAngle = 28;
-
-    kit::Random m_random;
-    Model m_model;
-    std::vector<Vec3> m_taken; ///< A centre and a radius.
 };
 
 void buildAntiquity(Town& town)
@@ -192,7 +130,7 @@ float heightAt(Vec2 place)
 
 Model coast()
 {
-    Town town(1);
+    Town town(heightAt, 1);
     buildAntiquity(town);
     buildMiddleAges(town);
     buildLaterAges(town);

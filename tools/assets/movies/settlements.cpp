@@ -1,0 +1,156 @@
+#include "assets/movies/settlements.h"
+
+#include "assets/models/landmarks.h"
+#include "assets/models/ramparts.h"
+#include "assets/scenery/town.h"
+
+namespace movies {
+namespace {
+
+using namespace scene;
+using kit::smoothStep;
+using models::Facade;
+using models::Roof;
+using models::Tree;
+using scenery::Town;
+
+constexpr Vec2 kHill{-0.55F, 6.5F};
+constexpr Vec2 kQuay{0.1F, 5.6F};
+constexpr Vec2 kFarShore{1.9F, 8.0F};
+
+float heightAt(Vec2 place)
+{
+    const Vec2 ragged = place + 0.3F * Vec2{kit::layeredNoise(place, 21, 4), kit::layeredNoise(place, 22, 4)};
+    const float shore = 4.45F + 2.3F * smoothStep(0.5F, 1.9F, ragged.x) + 0.9F * smoothStep(-0.8F, -2.6F, ragged.x);
+    const float inland = ragged.y - shore;
+    float height = kit::mix(-0.2F, 0.1F, smoothStep(-0.9F, 0.45F, inland));
+    height += 0.27F * smoothStep(1.25F, 0.35F, distance(place, kHill));
+    height += 0.5F * smoothStep(8, 14, place.y) * (0.35F + 0.5F * kit::layeredNoise(place * 0.35F, 23, 3));
+    if (const float range = smoothStep(13, 27, place.y); range > 0)
+        height += range * 3.1F * kit::ridgedNoise(place * 0.13F, 24, 6);
+    return height;
+}
+
+void buildVillage(Town& town)
+{
+    town.add(models::stoneCircle(), kHill, 2.4F, 0, 0.5F);
+    town.add(models::campfire(), kQuay - Vec2{0, 0.45F}, 2, 0, 0.15F);
+    town.scatter(kQuay - Vec2{0, 0.4F}, {0.75F, 0.55F}, 40, 0.11F, [](kit::Random& random, float) {
+        const float radius = random.between(0.06F, 0.085F);
+        return random.chance(0.7F) ? models::roundHut(radius, 0xb08c5c, 0xc8a850) : models::tent(radius, 0xd8c098);
+    });
+}
+
+void buildPolis(Town& town)
+{
+    town.add(models::columnedTemple(), kHill, 2.5F, 25, 0.5F);
+    town.add(models::arena(), kQuay + Vec2{0.35F, -0.15F}, 1.5F, 0, 0.3F);
+    town.add(models::obelisk(), kQuay + Vec2{-0.35F, -0.65F}, 1.3F, 20, 0.08F);
+    town.add(models::stepPyramid(0xe8cc90, 0xb04830), kFarShore, 3, 30, 0.7F);
+    town.addTrees(kQuay, {1.5F, 1.1F}, 90, Tree::Poplar);
+    town.addHouses(kQuay - Vec2{0.2F, 0}, {1.4F, 1.1F}, 1100,
+                   {{0xf6ecd8, 0xc05a30, Roof::Hipped}, {0xf0dcb4, 0xb04c2c, Roof::Gabled}});
+}
+
+void buildBorough(Town& town)
+{
+    town.add(models::castleKeep(), kHill, 2.3F, 25, 0.6F);
+    town.add(models::rampart(0.36F, 7, {models::Rampart::Battlements, {0xd8d0c0, 0x4c608c, Roof::Steep}, true}), kHill,
+             1.45F, 10, 0.6F);
+    town.add(models::cathedral(), kQuay + Vec2{0.3F, 0}, 2, 28, 0.36F);
+    town.add(models::bellTower(0xe0d4bc, 0x4c8c7c), kQuay + Vec2{-1.2F, -0.1F}, 1.4F, 28, 0.1F);
+    const std::vector<models::HouseStyle> houses{{0xf0e4c8, 0x9c4430, Roof::Steep, Facade::Timbered},
+                                                 {0xe0d4bc, 0x56607c, Roof::Steep}};
+    town.addHouses(kQuay + Vec2{-0.3F, 0.2F}, {1.9F, 1.4F}, 2200, houses);
+    town.addHouses(kFarShore, {0.8F, 0.8F}, 200, houses);
+}
+
+void buildMillTown(Town& town)
+{
+    town.add(models::domedHall(0xe8e0d0, 0x606878, 0x58a898), kHill, 2.4F, 25, 0.5F);
+    town.add(models::clockTower(), kQuay + Vec2{-0.3F, -0.4F}, 1.7F, 28, 0.13F);
+    for (const Vec2 place : kFactories)
+        town.add(models::factory(0xa85438), place, 1.7F, 28, 0.3F);
+    town.addHouses(kQuay + Vec2{0.2F, 1}, {3.2F, 2.3F}, 4200,
+                   {{0xb06448, 0x505460, Roof::Gabled}, {0x9c7c64, 0x444a58, Roof::Gabled}});
+}
+
+Model litTower(Vec3 size, kit::Seed seed)
+{
+    const Pattern lamps = [seed](Surface& surface) {
+        const Vec2 bay = facePosition(surface) / Vec2{0.026F, 0.034F};
+        const glm::ivec2 room(glm::floor(bay));
+        const Vec2 inside = glm::fract(bay);
+        const float luck = kit::fraction(kit::hash(seed, room.x, room.y));
+        if (std::abs(surface.localNormal.z) < 0.5F && inside.x > 0.3F && inside.y > 0.4F && luck < 0.55F) {
+            surface.colour = kit::rgb(luck < 0.42F ? 0xffd88c : 0xc8e4ff);
+            surface.glow = 1;
+        }
+    };
+    return Model().add(block(size), matte(0x8894a8).with(lamps));
+}
+
+void buildMetropolis(Town& town)
+{
+    town.add(models::broadcastTower(2, 0xf0f0f0), kHill, 1.9F, 0, 0.3F);
+    town.scatter(kQuay + Vec2{0.2F, 1.1F}, {3.4F, 2.6F}, 1500, 0.11F, [](kit::Random& random, float out) {
+        const float height = 0.08F + 1.15F * std::pow(1 - out, 2.0F) * kit::square(random.between(0.3F, 1));
+        const Vec3 size{random.between(0.12F, 0.18F), random.between(0.1F, 0.15F), height};
+        Model tower = litTower(size, random.seed());
+        if (height > 0.4F)
+            tower.add(litTower(size * Vec3{0.6F, 0.6F, 1.15F}, 1)).add(sphere(0.008F), glowing(0xff4030), at(0, 0, 1.16F * height));
+        return tower;
+    });
+}
+
+Model gantry()
+{
+    constexpr int kBays = 11;
+    constexpr float kBay = 0.075F;
+    const Material steel = matte(0xb84028);
+    Model model;
+    model.add(cylinder(0.42F, 0.035F, 32), matte(0xb8b4ac).with(mottled(0.08F, 0.12F)));
+    for (int side = 0; side < 4; ++side) {
+        const Transform face = at(-0.19F, 0.05F, 0) * turned(90.0F * side + 20);
+        model.add(rod({0.04F, 0.04F, 0}, {0.04F, 0.04F, kBays * kBay}, 0.005F, 0.005F, 4), steel, face);
+        for (int bay = 0; bay < kBays; ++bay) {
+            model.add(rod({0.04F, 0.04F, bay * kBay}, {-0.04F, 0.04F, (bay + 1) * kBay}, 0.003F, 0.003F, 4), steel, face);
+            model.add(box({-0.04F, 0.036F, 0}, {0.04F, 0.044F, 0.006F}), steel, face * at(0, 0, (bay + 1) * kBay));
+        }
+    }
+    for (const Vec2 tank : {Vec2{0.62F, 0.35F}, Vec2{-0.62F, 0.1F}, Vec2{-0.78F, 0.2F}})
+        model.add(sphere(0.07F, 20), glossy(0xf0f0f0), at({tank, 0.06F}));
+    return model;
+}
+
+void buildSpaceport(Town& town)
+{
+    const std::array<models::Glazing, 2> glazings{{{0xe8ecf0, 0x4c88b8, {0.7F, 1}}, {0xb8c8d8, 0x70b0d8, {1, 0.7F}}}};
+    town.add(gantry(), Vec2(kLaunchPad), 1, 0, 0.95F);
+    town.add(models::needleSkyscraper(glazings[0]), kFarShore, 2.2F, 30, 0.2F);
+    town.add(models::roundSkyscraper(glazings[1]), kFarShore + Vec2{0.6F, 0.2F}, 1.8F, 30, 0.2F);
+    town.scatter(kFarShore + Vec2{0.3F, 0.3F}, {1.6F, 1.3F}, 300, 0.1F, [&](kit::Random& random, float out) {
+        const Vec3 size{0.13F, 0.11F, 0.06F + 0.7F * (1 - out) * random.between(0.3F, 1)};
+        return models::officeBlock(size, random.pick(glazings));
+    });
+}
+
+} // namespace
+
+Model bayIn(Age age)
+{
+    constexpr std::array kBuilders{buildVillage, buildPolis, buildBorough, buildMillTown, buildMetropolis, buildSpaceport};
+    constexpr std::array kWooded{0.72F, 0.5F, 0.42F, 0.3F, 0.3F, 0.55F};
+    const int index = static_cast<int>(age);
+    Town town(heightAt, 1);
+    kBuilders.at(index)(town);
+
+    const scenery::Cover cover{.treeLine = 1.0F, .snowLine = 1.55F, .farmed = age == Age::Stone ? 0 : 0.75F};
+    const scenery::Woods woods{{Tree::Broadleaf, Tree::Broadleaf, Tree::Pine}, 9000, kWooded.at(index)};
+    Model model = scenery::land({2.6F, 40, 0.56F}, 380, heightAt, cover);
+    model.add(scenery::sea(heightAt)).add(town.model());
+    return model.add(
+        scenery::woods({4, 18, 0.54F}, heightAt, woods, [&](Vec2 place) { return town.isFree(place, 0.14F); }));
+}
+
+} // namespace movies
