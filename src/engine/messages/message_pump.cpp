@@ -13,7 +13,8 @@ namespace {
 template <typename... Hook>
 void run(const Hook&... hooks)
 {
-    ((hooks ? hooks() : void()), ...);
+    // Each is copied, since it may unset itself.
+    ((hooks ? Hook(hooks)() : void()), ...);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/net/net_session.h"
 #include "engine/widgets/image_widget.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ bool deliver(Widget& widget, Callback callback, Handler handler, WidgetSound sou
 
 bool Widget::dispatchKey(KeyCode key, bool down)
 {
+    if (NetSession* session = engine().shared<CurrentSession>().session; session && session->takeKey(key.key, down))
+        return true;
     if (!down)
         return handleKeyUp(key);
     desktop().m_lastKey = key;
