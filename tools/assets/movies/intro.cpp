@@ -21,7 +21,7 @@ struct Chapter {
 constexpr std::array<Chapter, 5> kChapters{{
     {Age::Stone, "4000 BC", ""},
     {Age::Classical, "400 BC", "Galley"},
-    {Age::Medieval, "AD 1400", "Caravel"},
+    {Age::Medieval, "AD 1400", "Carrack"},
     {Age::Industrial, "AD 1870", "Ironclad"},
     {Age::Modern, "AD 2000", ""},
 }};
