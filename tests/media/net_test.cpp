@@ -90,6 +90,7 @@ TEST_F(Network, TheHostIsAskedAboutASilentPlayer)
     driver.run([&] {
         while (host().players().size() == 3) {
             driver.backend().advanceClock(platform::kSecond);
+            peers[1].session.processIncoming();
             peers[1].session.send({}, 1, MessageType::KeepAlive);
             engine.messages().pumpOneMessage();
         }

@@ -19,7 +19,10 @@ protected:
         writeTone("tone.wav", 500);
     }
 
-    void writeTone(std::string_view name, float pitch) { writeFile(name, encodeWav(audio::sine(0.5F, pitch).shaped(0.4F))); }
+    void writeTone(std::string_view name, float pitch)
+    {
+        writeFile(name, encodeWav(audio::sine(0.5F, pitch).shaped(0.4F)));
+    }
 
     audio::Stereo hear(float seconds)
     {

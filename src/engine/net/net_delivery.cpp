@@ -46,7 +46,8 @@ std::uint32_t NetSession::sendToGroup(base::ByteSpan data, PlayerId group, Messa
     return transmit({type, 0, {data.begin(), data.end()}}, group, m_transport->groupMembers(group), flags);
 }
 
-std::uint32_t NetSession::transmit(NetMessage message, PlayerId to, const std::vector<PlayerId>& receivers, SendFlags flags)
+std::uint32_t NetSession::transmit(NetMessage message, PlayerId to, const std::vector<PlayerId>& receivers,
+                                   SendFlags flags)
 {
     message.sender = m_localId;
     if (message.isForTheGame() && flags.has(SendFlag::AlsoLocal) && (to == m_localId || to == kAllPlayers)) {
@@ -126,9 +127,8 @@ bool NetSession::keepsTrying(std::uint32_t sequence, PlayerId to)
 
 bool NetSession::isAwaited(PlayerId player) const
 {
-    return std::ranges::any_of(m_awaited, [&](const auto& send) {
-        return std::ranges::count(send.second, player, &Awaited::player) > 0;
-    });
+    return std::ranges::any_of(
+        m_awaited, [&](const auto& send) { return std::ranges::count(send.second, player, &Awaited::player) > 0; });
 }
 
 std::optional<NetMessage> NetSession::takeGameMessage()
@@ -170,7 +170,9 @@ void NetSession::onArrival(const Arrival& arrival)
         if (player)
             player->flags = flags;
         break;
-    case Arrival::Kind::PlayerRenamed: onPlayerNameChanged(m_transport->playerName(arrival.player), arrival.player); break;
+    case Arrival::Kind::PlayerRenamed:
+        onPlayerNameChanged(m_transport->playerName(arrival.player), arrival.player);
+        break;
     case Arrival::Kind::SessionLost:
         onSessionLost();
         close();
@@ -183,7 +185,8 @@ void NetSession::onAcknowledgement(PlayerRecord& player, std::uint32_t sequence)
     const auto send = m_awaited.find(sequence);
     if (send == m_awaited.end())
         return;
-    if (const auto awaited = std::ranges::find(send->second, player.id, &Awaited::player); awaited != send->second.end()) {
+    if (const auto awaited = std::ranges::find(send->second, player.id, &Awaited::player);
+        awaited != send->second.end()) {
         const auto replyTime = static_cast<Milliseconds>(now() - awaited->lastSent);
         player.averageReplyTime = (player.averageReplyTime + replyTime + kReplyMargin) / 2;
         send->second.erase(awaited);

@@ -27,7 +27,8 @@ std::optional<NetMessage> NetMessage::decode(base::ByteSpan bytes)
     if (!reader.ok() || reader.remaining() < kTrailerSize)
         return std::nullopt;
     const base::ByteSpan data = reader.bytes(reader.remaining() - kTrailerSize);
-    return NetMessage{MessageType{word & ~kGuaranteedBit}, sequence, {data.begin(), data.end()}, (word & kGuaranteedBit) != 0};
+    return NetMessage{
+        MessageType{word & ~kGuaranteedBit}, sequence, {data.begin(), data.end()}, (word & kGuaranteedBit) != 0};
 }
 
 base::Bytes encodePlayerTable(std::span<const PlayerRecord> players)

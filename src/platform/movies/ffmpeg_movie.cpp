@@ -130,9 +130,9 @@ bool FfmpegMovie::open(const std::string& path)
 PixelRows FfmpegMovie::picture()
 {
     const AVFrame& frame = m_video.frame();
-    m_scaler = sws_getCachedContext(m_scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                    m_size.width, m_size.height, AV_PIX_FMT_RGB555LE, SWS_BILINEAR, nullptr, nullptr,
-                                    nullptr);
+    m_scaler =
+        sws_getCachedContext(m_scaler, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+                             m_size.width, m_size.height, AV_PIX_FMT_RGB555LE, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (m_scaler)
         sws_scale(m_scaler, frame.data, frame.linesize, 0, frame.height, m_picture->data, m_picture->linesize);
     return {reinterpret_cast<const std::uint16_t*>(m_picture->data[0]), m_picture->linesize[0] / 2};

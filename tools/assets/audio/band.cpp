@@ -66,7 +66,8 @@ std::vector<Band::Event> Band::eventsOf(const Line& line, int channel)
 void Band::seat(const Line& line, int channel)
 {
     fluid_synth_t* const synth = m_synth.get();
-    fluid_synth_program_select(synth, channel, m_font, line.instrument.drumKey ? kDrumBank : 0, line.instrument.program);
+    fluid_synth_program_select(synth, channel, m_font, line.instrument.drumKey ? kDrumBank : 0,
+                               line.instrument.program);
     fluid_synth_cc(synth, channel, kVolumeControl, kHighestControl);
     fluid_synth_cc(synth, channel, kPanControl, kCentre + static_cast<int>(line.pan * (kCentre - 1)));
     fluid_synth_cc(synth, channel, kReverbControl, kReverbSend);

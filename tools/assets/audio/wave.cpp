@@ -162,7 +162,8 @@ Wave Wave::looped(float overlap) const
     return generate(count, [&](int index, float) {
         if (index >= blended)
             return samples[index];
-        return kit::mix(samples[count + index], samples[index], static_cast<float>(index) / static_cast<float>(blended));
+        return kit::mix(samples[count + index], samples[index],
+                        static_cast<float>(index) / static_cast<float>(blended));
     });
 }
 

@@ -40,12 +40,32 @@ struct Weather {
 Light lightOf(Age age)
 {
     static const std::array<Weather, 6> kWeather{{
-        {{0x38508c, 0xb49cb4, 0xffc8a0, 0xffe8b0, 0xffd8b8, 0x847498, 0.4F, 2}, {-0.85F, -0.35F, 0.36F}, {1.5F, 1.0F, 0.7F}, {0.26F, 0.28F, 0.42F}, 40},
+        {{0x38508c, 0xb49cb4, 0xffc8a0, 0xffe8b0, 0xffd8b8, 0x847498, 0.4F, 2},
+         {-0.85F, -0.35F, 0.36F},
+         {1.5F, 1.0F, 0.7F},
+         {0.26F, 0.28F, 0.42F},
+         40},
         {{.cloudiness = 0.3F, .seed = 3}, {-0.6F, -0.6F, 0.62F}, {1.2F, 1.12F, 0.95F}, {0.3F, 0.36F, 0.46F}, 80},
-        {{0x3468b0, 0x8cb0d4, 0xf0e4cc, 0xfff0d0, 0xfff8ec, 0x98a4bc, 0.5F, 5}, {0.45F, -0.7F, 0.6F}, {1.25F, 1.1F, 0.85F}, {0.28F, 0.33F, 0.44F}, 70},
-        {{0x40406c, 0xb8807c, 0xffb070, 0xffc880, 0xffb888, 0x5c4c64, 0.58F, 4}, {0.8F, -0.45F, 0.33F}, {1.6F, 0.9F, 0.48F}, {0.24F, 0.23F, 0.34F}, 38},
-        {{0x080e2c, 0x1c2c60, 0x50508c, 0x8c6490, 0x60649c, 0x141c3c, 0.35F, 6}, {-0.5F, -0.6F, 0.6F}, {0.13F, 0.17F, 0.32F}, {0.045F, 0.06F, 0.13F}, 60},
-        {{0x1c3c78, 0x7c98c4, 0xffcc94, 0xffecb0, 0xffd0a0, 0x74648c, 0.42F, 7}, {-0.72F, -0.5F, 0.42F}, {1.5F, 1.15F, 0.8F}, {0.25F, 0.31F, 0.48F}, 60},
+        {{0x3468b0, 0x8cb0d4, 0xf0e4cc, 0xfff0d0, 0xfff8ec, 0x98a4bc, 0.5F, 5},
+         {0.45F, -0.7F, 0.6F},
+         {1.25F, 1.1F, 0.85F},
+         {0.28F, 0.33F, 0.44F},
+         70},
+        {{0x40406c, 0xb8807c, 0xffb070, 0xffc880, 0xffb888, 0x5c4c64, 0.58F, 4},
+         {0.8F, -0.45F, 0.33F},
+         {1.6F, 0.9F, 0.48F},
+         {0.24F, 0.23F, 0.34F},
+         38},
+        {{0x080e2c, 0x1c2c60, 0x50508c, 0x8c6490, 0x60649c, 0x141c3c, 0.35F, 6},
+         {-0.5F, -0.6F, 0.6F},
+         {0.13F, 0.17F, 0.32F},
+         {0.045F, 0.06F, 0.13F},
+         60},
+        {{0x1c3c78, 0x7c98c4, 0xffcc94, 0xffecb0, 0xffd0a0, 0x74648c, 0.42F, 7},
+         {-0.72F, -0.5F, 0.42F},
+         {1.5F, 1.15F, 0.8F},
+         {0.25F, 0.31F, 0.48F},
+         60},
     }};
     const Weather& weather = kWeather.at(static_cast<int>(age));
     Light light = scenery::lightUnder(weather.sky, weather.hazeDistance);
@@ -87,7 +107,8 @@ Frame BayView::frame(const Framing& framing, float time) const
         return m_depths(cell.x, cell.y);
     };
     return Frame::from(kFrameSize, [&](int x, int y) {
-        const Vec2 straight = kViewCentre + Vec2{0, framing.tilt} + (Vec2{x, y} - kFrameCentre) * kOversize / framing.zoom;
+        const Vec2 straight =
+            kViewCentre + Vec2{0, framing.tilt} + (Vec2{x, y} - kFrameCentre) * kOversize / framing.zoom;
         Vec2 point = straight;
         for (int pass = 0; pass < 2; ++pass)
             point.x = straight.x + parallax(depthAt(point).nearness, framing);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kFramesPerSecond = 24;
 /// The quantiser of MPEG-4, from 2, the finest, to 31.
-constexpr int kCoarseness = 3;
+constexpr int kCoarseness = 5;
 constexpr int kSoundBitRate = 128'000;
 
 template <typename T>
@@ -105,7 +105,8 @@ Owned<AVFrame> pictureFrame(const Frame& picture, int number)
         for (int x = 0; x < picture.width(); ++x) {
             put(0, x, y, 16 + dot(picture(x, y), kLuma));
             if (x % 2 == 0 && y % 2 == 0) {
-                const Vec3 mean = (picture(x, y) + picture(x + 1, y) + picture(x, y + 1) + picture(x + 1, y + 1)) / 4.0F;
+                const Vec3 mean =
+                    (picture(x, y) + picture(x + 1, y) + picture(x, y + 1) + picture(x + 1, y + 1)) / 4.0F;
                 put(1, x / 2, y / 2, 128 + dot(mean, kBlue));
                 put(2, x / 2, y / 2, 128 + dot(mean, kRed));
             }

@@ -6,6 +6,7 @@ int main(int argc, char** argv)
         return kit::Job{std::string(file),
                         [=](const kit::Workshop& workshop) { workshop.write(file, encodeFilm(film(workshop))); }};
     };
-    return kit::runFamily(argc, argv, "Makes the movies.",
-                          {job(interface::kIntroMovieFile, movies::intro), job(interface::kRaceMovieFile, movies::race)});
+    return kit::runFamily(
+        argc, argv, "Makes the movies.",
+        {job(interface::kIntroMovieFile, movies::intro), job(interface::kRaceMovieFile, movies::race)});
 }

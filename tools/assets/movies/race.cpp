@@ -38,7 +38,8 @@ Colour groundAt(const Planet& planet, Vec3 normal)
 {
     const float land = kit::layeredNoise(normal * 2.6F, planet.seed, 7, 0.55F);
     const Colour soil = mix(rgb(planet.lowland), rgb(planet.highland), smoothStep(0.08F, 0.3F, land));
-    const Colour ground = mix(rgb(planet.sea) * (1 + 1.5F * smoothStep(-0.08F, 0.03F, land)), soil, smoothStep(0.02F, 0.035F, land));
+    const Colour ground =
+        mix(rgb(planet.sea) * (1 + 1.5F * smoothStep(-0.08F, 0.03F, land)), soil, smoothStep(0.02F, 0.035F, land));
     const float swirl = kit::layeredNoise(normal * 3.0F, planet.seed + 1, 2);
     const float cloud = kit::layeredNoise(normal * Vec3{4, 8, 4} + swirl, planet.seed + 2, 6, 0.6F);
     return mix(ground, Colour{0.95F}, smoothStep(0.05F, 0.4F, cloud));
@@ -65,7 +66,10 @@ public:
     ShipView(Vec3 eye, Vec3 toSun)
     {
         const auto camera = scene::Camera::perspective({520, 400}, eye, {0, 0, 0}, 27);
-        const scene::Light light{.sunDirection = normalize(toSun), .sun = Colour{1.35F}, .sky = {0.1F, 0.13F, 0.22F}, .bounce = {0.08F, 0.16F, 0.3F}};
+        const scene::Light light{.sunDirection = normalize(toSun),
+                                 .sun = Colour{1.35F},
+                                 .sky = {0.1F, 0.13F, 0.22F},
+                                 .bounce = {0.08F, 0.16F, 0.3F}};
         m_cel = Cel(figureOf(render(starship(), camera, {.light = light, .hasGround = false})));
         m_engines = camera.project({-1, 0, 0}) - m_cel.size() / 2.0F;
         m_exhaustEnd = camera.project({-1.9F, 0, 0}) - m_cel.size() / 2.0F;
@@ -78,8 +82,9 @@ public:
         for (int index = kPuffs; index > 0; --index) {
             const float share = static_cast<float>(index) / kPuffs;
             const float flicker = 1 + 0.12F * std::sin(40 * time - 14 * share);
-            puff(frame, centre + scale * mix(m_engines, m_exhaustEnd, share * thrust), scale * 44 * (1.1F - share) * flicker,
-                 mix(kWhite, Vec3{60, 130, 255}, std::sqrt(share)), 0.45F * thrust * (1.05F - share));
+            puff(frame, centre + scale * mix(m_engines, m_exhaustEnd, share * thrust),
+                 scale * 44 * (1.1F - share) * flicker, mix(kWhite, Vec3{60, 130, 255}, std::sqrt(share)),
+                 0.45F * thrust * (1.05F - share));
         }
     }
 
@@ -126,7 +131,8 @@ private:
     Frame launch(float time) const
     {
         const float shaking = smoothStep(kIgnition, kIgnition + 0.5F, time) * std::sin(47 * time);
-        const Framing framing{0.03F * time - 0.1F, 1.35F - 0.03F * time, 25 - 105 * smoothStep(2, 6.5F, time) + 0.8F * shaking};
+        const Framing framing{0.03F * time - 0.1F, 1.35F - 0.03F * time,
+                              25 - 105 * smoothStep(2, 6.5F, time) + 0.8F * shaking};
         Frame frame = m_spaceport.frame(framing, time);
         BayView::drawProp(frame, m_rocket, rocketAt(time), framing);
         addExhaust(frame, framing, time);

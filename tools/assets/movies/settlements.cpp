@@ -98,7 +98,8 @@ void buildMetropolis(Town& town)
         const Vec3 size{random.between(0.12F, 0.18F), random.between(0.1F, 0.15F), height};
         Model tower = litTower(size, random.seed());
         if (height > 0.4F)
-            tower.add(litTower(size * Vec3{0.6F, 0.6F, 1.15F}, 1)).add(sphere(0.008F), glowing(0xff4030), at(0, 0, 1.16F * height));
+            tower.add(litTower(size * Vec3{0.6F, 0.6F, 1.15F}, 1))
+                .add(sphere(0.008F), glowing(0xff4030), at(0, 0, 1.16F * height));
         return tower;
     });
 }
@@ -114,7 +115,8 @@ Model gantry()
         const Transform face = at(-0.19F, 0.05F, 0) * turned(90.0F * side + 20);
         model.add(rod({0.04F, 0.04F, 0}, {0.04F, 0.04F, kBays * kBay}, 0.005F, 0.005F, 4), steel, face);
         for (int bay = 0; bay < kBays; ++bay) {
-            model.add(rod({0.04F, 0.04F, bay * kBay}, {-0.04F, 0.04F, (bay + 1) * kBay}, 0.003F, 0.003F, 4), steel, face);
+            model.add(rod({0.04F, 0.04F, bay * kBay}, {-0.04F, 0.04F, (bay + 1) * kBay}, 0.003F, 0.003F, 4), steel,
+                      face);
             model.add(box({-0.04F, 0.036F, 0}, {0.04F, 0.044F, 0.006F}), steel, face * at(0, 0, (bay + 1) * kBay));
         }
     }
@@ -139,7 +141,8 @@ void buildSpaceport(Town& town)
 
 Model bayIn(Age age)
 {
-    constexpr std::array kBuilders{buildVillage, buildPolis, buildBorough, buildMillTown, buildMetropolis, buildSpaceport};
+    constexpr std::array kBuilders{buildVillage,  buildPolis,      buildBorough,
+                                   buildMillTown, buildMetropolis, buildSpaceport};
     constexpr std::array kWooded{0.72F, 0.5F, 0.42F, 0.3F, 0.3F, 0.55F};
     const int index = static_cast<int>(age);
     Town town(heightAt, 1);

@@ -8,8 +8,13 @@ namespace {
 
 Mesh stage(float radius, float height)
 {
-    return lathe({{0, 0}, {radius, 0}, {radius, 0.8F * height}, {0.8F * radius, 0.89F * height},
-                  {0.4F * radius, 0.97F * height}, {0, height}}, 24);
+    return lathe({{0, 0},
+                  {radius, 0},
+                  {radius, 0.8F * height},
+                  {0.8F * radius, 0.89F * height},
+                  {0.4F * radius, 0.97F * height},
+                  {0, height}},
+                 24);
 }
 
 Mesh nozzle(float radius)
@@ -27,7 +32,8 @@ Material plating()
 Model rocket()
 {
     Model model;
-    model.add(stage(0.05F, 0.85F), glossy(0xf4f4f0).with(striped({0, 0, 1}, 0.24F, matte(0x24344c), 0.1F)), at(0, 0, 0.05F));
+    model.add(stage(0.05F, 0.85F), glossy(0xf4f4f0).with(striped({0, 0, 1}, 0.24F, matte(0x24344c), 0.1F)),
+              at(0, 0, 0.05F));
     model.add(nozzle(0.04F), metal(0x686060));
     for (const float side : {-0.075F, 0.075F}) {
         model.add(stage(0.028F, 0.42F), glossy(0xd87838), at(side, 0, 0.04F));
@@ -41,7 +47,8 @@ Model starship()
 {
     const Material panes = glowing(0xffe0a0);
     Model ship;
-    ship.add(cylinder(0.05F, 1.3F, 8), metal(0x8c949c).with(striped({0, 0, 1}, 0.06F, matte(0x303840), 0.3F)), at(0, 0, 0.2F));
+    ship.add(cylinder(0.05F, 1.3F, 8), metal(0x8c949c).with(striped({0, 0, 1}, 0.06F, matte(0x303840), 0.3F)),
+             at(0, 0, 0.2F));
     ship.add(stage(0.13F, 0.6F), plating().with(striped({0, 0, 1}, 0.3F, glossy(0x2c5c9c), 0.14F)), at(0, 0, 1.4F));
     ship.add(lathe({{0.17F, 0.17F}, {0.19F, 0.22F}, {0.19F, 0.36F}, {0.06F, 0.46F}}, 24), plating());
 

@@ -13,7 +13,7 @@ void Town::add(const Model& landmark, Vec2 place, float scale, float degrees, fl
 }
 
 void Town::scatter(Vec2 centre, Vec2 radii, int count, float radius,
-             const std::function<Model(kit::Random&, float out)>& make)
+                   const std::function<Model(kit::Random&, float out)>& make)
 {
     for (int attempt = 0; attempt < count; ++attempt) {
         const Vec2 offset = m_random.inDisc(1);
