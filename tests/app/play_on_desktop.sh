@@ -23,6 +23,7 @@ press() {
 }
 
 # Repeats the keys until the condition holds, as the game discards those that come while it is busy.
+# Enter both opens and closes the city screen, so each round of keys must work with that screen open or closed.
 press_until() {
     local condition=$1
     shift
@@ -48,7 +49,7 @@ saved() { compgen -G "$user/Saves/*.SAV" >/dev/null; }
 ended() { ! kill -0 "$game" 2>/dev/null; }
 
 quit() {
-    press_until ended Escape Down Return
+    press_until ended Escape Down Return Escape Escape Down Return
     wait "$game" || fail "the exit code was $?"
     game=
 }
@@ -61,13 +62,13 @@ start
 press_until first_turn Return
 "$program" 2>/dev/null && fail "a second copy starts"
 press b Return
-press_until saved ctrl+s Return Return
+press_until saved ctrl+s Return
 quit
 
 # The title menu now opens on "Load Game", which proposes the saved game.
 rm "$user"/Saves/Auto/*
 sed -i 's/^Top Menu=.*/Top Menu=3/' "$user/Orvelanda3.Ini"
 start
-press_until later_turn Return shift+Return
+press_until later_turn Return shift+Return shift+Return
 grep -q '^Latest Save=.*4000 BC' "$user/Orvelanda3.Ini" || fail "a new game was started in place of the saved one"
 quit
