@@ -7,10 +7,11 @@ namespace {
 
 std::vector<engine::Pixel16> buildShadeTable()
 {
+    constexpr int kChannelMask = 0x1F;
     std::vector<engine::Pixel16> table;
     for (int eighths = 4; eighths < 8; ++eighths) {
         for (std::size_t pixel = 0; pixel < zdraw::kLevelSize; ++pixel) {
-            const auto shaded = [&](int shift) { return (pixel >> shift & 0x1F) * eighths / 8 << shift; };
+            const auto shaded = [&](int shift) { return (pixel >> shift & kChannelMask) * eighths / 8 << shift; };
             table.push_back(static_cast<engine::Pixel16>(shaded(10) | shaded(5) | shaded(0)));
         }
     }
