@@ -42,6 +42,7 @@ public:
 
     /// Who gets the keys while no widget is modal.
     void setDefaultKeyTarget(Widget* widget) { m_defaultKeyTarget = widget; }
+    Widget* defaultKeyTarget() const { return m_defaultKeyTarget; }
     /// Who gets them in place of the modal widget.
     void setPopupKeyTarget(Widget* widget) { m_popupKeyTarget = widget; }
     Widget* popupKeyTarget() const { return m_popupKeyTarget; }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/types.h"
+
+#include <functional>
+
+namespace engine {
+class Widget;
+}
+
+namespace screens {
+
+/// How a screen that animates by itself runs, outside the modal loop: it draws a frame at most once a period, lets
+/// the mouse, the keys and the window's paints through after every frame, and sleeps until the next frame or the
+/// next message instead of spinning. While it runs, the screen gets the keys.
+///
+///     PacedLoop loop(*this, 50);
+///     loop.run([this](engine::Milliseconds elapsed) {
+///         m_clock = elapsed;
+///         redraw();
+///         return !m_done;
+///     });
+///
+/// The input that arrives between two frames is handled by the screen's own handlers; they end the loop through
+/// whatever the frame function reads.
+class PacedLoop {
+public:
+    /// `period`: the least time from the start of one frame to the start of the next, at least 1.
+    PacedLoop(engine::Widget& screen, engine::Milliseconds period);
+
+    /// Calls `frame` at once and then once a period, with the time since the call of `run`, until it answers false.
+    /// Afterwards the keys go back to whoever had them before.
+    void run(const std::function<bool(engine::Milliseconds elapsed)>& frame);
+
+    /// The time of the clock that the loop keeps, for screens that note moments between frames.
+    static engine::Milliseconds now();
+
+private:
+    engine::Widget& m_screen;
+    engine::Milliseconds m_period;
+};
+
+} // namespace screens
