@@ -3,6 +3,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace zdraw {
 namespace {
@@ -73,6 +74,8 @@ TEST_F(PictureFiles, APcxHoldsWholeRowsAndOnlyTheFileNamesExtensionChanges)
     EXPECT_EQ(folder.read("saves.old/shot").substr(kPcxHeaderSize), "\xC7\x03\x03\xC7\x03\x03\x0C"s);
 
     EXPECT_EQ(surface->savePcx(folder / "saves.old/keep/shot"), Status::OutOfMemory);
+    EXPECT_EQ(surface->savePcx(folder / "missing/shot.bmp"), Status::OutOfMemory);
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     EXPECT_EQ(blank(16, {1, 1})->savePcx(folder / "deep"), Status::UnsupportedDepth);
     surface->release();
     EXPECT_EQ(surface->savePcx(folder / "empty"), Status::NotInitialised);

@@ -4,6 +4,7 @@
 #include "zdraw/surface/png_reader.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace zdraw {
 namespace {
@@ -25,6 +26,14 @@ std::string withPcxExtension(const std::string& path)
 {
     const std::size_t extension = base::extensionOf(path).size();
     return extension == 0 ? path : path.substr(0, path.size() - extension) + ".pcx";
+}
+
+/// A picture is written only into a folder that is there already.
+bool hasFolder(const std::string& path)
+{
+    const std::string_view folder = base::folderOf(path);
+    std::error_code error;
+    return folder.empty() || std::filesystem::is_directory(std::string(folder), error);
 }
 
 } // namespace
@@ -52,9 +61,12 @@ Status DibSurface::savePcx(const std::string& path) const
         return Status::UnsupportedDepth;
     if (!hasBits())
         return Status::NotInitialised;
+    const std::string name = withPcxExtension(path);
+    if (!hasFolder(name))
+        return Status::OutOfMemory;
     const auto* colours = static_cast<const GfxPalette*>(m_context.orDefault(palette()));
     const base::Bytes file = base::encodePcx(m_size, m_pitch, bytes(), colours ? &colours->entries() : nullptr);
-    return base::replaceFile(withPcxExtension(path), file) ? Status::Ok : Status::OutOfMemory;
+    return base::replaceFile(name, file) ? Status::Ok : Status::OutOfMemory;
 }
 
 } // namespace zdraw
