@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that each folder of src/ includes only what docs/architecture.md allows it.
+# Checks that each folder of src/ includes only what the table of layers below allows it.
 # usage: layers.sh [SOURCE_FOLDER]
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../../src}"
