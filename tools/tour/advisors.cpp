@@ -17,7 +17,8 @@ protected:
         };
         for (const Page& page : {Page{Key::F1, "DOMESTIC_ADVISOR", "domestic"},
                                  {Key::F2, "TRADE_ADVISOR", "trade"},
-                                 {Key::F5, "CULTURE_ADVISOR", "culture"}}) {
+                                 {Key::F5, "CULTURE_ADVISOR", "culture"},
+                                 {Key::F6, "SCIENCE_ADVISOR", "science"}}) {
             driver.press(page.key);
             driver.waitFor(page.widget);
             shoot("advisor_" + std::string(page.picture) + "_" + when);
@@ -32,6 +33,17 @@ TEST_F(AdvisorsTour, InANewGame)
     driver.press(Key::F7);
     driver.waitFor("WONDERS");
     shoot("advisor_wonders_early");
+}
+
+TEST_F(AdvisorsTour, TheTechnologyChartOfEachEra)
+{
+    startEarlyGame();
+    driver.press(Key::F6);
+    driver.waitFor("SCIENCE_ADVISOR");
+    for (const std::string_view era : {"ancient", "middle", "industrial", "modern"}) {
+        shoot("advisor_science_" + std::string(era));
+        driver.press(Key::Right);
+    }
 }
 
 TEST_F(AdvisorsTour, InALateGame)

@@ -37,6 +37,7 @@ enum class Label {
     Mobilized = 45,
     InTheYear = 46,
     FreeRoom = 47,
+    TowardEra = 48,
     NewCityPrefix = 61,
     NoOpponent = 63,
     PleaseWait = 64,

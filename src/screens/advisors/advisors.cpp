@@ -3,6 +3,7 @@
 #include "screens/advisors/advisor_screen.h"
 #include "screens/advisors/culture_page.h"
 #include "screens/advisors/domestic_page.h"
+#include "screens/advisors/science_page.h"
 #include "screens/advisors/tovrin_page.h"
 #include "screens/advisors/trade_page.h"
 #include "screens/advisors/wonders_screen.h"
@@ -24,6 +25,16 @@ public:
     void closeCurrent() override { m_screen.hide(); }
     void openWonders() override { WondersAdvisorScreen(m_screen.context()).open(); }
 
+    void chooseResearch() override { open(interface::Advisor::Science); }
+
+    void stealTechnology(rules::Leader& thief, rules::City& target) override
+    {
+        auto& science = m_screen.page<ScienceAdvisorScreen>(AdvisorPageId::Science);
+        science.beginTheft(thief, target);
+        open(interface::Advisor::Science);
+        science.endTheft();
+    }
+
 private:
     AdvisorScreen m_screen;
 };
@@ -41,7 +52,7 @@ std::vector<std::unique_ptr<AdvisorPage>> makeAdvisorPages(AdvisorScreen& screen
 
     pages.push_back(std::make_unique<CultureAdvisorScreen>(screen));
 
-    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Science
+    pages.push_back(std::make_unique<ScienceAdvisorScreen>(screen));
 
     pages.push_back(std::make_unique<PlainAdvisorPage>(screen));
     pages.push_back(std::make_unique<TovrinAdvisorScreen>(screen));

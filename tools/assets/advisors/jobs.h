@@ -11,5 +11,6 @@ void makeDomesticPage(const kit::Workshop& workshop);
 void makeTradePage(const kit::Workshop& workshop);
 void makeCulturePage(const kit::Workshop& workshop);
 void makeWondersWindow(const kit::Workshop& workshop);
+void makeSciencePages(const kit::Workshop& workshop);
 
 } // namespace advisors

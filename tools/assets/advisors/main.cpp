@@ -11,6 +11,7 @@ int main(int argc, char** argv)
                               {"trade", makeTradePage},
                               {"culture", makeCulturePage},
                               {"wonders", makeWondersWindow},
+                              {"science", makeSciencePages},
                               {"plain", makePlainPage},
                           });
 }
