@@ -101,10 +101,8 @@ int CEditMap::QueryItem(int code, const ItemRef& ref)
 
 bool CEditMap::ResetToWorldSize()
 {
-    if (!base::inRange(characteristics.worldSize, rules().worldSizeCount())) {
-        release();
+    if (!base::inRange(characteristics.worldSize, rules().worldSizeCount()))
         return false;
-    }
     const core::WorldSize& size = rules().worldSizes[static_cast<std::size_t>(characteristics.worldSize)];
     const auto evenSide = [](int side) { return std::clamp(side, core::kMinMapSide, core::kMaxMapSide) / 2 * 2; };
     width = evenSide(size.width);

@@ -37,8 +37,8 @@ public:
 
     // Whole maps
 
-    /// New ocean tiles at the world size that the characteristics name. False, and no tiles, when there is no such
-    /// size.
+    /// New ocean tiles at the world size that the characteristics name. False, changing nothing, when the rules have
+    /// no such size.
     bool ResetToWorldSize();
     /// Removes every resource that is no good of the rules or that its terrain does not allow, and recounts the goods.
     /// True when anything changed.

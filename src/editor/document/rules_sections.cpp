@@ -62,6 +62,9 @@ constexpr RulesSection kSections[] = {
     listed<&RuleSet::worldSizes>("WSIZ", Section::WorldSizes, core::kNameSize),
 };
 
+/// The rules always let cities of the last size level grow this far.
+constexpr int kLargestCitySize = 1000;
+
 /// A reference to the removed record becomes none, and one to a later record moves down with it.
 void renumber(int& reference, int removed)
 {
@@ -105,6 +108,14 @@ int answerRulesRequest(RuleSet& rules, int code, const ItemRef& ref)
         for (int part = 1; part <= rules.rules.spaceshipPartKinds(); ++part)
             ref.answerSlot<NameList>()->push_back("Part " + std::to_string(part));
         return 1;
+    case REQ_PART_COUNT_CHANGED:
+        if (section->section == Section::GeneralRules) {
+            for (core::Building& building : rules.buildings) {
+                if (building.spaceshipPart >= ref.GetValue())
+                    building.spaceshipPart = core::kNone;
+            }
+        }
+        return 0;
     case REQ_GET_COUNT: *ref.answerSlot<int>() = count; return 1;
     case REQ_GET_ITEM: {
         const int index = section->section == Section::GeneralRules ? 0 : ref.GetIndex();
@@ -133,6 +144,41 @@ void deleteGovernment(RuleSet& rules, int index)
         renumber(race.favouriteGovernment, index);
     }
     rules.findDefaults();
+}
+
+void addRecord(RuleSet& rules, core::Tag tag, const std::string& name)
+{
+    if (tag == core::Tag("GOVT")) {
+        addGovernment(rules, name);
+    } else if (tag == core::Tag("CULT")) {
+        core::CultureLevel level;
+        level.name = name;
+        rules.cultureLevels.push_back(std::move(level));
+        rules.findCultureMinRatio();
+    }
+}
+
+void deleteRecord(RuleSet& rules, core::Tag tag, int index)
+{
+    if (tag == core::Tag("GOVT")) {
+        deleteGovernment(rules, index);
+    } else if (tag == core::Tag("CULT") && base::inRange(index, rules.cultureLevelCount())) {
+        rules.cultureLevels.erase(rules.cultureLevels.begin() + index);
+        rules.findCultureMinRatio();
+    }
+}
+
+void afterChange(RuleSet& rules, core::Tag tag, int index)
+{
+    if (tag == core::Tag("CULT") && base::inRange(index, rules.cultureLevelCount())) {
+        core::CultureLevel& level = rules.cultureLevels[static_cast<std::size_t>(index)];
+        level.setRatio(level.ratioNumerator, level.ratioDenominator);
+        rules.findCultureMinRatio();
+    } else if (tag == core::Tag("CTZN") || tag == core::Tag("GOVT")) {
+        rules.findDefaults();
+    } else if (tag == core::Tag("RULE")) {
+        rules.rules.citySizeLimits.back() = kLargestCitySize;
+    }
 }
 
 void addGovernment(RuleSet& rules, const std::string& name)

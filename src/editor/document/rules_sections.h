@@ -32,6 +32,13 @@ const RulesSection* rulesSectionOf(core::Tag tag);
 /// Deletions renumber every reference to the section; the caller has removed the record already.
 int answerRulesRequest(core::RuleSet& rules, int code, const ItemRef& ref);
 
+/// Appends a record named so to a section whose records the editor adds: governments and culture levels.
+void addRecord(core::RuleSet& rules, core::Tag tag, const std::string& name);
+/// Removes a record of such a section; every reference to it becomes none and those to later ones move down.
+void deleteRecord(core::RuleSet& rules, core::Tag tag, int index);
+/// Brings what depends on a section's records up to date after record `index` was edited.
+void afterChange(core::RuleSet& rules, core::Tag tag, int index);
+
 /// Removes a government and renumbers every reference to the later ones.
 void deleteGovernment(core::RuleSet& rules, int index);
 /// Appends a government with the given name, which relates to every other.

@@ -1,0 +1,721 @@
+#include "editor/pages/rules_page.h"
+
+#include "base/math.h"
+#include "core/scenario/rule_set.h"
+#include "core/scenario/validation.h"
+#include "editor/dialogs/name_dialog.h"
+#include "editor/document/document.h"
+#include "editor/document/rules_sections.h"
+#include "editor/game_text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <limits>
+#include <map>
+
+namespace editor {
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kListHeight = 190;
+constexpr int kMaxSpaceshipParts = core::GeneralRules::kMaxSpaceshipPartKinds;
+
+/// A spin box whose arrows stay within the field's range, while any number can be typed: the page refuses those
+/// outside the range when it commits, and says which field was wrong.
+class RangeSpinBox : public QSpinBox {
+public:
+    RangeSpinBox(int minimum, int maximum, QWidget* parent) : QSpinBox(parent), m_minimum(minimum), m_maximum(maximum)
+    {
+        setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        setAlignment(Qt::AlignRight);
+        setMinimumWidth(fontMetrics().horizontalAdvance(QString::number(std::min(minimum, -maximum))) + 40);
+    }
+
+    void stepBy(int steps) override { setValue(std::clamp(value() + steps, m_minimum, m_maximum)); }
+
+protected:
+    StepEnabled stepEnabled() const override
+    {
+        StepEnabled enabled = StepNone;
+        if (value() > m_minimum)
+            enabled |= StepDownEnabled;
+        if (value() < m_maximum)
+            enabled |= StepUpEnabled;
+        return enabled;
+    }
+
+private:
+    int m_minimum;
+    int m_maximum;
+};
+
+QString withoutColon(QString label)
+{
+    if (label.endsWith(':'))
+        label.chop(1);
+    return label;
+}
+
+bool isBoxed(FieldKind kind)
+{
+    return kind == FieldKind::Flags || kind == FieldKind::RecordFlags;
+}
+
+} // namespace
+
+/// A field with its control and the value that the control showed when the record was loaded.
+struct CRulesPage::Control {
+    const Field* field = nullptr;
+    QWidget* widget = nullptr;
+    std::int64_t loadedNumber = 0;
+    std::string loadedText;
+    std::vector<std::string> loadedLines;
+    std::vector<bool> loadedBits;
+};
+
+CRulesPage::CRulesPage(COrv3EditDoc& document, const PageTable& table, QWidget* parent)
+    : QWidget(parent), m_document(document), m_table(table)
+{
+    auto* layout = new QVBoxLayout(this);
+    if (!isSingleRecord()) {
+        auto* top = new QHBoxLayout;
+        top->addWidget(new QLabel(table.itemLabel, this));
+        m_items = new QComboBox(this);
+        m_items->setMinimumWidth(260);
+        m_items->setMaxVisibleItems(24);
+        top->addWidget(m_items);
+        m_rename = new QPushButton(tr("&Rename"), this);
+        top->addWidget(m_rename);
+        if (table.addsAndDeletes) {
+            m_add = new QPushButton(tr("&Add"), this);
+            m_delete = new QPushButton(tr("&Delete"), this);
+            top->addWidget(m_add);
+            top->addWidget(m_delete);
+            connect(m_add, &QPushButton::clicked, this, &CRulesPage::OnAdd);
+            connect(m_delete, &QPushButton::clicked, this, &CRulesPage::OnDelete);
+        }
+        top->addStretch();
+        layout->addLayout(top);
+        connect(m_rename, &QPushButton::clicked, this, &CRulesPage::OnRename);
+        connect(m_items, &QComboBox::activated, this, [this](int index) {
+            if (index != m_current && !SelectItem(index))
+                m_items->setCurrentIndex(m_current);
+        });
+    }
+    m_main = new QGroupBox(this);
+    layout->addWidget(m_main, 1);
+    buildControls();
+}
+
+CRulesPage::~CRulesPage() = default;
+
+bool CRulesPage::isSingleRecord() const
+{
+    return m_table.itemLabel.isEmpty();
+}
+
+// Building the controls from the table
+
+void CRulesPage::buildControls()
+{
+    auto* scroll = new QScrollArea(m_main);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    auto* grid = new QGridLayout(content);
+    scroll->setWidget(content);
+    auto* mainLayout = new QVBoxLayout(m_main);
+    mainLayout->addWidget(scroll);
+
+    std::map<QString, QFormLayout*> forms;
+    int place = 0;
+    const auto newBox = [&](const QString& title, int span) {
+        auto* box = new QGroupBox(title, content);
+        const int row = place / kColumns;
+        const int column = place % kColumns;
+        if (column + span > kColumns)
+            place += kColumns - column;
+        grid->addWidget(box, place / kColumns, place % kColumns, 1, span);
+        place += span;
+        (void)row;
+        return box;
+    };
+
+    for (const Field& field : m_table.fields) {
+        auto control = std::make_unique<Control>();
+        control->field = &field;
+        const auto changed = [this] { SetModifiedIfVisible(); };
+        if (isBoxed(field.kind)) {
+            QGroupBox* box = newBox(field.group, 1);
+            auto* list = new QListWidget(box);
+            list->setMinimumHeight(kListHeight);
+            auto* boxLayout = new QVBoxLayout(box);
+            boxLayout->addWidget(list);
+            for (const QString& name : field.choices) {
+                auto* item = new QListWidgetItem(name, list);
+                item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+                item->setCheckState(Qt::Unchecked);
+            }
+            connect(list, &QListWidget::itemChanged, this, changed);
+            control->widget = list;
+            m_controls.push_back(std::move(control));
+            continue;
+        }
+        QFormLayout*& form = forms[field.group];
+        if (!form) {
+            QGroupBox* box = newBox(field.group, 1);
+            form = new QFormLayout(box);
+            form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        }
+        QWidget* widget = nullptr;
+        switch (field.kind) {
+        case FieldKind::Integer: {
+            auto* spin = new RangeSpinBox(field.minimum, field.maximum, m_main);
+            connect(spin, &QSpinBox::valueChanged, this, changed);
+            widget = spin;
+            break;
+        }
+        case FieldKind::Reference:
+        case FieldKind::Choice: {
+            auto* combo = new QComboBox(m_main);
+            combo->setMaxVisibleItems(24);
+            connect(combo, &QComboBox::currentIndexChanged, this, changed);
+            widget = combo;
+            break;
+        }
+        case FieldKind::Check: {
+            auto* check = new QCheckBox(field.label, m_main);
+            connect(check, &QCheckBox::toggled, this, changed);
+            widget = check;
+            break;
+        }
+        case FieldKind::Text: {
+            auto* line = new QLineEdit(m_main);
+            line->setMaxLength(field.maximum);
+            connect(line, &QLineEdit::textEdited, this, changed);
+            widget = line;
+            break;
+        }
+        case FieldKind::Lines: {
+            auto* lines = new QPlainTextEdit(m_main);
+            lines->setMinimumHeight(field.lineCount <= 5 ? 100 : 160);
+            connect(lines, &QPlainTextEdit::textChanged, this, changed);
+            widget = lines;
+            break;
+        }
+        default: break;
+        }
+        if (field.kind == FieldKind::Check)
+            form->addRow(widget);
+        else
+            form->addRow(field.label, widget);
+        control->widget = widget;
+        m_controls.push_back(std::move(control));
+    }
+    if (m_table.tag == core::Tag("RULE")) {
+        QGroupBox* box = newBox(tr("Spaceship Parts"), 1);
+        auto* layout = new QVBoxLayout(box);
+        layout->addWidget(buildSpaceshipParts());
+    }
+    grid->setRowStretch(grid->rowCount(), 1);
+}
+
+QWidget* CRulesPage::buildSpaceshipParts()
+{
+    auto* parts = new QWidget(m_main);
+    auto* form = new QFormLayout(parts);
+    m_partCount = new QSpinBox(parts);
+    m_partCount->setRange(0, kMaxSpaceshipParts);
+    // The count applies on a step or when its editing ends, never halfway through typing a number.
+    m_partCount->setKeyboardTracking(false);
+    m_parts = new QComboBox(parts);
+    m_partNeeded = new RangeSpinBox(0, kMaxSpaceshipParts, parts);
+    form->addRow(tr("Spaceship Parts:"), m_partCount);
+    form->addRow(tr("Part:"), m_parts);
+    form->addRow(tr("Number needed:"), m_partNeeded);
+    connect(m_partCount, &QSpinBox::valueChanged, this, &CRulesPage::OnChangePartCount);
+    connect(m_parts, &QComboBox::activated, this, [this](int part) {
+        if (!SelectPart(part))
+            m_parts->setCurrentIndex(m_shownPart);
+    });
+    connect(m_partNeeded, &QSpinBox::valueChanged, this, [this] { SetModifiedIfVisible(); });
+    return parts;
+}
+
+// Records
+
+int CRulesPage::recordCount() const
+{
+    int count = 0;
+    m_document.QueryItem(REQ_GET_COUNT, ItemRef(m_table.tag, &count), kScopeNotMap);
+    return count;
+}
+
+void* CRulesPage::record(int index)
+{
+    void* found = nullptr;
+    m_document.QueryItem(REQ_GET_ITEM, ItemRef(m_table.tag, &found, index), kScopeNotMap);
+    return found;
+}
+
+QString CRulesPage::recordName(int index) const
+{
+    const RulesSection* section = rulesSectionOf(m_table.tag);
+    if (!section || !base::inRange(index, recordCount()))
+        return {};
+    return toQString(section->name(m_document.Rules(), index));
+}
+
+QStringList CRulesPage::namesOf(core::Tag section) const
+{
+    NameList names;
+    const int code = section == core::Tag("RULE") ? REQ_FILL_PART_COMBO : REQ_FILL_COMBO;
+    m_document.QueryItem(code, ItemRef(section, &names), kScopeNotMap);
+    QStringList list;
+    for (const std::string& name : names)
+        list << toQString(name);
+    return list;
+}
+
+bool CRulesPage::IsNameUnique(const std::string& name) const
+{
+    const RulesSection* section = rulesSectionOf(m_table.tag);
+    for (int index = 0; index < recordCount(); ++index) {
+        if (section->name(m_document.Rules(), index) == name)
+            return false;
+    }
+    return true;
+}
+
+// Activation
+
+void CRulesPage::OnSetActive()
+{
+    FillComboBoxes();
+    if (isSingleRecord()) {
+        LoadItem(0);
+        return;
+    }
+    const int count = recordCount();
+    if (count == 0) {
+        m_current = -1;
+        EnableGroup(false);
+        return;
+    }
+    m_current = std::clamp(m_current, 0, count - 1);
+    m_items->setCurrentIndex(m_current);
+    LoadItem(m_current);
+}
+
+bool CRulesPage::OnKillActive()
+{
+    return m_current < 0 || CommitItem();
+}
+
+void CRulesPage::FillComboBoxes()
+{
+    const bool wasLoading = std::exchange(m_loading, true);
+    if (m_items) {
+        m_items->clear();
+        m_items->addItems(namesOf(m_table.tag));
+    }
+    for (const std::unique_ptr<Control>& control : m_controls) {
+        const Field& field = *control->field;
+        if (field.kind == FieldKind::Reference || field.kind == FieldKind::Choice) {
+            auto* combo = static_cast<QComboBox*>(control->widget);
+            combo->clear();
+            if (field.kind == FieldKind::Reference)
+                combo->addItem(tr("None"));
+            combo->addItems(field.kind == FieldKind::Reference ? namesOf(field.section) + field.extraNames
+                                                               : field.choices);
+        } else if (field.kind == FieldKind::RecordFlags) {
+            auto* list = static_cast<QListWidget*>(control->widget);
+            list->clear();
+            for (const QString& name : namesOf(field.section)) {
+                auto* item = new QListWidgetItem(name, list);
+                item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+                item->setCheckState(Qt::Unchecked);
+            }
+        }
+    }
+    m_loading = wasLoading;
+}
+
+bool CRulesPage::SelectItem(int index)
+{
+    if (m_current >= 0 && !CommitItem())
+        return false;
+    LoadItem(index);
+    return true;
+}
+
+// Loading and committing
+
+void CRulesPage::LoadItem(int index)
+{
+    void* data = record(index);
+    if (!data)
+        return;
+    m_current = index;
+    const bool wasLoading = std::exchange(m_loading, true);
+    m_main->setTitle(isSingleRecord() ? m_table.title : recordName(index));
+    for (const std::unique_ptr<Control>& control : m_controls) {
+        const Field& field = *control->field;
+        switch (field.kind) {
+        case FieldKind::Integer:
+            control->loadedNumber = field.getNumber(data);
+            static_cast<QSpinBox*>(control->widget)->setValue(static_cast<int>(control->loadedNumber));
+            break;
+        case FieldKind::Reference:
+        case FieldKind::Choice: {
+            control->loadedNumber = field.getNumber(data);
+            auto* combo = static_cast<QComboBox*>(control->widget);
+            const std::int64_t entry = control->loadedNumber + (field.kind == FieldKind::Reference ? 1 : 0);
+            combo->setCurrentIndex(entry >= 0 && entry < combo->count() ? static_cast<int>(entry) : -1);
+            control->loadedNumber = combo->currentIndex();
+            break;
+        }
+        case FieldKind::Check:
+            control->loadedNumber = field.getNumber(data) != 0 ? 1 : 0;
+            static_cast<QCheckBox*>(control->widget)->setChecked(control->loadedNumber != 0);
+            break;
+        case FieldKind::Text:
+            control->loadedText = field.getText(data);
+            static_cast<QLineEdit*>(control->widget)->setText(toQString(control->loadedText));
+            control->loadedText = toGameText(static_cast<QLineEdit*>(control->widget)->text());
+            break;
+        case FieldKind::Lines: {
+            control->loadedLines = field.getLines(data);
+            QString text;
+            for (const std::string& line : control->loadedLines)
+                text += toQString(line) + '\n';
+            static_cast<QPlainTextEdit*>(control->widget)->setPlainText(text);
+            break;
+        }
+        case FieldKind::Flags:
+        case FieldKind::RecordFlags: {
+            auto* list = static_cast<QListWidget*>(control->widget);
+            control->loadedBits.assign(static_cast<std::size_t>(list->count()), false);
+            const std::int64_t bits = field.kind == FieldKind::Flags ? field.getNumber(data) : 0;
+            for (int row = 0; row < list->count(); ++row) {
+                const bool on = field.kind == FieldKind::Flags ? (bits & field.bits[static_cast<std::size_t>(row)]) != 0
+                                                               : field.getBit(data, row);
+                control->loadedBits[static_cast<std::size_t>(row)] = on;
+                list->item(row)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+            }
+            break;
+        }
+        }
+    }
+    if (m_partCount)
+        loadParts();
+    EnableGroup(true);
+    refreshApplicability();
+    m_loading = wasLoading;
+}
+
+void CRulesPage::refreshApplicability()
+{
+    const void* data = record(m_current);
+    for (const std::unique_ptr<Control>& control : m_controls) {
+        if (control->field->applies)
+            control->widget->setEnabled(data && control->field->applies(data));
+    }
+}
+
+bool CRulesPage::refuse(QWidget* control, const QString& text)
+{
+    QMessageBox::warning(this, m_table.title, text);
+    control->setFocus();
+    return false;
+}
+
+bool CRulesPage::CommitItem()
+{
+    void* data = record(m_current);
+    if (!data)
+        return true;
+    // Every value is checked before any is stored, so that a refusal changes nothing.
+    for (const std::unique_ptr<Control>& control : m_controls) {
+        const Field& field = *control->field;
+        if (field.applies && !field.applies(data))
+            continue;
+        if (field.kind == FieldKind::Integer) {
+            const int value = static_cast<QSpinBox*>(control->widget)->value();
+            if (value != control->loadedNumber && (value < field.minimum || value > field.maximum))
+                return refuse(control->widget, tr("%1: Please enter an integer between %2 and %3.")
+                                                   .arg(withoutColon(field.label))
+                                                   .arg(field.minimum)
+                                                   .arg(field.maximum));
+        } else if (field.kind == FieldKind::Lines) {
+            const QStringList lines =
+                static_cast<QPlainTextEdit*>(control->widget)->toPlainText().split('\n', Qt::SkipEmptyParts);
+            for (const QString& line : lines) {
+                if (line.size() > field.maximum)
+                    return refuse(control->widget, tr("%1: Please enter no more than %2 characters per line.")
+                                                       .arg(withoutColon(field.label))
+                                                       .arg(field.maximum));
+            }
+            if (lines.size() > field.lineCount)
+                return refuse(control->widget, tr("%1: Please enter no more than %2 lines.")
+                                                   .arg(withoutColon(field.label))
+                                                   .arg(field.lineCount));
+        }
+    }
+    if (m_partNeeded && !SelectPart(m_shownPart))
+        return false;
+
+    // A change that would leave the rules inconsistent, such as a loop of required improvements, is taken back.
+    const core::RuleSet before = m_document.Rules();
+    const bool wasSound = core::findProblemInRules(before).empty();
+    bool changed = false;
+    for (const std::unique_ptr<Control>& control : m_controls) {
+        const Field& field = *control->field;
+        if (field.applies && !field.applies(data))
+            continue;
+        switch (field.kind) {
+        case FieldKind::Integer: {
+            const int value = static_cast<QSpinBox*>(control->widget)->value();
+            if (value != control->loadedNumber) {
+                field.setNumber(data, value);
+                changed = true;
+            }
+            break;
+        }
+        case FieldKind::Reference:
+        case FieldKind::Choice: {
+            const int entry = static_cast<QComboBox*>(control->widget)->currentIndex();
+            if (entry != control->loadedNumber && entry >= 0) {
+                field.setNumber(data, field.kind == FieldKind::Reference ? entry - 1 : entry);
+                changed = true;
+            }
+            break;
+        }
+        case FieldKind::Check: {
+            const bool on = static_cast<QCheckBox*>(control->widget)->isChecked();
+            if (on != (control->loadedNumber != 0)) {
+                field.setNumber(data, on ? 1 : 0);
+                changed = true;
+            }
+            break;
+        }
+        case FieldKind::Text: {
+            const std::string text = toGameText(static_cast<QLineEdit*>(control->widget)->text());
+            if (text != control->loadedText) {
+                field.setText(data, text);
+                changed = true;
+            }
+            break;
+        }
+        case FieldKind::Lines: {
+            std::vector<std::string> lines;
+            for (const QString& line :
+                 static_cast<QPlainTextEdit*>(control->widget)->toPlainText().split('\n', Qt::SkipEmptyParts))
+                lines.push_back(toGameText(line));
+            if (lines != control->loadedLines) {
+                field.setLines(data, lines);
+                changed = true;
+            }
+            break;
+        }
+        case FieldKind::Flags:
+        case FieldKind::RecordFlags: {
+            auto* list = static_cast<QListWidget*>(control->widget);
+            std::int64_t bits = field.kind == FieldKind::Flags ? field.getNumber(data) : 0;
+            bool flagsChanged = false;
+            for (int row = 0; row < list->count(); ++row) {
+                const bool on = list->item(row)->checkState() == Qt::Checked;
+                if (on == control->loadedBits[static_cast<std::size_t>(row)])
+                    continue;
+                flagsChanged = true;
+                if (field.kind == FieldKind::RecordFlags) {
+                    field.setBit(data, row, on);
+                    continue;
+                }
+                const std::uint32_t bit = field.bits[static_cast<std::size_t>(row)];
+                bits = on ? bits | bit : bits & ~std::int64_t{bit};
+            }
+            if (flagsChanged && field.kind == FieldKind::Flags)
+                field.setNumber(data, bits);
+            changed |= flagsChanged;
+            break;
+        }
+        }
+    }
+    if (changed) {
+        afterChange(m_document.Rules(), m_table.tag, m_current);
+        if (const std::string problem = core::findProblemInRules(m_document.Rules()); wasSound && !problem.empty()) {
+            m_document.Rules() = before;
+            return refuse(m_main, tr("This change is not possible: %1").arg(toQString(problem)));
+        }
+    }
+    // What was stored is what the controls show now.
+    LoadItem(m_current);
+    return true;
+}
+
+void CRulesPage::EnableGroup(bool enable)
+{
+    m_main->setEnabled(enable);
+    if (!enable)
+        m_main->setTitle({});
+    if (m_rename)
+        m_rename->setEnabled(enable);
+    if (m_delete)
+        m_delete->setEnabled(enable);
+}
+
+void CRulesPage::SetModifiedIfVisible()
+{
+    if (m_loading || !isVisible())
+        return;
+    m_document.SetSectionModified(kRulesModified, true);
+}
+
+// Adding, renaming and deleting records
+
+void CRulesPage::OnAdd()
+{
+    if (m_current >= 0 && !CommitItem())
+        return;
+    const RulesSection* section = rulesSectionOf(m_table.tag);
+    CNameDlg dialog(tr("Add %1").arg(m_table.noun), tr("Enter new %1 name:").arg(m_table.noun.toLower()), {},
+                    static_cast<int>(section->nameLength), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.GetName().isEmpty())
+        return;
+    const std::string name = toGameText(dialog.GetName());
+    if (!IsNameUnique(name)) {
+        QMessageBox::warning(this, m_table.title,
+                             tr("A %1 with that name already exists. Please enter a unique name.")
+                                 .arg(m_table.noun.toLower()));
+        return;
+    }
+    m_document.SetSectionModified(kRulesModified, true);
+    addRecord(m_document.Rules(), m_table.tag, name);
+    m_document.QueryItem(REQ_ITEM_ADDED, ItemRef(m_table.tag, nullptr), kScopeAll);
+    FillComboBoxes();
+    m_current = -1;
+    const int added = recordCount() - 1;
+    m_items->setCurrentIndex(added);
+    LoadItem(added);
+}
+
+void CRulesPage::OnRename()
+{
+    if (m_current < 0 || !CommitItem())
+        return;
+    const RulesSection* section = rulesSectionOf(m_table.tag);
+    CNameDlg dialog(tr("Rename %1").arg(m_table.noun), tr("Enter new %1 name:").arg(m_table.noun.toLower()),
+                    recordName(m_current), static_cast<int>(section->nameLength), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.GetName().isEmpty() || dialog.GetName() == recordName(m_current))
+        return;
+    const std::string name = toGameText(dialog.GetName());
+    if (!IsNameUnique(name)) {
+        QMessageBox::warning(this, m_table.title,
+                             tr("A %1 with that name already exists. Please enter a unique name.")
+                                 .arg(m_table.noun.toLower()));
+        return;
+    }
+    m_document.SetSectionModified(kRulesModified, true);
+    section->name(m_document.Rules(), m_current) = name;
+    FillComboBoxes();
+    m_items->setCurrentIndex(m_current);
+    LoadItem(m_current);
+}
+
+void CRulesPage::OnDelete()
+{
+    if (m_current < 0)
+        return;
+    if (QMessageBox::question(this, m_table.title, tr("Are you sure you want to delete %1?").arg(recordName(m_current)),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const int removed = m_current;
+    m_document.SetSectionModified(kRulesModified, true);
+    deleteRecord(m_document.Rules(), m_table.tag, removed);
+    m_document.QueryItem(REQ_ITEM_DELETED, ItemRef(m_table.tag, nullptr, removed), kScopeAll);
+    FillComboBoxes();
+    m_current = -1;
+    const int count = recordCount();
+    if (count == 0) {
+        EnableGroup(false);
+        return;
+    }
+    const int next = std::min(removed, count - 1);
+    m_items->setCurrentIndex(next);
+    LoadItem(next);
+}
+
+// The spaceship parts of the general rules
+
+void CRulesPage::loadParts()
+{
+    const core::GeneralRules& rules = m_document.Rules().rules;
+    const int count = rules.spaceshipPartKinds();
+    m_partCount->setValue(count);
+    m_parts->clear();
+    m_parts->addItems(namesOf("RULE"));
+    m_shownPart = count == 0 ? -1 : std::clamp(m_shownPart, 0, count - 1);
+    m_parts->setCurrentIndex(m_shownPart);
+    m_partNeeded->setValue(m_shownPart >= 0 ? rules.spaceshipPartCounts[static_cast<std::size_t>(m_shownPart)] : 0);
+    m_parts->setEnabled(count > 0);
+    m_partNeeded->setEnabled(count > 0);
+}
+
+bool CRulesPage::SelectPart(int part)
+{
+    std::vector<int>& counts = m_document.Rules().rules.spaceshipPartCounts;
+    if (base::inRange(m_shownPart, static_cast<int>(counts.size()))) {
+        const int needed = m_partNeeded->value();
+        if (needed < 0 || needed > kMaxSpaceshipParts)
+            return refuse(m_partNeeded,
+                          tr("Number needed: Please enter an integer between 0 and %1.").arg(kMaxSpaceshipParts));
+        counts[static_cast<std::size_t>(m_shownPart)] = needed;
+    }
+    if (part == m_shownPart)
+        return true;
+    const bool wasLoading = std::exchange(m_loading, true);
+    m_shownPart = part;
+    m_partNeeded->setValue(base::inRange(part, static_cast<int>(counts.size())) ? counts[static_cast<std::size_t>(part)]
+                                                                                  : 0);
+    m_loading = wasLoading;
+    return true;
+}
+
+void CRulesPage::OnChangePartCount(int count)
+{
+    if (m_loading)
+        return;
+    std::vector<int>& counts = m_document.Rules().rules.spaceshipPartCounts;
+    if (count == static_cast<int>(counts.size()))
+        return;
+    if (!SelectPart(m_shownPart)) {
+        const bool wasLoading = std::exchange(m_loading, true);
+        m_partCount->setValue(static_cast<int>(counts.size()));
+        m_loading = wasLoading;
+        return;
+    }
+    SetModifiedIfVisible();
+    counts.resize(static_cast<std::size_t>(std::clamp(count, 0, kMaxSpaceshipParts)), 0);
+    m_document.QueryItem(REQ_PART_COUNT_CHANGED, ItemRef("RULE", reinterpret_cast<void*>(std::intptr_t{count})),
+                         kScopeAll);
+    const bool wasLoading = std::exchange(m_loading, true);
+    loadParts();
+    m_loading = wasLoading;
+}
+
+} // namespace editor

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "editor/pages/section_tables.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QSpinBox;
+
+namespace editor {
+
+class COrv3EditDoc;
+
+/// One page of the rules: the records of a section, one at a time, with a control for each field of its table.
+/// Values reach the record only when the page commits, which refuses a value out of range and names its field.
+class CRulesPage : public QWidget {
+    Q_OBJECT
+
+public:
+    CRulesPage(COrv3EditDoc& document, const PageTable& table, QWidget* parent);
+    ~CRulesPage() override;
+
+    const PageTable& Table() const { return m_table; }
+
+    /// Fills the lists of other sections' records and shows the current record.
+    void OnSetActive();
+    /// Stores the controls into the current record. False, with a message, when a value is refused.
+    bool OnKillActive();
+
+private:
+    struct Control;
+
+    void buildControls();
+    QWidget* buildSpaceshipParts();
+    void FillComboBoxes();
+    bool SelectItem(int index);
+    bool CommitItem();
+    void LoadItem(int index);
+    void EnableGroup(bool enable);
+    void refreshApplicability();
+    void OnAdd();
+    void OnRename();
+    void OnDelete();
+    void OnChangePartCount(int count);
+    bool SelectPart(int part);
+    void loadParts();
+    void SetModifiedIfVisible();
+
+    int recordCount() const;
+    void* record(int index);
+    QString recordName(int index) const;
+    bool IsNameUnique(const std::string& name) const;
+    QStringList namesOf(core::Tag section) const;
+    bool isSingleRecord() const;
+    bool refuse(QWidget* control, const QString& text);
+
+    COrv3EditDoc& m_document;
+    const PageTable& m_table;
+    std::vector<std::unique_ptr<Control>> m_controls;
+    QComboBox* m_items = nullptr;
+    QPushButton* m_rename = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_delete = nullptr;
+    QGroupBox* m_main = nullptr;
+    int m_current = -1;
+    bool m_loading = false;
+
+    // The spaceship parts of the general rules.
+    QSpinBox* m_partCount = nullptr;
+    QComboBox* m_parts = nullptr;
+    QSpinBox* m_partNeeded = nullptr;
+    int m_shownPart = -1;
+};
+
+} // namespace editor

@@ -1,0 +1,131 @@
+#include "editor/toolbar_icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <functional>
+
+namespace editor::icons {
+namespace {
+
+constexpr int kSide = 24;
+
+const QColor kInk(0x33, 0x26, 0x1a);
+const QColor kGrass(0x5f, 0x8f, 0x35);
+const QColor kLightGrass(0x86, 0xa8, 0x45);
+const QColor kSea(0x3b, 0x93, 0xad);
+const QColor kOcean(0x1d, 0x52, 0x7f);
+const QColor kGold(0xf6, 0xe3, 0xa1);
+const QColor kDarkGold(0x7d, 0x5a, 0x22);
+const QColor kRoad(0x9c, 0x7a, 0x4e);
+
+QIcon drawn(const std::function<void(QPainter&)>& draw)
+{
+    QPixmap pixmap(kSide, kSide);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw(painter);
+    return QIcon(pixmap);
+}
+
+QPolygonF diamond(QPointF centre, double halfWidth)
+{
+    const double halfHeight = halfWidth / 2;
+    return QPolygonF({centre + QPointF(-halfWidth, 0), centre + QPointF(0, -halfHeight),
+                      centre + QPointF(halfWidth, 0), centre + QPointF(0, halfHeight)});
+}
+
+void tile(QPainter& painter, QPointF centre, double halfWidth, const QColor& fill)
+{
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(fill);
+    painter.drawPolygon(diamond(centre, halfWidth));
+}
+
+const QPointF kCentre(kSide / 2.0, kSide / 2.0 + 2);
+
+} // namespace
+
+QIcon grid()
+{
+    return drawn([](QPainter& painter) {
+        painter.setPen(QPen(kInk, 1.2));
+        for (const QPointF offset : {QPointF(-5.5, -2.75), QPointF(5.5, -2.75), QPointF(-5.5, 2.75), QPointF(5.5, 2.75)})
+            painter.drawPolygon(diamond(kCentre + offset, 5.5));
+    });
+}
+
+QIcon terrainBrush()
+{
+    return drawn([](QPainter& painter) {
+        tile(painter, kCentre, 11, kGrass);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kLightGrass);
+        painter.drawEllipse(kCentre + QPointF(-3, -1), 3, 1.5);
+        painter.drawEllipse(kCentre + QPointF(3, 1.5), 2.5, 1.2);
+    });
+}
+
+QIcon resourceBrush()
+{
+    return drawn([](QPainter& painter) {
+        tile(painter, kCentre, 11, kGrass);
+        painter.setPen(QPen(kDarkGold, 1.2));
+        painter.setBrush(kGold);
+        painter.drawEllipse(kCentre + QPointF(0, -4), 5, 5);
+    });
+}
+
+QIcon overlayBrush()
+{
+    return drawn([](QPainter& painter) {
+        tile(painter, kCentre, 11, kGrass);
+        painter.setPen(QPen(kRoad, 2.2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(kCentre + QPointF(-6, -3), kCentre + QPointF(6, 3));
+        painter.setPen(QPen(kSea, 1.8, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(kCentre + QPointF(-5.5, 2.75), kCentre + QPointF(5.5, -2.75));
+    });
+}
+
+QIcon brushSize(int size)
+{
+    return drawn([size](QPainter& painter) {
+        const int across = 2 * size + 1;
+        const double half = 11.0 / across;
+        for (int row = 0; row < across; ++row) {
+            for (int column = 0; column < across; ++column) {
+                const double x = (column - row) * half;
+                const double y = (column + row - 2 * size) * half / 2;
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(row == size && column == size ? kLightGrass : kGrass);
+                painter.drawPolygon(diamond(kCentre + QPointF(x, y), half * 0.92));
+            }
+        }
+    });
+}
+
+QIcon generateMap()
+{
+    return drawn([](QPainter& painter) {
+        const QRectF globe(2, 2, kSide - 4, kSide - 4);
+        painter.setPen(QPen(kInk, 1));
+        painter.setBrush(kOcean);
+        painter.drawEllipse(globe);
+        QPainterPath land;
+        land.moveTo(7, 6);
+        land.cubicTo(12, 4, 14, 9, 11, 12);
+        land.cubicTo(9, 15, 6, 13, 5, 10);
+        land.closeSubpath();
+        land.moveTo(14, 14);
+        land.cubicTo(18, 12, 20, 16, 17, 19);
+        land.cubicTo(15, 20, 13, 17, 14, 14);
+        land.closeSubpath();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kGrass);
+        painter.drawPath(land);
+    });
+}
+
+} // namespace editor::icons

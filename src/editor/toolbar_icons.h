@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+
+/// The toolbar's pictures of the editor's own commands, drawn rather than loaded.
+namespace editor::icons {
+
+QIcon grid();
+QIcon terrainBrush();
+QIcon resourceBrush();
+QIcon overlayBrush();
+/// `size` 0 to 3: the brushes of 1, 3, 5 and 7 tiles across.
+QIcon brushSize(int size);
+QIcon generateMap();
+
+} // namespace editor::icons
