@@ -19,7 +19,8 @@ int main(int argc, char* argv[])
     options.setApplicationDescription(QStringLiteral("Edits the scenario and rules files of Orvelanda III."));
     options.addHelpOption();
     options.addVersionOption();
-    options.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The scenario to open."), QStringLiteral("[file]"));
+    options.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The scenario to open."),
+                                  QStringLiteral("[file]"));
     options.process(application);
 
     const base::PathResolver files(base::PathResolver::defaultUserFolder(), base::PathResolver::defaultDataFolder());

@@ -29,13 +29,41 @@
 namespace editor {
 
 enum class CMainFrame::Command {
-    New, Open, Save, SaveAs, Revert, Exit,
-    Undo, Cut, Copy, Paste,
-    Toolbar, StatusBar, Grid, GridCoordinates, FoodShieldIcons, CleanMap,
-    SelectTerrain, SelectResource, SelectOverlay, Size1, Size2, Size3, Size4, PolarIceCaps, GenerateMap, ClearMap,
-    EditRules, ClearRules, RestoreDefaultRules,
-    ScenarioProperties, Options, NoMap, UseDefaultRules,
-    About, ContextHelp,
+    New,
+    Open,
+    Save,
+    SaveAs,
+    Revert,
+    Exit,
+    Undo,
+    Cut,
+    Copy,
+    Paste,
+    Toolbar,
+    StatusBar,
+    Grid,
+    GridCoordinates,
+    FoodShieldIcons,
+    CleanMap,
+    SelectTerrain,
+    SelectResource,
+    SelectOverlay,
+    Size1,
+    Size2,
+    Size3,
+    Size4,
+    PolarIceCaps,
+    GenerateMap,
+    ClearMap,
+    EditRules,
+    ClearRules,
+    RestoreDefaultRules,
+    ScenarioProperties,
+    Options,
+    NoMap,
+    UseDefaultRules,
+    About,
+    ContextHelp,
 };
 
 namespace {
@@ -100,12 +128,22 @@ QString titleFor(const COrv3EditDoc& document)
 
 const QStringList& CMainFrame::PageNames()
 {
-    static const QStringList names = {
-        tr("Citizens"),          tr("Orvelandas"),          tr("Orvelanda Advances"), tr("Combat Experience"),
-        tr("Culture"),           tr("Difficulty Levels"),   tr("Diplomats and Spies"), tr("Eras"),
-        tr("General Settings"),  tr("Governments"),         tr("Improvements and Wonders"),
-        tr("Natural Resources"), tr("Terrain"),             tr("Units"),              tr("Worker Jobs"),
-        tr("World Sizes")};
+    static const QStringList names = {tr("Citizens"),
+                                      tr("Orvelandas"),
+                                      tr("Orvelanda Advances"),
+                                      tr("Combat Experience"),
+                                      tr("Culture"),
+                                      tr("Difficulty Levels"),
+                                      tr("Diplomats and Spies"),
+                                      tr("Eras"),
+                                      tr("General Settings"),
+                                      tr("Governments"),
+                                      tr("Improvements and Wonders"),
+                                      tr("Natural Resources"),
+                                      tr("Terrain"),
+                                      tr("Units"),
+                                      tr("Worker Jobs"),
+                                      tr("World Sizes")};
     return names;
 }
 
@@ -138,8 +176,7 @@ bool CMainFrame::Start(const QString& file)
 
 void CMainFrame::createActions()
 {
-    const auto add = [this](Command command, const QString& text, const char* prompt,
-                            const QKeySequence& keys = {}) {
+    const auto add = [this](Command command, const QString& text, const char* prompt, const QKeySequence& keys = {}) {
         auto* created = new QAction(text, this);
         if (!keys.isEmpty())
             created->setShortcut(keys);
@@ -159,8 +196,7 @@ void CMainFrame::createActions()
     on(add(Command::New, tr("&New"), "Create a new scenario\nNew", QKeySequence::New), [this] { OnFileNew(); });
     on(add(Command::Open, tr("&Open..."), "Open an existing scenario\nOpen", QKeySequence::Open),
        [this] { OnFileOpen(); });
-    on(add(Command::Save, tr("&Save"), "Save the active scenario\nSave", QKeySequence::Save),
-       [this] { OnFileSave(); });
+    on(add(Command::Save, tr("&Save"), "Save the active scenario\nSave", QKeySequence::Save), [this] { OnFileSave(); });
     on(add(Command::SaveAs, tr("Save &As..."), "Save the active scenario with a new name\nSave As"),
        [this] { OnFileSaveAs(); });
     on(add(Command::Revert, tr("Re&vert to saved"),
@@ -213,8 +249,8 @@ void CMainFrame::createActions()
     };
     const Command sizeCommands[] = {Command::Size1, Command::Size2, Command::Size3, Command::Size4};
     for (int size = 0; size < COrv3EditView::kBrushSizes; ++size) {
-        QAction* created = add(sizeCommands[size], tr(sizes[size].text), sizes[size].prompt,
-                               QKeySequence(QString::number(size + 1)));
+        QAction* created =
+            add(sizeCommands[size], tr(sizes[size].text), sizes[size].prompt, QKeySequence(QString::number(size + 1)));
         created->setCheckable(true);
         created->setIcon(icons::brushSize(size));
         on(created, [this, size] { m_view->SetBrushSize(size); });
@@ -241,10 +277,12 @@ void CMainFrame::createActions()
     on(add(Command::Options, tr("&Options..."), "Advanced options\nOptions"), [this] { OnToolsOptions(); });
     on(add(Command::NoMap, tr("No &Map"), "There is no map in this scenario\nNo Map"),
        [this] { m_document.ToggleNoMap(); });
-    on(add(Command::UseDefaultRules, tr("Use &Default Rules"), "Use the default rules for this scenario\nUse Default Rules"),
+    on(add(Command::UseDefaultRules, tr("Use &Default Rules"),
+           "Use the default rules for this scenario\nUse Default Rules"),
        [this] { OnToolsUseDefaultRules(); });
 
-    on(add(Command::About, tr("&About Orv3Edit..."), "Display program information, version number and copyright\nAbout"),
+    on(add(Command::About, tr("&About Orv3Edit..."),
+           "Display program information, version number and copyright\nAbout"),
        [this] { OnAppAbout(); });
     action(Command::About)->setIcon(look->standardIcon(QStyle::SP_MessageBoxInformation));
     on(add(Command::ContextHelp, tr("What's &This?"), "Display help for clicked on buttons, menus and windows\nHelp",
@@ -252,13 +290,12 @@ void CMainFrame::createActions()
        [] { QWhatsThis::enterWhatsThisMode(); });
     action(Command::ContextHelp)->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
 
-    for (const Command checkable : {Command::Toolbar, Command::StatusBar}) {
-        (void)checkable;
-    }
+    // Menus show check marks, not pictures.
+    for (const auto& [command, created] : m_actions)
+        created->setIconVisibleInMenu(false);
     for (const Command checkable : {Command::Grid, Command::GridCoordinates, Command::FoodShieldIcons,
-                                    Command::CleanMap, Command::PolarIceCaps, Command::NoMap,
-                                    Command::UseDefaultRules, Command::SelectTerrain, Command::SelectResource,
-                                    Command::SelectOverlay})
+                                    Command::CleanMap, Command::PolarIceCaps, Command::NoMap, Command::UseDefaultRules,
+                                    Command::SelectTerrain, Command::SelectResource, Command::SelectOverlay})
         action(checkable)->setCheckable(true);
 }
 
@@ -302,11 +339,11 @@ void CMainFrame::createMenus()
 
     QMenu* map = menuBar()->addMenu(tr("&Map"));
     QMenu* brushType = map->addMenu(tr("Select &Brush Type"));
-    brushType->addActions({action(Command::SelectTerrain), action(Command::SelectResource),
-                           action(Command::SelectOverlay)});
+    brushType->addActions(
+        {action(Command::SelectTerrain), action(Command::SelectResource), action(Command::SelectOverlay)});
     QMenu* brushSize = map->addMenu(tr("Terrain Brush &Size"));
-    brushSize->addActions({action(Command::Size1), action(Command::Size2), action(Command::Size3),
-                           action(Command::Size4)});
+    brushSize->addActions(
+        {action(Command::Size1), action(Command::Size2), action(Command::Size3), action(Command::Size4)});
     map->addSeparator();
     map->addAction(action(Command::PolarIceCaps));
     map->addSeparator();
@@ -358,9 +395,9 @@ void CMainFrame::createBars()
     tools->addSeparator();
     tools->addAction(action(Command::Grid));
     tools->addSeparator();
-    tools->addActions({action(Command::SelectTerrain), action(Command::SelectResource),
-                       action(Command::SelectOverlay), action(Command::Size1), action(Command::Size2),
-                       action(Command::Size3), action(Command::Size4), action(Command::GenerateMap)});
+    tools->addActions({action(Command::SelectTerrain), action(Command::SelectResource), action(Command::SelectOverlay),
+                       action(Command::Size1), action(Command::Size2), action(Command::Size3), action(Command::Size4),
+                       action(Command::GenerateMap)});
     tools->addSeparator();
     tools->addAction(action(Command::ScenarioProperties));
     tools->addSeparator();
@@ -512,9 +549,9 @@ void CMainFrame::showMessage(const std::string& text, Icon icon)
 
 DocumentHost::SaveAnswer CMainFrame::askSaveChanges(const std::string& title)
 {
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, tr("Orv3Edit"), tr("Save changes to %1?").arg(QString::fromStdString(title)),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const QMessageBox::StandardButton answer =
+        QMessageBox::question(this, tr("Orv3Edit"), tr("Save changes to %1?").arg(QString::fromStdString(title)),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         return SaveAnswer::Yes;
     return answer == QMessageBox::No ? SaveAnswer::No : SaveAnswer::Cancel;

@@ -33,8 +33,8 @@ QIcon drawn(const std::function<void(QPainter&)>& draw)
 QPolygonF diamond(QPointF centre, double halfWidth)
 {
     const double halfHeight = halfWidth / 2;
-    return QPolygonF({centre + QPointF(-halfWidth, 0), centre + QPointF(0, -halfHeight),
-                      centre + QPointF(halfWidth, 0), centre + QPointF(0, halfHeight)});
+    return QPolygonF({centre + QPointF(-halfWidth, 0), centre + QPointF(0, -halfHeight), centre + QPointF(halfWidth, 0),
+                      centre + QPointF(0, halfHeight)});
 }
 
 void tile(QPainter& painter, QPointF centre, double halfWidth, const QColor& fill)
@@ -52,7 +52,8 @@ QIcon grid()
 {
     return drawn([](QPainter& painter) {
         painter.setPen(QPen(kInk, 1.2));
-        for (const QPointF offset : {QPointF(-5.5, -2.75), QPointF(5.5, -2.75), QPointF(-5.5, 2.75), QPointF(5.5, 2.75)})
+        for (const QPointF offset :
+             {QPointF(-5.5, -2.75), QPointF(5.5, -2.75), QPointF(-5.5, 2.75), QPointF(5.5, 2.75)})
             painter.drawPolygon(diamond(kCentre + offset, 5.5));
     });
 }

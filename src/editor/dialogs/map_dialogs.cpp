@@ -110,8 +110,8 @@ CWorldSetupDlg::CWorldSetupDlg(CEditMap& map, const QStringList& worldSizes, QWi
     auto* form = new QFormLayout;
     form->addRow(tr("World size:"), m_worldSize);
     const core::WorldCharacteristics& world = map.characteristics;
-    const std::array<int, kSettings> selected = {selectedOf(world.climate), selectedOf(world.barbarianActivity),
-                                                 selectedOf(world.landForm), selectedOf(world.oceanCoverage),
+    const std::array<int, kSettings> selected = {selectedOf(world.climate),     selectedOf(world.barbarianActivity),
+                                                 selectedOf(world.landForm),    selectedOf(world.oceanCoverage),
                                                  selectedOf(world.temperature), selectedOf(world.age)};
     for (int index = 0; index < kSettings; ++index) {
         const SettingChoices& setting = settingChoices()[static_cast<std::size_t>(index)];

@@ -36,9 +36,9 @@ QStringList namesOf(const COrv3EditDoc& document, const char* tag)
 
 const QStringList& COrv3EditView::OverlayNames()
 {
-    static const QStringList names = {tr("River"),    tr("Goody Hut"), tr("Barbarian Camp"), tr("Fortress"),
-                                      tr("Irrigation"), tr("Mine"),    tr("Railroad"),       tr("Road"),
-                                      tr("Pollution"), tr("Player Starting Location")};
+    static const QStringList names = {
+        tr("River"), tr("Goody Hut"), tr("Barbarian Camp"), tr("Fortress"),  tr("Irrigation"),
+        tr("Mine"),  tr("Railroad"),  tr("Road"),           tr("Pollution"), tr("Player Starting Location")};
     return names;
 }
 
@@ -105,8 +105,8 @@ void COrv3EditView::SelectBrushItem(BrushKind kind, int item, const QString& nam
 void COrv3EditView::OnMapSelectTerrain()
 {
     const QStringList names = namesOf(m_document, "TERR") + SpecialTerrainNames();
-    CSelectItemDlg dialog(tr("Select Terrain Type"), tr("Select a terrain type:"), names,
-                          slot(BrushKind::Terrain).item, this);
+    CSelectItemDlg dialog(tr("Select Terrain Type"), tr("Select a terrain type:"), names, slot(BrushKind::Terrain).item,
+                          this);
     if (dialog.exec() == QDialog::Accepted && dialog.GetSelectedIndex() >= 0)
         SelectBrushItem(BrushKind::Terrain, dialog.GetSelectedIndex(), dialog.GetSelectedText());
 }
@@ -121,8 +121,8 @@ void COrv3EditView::OnMapSelectResource()
 
 void COrv3EditView::OnMapSelectOverlay()
 {
-    CSelectItemDlg dialog(tr("Select Overlay"), tr("Select an overlay:"), OverlayNames(),
-                          slot(BrushKind::Overlay).item, this);
+    CSelectItemDlg dialog(tr("Select Overlay"), tr("Select an overlay:"), OverlayNames(), slot(BrushKind::Overlay).item,
+                          this);
     if (dialog.exec() == QDialog::Accepted && dialog.GetSelectedIndex() >= 0)
         SelectBrushItem(BrushKind::Overlay, dialog.GetSelectedIndex(), dialog.GetSelectedText());
 }

@@ -65,7 +65,8 @@ void COrv3EditView::OnMapClear()
     if (!map().ResetToWorldSize())
         return ResetView();
     const int item = dialog.GetTerrain();
-    const bool knownItem = item >= kBonusGrasslandItem ? item < kTerrainItemCount : item < m_document.Rules().terrainCount();
+    const bool knownItem =
+        item >= kBonusGrasslandItem ? item < kTerrainItemCount : item < m_document.Rules().terrainCount();
     map().FillTerrain(knownItem ? item : static_cast<int>(core::TerrainType::Ocean), m_randomizeBonusGrassland);
     m_document.SetSectionModified(kMapModified, true);
     ResetView();
@@ -121,8 +122,7 @@ QString COrv3EditView::TerrainTextUnderMouse() const
     if (item >= kBonusGrasslandItem)
         return SpecialTerrainNames()[item - kBonusGrasslandItem];
     const core::RuleSet& rules = m_document.Rules();
-    return item < rules.terrainCount() ? toQString(rules.terrains[static_cast<std::size_t>(item)].name)
-                                       : QString();
+    return item < rules.terrainCount() ? toQString(rules.terrains[static_cast<std::size_t>(item)].name) : QString();
 }
 
 QString COrv3EditView::SeedText() const

@@ -168,8 +168,9 @@ void COrv3EditView::RedrawAroundTile(TilePos pos, int extra)
     const int widen = 2 * extra;
     const QPoint origin = scrollPosition();
     const int u = horizontalShift();
-    const QRect area(QPoint((pos.x - kRedrawBefore - widen) * kHalfWidth - u, (pos.y - kRedrawBefore - widen) * kHalfHeight),
-                     QPoint((pos.x + kRedrawAfter + widen) * kHalfWidth - u, (pos.y + kRedrawAfter + widen) * kHalfHeight));
+    const QRect area(
+        QPoint((pos.x - kRedrawBefore - widen) * kHalfWidth - u, (pos.y - kRedrawBefore - widen) * kHalfHeight),
+        QPoint((pos.x + kRedrawAfter + widen) * kHalfWidth - u, (pos.y + kRedrawAfter + widen) * kHalfHeight));
     viewport()->update(area.translated(-origin));
     // Across the seam of a wrapping map the same tiles are shown once more.
     if (hasMap() && map().wrapsX()) {

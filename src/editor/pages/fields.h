@@ -17,14 +17,14 @@
 namespace editor {
 
 enum class FieldKind {
-    Integer,        ///< A number within `minimum`..`maximum`.
-    Reference,      ///< An index of `section`'s records, -1 for "None".
-    Choice,         ///< An index of `choices`.
-    Check,          ///< 0 or 1.
-    Flags,          ///< One check box for each of `choices`, with its bit in `bits`.
-    RecordFlags,    ///< One check box for each record of `section`: bit i for record i.
-    Text,           ///< At most `maximum` characters.
-    Lines,          ///< At most `maximum` characters a line and `lineCount` lines, none empty.
+    Integer,     ///< A number within `minimum`..`maximum`.
+    Reference,   ///< An index of `section`'s records, -1 for "None".
+    Choice,      ///< An index of `choices`.
+    Check,       ///< 0 or 1.
+    Flags,       ///< One check box for each of `choices`, with its bit in `bits`.
+    RecordFlags, ///< One check box for each record of `section`: bit i for record i.
+    Text,        ///< At most `maximum` characters.
+    Lines,       ///< At most `maximum` characters a line and `lineCount` lines, none empty.
 };
 
 /// Access to one field of a record that the page does not know the type of.
@@ -264,6 +264,9 @@ private:
 
 /// A field of a record by its member.
 template <auto Member>
-constexpr auto at = [](auto& record) -> auto& { return record.*Member; };
+constexpr auto at = [](auto& record) -> auto&
+{
+    return record.*Member;
+};
 
 } // namespace editor

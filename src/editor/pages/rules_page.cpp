@@ -471,9 +471,9 @@ bool CRulesPage::CommitItem()
                                                        .arg(field.maximum));
             }
             if (lines.size() > field.lineCount)
-                return refuse(control->widget, tr("%1: Please enter no more than %2 lines.")
-                                                   .arg(withoutColon(field.label))
-                                                   .arg(field.lineCount));
+                return refuse(
+                    control->widget,
+                    tr("%1: Please enter no more than %2 lines.").arg(withoutColon(field.label)).arg(field.lineCount));
         }
     }
     if (m_partNeeded && !SelectPart(m_shownPart))
@@ -599,9 +599,9 @@ void CRulesPage::OnAdd()
         return;
     const std::string name = toGameText(dialog.GetName());
     if (!IsNameUnique(name)) {
-        QMessageBox::warning(this, m_table.title,
-                             tr("A %1 with that name already exists. Please enter a unique name.")
-                                 .arg(m_table.noun.toLower()));
+        QMessageBox::warning(
+            this, m_table.title,
+            tr("A %1 with that name already exists. Please enter a unique name.").arg(m_table.noun.toLower()));
         return;
     }
     m_document.SetSectionModified(kRulesModified, true);
@@ -625,9 +625,9 @@ void CRulesPage::OnRename()
         return;
     const std::string name = toGameText(dialog.GetName());
     if (!IsNameUnique(name)) {
-        QMessageBox::warning(this, m_table.title,
-                             tr("A %1 with that name already exists. Please enter a unique name.")
-                                 .arg(m_table.noun.toLower()));
+        QMessageBox::warning(
+            this, m_table.title,
+            tr("A %1 with that name already exists. Please enter a unique name.").arg(m_table.noun.toLower()));
         return;
     }
     m_document.SetSectionModified(kRulesModified, true);
@@ -691,7 +691,7 @@ bool CRulesPage::SelectPart(int part)
     const bool wasLoading = std::exchange(m_loading, true);
     m_shownPart = part;
     m_partNeeded->setValue(base::inRange(part, static_cast<int>(counts.size())) ? counts[static_cast<std::size_t>(part)]
-                                                                                  : 0);
+                                                                                : 0);
     m_loading = wasLoading;
     return true;
 }

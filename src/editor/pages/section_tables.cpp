@@ -20,7 +20,9 @@ std::vector<Field> buildingFields()
     table.group(QObject::tr("General"))
         .choice(
             QObject::tr("Category:"), {QObject::tr("Improvement"), QObject::tr("Wonder"), QObject::tr("Small Wonder")},
-            [](const Building& record) { return record.isWonder() ? 1 : record.isSmallWonder() ? 2 : 0; },
+            [](const Building& record) { return record.isWonder()        ? 1
+                                                : record.isSmallWonder() ? 2
+                                                                         : 0; },
             [](Building& record, int category) {
                 record.characterFlags.set(CharacterFlag::Wonder, category == 1);
                 record.characterFlags.set(CharacterFlag::SmallWonder, category == 2);
@@ -38,8 +40,10 @@ std::vector<Field> buildingFields()
         .reference(QObject::tr("Improvement/Wonder:"), "BLDG", at<&Building::requiredBuilding>)
         .integer(QObject::tr("Num. Req. Bldgs.:"), at<&Building::requiredBuildingCount>, 1, 25)
         .reference(QObject::tr("Government:"), "GOVT", at<&Building::requiredGovernment>)
-        .reference(QObject::tr("Resource 1:"), "GOOD", [](Building& record) -> auto& { return record.requiredGoods[0]; })
-        .reference(QObject::tr("Resource 2:"), "GOOD", [](Building& record) -> auto& { return record.requiredGoods[1]; });
+        .reference(
+            QObject::tr("Resource 1:"), "GOOD", [](Building & record) -> auto& { return record.requiredGoods[0]; })
+        .reference(
+            QObject::tr("Resource 2:"), "GOOD", [](Building & record) -> auto& { return record.requiredGoods[1]; });
     table.group(QObject::tr("Happy/Unhappy Faces"))
         .integer(QObject::tr("Unhappy:"), at<&Building::unhappy>, 0, 255)
         .integer(QObject::tr("Happy:"), at<&Building::happy>, 0, 255)
@@ -62,23 +66,25 @@ std::vector<Field> buildingFields()
         .onlyWhere([](const Building& record) { return record.isWonder(); });
     table.group(QObject::tr("Other Characteristics"))
         .flags(QObject::tr("Other Characteristics"),
-               {QObject::tr("Coastal Installation"), QObject::tr("Militaristic"), QObject::tr("Continental Mood Effects"),
-                QObject::tr("Scientific"), QObject::tr("Commercial"), QObject::tr("Expansionist"),
-                QObject::tr("Religious"), QObject::tr("Industrious")},
+               {QObject::tr("Coastal Installation"), QObject::tr("Militaristic"),
+                QObject::tr("Continental Mood Effects"), QObject::tr("Scientific"), QObject::tr("Commercial"),
+                QObject::tr("Expansionist"), QObject::tr("Religious"), QObject::tr("Industrious")},
                {0x1, 0x2, 0x10, 0x20, 0x40, 0x80, 0x100, 0x200}, at<&Building::characterFlags>);
     table.group(QObject::tr("Improvements"))
         .flags(QObject::tr("Improvements"),
-               {QObject::tr("Center of Empire"), QObject::tr("Veteran Ground Units"), QObject::tr("+50% Research Output"),
-                QObject::tr("+50% Luxury Output"), QObject::tr("+50% Tax output"), QObject::tr("Removes Pop. Pollution"),
-                QObject::tr("Reduces Bldg. Pollution"), QObject::tr("Resistant to Propaganda"),
-                QObject::tr("Reduces Corruption"), QObject::tr("Doubles City Growth Rate"),
-                QObject::tr("Increases Luxury Trade"), QObject::tr("Allows City Size Level 2"),
+               {QObject::tr("Center of Empire"),         QObject::tr("Veteran Ground Units"),
+                QObject::tr("+50% Research Output"),     QObject::tr("+50% Luxury Output"),
+                QObject::tr("+50% Tax output"),          QObject::tr("Removes Pop. Pollution"),
+                QObject::tr("Reduces Bldg. Pollution"),  QObject::tr("Resistant to Propaganda"),
+                QObject::tr("Reduces Corruption"),       QObject::tr("Doubles City Growth Rate"),
+                QObject::tr("Increases Luxury Trade"),   QObject::tr("Allows City Size Level 2"),
                 QObject::tr("Allows City Size Level 3"), QObject::tr("Replaces All Impr. with this Flag Checked"),
-                QObject::tr("Must Be Near Water"), QObject::tr("Must Be Near a River"),
-                QObject::tr("Can Explode or Meltdown"), QObject::tr("Veteran Sea Units"),
-                QObject::tr("Veteran Air Units"), QObject::tr("Capitalization"), QObject::tr("Allows Water Trade"),
-                QObject::tr("Allows Air Trade"), QObject::tr("Reduces War Weariness"),
-                QObject::tr("Increases Shields in Water"), QObject::tr("Increases Food in Water")},
+                QObject::tr("Must Be Near Water"),       QObject::tr("Must Be Near a River"),
+                QObject::tr("Can Explode or Meltdown"),  QObject::tr("Veteran Sea Units"),
+                QObject::tr("Veteran Air Units"),        QObject::tr("Capitalization"),
+                QObject::tr("Allows Water Trade"),       QObject::tr("Allows Air Trade"),
+                QObject::tr("Reduces War Weariness"),    QObject::tr("Increases Shields in Water"),
+                QObject::tr("Increases Food in Water")},
                at<&Building::improvementFlags>);
     table.group(QObject::tr("Wonders"))
         .flags(QObject::tr("Wonders"),
@@ -191,8 +197,8 @@ std::vector<Field> goodFields()
     FieldTable<Good>(fields)
         .group(QObject::tr("Resource"))
         .text(QObject::tr("Lorecodex Entry:"), at<&Good::lorecodexKey>, kKeySize)
-        .choice(QObject::tr("Type:"), {QObject::tr("Bonus Resource"), QObject::tr("Luxury Resource"),
-                                       QObject::tr("Strategic Resource")},
+        .choice(QObject::tr("Type:"),
+                {QObject::tr("Bonus Resource"), QObject::tr("Luxury Resource"), QObject::tr("Strategic Resource")},
                 at<&Good::type>)
         .integer(QObject::tr("Appearance Ratio:"), at<&Good::appearanceRatio>, 0, 300)
         .integer(QObject::tr("Disappearance Probability:"), at<&Good::disappearanceChance>, 0, 10000)
@@ -243,10 +249,13 @@ std::vector<Field> governmentFields()
     table.group(QObject::tr("Ruler Titles"))
         .integer(QObject::tr("Titles in Use:"), at<&Government::rulerTitleCount>, 0, Government::kMaxRulerTitles);
     for (int title = 0; title < Government::kMaxRulerTitles; ++title) {
-        table.text(QObject::tr("Title %1 (male):").arg(title + 1),
-                   [title](Government& record) -> auto& { return record.rulerTitles[2 * title]; }, kNameSize)
-            .text(QObject::tr("Title %1 (female):").arg(title + 1),
-                  [title](Government& record) -> auto& { return record.rulerTitles[2 * title + 1]; }, kNameSize);
+        table
+            .text(
+                QObject::tr("Title %1 (male):").arg(title + 1),
+                [title](Government & record) -> auto& { return record.rulerTitles[2 * title]; }, kNameSize)
+            .text(
+                QObject::tr("Title %1 (female):").arg(title + 1),
+                [title](Government & record) -> auto& { return record.rulerTitles[2 * title + 1]; }, kNameSize);
     }
     return fields;
 }
@@ -273,16 +282,19 @@ std::vector<Field> generalFields()
     table.group(QObject::tr("Various Unit Abilities"))
         .integer(QObject::tr("Forest Value in Shields:"), at<&GeneralRules::forestShields>, 0, 1000)
         .integer(QObject::tr("Cities Needed to Support an Army:"), at<&GeneralRules::citiesPerArmy>, 1, 1000)
-        .integer(QObject::tr("Chance to Intercept Enemy Air Missions (%):"), at<&GeneralRules::airInterceptChance>, 0, 100)
+        .integer(QObject::tr("Chance to Intercept Enemy Air Missions (%):"), at<&GeneralRules::airInterceptChance>, 0,
+                 100)
         .integer(QObject::tr("Chance to Intercept Enemy Stealth Missions (%):"),
                  at<&GeneralRules::stealthInterceptChance>, 0, 100);
     table.group(QObject::tr("City Size Levels"));
     for (int level = 0; level < kCitySizeLevelCount; ++level) {
-        table.text(QObject::tr("Level %1:").arg(level + 1),
-                   [level](GeneralRules& record) -> auto& { return record.citySizeNames[level]; }, kNameSize);
+        table.text(
+            QObject::tr("Level %1:").arg(level + 1),
+            [level](GeneralRules & record) -> auto& { return record.citySizeNames[level]; }, kNameSize);
         if (level + 1 < kCitySizeLevelCount)
-            table.integer(QObject::tr("Maximum Size of Level %1:").arg(level + 1),
-                          [level](GeneralRules& record) -> auto& { return record.citySizeLimits[level]; }, 0, 1000);
+            table.integer(
+                QObject::tr("Maximum Size of Level %1:").arg(level + 1),
+                [level](GeneralRules & record) -> auto& { return record.citySizeLimits[level]; }, 0, 1000);
     }
     table.group(QObject::tr("Culture Levels"))
         .lines(QObject::tr("Cultural Levels:"), at<&GeneralRules::borderLevelNames>, kLongNameSize, 1000)
@@ -290,8 +302,8 @@ std::vector<Field> generalFields()
     table.group(QObject::tr("Defensive Bonuses"));
     const QString levels[] = {QObject::tr("Town:"), QObject::tr("City:"), QObject::tr("Metropolis:")};
     for (int level = 0; level < kCitySizeLevelCount; ++level)
-        table.integer(levels[level], [level](GeneralRules& record) -> auto& { return record.citySizeDefence[level]; },
-                      0, 1000);
+        table.integer(
+            levels[level], [level](GeneralRules & record) -> auto& { return record.citySizeDefence[level]; }, 0, 1000);
     table.integer(QObject::tr("Fortress:"), at<&GeneralRules::fortressDefence>, 0, 1000)
         .integer(QObject::tr("River:"), at<&GeneralRules::riverDefence>, 0, 1000)
         .integer(QObject::tr("Fortifications:"), at<&GeneralRules::fortificationsDefence>, 0, 1000)
@@ -339,19 +351,38 @@ std::vector<Field> unitFields()
         .integer(QObject::tr("Transport Capacity:"), at<&UnitType::capacity>, 0, 100);
     table.group(QObject::tr("Required Resources"));
     for (int slot = 0; slot < 3; ++slot)
-        table.reference(QObject::tr("Resource %1:").arg(slot + 1), "GOOD",
-                        [slot](UnitType& record) -> auto& { return record.requiredGoods[slot]; });
+        table.reference(
+            QObject::tr("Resource %1:").arg(slot + 1),
+            "GOOD", [slot](UnitType & record) -> auto& { return record.requiredGoods[slot]; });
     table.group(QObject::tr("Abilities"))
         .flags(QObject::tr("Abilities"),
-               {QObject::tr("Wheeled"), QObject::tr("Foot Soldier"), QObject::tr("Blitz"), QObject::tr("Cruise Missile"),
-                QObject::tr("All Terrain as Roads"), QObject::tr("Radar"), QObject::tr("Amphibious"),
-                QObject::tr("Submarine"), QObject::tr("Aircraft Carrier"), QObject::tr("Draft"),
-                QObject::tr("Immobile"), QObject::tr("Sinks in Sea"), QObject::tr("Sinks in Ocean"),
-                QObject::tr("Mounted"), QObject::tr("Carries Foot Units Only"), QObject::tr("Starts Golden Age"),
-                QObject::tr("Nuclear Weapon"), QObject::tr("Hidden Nationality"), QObject::tr("Army"),
-                QObject::tr("Leader"), QObject::tr("ICBM"), QObject::tr("Stealth"), QObject::tr("Detect Invisible"),
-                QObject::tr("Tactical Missile"), QObject::tr("Carry Tactical Missiles"),
-                QObject::tr("Ranged Attack Animations"), QObject::tr("Rotate Before Attack")},
+               {QObject::tr("Wheeled"),
+                QObject::tr("Foot Soldier"),
+                QObject::tr("Blitz"),
+                QObject::tr("Cruise Missile"),
+                QObject::tr("All Terrain as Roads"),
+                QObject::tr("Radar"),
+                QObject::tr("Amphibious"),
+                QObject::tr("Submarine"),
+                QObject::tr("Aircraft Carrier"),
+                QObject::tr("Draft"),
+                QObject::tr("Immobile"),
+                QObject::tr("Sinks in Sea"),
+                QObject::tr("Sinks in Ocean"),
+                QObject::tr("Mounted"),
+                QObject::tr("Carries Foot Units Only"),
+                QObject::tr("Starts Golden Age"),
+                QObject::tr("Nuclear Weapon"),
+                QObject::tr("Hidden Nationality"),
+                QObject::tr("Army"),
+                QObject::tr("Leader"),
+                QObject::tr("ICBM"),
+                QObject::tr("Stealth"),
+                QObject::tr("Detect Invisible"),
+                QObject::tr("Tactical Missile"),
+                QObject::tr("Carry Tactical Missiles"),
+                QObject::tr("Ranged Attack Animations"),
+                QObject::tr("Rotate Before Attack")},
                at<&UnitType::abilities>);
     table.group(QObject::tr("AI Strategies"))
         .flags(QObject::tr("AI Strategies"),
@@ -364,21 +395,41 @@ std::vector<Field> unitFields()
                at<&UnitType::aiStrategies>);
     table.group(QObject::tr("Orders"))
         .flags(QObject::tr("Orders"),
-               {QObject::tr("Skip Turn"), QObject::tr("Wait"), QObject::tr("Fortify"), QObject::tr("Disband"),
-                QObject::tr("Go To"), QObject::tr("Load"), QObject::tr("Unload"), QObject::tr("Airlift"),
-                QObject::tr("Pillage"), QObject::tr("Bombard"), QObject::tr("Airdrop"), QObject::tr("Build Army"),
-                QObject::tr("Finish Improvements"), QObject::tr("Upgrade Unit"), QObject::tr("Build Colony"),
-                QObject::tr("Build City"), QObject::tr("Build Road"), QObject::tr("Build Railroad"),
-                QObject::tr("Build Fort"), QObject::tr("Build Mine"), QObject::tr("Irrigate"),
-                QObject::tr("Clear Forest"), QObject::tr("Clear Jungle"), QObject::tr("Plant Forest"),
-                QObject::tr("Clear Pollution"), QObject::tr("Automate"), QObject::tr("Join City")},
+               {QObject::tr("Skip Turn"),
+                QObject::tr("Wait"),
+                QObject::tr("Fortify"),
+                QObject::tr("Disband"),
+                QObject::tr("Go To"),
+                QObject::tr("Load"),
+                QObject::tr("Unload"),
+                QObject::tr("Airlift"),
+                QObject::tr("Pillage"),
+                QObject::tr("Bombard"),
+                QObject::tr("Airdrop"),
+                QObject::tr("Build Army"),
+                QObject::tr("Finish Improvements"),
+                QObject::tr("Upgrade Unit"),
+                QObject::tr("Build Colony"),
+                QObject::tr("Build City"),
+                QObject::tr("Build Road"),
+                QObject::tr("Build Railroad"),
+                QObject::tr("Build Fort"),
+                QObject::tr("Build Mine"),
+                QObject::tr("Irrigate"),
+                QObject::tr("Clear Forest"),
+                QObject::tr("Clear Jungle"),
+                QObject::tr("Plant Forest"),
+                QObject::tr("Clear Pollution"),
+                QObject::tr("Automate"),
+                QObject::tr("Join City")},
                at<&UnitType::orders>);
     table.group(QObject::tr("Air Missions"))
         .flags(QObject::tr("Air Missions"),
                {QObject::tr("Bombing"), QObject::tr("Recon"), QObject::tr("Interception"), QObject::tr("Re-base"),
                 QObject::tr("Precision Bombing")},
                at<&UnitType::airMissions>);
-    table.group(QObject::tr("Available To")).recordFlags(QObject::tr("Available To"), "RACE", at<&UnitType::availableTo>);
+    table.group(QObject::tr("Available To"))
+        .recordFlags(QObject::tr("Available To"), "RACE", at<&UnitType::availableTo>);
     return fields;
 }
 
@@ -398,8 +449,8 @@ std::vector<Field> raceFields()
         .check(QObject::tr("Plural"), at<&Race::plural>);
     table.group(QObject::tr("Character"))
         .choice(QObject::tr("Culture Group:"),
-                {QObject::tr("American"), QObject::tr("European"), QObject::tr("Mediterranean"), QObject::tr("Mid East"),
-                 QObject::tr("Asian")},
+                {QObject::tr("American"), QObject::tr("European"), QObject::tr("Mediterranean"),
+                 QObject::tr("Mid East"), QObject::tr("Asian")},
                 at<&Race::cultureGroup>)
         .integer(QObject::tr("Aggression:"), at<&Race::aggression>, Race::kMinAggression, Race::kMaxAggression)
         .reference(QObject::tr("Favorite Government:"), "GOVT", at<&Race::favouriteGovernment>)
@@ -408,8 +459,9 @@ std::vector<Field> raceFields()
         .integer(QObject::tr("Unique Color:"), at<&Race::uniqueColour>, 0, 31);
     table.group(QObject::tr("Free Advances"));
     for (int slot = 0; slot < Race::kFreeTechCount; ++slot)
-        table.reference(QObject::tr("Advance %1:").arg(slot + 1), "TECH",
-                        [slot](Race& record) -> auto& { return record.freeTechs[slot]; });
+        table.reference(
+            QObject::tr("Advance %1:").arg(slot + 1),
+            "TECH", [slot](Race & record) -> auto& { return record.freeTechs[slot]; });
     table.group(QObject::tr("Traits"))
         .flags(QObject::tr("Traits"),
                {QObject::tr("Militaristic"), QObject::tr("Commercial"), QObject::tr("Expansionist"),
@@ -421,11 +473,21 @@ std::vector<Field> raceFields()
                 QObject::tr("Emphasize Trade"), QObject::tr("Manage Production"), QObject::tr("No Wonders"),
                 QObject::tr("No Small Wonders")},
                at<&Race::governorFlags>);
-    const QStringList preferences = {
-        QObject::tr("Offensive Land Units"), QObject::tr("Defensive Land Units"), QObject::tr("Artillery Land Units"),
-        QObject::tr("Settlers"), QObject::tr("Workers"), QObject::tr("Naval Units"), QObject::tr("Air Units"),
-        QObject::tr("Growth"), QObject::tr("Production"), QObject::tr("Happiness"), QObject::tr("Science"),
-        QObject::tr("Wealth"), QObject::tr("Trade"), QObject::tr("Explore"), QObject::tr("Culture")};
+    const QStringList preferences = {QObject::tr("Offensive Land Units"),
+                                     QObject::tr("Defensive Land Units"),
+                                     QObject::tr("Artillery Land Units"),
+                                     QObject::tr("Settlers"),
+                                     QObject::tr("Workers"),
+                                     QObject::tr("Naval Units"),
+                                     QObject::tr("Air Units"),
+                                     QObject::tr("Growth"),
+                                     QObject::tr("Production"),
+                                     QObject::tr("Happiness"),
+                                     QObject::tr("Science"),
+                                     QObject::tr("Wealth"),
+                                     QObject::tr("Trade"),
+                                     QObject::tr("Explore"),
+                                     QObject::tr("Culture")};
     table.group(QObject::tr("Build Never")).flags(QObject::tr("Build Never"), preferences, at<&Race::buildNever>);
     table.group(QObject::tr("Build Often")).flags(QObject::tr("Build Often"), preferences, at<&Race::buildOften>);
     table.group(QObject::tr("Names"))
@@ -433,10 +495,13 @@ std::vector<Field> raceFields()
         .lines(QObject::tr("Great Leaders:"), at<&Race::greatLeaders>, kNameSize, 1000);
     table.group(QObject::tr("Animations"));
     for (int era = 0; era < kEraCount; ++era) {
-        table.text(QObject::tr("Forward, Era %1:").arg(era + 1),
-                   [era](Race& record) -> auto& { return record.forwardAnimations[era]; }, kPathSize)
-            .text(QObject::tr("Reverse, Era %1:").arg(era + 1),
-                  [era](Race& record) -> auto& { return record.reverseAnimations[era]; }, kPathSize);
+        table
+            .text(
+                QObject::tr("Forward, Era %1:").arg(era + 1),
+                [era](Race & record) -> auto& { return record.forwardAnimations[era]; }, kPathSize)
+            .text(
+                QObject::tr("Reverse, Era %1:").arg(era + 1),
+                [era](Race & record) -> auto& { return record.reverseAnimations[era]; }, kPathSize);
     }
     return fields;
 }
@@ -454,8 +519,9 @@ std::vector<Field> techFields()
         .integer(QObject::tr("Chart Y:"), at<&Tech::y>, -5000, 5000);
     table.group(QObject::tr("Prerequisites"));
     for (int slot = 0; slot < 4; ++slot)
-        table.reference(QObject::tr("Prerequisite %1:").arg(slot + 1), "TECH",
-                        [slot](Tech& record) -> auto& { return record.prerequisites[slot]; });
+        table.reference(
+            QObject::tr("Prerequisite %1:").arg(slot + 1),
+            "TECH", [slot](Tech & record) -> auto& { return record.prerequisites[slot]; });
     table.group(QObject::tr("Effects"))
         .flags(QObject::tr("Effects"),
                {QObject::tr("Enables Diplomats"), QObject::tr("Irrigation Without Fresh Water"),
@@ -480,8 +546,10 @@ std::vector<Field> workerJobFields()
         .text(QObject::tr("Order:"), at<&WorkerJob::order>, kNameSize)
         .integer(QObject::tr("Turns to Complete:"), at<&WorkerJob::turns>, 1, 1000)
         .reference(QObject::tr("Prerequisite:"), "TECH", at<&WorkerJob::requiredTech>)
-        .reference(QObject::tr("Resource 1:"), "GOOD", [](WorkerJob& record) -> auto& { return record.requiredGoods[0]; })
-        .reference(QObject::tr("Resource 2:"), "GOOD", [](WorkerJob& record) -> auto& { return record.requiredGoods[1]; });
+        .reference(
+            QObject::tr("Resource 1:"), "GOOD", [](WorkerJob & record) -> auto& { return record.requiredGoods[0]; })
+        .reference(
+            QObject::tr("Resource 2:"), "GOOD", [](WorkerJob & record) -> auto& { return record.requiredGoods[1]; });
     return fields;
 }
 
@@ -504,7 +572,8 @@ std::vector<Field> terrainFields()
                    {QObject::tr("(base terrain)")});
     table.group(QObject::tr("Permitted Resources"))
         .recordFlags(
-            QObject::tr("Permitted Resources"), "GOOD", [](const Terrain& record, int good) { return record.permits(good); },
+            QObject::tr("Permitted Resources"), "GOOD",
+            [](const Terrain& record, int good) { return record.permits(good); },
             [](Terrain& record, int good, bool on) {
                 if (good >= record.permittedGoodsBits) {
                     // Growing the bit set clears it, so the bits that were set go back in.
@@ -545,15 +614,20 @@ const std::vector<PageTable>& pageTables()
     static const std::vector<PageTable> tables = [] {
         std::vector<PageTable> pages;
         pages.push_back(page("RULE", 8, {}, {}, generalFields()));
-        pages.push_back(page("BLDG", 10, QObject::tr("Improvement or Wonder:"), QObject::tr("Building"), buildingFields()));
+        pages.push_back(
+            page("BLDG", 10, QObject::tr("Improvement or Wonder:"), QObject::tr("Building"), buildingFields()));
         pages.push_back(page("CTZN", 0, QObject::tr("Citizens:"), QObject::tr("Citizen"), citizenFields()));
-        pages.push_back(page("CULT", 4, QObject::tr("Culture Level:"), QObject::tr("Culture Level"), cultureFields(), true));
-        pages.push_back(page("DIFF", 5, QObject::tr("Difficulty Level:"), QObject::tr("Difficulty Level"), difficultyFields()));
+        pages.push_back(
+            page("CULT", 4, QObject::tr("Culture Level:"), QObject::tr("Culture Level"), cultureFields(), true));
+        pages.push_back(
+            page("DIFF", 5, QObject::tr("Difficulty Level:"), QObject::tr("Difficulty Level"), difficultyFields()));
         pages.push_back(page("ERAS", 7, QObject::tr("Era:"), QObject::tr("Era"), eraFields()));
         pages.push_back(page("ESPN", 6, QObject::tr("Mission:"), QObject::tr("Mission"), espionageFields()));
-        pages.push_back(page("EXPR", 3, QObject::tr("Experience Level:"), QObject::tr("Experience Level"), experienceFields()));
+        pages.push_back(
+            page("EXPR", 3, QObject::tr("Experience Level:"), QObject::tr("Experience Level"), experienceFields()));
         pages.push_back(page("GOOD", 11, QObject::tr("Resource:"), QObject::tr("Resource"), goodFields()));
-        pages.push_back(page("GOVT", 9, QObject::tr("Government:"), QObject::tr("Government"), governmentFields(), true));
+        pages.push_back(
+            page("GOVT", 9, QObject::tr("Government:"), QObject::tr("Government"), governmentFields(), true));
         pages.push_back(page("RACE", 1, QObject::tr("Orvelanda:"), QObject::tr("Orvelanda"), raceFields()));
         pages.push_back(page("TECH", 2, QObject::tr("Advance:"), QObject::tr("Advance"), techFields()));
         pages.push_back(page("TFRM", 14, QObject::tr("Worker Job:"), QObject::tr("Worker Job"), workerJobFields()));
