@@ -1,0 +1,183 @@
+// The negotiation screen: its three backgrounds, the arrows, the icons of the kinds of item and the advice box.
+#include "assets/ui/buttons.h"
+#include "assets/ui/panels.h"
+#include "assets/ui/sheet.h"
+#include "screens/negotiation/negotiation_layout.h"
+
+namespace {
+
+using namespace ui;
+namespace layout = screens::negotiation_layout;
+
+/// The icon of each kind of item, in the order of the panels.
+constexpr std::array<std::string_view, 11> kCategoryEmblems{
+    "scroll-quill", "crossed-swords", "barrier",   "treasure-map", "conversation", "ore",
+    "gem-pendant",  "two-coins",      "open-book", "castle",       "wheelbarrow",
+};
+
+enum class Scene { Talk, Consider, Counter };
+
+Box boxOf(const base::Rect& rect)
+{
+    return Box::at(static_cast<float>(rect.left), static_cast<float>(rect.top), static_cast<float>(rect.width()),
+                   static_cast<float>(rect.height()));
+}
+
+/// The arch in which the other leader sits, with curtains either side.
+void throne(Drawing& drawing)
+{
+    const Box head = boxOf(base::Rect::at(layout::kHead, layout::kHeadSize));
+    const Box alcove = head.inset(-14);
+    for (const float side : {-1.0F, 1.0F}) {
+        const float x = side < 0 ? alcove.left - 70 : alcove.right;
+        const Box curtain{x, 24, x + 70, 318};
+        drawing.shadow(rounded(curtain, 6), kBlack.faded(0.5F), 4, {0, 3});
+        drawing.fill(rounded(curtain, 6),
+                     rightward({kRed.dark, kRed.light, kRed.dark, kRed.light.darker(0.2F), kRed.dark}));
+        drawing.mottle(rounded(curtain, 6), 0.4F);
+        drawing.fill(rectangle({curtain.left, curtain.top, curtain.right, curtain.top + 14}), sheen());
+    }
+    drawing.shadow(rounded(alcove, 12), kBlack.faded(0.6F), 5, {0, 3});
+    drawing.fill(rounded(alcove, 12), downward({kSlate.light.lighter(0.25F), kSlate.dark}));
+    drawing.fill(rounded(head, 8), outward({kParchment.light.faded(0.5F), kSlate.middle().faded(0)}, 0.8F));
+    frame(drawing, alcove, {.width = 6, .radius = 12});
+    rivet(drawing, {alcove.centre().x, alcove.top + 2}, 5);
+}
+
+/// The writing desk under the head, where the leader's words and the replies are written.
+void desk(Drawing& drawing, Scene scene)
+{
+    const Box sheet{290, 322, 742, scene == Scene::Talk ? 566.0F : 708.0F};
+    parchmentPanel(drawing, sheet, {.width = 5, .radius = 10});
+    cornerScrolls(drawing, sheet.inset(10), 36, kSepia.faded(0.6F));
+    if (scene == Scene::Talk)
+        divider(drawing, {sheet.centre().x, 420}, 300, kSepia.faded(0.6F));
+}
+
+/// The table of the proposal, with its two columns and their scrolling arrows' wells.
+void dealTable(Drawing& drawing)
+{
+    const Box table = boxOf(layout::kTable).inset(-8);
+    const Box framed{table.left, 436, table.right, 580};
+    field(drawing, framed);
+    drawing.fill(
+        rectangle({layout::kTableMiddle - 0.5F, framed.top + 26, layout::kTableMiddle + 0.5F, framed.bottom - 24}),
+        kSepia.faded(0.35F));
+    drawing.fill(rectangle({framed.left + 6, framed.top + 22, framed.right - 6, framed.top + 23}), kSepia.faded(0.5F));
+    for (const layout::Spot spot : {layout::Spot::TableLeftUp, layout::Spot::TableRightUp})
+        well(drawing, boxOf(base::Rect::at(layout::spot(spot).topLeft(), {26, 48})).inset(-2), 5);
+}
+
+/// The two lists of what each side could give.
+void sidePanels(Drawing& drawing)
+{
+    for (const bool right : {false, true}) {
+        const Box panel = boxOf(right ? layout::kRightPanel : layout::kLeftPanel);
+        parchmentPanel(drawing, panel.inset(-10), {.width = 4, .radius = 8});
+        const layout::Spot up = right ? layout::Spot::RightPanelUp : layout::Spot::LeftPanelUp;
+        well(drawing, boxOf(base::Rect::at(layout::spot(up).topLeft(), {26, 48})).inset(-3), 5);
+    }
+}
+
+/// The three buttons under the table; the screen writes their names.
+void tableButtons(Drawing& drawing)
+{
+    for (const layout::Spot spot : {layout::Spot::ClearTable, layout::Spot::ProposalTab, layout::Spot::AgreementsTab})
+        button(drawing, boxOf(layout::spot(spot)).inset(1.5F), Look::Normal, {kIvory, 5, kGold});
+}
+
+/// The advisor's niche in the top right corner, over which the screen draws the portrait and the advice box.
+void advisorCorner(Drawing& drawing)
+{
+    const Box niche{836, -10, 1016, 104};
+    drawing.shadow(rounded(niche, 10), kBlack.faded(0.5F), 3, {0, 2});
+    drawing.fill(rounded(niche, 10), downward({kBlue.light, kBlue.dark}));
+    frame(drawing, niche, {.width = 4, .radius = 10});
+}
+
+void paintScene(Drawing& drawing, Scene scene)
+{
+    slateBackdrop(drawing);
+    throne(drawing);
+    desk(drawing, scene);
+    advisorCorner(drawing);
+    if (scene != Scene::Talk)
+        dealTable(drawing);
+    if (scene == Scene::Counter) {
+        sidePanels(drawing);
+        tableButtons(drawing);
+    }
+    // Emblems of diplomacy either side of the desk's foot.
+    for (const float x : {170.0F, 866.0F})
+        relief(drawing,
+               Emblem(scene == Scene::Talk ? "shaking-hands" : "scroll-quill",
+                      Box::around({x, scene == Scene::Talk ? 520.0F : 700.0F}, 64)),
+               kBronze);
+}
+
+void makeBackgrounds(const kit::Workshop& workshop)
+{
+    for (const auto& [file, scene] :
+         {std::pair{layout::kTalkFile, Scene::Talk}, std::pair{layout::kConsiderFile, Scene::Consider},
+          std::pair{layout::kCounterFile, Scene::Counter}})
+        writePicture(workshop, file, layout::kScreen, [scene](Drawing& drawing) { paintScene(drawing, scene); });
+}
+
+void makeArrows(const kit::Workshop& workshop)
+{
+    for (const auto& [file, direction] :
+         {std::pair{layout::kUpArrowFile, Direction::Up}, std::pair{layout::kDownArrowFile, Direction::Down}}) {
+        writePicture(
+            workshop, file, layout::kArrowSize,
+            [direction](Drawing& drawing) { arrowButton(drawing, drawing.bounds().inset(1), Look::Normal, direction); },
+            kSlate.middle());
+    }
+}
+
+void makeIcons(const kit::Workshop& workshop)
+{
+    Sheet sheet;
+    sheet.include(base::Rect::at({}, layout::kIconSheetSize));
+    const auto icon = [](Drawing& drawing, int index, bool large) {
+        const Box box = drawing.bounds().inset(0.5F);
+        drawing.fill(rounded(box, large ? 6 : 4), downward({kIvory.light, kParchment.dark}));
+        drawing.stroke(rounded(box.inset(0.5F), large ? 6 : 4), kSepia, 1);
+        drawing.fill(Emblem(kCategoryEmblems[static_cast<std::size_t>(index)], box.square(0.78F)), kInk);
+    };
+    sheet.paint(layout::kLargeIcons, [&](Drawing& drawing, int index) { icon(drawing, index, true); });
+    sheet.paint(layout::kSmallIcons, [&](Drawing& drawing, int index) { icon(drawing, index, false); });
+    sheet.write(workshop, layout::kLargeIcons.file);
+}
+
+void makeDeals(const kit::Workshop& workshop)
+{
+    writePicture(
+        workshop, layout::kDealsFile, layout::kDealsSize,
+        [](Drawing& drawing) { relief(drawing, Emblem("shaking-hands", drawing.bounds().square(0.9F)), kBronze); },
+        kSlate.middle());
+}
+
+void makeAdviceBox(const kit::Workshop& workshop)
+{
+    writePicture(
+        workshop, layout::kAdviceBoxFile, layout::kAdviceBoxSize,
+        [](Drawing& drawing) {
+            drawing.fill(rounded(drawing.bounds().inset(1), 7), downward({kWhite, kIvory.light, kParchment.light}));
+            frame(drawing, drawing.bounds(), {.width = 4, .radius = 8});
+        },
+        kSlate.middle());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return kit::runFamily(argc, argv, "Makes the negotiation screen.",
+                          {
+                              {"backgrounds", makeBackgrounds},
+                              {"arrows", makeArrows},
+                              {"icons", makeIcons},
+                              {"deals", makeDeals},
+                              {"advice box", makeAdviceBox},
+                          });
+}
