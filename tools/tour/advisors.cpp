@@ -17,6 +17,7 @@ protected:
         };
         for (const Page& page : {Page{Key::F1, "DOMESTIC_ADVISOR", "domestic"},
                                  {Key::F2, "TRADE_ADVISOR", "trade"},
+                                 {Key::F4, "FOREIGN_ADVISOR", "foreign"},
                                  {Key::F5, "CULTURE_ADVISOR", "culture"},
                                  {Key::F6, "SCIENCE_ADVISOR", "science"}}) {
             driver.press(page.key);
@@ -56,6 +57,19 @@ TEST_F(AdvisorsTour, AmongSixteenNations)
 {
     startSavedGame(crowdedGame(paths));
     shootPages("crowded");
+
+    // The lines of the foreign advisor join the leaders whose portraits are selected.
+    driver.press(Key::F4);
+    driver.waitFor("FOREIGN_ADVISOR");
+    driver.click({420, 156});
+    for (const base::Point portrait : {base::Point{242, 230}, {585, 230}, {164, 407}, {668, 407}}) {
+        driver.backend().keyDown(Key::Shift);
+        driver.click(portrait);
+        driver.backend().keyUp(Key::Shift);
+    }
+    shoot("advisor_foreign_crowded_treaties");
+    driver.click({860, 300});
+    shoot("advisor_foreign_crowded_trade");
 }
 
 } // namespace

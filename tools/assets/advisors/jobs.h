@@ -12,5 +12,6 @@ void makeTradePage(const kit::Workshop& workshop);
 void makeCulturePage(const kit::Workshop& workshop);
 void makeWondersWindow(const kit::Workshop& workshop);
 void makeSciencePages(const kit::Workshop& workshop);
+void makeForeignPage(const kit::Workshop& workshop);
 
 } // namespace advisors

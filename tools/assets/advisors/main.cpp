@@ -12,6 +12,7 @@ int main(int argc, char** argv)
                               {"culture", makeCulturePage},
                               {"wonders", makeWondersWindow},
                               {"science", makeSciencePages},
+                              {"foreign", makeForeignPage},
                               {"plain", makePlainPage},
                           });
 }

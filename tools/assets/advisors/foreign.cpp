@@ -1,0 +1,110 @@
+// The foreign advisor's page: a ring of portraits, and the pictures that it puts on them.
+#include "assets/advisors/backdrop.h"
+#include "assets/advisors/jobs.h"
+#include "assets/kit/palette.h"
+#include "assets/kit/player_colours.h"
+#include "assets/ui/panels.h"
+#include "assets/ui/sheet.h"
+#include "interface/ports/screens.h"
+#include "screens/advisors/advisor_sheets.h"
+#include "screens/advisors/foreign_relations.h"
+
+namespace advisors {
+namespace {
+
+using namespace ui;
+using namespace screens::foreign;
+
+constexpr std::string_view kMysteryFile = "Art\\Advisors\\foreignMYSTERY.pcx";
+constexpr std::string_view kHighlightFile = "Art\\Advisors\\leader_highlight.pcx";
+constexpr base::Size kHighlightSheet{255, 128};
+constexpr base::Rect kHoverCell = base::Rect::at(1, 1, 126, 126);
+constexpr base::Rect kSelectionCell = base::Rect::at(128, 1, 126, 126);
+constexpr float kFrameWidth = 6;
+constexpr Box kLegend{733, 288, 961, 529};
+
+Box portraitBox(int slot)
+{
+    return Box::at(kPortraitCorners[slot].x, kPortraitCorners[slot].y, kPortraitSide, kPortraitSide);
+}
+
+Box captionBox(int slot)
+{
+    const Box portrait = portraitBox(slot);
+    const float top = slot == kSlots - 1 ? portrait.top - 49 : portrait.bottom + 13;
+    return {portrait.left - 4, top, portrait.right + 4, top + 46};
+}
+
+void paintForeign(Drawing& drawing)
+{
+    advisorBackdrop(drawing, kForeign);
+    // The ring through the portraits' middles, and a rose at its heart.
+    const base::Point top = portraitCentre(0);
+    const base::Point bottom = portraitCentre(kSlots - 1);
+    const base::Point left = portraitCentre(3);
+    const base::Point right = portraitCentre(4);
+    const Box ring{static_cast<float>(left.x), static_cast<float>(top.y), static_cast<float>(right.x),
+                   static_cast<float>(bottom.y)};
+    drawing.stroke(ellipse(ring), kSepia.faded(0.35F), 10);
+    drawing.stroke(ellipse(ring.inset(9)), kSepia.faded(0.25F), 1.5F);
+    drawing.stroke(ellipse(ring.inset(-9)), kSepia.faded(0.25F), 1.5F);
+    compassRose(drawing, ring.centre(), 70, kSepia.faded(0.4F));
+
+    for (int slot = 0; slot < kSlots; ++slot) {
+        field(drawing, captionBox(slot));
+        pictureFrame(drawing, portraitBox(slot));
+    }
+    drawing.shadow(rounded(kLegend, 8), kBlack.faded(0.5F), 3, {0, 2});
+    frame(drawing, kLegend.inset(-3), {.width = 4, .radius = 8});
+}
+
+void paintMystery(Drawing& drawing)
+{
+    const Box box = drawing.bounds();
+    drawing.fill(rectangle(box), downward({kSlate.light, kSlate.dark}));
+    drawing.fill(ellipse(Box::around({box.centre().x, 48}, 46, 54)), kSlate.light.lighter(0.25F));
+    drawing.fill(ellipse(Box{12, 84, box.right - 12, box.bottom + 40}), kSlate.light.lighter(0.15F));
+    drawing.fill(Emblem("uncertainty", Box::around({box.centre().x, 50}, 46)), kGold.light.faded(0.85F));
+}
+
+/// A frame of the player's colour, lit from above: palette entries that the game fills with the player's shades.
+kit::Indices selectionFrame()
+{
+    const base::Size size = kSelectionCell.size();
+    return kit::Indices::from(size, [&](int x, int y) {
+        const float fromEdge = static_cast<float>(std::min({x, y, size.width - 1 - x, size.height - 1 - y}));
+        if (fromEdge >= kFrameWidth)
+            return kit::kClearIndex;
+        const float bevel = fromEdge < 1.5F ? 0.35F : fromEdge > kFrameWidth - 1.5F ? 0.6F : 1.1F;
+        return kit::playerShadeIndex(bevel * (1.15F - 0.5F * static_cast<float>(y) / size.height));
+    });
+}
+
+void writeHighlights(const kit::Workshop& workshop)
+{
+    Sheet sheet;
+    sheet.include(base::Rect::at({}, kHighlightSheet));
+    sheet.paint(kHoverCell, [](Drawing& drawing) {
+        const Box box = drawing.bounds();
+        drawing.stroke(rounded(box.inset(3), 6), kBrightGold.light.faded(0.9F), 5);
+        drawing.stroke(rounded(box.inset(0.5F), 7), kGold.dark, 1.5F);
+    });
+    base::IndexedImage picture =
+        kit::quantised(kit::hardened(sheet.image(), kit::rgb(kGold.dark.rgb)), kit::Dither::None, kit::kUnitColours);
+    kit::applyPlayerColour(picture.palette, kit::playerColour(1));
+    kit::Indices indices = kit::indicesOf(picture);
+    indices.paste(selectionFrame(), kSelectionCell.topLeft());
+    workshop.writePcx(kHighlightFile, kit::withPalette(indices, picture.palette));
+}
+
+} // namespace
+
+void makeForeignPage(const kit::Workshop& workshop)
+{
+    writePicture(workshop, screens::kAdvisorBackgroundFiles[static_cast<int>(interface::Advisor::Foreign)], kScreen,
+                 paintForeign);
+    writePicture(workshop, kMysteryFile, {kPortraitSide, kPortraitSide}, paintMystery);
+    writeHighlights(workshop);
+}
+
+} // namespace advisors
