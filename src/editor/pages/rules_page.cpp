@@ -123,6 +123,11 @@ CRulesPage::CRulesPage(COrv3EditDoc& document, const PageTable& table, QWidget* 
 
 CRulesPage::~CRulesPage() = default;
 
+bool CRulesPage::hasDependentFields() const
+{
+    return std::ranges::any_of(m_table.fields, [](const Field& field) { return field.applies != nullptr; });
+}
+
 bool CRulesPage::isSingleRecord() const
 {
     return m_table.itemLabel.isEmpty();
@@ -194,6 +199,12 @@ void CRulesPage::buildControls()
             auto* combo = new QComboBox(m_main);
             combo->setMaxVisibleItems(24);
             connect(combo, &QComboBox::currentIndexChanged, this, changed);
+            // A choice on which other fields depend, such as a building's category, applies at once.
+            if (field.kind == FieldKind::Choice && hasDependentFields())
+                connect(combo, &QComboBox::activated, this, [this] {
+                    if (!m_loading && m_current >= 0)
+                        CommitItem();
+                });
             widget = combo;
             break;
         }
@@ -232,6 +243,8 @@ void CRulesPage::buildControls()
         layout->addWidget(buildSpaceshipParts());
     }
     grid->setRowStretch(grid->rowCount(), 1);
+    for (int column = 0; column < kColumns; ++column)
+        grid->setColumnStretch(column, 1);
 }
 
 QWidget* CRulesPage::buildSpaceshipParts()
@@ -353,6 +366,25 @@ void CRulesPage::FillComboBoxes()
         }
     }
     m_loading = wasLoading;
+}
+
+bool CRulesPage::ShowItem(int index)
+{
+    if (!m_items || index == m_current)
+        return true;
+    if (!SelectItem(index))
+        return false;
+    m_items->setCurrentIndex(index);
+    return true;
+}
+
+QWidget* CRulesPage::ControlOf(const QString& label) const
+{
+    for (const std::unique_ptr<Control>& control : m_controls) {
+        if (control->field->label == label)
+            return control->widget;
+    }
+    return nullptr;
 }
 
 bool CRulesPage::SelectItem(int index)

@@ -28,6 +28,11 @@ public:
     void OnSetActive();
     /// Stores the controls into the current record. False, with a message, when a value is refused.
     bool OnKillActive();
+    /// Commits the current record and shows another, as choosing it from the list does.
+    bool ShowItem(int index);
+    int CurrentItem() const { return m_current; }
+    /// The control of the field with that label; none when the page has no such field.
+    QWidget* ControlOf(const QString& label) const;
 
 private:
     struct Control;
@@ -54,6 +59,7 @@ private:
     bool IsNameUnique(const std::string& name) const;
     QStringList namesOf(core::Tag section) const;
     bool isSingleRecord() const;
+    bool hasDependentFields() const;
     bool refuse(QWidget* control, const QString& text);
 
     COrv3EditDoc& m_document;

@@ -44,7 +44,7 @@ CPropSheetRules::CPropSheetRules(COrv3EditDoc& document, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
     layout->addWidget(buttons);
-    resize(1280, 860);
+    resize(1500, 940);
     SetStartPage(0);
 }
 

@@ -1,0 +1,282 @@
+// The editor's windows driven as a user would: a world generated and painted with every brush, a unit and a wonder
+// changed, the scenario saved, and the game's loader finding every change.
+
+#include "base/path_resolver.h"
+#include "core/scenario/scenario.h"
+#include "editor/main_frame.h"
+#include "editor/map/map_view.h"
+#include "editor/pages/rules_page.h"
+#include "editor/pages/rules_sheet.h"
+#include "tests/support/temp_folder.h"
+
+#include "base/files.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace editor {
+namespace {
+
+using core::TerrainType;
+using core::TilePos;
+
+constexpr int kUnitsPage = 13;
+constexpr int kImprovementsPage = 10;
+
+/// Answers the next message box with a button, and remembers its text.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(QMessageBox::StandardButton button)
+    {
+        QTimer::singleShot(0, [this, button] { answer(button); });
+    }
+
+    QString text;
+
+private:
+    void answer(QMessageBox::StandardButton button)
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, [this, button] { answer(button); });
+            return;
+        }
+        text = box->text();
+        box->button(button) ? box->button(button)->click() : box->done(button);
+    }
+};
+
+class ScenarioEditingTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "editor_windows_tests";
+        static char* argv[] = {name, nullptr};
+        QStandardPaths::setTestModeEnabled(true);
+        application = std::make_unique<QApplication>(argc, argv);
+        QApplication::setOrganizationName(QStringLiteral("KORVETH-tests"));
+    }
+    /// Before the statics that Qt leaves go away.
+    static void TearDownTestSuite() { application.reset(); }
+
+    static inline std::unique_ptr<QApplication> application;
+
+    ScenarioEditingTest()
+    {
+        frame.resize(1280, 900);
+        frame.show();
+        EXPECT_TRUE(frame.Start({}));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    }
+
+    COrv3EditDoc& document() { return frame.Document(); }
+    CEditMap& map() { return document().Map(); }
+    COrv3EditView& view() { return frame.View(); }
+
+    /// The viewport point at the centre of a tile, or at a corner between tiles; scrolls it into view first.
+    QPoint pointOf(TilePos pos)
+    {
+        const int u = map().wrapsX() ? 0 : 64;
+        const QPoint logical(64 * pos.x - u + 64, 32 * pos.y + 32);
+        view().horizontalScrollBar()->setValue(std::max(0, logical.x() - 300));
+        view().verticalScrollBar()->setValue(std::max(0, logical.y() - 300));
+        return logical - QPoint(view().horizontalScrollBar()->value(), view().verticalScrollBar()->value());
+    }
+
+    void click(TilePos pos, QPoint nudge = {})
+    {
+        const QPoint at = pointOf(pos) + nudge;
+        QTest::mousePress(view().viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view().viewport(), Qt::LeftButton, {}, at);
+    }
+
+    /// A land tile whose neighbours within two steps are all land and bare.
+    TilePos inlandTile()
+    {
+        for (int index = 0; index < map().tileCount(); ++index) {
+            const TilePos pos = map().positionOf(index);
+            const bool inland = !map().spiral(pos, core::kNeighbourhood).any([&](TilePos near) {
+                const core::Tile& tile = map().tileAt(near);
+                return tile.isWater() || tile.isHillsOrMountains() || tile.hasResource() || tile.isStartingLocation() ||
+                       tile.hasRiver() || tile.hasGoodyHut() || tile.hasBarbarianCamp();
+            });
+            if (inland && pos.y > 8 && pos.x > 8)
+                return pos;
+        }
+        ADD_FAILURE() << "no inland tile";
+        return {};
+    }
+
+    TilePos openSea()
+    {
+        for (int index = 0; index < map().tileCount(); ++index) {
+            const TilePos pos = map().positionOf(index);
+            if (pos.y > 8 && pos.x > 8 && !map().spiral(pos, core::spiralCount[3]).any([&](TilePos near) {
+                    return map().tileAt(near).terrain() != TerrainType::Ocean;
+                }))
+                return pos;
+        }
+        ADD_FAILURE() << "no open sea";
+        return {};
+    }
+
+    void setSpin(CRulesPage& page, const QString& label, int value)
+    {
+        auto* spin = qobject_cast<QSpinBox*>(page.ControlOf(label));
+        ASSERT_NE(spin, nullptr) << label.toStdString();
+        spin->setValue(value);
+    }
+
+    test::TempFolder folder;
+    const base::PathResolver files{folder.path(), base::PathResolver::defaultDataFolder()};
+    CMainFrame frame{files};
+};
+
+TEST_F(ScenarioEditingTest, AWorldPaintedWithEveryBrushAndChangedRulesReachTheGame)
+{
+    // Custom rules, then a small world.
+    document().ToggleUseDefaultRules();
+    ASSERT_FALSE(document().UsesDefaultRules());
+    map().characteristics.worldSize = 0;
+    ASSERT_TRUE(map().ResetToWorldSize());
+    map().Generate(4242);
+    document().SetSectionModified(kMapModified, true);
+    view().ResetView();
+
+    // Terrain: a 3x3 brush of desert in the open sea.
+    const TilePos sea = openSea();
+    view().SelectBrushItem(BrushKind::Terrain, static_cast<int>(TerrainType::Desert), QStringLiteral("Desert"));
+    view().SetBrushSize(1);
+    click(sea);
+    EXPECT_EQ(map().tileAt(sea).terrain(), TerrainType::Desert);
+    EXPECT_EQ(map().tileAt(map().wrap(sea + TilePos{1, 1})).terrain(), TerrainType::Desert);
+
+    // A resource that the ground allows, a start and a river of two segments on an inland tile.
+    const TilePos land = inlandTile();
+    const core::Terrain& ground = document().Rules().terrain(map().tileAt(land).terrain());
+    int good = 0;
+    while (good < document().Rules().goodCount() && !ground.permits(good))
+        ++good;
+    ASSERT_LT(good, document().Rules().goodCount());
+    view().SelectBrushItem(BrushKind::Resource, good, {});
+    click(land);
+    EXPECT_EQ(map().tileAt(land).resource(), good);
+
+    const TilePos start = map().wrap(land + TilePos{1, 1});
+    view().SelectBrushItem(BrushKind::Overlay, static_cast<int>(core::Overlay::StartingLocation), {});
+    click(start);
+    EXPECT_TRUE(map().tileAt(start).isStartingLocation());
+
+    // The west corners of two diagonal neighbours: the first begins a river, the second joins it over the edge
+    // between them.
+    const TilePos riverTile = map().wrap(land + TilePos{-1, -1});
+    view().SelectBrushItem(BrushKind::Overlay, static_cast<int>(core::Overlay::River), {});
+    click(riverTile, QPoint(-60, 0));
+    EXPECT_FALSE(map().tileAt(riverTile).hasRiver());
+    click(land, QPoint(-60, 0));
+    EXPECT_TRUE(map().tileAt(riverTile).hasRiverTowards(core::kSouthWest));
+    EXPECT_TRUE(map().tileAt(map().wrap(land + TilePos{-2, 0})).hasRiverTowards(core::kNorthEast));
+
+    // A unit's attack and a wonder's cost, through their pages.
+    const int wonder = [&] {
+        for (int index = 0; index < document().Rules().buildingCount(); ++index) {
+            if (document().Rules().buildings[static_cast<std::size_t>(index)].isWonder())
+                return index;
+        }
+        return 0;
+    }();
+    ASSERT_TRUE(document().Rules().buildings[static_cast<std::size_t>(wonder)].isWonder());
+    {
+        CPropSheetRules sheet(document(), &frame);
+        sheet.show();
+        sheet.SetStartPage(kUnitsPage);
+        CRulesPage& units = sheet.Page(kUnitsPage);
+        ASSERT_TRUE(units.ShowItem(2));
+        setSpin(units, QStringLiteral("Attack:"), 17);
+        sheet.SetStartPage(kImprovementsPage);
+        CRulesPage& buildings = sheet.Page(kImprovementsPage);
+        ASSERT_TRUE(buildings.ShowItem(wonder));
+        setSpin(buildings, QStringLiteral("Cost:"), 321);
+        sheet.accept();
+    }
+    EXPECT_EQ(document().Rules().unitTypes[2].attack, 17);
+    EXPECT_TRUE(document().IsSectionModified(kRulesModified));
+
+    const std::string path = folder / "Painted.bic";
+    ASSERT_TRUE(document().SaveBic(path));
+
+    core::Scenario game(files);
+    ASSERT_EQ(game.loadSequence("Painted.bic"), core::ScenarioResult::Ok) << game.problem;
+    EXPECT_FALSE(game.usesDefaultRules);
+    EXPECT_EQ(game.unitTypes[2].attack, 17);
+    EXPECT_EQ(game.buildings[static_cast<std::size_t>(wonder)].cost, 321);
+    EXPECT_EQ(game.map.tileAt(sea).terrain(), TerrainType::Desert);
+    EXPECT_EQ(game.map.tileAt(land).resource(), good);
+    EXPECT_TRUE(game.map.tileAt(start).isStartingLocation());
+    EXPECT_EQ(game.map.tileAt(riverTile).riverFlags(), map().tileAt(riverTile).riverFlags());
+}
+
+TEST_F(ScenarioEditingTest, AValueOutOfRangeIsRefusedWithItsFieldNamed)
+{
+    document().ToggleUseDefaultRules();
+    const int attack = document().Rules().unitTypes[1].attack;
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    sheet.SetStartPage(kUnitsPage);
+    CRulesPage& units = sheet.Page(kUnitsPage);
+    ASSERT_TRUE(units.ShowItem(1));
+    setSpin(units, QStringLiteral("Attack:"), 5000);
+    BoxAnswerer refusal(QMessageBox::Ok);
+    EXPECT_FALSE(units.ShowItem(2));
+    EXPECT_EQ(refusal.text, QStringLiteral("Attack: Please enter an integer between 0 and 1000."));
+    EXPECT_EQ(units.CurrentItem(), 1);
+    EXPECT_EQ(document().Rules().unitTypes[1].attack, attack);
+}
+
+TEST_F(ScenarioEditingTest, VisitingEveryPageAndSavingUnchangedChangesNoValue)
+{
+    // The default rules file edited as a scenario of its own, with every record of every page shown.
+    const std::string path = folder / "orv3mod.bic";
+    const base::Bytes original = *files.read(core::kDefaultRulesFile);
+    ASSERT_TRUE(base::replaceFile(path, original));
+    ASSERT_TRUE(frame.OpenFile(QString::fromStdString(path)));
+    const core::RuleSet before = document().Rules();
+    {
+        CPropSheetRules sheet(document(), &frame);
+        sheet.show();
+        for (int page = 0; page < CMainFrame::PageNames().size(); ++page) {
+            sheet.SetStartPage(page);
+            CRulesPage& shown = sheet.Page(page);
+            for (int item = 0; item < 40; ++item)
+                shown.ShowItem(item);
+        }
+        sheet.accept();
+    }
+    EXPECT_FALSE(document().IsModified());
+    ASSERT_TRUE(document().SaveBic(path));
+    EXPECT_EQ(document().Rules(), before);
+    EXPECT_EQ(*base::readFile(path), original);
+}
+
+TEST_F(ScenarioEditingTest, ClosingWithChangesAsks)
+{
+    document().SetSectionModified(kMapModified, true);
+    BoxAnswerer question(QMessageBox::Cancel);
+    EXPECT_FALSE(frame.close());
+    EXPECT_EQ(question.text, QStringLiteral("Save changes to Untitled *?"));
+    EXPECT_TRUE(frame.isVisible());
+    document().SetSectionModified(kAllModified, false);
+}
+
+} // namespace
+} // namespace editor
