@@ -1,0 +1,218 @@
+// The encyclopedia: its pages' backgrounds and covers, the category bars, the arrows, the connectors of the
+// technology pages and the pictures of its menus and concepts.
+#include "assets/ui/panels.h"
+#include "assets/ui/sheet.h"
+#include "screens/encyclopedia/lorecodex_layout.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+using namespace ui;
+using screens::LorecodexLayout;
+
+constexpr base::Size kScreen{1024, 768};
+/// The window's corner in the screen: the pages' positions are the window's.
+constexpr Vec2 kCorner{172, 11};
+/// The book that fills the window.
+constexpr Box kBook = Box::at(172, 11, 677, 734);
+
+constexpr Box onScreen(const Box& box)
+{
+    return box.moved(kCorner);
+}
+
+// Where the pages write, in the window. Each background has its own panels; a cover hides one that a page leaves empty.
+constexpr Box kLargePicture = Box::at(515, 41, 137, 137);
+constexpr Box kLetters = Box::at(544, 378, 88, 234);
+constexpr Box kWholeText{40, 110, 488, 712};
+
+struct Panels {
+    std::vector<Box> boxes;
+};
+
+/// By background number: plain, then A to G.
+const std::array<Panels, 8> kPanels{{
+    {{kWholeText}},
+    {{{40, 110, 488, 234}, {40, 238, 512, 516}, {24, 520, 488, 712}}},  // technologies
+    {{{40, 110, 488, 368}, {40, 372, 488, 512}, {40, 516, 488, 712}}},  // units
+    {{{40, 110, 488, 232}, {40, 236, 488, 452}}},                       // terrains
+    {{{40, 110, 488, 345}, {40, 348, 488, 432}, {40, 436, 488, 546}, {40, 549, 488, 712}}}, // goods
+    {{{40, 110, 488, 405}, {40, 408, 488, 456}, {40, 459, 488, 640}}},  // worker actions
+    {{{40, 110, 488, 486}, {40, 489, 488, 600}, {40, 603, 488, 712}}},  // governments
+    {{{40, 110, 488, 390}, {40, 393, 488, 512}, {40, 516, 488, 712}}},  // improvements
+}};
+
+struct CoverSpec {
+    std::string_view file;
+    Box panel;
+    std::string_view emblem;
+};
+
+/// By `screens::Cover`.
+const std::array<CoverSpec, 8> kCovers{{
+    {screens::kCoverFiles[0], kPanels[1].boxes[2], "spiral-bloom"},
+    {screens::kCoverFiles[1], kPanels[1].boxes[0], "scroll-quill"},
+    {screens::kCoverFiles[2], kPanels[3].boxes[0], "mountains"},
+    {screens::kCoverFiles[3], kPanels[4].boxes[3], "gem-pendant"},
+    {screens::kCoverFiles[4], kPanels[5].boxes[2], "spade"},
+    {screens::kCoverFiles[5], kPanels[6].boxes[2], "laurel-crown"},
+    {screens::kCoverFiles[6], kPanels[2].boxes[2], "anvil"},
+    {screens::kCoverFiles[7], kPanels[6].boxes[1], "crown"},
+}};
+
+void book(Drawing& drawing)
+{
+    slateBackdrop(drawing);
+    parchmentPanel(drawing, kBook, {.width = 6, .radius = 10});
+    cornerScrolls(drawing, kBook.inset(12), 40, kSepia.faded(0.7F));
+    // The picture's niche, the alphabet's and the buttons' column.
+    well(drawing, onScreen(kLargePicture).inset(-3), 3);
+    field(drawing, onScreen(kLetters));
+    divider(drawing, onScreen(Box::at(508, 668, 160, 4)).centre(), 150);
+    divider(drawing, onScreen(Box::at(508, 300, 160, 4)).centre(), 150);
+}
+
+void makeBackgrounds(const kit::Workshop& workshop)
+{
+    for (std::size_t background = 0; background < kPanels.size(); ++background) {
+        writePicture(workshop, screens::kBackgroundFiles[background], kScreen, [&](Drawing& drawing) {
+            book(drawing);
+            for (const Box& panel : kPanels[background].boxes)
+                field(drawing, onScreen(panel));
+        });
+    }
+}
+
+/// Parchment over an empty panel, with an ornament so that the page does not look unfinished.
+void makeCovers(const kit::Workshop& workshop)
+{
+    for (const CoverSpec& cover : kCovers) {
+        writePicture(workshop, cover.file, kScreen, [&](Drawing& drawing) {
+            const Box patch = onScreen(cover.panel).inset(-2);
+            parchment(drawing, rectangle(patch));
+            const float side = std::min(patch.height() * 0.55F, 72.0F);
+            drawing.fill(Emblem(cover.emblem, Box::around(patch.centre(), side)), kSepia.faded(0.35F));
+            divider(drawing, patch.point(0.5F, 0.5F) + Vec2{0, side / 2 + 10}, std::min(patch.width() * 0.6F, 260.0F),
+                    kSepia.faded(0.6F));
+        });
+    }
+}
+
+constexpr Box kBarBox = Box::at(0, 0, 470, 36);
+
+void makeBars(const kit::Workshop& workshop)
+{
+    constexpr std::array<Tones, 7> kBarTones{kRed, kAmber, kViolet, kBrightGold, kGrey, kGreen, kBlue};
+    for (std::size_t bar = 0; bar < kBarTones.size(); ++bar) {
+        writePicture(workshop, screens::kBarFiles[bar], {470, 36}, [&](Drawing& drawing) {
+            const Tones& tones = kBarTones[bar];
+            const Path ribbon = rounded(kBarBox.inset(1), 6);
+            drawing.fill(ribbon, rightward({tones.light.toward(kIvory.light, 0.55F), kIvory.light.faded(0.2F)}));
+            drawing.fill(rounded(Box::at(1, 1, 14, 34), 5), tones.paint());
+            drawing.stroke(rounded(kBarBox.inset(1.5F), 6), tones.dark.faded(0.6F));
+        });
+    }
+}
+
+void makeArrows(const kit::Workshop& workshop)
+{
+    constexpr std::array kLooks{Look::Normal, Look::Hovered, Look::Disabled};
+    const auto arrows = [&](Sheet& sheet, const interface::SheetCells& cells, Direction direction) {
+        sheet.paint(cells, [&](Drawing& drawing, int index) {
+            arrowButton(drawing, drawing.bounds(), kLooks[index], direction, {.face = kBlue, .radius = 4});
+        });
+    };
+    Sheet history;
+    arrows(history, screens::kBackCells, Direction::Left);
+    arrows(history, screens::kForwardCells, Direction::Right);
+    history.write(workshop, screens::kBackCells.file);
+
+    Sheet steps;
+    arrows(steps, screens::kPreviousCells, Direction::Left);
+    arrows(steps, screens::kNextCells, Direction::Right);
+    arrows(steps, screens::kUpCells, Direction::Up);
+    steps.write(workshop, screens::kUpCells.file);
+}
+
+/// Lines from one box to up to four, in the pieces' own coordinates: the single box's middle is at (edge, 108).
+void makeConnectors(const kit::Workshop& workshop)
+{
+    constexpr std::array<std::array<float, 4>, 4> kBoxMiddles{{
+        {108},
+        {82, 134},
+        {57, 108, 158},
+        {31, 82, 134, 186},
+    }};
+    Sheet sheet;
+    sheet.paint(screens::kConnectorCells, [&](Drawing& drawing, int piece) {
+        const int boxes = 4 - piece / 2;
+        const bool outward = piece % 2 == 1;
+        // The many boxes stand at this x; the one box at the other edge.
+        const float manyX = outward ? 84 : 51;
+        const float oneX = outward ? 0 : 133;
+        const float trunkX = (manyX + oneX) / 2;
+        const Ink ink = kSepia;
+        drawing.stroke(line({{oneX, 108}, {trunkX, 108}}), ink, 2.5F);
+        for (int box = 0; box < boxes; ++box) {
+            const float y = kBoxMiddles[boxes - 1][box];
+            drawing.stroke(line({{trunkX, 108}, {trunkX, y}, {manyX, y}}), ink, 2.5F);
+            const float tipX = outward ? manyX : oneX;
+            const float tipY = outward ? y : 108;
+            const Direction pointing = Direction::Right;
+            drawing.fill(arrowhead(Box::around({tipX - 4, tipY}, 9), pointing), ink);
+        }
+    });
+    sheet.write(workshop, screens::kConnectorCells.file);
+}
+
+struct IconSpec {
+    std::string_view large;
+    std::string_view small;
+    std::string_view emblem;
+    Tones enamel;
+};
+
+void medallion(Drawing& drawing, const IconSpec& icon)
+{
+    const Box square = drawing.bounds().inset(drawing.bounds().width() * 0.04F);
+    const float rim = std::max(1.5F, square.width() * 0.05F);
+    drawing.fill(circle(square.centre(), square.width() / 2), sheen());
+    drawing.fill(circle(square.centre(), square.width() / 2 - rim), icon.enamel.paint());
+    drawing.fill(Emblem(icon.emblem, square.square(0.62F)), kIvory.light);
+}
+
+void makeIcons(const kit::Workshop& workshop)
+{
+    std::vector<IconSpec> icons{{screens::kConceptsLarge, screens::kConceptsSmall, "open-book", kRed}};
+    constexpr std::array kEmblems{"bookmarklet", "crown",     "light-bulb",  "stone-tower", "castle",
+                                  "village",     "capitol",   "swordman",    "spade",       "mountains",
+                                  "cut-diamond", "open-book", "bookshelf",   "wheat",       "gem-pendant",
+                                  "ore",         "ore"};
+    constexpr std::array kEnamels{kRed,   kRed,   kGrey,  kAmber, kAmber, kAmber, kViolet, kBlue, kGreen,
+                                  kGreen, kAmber, kRed,   kRed,   kAmber, kAmber, kAmber,  kAmber};
+    for (std::size_t menu = 0; menu < screens::kMenuPictures.size(); ++menu) {
+        const screens::MenuPictures& files = screens::kMenuPictures[menu];
+        if (std::ranges::none_of(icons, [&](const IconSpec& icon) { return icon.large == files.large; }))
+            icons.push_back({files.large, files.small, kEmblems[menu], kEnamels[menu]});
+    }
+    for (const IconSpec& icon : icons) {
+        writePicture(workshop, icon.large, {128, 128}, [&](Drawing& drawing) { medallion(drawing, icon); });
+        writePicture(workshop, icon.small, {32, 32}, [&](Drawing& drawing) { medallion(drawing, icon); });
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return kit::runFamily(argc, argv, "Makes the encyclopedia's pictures.",
+                          {
+                              {"backgrounds", makeBackgrounds},
+                              {"covers", makeCovers},
+                              {"bars", makeBars},
+                              {"arrows", makeArrows},
+                              {"connectors", makeConnectors},
+                              {"icons", makeIcons},
+                          });
+}
