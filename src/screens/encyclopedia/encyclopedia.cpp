@@ -1,6 +1,7 @@
 #include "screens/encyclopedia/encyclopedia.h"
 
 #include "screens/encyclopedia/lorecodex.h"
+#include "screens/encyclopedia/tutorial.h"
 
 namespace screens {
 namespace {
@@ -35,9 +36,9 @@ Lorecodex* lorecodexOf(interface::Encyclopedia& encyclopedia)
     return ours ? &ours->codex() : nullptr;
 }
 
-std::unique_ptr<interface::Lessons> makeLessons(interface::Context&)
+std::unique_ptr<interface::Lessons> makeLessons(interface::Context& context)
 {
-    return std::make_unique<interface::Lessons>();
+    return std::make_unique<Tutorial>(context);
 }
 
 std::unique_ptr<interface::Encyclopedia> makeEncyclopedia(interface::Context& context)

@@ -234,7 +234,8 @@ void Lorecodex::draw()
     picture(kBackgroundFiles[background]).drawSolid(canvas(), -Layout::kWindowCorner);
 
     canvas().setTextColours(interface::kBlack);
-    canvas().withFont(font(Layout::kScreenTitleSize))
+    canvas()
+        .withFont(font(Layout::kScreenTitleSize))
         ->drawTextRightAt(m_labels[PediaLabel::ScreenTitle], Layout::kScreenTitleEnd);
     drawAlphabet();
     placeButtons();
@@ -333,7 +334,7 @@ void Lorecodex::drawAlphabet()
     const engine::Canvas::FontScope scope = canvas().withFont(letters);
     for (int i = 0; i < kLetterCount; ++i) {
         const char letter = static_cast<char>('A' + i);
-        const engine::Colour colour = i == m_hoverLetter ? kHoverLetter
+        const engine::Colour colour = i == m_hoverLetter  ? kHoverLetter
                                       : letter == initial ? kInitialLetter
                                                           : interface::kBlack;
         canvas().setTextColours(colour);
@@ -548,7 +549,8 @@ std::optional<int> Lorecodex::letterAt(Point at)
 
 const Lorecodex::EntrySpot* Lorecodex::entrySpotAt(Point at) const
 {
-    const auto found = std::ranges::find_if(m_entrySpots, [&](const EntrySpot& spot) { return spot.area.contains(at); });
+    const auto found =
+        std::ranges::find_if(m_entrySpots, [&](const EntrySpot& spot) { return spot.area.contains(at); });
     return found == m_entrySpots.end() ? nullptr : &*found;
 }
 

@@ -50,10 +50,12 @@ constexpr std::array<MenuSpec, kMenuCount> kMenus{{
 }};
 
 constexpr std::array<Menu, kCategoryCount> kMenuOfCategory{
-    Menu::GameConcepts, Menu::BonusGoods, Menu::LuxuryGoods,      Menu::StrategicGoods, Menu::Governments,
-    Menu::CityImprovements, Menu::Technologies, Menu::WorkerActions, Menu::Terrains, Menu::Units,
-    Menu::Wonders,      Menu::SmallWonders, Menu::Races,          Menu::Main,           Menu::Goods,
-    Menu::Main,         Menu::Index,
+    Menu::GameConcepts,   Menu::BonusGoods,    Menu::LuxuryGoods,
+    Menu::StrategicGoods, Menu::Governments,   Menu::CityImprovements,
+    Menu::Technologies,   Menu::WorkerActions, Menu::Terrains,
+    Menu::Units,          Menu::Wonders,       Menu::SmallWonders,
+    Menu::Races,          Menu::Main,          Menu::Goods,
+    Menu::Main,           Menu::Index,
 };
 
 /// The table in which a category's pages are found; concepts and placeholders have none.
@@ -203,12 +205,11 @@ void LorecodexIndex::build(engine::Engine& engine, const core::RuleSet& rules, c
     addPage(std::move(river));
     addPage(std::make_unique<TerrainPage>(terrains + 1, labels[PediaLabel::GrasslandWithShield],
                                           "TERR_Grassland_with_Shield", grasslandWithShieldTerrain(rules)));
-    addPage(std::make_unique<TerrainPage>(terrains + 2, labels[PediaLabel::FreshWaterLake],
-                                          "TERR_Fresh_Water_Lake", freshWaterLakeTerrain(rules)));
+    addPage(std::make_unique<TerrainPage>(terrains + 2, labels[PediaLabel::FreshWaterLake], "TERR_Fresh_Water_Lake",
+                                          freshWaterLakeTerrain(rules)));
 
     for (int government = 0; government < rules.governmentCount(); ++government)
-        addPage(std::make_unique<GovernmentPage>(Category::Government, government,
-                                                 rules.governments[government].name,
+        addPage(std::make_unique<GovernmentPage>(Category::Government, government, rules.governments[government].name,
                                                  rules.governments[government].lorecodexKey));
     // The barbarians have no page.
     for (int race = 1; race < rules.raceCount(); ++race)

@@ -87,23 +87,32 @@ inline constexpr std::array<std::string_view, 8> kCoverFiles{
 };
 
 /// The technology pages' connectors: even pieces lead in from one to four boxes, odd ones out to them.
-inline constexpr interface::SheetCells kConnectorCells{
-    "Art\\lorecodex\\advances.pcx", base::Rect::at(1, 1, 133, 202), 8, {134, 0}, 2, 203};
+inline constexpr interface::SheetCells kConnectorCells {
+    "Art\\lorecodex\\advances.pcx", base::Rect::at(1, 1, 133, 202), 8, {134, 0}, 2, 203
+};
 
-inline constexpr auto kForwardCells =
-    interface::SheetCells{"Art\\lorecodex\\fwdbackarrows.pcx", base::Rect::at(53, 1, 16, 24), 3, {32, 0}};
-inline constexpr auto kBackCells =
-    interface::SheetCells{"Art\\lorecodex\\fwdbackarrows.pcx", base::Rect::at(37, 1, 16, 24), 3, {32, 0}};
+inline constexpr auto kForwardCells = interface::SheetCells {
+    "Art\\lorecodex\\fwdbackarrows.pcx", base::Rect::at(53, 1, 16, 24), 3, { 32, 0 }
+};
+inline constexpr auto kBackCells = interface::SheetCells {
+    "Art\\lorecodex\\fwdbackarrows.pcx", base::Rect::at(37, 1, 16, 24), 3, { 32, 0 }
+};
 inline constexpr std::string_view kStepArrowsFile = "Art\\lorecodex\\Loreco_Up_Next_Back_ARROWS.pcx";
-inline constexpr auto kPreviousCells = interface::SheetCells{kStepArrowsFile, base::Rect::at(1, 1, 16, 24), 3, {32, 0}};
-inline constexpr auto kNextCells = interface::SheetCells{kStepArrowsFile, base::Rect::at(17, 1, 16, 24), 3, {32, 0}};
-inline constexpr auto kUpCells = interface::SheetCells{kStepArrowsFile, base::Rect::at(1, 26, 24, 16), 3, {25, 0}};
+inline constexpr auto kPreviousCells = interface::SheetCells {
+    kStepArrowsFile, base::Rect::at(1, 1, 16, 24), 3, { 32, 0 }
+};
+inline constexpr auto kNextCells = interface::SheetCells {
+    kStepArrowsFile, base::Rect::at(17, 1, 16, 24), 3, { 32, 0 }
+};
+inline constexpr auto kUpCells = interface::SheetCells {
+    kStepArrowsFile, base::Rect::at(1, 26, 24, 16), 3, { 25, 0 }
+};
 
 /// By the colour of a category.
 enum class Bar { Red, Orange, Purple, Yellow, Grey, Green, Blue, Count };
 inline constexpr std::array<std::string_view, 7> kBarFiles{
-    "Art\\lorecodex\\bar-red.pcx",  "Art\\lorecodex\\bar-orange.pcx", "Art\\lorecodex\\bar-purple.pcx",
-    "Art\\lorecodex\\bar-yello.pcx", "Art\\lorecodex\\bar-grey.pcx",  "Art\\lorecodex\\bar-green.pcx",
+    "Art\\lorecodex\\bar-red.pcx",   "Art\\lorecodex\\bar-orange.pcx", "Art\\lorecodex\\bar-purple.pcx",
+    "Art\\lorecodex\\bar-yello.pcx", "Art\\lorecodex\\bar-grey.pcx",   "Art\\lorecodex\\bar-green.pcx",
     "Art\\lorecodex\\bar-blue.pcx",
 };
 

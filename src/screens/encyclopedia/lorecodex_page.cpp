@@ -88,7 +88,7 @@ int LorecodexPage::drawParagraphsFrom(Lorecodex& codex, const Paragraphs& paragr
     for (const std::string& paragraph : paragraphs) {
         if (paragraph.starts_with('^'))
             y = canvas.drawWrappedTextCentredInWidth(std::string_view(paragraph).substr(1), {paragraphLeft(), y},
-                                                      kParagraphWidth);
+                                                     kParagraphWidth);
         else
             y = canvas.drawParagraph(paragraph, {paragraphLeft(), y}, kParagraphWidth);
     }

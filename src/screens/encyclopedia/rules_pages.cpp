@@ -2,10 +2,10 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/sprite.h"
-#include "interface/style/colours.h"
 #include "interface/map/main_screen.h"
 #include "interface/map/terrain_art.h"
 #include "interface/ports/screens.h"
+#include "interface/style/colours.h"
 #include "interface/style/icon_sheets.h"
 #include "interface/style/interface_art.h"
 #include "rules/game/game_state.h"
@@ -226,9 +226,7 @@ void TechPage::drawOverview(Lorecodex& codex)
             entry(codex, page, {125, kStackY[prerequisites - 1][k] - kStackOffset}, EntryStyle::RightAligned);
         }
     }
-    codex.canvas()
-        .withFont(codex.font(Layout::kHeadingSize))
-        ->drawTextRightAt(codex.labels()[L::Allows], {470, 243});
+    codex.canvas().withFont(codex.font(Layout::kHeadingSize))->drawTextRightAt(codex.labels()[L::Allows], {470, 243});
 
     std::vector<int> leadsTo;
     for (const int page : links()) {
@@ -270,13 +268,13 @@ void TechPage::drawGrid(Lorecodex& codex, const std::vector<std::vector<int>>& r
         const std::vector<int>& row = rows[scroll.row + r];
         const int y = 551 + 50 * r;
         const auto category = static_cast<Category>(codex.index().pageCategory(row.front()));
-        const L title = isGood(category)                        ? L::GoodsRow
-                        : category == Category::Government      ? L::GovernmentsRow
-                        : category == Category::Improvement     ? L::ImprovementsRow
-                        : category == Category::WorkerAction    ? L::WorkerActionsRow
-                        : category == Category::UnitType        ? L::Units
-                        : category == Category::Wonder          ? L::WondersRow
-                                                                : L::SmallWondersRow;
+        const L title = isGood(category)                     ? L::GoodsRow
+                        : category == Category::Government   ? L::GovernmentsRow
+                        : category == Category::Improvement  ? L::ImprovementsRow
+                        : category == Category::WorkerAction ? L::WorkerActionsRow
+                        : category == Category::UnitType     ? L::Units
+                        : category == Category::Wonder       ? L::WondersRow
+                                                             : L::SmallWondersRow;
         text(codex, codex.labels()[title], {51, y + 3});
         for (int c = 0; c < kGridColumns && scroll.column + c < std::ssize(row); ++c)
             entry(codex, row[scroll.column + c], {133 + 100 * c, y}, EntryStyle::CentredShort);
@@ -315,8 +313,7 @@ void ImprovementPage::registerLinks(LorecodexIndex& pages) const
     const core::Building& building = rules.buildings[item()];
     pages.addLink(index(), building.requiredTech, Category::Technology);
     if (const core::Building* required = recordAt(rules.buildings, building.requiredBuilding))
-        pages.addLink(index(), building.requiredBuilding,
-                      static_cast<Category>(core::improvementCategory(*required)));
+        pages.addLink(index(), building.requiredBuilding, static_cast<Category>(core::improvementCategory(*required)));
     linkToGoods(pages, index(), rules, building.requiredGoods);
     pages.addLink(index(), building.requiredGovernment, Category::Government);
 }
@@ -438,10 +435,8 @@ void GoodPage::drawOverview(Lorecodex& codex)
 
     heading(codex, L::Bonuses, {51, 352});
     yieldAt(codex, signedNumber(good->food), good->food == 1, 198, 377, cityIconOf(codex, CityIcon::Food), 201);
-    yieldAt(codex, signedNumber(good->shields), good->shields == 1, 248, 377, cityIconOf(codex, CityIcon::Shield),
-            251);
-    yieldAt(codex, signedNumber(good->commerce), good->commerce == 1, 298, 377, cityIconOf(codex, CityIcon::Coin),
-            301);
+    yieldAt(codex, signedNumber(good->shields), good->shields == 1, 248, 377, cityIconOf(codex, CityIcon::Shield), 251);
+    yieldAt(codex, signedNumber(good->commerce), good->commerce == 1, 298, 377, cityIconOf(codex, CityIcon::Coin), 301);
     drawParagraphsFrom(codex, overview(), kParagraphTop);
 
     heading(codex, L::Allows, {51, 553});

@@ -2,10 +2,10 @@
 #include "engine/graphics/font.h"
 #include "engine/graphics/sprite.h"
 #include "interface/style/colours.h"
+#include "screens/common/controls.h"
 #include "screens/encyclopedia/lorecodex.h"
 #include "screens/encyclopedia/lorecodex_layout.h"
 #include "screens/encyclopedia/lorecodex_pages.h"
-#include "screens/common/controls.h"
 #include "screens/encyclopedia/page_pictures.h"
 
 // The pages that show only texts or lists.

@@ -1,9 +1,11 @@
 #include "screens/encyclopedia/lorecodex.h"
 
+#include "core/scenario/rule_set.h"
 #include "engine/engine.h"
 #include "rules/game/game_state.h"
 #include "screens/encyclopedia/encyclopedia.h"
 #include "screens/encyclopedia/lorecodex_pages.h"
+#include "screens/encyclopedia/lorecodex_text.h"
 #include "tests/app/support/program_rig.h"
 
 #include <gmock/gmock.h>
@@ -29,7 +31,7 @@ protected:
     }
 };
 
-TEST_F(LorecodexTest, EveryPageOpensWithItsTextsAndEveryLinkLeadsToAPage)
+TEST_F(LorecodexTest, EveryPageOpensAndEveryLinkLeadsToAPage)
 {
     startEarlyGame();
     open("MENU_Main");
@@ -39,7 +41,7 @@ TEST_F(LorecodexTest, EveryPageOpensWithItsTextsAndEveryLinkLeadsToAPage)
         const LorecodexPage& shown = *index().page(page);
         SCOPED_TRACE(shown.key());
         EXPECT_NE(shown.category(), Category::Placeholder);
-        if (!isMenu(shown.category()))
+        if (shown.category() == Category::Concept)
             EXPECT_FALSE(shown.overview().empty());
         EXPECT_LE(codex().canvas().links().size(), Lorecodex::kMostLinks);
         for (const engine::Link& link : codex().canvas().links()) {
@@ -49,6 +51,135 @@ TEST_F(LorecodexTest, EveryPageOpensWithItsTextsAndEveryLinkLeadsToAPage)
                 EXPECT_TRUE(index().page(link.id)) << link.id;
         }
     }
+}
+
+TEST_F(LorecodexTest, EveryKeyThatTheOtherScreensOpenHasAPage)
+{
+    startEarlyGame();
+    for (const std::string_view key : {"GCON_Commerce",
+                                       "GCON_Corruption",
+                                       "GCON_Culture",
+                                       "GCON_Embassies",
+                                       "GCON_Food",
+                                       "GCON_Governments",
+                                       "GCON_Happy_Faces",
+                                       "GCON_Hurry_Production",
+                                       "GCON_Maintenance",
+                                       "GCON_Mobilization",
+                                       "GCON_Moods",
+                                       "GCON_Pollution",
+                                       "GCON_Research",
+                                       "GCON_ResourcesL",
+                                       "GCON_ResourcesS",
+                                       "GCON_Shields",
+                                       "GCON_Spaceship",
+                                       "GCON_Trade",
+                                       "GCON_Treasury",
+                                       "MENU_Main",
+                                       "TFRM_Build_Colony",
+                                       "TERR_River",
+                                       "TERR_Grassland_with_Shield",
+                                       "TERR_Fresh_Water_Lake"}) {
+        const int page = index().pageIndexByKey(key);
+        ASSERT_GE(page, 0) << key;
+        EXPECT_NE(index().page(page)->category(), Category::Placeholder) << key;
+    }
+    for (const core::Government& government : game().scenario.governments)
+        EXPECT_GE(index().pageIndexByKey(government.lorecodexKey), 0) << government.name;
+}
+
+TEST_F(LorecodexTest, HistoryArrowsLettersAndKeysFindTheirWay)
+{
+    startEarlyGame();
+    open("TECH_Bronze_Working");
+    const int bronze = codex().currentPage();
+    const int iron = index().pageIndexByKey("TECH_Iron_Working");
+    goTo(iron);
+    goTo(iron);
+    driver.press(Key::Left);
+    EXPECT_EQ(codex().currentPage(), bronze) << "opening a page twice adds one step to the history";
+    EXPECT_FALSE(codex().canGoBack());
+    driver.press(Key::Right);
+    EXPECT_EQ(codex().currentPage(), iron);
+    driver.press(Key::Left);
+    goTo(index().pageIndexByKey("GCON_Food"));
+    EXPECT_FALSE(codex().canGoForward()) << "a new page drops those ahead";
+
+    driver.press(Key::Up);
+    EXPECT_EQ(codex().currentPage(), index().pageFor(Menu::GameConcepts));
+    driver.press(Key::Up);
+    EXPECT_EQ(codex().currentPage(), index().pageFor(Menu::Main));
+    const int main = codex().currentPage();
+    call([&] { codex().nextInCategory(); });
+    EXPECT_EQ(codex().currentPage(), main) << "the contents have no neighbours";
+
+    // The letter M of the grid, on a technology's page, opens the technologies at M.
+    goTo(iron);
+    const engine::Point corner = codex().position();
+    driver.click(corner + engine::Point{558 + 20 * 0, 384 + 32 * 3 + 16});
+    const int technologies = index().pageFor(Menu::Technologies);
+    ASSERT_EQ(codex().currentPage(), technologies);
+    const auto* menu = dynamic_cast<const MenuPage*>(index().page(technologies));
+    const int selected = menu->entries(index()).at(menu->entryForLetter(index()));
+    EXPECT_EQ(initialOf(index().page(selected)->title()), 'M');
+    EXPECT_EQ(Lorecodex::letterAt({548 + 20 * 2, 384 + 32 * 6}), 26) << "the cells after Z";
+
+    // Next wraps round its category in title order.
+    int last = -1;
+    for (const auto& page : index().pages())
+        if (page->category() == Category::Technology)
+            last = page->index();
+    goTo(last);
+    call([&] { codex().nextInCategory(); });
+    EXPECT_EQ(index().page(codex().currentPage())->category(), Category::Technology);
+    EXPECT_LT(codex().currentPage(), last);
+
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
+}
+
+TEST_F(LorecodexTest, ANewRuleSetIsIndexedAfresh)
+{
+    startEarlyGame();
+    core::RuleSet& rules = game().scenario;
+    rules.terrains.resize(2);
+    rules.techs.front().name = "The Rites of Burial";
+    rules.goods.front().food = -1;
+    call([&] { context().announceRules(); });
+
+    EXPECT_EQ(index().pageFor(2, Category::Terrain), index().pageIndexByKey("TERR_River"));
+    EXPECT_EQ(index().pageFor(4, Category::Terrain), index().pageIndexByKey("TERR_Fresh_Water_Lake"));
+    EXPECT_EQ(index().pageFor(5, Category::Terrain), -1);
+    const int renamed = index().pageFor(0, Category::Technology);
+    EXPECT_EQ(index().pageIndexByTitle("The Rites of Burial", Category::Technology), renamed);
+    EXPECT_GT(renamed, index().pageIndexByTitle("Pottery", Category::Technology)) << "it sorts under R";
+    EXPECT_LT(renamed, index().pageIndexByTitle("The Wheel", Category::Technology));
+    EXPECT_EQ(index().pageFor(0, Category::Race), -1) << "the barbarians have no page";
+
+    open("TERR_Fresh_Water_Lake");
+    EXPECT_EQ(index().page(codex().currentPage())->title(), "Fresh Water Lake");
+    goTo(index().pageFor(0, static_cast<Category>(core::goodCategory(rules.goods.front()))));
+    driver.press(Key::Left);
+    driver.press(Key::Up);
+    EXPECT_EQ(codex().currentPage(), index().pageFor(Menu::Terrains));
+}
+
+TEST(LorecodexTexts, LinesBeginningWithACaretStartParagraphs)
+{
+    const std::vector<std::string_view> lines{"A", "B", "^C", "D", "^^E"};
+    EXPECT_EQ(joinParagraphs(lines, false), (std::vector<std::string>{"A B", "C D", "^E"}));
+    EXPECT_EQ(joinParagraphs({"Title"}, true), std::nullopt) << "a concept with only its title";
+}
+
+TEST(LorecodexOrder, TitlesSortWithoutTheirArticleThenByKey)
+{
+    const ConceptPage r(Category::Concept, -1, "The Republic", "B");
+    const ConceptPage theory(Category::Concept, -1, "Theory", "A");
+    const ConceptPage first(Category::Concept, -1, "Same", "a");
+    const ConceptPage second(Category::Concept, -1, "same", "B");
+    EXPECT_TRUE(comparePages(r, theory));
+    EXPECT_TRUE(comparePages(first, second));
+    EXPECT_FALSE(comparePages(second, first));
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 namespace {
 
 using namespace ui;
-using screens::LorecodexLayout;
 
 constexpr base::Size kScreen{1024, 768};
 /// The window's corner in the screen: the pages' positions are the window's.
@@ -34,13 +33,13 @@ struct Panels {
 /// By background number: plain, then A to G.
 const std::array<Panels, 8> kPanels{{
     {{kWholeText}},
-    {{{40, 110, 488, 234}, {40, 238, 512, 516}, {24, 520, 488, 712}}},  // technologies
-    {{{40, 110, 488, 368}, {40, 372, 488, 512}, {40, 516, 488, 712}}},  // units
-    {{{40, 110, 488, 232}, {40, 236, 488, 452}}},                       // terrains
+    {{{40, 110, 488, 234}, {40, 238, 512, 516}, {24, 520, 488, 712}}},                      // technologies
+    {{{40, 110, 488, 368}, {40, 372, 488, 512}, {40, 516, 488, 712}}},                      // units
+    {{{40, 110, 488, 232}, {40, 236, 488, 452}}},                                           // terrains
     {{{40, 110, 488, 345}, {40, 348, 488, 432}, {40, 436, 488, 546}, {40, 549, 488, 712}}}, // goods
-    {{{40, 110, 488, 405}, {40, 408, 488, 456}, {40, 459, 488, 640}}},  // worker actions
-    {{{40, 110, 488, 486}, {40, 489, 488, 600}, {40, 603, 488, 712}}},  // governments
-    {{{40, 110, 488, 390}, {40, 393, 488, 512}, {40, 516, 488, 712}}},  // improvements
+    {{{40, 110, 488, 405}, {40, 408, 488, 456}, {40, 459, 488, 640}}},                      // worker actions
+    {{{40, 110, 488, 486}, {40, 489, 488, 600}, {40, 603, 488, 712}}},                      // governments
+    {{{40, 110, 488, 390}, {40, 393, 488, 512}, {40, 516, 488, 712}}},                      // improvements
 }};
 
 struct CoverSpec {
@@ -185,12 +184,11 @@ void medallion(Drawing& drawing, const IconSpec& icon)
 void makeIcons(const kit::Workshop& workshop)
 {
     std::vector<IconSpec> icons{{screens::kConceptsLarge, screens::kConceptsSmall, "open-book", kRed}};
-    constexpr std::array kEmblems{"bookmarklet", "crown",     "light-bulb",  "stone-tower", "castle",
-                                  "village",     "capitol",   "swordman",    "spade",       "mountains",
-                                  "cut-diamond", "open-book", "bookshelf",   "wheat",       "gem-pendant",
-                                  "ore",         "ore"};
-    constexpr std::array kEnamels{kRed,   kRed,   kGrey,  kAmber, kAmber, kAmber, kViolet, kBlue, kGreen,
-                                  kGreen, kAmber, kRed,   kRed,   kAmber, kAmber, kAmber,  kAmber};
+    constexpr std::array kEmblems{"bookmarklet", "crown",    "light-bulb",  "stone-tower", "castle",      "village",
+                                  "capitol",     "swordman", "spade",       "mountains",   "cut-diamond", "open-book",
+                                  "bookshelf",   "wheat",    "gem-pendant", "ore",         "ore"};
+    constexpr std::array kEnamels{kRed,   kRed,   kGrey, kAmber, kAmber, kAmber, kViolet, kBlue, kGreen,
+                                  kGreen, kAmber, kRed,  kRed,   kAmber, kAmber, kAmber,  kAmber};
     for (std::size_t menu = 0; menu < screens::kMenuPictures.size(); ++menu) {
         const screens::MenuPictures& files = screens::kMenuPictures[menu];
         if (std::ranges::none_of(icons, [&](const IconSpec& icon) { return icon.large == files.large; }))

@@ -1,0 +1,144 @@
+#include "screens/encyclopedia/tutorial.h"
+
+#include "engine/engine.h"
+#include "engine/popups/popup.h"
+#include "interface/orders/orders.h"
+#include "rules/city/city.h"
+#include "rules/game/saved_game.h"
+#include "rules/player/leader.h"
+#include "rules/unit/unit.h"
+#include "tests/app/support/program_rig.h"
+
+#include <gmock/gmock.h>
+
+namespace screens {
+namespace {
+
+using engine::Key;
+using engine::withControl;
+using testing::HasSubstr;
+
+class TutorialTest : public testing::Test, public test::ProgramRig {
+protected:
+    rules::TutorialRecord& record() { return game().history.tutorial; }
+    int count(Topic topic) { return record().topicCount[static_cast<int>(topic)]; }
+    engine::Widget* hint(Topic topic) { return driver.find(topicKey(topic)); }
+
+    void startTutorial()
+    {
+        startAtTitle();
+        chooseFromTitle(interface::TitleChoice::Tutorial);
+        dismissUntilPlayersTurn();
+    }
+    void select(rules::Unit& unit)
+    {
+        call([&] {
+            interface::ordersOf(context()).selection.selectUnit(&unit);
+            context().screens().tutorial->step();
+        });
+    }
+    rules::Unit& unitOfType(int type)
+    {
+        for (rules::Unit& unit : game().units)
+            if (unit.owner == context().viewerSlot() && unit.type == type)
+                return unit;
+        throw std::runtime_error("no such unit");
+    }
+};
+
+TEST_F(TutorialTest, TheTitlesTutorialStartsAGameThatGreetsTheSettlerOnce)
+{
+    startTutorial();
+    ASSERT_TRUE(record().active);
+    EXPECT_TRUE(hint(Topic::FirstMessage)) << "the first selection is the settler's";
+    EXPECT_EQ(count(Topic::FirstMessage), 1);
+
+    select(unitOfType(1));
+    EXPECT_FALSE(hint(Topic::FirstMessage)) << "a new selection takes the last hint away";
+    EXPECT_TRUE(hint(Topic::FirstMove));
+    select(unitOfType(0));
+    EXPECT_FALSE(hint(Topic::FirstMessage));
+    EXPECT_EQ(count(Topic::FirstMessage), 1);
+}
+
+TEST_F(TutorialTest, ItsStateIsSavedWithTheGameAndComesBackOnLoading)
+{
+    startTutorial();
+    select(unitOfType(1));
+    const std::array counts = record().topicCount;
+    ASSERT_GT(rules::saveGame(game(), paths, "Saves/Lesson.SAV"), 0);
+
+    call([&] { context().screens().tutorial->setActive(false); });
+    ASSERT_FALSE(record().active);
+    driver.press(withControl(Key::L));
+    enterFileName("Lesson.SAV");
+    dismissUntilPlayersTurn();
+    EXPECT_TRUE(record().active);
+    EXPECT_EQ(record().topicCount, counts);
+}
+
+TEST_F(TutorialTest, DisorderInAForeignCityIsNotTheirLesson)
+{
+    startTutorial();
+    int otherSlot = -1;
+    for (const int slot : game().game.livingPlayers)
+        if (slot != 0 && slot != context().viewerSlot())
+            otherSlot = slot;
+    ASSERT_NE(otherSlot, -1);
+    rules::Leader& other = game().leader(otherSlot);
+    rules::City* foreign = nullptr;
+    for (const rules::GameTile& tile : game().world.tiles()) {
+        if (!foreign && !tile.isWater() && tile.owner() == 0 && !tile.hasUnits())
+            foreign = other.createCity(tile.pos());
+    }
+    ASSERT_TRUE(foreign);
+    call([&] { context().screens().tutorial->introduceCivilDisorder(*foreign); });
+    EXPECT_EQ(count(Topic::CivilDisorder), 0);
+    EXPECT_FALSE(hint(Topic::CivilDisorder));
+}
+
+TEST_F(TutorialTest, TheCityScreenIsIntroducedInFourPopupsOnlyOnce)
+{
+    startTutorial();
+    rules::City* city = player().createCity(unitOfType(0).pos);
+    ASSERT_TRUE(city);
+    call([&] { context().screens().city->openCity(*city); });
+    for (const Topic topic : {Topic::FirstCityManagement, Topic::ProductionButton, Topic::Shields, Topic::Citizens})
+        answer(topicKey(topic));
+    EXPECT_TRUE(record().guideLinesEnabled);
+    EXPECT_EQ(count(Topic::Citizens), 1);
+    driver.press(Key::Escape);
+    call([&] { context().screens().city->openCity(*city); });
+    EXPECT_FALSE(hint(Topic::FirstCityManagement));
+    EXPECT_EQ(count(Topic::FirstCityManagement), 1);
+}
+
+TEST(CitySiteHint, TheRichestKindOfTileDecidesUnlessTheSiteIsPoor)
+{
+    const rules::TutorialRecord fresh;
+    struct Case {
+        SiteSummary site;
+        std::optional<Topic> hint;
+    };
+    for (const auto& [site, hint] : {
+             Case{{.food = 1, .shields = 1}, std::nullopt},
+             Case{{.food = 3, .shields = 1}, Topic::SiteFood},
+             Case{{.food = 1, .shields = 3}, std::nullopt},
+             Case{{.food = 1, .shields = 3, .luxuries = 1}, Topic::SiteResources},
+             Case{{.food = 1, .commerce = 3}, Topic::SiteCommerce},
+             Case{{.freshWater = 4}, Topic::SiteFreshWater},
+             Case{{.freshWater = 4, .coast = 8}, Topic::SiteCoastal},
+             Case{{.food = 2, .shields = 2, .luxuries = 4}, Topic::SiteResources},
+             Case{{.food = 2, .shields = 2}, Topic::SiteFood},
+         })
+        EXPECT_EQ(classifyCitySite(site, fresh), hint);
+
+    rules::TutorialRecord seasoned;
+    seasoned.topicCount[0] = 2;
+    const SiteSummary poor{.food = 3, .poorTiles = 2};
+    EXPECT_EQ(classifyCitySite(poor, fresh), Topic::SiteFood);
+    EXPECT_EQ(classifyCitySite(poor, seasoned), std::nullopt) << "a poor site after the first hints";
+}
+
+} // namespace
+} // namespace screens
