@@ -77,23 +77,27 @@ int FractalField::meanAround(int row, int column, int step) const
 
 void FractalField::applyMask(const FractalField& mask)
 {
+    // Where the two channels cross, a row takes the cuts of both in the order of its distance from their centres.
+    const bool hasSecondChannel = m_flags.has(FractalFlag::SecondChannel);
     for (int column = 0; column <= kColumns; ++column) {
-        carveChannel((mask.cell(kRows * 3 / 4, column) - kMidHeight) / 8, column, 0);
-        if (m_flags.has(FractalFlag::SecondChannel))
-            carveChannel((mask.cell(kRows / 4, column) - kMidHeight) / 4 + kRows / 2, column, 1);
+        const int centreRow = (mask.cell(kRows * 3 / 4, column) - kMidHeight) / 8;
+        const int secondCentreRow = (mask.cell(kRows / 4, column) - kMidHeight) / 4 + kRows / 2;
+        for (int offset = 0; offset < kChannelHalfWidth; ++offset) {
+            carveChannel(centreRow, offset, column, 0);
+            if (hasSecondChannel)
+                carveChannel(secondCentreRow, offset, column, 1);
+        }
     }
     m_cells.back() = m_cells.front();
 }
 
-/// Lowers a column to `floor` at `centreRow`, and less and less to either side.
-void FractalField::carveChannel(int centreRow, int column, int floor)
+/// Lowers the two rows `offset` away from a channel's centre, towards `floor`: the nearer, the deeper.
+void FractalField::carveChannel(int centreRow, int offset, int column, int floor)
 {
-    for (int offset = 0; offset < kChannelHalfWidth; ++offset) {
-        for (const int row : {centreRow + offset, centreRow - offset}) {
-            std::uint8_t& height = m_cells[(row + kRows) % kRows][column];
-            height =
-                static_cast<std::uint8_t>((height * offset + floor * (kChannelHalfWidth - offset)) / kChannelHalfWidth);
-        }
+    for (const int row : {centreRow + offset, centreRow - offset}) {
+        std::uint8_t& height = m_cells[(row + kRows) % kRows][column];
+        height =
+            static_cast<std::uint8_t>((height * offset + floor * (kChannelHalfWidth - offset)) / kChannelHalfWidth);
     }
 }
 

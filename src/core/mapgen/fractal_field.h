@@ -47,7 +47,7 @@ private:
     void applyEdgeRules();
     void fillLevel(int level, int coarsestLevel, MapRandom& random);
     int meanAround(int row, int column, int step) const;
-    void carveChannel(int centreRow, int column, int floor);
+    void carveChannel(int centreRow, int offset, int column, int floor);
     int countBelow(int level) const;
 
     FractalFlags m_flags;

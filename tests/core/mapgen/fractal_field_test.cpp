@@ -2,6 +2,9 @@
 
 #include "base/random.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace core {
@@ -43,6 +46,55 @@ TEST(FractalField, LevelsCutOffTheirShare)
     EXPECT_EQ(noise.levelForPercent(0), 0);
     EXPECT_NEAR(noise.levelForPercent(25), 64, 4);
     EXPECT_EQ(noise.levelForPercent(100), 255);
+}
+
+/// Where the channels cross, each row takes the cuts of both in turn, as their offsets from the centres come.
+TEST(FractalField, CrossingChannelsCutInTheOrderOfTheirOffsets)
+{
+    struct Cut {
+        int offset;
+        int floor;
+    };
+    const auto cutsOf = [](int centre, int row, int floor) {
+        std::vector<Cut> cuts;
+        for (int offset = 0; offset < 16; ++offset) {
+            for (const int cut : {centre + offset, centre - offset}) {
+                if ((cut + 128) % 128 == row)
+                    cuts.push_back({offset, floor});
+            }
+        }
+        return cuts;
+    };
+    const auto apply = [](int height, const std::vector<Cut>& cuts) {
+        for (const Cut cut : cuts)
+            height = (height * cut.offset + cut.floor * (16 - cut.offset)) / 16;
+        return height;
+    };
+
+    int crossings = 0;
+    for (std::uint32_t seed = 1; seed < 200 && crossings < 20; ++seed) {
+        const auto mask = FractalField::build(100, 100, 6, {}, seed);
+        const auto plain = FractalField::build(100, 100, 6, FractalFlag::SecondChannel, seed + 1000);
+        const auto carved = FractalField::build(100, 100, 6, FractalFlag::SecondChannel, seed + 1000, &mask);
+        for (int column = 0; column <= FractalField::kColumns; ++column) {
+            const int first = (mask.cell(96, column) - 128) / 8;
+            const int second = (mask.cell(32, column) - 128) / 4 + 64;
+            for (int row = 0; row < FractalField::kRows; ++row) {
+                std::vector<Cut> cuts = cutsOf(first, row, 0);
+                const std::vector<Cut> secondCuts = cutsOf(second, row, 1);
+                if (cuts.empty() || secondCuts.empty())
+                    continue;
+                std::vector<Cut> inTurn = cuts;
+                inTurn.insert(inTurn.end(), secondCuts.begin(), secondCuts.end());
+                std::ranges::stable_sort(inTurn, {}, &Cut::offset);
+                cuts.insert(cuts.end(), secondCuts.begin(), secondCuts.end());
+                const int height = plain.cell(row, column);
+                ASSERT_EQ(carved.cell(row, column), apply(height, inTurn)) << "seed " << seed;
+                crossings += apply(height, inTurn) != apply(height, cuts) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(crossings, 0);
 }
 
 } // namespace
