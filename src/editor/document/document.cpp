@@ -7,6 +7,8 @@
 #include "core/scenario/validation.h"
 #include "editor/document/rules_sections.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -19,6 +21,9 @@ constexpr std::string_view kNotScenario = "ERROR: Not a valid Orv3 Scenario File
 constexpr std::string_view kWrongVersion = "ERROR: Incompatible Orv3 Scenario File version.";
 constexpr std::string_view kUntitled = "Untitled";
 constexpr std::string_view kModifiedMark = " *";
+
+/// The entry of a unit palette that shows the player's colour best.
+constexpr int kSwatchEntry = 6;
 
 /// Far more than any scenario holds; a larger file is refused before it is read.
 constexpr std::uintmax_t kMaxScenarioFileSize = 64 * 1024 * 1024;
@@ -41,6 +46,31 @@ COrv3EditDoc::COrv3EditDoc(const base::PathResolver& files, DocumentHost& host) 
 }
 
 // Reading
+
+bool COrv3EditDoc::LoadUnitPalettes()
+{
+    if (m_initialized)
+        return true;
+    for (int index = 0; index < kUnitPalettes; ++index) {
+        const std::string name = fmt::format("Art\\Units\\Palettes\\ntp{:02d}.pcx", index);
+        const std::optional<base::Bytes> bytes = m_files.read(name);
+        if (!bytes) {
+            error(fmt::format("ERROR: Could not open file: {}. Check to make sure the editor is run from the folder "
+                              "where Orvelanda III was installed.",
+                              name));
+            return false;
+        }
+        const std::optional<base::PcxReader> reader = base::PcxReader::open(*bytes);
+        const std::optional<base::RgbPalette> palette = reader ? reader->palette() : std::nullopt;
+        if (!palette) {
+            error(fmt::format("ERROR: Unsupported image format. Could not open file: {}.", name));
+            return false;
+        }
+        m_paletteColours[static_cast<std::size_t>(index)] = (*palette)[kSwatchEntry];
+    }
+    m_initialized = true;
+    return true;
+}
 
 std::optional<core::BicFile> COrv3EditDoc::ReadDefaultRules()
 {
@@ -121,6 +151,8 @@ void COrv3EditDoc::Adopt(Loaded loaded, const std::string& path)
 
 bool COrv3EditDoc::OnNewDocument()
 {
+    if (!LoadUnitPalettes())
+        return false;
     std::optional<core::BicFile> defaults = ReadDefaultRules();
     if (!defaults)
         return false;
@@ -135,6 +167,8 @@ bool COrv3EditDoc::OnNewDocument()
 
 bool COrv3EditDoc::OnOpenDocument(const std::string& path)
 {
+    if (!LoadUnitPalettes())
+        return false;
     std::optional<Loaded> loaded = ReadBic(path);
     if (!loaded)
         return false;

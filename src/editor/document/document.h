@@ -1,8 +1,11 @@
 #pragma once
 
+#include "base/pcx.h"
 #include "core/scenario/bic_file.h"
+
 #include "editor/document/edit_map.h"
 #include "editor/document/item_ref.h"
+#include <array>
 
 #include <cstdint>
 #include <string>
@@ -99,6 +102,10 @@ public:
     const CEditMap& Map() const { return m_map; }
     core::VersionRecord& Header() { return m_file.version; }
 
+    static constexpr int kUnitPalettes = 32;
+    /// The colour that stands for each unit palette in the rules' colour choices.
+    const std::array<base::Rgb, kUnitPalettes>& PaletteColours() const { return m_paletteColours; }
+
     /// Routes a request to the rules (scope other than 0), the map (scope other than 1) and the version header
     /// (scope other than 4). The result is the first nonzero answer of the rules or the map; the header's answer
     /// fills the slot but gives 0.
@@ -113,6 +120,8 @@ private:
 
     /// Reads a scenario file over the default rules and an empty header; nothing when it cannot, which is reported.
     std::optional<Loaded> ReadBic(const std::string& path);
+    /// Reads the swatch colour of each unit palette, once; reports the first that is missing.
+    bool LoadUnitPalettes();
     /// The rules of the default rules file, with its version record.
     std::optional<core::BicFile> ReadDefaultRules();
     void Adopt(Loaded loaded, const std::string& path);
@@ -131,6 +140,8 @@ private:
     bool m_useDefaultRules = true;
     bool m_modified = false;
     std::uint8_t m_modifiedSections = 0;
+    bool m_initialized = false;
+    std::array<base::Rgb, kUnitPalettes> m_paletteColours{};
 };
 
 } // namespace editor

@@ -25,6 +25,8 @@ enum class FieldKind {
     RecordFlags, ///< One check box for each record of `section`: bit i for record i.
     Text,        ///< At most `maximum` characters.
     Lines,       ///< At most `maximum` characters a line and `lineCount` lines, none empty.
+    Colour,      ///< One of the unit palettes.
+    Table,       ///< A number within `minimum`..`maximum` for each record of `section` and each of `choices`.
 };
 
 /// Access to one field of a record that the page does not know the type of.
@@ -50,6 +52,8 @@ struct Field {
     std::function<void(void*, const std::vector<std::string>&)> setLines;
     std::function<bool(const void*, int)> getBit;
     std::function<void(void*, int, bool)> setBit;
+    std::function<int(const void*, int row, int column)> getCell;
+    std::function<void(void*, int row, int column, int value)> setCell;
 };
 
 namespace detail {
@@ -114,6 +118,13 @@ public:
     FieldTable& choice(const QString& label, QStringList choices, Access access)
     {
         numeric(FieldKind::Choice, label, access).choices = std::move(choices);
+        return *this;
+    }
+
+    template <class Access>
+    FieldTable& colour(const QString& label, Access access)
+    {
+        numeric(FieldKind::Colour, label, access);
         return *this;
     }
 
@@ -222,6 +233,21 @@ public:
             else
                 std::copy_n(texts.begin(), std::min(texts.size(), stored.size()), stored.begin());
         };
+        return *this;
+    }
+
+    /// A row for each record of `section`, a column for each of `columns`. Rows that the record lacks read as 0.
+    FieldTable& table(const QString& label, core::Tag section, QStringList columns, int minimum, int maximum,
+                      std::function<int(const Record&, int row, int column)> get,
+                      std::function<void(Record&, int row, int column, int value)> set)
+    {
+        Field& field = add(FieldKind::Table, label);
+        field.section = section;
+        field.choices = std::move(columns);
+        field.minimum = minimum;
+        field.maximum = maximum;
+        field.getCell = [get](const void* record, int row, int column) { return get(*cast(record), row, column); };
+        field.setCell = [set](void* record, int row, int column, int value) { set(*cast(record), row, column, value); };
         return *this;
     }
 

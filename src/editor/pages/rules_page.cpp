@@ -14,14 +14,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -32,6 +35,7 @@ namespace {
 
 constexpr int kColumns = 3;
 constexpr int kListHeight = 190;
+constexpr QSize kSwatchSize{130, 10};
 constexpr int kMaxSpaceshipParts = core::GeneralRules::kMaxSpaceshipPartKinds;
 
 /// A spin box whose arrows stay within the field's range, while any number can be typed: the page refuses those
@@ -72,7 +76,16 @@ QString withoutColon(QString label)
 
 bool isBoxed(FieldKind kind)
 {
-    return kind == FieldKind::Flags || kind == FieldKind::RecordFlags;
+    return kind == FieldKind::Flags || kind == FieldKind::RecordFlags || kind == FieldKind::Table;
+}
+
+/// The number in a cell of a table, if it holds one.
+std::optional<int> cellNumber(const QTableWidget& table, int row, int column)
+{
+    const QTableWidgetItem* item = table.item(row, column);
+    bool isNumber = false;
+    const int value = item ? item->text().trimmed().toInt(&isNumber) : 0;
+    return isNumber ? std::optional<int>(value) : std::nullopt;
 }
 
 } // namespace
@@ -164,6 +177,19 @@ void CRulesPage::buildControls()
         auto control = std::make_unique<Control>();
         control->field = &field;
         const auto changed = [this] { SetModifiedIfVisible(); };
+        if (field.kind == FieldKind::Table) {
+            QGroupBox* box = newBox(field.group, 1);
+            auto* table = new QTableWidget(0, static_cast<int>(field.choices.size()), box);
+            table->setHorizontalHeaderLabels(field.choices);
+            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+            table->setMinimumHeight(kListHeight);
+            auto* boxLayout = new QVBoxLayout(box);
+            boxLayout->addWidget(table);
+            connect(table, &QTableWidget::itemChanged, this, changed);
+            control->widget = table;
+            m_controls.push_back(std::move(control));
+            continue;
+        }
         if (isBoxed(field.kind)) {
             QGroupBox* box = newBox(field.group, 1);
             auto* list = new QListWidget(box);
@@ -195,7 +221,8 @@ void CRulesPage::buildControls()
             break;
         }
         case FieldKind::Reference:
-        case FieldKind::Choice: {
+        case FieldKind::Choice:
+        case FieldKind::Colour: {
             auto* combo = new QComboBox(m_main);
             combo->setMaxVisibleItems(24);
             connect(combo, &QComboBox::currentIndexChanged, this, changed);
@@ -355,6 +382,20 @@ void CRulesPage::FillComboBoxes()
                 combo->addItem(tr("None"));
             combo->addItems(field.kind == FieldKind::Reference ? namesOf(field.section) + field.extraNames
                                                                : field.choices);
+        } else if (field.kind == FieldKind::Colour) {
+            auto* combo = static_cast<QComboBox*>(control->widget);
+            combo->clear();
+            combo->setIconSize(kSwatchSize);
+            for (const base::Rgb colour : m_document.PaletteColours()) {
+                QPixmap swatch(kSwatchSize);
+                swatch.fill(QColor(colour.red, colour.green, colour.blue));
+                combo->addItem(QIcon(swatch), QString());
+            }
+        } else if (field.kind == FieldKind::Table) {
+            auto* table = static_cast<QTableWidget*>(control->widget);
+            const QStringList rows = namesOf(field.section);
+            table->setRowCount(static_cast<int>(rows.size()));
+            table->setVerticalHeaderLabels(rows);
         } else if (field.kind == FieldKind::RecordFlags) {
             auto* list = static_cast<QListWidget*>(control->widget);
             list->clear();
@@ -413,7 +454,8 @@ void CRulesPage::LoadItem(int index)
             static_cast<QSpinBox*>(control->widget)->setValue(static_cast<int>(control->loadedNumber));
             break;
         case FieldKind::Reference:
-        case FieldKind::Choice: {
+        case FieldKind::Choice:
+        case FieldKind::Colour: {
             control->loadedNumber = field.getNumber(data);
             auto* combo = static_cast<QComboBox*>(control->widget);
             const std::int64_t entry = control->loadedNumber + (field.kind == FieldKind::Reference ? 1 : 0);
@@ -436,6 +478,20 @@ void CRulesPage::LoadItem(int index)
             for (const std::string& line : control->loadedLines)
                 text += toQString(line) + '\n';
             static_cast<QPlainTextEdit*>(control->widget)->setPlainText(text);
+            break;
+        }
+        case FieldKind::Table: {
+            auto* table = static_cast<QTableWidget*>(control->widget);
+            control->loadedLines.clear();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    const QString text = QString::number(field.getCell(data, row, column));
+                    auto* item = new QTableWidgetItem(text);
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    table->setItem(row, column, item);
+                    control->loadedLines.push_back(text.toStdString());
+                }
+            }
             break;
         }
         case FieldKind::Flags:
@@ -493,6 +549,20 @@ bool CRulesPage::CommitItem()
                                                    .arg(withoutColon(field.label))
                                                    .arg(field.minimum)
                                                    .arg(field.maximum));
+        } else if (field.kind == FieldKind::Table) {
+            const auto* table = static_cast<QTableWidget*>(control->widget);
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    const std::optional<int> value = cellNumber(*table, row, column);
+                    if (!value || *value < field.minimum || *value > field.maximum)
+                        return refuse(control->widget,
+                                      tr("%1, %2, %3: Please enter an integer between %4 and %5.")
+                                          .arg(withoutColon(field.label), table->verticalHeaderItem(row)->text(),
+                                               field.choices[column])
+                                          .arg(field.minimum)
+                                          .arg(field.maximum));
+                }
+            }
         } else if (field.kind == FieldKind::Lines) {
             const QStringList lines =
                 static_cast<QPlainTextEdit*>(control->widget)->toPlainText().split('\n', Qt::SkipEmptyParts);
@@ -529,7 +599,8 @@ bool CRulesPage::CommitItem()
             break;
         }
         case FieldKind::Reference:
-        case FieldKind::Choice: {
+        case FieldKind::Choice:
+        case FieldKind::Colour: {
             const int entry = static_cast<QComboBox*>(control->widget)->currentIndex();
             if (entry != control->loadedNumber && entry >= 0) {
                 field.setNumber(data, field.kind == FieldKind::Reference ? entry - 1 : entry);
@@ -561,6 +632,20 @@ bool CRulesPage::CommitItem()
             if (lines != control->loadedLines) {
                 field.setLines(data, lines);
                 changed = true;
+            }
+            break;
+        }
+        case FieldKind::Table: {
+            const auto* table = static_cast<QTableWidget*>(control->widget);
+            std::size_t cell = 0;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (int column = 0; column < table->columnCount(); ++column, ++cell) {
+                    const int value = *cellNumber(*table, row, column);
+                    if (cell < control->loadedLines.size() && std::to_string(value) == control->loadedLines[cell])
+                        continue;
+                    field.setCell(data, row, column, value);
+                    changed = true;
+                }
             }
             break;
         }

@@ -246,6 +246,22 @@ std::vector<Field> governmentFields()
         .integer(QObject::tr("Free Units per City:"), at<&Government::freeUnitsPerCity>, -100, 100)
         .integer(QObject::tr("Free Units per Metropolis:"), at<&Government::freeUnitsPerMetropolis>, -100, 100)
         .integer(QObject::tr("Cost per Unit:"), at<&Government::costPerUnit>, 0, 1000);
+    table.group(QObject::tr("Relations"))
+        .table(
+            QObject::tr("Relations"), "GOVT", {QObject::tr("Propaganda Modifier"), QObject::tr("Resistance Modifier")},
+            -100, 100,
+            [](const Government& record, int row, int column) {
+                if (row >= static_cast<int>(record.relations.size()))
+                    return 0;
+                const GovernmentRelation& relation = record.relations[static_cast<std::size_t>(row)];
+                return column == 0 ? relation.propagandaModifier : relation.resistanceModifier;
+            },
+            [](Government& record, int row, int column, int value) {
+                if (row >= static_cast<int>(record.relations.size()))
+                    record.relations.resize(static_cast<std::size_t>(row) + 1);
+                GovernmentRelation& relation = record.relations[static_cast<std::size_t>(row)];
+                (column == 0 ? relation.propagandaModifier : relation.resistanceModifier) = value;
+            });
     table.group(QObject::tr("Ruler Titles"))
         .integer(QObject::tr("Titles in Use:"), at<&Government::rulerTitleCount>, 0, Government::kMaxRulerTitles);
     for (int title = 0; title < Government::kMaxRulerTitles; ++title) {
@@ -455,8 +471,8 @@ std::vector<Field> raceFields()
         .integer(QObject::tr("Aggression:"), at<&Race::aggression>, Race::kMinAggression, Race::kMaxAggression)
         .reference(QObject::tr("Favorite Government:"), "GOVT", at<&Race::favouriteGovernment>)
         .reference(QObject::tr("Shunned Government:"), "GOVT", at<&Race::shunnedGovernment>)
-        .integer(QObject::tr("Default Color:"), at<&Race::defaultColour>, 0, 31)
-        .integer(QObject::tr("Unique Color:"), at<&Race::uniqueColour>, 0, 31);
+        .colour(QObject::tr("Default Color:"), at<&Race::defaultColour>)
+        .colour(QObject::tr("Unique Color:"), at<&Race::uniqueColour>);
     table.group(QObject::tr("Free Advances"));
     for (int slot = 0; slot < Race::kFreeTechCount; ++slot)
         table.reference(
