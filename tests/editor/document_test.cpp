@@ -76,6 +76,18 @@ TEST_F(DocumentTest, NewScenarioHasTheDefaultRulesAndNoMap)
     EXPECT_GT(document.Map().tileCount(), 0);
 }
 
+TEST(DocumentWithoutArt, NeedsTheUnitPalettes)
+{
+    test::TempFolder data;
+    ASSERT_TRUE(base::replaceFile(data / "orv3mod.bic", shipped(core::kDefaultRulesFile)));
+    const base::PathResolver files(data / "user", data.path());
+    RecordingHost host;
+    COrv3EditDoc document(files, host);
+    EXPECT_FALSE(document.OnNewDocument());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].substr(0, 31), "ERROR: Could not open file: Art");
+}
+
 TEST_F(DocumentTest, ScenarioWithNeitherRulesNorMapIsTheHeaderAlone)
 {
     const std::string path = folder / "bare.bic";
