@@ -1,7 +1,13 @@
+#include "screens/rewards/rewards.h"
+
 #include "app/screens/plugs.h"
+#include "interface/context.h"
 
 namespace app {
 
-void plugRewards(interface::Context& /*context*/) {}
+void plugRewards(interface::Context& context)
+{
+    context.screens().rewards = screens::makeRewards(context);
+}
 
 } // namespace app

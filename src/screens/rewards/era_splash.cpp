@@ -1,0 +1,175 @@
+#include "screens/rewards/era_splash.h"
+
+#include "engine/engine.h"
+#include "engine/text/section_text_file.h"
+#include "interface/context.h"
+#include "interface/map/main_screen.h"
+#include "interface/ports/screens.h"
+#include "interface/style/colours.h"
+#include "interface/style/icon_table.h"
+#include "interface/style/interface_art.h"
+#include "interface/style/sheet.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "screens/common/drawing.h"
+#include "screens/rewards/reward_sheets.h"
+#include "screens/rewards/splash_fade.h"
+
+namespace screens {
+namespace {
+
+using engine::Key;
+using engine::Point;
+using engine::Rect;
+
+constexpr Point kPicture{15, 15};
+constexpr Point kText{15, 510};
+constexpr int kTextWidth = 640;
+constexpr int kTextSize = 16;
+constexpr Point kChoices{15, 555};
+constexpr Point kOkButton{620, 610};
+constexpr Point kCloseButton{645, 610};
+/// The old era's picture stands alone this long.
+constexpr int kPauseBeforeFade = 2000;
+constexpr float kMostNewOpacity = 0.9375F;
+constexpr int kEraTexts = 2;
+
+std::int64_t now()
+{
+    return platform::backend().milliseconds();
+}
+
+} // namespace
+
+EraSplash::EraSplash(interface::Context& context)
+    : ImageWidget(context.engine()), m_context(context), m_labels(context.labels(), "ERA_SPLASH"),
+      m_choices(context.engine()), m_okButton(context.engine()), m_closeButton(context.engine())
+{
+    setName("ERA_SPLASH");
+}
+
+void EraSplash::show(int era)
+{
+    m_fadesDone = false;
+    m_fade = 1;
+    m_answer.reset();
+
+    const engine::Size screen = engine().screenSize();
+    const Point corner{(screen.width - kEraSplashSize.width) / 2, (screen.height - kEraSplashSize.height) / 2};
+    setupInRect(Rect::at(corner, kEraSplashSize), {engine::WidgetFlag::Child, engine::WidgetFlag::Shaped},
+                &m_context.mainScreen());
+    loadPictures(era - 1);
+
+    rules::Leader& viewer = m_context.viewer();
+    engine::Substitutions& slots = engine().substitutions();
+    slots.setSubstitutionText(0, viewer.rulerTitle().text);
+    slots.setSubstitutionText(1, viewer.researchersName());
+    const std::string key = "TECH_NEW_ERA" + std::to_string(m_context.rand()() % kEraTexts + 1);
+    engine::SectionTextFile script(engine());
+    // Without its section the pictures speak for themselves.
+    m_text = script.openSection(kScriptFile, key) ? slots.expandText(script.nextLine().value_or("")) : "";
+
+    const interface::InterfaceArt& art = m_context.art();
+    m_choices.reset();
+    m_choices.addItem(m_labels[Label::ShowHistory], kHistoryAnswer);
+    m_choices.addItem(m_labels[Label::Continue], kContinueAnswer);
+    const auto& checks = art.optionButtons.checkBox;
+    m_choices.setPictures({&checks[0], &checks[2], &checks[1]});
+    m_choices.model().selectById(kContinueAnswer);
+    m_choices.onChoose = [this](int value) { close(value); };
+    m_choices.create(*this, kChoices);
+    m_choices.show();
+
+    m_okButton.setupWithIcons(kOkCommand, kOkButton, *this, engine::statePictures(art.popupButtonsA));
+    m_closeButton.setupWithIcons(kCloseCommand, kCloseButton, *this, engine::statePictures(art.popupButtonsB));
+
+    m_lastStep = m_startTime = now();
+    m_context.playSound(rules::Sound::Wonder);
+    setAnimated(true);
+    ImageWidget::show();
+    redraw();
+    runModal();
+    close(kContinueAnswer);
+
+    if (m_answer == kHistoryAnswer)
+        m_context.screens().records->showHistograph();
+}
+
+void EraSplash::loadPictures(int eraLeft)
+{
+    engine::SectionTextFile file(engine());
+    if (!file.openSection(interface::kIconListFile, std::string(kEraPictureSection) + std::to_string(eraLeft)))
+        return;
+    for (engine::Sprite* picture : {&m_oldPicture, &m_newPicture}) {
+        // A short section leaves the picture that it lacks away.
+        const std::optional<std::string_view> name = file.nextLine();
+        if (!name || name->empty() || name->starts_with('#'))
+            return;
+        *picture = interface::Sheet(engine(), *name).whole();
+    }
+}
+
+bool EraSplash::keepModal()
+{
+    const std::int64_t time = now();
+    if (m_fadesDone || time - m_startTime <= kPauseBeforeFade || time - m_lastStep <= kFadeStepTime)
+        return true;
+    m_fade -= kFadeStep;
+    if (m_fade <= 0) {
+        m_fade = 1;
+        m_fadesDone = true;
+    }
+    redraw();
+    m_lastStep = time;
+    return true;
+}
+
+void EraSplash::draw()
+{
+    const interface::InterfaceArt& art = m_context.art();
+    canvas().tileCanvas(art.popupBackground, canvas().bounds());
+    canvas().drawBorderBox(canvas().bounds(), art.popupBorders.borderSet());
+
+    if (now() - m_startTime < kPauseBeforeFade)
+        m_oldPicture.drawSolid(canvas(), kPicture);
+    if (!m_fadesDone && m_oldPicture && m_newPicture) {
+        m_oldPicture.drawSolid(canvas(), kPicture);
+        m_newPicture.drawTranslucent(canvas(), kPicture, std::clamp(1 - m_fade, 0.0F, kMostNewOpacity));
+    } else if (m_newPicture) {
+        m_newPicture.drawSolid(canvas(), kPicture);
+    }
+
+    useFont(m_context, canvas(), kTextSize, interface::kBlack);
+    canvas().drawParagraph(m_text, kText, kTextWidth);
+}
+
+bool EraSplash::onCommandKey(char /*character*/, engine::KeyCode key)
+{
+    if (key == Key::Escape)
+        close(kContinueAnswer);
+    else if (key == Key::Enter)
+        onCommand(kOkCommand);
+    return true;
+}
+
+void EraSplash::onCommand(int id)
+{
+    close(id == kCloseCommand ? kContinueAnswer : m_choices.selectedId());
+}
+
+void EraSplash::close(int answer)
+{
+    if (m_answer)
+        return;
+    m_answer = answer;
+    setAnimated(false);
+    m_choices.reset();
+    m_okButton.initState();
+    m_closeButton.initState();
+    m_oldPicture.release();
+    m_newPicture.release();
+    hide();
+    reset();
+}
+
+} // namespace screens
