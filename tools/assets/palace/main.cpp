@@ -1,0 +1,349 @@
+// The palace view: its grounds, every part of the palace in each of the five styles, the buttons of the styles, and
+// the text file that says where each part stands and what it rests on.
+#include "assets/kit/family.h"
+#include "assets/kit/noise.h"
+#include "assets/kit/palette.h"
+#include "assets/kit/parallel.h"
+#include "assets/models/trees.h"
+#include "assets/palace/styles.h"
+#include "assets/scene/render.h"
+#include "assets/ui/sheet.h"
+#include "screens/rewards/reward_sheets.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+namespace palace {
+namespace {
+
+using namespace scene;
+using base::Rect;
+
+constexpr base::Size kScreen = screens::kPalaceBackgroundSize;
+constexpr Vec2 kOrigin{512, 470};
+constexpr float kPixelsPerUnit = 135;
+constexpr float kElevation = 27;
+constexpr float kTerraceDepth = 0.32F;
+
+Camera camera()
+{
+    return Camera::orthographic(kScreen, kOrigin, kPixelsPerUnit, 0, kElevation);
+}
+
+/// A place of the plan.
+struct Slot {
+    std::string_view name;
+    Kind kind;
+    Vec3 centre; ///< Of the footprint, on whatever it stands.
+    Room room;
+    std::vector<std::string_view> restsOn;
+};
+
+/// The whole palace, from its foundations out. The files number the parts from the back, so that each is drawn over
+/// those behind it.
+const std::vector<Slot>& plan()
+{
+    static const std::vector<Slot> slots{
+        {"hall", Kind::MainHall, {0, 0.4F, 0}, {{2.0F, 1.4F}, 0.62F}, {}},
+        {"hall storey", Kind::HallStorey, {0, 0.45F, 0.62F}, {{1.5F, 1.0F}, 0.75F}, {"hall"}},
+        {"crown", Kind::Crown, {0, 0.45F, 1.55F}, {{0.8F, 0.8F}, 0.85F}, {"hall storey"}},
+        {"rear hall", Kind::RearHall, {0, 1.55F, 0}, {{3.1F, 0.6F}, 1.35F}, {"hall storey"}},
+        {"west rear tower", Kind::Tower, {-2.6F, 1.65F, 0}, {{0.56F, 0.56F}, 1.9F}, {"rear hall"}},
+        {"east rear tower", Kind::Tower, {2.6F, 1.65F, 0}, {{0.56F, 0.56F}, 1.9F}, {"rear hall"}},
+        {"west wing", Kind::Wing, {-1.75F, 0.4F, 0}, {{1.5F, 1.0F}, 0.5F}, {"hall"}},
+        {"east wing", Kind::Wing, {1.75F, 0.4F, 0}, {{1.5F, 1.0F}, 0.5F}, {"hall"}},
+        {"west wing roof", Kind::WingStorey, {-1.75F, 0.4F, 0.5F}, {{1.5F, 1.0F}, 0.4F}, {"west wing"}},
+        {"east wing roof", Kind::WingStorey, {1.75F, 0.4F, 0.5F}, {{1.5F, 1.0F}, 0.4F}, {"east wing"}},
+        {"west tower", Kind::Tower, {-2.85F, 0.4F, 0}, {{0.6F, 0.6F}, 1.3F}, {"west wing"}},
+        {"east tower", Kind::Tower, {2.85F, 0.4F, 0}, {{0.6F, 0.6F}, 1.3F}, {"east wing"}},
+        {"portico", Kind::Portico, {0, -0.55F, 0}, {{1.2F, 0.5F}, 0.5F}, {"hall"}},
+        {"west pavilion", Kind::Pavilion, {-1.9F, -1.0F, 0}, {{0.72F, 0.55F}, 0.6F}, {"portico"}},
+        {"east pavilion", Kind::Pavilion, {1.9F, -1.0F, 0}, {{0.72F, 0.55F}, 0.6F}, {"portico"}},
+        {"west garden", Kind::Garden, {-0.95F, -1.25F, 0}, {{0.62F, 0.62F}, 0.4F}, {"portico"}},
+        {"east garden", Kind::Garden, {0.95F, -1.25F, 0}, {{0.62F, 0.62F}, 0.4F}, {"portico"}},
+        {"west monument", Kind::Monument, {-3.0F, -0.75F, 0}, {{0.3F, 0.3F}, 0.75F}, {"west tower"}},
+        {"east monument", Kind::Monument, {3.0F, -0.75F, 0}, {{0.3F, 0.3F}, 0.75F}, {"east tower"}},
+        {"west wall", Kind::Wall, {-1.7F, -1.85F, 0}, {{2.3F, 0.14F}, 0.28F}, {"west pavilion"}},
+        {"east wall", Kind::Wall, {1.7F, -1.85F, 0}, {{2.3F, 0.14F}, 0.28F}, {"east pavilion"}},
+        {"gate", Kind::Gate, {0, -1.85F, 0}, {{1.1F, 0.22F}, 0.62F}, {"west wall", "east wall"}},
+        {"west corner tower", Kind::Tower, {-3.05F, -1.85F, 0}, {{0.42F, 0.42F}, 0.85F}, {"west wall"}},
+        {"east corner tower", Kind::Tower, {3.05F, -1.85F, 0}, {{0.42F, 0.42F}, 0.85F}, {"east wall"}},
+    };
+    return slots;
+}
+
+/// The slots in the order of the files: what stands on the terrace from the back to the front, then what stands on
+/// other parts.
+std::vector<const Slot*> drawingOrder()
+{
+    std::vector<const Slot*> order;
+    for (const Slot& slot : plan())
+        order.push_back(&slot);
+    std::ranges::stable_sort(order, [](const Slot* a, const Slot* b) {
+        if (a->centre.z != b->centre.z)
+            return a->centre.z < b->centre.z;
+        return a->centre.y > b->centre.y;
+    });
+    return order;
+}
+
+std::string lowerName(std::string_view name)
+{
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+std::string partName(int style, int part)
+{
+    return fmt::format("{}_{:02}.pcx", lowerName(screens::kPalaceStyleNames[style]), part);
+}
+
+std::string iconName(int style, int look)
+{
+    return fmt::format("{}_style_{}.pcx", lowerName(screens::kPalaceStyleNames[style]), look);
+}
+
+std::string artFile(std::string_view name)
+{
+    return "Art/PalaceView/" + std::string(name);
+}
+
+// The grounds.
+
+Colour skyAt(Vec2 pixel)
+{
+    const float height = kit::clamp01(pixel.y / 260);
+    Colour sky = mix(kit::rgb(0x86b4dc), kit::rgb(0xe6ecea), kit::smoothStep(0.0F, 1.0F, height));
+    const float cloud = kit::layeredNoise(Vec2{pixel.x / 240, pixel.y / 70}, 71, 4);
+    sky = mix(sky, kit::rgb(0xf6f4ee), kit::smoothStep(0.05F, 0.45F, cloud) * 0.55F * (1 - height * 0.6F));
+    return sky;
+}
+
+/// Two ranges of hills far off, paler with distance.
+Colour distanceAt(Vec2 pixel, Colour sky)
+{
+    const float farRidge = 150 - 50 * kit::ridgedNoise(Vec2{pixel.x / 300, 0.3F}, 5, 4);
+    const float nearRidge = 190 - 40 * kit::ridgedNoise(Vec2{pixel.x / 200, 0.7F}, 9, 4);
+    Colour colour = sky;
+    if (pixel.y > farRidge)
+        colour = mix(sky, kit::rgb(0x7c94a8), 0.55F);
+    if (pixel.y > nearRidge)
+        colour = mix(kit::rgb(0x6c8a70), kit::rgb(0x8ca4a0), 0.4F + 0.2F * kit::noise(pixel / 30.0F, 13));
+    return colour;
+}
+
+Model groundsModel()
+{
+    Model grounds;
+    kit::Random random(2024);
+    const Material paving = matte(0xd8d0bc).with(masonry({0.22F, 0.22F}, 0.1F)).with(mottled(0.3F, 0.06F));
+    const Material edge = matte(0xb8ae98).with(masonry({0.18F, 0.08F}, 0.18F));
+    grounds.add(box({-3.55F, -2.25F, -kTerraceDepth}, {3.55F, 2.35F, 0}), edge);
+    grounds.add(box({-3.5F, -2.2F, -0.01F}, {3.5F, 2.3F, 0.001F}), paving);
+    grounds.add(box({-0.45F, -2.2F, -0.01F}, {0.45F, 0.0F, 0.003F}), matte(0xe8e0cc).with(masonry({0.15F, 0.3F}, 0.08F)));
+    constexpr int kSteps = 5;
+    for (int step = 0; step < kSteps; ++step) {
+        const float z = -kTerraceDepth + (step + 1) * kTerraceDepth / kSteps;
+        const float out = 0.08F * (kSteps - step);
+        grounds.add(box({-0.75F, -2.25F - out, -kTerraceDepth}, {0.75F, -2.25F, z}), edge);
+    }
+
+    const Material grass = matte(0x6a9a42).with(mottled(0.4F, 0.12F)).with(patched(kit::rgb(0x86a845), 0.6F, 0.3F));
+    grounds.add(box({-9, -6, -kTerraceDepth - 0.2F}, {9, 5.2F, -kTerraceDepth}), grass);
+    // A path from the steps, hedges along the terrace, groves at the sides and a wood behind.
+    grounds.add(box({-0.55F, -6, -kTerraceDepth}, {0.55F, -2.6F, -kTerraceDepth + 0.004F}), matte(0xcbbf9c).with(mottled(0.2F, 0.1F)));
+    for (float x = -3.4F; x <= 3.4F; x += 0.22F) {
+        if (std::abs(x) > 0.85F)
+            models::plant(grounds, models::Tree::Bush, {x, -2.42F, -kTerraceDepth}, 1.6F, random);
+    }
+    for (int tree = 0; tree < 260; ++tree) {
+        const float x = random.between(-7.5F, 7.5F);
+        const float y = random.between(-4.5F, 5.0F);
+        const bool beyondTerrace = std::abs(x) > 3.9F || y > 2.8F;
+        if (!beyondTerrace || (y < -2.6F && std::abs(x) < 5.0F))
+            continue;
+        const models::Tree kind = random.chance(0.3F) ? models::Tree::Poplar : models::Tree::Broadleaf;
+        models::plant(grounds, kind, {x, y, -kTerraceDepth}, random.between(2.2F, 3.2F), random);
+    }
+    return grounds;
+}
+
+kit::Image paintGrounds()
+{
+    const Render seen = render(groundsModel(), camera(), {.light = townLight(), .hasGround = false, .samples = 3});
+    return kit::Image::from(kScreen, [&](int x, int y) {
+        const Texel& texel = seen(x, y);
+        const Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
+        const Colour behind = distanceAt(pixel, skyAt(pixel));
+        return kit::Pixel{mix(behind, texel.colour, texel.coverage), 1};
+    });
+}
+
+// The parts.
+
+/// A part as it is drawn over the palace beneath it: opaque where it stands or its shadow falls on open ground.
+struct Piece {
+    Rect area; ///< On the screen.
+    kit::Image picture;
+};
+
+/// Where a pixel's ray meets the terrace.
+Vec2 groundAt(const Camera& view, int x, int y)
+{
+    const Ray ray = view.rayThrough({x + 0.5F, y + 0.5F});
+    const float along = -ray.origin.z / ray.direction.z;
+    return Vec2(ray.origin + ray.direction * along);
+}
+
+/// Renders every part of one style in order, each over the palace that the earlier ones make.
+std::vector<Piece> paintStyle(Style style, const kit::Image& grounds)
+{
+    const Camera view = camera();
+    kit::Image palace = grounds;
+    kit::Grid<std::uint8_t> built(kScreen, 0);
+    std::vector<Piece> pieces;
+    for (const Slot* slot : drawingOrder()) {
+        Model part;
+        part.add(buildPart(style, slot->kind, slot->room, slot->centre.x < 0), at(slot->centre));
+        const Render seen = render(part, view, {.hasGround = slot->centre.z == 0, .samples = 3});
+
+        const Vec2 low = Vec2(slot->centre) - slot->room.size / 2.0F - 0.12F;
+        const Vec2 high = Vec2(slot->centre) + slot->room.size / 2.0F + 0.12F;
+        kit::Image picture(kScreen);
+        for (int y = 0; y < kScreen.height; ++y) {
+            for (int x = 0; x < kScreen.width; ++x) {
+                const Texel& texel = seen(x, y);
+                const kit::Pixel under = palace(x, y);
+                if (texel.coverage >= 0.5F) {
+                    picture(x, y) = {mix(under.colour, texel.colour, texel.coverage), 1};
+                    continue;
+                }
+                if (texel.shadow < 0.08F || built(x, y) != 0)
+                    continue;
+                const Vec2 ground = groundAt(view, x, y);
+                if (ground.x >= low.x && ground.x <= high.x && ground.y >= low.y && ground.y <= high.y)
+                    picture(x, y) = {under.colour * (1 - 0.55F * texel.shadow), 1};
+            }
+        }
+        const Rect area = kit::visibleBounds(picture);
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                if (picture(x, y).alpha > 0) {
+                    palace(x, y) = picture(x, y);
+                    built(x, y) = 1;
+                }
+            }
+        }
+        pieces.push_back({area, kit::Image::from(area.size(), [&](int x, int y) {
+                              return picture(area.left + x, area.top + y);
+                          })});
+    }
+    return pieces;
+}
+
+kit::Image placedIn(const Piece& piece, const Rect& box)
+{
+    kit::Image picture(box.size());
+    kit::draw(picture, piece.picture, piece.area.topLeft() - box.topLeft());
+    return picture;
+}
+
+std::string planText(const std::vector<Rect>& boxes)
+{
+    const std::vector<const Slot*> order = drawingOrder();
+    std::map<std::string_view, int, std::less<>> index;
+    for (int part = 0; part < std::ssize(order); ++part)
+        index[order[part]->name] = part;
+
+    std::string text = "; Written by the asset builder from the plan of the palace.\n";
+    for (int style = 0; style < kStyleCount; ++style) {
+        const std::string name(screens::kPalaceStyleNames[style]);
+        text += fmt::format("#PVFNAME_{}\n{}\n", name, order.size());
+        for (int part = 0; part < std::ssize(order); ++part)
+            text += partName(style, part) + "\n";
+        text += fmt::format("\n#PVRULES_{}\n", name);
+        for (const Slot* slot : order) {
+            std::string rule(order.size(), '0');
+            for (const std::string_view below : slot->restsOn)
+                rule[index.at(below)] = '1';
+            text += rule + "\n";
+        }
+        text += fmt::format("\n#PVICONS_{}\n", name);
+        for (int look = 0; look < 3; ++look)
+            text += iconName(style, look) + "\n";
+        text += "\n";
+    }
+    text += "#PV_SPRITE_XLOCS\n";
+    for (const Rect& box : boxes)
+        text += fmt::format("{}\n", box.left);
+    text += "\n#PV_SPRITE_YLOCS\n";
+    for (const Rect& box : boxes)
+        text += fmt::format("{}\n", box.top);
+    return text;
+}
+
+void makePalace(const kit::Workshop& workshop)
+{
+    const kit::Image grounds = paintGrounds();
+    workshop.writePcx(artFile(screens::kPalaceBackgroundName), kit::quantised(grounds));
+
+    const std::vector<std::vector<Piece>> styles =
+        kit::parallelMap(kStyleCount, [&](int style) { return paintStyle(static_cast<Style>(style), grounds); });
+
+    const std::size_t parts = styles[0].size();
+    std::vector<Rect> boxes(parts);
+    for (std::size_t part = 0; part < parts; ++part) {
+        Rect box = styles[0][part].area;
+        for (const std::vector<Piece>& pieces : styles)
+            box = box.united(pieces[part].area);
+        boxes[part] = box;
+    }
+    kit::parallelFor(kStyleCount * static_cast<int>(parts), [&](int job) {
+        const int style = job / static_cast<int>(parts);
+        const int part = job % static_cast<int>(parts);
+        workshop.writePcx(artFile(partName(style, part)), kit::quantised(placedIn(styles[style][part], boxes[part])));
+    });
+    const std::string text = planText(boxes);
+    workshop.write("Text/PalaceView.txt", base::asBytes(text));
+
+    if (workshop.wantsContactSheets()) {
+        for (int style = 0; style < kStyleCount; ++style) {
+            kit::Image whole = grounds;
+            for (std::size_t part = 0; part < parts; ++part)
+                kit::draw(whole, styles[style][part].picture, styles[style][part].area.topLeft());
+            workshop.writeContactSheet(lowerName(screens::kPalaceStyleNames[style]), whole);
+        }
+    }
+}
+
+/// The emblem on each style's button.
+constexpr std::array<std::string_view, kStyleCount> kStyleEmblems{"mayan-pyramid", "castle", "greek-temple",
+                                                                  "samara-mosque", "pagoda"};
+
+void makeStyleButtons(const kit::Workshop& workshop)
+{
+    constexpr base::Size size = screens::kPalaceIconSize;
+    for (int style = 0; style < kStyleCount; ++style) {
+        for (int look = 0; look < 3; ++look) {
+            const ui::Look shown = std::array{ui::Look::Normal, ui::Look::Hovered, ui::Look::Pressed}[look];
+            ui::writePicture(workshop, artFile(iconName(style, look)), size, [&](ui::Drawing& drawing) {
+                const ui::Box face = ui::button(drawing, ui::Box::at(0, 0, size.width, size.height), shown,
+                                                {.face = look == 2 ? ui::kBrightGold : ui::kIvory, .radius = 8});
+                ui::relief(drawing, ui::Emblem(kStyleEmblems[style], ui::Box::at(face.right - 30, face.top + 3, 26, 26)),
+                           look == 2 ? ui::kBronze : ui::kGold);
+            });
+        }
+    }
+}
+
+} // namespace
+} // namespace palace
+
+int main(int argc, char** argv)
+{
+    return kit::runFamily(argc, argv, "Makes the palace and its grounds.",
+                          {{"palace", palace::makePalace}, {"buttons", palace::makeStyleButtons}});
+}

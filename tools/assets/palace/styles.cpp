@@ -1,0 +1,447 @@
+#include "assets/palace/styles.h"
+
+#include "assets/models/landmarks.h"
+#include "assets/models/trees.h"
+
+namespace palace {
+namespace {
+
+using namespace scene;
+
+enum class RoofShape { Flat, Steep, Hipped, Swept, Stepped };
+enum class TowerShape { StepPyramid, Round, Campanile, Minaret, Pagoda };
+enum class CrownShape { Shrine, Spire, Dome, OnionDome, Tiers };
+
+/// How a style builds: its colours and its shapes.
+struct Look {
+    std::uint32_t wall;
+    std::uint32_t trim; ///< Plinths, cornices, columns.
+    std::uint32_t roof;
+    std::uint32_t accent; ///< Domes, banners, glazed tiles.
+    std::uint32_t glass;
+    RoofShape roofShape;
+    TowerShape towerShape;
+    CrownShape crownShape;
+    models::Tree tree;
+    /// Openings on the walls, as a share of a bay.
+    Vec2 windowShare;
+};
+
+/// By `Style`.
+constexpr std::array<Look, kStyleCount> kLooks{{
+    {0xe6dcc2, 0xb4432c, 0x9c8c70, 0x2f9a8a, 0x3a2a22, RoofShape::Stepped, TowerShape::StepPyramid, CrownShape::Shrine,
+     models::Tree::Rainforest, {0.3F, 0.45F}},
+    {0xd8ccb0, 0x8c8474, 0x566278, 0xc8a040, 0x40506a, RoofShape::Steep, TowerShape::Round, CrownShape::Spire,
+     models::Tree::Broadleaf, {0.35F, 0.55F}},
+    {0xf2eee4, 0xd8d0bc, 0xc2643a, 0xd89c48, 0x3c4a58, RoofShape::Hipped, TowerShape::Campanile, CrownShape::Dome,
+     models::Tree::Poplar, {0.4F, 0.6F}},
+    {0xead6aa, 0xd0b080, 0xd8c49c, 0x2a6cc4, 0x1e3050, RoofShape::Flat, TowerShape::Minaret, CrownShape::OnionDome,
+     models::Tree::Palm, {0.3F, 0.6F}},
+    {0xf0e6d2, 0xa8302a, 0x3e7a5e, 0xd8a230, 0x5a2a20, RoofShape::Swept, TowerShape::Pagoda, CrownShape::Tiers,
+     models::Tree::Pine, {0.5F, 0.5F}},
+}};
+
+const Look& lookOf(Style style)
+{
+    return kLooks[static_cast<std::size_t>(style)];
+}
+
+Material wallMaterial(const Look& look, Vec2 bay)
+{
+    return matte(look.wall).with(masonry({0.09F, 0.045F}, 0.12F)).with(windows(bay, look.windowShare, glossy(look.glass, 0.3F)));
+}
+
+Material plainWall(const Look& look)
+{
+    return matte(look.wall).with(masonry({0.09F, 0.045F}, 0.12F));
+}
+
+Material trimMaterial(const Look& look)
+{
+    return matte(look.trim).with(mottled(0.05F, 0.08F));
+}
+
+Material roofMaterial(const Look& look)
+{
+    return matte(look.roof).with(striped({1, 0, 0}, 0.035F, matte(look.roof).with(mottled(0.02F, 0.2F)), 0.35F));
+}
+
+Material accentMaterial(const Look& look)
+{
+    return glossy(look.accent, 0.6F);
+}
+
+Material goldMaterial()
+{
+    return metal(0xe0b44c);
+}
+
+Material waterMaterial()
+{
+    Material water = glossy(0x3c86a8, 0.8F);
+    water.finish.mirror = 0.35F;
+    return water;
+}
+
+/// A roof over a block of `size`, standing on the block's top; returns how high it rises.
+float addRoof(Model& model, const Look& look, Vec3 size, float base)
+{
+    const Material roofing = roofMaterial(look);
+    const Material trim = trimMaterial(look);
+    switch (look.roofShape) {
+    case RoofShape::Flat: {
+        // A parapet with little battlements, and a glazed band below it.
+        model.add(box({-size.x / 2, -size.y / 2, base - 0.05F}, {size.x / 2, size.y / 2, base}), accentMaterial(look));
+        model.add(box({-size.x / 2 - 0.01F, -size.y / 2 - 0.01F, base}, {size.x / 2 + 0.01F, size.y / 2 + 0.01F, base + 0.03F}),
+                  trim);
+        const int merlons = std::max(3, static_cast<int>(size.x / 0.09F));
+        for (int index = 0; index < merlons; ++index) {
+            const float x = -size.x / 2 + (index + 0.5F) * size.x / merlons;
+            model.add(block({0.045F, 0.02F, 0.05F}), trim, at(x, -size.y / 2, base + 0.03F));
+        }
+        return 0.08F;
+    }
+    case RoofShape::Steep:
+        model.add(roof({size.x + 0.04F, size.y + 0.04F, size.y * 0.75F}), roofing, at(0, 0, base));
+        model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base - 0.03F}, {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base}),
+                  trim);
+        return size.y * 0.75F;
+    case RoofShape::Hipped:
+        model.add(frustum({size.x + 0.08F, size.y + 0.08F}, {size.x * 0.55F, 0.02F}, size.y * 0.3F), roofing,
+                  at(0, 0, base));
+        model.add(box({-size.x / 2 - 0.03F, -size.y / 2 - 0.03F, base - 0.04F}, {size.x / 2 + 0.03F, size.y / 2 + 0.03F, base}),
+                  trim);
+        return size.y * 0.3F;
+    case RoofShape::Swept: {
+        // Eaves that reach far out and turn up, under a hipped roof with a gilt ridge.
+        const float eave = 0.12F;
+        model.add(frustum({size.x + 2 * eave, size.y + 2 * eave}, {size.x + eave, size.y + eave}, 0.03F), roofing,
+                  at(0, 0, base));
+        model.add(frustum({size.x + eave, size.y + eave}, {size.x * 0.6F, 0.04F}, size.y * 0.42F), roofing,
+                  at(0, 0, base + 0.03F));
+        model.add(box({-size.x * 0.32F, -0.025F, base + 0.03F + size.y * 0.42F}, {size.x * 0.32F, 0.025F, base + 0.08F + size.y * 0.42F}),
+                  goldMaterial());
+        for (const float side : {-1.0F, 1.0F})
+            model.add(limb({side * (size.x / 2 + eave), -size.y / 2 - eave, base + 0.02F},
+                           {side * (size.x / 2 + eave + 0.05F), -size.y / 2 - eave - 0.05F, base + 0.09F}, 0.012F, 0.006F),
+                      roofing);
+        return size.y * 0.42F + 0.08F;
+    }
+    case RoofShape::Stepped: {
+        // A flat roof with a carved crest along the ridge.
+        model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base}, {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.05F}), trim);
+        model.add(box({-size.x * 0.4F, -0.03F, base + 0.05F}, {size.x * 0.4F, 0.03F, base + 0.16F}),
+                  matte(look.trim).with(windows({0.06F, 0.06F}, {0.5F, 0.5F}, matte(0x2a1c16))));
+        return 0.16F;
+    }
+    }
+    return 0;
+}
+
+/// Walls with their plinth and openings.
+void addBody(Model& model, const Look& look, Vec3 size, float base = 0)
+{
+    const Material trim = trimMaterial(look);
+    model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base}, {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.05F}), trim);
+    model.add(box({-size.x / 2, -size.y / 2, base + 0.05F}, {size.x / 2, size.y / 2, base + size.z}),
+              wallMaterial(look, {0.16F, 0.2F}));
+    if (look.towerShape == TowerShape::Pagoda) {
+        // Red posts along the front.
+        const int posts = std::max(2, static_cast<int>(size.x / 0.16F));
+        for (int index = 0; index <= posts; ++index) {
+            const float x = -size.x / 2 + index * size.x / posts;
+            model.add(cylinder(0.018F, size.z - 0.05F, 8), trim, at(x, -size.y / 2 - 0.03F, base + 0.05F));
+        }
+    }
+}
+
+Model hallPart(const Look& look, const Room& room, bool withRoof)
+{
+    Model model;
+    const Vec3 size{room.size, withRoof ? room.height * 0.6F : room.height};
+    addBody(model, look, size);
+    if (withRoof)
+        addRoof(model, look, size, size.z);
+    return model;
+}
+
+Model towerPart(const Look& look, const Room& room)
+{
+    Model model;
+    const float radius = std::min(room.size.x, room.size.y) / 2;
+    const float height = room.height;
+    const Material trim = trimMaterial(look);
+    switch (look.towerShape) {
+    case TowerShape::StepPyramid: {
+        const int steps = 5;
+        for (int step = 0; step < steps; ++step) {
+            const float width = 2 * radius * (1 - 0.16F * step);
+            model.add(block({width, width, height * 0.7F / steps}), plainWall(look), at(0, 0, height * 0.7F * step / steps));
+        }
+        model.add(block({radius * 0.3F, radius * 1.2F, height * 0.7F}), trim, at(0, -radius * 0.45F, 0));
+        model.add(block({radius * 0.7F, radius * 0.7F, height * 0.18F}), matte(look.wall), at(0, 0, height * 0.7F));
+        model.add(block({radius * 0.8F, radius * 0.8F, 0.03F}), trim, at(0, 0, height * 0.88F));
+        model.add(block({radius * 0.5F, radius * 0.1F, height * 0.1F}), accentMaterial(look), at(0, 0, height * 0.9F));
+        break;
+    }
+    case TowerShape::Round:
+        model.add(cylinder(radius * 0.85F, height * 0.68F, 20), plainWall(look).with(windows({0.14F, 0.22F}, {0.25F, 0.4F}, glossy(look.glass, 0.3F))));
+        model.add(cylinder(radius, 0.06F, 20), trim, at(0, 0, height * 0.66F));
+        model.add(cone(radius * 1.02F, height * 0.32F, 20), roofMaterial(look), at(0, 0, height * 0.68F));
+        model.add(rod({0, 0, height * 0.98F}, {0, 0, height * 1.05F}, 0.006F, 0.004F), goldMaterial());
+        break;
+    case TowerShape::Campanile:
+        model.add(block({radius * 1.5F, radius * 1.5F, height * 0.78F}),
+                  plainWall(look).with(windows({0.1F, 0.25F}, {0.35F, 0.35F}, matte(0x30302c))));
+        model.add(block({radius * 1.62F, radius * 1.62F, 0.04F}), trim, at(0, 0, height * 0.78F));
+        model.add(frustum({radius * 1.6F, radius * 1.6F}, {0.01F, 0.01F}, height * 0.22F), roofMaterial(look),
+                  at(0, 0, height * 0.8F));
+        break;
+    case TowerShape::Minaret:
+        model.add(cylinder(radius * 0.55F, height * 0.72F, 16), plainWall(look));
+        model.add(cylinder(radius * 0.78F, 0.035F, 16), trim, at(0, 0, height * 0.55F));
+        model.add(cylinder(radius * 0.45F, height * 0.14F, 16), matte(look.wall).with(windows({0.06F, 0.1F}, {0.4F, 0.5F}, matte(0x202838))),
+                  at(0, 0, height * 0.72F));
+        model.add(lathe({{radius * 0.5F, 0}, {radius * 0.62F, height * 0.04F}, {radius * 0.45F, height * 0.09F}, {0.005F, height * 0.14F}}, 16),
+                  accentMaterial(look), at(0, 0, height * 0.86F));
+        break;
+    case TowerShape::Pagoda: {
+        const int storeys = 5;
+        float z = 0;
+        for (int storey = 0; storey < storeys; ++storey) {
+            const float width = 2 * radius * (0.82F - 0.1F * storey);
+            const float tall = height * 0.8F / storeys;
+            model.add(block({width * 0.75F, width * 0.75F, tall * 0.6F}), matte(storey == 0 ? look.trim : look.wall), at(0, 0, z));
+            model.add(frustum({width * 1.25F, width * 1.25F}, {width * 0.7F, width * 0.7F}, tall * 0.4F), roofMaterial(look),
+                      at(0, 0, z + tall * 0.6F));
+            z += tall;
+        }
+        model.add(rod({0, 0, z}, {0, 0, z + height * 0.2F}, 0.012F, 0.004F), goldMaterial());
+        break;
+    }
+    }
+    return model;
+}
+
+Model crownPart(const Look& look, const Room& room)
+{
+    Model model;
+    const float radius = std::min(room.size.x, room.size.y) / 2;
+    const float height = room.height;
+    switch (look.crownShape) {
+    case CrownShape::Shrine:
+        model.add(block({radius * 1.6F, radius * 1.4F, height * 0.45F}), matte(look.trim).with(masonry({0.05F, 0.03F})));
+        model.add(block({radius * 0.5F, 0.02F, height * 0.25F}), matte(0x2a1c16), at(0, -radius * 0.7F - 0.005F, 0));
+        model.add(block({radius * 1.3F, radius * 0.3F, height * 0.5F}),
+                  matte(look.accent).with(windows({0.05F, 0.06F}, {0.5F, 0.5F}, matte(0x20302c))), at(0, radius * 0.3F, height * 0.45F));
+        break;
+    case CrownShape::Spire:
+        model.add(block({radius * 0.9F, radius * 0.9F, height * 0.35F}),
+                  plainWall(look).with(windows({0.1F, 0.15F}, {0.4F, 0.5F}, glossy(look.glass, 0.3F))));
+        model.add(cylinder(radius * 0.18F, 0.005F, 16), goldMaterial(), at(0, -radius * 0.45F - 0.003F, height * 0.24F) * rolled(90));
+        model.add(frustum({radius * 0.95F, radius * 0.95F}, {0.01F, 0.01F}, height * 0.62F), roofMaterial(look), at(0, 0, height * 0.35F));
+        model.add(sphere(0.018F), goldMaterial(), at(0, 0, height * 0.98F));
+        break;
+    case CrownShape::Dome:
+        model.add(cylinder(radius * 0.75F, height * 0.3F, 24),
+                  matte(look.wall).with(windows({0.1F, 0.15F}, {0.35F, 0.5F}, matte(0x30302c))));
+        model.add(cylinder(radius * 0.8F, 0.03F, 24), trimMaterial(look), at(0, 0, height * 0.3F));
+        model.add(dome(radius * 0.78F, height * 0.5F, 24), matte(look.accent).with(striped({0, 0, 1}, 0.05F, matte(look.roof), 0.2F)),
+                  at(0, 0, height * 0.33F));
+        model.add(cylinder(radius * 0.12F, height * 0.12F, 12), matte(look.wall), at(0, 0, height * 0.8F));
+        model.add(sphere(0.02F), goldMaterial(), at(0, 0, height * 0.95F));
+        break;
+    case CrownShape::OnionDome:
+        model.add(cylinder(radius * 0.7F, height * 0.22F, 24),
+                  matte(look.wall).with(windows({0.08F, 0.12F}, {0.4F, 0.55F}, matte(0x202838))));
+        model.add(lathe({{radius * 0.72F, 0},
+                         {radius * 0.9F, height * 0.18F},
+                         {radius * 0.78F, height * 0.38F},
+                         {radius * 0.3F, height * 0.56F},
+                         {0.01F, height * 0.7F}},
+                        24),
+                  accentMaterial(look), at(0, 0, height * 0.22F));
+        model.add(rod({0, 0, height * 0.9F}, {0, 0, height}, 0.006F, 0.003F), goldMaterial());
+        break;
+    case CrownShape::Tiers:
+        for (int tier = 0; tier < 3; ++tier) {
+            const float width = 2 * radius * (0.9F - 0.22F * tier);
+            const float z = tier * height * 0.28F;
+            model.add(block({width * 0.7F, width * 0.6F, height * 0.16F}), matte(look.trim), at(0, 0, z));
+            model.add(frustum({width * 1.2F, width * 1.05F}, {width * 0.5F, width * 0.3F}, height * 0.12F), roofMaterial(look),
+                      at(0, 0, z + height * 0.16F));
+        }
+        model.add(rod({0, 0, height * 0.84F}, {0, 0, height}, 0.014F, 0.004F), goldMaterial());
+        break;
+    }
+    return model;
+}
+
+Model porticoPart(const Look& look, const Room& room)
+{
+    Model model;
+    const Material trim = trimMaterial(look);
+    // Broad steps up to the hall, and columns carrying a lintel.
+    const int steps = 4;
+    for (int step = 0; step < steps; ++step) {
+        const float depth = room.size.y * (1 - static_cast<float>(step) / steps);
+        model.add(box({-room.size.x / 2, room.size.y / 2 - depth, step * 0.02F}, {room.size.x / 2, room.size.y / 2, (step + 1) * 0.02F}),
+                  trim);
+    }
+    const int columns = 6;
+    const float height = room.height * 0.75F;
+    for (int column = 0; column < columns; ++column) {
+        const float x = -room.size.x * 0.42F + column * room.size.x * 0.84F / (columns - 1);
+        if (look.towerShape == TowerShape::Pagoda)
+            model.add(cylinder(0.022F, height, 10), trim, at(x, -room.size.y * 0.25F, 0.08F));
+        else
+            model.add(cylinder(0.028F, height, 12), matte(look.wall).with(mottled(0.03F, 0.05F)), at(x, -room.size.y * 0.25F, 0.08F));
+    }
+    const Vec3 top{room.size.x * 0.95F, room.size.y * 0.6F, 0.05F};
+    model.add(box({-top.x / 2, -room.size.y * 0.35F, 0.08F + height}, {top.x / 2, room.size.y * 0.35F, 0.13F + height}), trim);
+    if (look.roofShape == RoofShape::Hipped || look.roofShape == RoofShape::Steep)
+        model.add(roof({top.x, room.size.y * 0.7F, 0.12F}), roofMaterial(look), at(0, 0, 0.13F + height) * turned(0));
+    else
+        addRoof(model, look, {top.x * 0.9F, room.size.y * 0.6F, 0}, 0.13F + height);
+    return model;
+}
+
+Model gardenPart(const Look& look, const Room& room, kit::Seed seed)
+{
+    Model model;
+    kit::Random random(seed);
+    const float radius = std::min(room.size.x, room.size.y) / 2;
+    const Material trim = trimMaterial(look);
+    if (look.towerShape == TowerShape::Pagoda) {
+        // A pond with a rock and a bent pine.
+        model.add(cylinder(radius * 0.9F, 0.015F, 20), waterMaterial());
+        model.add(torus(radius * 0.9F, 0.02F), matte(0x8c8878), at(0, 0, 0.01F));
+        model.add(rock({0.08F, 0.06F, 0.1F}, seed), matte(0x8a8878), at(radius * 0.3F, radius * 0.2F, 0));
+        models::plant(model, models::Tree::Pine, {-radius * 0.4F, radius * 0.3F, 0}, 1.4F, random);
+    } else {
+        // A round basin with a fountain, and trees behind it.
+        model.add(cylinder(radius * 0.85F, 0.05F, 24), trim);
+        model.add(cylinder(radius * 0.75F, 0.052F, 24), waterMaterial());
+        model.add(cylinder(0.03F, 0.14F, 10), trim, at(0, 0, 0.05F));
+        model.add(cylinder(0.08F, 0.02F, 14), trim, at(0, 0, 0.19F));
+        model.add(ellipsoid({0.02F, 0.02F, 0.08F}), translucent(0xd8ecf4, 0.5F), at(0, 0, 0.25F));
+        for (const float side : {-1.0F, 1.0F})
+            models::plant(model, look.tree, {side * radius * 0.85F, radius * 0.75F, 0}, 1.6F, random);
+    }
+    return model;
+}
+
+Model wallPart(const Look& look, const Room& room)
+{
+    Model model;
+    const float height = room.height;
+    model.add(box({-room.size.x / 2, -room.size.y / 2, 0}, {room.size.x / 2, room.size.y / 2, height}), plainWall(look));
+    const Material trim = trimMaterial(look);
+    if (look.roofShape == RoofShape::Swept || look.roofShape == RoofShape::Hipped) {
+        model.add(roof({room.size.x + 0.04F, room.size.y + 0.1F, 0.06F}), roofMaterial(look), at(0, 0, height));
+    } else {
+        model.add(box({-room.size.x / 2 - 0.01F, -room.size.y / 2 - 0.01F, height}, {room.size.x / 2 + 0.01F, room.size.y / 2 + 0.01F, height + 0.02F}),
+                  trim);
+        const int merlons = static_cast<int>(room.size.x / 0.08F);
+        for (int index = 0; index < merlons; index += 1) {
+            const float x = -room.size.x / 2 + (index + 0.5F) * room.size.x / merlons;
+            if (look.towerShape == TowerShape::Minaret)
+                model.add(frustum({0.04F, room.size.y}, {0.005F, room.size.y}, 0.05F), trim, at(x, 0, height + 0.02F));
+            else if (index % 2 == 0)
+                model.add(block({0.04F, room.size.y, 0.04F}), trim, at(x, 0, height + 0.02F));
+        }
+    }
+    return model;
+}
+
+Model gatePart(const Look& look, const Room& room)
+{
+    Model model;
+    const float height = room.height;
+    const Material trim = trimMaterial(look);
+    const float post = room.size.x * 0.18F;
+    for (const float side : {-1.0F, 1.0F}) {
+        model.add(box({side * room.size.x / 2 - (side > 0 ? post : 0), -room.size.y / 2, 0},
+                      {side * room.size.x / 2 + (side < 0 ? post : 0), room.size.y / 2, height * 0.75F}),
+                  plainWall(look));
+        model.add(sphere(0.03F), goldMaterial(), at(side * (room.size.x / 2 - post / 2), 0, height * 0.75F + 0.25F * height));
+        model.add(block({post, room.size.y, 0.03F}), trim, at(side * (room.size.x / 2 - post / 2), 0, height * 0.75F));
+        model.add(cylinder(0.012F, height * 0.2F, 6), trim, at(side * (room.size.x / 2 - post / 2), 0, height * 0.78F));
+    }
+    // The lintel, and the doors standing open.
+    model.add(box({-room.size.x / 2 + post, -room.size.y / 2, height * 0.55F}, {room.size.x / 2 - post, room.size.y / 2, height * 0.72F}),
+              matte(look.trim).with(windows({0.08F, 0.08F}, {0.6F, 0.5F}, accentMaterial(look))));
+    addRoof(model, look, {room.size.x, room.size.y, 0}, height * 0.72F);
+    for (const float side : {-1.0F, 1.0F})
+        model.add(box({side * (room.size.x / 2 - post) - (side > 0 ? 0.02F : 0), -room.size.y / 2 - 0.12F, 0},
+                      {side * (room.size.x / 2 - post) + (side < 0 ? 0.02F : 0), -room.size.y / 2, height * 0.52F}),
+                  matte(0x6c4428).with(striped({0, 0, 1}, 0.04F, metal(0x8c7c5c), 0.15F)));
+    return model;
+}
+
+Model monumentPart(const Look& look, const Room& room)
+{
+    Model model;
+    const float height = room.height;
+    const Material trim = trimMaterial(look);
+    model.add(block({room.size.x * 0.7F, room.size.y * 0.7F, height * 0.12F}), trim);
+    switch (look.towerShape) {
+    case TowerShape::StepPyramid:
+        model.add(block({0.08F, 0.05F, height * 0.7F}), matte(look.wall).with(windows({0.05F, 0.05F}, {0.6F, 0.6F}, matte(look.trim))),
+                  at(0, 0, height * 0.12F));
+        model.add(block({0.1F, 0.06F, 0.04F}), accentMaterial(look), at(0, 0, height * 0.82F));
+        break;
+    case TowerShape::Round:
+        model.add(cylinder(0.035F, height * 0.6F, 14), matte(look.wall), at(0, 0, height * 0.12F));
+        model.add(limb({0, 0, height * 0.74F}, {0, 0, height * 0.9F}, 0.025F, 0.018F), metal(0x6c8c7c));
+        model.add(sphere(0.018F), metal(0x6c8c7c), at(0, 0, height * 0.93F));
+        break;
+    case TowerShape::Campanile:
+        model.add(cylinder(0.032F, height * 0.7F, 14), matte(look.wall).with(striped({0, 0, 1}, 0.03F, matte(look.trim), 0.3F)),
+                  at(0, 0, height * 0.12F));
+        model.add(block({0.08F, 0.08F, 0.03F}), trim, at(0, 0, height * 0.82F));
+        model.add(limb({0, 0, height * 0.85F}, {0, 0, height * 0.98F}, 0.02F, 0.014F), goldMaterial());
+        break;
+    case TowerShape::Minaret:
+        model.add(frustum({0.07F, 0.07F}, {0.035F, 0.035F}, height * 0.78F), matte(look.trim).with(mottled(0.04F, 0.06F)),
+                  at(0, 0, height * 0.12F));
+        model.add(frustum({0.035F, 0.035F}, {0.001F, 0.001F}, height * 0.1F), goldMaterial(), at(0, 0, height * 0.9F));
+        break;
+    case TowerShape::Pagoda:
+        model.add(cylinder(0.04F, height * 0.3F, 8), matte(0x9c9888), at(0, 0, height * 0.12F));
+        model.add(block({0.12F, 0.12F, height * 0.15F}), matte(0xb0ac9c), at(0, 0, height * 0.42F));
+        model.add(frustum({0.18F, 0.18F}, {0.02F, 0.02F}, height * 0.12F), matte(0x8c887c), at(0, 0, height * 0.57F));
+        break;
+    }
+    return model;
+}
+
+} // namespace
+
+Model buildPart(Style style, Kind kind, const Room& room, bool mirrored)
+{
+    const Look& look = lookOf(style);
+    const auto seed = static_cast<kit::Seed>(static_cast<int>(style) * 31 + static_cast<int>(kind) * 7 + (mirrored ? 1 : 0));
+    switch (kind) {
+    case Kind::MainHall: return hallPart(look, room, false);
+    case Kind::HallStorey:
+    case Kind::RearHall:
+    case Kind::Pavilion: return hallPart(look, room, true);
+    case Kind::Wing: return hallPart(look, room, false);
+    case Kind::WingStorey: {
+        Model model;
+        addRoof(model, look, {room.size, 0}, 0);
+        return model;
+    }
+    case Kind::Crown: return crownPart(look, room);
+    case Kind::Tower: return towerPart(look, room);
+    case Kind::Portico: return porticoPart(look, room);
+    case Kind::Garden: return gardenPart(look, room, seed);
+    case Kind::Wall: return wallPart(look, room);
+    case Kind::Gate: return gatePart(look, room);
+    case Kind::Monument: return monumentPart(look, room);
+    }
+    return {};
+}
+
+} // namespace palace
