@@ -1,0 +1,322 @@
+// The spaceship screen: the ship in its parts, the starry field behind it with panels for the table, and the buttons.
+#include "assets/kit/family.h"
+#include "assets/kit/noise.h"
+#include "assets/kit/palette.h"
+#include "assets/kit/parallel.h"
+#include "assets/scene/render.h"
+#include "assets/ui/sheet.h"
+#include "screens/rewards/reward_sheets.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace spaceship {
+namespace {
+
+using namespace scene;
+using screens::kShipPictures;
+
+constexpr base::Size kScreen = screens::kSpaceshipSize;
+
+/// Where a file that the game names goes on the disk: its folders are spelled as the others', beginning with "Art".
+std::string onDisk(std::string_view name)
+{
+    std::string file(name);
+    std::ranges::replace(file, '\\', '/');
+    if (file.starts_with("art/"))
+        file.replace(0, 3, "Art");
+    if (file.starts_with("Art/spaceship/"))
+        file.replace(4, 1, "S");
+    return file;
+}
+
+
+Camera camera()
+{
+    return Camera::orthographic(kScreen, {400, 290}, 112, 18, 16);
+}
+
+// Materials of the ship.
+
+Material hullPlate()
+{
+    return glossy(0xd8dce0, 0.5F).with(striped({1, 0, 0}, 0.18F, glossy(0xb8bec4, 0.4F), 0.08F));
+}
+
+Material darkMetal()
+{
+    return metal(0x5c6470);
+}
+
+Material goldFoil()
+{
+    return metal(0xd8a840).with(bumpy(0.03F, 0.3F));
+}
+
+Material solarCells()
+{
+    return glossy(0x24407c, 0.8F).with(striped({1, 0, 0}, 0.06F, glossy(0x8898b0, 0.5F), 0.08F));
+}
+
+Material portholes(std::uint32_t frame)
+{
+    return glossy(frame, 0.5F).with(windows({0.12F, 0.12F}, {0.45F, 0.45F}, glowing(0xffd890)));
+}
+
+Material beacon(std::uint32_t colour)
+{
+    return glowing(colour);
+}
+
+/// A module along the spine: a drum with bands at each end.
+Model drum(float from, float to, float radius, const Material& skin)
+{
+    Model model;
+    model.add(cylinder(radius, to - from, 28), skin, at(from, 0, 0) * pitched(90));
+    for (const float x : {from, to - 0.04F})
+        model.add(cylinder(radius + 0.025F, 0.04F, 28), darkMetal(), at(x, 0, 0) * pitched(90));
+    return model;
+}
+
+Model nozzle(Vec3 place)
+{
+    Model model;
+    model.add(lathe({{0.07F, 0}, {0.1F, 0.08F}, {0.16F, 0.28F}, {0.2F, 0.42F}}, 24), darkMetal().with(bumpy(0.05F, 0.1F)),
+              at(place) * pitched(-90));
+    model.add(cylinder(0.12F, 0.01F, 20), beacon(0x6cc8ff), at(place + Vec3{-0.41F, 0, 0}) * pitched(-90));
+    return model;
+}
+
+Model fuelTank(float side, float z)
+{
+    Model model;
+    model.add(cylinder(0.2F, 1.45F, 24), goldFoil(), at(-1.2F, side * 0.55F, z) * pitched(90));
+    return model;
+}
+
+Model tankCaps(float side, float z)
+{
+    Model model;
+    for (const float x : {-1.2F, 0.25F}) {
+        const float facing = x < 0 ? -1.0F : 1.0F;
+        model.add(dome(0.2F, 0.14F, 24), hullPlate(), at(x, side * 0.55F, z) * pitched(facing * 90));
+    }
+    model.add(rod({-1.0F, side * 0.38F, z}, {-1.0F, side * 0.15F, z}, 0.02F, 0.02F), darkMetal());
+    model.add(rod({0.05F, side * 0.38F, z}, {0.05F, side * 0.15F, z}, 0.02F, 0.02F), darkMetal());
+    return model;
+}
+
+/// One side of the frame that holds the modules together.
+Model truss(float side, float from, float to)
+{
+    Model model;
+    for (const float z : {-0.42F, 0.42F})
+        model.add(rod({from, side * 0.3F, z}, {to, side * 0.3F, z}, 0.025F, 0.025F), darkMetal());
+    for (float x = from; x <= to + 0.001F; x += 0.3F) {
+        model.add(rod({x, side * 0.3F, -0.42F}, {x, side * 0.3F, 0.42F}, 0.018F, 0.018F), darkMetal());
+        if (x + 0.3F <= to + 0.001F)
+            model.add(rod({x, side * 0.3F, -0.42F}, {x + 0.3F, side * 0.3F, 0.42F}, 0.012F, 0.012F), darkMetal());
+    }
+    return model;
+}
+
+using Builder = std::function<Model()>;
+
+/// By picture, in the order of `kShipPictures`.
+std::vector<Builder> builders()
+{
+    return {
+        // Fuel cells, behind.
+        [] { return fuelTank(1, 0); },
+        // Thrusters, behind.
+        [] {
+            Model model;
+            model.add(nozzle({-2.45F, 0.22F, 0.2F}));
+            model.add(nozzle({-2.45F, 0.22F, -0.2F}));
+            return model;
+        },
+        [] { return tankCaps(1, 0); },
+        // The frame, behind.
+        [] { return truss(1, -2.2F, 2.4F); },
+        // Engine.
+        [] {
+            Model model = drum(-2.35F, -1.3F, 0.42F, hullPlate());
+            model.add(cone(0.38F, 0.25F, 28), darkMetal(), at(-2.35F, 0, 0) * pitched(-90));
+            for (int pipe = 0; pipe < 6; ++pipe) {
+                const float angle = kit::radians(60.0F * pipe);
+                model.add(rod({-2.25F, 0.44F * std::cos(angle), 0.44F * std::sin(angle)},
+                              {-1.4F, 0.44F * std::cos(angle), 0.44F * std::sin(angle)}, 0.02F, 0.02F),
+                          goldFoil());
+            }
+            return model;
+        },
+        // Life support, with its radiators.
+        [] {
+            Model model = drum(0.35F, 1.0F, 0.34F, hullPlate());
+            model.add(box({0.45F, -0.02F, 0.34F}, {0.9F, 0.02F, 0.95F}), solarCells());
+            model.add(box({0.45F, -0.02F, -0.95F}, {0.9F, 0.02F, -0.34F}), solarCells());
+            return model;
+        },
+        // Stasis.
+        [] { return drum(1.05F, 1.6F, 0.36F, portholes(0xc8ccd4)); },
+        // Docking bay.
+        [] {
+            Model model = drum(2.25F, 2.55F, 0.3F, hullPlate());
+            model.add(torus(0.5F, 0.05F), darkMetal(), at(2.4F, 0, 0) * pitched(90));
+            for (int spoke = 0; spoke < 4; ++spoke) {
+                const float angle = kit::radians(45.0F + 90.0F * spoke);
+                model.add(rod({2.4F, 0.3F * std::cos(angle), 0.3F * std::sin(angle)},
+                              {2.4F, 0.5F * std::cos(angle), 0.5F * std::sin(angle)}, 0.02F, 0.02F),
+                          darkMetal());
+            }
+            return model;
+        },
+        // Cargo hold.
+        [] {
+            Model model;
+            for (int pod = 0; pod < 4; ++pod)
+                model.add(box({-1.15F + pod * 0.36F, -0.28F, -0.3F}, {-0.85F + pod * 0.36F, 0.28F, 0.3F}),
+                          glossy(pod % 2 == 0 ? 0xe4e0d8 : 0xc8a060, 0.4F).with(striped({0, 0, 1}, 0.1F, darkMetal(), 0.15F)));
+            return model;
+        },
+        // Crew lounge.
+        [] {
+            Model model = drum(1.65F, 2.2F, 0.38F, hullPlate());
+            model.add(cylinder(0.392F, 0.14F, 28), glossy(0x30507c, 0.9F).with(windows({0.1F, 0.1F}, {0.8F, 0.9F}, glowing(0xffe0a0))),
+                      at(1.85F, 0, 0) * pitched(90));
+            return model;
+        },
+        // Cockpit.
+        [] {
+            Model model;
+            model.add(lathe({{0.3F, 0}, {0.29F, 0.25F}, {0.22F, 0.5F}, {0.1F, 0.68F}, {0.01F, 0.75F}}, 28), hullPlate(),
+                      at(2.55F, 0, 0) * pitched(90));
+            model.add(ellipsoid({0.16F, 0.14F, 0.1F}, 20), glossy(0x182c48, 0.9F), at(2.85F, 0, 0.18F));
+            model.add(sphere(0.025F), beacon(0xff5040), at(3.3F, 0, 0));
+            return model;
+        },
+        // The frame, in front.
+        [] { return truss(-1, -2.2F, 0.1F); },
+        [] { return truss(-1, 0.1F, 2.4F); },
+        // The casing that closes over the finished ship.
+        [] {
+            Model model;
+            for (float x = -1.25F; x <= 2.2F; x += 0.55F)
+                model.add(torus(0.46F, 0.03F), hullPlate(), at(x, 0, 0) * pitched(90));
+            model.add(rod({-1.25F, 0, 0.46F}, {2.2F, 0, 0.46F}, 0.03F, 0.03F), hullPlate());
+            model.add(prism({{-1.8F, 0}, {-1.0F, 0}, {-1.4F, 0.5F}, {-1.75F, 0.5F}}, 0.03F), hullPlate(),
+                      at(0, 0.015F, 0.42F) * rolled(90));
+            model.add(sphere(0.02F), beacon(0x60ff80), at(-1.75F, 0, 0.92F));
+            return model;
+        },
+        // Fuel cells, in front.
+        [] { return fuelTank(-1, 0); },
+        // Thrusters, in front.
+        [] {
+            Model model;
+            model.add(nozzle({-2.45F, -0.22F, 0.2F}));
+            model.add(nozzle({-2.45F, -0.22F, -0.2F}));
+            return model;
+        },
+        [] { return tankCaps(-1, 0); },
+    };
+}
+
+Light starlight()
+{
+    Light light;
+    light.sunDirection = normalize(Vec3{-0.55F, -0.6F, 0.58F});
+    light.sun = Colour{1.0F, 0.96F, 0.9F} * 1.25F;
+    light.sky = Colour{0.16F, 0.2F, 0.3F};
+    light.bounce = Colour{0.05F, 0.07F, 0.1F};
+    light.occlusionReach = 0.12F;
+    return light;
+}
+
+void makeParts(const kit::Workshop& workshop)
+{
+    const std::vector<Builder> models = builders();
+    kit::parallelFor(static_cast<int>(models.size()), [&](int picture) {
+        const Render seen = render(models[picture](), camera(), {.light = starlight(), .hasGround = false, .samples = 3});
+        // Soft edges are blended toward the dark of space behind them.
+        const kit::Image shown = kit::hardened(figureOf(seen), kit::rgb(0x0a0e18));
+        workshop.writePcx(onDisk(kShipPictures[picture].file), kit::quantised(shown));
+    });
+}
+
+// The field and the table.
+
+constexpr ui::Box kFlightPanel = ui::Box::at(14, 496, 452, 142);
+constexpr ui::Box kQuartersPanel = ui::Box::at(488, 60, 522, 132);
+constexpr ui::Box kPowerPanel = ui::Box::at(488, 238, 522, 80);
+
+kit::Image starField()
+{
+    return kit::paint(kScreen, 1, [](Vec2 pixel) {
+        const float height = pixel.y / kScreen.height;
+        Colour colour = mix(kit::rgb(0x05070e), kit::rgb(0x0e1426), height);
+        const float cloud = kit::layeredNoise(pixel / 260.0F, 31, 5);
+        colour += kit::rgb(0x3a2448) * kit::smoothStep(0.1F, 0.7F, cloud) * 0.35F;
+        colour += kit::rgb(0x1c3c5c) * kit::smoothStep(0.2F, 0.8F, kit::layeredNoise(pixel / 180.0F + 7.0F, 37, 5)) * 0.3F;
+        const kit::Seed star = kit::hash(static_cast<kit::Seed>(pixel.x), static_cast<kit::Seed>(pixel.y), 5);
+        const float twinkle = kit::fraction(star);
+        if (twinkle > 0.9975F)
+            colour += Colour{0.9F, 0.9F, 1.0F} * ((twinkle - 0.9975F) / 0.0025F);
+        // A planet's limb along the foot of the picture.
+        const float fromCentre = length(pixel - Vec2{300, 1500});
+        if (fromCentre < 880) {
+            const float light = kit::smoothStep(880, 800, fromCentre);
+            colour = mix(colour, mix(kit::rgb(0x14283c), kit::rgb(0x3c78a8), light * 0.6F), 0.9F);
+        } else if (fromCentre < 900) {
+            colour += kit::rgb(0x5ca8e8) * kit::smoothStep(900, 880, fromCentre) * 0.6F;
+        }
+        return kit::Pixel{colour, 1};
+    });
+}
+
+void makeBackground(const kit::Workshop& workshop)
+{
+    ui::Drawing drawing(starField());
+    for (const ui::Box& panel : {kFlightPanel, kQuartersPanel, kPowerPanel})
+        ui::slatePanel(drawing, panel, {.width = 3, .radius = 6, .metal = ui::kSilver});
+    ui::slatePanel(drawing, ui::Box::at(793, 369, 151, 52), {.width = 3, .radius = 6, .metal = ui::kSilver});
+    workshop.writePcx(onDisk(screens::kSpaceshipBackgroundFile), kit::quantised(drawing.image()));
+}
+
+void makeControls(const kit::Workshop& workshop)
+{
+    ui::Sheet bar;
+    bar.paint(base::Rect::at({}, screens::kSpaceshipBarSize), [](ui::Drawing& drawing) {
+        drawing.fill(ui::rectangle(drawing.bounds()), ui::rightward({ui::kTeal.light, ui::kGreen.light}));
+    });
+    bar.write(workshop, onDisk(screens::kSpaceshipBarFile), ui::kSlate.dark);
+
+    ui::Sheet launch;
+    launch.paint(screens::kLaunchButtonCells, [](ui::Drawing& drawing, int index) {
+        const bool complete = index % 2 == 0;
+        const ui::Look look = index >= 4 ? ui::Look::Pressed : index >= 2 ? ui::Look::Hovered : ui::Look::Normal;
+        ui::button(drawing, drawing.bounds(), complete ? look : ui::Look::Disabled,
+                   {.face = complete ? ui::kRed : ui::kGrey, .radius = 12, .rim = complete ? ui::kBrightGold : ui::kSilver});
+    });
+    launch.write(workshop, onDisk(screens::kLaunchButtonCells.file), ui::kSlate.dark);
+
+    ui::Sheet status;
+    for (int cell = 0; cell < std::ssize(screens::kShipStatusCells); ++cell) {
+        status.paint(screens::kShipStatusCells[cell], [cell](ui::Drawing& drawing) {
+            ui::emblemButton(drawing, drawing.bounds(), cell == 1 ? ui::Look::Hovered : ui::Look::Normal, "telescope",
+                             {.face = ui::kBlue, .radius = 6, .rim = ui::kSilver});
+        });
+    }
+    status.write(workshop, onDisk(screens::kShipStatusFile), ui::kSlate.dark);
+}
+
+} // namespace
+} // namespace spaceship
+
+int main(int argc, char** argv)
+{
+    return kit::runFamily(argc, argv, "Makes the spaceship and its screen.",
+                          {{"parts", spaceship::makeParts},
+                           {"background", spaceship::makeBackground},
+                           {"controls", spaceship::makeControls}});
+}
