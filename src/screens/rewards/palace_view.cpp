@@ -7,7 +7,9 @@
 #include "interface/style/sheet.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
+#include "interface/style/colours.h"
 #include "screens/common/controls.h"
+#include "screens/common/drawing.h"
 
 namespace screens {
 namespace {
@@ -19,6 +21,9 @@ constexpr Point kCloseButton{972, 15};
 constexpr Point kFirstStyleButton{470, 687};
 constexpr int kStyleButtonStep = 108;
 constexpr float kPreviewOpacity = 0.75F;
+constexpr int kStyleNameSize = 13;
+/// From the foot of a style's button to the top of its name.
+constexpr int kStyleNameBottom = 21;
 
 /// The keys that close the palace and then go on to the map: F1 to F8, F10 and F11.
 bool isPassedOn(engine::KeyCode key)
@@ -208,15 +213,22 @@ void PalaceView::placeStyleButtons()
         const engine::Sprite& rest = style == m_selectedStyle ? icons[2] : icons[0];
         const engine::Sprite& lit = style == m_selectedStyle ? icons[2] : icons[1];
         if (!button.isCreated()) {
-            button.setupWithIcons(style, m_art->corner + kFirstStyleButton + Point{kStyleButtonStep * style, 0}, *this,
-                                  {&rest, &lit, &lit});
+            const Point at = m_art->corner + kFirstStyleButton + Point{kStyleButtonStep * style, 0};
+            button.setup(m_labels[static_cast<Label>(style)], style, engine::Rect::at(at, icons[0].size()), *this);
+            button.setIcons({&rest, &lit, &lit});
             button.setSilent(true);
-            button.setText(m_labels[static_cast<Label>(style)]);
         } else if (button.icons().normal != &rest) {
             button.setIcons({&rest, &lit, &lit});
         }
         setShown(button, true);
     }
+}
+
+bool PalaceView::drawChildCaption(engine::ImageWidget& child, std::string_view text, int /*id*/)
+{
+    useFont(m_context, child.canvas(), kStyleNameSize, interface::kBlack);
+    child.canvas().drawTextCentredInWidth(text, {0, child.canvas().height() - kStyleNameBottom}, child.canvas().width());
+    return true;
 }
 
 void PalaceView::explainOnce()

@@ -30,6 +30,8 @@ public:
     void onLeftClick(engine::Point at) override;
     bool onCommandKey(char character, engine::KeyCode key) override;
     void onCommand(int id) override;
+    /// The name of a style goes under its emblem.
+    bool drawChildCaption(engine::ImageWidget& child, std::string_view text, int id) override;
 
 private:
     struct Art;

@@ -36,7 +36,6 @@ constexpr Point kLaunchLabel{858, 502};
 constexpr Rect kStatusButton = Rect::at(793, 369, 151, 52);
 constexpr Point kStatusLabel{833, 369};
 constexpr Point kExitBox{952, 718};
-constexpr Point kExitCross{981, 733};
 constexpr Point kFlightHeading{241, 511};
 constexpr Point kQuartersHeading{736, 77};
 constexpr Point kPowerHeading{736, 255};
@@ -248,6 +247,8 @@ void SpaceshipView::draw()
         return;
     rebuildHitMap();
     engine::Canvas& screen = canvas();
+    // The rows write their links anew in every frame.
+    screen.clearLinks();
     screen.clear(interface::kBlack);
     m_art->background.drawSolid(screen, m_corner);
 
@@ -256,7 +257,8 @@ void SpaceshipView::draw()
     if (!complete) {
         const interface::InterfaceArt& art = m_context.art();
         art.exitBoxBackground.draw(screen, m_corner + kExitBox);
-        art.exitBoxStates[m_hovered == kCloseSpot ? 1 : 0].draw(screen, m_corner + kExitCross);
+        // The shared exit box holds its cross in each of its states.
+        art.exitBoxStates[m_hovered == kCloseSpot ? 1 : 0].draw(screen, m_corner + kExitBox);
     }
     m_art->launch[complete ? (m_hovered == kLaunchSpot ? 2 : 0) : (m_hovered == kLaunchSpot ? 3 : 1)].draw(screen, m_corner + kLaunchButton.topLeft());
     const engine::Font& font = useFont(m_context, screen, kFontSize, text);
@@ -338,10 +340,12 @@ void SpaceshipView::drawRow(int kind)
 
     if (!isAvailable(kind)) {
         const int page = encyclopedia.pageFor(building.requiredTech, interface::PageCategory::Technology);
+        std::string title = encyclopedia.pageTitle(page);
+        if (title.empty())
+            title = m_context.game().scenario.techs[building.requiredTech].name;
         useFont(m_context, screen, kFontSize, complete ? kCompleteText : kOrdinaryText);
-        screen.drawTextCentredAt(
-            fmt::format("{} $LINK<{}={}>.", m_labels[Label::Requires], encyclopedia.pageTitle(page), page),
-            at + Point{kMissingTechCentre, 0});
+        screen.drawTextCentredAt(fmt::format("{} $LINK<{}={}>.", m_labels[Label::Requires], title, page),
+                                 at + Point{kMissingTechCentre, 0});
         return;
     }
 

@@ -139,11 +139,11 @@ Model groundsModel()
 {
     Model grounds;
     kit::Random random(2024);
-    const Material paving = matte(0xd8d0bc).with(masonry({0.22F, 0.22F}, 0.1F)).with(mottled(0.3F, 0.06F));
-    const Material edge = matte(0xb8ae98).with(masonry({0.18F, 0.08F}, 0.18F));
+    const Material paving = matte(0xa8a28a).with(masonry({0.22F, 0.22F}, 0.12F)).with(mottled(0.3F, 0.08F));
+    const Material edge = matte(0x9c9482).with(masonry({0.18F, 0.08F}, 0.18F));
     grounds.add(box({-3.55F, -2.25F, -kTerraceDepth}, {3.55F, 2.35F, 0}), edge);
     grounds.add(box({-3.5F, -2.2F, -0.01F}, {3.5F, 2.3F, 0.001F}), paving);
-    grounds.add(box({-0.45F, -2.2F, -0.01F}, {0.45F, 0.0F, 0.003F}), matte(0xe8e0cc).with(masonry({0.15F, 0.3F}, 0.08F)));
+    grounds.add(box({-0.45F, -2.2F, -0.01F}, {0.45F, 0.0F, 0.003F}), matte(0xc8bea4).with(masonry({0.15F, 0.3F}, 0.08F)));
     constexpr int kSteps = 5;
     for (int step = 0; step < kSteps; ++step) {
         const float z = -kTerraceDepth + (step + 1) * kTerraceDepth / kSteps;
@@ -332,7 +332,7 @@ void makeStyleButtons(const kit::Workshop& workshop)
             ui::writePicture(workshop, artFile(iconName(style, look)), size, [&](ui::Drawing& drawing) {
                 const ui::Box face = ui::button(drawing, ui::Box::at(0, 0, size.width, size.height), shown,
                                                 {.face = look == 2 ? ui::kBrightGold : ui::kIvory, .radius = 8});
-                ui::relief(drawing, ui::Emblem(kStyleEmblems[style], ui::Box::at(face.right - 30, face.top + 3, 26, 26)),
+                ui::relief(drawing, ui::Emblem(kStyleEmblems[style], ui::Box::at(face.centre().x - 14, face.top + 2, 28, 28)),
                            look == 2 ? ui::kBronze : ui::kGold);
             });
         }

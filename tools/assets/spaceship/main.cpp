@@ -5,6 +5,7 @@
 #include "assets/kit/parallel.h"
 #include "assets/scene/render.h"
 #include "assets/ui/sheet.h"
+#include "base/files.h"
 #include "screens/rewards/reward_sheets.h"
 
 #include <algorithm>
@@ -27,13 +28,16 @@ std::string onDisk(std::string_view name)
         file.replace(0, 3, "Art");
     if (file.starts_with("Art/spaceship/"))
         file.replace(4, 1, "S");
+    // The game reads a name without an extension as a picture.
+    if (base::fileNameOf(file).find('.') == std::string_view::npos)
+        file += ".pcx";
     return file;
 }
 
 
 Camera camera()
 {
-    return Camera::orthographic(kScreen, {400, 290}, 112, 18, 16);
+    return Camera::orthographic(kScreen, {292, 392}, 84, 18, 16);
 }
 
 // Materials of the ship.
@@ -247,8 +251,8 @@ void makeParts(const kit::Workshop& workshop)
 // The field and the table.
 
 constexpr ui::Box kFlightPanel = ui::Box::at(14, 496, 452, 142);
-constexpr ui::Box kQuartersPanel = ui::Box::at(488, 60, 522, 132);
-constexpr ui::Box kPowerPanel = ui::Box::at(488, 238, 522, 80);
+constexpr ui::Box kQuartersPanel = ui::Box::at(488, 58, 522, 142);
+constexpr ui::Box kPowerPanel = ui::Box::at(488, 236, 522, 98);
 
 kit::Image starField()
 {

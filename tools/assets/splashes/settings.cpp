@@ -71,7 +71,11 @@ kit::Image paintScene(const Model& subject, const Setting& setting, base::Size s
     if (shore)
         model.add(scenery::sea(relief));
     model.add(scenery::woods({1.4F, 14, 0.5F}, relief, setting.woods,
-                             [=](Vec2 place) { return length(place - centre) > clearing * 1.15F; }));
+                             // Nothing grows between the eye and the subject.
+                             [=](Vec2 place) {
+                                 const bool inFront = place.y < centre.y && std::abs(place.x) < clearing + 0.3F * place.y;
+                                 return length(place - centre) > clearing * 1.15F && !inFront;
+                             }));
     model.add(subject, at(centre.x, centre.y, mound + 0.02F));
 
     Light light = scenery::lightUnder(setting.sky, 45);
