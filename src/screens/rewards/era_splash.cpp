@@ -82,6 +82,10 @@ void EraSplash::show(int era)
 
     m_okButton.setupWithIcons(kOkCommand, kOkButton, *this, engine::statePictures(art.popupButtonsA));
     m_closeButton.setupWithIcons(kCloseCommand, kCloseButton, *this, engine::statePictures(art.popupButtonsB));
+    for (engine::PushButton* button : {&m_okButton, &m_closeButton}) {
+        button->setSilent(true);
+        button->clickCallback = [this](int id) { onCommand(id); };
+    }
 
     m_lastStep = m_startTime = now();
     m_context.playSound(rules::Sound::Wonder);

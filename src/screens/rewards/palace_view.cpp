@@ -118,6 +118,7 @@ bool PalaceView::loadArt()
     m_closeButton.setupWithIcons(kCloseCommand, art.corner + kCloseButton, *this,
                                  engine::statePictures(shared.closeButtonStates));
     m_closeButton.setSilent(true);
+    m_closeButton.clickCallback = [this](int id) { onCommand(id); };
     return true;
 }
 
@@ -217,6 +218,7 @@ void PalaceView::placeStyleButtons()
             button.setup(m_labels[static_cast<Label>(style)], style, engine::Rect::at(at, icons[0].size()), *this);
             button.setIcons({&rest, &lit, &lit});
             button.setSilent(true);
+            button.clickCallback = [this](int id) { onCommand(id); };
         } else if (button.icons().normal != &rest) {
             button.setIcons({&rest, &lit, &lit});
         }

@@ -82,8 +82,11 @@ void WonderSplash::show(int wonder, const rules::City& city)
     const interface::InterfaceArt& art = m_context.art();
     m_eyeButton.setupWithIcons(kEyeCommand, kEyeButton, *this, engine::statePictures(m_eyePictures));
     m_closeButton.setupWithIcons(kCloseCommand, kCloseButton, *this, engine::statePictures(art.popupButtonsB));
-    m_eyeButton.setSilent(true);
-    m_closeButton.setSilent(true);
+    for (engine::PushButton* button : {&m_eyeButton, &m_closeButton}) {
+        // The splash plays its own sounds.
+        button->setSilent(true);
+        button->clickCallback = [this](int id) { onCommand(id); };
+    }
 
     m_lastStep = now();
     m_context.playSound(rules::Sound::Wonder);

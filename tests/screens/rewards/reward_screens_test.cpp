@@ -1,0 +1,195 @@
+#include "base/files.h"
+#include "interface/ports/screens.h"
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "tests/app/support/program_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace screens {
+namespace {
+
+using engine::Key;
+
+/// Counts the histographs that are asked for, and whether the era's splash was still up.
+class RecordingRecords final : public interface::RecordScreens {
+public:
+    explicit RecordingRecords(test::Driver& driver) : m_driver(driver) {}
+
+    void showHistograph() override
+    {
+        ++histographs;
+        splashWasUp = splashWasUp || m_driver.find("ERA_SPLASH") != nullptr;
+    }
+
+    int histographs = 0;
+    bool splashWasUp = false;
+
+private:
+    test::Driver& m_driver;
+};
+
+class RewardScreens : public testing::Test, public test::ProgramRig {
+protected:
+    rules::PalaceRecord& palace() { return game().history.palaceRecords[context().viewerSlot()]; }
+    interface::RewardScreens& rewards() { return *context().screens().rewards; }
+
+    void openPalace()
+    {
+        call([&] { rewards().openPalace(context().viewerSlot()); });
+    }
+
+    std::string dataFile(std::string_view name)
+    {
+        std::ifstream file(std::string(base::PathResolver::defaultDataFolder()) + "/" + std::string(name));
+        std::stringstream contents;
+        contents << file.rdbuf();
+        return contents.str();
+    }
+
+    void buildWholeShip()
+    {
+        for (std::int16_t& kind : player().m_asSpaceshipParts)
+            kind = 1;
+    }
+};
+
+TEST_F(RewardScreens, AMalformedPlanOfThePalaceOpensNothing)
+{
+    startLateGame();
+    std::string plan = dataFile("Text/PalaceView.txt");
+    const std::size_t rules = plan.find("#PVRULES_EUROPEAN\n");
+    ASSERT_NE(rules, std::string::npos);
+    plan[rules + std::string_view("#PVRULES_EUROPEAN\n").size()] = '2';
+    userFolder.write("Text/PalaceView.txt", plan);
+    palace().pendingCount = 1;
+
+    openPalace();
+    EXPECT_TRUE(callsHaveEnded());
+    EXPECT_EQ(driver.find("PALACE"), nullptr);
+    EXPECT_EQ(rewards().largestPalacePartCount(), 0);
+    EXPECT_EQ(palace().pendingCount, 1);
+}
+
+TEST_F(RewardScreens, ThePalaceExplainsItselfOnceAndPassesOnFunctionKeys)
+{
+    startLateGame();
+    palace().reset();
+    palace().pendingCount = 2;
+    openPalace();
+    answer("PALACE_INSTRUCTIONS");
+    driver.waitFor("PALACE");
+    EXPECT_GT(rewards().largestPalacePartCount(), 16);
+
+    driver.press(Key::F9);
+    EXPECT_NE(driver.find("PALACE"), nullptr) << "the key that opens it does not close it";
+    driver.press(Key::F1);
+    driver.waitFor("DOMESTIC_ADVISOR");
+    driver.press(Key::Escape);
+    ASSERT_TRUE(callsHaveEnded());
+
+    openPalace();
+    driver.waitFor("PALACE");
+    EXPECT_EQ(driver.find("PALACE_INSTRUCTIONS"), nullptr);
+    driver.press(Key::Escape);
+}
+
+TEST_F(RewardScreens, AClickBuildsThePartUnderThePointerInTheChosenStyle)
+{
+    startLateGame();
+    palace().reset();
+    palace().pendingCount = 1;
+    player().m_uStatus.set(rules::PlayerStatus::PalaceExplained);
+    openPalace();
+    const engine::Widget& view = driver.waitFor("PALACE");
+    // The third style's button, then the hall in the middle of the terrace, the one part that rests on nothing.
+    driver.click(view.localToScreen({470 + 2 * 108 + 40, 700}));
+    driver.moveTo(view.localToScreen({512, 420}));
+    driver.click(view.localToScreen({512, 420}));
+
+    EXPECT_EQ(palace().pendingCount, 0);
+    EXPECT_EQ(palace().builtCount, 1);
+    const int part = std::countr_zero(palace().builtParts);
+    EXPECT_EQ(palace().partStyle[part], 2);
+    driver.press(Key::Escape);
+}
+
+TEST_F(RewardScreens, ACompleteShipShowsOnlyAtItsLaunch)
+{
+    startLateGame();
+    buildWholeShip();
+    call([&] { rewards().openSpaceship(false); });
+    EXPECT_TRUE(callsHaveEnded());
+    EXPECT_EQ(driver.find("SPACESHIP"), nullptr);
+
+    call([&] { rewards().openSpaceship(true); });
+    const engine::Widget& ship = driver.waitFor("SPACESHIP");
+    driver.press(Key::Escape);
+    driver.press(Key::F9);
+    driver.pass(100);
+    EXPECT_NE(driver.find("SPACESHIP"), nullptr) << "only the launch button closes it";
+    driver.click(ship.localToScreen({858, 502}));
+    // The ship's loop notices at its next frame.
+    driver.pass(100);
+    EXPECT_TRUE(callsHaveEnded());
+}
+
+TEST_F(RewardScreens, TheShipClosesOnMostFunctionKeys)
+{
+    startLateGame();
+    call([&] { rewards().openSpaceship(false); });
+    driver.waitFor("SPACESHIP");
+    driver.press(Key::F10);
+    driver.pass(100);
+    EXPECT_NE(driver.find("SPACESHIP"), nullptr);
+    driver.press(Key::Escape);
+    driver.pass(100);
+    EXPECT_TRUE(callsHaveEnded());
+}
+
+TEST_F(RewardScreens, TheNewEraOpensTheHistoryOnlyWhenAskedAndAfterItCloses)
+{
+    startLateGame();
+    auto records = std::make_unique<RecordingRecords>(driver);
+    RecordingRecords& history = *records;
+    context().screens().records = std::move(records);
+    const auto show = [&] {
+        call([&] { rewards().showEraSplash(player().m_iEra); });
+        return &driver.waitFor("ERA_SPLASH");
+    };
+
+    show();
+    driver.press(Key::Enter);
+    EXPECT_TRUE(callsHaveEnded());
+    EXPECT_EQ(history.histographs, 0);
+
+    const engine::Widget* splash = show();
+    driver.click(splash->localToScreen({645 + 8, 610 + 10}));
+    EXPECT_TRUE(callsHaveEnded());
+    EXPECT_EQ(history.histographs, 0) << "the X button";
+
+    splash = show();
+    driver.click(splash->localToScreen({30, 565}));
+    driver.press(Key::Enter);
+    EXPECT_TRUE(callsHaveEnded());
+    EXPECT_EQ(history.histographs, 1);
+    EXPECT_FALSE(history.splashWasUp);
+}
+
+TEST_F(RewardScreens, TheWonderSplashClosesOnEnterOrEscape)
+{
+    startLateGame();
+    for (const Key key : {Key::Enter, Key::Escape}) {
+        call([&] { rewards().showWonderSplash(30, *player().capital()); });
+        driver.waitFor("WONDER_SPLASH");
+        driver.press(key);
+        EXPECT_TRUE(callsHaveEnded());
+    }
+}
+
+} // namespace
+} // namespace screens
