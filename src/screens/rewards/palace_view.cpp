@@ -3,11 +3,11 @@
 #include "engine/engine.h"
 #include "interface/context.h"
 #include "interface/popups/popups.h"
+#include "interface/style/colours.h"
 #include "interface/style/interface_art.h"
 #include "interface/style/sheet.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
-#include "interface/style/colours.h"
 #include "screens/common/controls.h"
 #include "screens/common/drawing.h"
 
@@ -196,8 +196,7 @@ void PalaceView::draw()
         m_art->parts[style][part].draw(canvas(), placeOf(part));
     }
     if (hasPending() && isPlaceable(m_hoveredPart))
-        m_art->parts[m_selectedStyle][m_hoveredPart].drawTranslucent(canvas(), placeOf(m_hoveredPart),
-                                                                      kPreviewOpacity);
+        m_art->parts[m_selectedStyle][m_hoveredPart].drawTranslucent(canvas(), placeOf(m_hoveredPart), kPreviewOpacity);
     placeStyleButtons();
 }
 
@@ -229,7 +228,8 @@ void PalaceView::placeStyleButtons()
 bool PalaceView::drawChildCaption(engine::ImageWidget& child, std::string_view text, int /*id*/)
 {
     useFont(m_context, child.canvas(), kStyleNameSize, interface::kBlack);
-    child.canvas().drawTextCentredInWidth(text, {0, child.canvas().height() - kStyleNameBottom}, child.canvas().width());
+    child.canvas().drawTextCentredInWidth(text, {0, child.canvas().height() - kStyleNameBottom},
+                                          child.canvas().width());
     return true;
 }
 

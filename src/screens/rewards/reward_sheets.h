@@ -66,8 +66,9 @@ inline constexpr int kFirstUnclickedShipPicture = 12;
 inline constexpr int kLastUnclickedShipPicture = 13;
 
 /// Rows at rest, under the pointer and pressed (which nothing shows), each of a complete ship's button and another's.
-inline constexpr interface::SheetCells kLaunchButtonCells{
-    "art\\Spaceship\\launchbutton.pcx", base::Rect::at(1, 1, 151, 67), 6, {152, 0}, 2, 68};
+inline constexpr interface::SheetCells kLaunchButtonCells {
+    "art\\Spaceship\\launchbutton.pcx", base::Rect::at(1, 1, 151, 67), 6, {152, 0}, 2, 68
+};
 
 constexpr base::Rect launchButtonCell(bool complete, bool hovered)
 {
@@ -84,8 +85,9 @@ inline constexpr std::array<base::Rect, 3> kShipStatusCells{
 inline constexpr base::Size kWonderSplashSize{1024, 768};
 inline constexpr std::string_view kWonderBackgroundFile = "art\\wonder splash\\wonderBackground.pcx";
 inline constexpr base::Size kWonderPictureSize{320, 320};
-inline constexpr interface::SheetCells kWonderEyeCells{
-    "art\\interface\\wondersEye.pcx", base::Rect::at(1, 1, 66, 48), 3, {0, 48}};
+inline constexpr interface::SheetCells kWonderEyeCells {
+    "art\\interface\\wondersEye.pcx", base::Rect::at(1, 1, 66, 48), 3, { 0, 48 }
+};
 /// Before the index of the improvement.
 inline constexpr std::string_view kWonderPictureSection = "WON_SPLASH_";
 

@@ -23,7 +23,8 @@ int partKindOf(const core::RuleSet& rules, rules::Build build)
 bool hasDrawnSpaceship(const rules::Leader& player)
 {
     const std::vector<int>& needed = player.state.scenario.rules.spaceshipPartCounts;
-    return std::ssize(needed) == kSpaceshipPartKinds && std::ranges::all_of(needed, [](int count) { return count == 1; });
+    return std::ssize(needed) == kSpaceshipPartKinds &&
+           std::ranges::all_of(needed, [](int count) { return count == 1; });
 }
 
 ShipParts shipPartsOf(const rules::Leader& player)

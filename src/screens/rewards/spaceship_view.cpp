@@ -263,7 +263,8 @@ void SpaceshipView::draw()
         // The shared exit box holds its cross in each of its states.
         art.exitBoxStates[m_hovered == kCloseSpot ? 1 : 0].draw(screen, m_corner + kExitBox);
     }
-    m_art->launch[complete ? (m_hovered == kLaunchSpot ? 2 : 0) : (m_hovered == kLaunchSpot ? 3 : 1)].draw(screen, m_corner + kLaunchButton.topLeft());
+    m_art->launch[complete ? (m_hovered == kLaunchSpot ? 2 : 0) : (m_hovered == kLaunchSpot ? 3 : 1)].draw(
+        screen, m_corner + kLaunchButton.topLeft());
     const engine::Font& font = useFont(m_context, screen, kFontSize, text);
     screen.drawTextCentredAt(m_labels[Label::Launch], m_corner + kLaunchLabel - Point{0, font.lineHeight() / 2});
     m_art->status[m_hovered == kStatusSpot ? 1 : 0].draw(screen, m_corner + kStatusButton.topLeft());
@@ -437,10 +438,10 @@ void SpaceshipView::chooseCityFor(int kind)
     for (const rules::City& city : m_context.viewer().cities()) {
         if (city.m_iId == part.cityId || !city.canBuildImprovement(part.improvement, /*ask=*/false))
             continue;
-        choices.push_back({fmt::format("{} ({}({}) {})", city.m_szName, city.turnsToComplete(build),
-                                       city.turnsToComplete(build, /*subtractStored=*/false),
-                                       m_context.label(rules::Label::Turns)),
-                           city.m_iId});
+        choices.push_back(
+            {fmt::format("{} ({}({}) {})", city.m_szName, city.turnsToComplete(build),
+                         city.turnsToComplete(build, /*subtractStored=*/false), m_context.label(rules::Label::Turns)),
+             city.m_iId});
     }
     const bool anyCity = !choices.empty();
     const int page = m_context.screens().encyclopedia->pageFor(part.improvement, interface::PageCategory::Improvement);

@@ -44,8 +44,7 @@ std::int64_t now()
 } // namespace
 
 WonderSplash::WonderSplash(interface::Context& context)
-    : ImageWidget(context.engine()), m_context(context), m_eyeButton(context.engine()),
-      m_closeButton(context.engine())
+    : ImageWidget(context.engine()), m_context(context), m_eyeButton(context.engine()), m_closeButton(context.engine())
 {
     setName("WONDER_SPLASH");
 }
@@ -100,8 +99,7 @@ void WonderSplash::show(int wonder, const rules::City& city)
 int WonderSplash::wonderPage() const
 {
     const core::Building& building = m_context.game().scenario.buildings[m_wonder];
-    const auto category =
-        building.isWonder() ? interface::PageCategory::Wonder : interface::PageCategory::SmallWonder;
+    const auto category = building.isWonder() ? interface::PageCategory::Wonder : interface::PageCategory::SmallWonder;
     return m_context.screens().encyclopedia->pageFor(m_wonder, category);
 }
 

@@ -143,7 +143,8 @@ Model groundsModel()
     const Material edge = matte(0x9c9482).with(masonry({0.18F, 0.08F}, 0.18F));
     grounds.add(box({-3.55F, -2.25F, -kTerraceDepth}, {3.55F, 2.35F, 0}), edge);
     grounds.add(box({-3.5F, -2.2F, -0.01F}, {3.5F, 2.3F, 0.001F}), paving);
-    grounds.add(box({-0.45F, -2.2F, -0.01F}, {0.45F, 0.0F, 0.003F}), matte(0xc8bea4).with(masonry({0.15F, 0.3F}, 0.08F)));
+    grounds.add(box({-0.45F, -2.2F, -0.01F}, {0.45F, 0.0F, 0.003F}),
+                matte(0xc8bea4).with(masonry({0.15F, 0.3F}, 0.08F)));
     constexpr int kSteps = 5;
     for (int step = 0; step < kSteps; ++step) {
         const float z = -kTerraceDepth + (step + 1) * kTerraceDepth / kSteps;
@@ -154,7 +155,8 @@ Model groundsModel()
     const Material grass = matte(0x6a9a42).with(mottled(0.4F, 0.12F)).with(patched(kit::rgb(0x86a845), 0.6F, 0.3F));
     grounds.add(box({-9, -6, -kTerraceDepth - 0.2F}, {9, 5.2F, -kTerraceDepth}), grass);
     // A path from the steps, hedges along the terrace, groves at the sides and a wood behind.
-    grounds.add(box({-0.55F, -6, -kTerraceDepth}, {0.55F, -2.6F, -kTerraceDepth + 0.004F}), matte(0xcbbf9c).with(mottled(0.2F, 0.1F)));
+    grounds.add(box({-0.55F, -6, -kTerraceDepth}, {0.55F, -2.6F, -kTerraceDepth + 0.004F}),
+                matte(0xcbbf9c).with(mottled(0.2F, 0.1F)));
     for (float x = -3.4F; x <= 3.4F; x += 0.22F) {
         if (std::abs(x) > 0.85F)
             models::plant(grounds, models::Tree::Bush, {x, -2.42F, -kTerraceDepth}, 1.6F, random);
@@ -237,9 +239,8 @@ std::vector<Piece> paintStyle(Style style, const kit::Image& grounds)
                 }
             }
         }
-        pieces.push_back({area, kit::Image::from(area.size(), [&](int x, int y) {
-                              return picture(area.left + x, area.top + y);
-                          })});
+        pieces.push_back(
+            {area, kit::Image::from(area.size(), [&](int x, int y) { return picture(area.left + x, area.top + y); })});
     }
     return pieces;
 }
@@ -332,7 +333,8 @@ void makeStyleButtons(const kit::Workshop& workshop)
             ui::writePicture(workshop, artFile(iconName(style, look)), size, [&](ui::Drawing& drawing) {
                 const ui::Box face = ui::button(drawing, ui::Box::at(0, 0, size.width, size.height), shown,
                                                 {.face = look == 2 ? ui::kBrightGold : ui::kIvory, .radius = 8});
-                ui::relief(drawing, ui::Emblem(kStyleEmblems[style], ui::Box::at(face.centre().x - 14, face.top + 2, 28, 28)),
+                ui::relief(drawing,
+                           ui::Emblem(kStyleEmblems[style], ui::Box::at(face.centre().x - 14, face.top + 2, 28, 28)),
                            look == 2 ? ui::kBronze : ui::kGold);
             });
         }

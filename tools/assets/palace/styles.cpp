@@ -29,16 +29,56 @@ struct Look {
 
 /// By `Style`.
 constexpr std::array<Look, kStyleCount> kLooks{{
-    {0xe6dcc2, 0xb4432c, 0x9c8c70, 0x2f9a8a, 0x3a2a22, RoofShape::Stepped, TowerShape::StepPyramid, CrownShape::Shrine,
-     models::Tree::Rainforest, {0.3F, 0.45F}},
-    {0xd8ccb0, 0x8c8474, 0x566278, 0xc8a040, 0x40506a, RoofShape::Steep, TowerShape::Round, CrownShape::Spire,
-     models::Tree::Broadleaf, {0.35F, 0.55F}},
-    {0xf2eee4, 0xd8d0bc, 0xc2643a, 0xd89c48, 0x3c4a58, RoofShape::Hipped, TowerShape::Campanile, CrownShape::Dome,
-     models::Tree::Poplar, {0.4F, 0.6F}},
-    {0xead6aa, 0xd0b080, 0xd8c49c, 0x2a6cc4, 0x1e3050, RoofShape::Flat, TowerShape::Minaret, CrownShape::OnionDome,
-     models::Tree::Palm, {0.3F, 0.6F}},
-    {0xf0e6d2, 0xa8302a, 0x3e7a5e, 0xd8a230, 0x5a2a20, RoofShape::Swept, TowerShape::Pagoda, CrownShape::Tiers,
-     models::Tree::Pine, {0.5F, 0.5F}},
+    {0xe6dcc2,
+     0xb4432c,
+     0x9c8c70,
+     0x2f9a8a,
+     0x3a2a22,
+     RoofShape::Stepped,
+     TowerShape::StepPyramid,
+     CrownShape::Shrine,
+     models::Tree::Rainforest,
+     {0.3F, 0.45F}},
+    {0xd8ccb0,
+     0x8c8474,
+     0x566278,
+     0xc8a040,
+     0x40506a,
+     RoofShape::Steep,
+     TowerShape::Round,
+     CrownShape::Spire,
+     models::Tree::Broadleaf,
+     {0.35F, 0.55F}},
+    {0xf2eee4,
+     0xd8d0bc,
+     0xc2643a,
+     0xd89c48,
+     0x3c4a58,
+     RoofShape::Hipped,
+     TowerShape::Campanile,
+     CrownShape::Dome,
+     models::Tree::Poplar,
+     {0.4F, 0.6F}},
+    {0xead6aa,
+     0xd0b080,
+     0xd8c49c,
+     0x2a6cc4,
+     0x1e3050,
+     RoofShape::Flat,
+     TowerShape::Minaret,
+     CrownShape::OnionDome,
+     models::Tree::Palm,
+     {0.3F, 0.6F}},
+    {0xf0e6d2,
+     0xa8302a,
+     0x3e7a5e,
+     0xd8a230,
+     0x5a2a20,
+     RoofShape::Swept,
+     TowerShape::Pagoda,
+     CrownShape::Tiers,
+     models::Tree::Pine,
+     {0.5F, 0.5F}},
 }};
 
 const Look& lookOf(Style style)
@@ -48,7 +88,9 @@ const Look& lookOf(Style style)
 
 Material wallMaterial(const Look& look, Vec2 bay)
 {
-    return matte(look.wall).with(masonry({0.09F, 0.045F}, 0.12F)).with(windows(bay, look.windowShare, glossy(look.glass, 0.3F)));
+    return matte(look.wall)
+        .with(masonry({0.09F, 0.045F}, 0.12F))
+        .with(windows(bay, look.windowShare, glossy(look.glass, 0.3F)));
 }
 
 Material plainWall(const Look& look)
@@ -92,7 +134,8 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
     case RoofShape::Flat: {
         // A parapet with little battlements, and a glazed band below it.
         model.add(box({-size.x / 2, -size.y / 2, base - 0.05F}, {size.x / 2, size.y / 2, base}), accentMaterial(look));
-        model.add(box({-size.x / 2 - 0.01F, -size.y / 2 - 0.01F, base}, {size.x / 2 + 0.01F, size.y / 2 + 0.01F, base + 0.03F}),
+        model.add(box({-size.x / 2 - 0.01F, -size.y / 2 - 0.01F, base},
+                      {size.x / 2 + 0.01F, size.y / 2 + 0.01F, base + 0.03F}),
                   trim);
         const int merlons = std::max(3, static_cast<int>(size.x / 0.09F));
         for (int index = 0; index < merlons; ++index) {
@@ -103,13 +146,15 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
     }
     case RoofShape::Steep:
         model.add(roof({size.x + 0.04F, size.y + 0.04F, size.y * 0.75F}), roofing, at(0, 0, base));
-        model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base - 0.03F}, {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base}),
+        model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base - 0.03F},
+                      {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base}),
                   trim);
         return size.y * 0.75F;
     case RoofShape::Hipped:
         model.add(frustum({size.x + 0.08F, size.y + 0.08F}, {size.x * 0.55F, 0.02F}, size.y * 0.3F), roofing,
                   at(0, 0, base));
-        model.add(box({-size.x / 2 - 0.03F, -size.y / 2 - 0.03F, base - 0.04F}, {size.x / 2 + 0.03F, size.y / 2 + 0.03F, base}),
+        model.add(box({-size.x / 2 - 0.03F, -size.y / 2 - 0.03F, base - 0.04F},
+                      {size.x / 2 + 0.03F, size.y / 2 + 0.03F, base}),
                   trim);
         return size.y * 0.3F;
     case RoofShape::Swept: {
@@ -119,17 +164,21 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
                   at(0, 0, base));
         model.add(frustum({size.x + eave, size.y + eave}, {size.x * 0.6F, 0.04F}, size.y * 0.42F), roofing,
                   at(0, 0, base + 0.03F));
-        model.add(box({-size.x * 0.32F, -0.025F, base + 0.03F + size.y * 0.42F}, {size.x * 0.32F, 0.025F, base + 0.08F + size.y * 0.42F}),
+        model.add(box({-size.x * 0.32F, -0.025F, base + 0.03F + size.y * 0.42F},
+                      {size.x * 0.32F, 0.025F, base + 0.08F + size.y * 0.42F}),
                   goldMaterial());
         for (const float side : {-1.0F, 1.0F})
             model.add(limb({side * (size.x / 2 + eave), -size.y / 2 - eave, base + 0.02F},
-                           {side * (size.x / 2 + eave + 0.05F), -size.y / 2 - eave - 0.05F, base + 0.09F}, 0.012F, 0.006F),
+                           {side * (size.x / 2 + eave + 0.05F), -size.y / 2 - eave - 0.05F, base + 0.09F}, 0.012F,
+                           0.006F),
                       roofing);
         return size.y * 0.42F + 0.08F;
     }
     case RoofShape::Stepped: {
         // A flat roof with a carved crest along the ridge.
-        model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base}, {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.05F}), trim);
+        model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base},
+                      {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.05F}),
+                  trim);
         model.add(box({-size.x * 0.4F, -0.03F, base + 0.05F}, {size.x * 0.4F, 0.03F, base + 0.16F}),
                   matte(look.trim).with(windows({0.06F, 0.06F}, {0.5F, 0.5F}, matte(0x2a1c16))));
         return 0.16F;
@@ -142,7 +191,9 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
 void addBody(Model& model, const Look& look, Vec3 size, float base = 0)
 {
     const Material trim = trimMaterial(look);
-    model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base}, {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.05F}), trim);
+    model.add(
+        box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base}, {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.05F}),
+        trim);
     model.add(box({-size.x / 2, -size.y / 2, base + 0.05F}, {size.x / 2, size.y / 2, base + size.z}),
               wallMaterial(look, {0.16F, 0.2F}));
     if (look.towerShape == TowerShape::Pagoda) {
@@ -176,7 +227,8 @@ Model towerPart(const Look& look, const Room& room)
         const int steps = 5;
         for (int step = 0; step < steps; ++step) {
             const float width = 2 * radius * (1 - 0.16F * step);
-            model.add(block({width, width, height * 0.7F / steps}), plainWall(look), at(0, 0, height * 0.7F * step / steps));
+            model.add(block({width, width, height * 0.7F / steps}), plainWall(look),
+                      at(0, 0, height * 0.7F * step / steps));
         }
         model.add(block({radius * 0.3F, radius * 1.2F, height * 0.7F}), trim, at(0, -radius * 0.45F, 0));
         model.add(block({radius * 0.7F, radius * 0.7F, height * 0.18F}), matte(look.wall), at(0, 0, height * 0.7F));
@@ -185,7 +237,8 @@ Model towerPart(const Look& look, const Room& room)
         break;
     }
     case TowerShape::Round:
-        model.add(cylinder(radius * 0.85F, height * 0.68F, 20), plainWall(look).with(windows({0.14F, 0.22F}, {0.25F, 0.4F}, glossy(look.glass, 0.3F))));
+        model.add(cylinder(radius * 0.85F, height * 0.68F, 20),
+                  plainWall(look).with(windows({0.14F, 0.22F}, {0.25F, 0.4F}, glossy(look.glass, 0.3F))));
         model.add(cylinder(radius, 0.06F, 20), trim, at(0, 0, height * 0.66F));
         model.add(cone(radius * 1.02F, height * 0.32F, 20), roofMaterial(look), at(0, 0, height * 0.68F));
         model.add(rod({0, 0, height * 0.98F}, {0, 0, height * 1.05F}, 0.006F, 0.004F), goldMaterial());
@@ -200,9 +253,14 @@ Model towerPart(const Look& look, const Room& room)
     case TowerShape::Minaret:
         model.add(cylinder(radius * 0.55F, height * 0.72F, 16), plainWall(look));
         model.add(cylinder(radius * 0.78F, 0.035F, 16), trim, at(0, 0, height * 0.55F));
-        model.add(cylinder(radius * 0.45F, height * 0.14F, 16), matte(look.wall).with(windows({0.06F, 0.1F}, {0.4F, 0.5F}, matte(0x202838))),
+        model.add(cylinder(radius * 0.45F, height * 0.14F, 16),
+                  matte(look.wall).with(windows({0.06F, 0.1F}, {0.4F, 0.5F}, matte(0x202838))),
                   at(0, 0, height * 0.72F));
-        model.add(lathe({{radius * 0.5F, 0}, {radius * 0.62F, height * 0.04F}, {radius * 0.45F, height * 0.09F}, {0.005F, height * 0.14F}}, 16),
+        model.add(lathe({{radius * 0.5F, 0},
+                         {radius * 0.62F, height * 0.04F},
+                         {radius * 0.45F, height * 0.09F},
+                         {0.005F, height * 0.14F}},
+                        16),
                   accentMaterial(look), at(0, 0, height * 0.86F));
         break;
     case TowerShape::Pagoda: {
@@ -211,9 +269,10 @@ Model towerPart(const Look& look, const Room& room)
         for (int storey = 0; storey < storeys; ++storey) {
             const float width = 2 * radius * (0.82F - 0.1F * storey);
             const float tall = height * 0.8F / storeys;
-            model.add(block({width * 0.75F, width * 0.75F, tall * 0.6F}), matte(storey == 0 ? look.trim : look.wall), at(0, 0, z));
-            model.add(frustum({width * 1.25F, width * 1.25F}, {width * 0.7F, width * 0.7F}, tall * 0.4F), roofMaterial(look),
-                      at(0, 0, z + tall * 0.6F));
+            model.add(block({width * 0.75F, width * 0.75F, tall * 0.6F}), matte(storey == 0 ? look.trim : look.wall),
+                      at(0, 0, z));
+            model.add(frustum({width * 1.25F, width * 1.25F}, {width * 0.7F, width * 0.7F}, tall * 0.4F),
+                      roofMaterial(look), at(0, 0, z + tall * 0.6F));
             z += tall;
         }
         model.add(rod({0, 0, z}, {0, 0, z + height * 0.2F}, 0.012F, 0.004F), goldMaterial());
@@ -230,24 +289,28 @@ Model crownPart(const Look& look, const Room& room)
     const float height = room.height;
     switch (look.crownShape) {
     case CrownShape::Shrine:
-        model.add(block({radius * 1.6F, radius * 1.4F, height * 0.45F}), matte(look.trim).with(masonry({0.05F, 0.03F})));
+        model.add(block({radius * 1.6F, radius * 1.4F, height * 0.45F}),
+                  matte(look.trim).with(masonry({0.05F, 0.03F})));
         model.add(block({radius * 0.5F, 0.02F, height * 0.25F}), matte(0x2a1c16), at(0, -radius * 0.7F - 0.005F, 0));
         model.add(block({radius * 1.3F, radius * 0.3F, height * 0.5F}),
-                  matte(look.accent).with(windows({0.05F, 0.06F}, {0.5F, 0.5F}, matte(0x20302c))), at(0, radius * 0.3F, height * 0.45F));
+                  matte(look.accent).with(windows({0.05F, 0.06F}, {0.5F, 0.5F}, matte(0x20302c))),
+                  at(0, radius * 0.3F, height * 0.45F));
         break;
     case CrownShape::Spire:
         model.add(block({radius * 0.9F, radius * 0.9F, height * 0.35F}),
                   plainWall(look).with(windows({0.1F, 0.15F}, {0.4F, 0.5F}, glossy(look.glass, 0.3F))));
-        model.add(cylinder(radius * 0.18F, 0.005F, 16), goldMaterial(), at(0, -radius * 0.45F - 0.003F, height * 0.24F) * rolled(90));
-        model.add(frustum({radius * 0.95F, radius * 0.95F}, {0.01F, 0.01F}, height * 0.62F), roofMaterial(look), at(0, 0, height * 0.35F));
+        model.add(cylinder(radius * 0.18F, 0.005F, 16), goldMaterial(),
+                  at(0, -radius * 0.45F - 0.003F, height * 0.24F) * rolled(90));
+        model.add(frustum({radius * 0.95F, radius * 0.95F}, {0.01F, 0.01F}, height * 0.62F), roofMaterial(look),
+                  at(0, 0, height * 0.35F));
         model.add(sphere(0.018F), goldMaterial(), at(0, 0, height * 0.98F));
         break;
     case CrownShape::Dome:
         model.add(cylinder(radius * 0.75F, height * 0.3F, 24),
                   matte(look.wall).with(windows({0.1F, 0.15F}, {0.35F, 0.5F}, matte(0x30302c))));
         model.add(cylinder(radius * 0.8F, 0.03F, 24), trimMaterial(look), at(0, 0, height * 0.3F));
-        model.add(dome(radius * 0.78F, height * 0.5F, 24), matte(look.accent).with(striped({0, 0, 1}, 0.05F, matte(look.roof), 0.2F)),
-                  at(0, 0, height * 0.33F));
+        model.add(dome(radius * 0.78F, height * 0.5F, 24),
+                  matte(look.accent).with(striped({0, 0, 1}, 0.05F, matte(look.roof), 0.2F)), at(0, 0, height * 0.33F));
         model.add(cylinder(radius * 0.12F, height * 0.12F, 12), matte(look.wall), at(0, 0, height * 0.8F));
         model.add(sphere(0.02F), goldMaterial(), at(0, 0, height * 0.95F));
         break;
@@ -268,8 +331,8 @@ Model crownPart(const Look& look, const Room& room)
             const float width = 2 * radius * (0.9F - 0.22F * tier);
             const float z = tier * height * 0.28F;
             model.add(block({width * 0.7F, width * 0.6F, height * 0.16F}), matte(look.trim), at(0, 0, z));
-            model.add(frustum({width * 1.2F, width * 1.05F}, {width * 0.5F, width * 0.3F}, height * 0.12F), roofMaterial(look),
-                      at(0, 0, z + height * 0.16F));
+            model.add(frustum({width * 1.2F, width * 1.05F}, {width * 0.5F, width * 0.3F}, height * 0.12F),
+                      roofMaterial(look), at(0, 0, z + height * 0.16F));
         }
         model.add(rod({0, 0, height * 0.84F}, {0, 0, height}, 0.014F, 0.004F), goldMaterial());
         break;
@@ -285,7 +348,8 @@ Model porticoPart(const Look& look, const Room& room)
     const int steps = 4;
     for (int step = 0; step < steps; ++step) {
         const float depth = room.size.y * (1 - static_cast<float>(step) / steps);
-        model.add(box({-room.size.x / 2, room.size.y / 2 - depth, step * 0.02F}, {room.size.x / 2, room.size.y / 2, (step + 1) * 0.02F}),
+        model.add(box({-room.size.x / 2, room.size.y / 2 - depth, step * 0.02F},
+                      {room.size.x / 2, room.size.y / 2, (step + 1) * 0.02F}),
                   trim);
     }
     const int columns = 6;
@@ -295,10 +359,12 @@ Model porticoPart(const Look& look, const Room& room)
         if (look.towerShape == TowerShape::Pagoda)
             model.add(cylinder(0.022F, height, 10), trim, at(x, -room.size.y * 0.25F, 0.08F));
         else
-            model.add(cylinder(0.028F, height, 12), matte(look.wall).with(mottled(0.03F, 0.05F)), at(x, -room.size.y * 0.25F, 0.08F));
+            model.add(cylinder(0.028F, height, 12), matte(look.wall).with(mottled(0.03F, 0.05F)),
+                      at(x, -room.size.y * 0.25F, 0.08F));
     }
     const Vec3 top{room.size.x * 0.95F, room.size.y * 0.6F, 0.05F};
-    model.add(box({-top.x / 2, -room.size.y * 0.35F, 0.08F + height}, {top.x / 2, room.size.y * 0.35F, 0.13F + height}), trim);
+    model.add(box({-top.x / 2, -room.size.y * 0.35F, 0.08F + height}, {top.x / 2, room.size.y * 0.35F, 0.13F + height}),
+              trim);
     if (look.roofShape == RoofShape::Hipped || look.roofShape == RoofShape::Steep)
         model.add(roof({top.x, room.size.y * 0.7F, 0.12F}), roofMaterial(look), at(0, 0, 0.13F + height) * turned(0));
     else
@@ -335,12 +401,14 @@ Model wallPart(const Look& look, const Room& room)
 {
     Model model;
     const float height = room.height;
-    model.add(box({-room.size.x / 2, -room.size.y / 2, 0}, {room.size.x / 2, room.size.y / 2, height}), plainWall(look));
+    model.add(box({-room.size.x / 2, -room.size.y / 2, 0}, {room.size.x / 2, room.size.y / 2, height}),
+              plainWall(look));
     const Material trim = trimMaterial(look);
     if (look.roofShape == RoofShape::Swept || look.roofShape == RoofShape::Hipped) {
         model.add(roof({room.size.x + 0.04F, room.size.y + 0.1F, 0.06F}), roofMaterial(look), at(0, 0, height));
     } else {
-        model.add(box({-room.size.x / 2 - 0.01F, -room.size.y / 2 - 0.01F, height}, {room.size.x / 2 + 0.01F, room.size.y / 2 + 0.01F, height + 0.02F}),
+        model.add(box({-room.size.x / 2 - 0.01F, -room.size.y / 2 - 0.01F, height},
+                      {room.size.x / 2 + 0.01F, room.size.y / 2 + 0.01F, height + 0.02F}),
                   trim);
         const int merlons = static_cast<int>(room.size.x / 0.08F);
         for (int index = 0; index < merlons; index += 1) {
@@ -364,12 +432,14 @@ Model gatePart(const Look& look, const Room& room)
         model.add(box({side * room.size.x / 2 - (side > 0 ? post : 0), -room.size.y / 2, 0},
                       {side * room.size.x / 2 + (side < 0 ? post : 0), room.size.y / 2, height * 0.75F}),
                   plainWall(look));
-        model.add(sphere(0.03F), goldMaterial(), at(side * (room.size.x / 2 - post / 2), 0, height * 0.75F + 0.25F * height));
+        model.add(sphere(0.03F), goldMaterial(),
+                  at(side * (room.size.x / 2 - post / 2), 0, height * 0.75F + 0.25F * height));
         model.add(block({post, room.size.y, 0.03F}), trim, at(side * (room.size.x / 2 - post / 2), 0, height * 0.75F));
         model.add(cylinder(0.012F, height * 0.2F, 6), trim, at(side * (room.size.x / 2 - post / 2), 0, height * 0.78F));
     }
     // The lintel, and the doors standing open.
-    model.add(box({-room.size.x / 2 + post, -room.size.y / 2, height * 0.55F}, {room.size.x / 2 - post, room.size.y / 2, height * 0.72F}),
+    model.add(box({-room.size.x / 2 + post, -room.size.y / 2, height * 0.55F},
+                  {room.size.x / 2 - post, room.size.y / 2, height * 0.72F}),
               matte(look.trim).with(windows({0.08F, 0.08F}, {0.6F, 0.5F}, accentMaterial(look))));
     addRoof(model, look, {room.size.x, room.size.y, 0}, height * 0.72F);
     for (const float side : {-1.0F, 1.0F})
@@ -387,7 +457,8 @@ Model monumentPart(const Look& look, const Room& room)
     model.add(block({room.size.x * 0.7F, room.size.y * 0.7F, height * 0.12F}), trim);
     switch (look.towerShape) {
     case TowerShape::StepPyramid:
-        model.add(block({0.08F, 0.05F, height * 0.7F}), matte(look.wall).with(windows({0.05F, 0.05F}, {0.6F, 0.6F}, matte(look.trim))),
+        model.add(block({0.08F, 0.05F, height * 0.7F}),
+                  matte(look.wall).with(windows({0.05F, 0.05F}, {0.6F, 0.6F}, matte(look.trim))),
                   at(0, 0, height * 0.12F));
         model.add(block({0.1F, 0.06F, 0.04F}), accentMaterial(look), at(0, 0, height * 0.82F));
         break;
@@ -397,14 +468,14 @@ Model monumentPart(const Look& look, const Room& room)
         model.add(sphere(0.018F), metal(0x6c8c7c), at(0, 0, height * 0.93F));
         break;
     case TowerShape::Campanile:
-        model.add(cylinder(0.032F, height * 0.7F, 14), matte(look.wall).with(striped({0, 0, 1}, 0.03F, matte(look.trim), 0.3F)),
-                  at(0, 0, height * 0.12F));
+        model.add(cylinder(0.032F, height * 0.7F, 14),
+                  matte(look.wall).with(striped({0, 0, 1}, 0.03F, matte(look.trim), 0.3F)), at(0, 0, height * 0.12F));
         model.add(block({0.08F, 0.08F, 0.03F}), trim, at(0, 0, height * 0.82F));
         model.add(limb({0, 0, height * 0.85F}, {0, 0, height * 0.98F}, 0.02F, 0.014F), goldMaterial());
         break;
     case TowerShape::Minaret:
-        model.add(frustum({0.07F, 0.07F}, {0.035F, 0.035F}, height * 0.78F), matte(look.trim).with(mottled(0.04F, 0.06F)),
-                  at(0, 0, height * 0.12F));
+        model.add(frustum({0.07F, 0.07F}, {0.035F, 0.035F}, height * 0.78F),
+                  matte(look.trim).with(mottled(0.04F, 0.06F)), at(0, 0, height * 0.12F));
         model.add(frustum({0.035F, 0.035F}, {0.001F, 0.001F}, height * 0.1F), goldMaterial(), at(0, 0, height * 0.9F));
         break;
     case TowerShape::Pagoda:
@@ -421,7 +492,8 @@ Model monumentPart(const Look& look, const Room& room)
 Model buildPart(Style style, Kind kind, const Room& room, bool mirrored)
 {
     const Look& look = lookOf(style);
-    const auto seed = static_cast<kit::Seed>(static_cast<int>(style) * 31 + static_cast<int>(kind) * 7 + (mirrored ? 1 : 0));
+    const auto seed =
+        static_cast<kit::Seed>(static_cast<int>(style) * 31 + static_cast<int>(kind) * 7 + (mirrored ? 1 : 0));
     switch (kind) {
     case Kind::MainHall: return hallPart(look, room, false);
     case Kind::HallStorey:

@@ -34,7 +34,6 @@ std::string onDisk(std::string_view name)
     return file;
 }
 
-
 Camera camera()
 {
     return Camera::orthographic(kScreen, {292, 392}, 84, 18, 16);
@@ -85,8 +84,8 @@ Model drum(float from, float to, float radius, const Material& skin)
 Model nozzle(Vec3 place)
 {
     Model model;
-    model.add(lathe({{0.07F, 0}, {0.1F, 0.08F}, {0.16F, 0.28F}, {0.2F, 0.42F}}, 24), darkMetal().with(bumpy(0.05F, 0.1F)),
-              at(place) * pitched(-90));
+    model.add(lathe({{0.07F, 0}, {0.1F, 0.08F}, {0.16F, 0.28F}, {0.2F, 0.42F}}, 24),
+              darkMetal().with(bumpy(0.05F, 0.1F)), at(place) * pitched(-90));
     model.add(cylinder(0.12F, 0.01F, 20), beacon(0x6cc8ff), at(place + Vec3{-0.41F, 0, 0}) * pitched(-90));
     return model;
 }
@@ -180,13 +179,15 @@ std::vector<Builder> builders()
             Model model;
             for (int pod = 0; pod < 4; ++pod)
                 model.add(box({-1.15F + pod * 0.36F, -0.28F, -0.3F}, {-0.85F + pod * 0.36F, 0.28F, 0.3F}),
-                          glossy(pod % 2 == 0 ? 0xe4e0d8 : 0xc8a060, 0.4F).with(striped({0, 0, 1}, 0.1F, darkMetal(), 0.15F)));
+                          glossy(pod % 2 == 0 ? 0xe4e0d8 : 0xc8a060, 0.4F)
+                              .with(striped({0, 0, 1}, 0.1F, darkMetal(), 0.15F)));
             return model;
         },
         // Crew lounge.
         [] {
             Model model = drum(1.65F, 2.2F, 0.38F, hullPlate());
-            model.add(cylinder(0.392F, 0.14F, 28), glossy(0x30507c, 0.9F).with(windows({0.1F, 0.1F}, {0.8F, 0.9F}, glowing(0xffe0a0))),
+            model.add(cylinder(0.392F, 0.14F, 28),
+                      glossy(0x30507c, 0.9F).with(windows({0.1F, 0.1F}, {0.8F, 0.9F}, glowing(0xffe0a0))),
                       at(1.85F, 0, 0) * pitched(90));
             return model;
         },
@@ -241,7 +242,8 @@ void makeParts(const kit::Workshop& workshop)
 {
     const std::vector<Builder> models = builders();
     kit::parallelFor(static_cast<int>(models.size()), [&](int picture) {
-        const Render seen = render(models[picture](), camera(), {.light = starlight(), .hasGround = false, .samples = 3});
+        const Render seen =
+            render(models[picture](), camera(), {.light = starlight(), .hasGround = false, .samples = 3});
         // Soft edges are blended toward the dark of space behind them.
         const kit::Image shown = kit::hardened(figureOf(seen), kit::rgb(0x0a0e18));
         workshop.writePcx(onDisk(kShipPictures[picture].file), kit::quantised(shown));
@@ -261,7 +263,8 @@ kit::Image starField()
         Colour colour = mix(kit::rgb(0x05070e), kit::rgb(0x0e1426), height);
         const float cloud = kit::layeredNoise(pixel / 260.0F, 31, 5);
         colour += kit::rgb(0x3a2448) * kit::smoothStep(0.1F, 0.7F, cloud) * 0.35F;
-        colour += kit::rgb(0x1c3c5c) * kit::smoothStep(0.2F, 0.8F, kit::layeredNoise(pixel / 180.0F + 7.0F, 37, 5)) * 0.3F;
+        colour +=
+            kit::rgb(0x1c3c5c) * kit::smoothStep(0.2F, 0.8F, kit::layeredNoise(pixel / 180.0F + 7.0F, 37, 5)) * 0.3F;
         const kit::Seed star = kit::hash(static_cast<kit::Seed>(pixel.x), static_cast<kit::Seed>(pixel.y), 5);
         const float twinkle = kit::fraction(star);
         if (twinkle > 0.9975F)
@@ -299,8 +302,9 @@ void makeControls(const kit::Workshop& workshop)
     launch.paint(screens::kLaunchButtonCells, [](ui::Drawing& drawing, int index) {
         const bool complete = index % 2 == 0;
         const ui::Look look = index >= 4 ? ui::Look::Pressed : index >= 2 ? ui::Look::Hovered : ui::Look::Normal;
-        ui::button(drawing, drawing.bounds(), complete ? look : ui::Look::Disabled,
-                   {.face = complete ? ui::kRed : ui::kGrey, .radius = 12, .rim = complete ? ui::kBrightGold : ui::kSilver});
+        ui::button(
+            drawing, drawing.bounds(), complete ? look : ui::Look::Disabled,
+            {.face = complete ? ui::kRed : ui::kGrey, .radius = 12, .rim = complete ? ui::kBrightGold : ui::kSilver});
     });
     launch.write(workshop, onDisk(screens::kLaunchButtonCells.file), ui::kSlate.dark);
 

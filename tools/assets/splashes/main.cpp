@@ -3,12 +3,12 @@
 #include "assets/kit/default_rules.h"
 #include "assets/kit/family.h"
 #include "assets/kit/palette.h"
+#include "assets/kit/parallel.h"
 #include "assets/models/houses.h"
 #include "assets/models/landmarks.h"
 #include "assets/splashes/wonders.h"
 #include "assets/ui/sheet.h"
 #include "base/text.h"
-#include "assets/kit/parallel.h"
 #include "screens/rewards/reward_sheets.h"
 
 #include <fmt/core.h>
@@ -60,7 +60,8 @@ std::vector<kit::Job> wonderJobs(const kit::Workshop& workshop)
                             const std::string file =
                                 picturesOf(workshop, fmt::format("{}{}", screens::kWonderPictureSection, index)).at(0);
                             const WonderScene scene = wonderScene(name);
-                            const kit::Image picture = paintScene(scene.subject, scene.setting, screens::kWonderPictureSize);
+                            const kit::Image picture =
+                                paintScene(scene.subject, scene.setting, screens::kWonderPictureSize);
                             workshop.writePcx(file, kit::quantised(picture));
                         }});
     }
@@ -102,9 +103,12 @@ Model town(int era)
             model.add(Model().add(models::factory(0x9c5440), scaled(factor)), at(x, 1.0F, 0));
         break;
     default:
-        model.add(Model().add(models::steppedSkyscraper({0xe0d0b0, 0x485468, {0.5F, 1}}), scaled(factor)), at(0, 0.4F, 0));
-        model.add(Model().add(models::needleSkyscraper({0xe8ecec, 0x38a8b8, {1, 0.7F}}), scaled(factor)), at(-0.8F, 0.9F, 0));
-        model.add(Model().add(models::roundSkyscraper({0xf6f2e8, 0x4c7c9c, {1, 0.45F}}), scaled(factor)), at(0.9F, 0.8F, 0));
+        model.add(Model().add(models::steppedSkyscraper({0xe0d0b0, 0x485468, {0.5F, 1}}), scaled(factor)),
+                  at(0, 0.4F, 0));
+        model.add(Model().add(models::needleSkyscraper({0xe8ecec, 0x38a8b8, {1, 0.7F}}), scaled(factor)),
+                  at(-0.8F, 0.9F, 0));
+        model.add(Model().add(models::roundSkyscraper({0xf6f2e8, 0x4c7c9c, {1, 0.45F}}), scaled(factor)),
+                  at(0.9F, 0.8F, 0));
         model.add(Model().add(models::broadcastTower(1, 0xd0d8e0), scaled(factor)), at(1.6F, 1.6F, 0));
         break;
     }
@@ -160,8 +164,9 @@ void makeFrame(const kit::Workshop& workshop)
 
     ui::Sheet eye;
     eye.paint(screens::kWonderEyeCells, [](ui::Drawing& drawing, int index) {
-        ui::emblemButton(drawing, drawing.bounds(), std::array{ui::Look::Normal, ui::Look::Hovered, ui::Look::Pressed}[index],
-                         "binoculars", {.face = ui::kIvory, .radius = 8});
+        ui::emblemButton(drawing, drawing.bounds(),
+                         std::array{ui::Look::Normal, ui::Look::Hovered, ui::Look::Pressed}[index], "binoculars",
+                         {.face = ui::kIvory, .radius = 8});
     });
     eye.write(workshop, onDisk(screens::kWonderEyeCells.file));
 }

@@ -73,7 +73,8 @@ kit::Image paintScene(const Model& subject, const Setting& setting, base::Size s
     model.add(scenery::woods({1.4F, 14, 0.5F}, relief, setting.woods,
                              // Nothing grows between the eye and the subject.
                              [=](Vec2 place) {
-                                 const bool inFront = place.y < centre.y && std::abs(place.x) < clearing + 0.3F * place.y;
+                                 const bool inFront =
+                                     place.y < centre.y && std::abs(place.x) < clearing + 0.3F * place.y;
                                  return length(place - centre) > clearing * 1.15F && !inFront;
                              }));
     model.add(subject, at(centre.x, centre.y, mound + 0.02F));
@@ -82,8 +83,7 @@ kit::Image paintScene(const Model& subject, const Setting& setting, base::Size s
     light.sunDirection = normalize(Vec3{-0.7F, -0.45F, 0.55F});
     light.sun *= 1.2F;
     light.occlusionReach = 0.1F;
-    const Camera camera =
-        Camera::perspective(size, {0, 0, eyeHeight + mound}, {0, distance, 0.45F + mound}, 34);
+    const Camera camera = Camera::perspective(size, {0, 0, eyeHeight + mound}, {0, distance, 0.45F + mound}, 34);
     return figureOf(render(model, camera, {.light = light, .hasGround = false, .samples = 3}));
 }
 

@@ -52,11 +52,15 @@ Model figure(const Material& material, float height)
     Model model;
     const float unit = height / 1.8F;
     for (const float side : {-1.0F, 1.0F})
-        model.add(limb({side * 0.12F * unit, 0, 0}, {side * 0.1F * unit, 0, 0.85F * unit}, 0.07F * unit, 0.06F * unit), material);
+        model.add(limb({side * 0.12F * unit, 0, 0}, {side * 0.1F * unit, 0, 0.85F * unit}, 0.07F * unit, 0.06F * unit),
+                  material);
     model.add(ellipsoid({0.22F * unit, 0.14F * unit, 0.42F * unit}), material, at(0, 0, 1.15F * unit));
     model.add(sphere(0.12F * unit), material, at(0, 0, 1.68F * unit));
-    model.add(limb({-0.22F * unit, 0, 1.45F * unit}, {-0.3F * unit, -0.05F * unit, 0.95F * unit}, 0.05F * unit, 0.04F * unit), material);
-    model.add(limb({0.22F * unit, 0, 1.45F * unit}, {0.32F * unit, 0, 2.1F * unit}, 0.05F * unit, 0.04F * unit), material);
+    model.add(
+        limb({-0.22F * unit, 0, 1.45F * unit}, {-0.3F * unit, -0.05F * unit, 0.95F * unit}, 0.05F * unit, 0.04F * unit),
+        material);
+    model.add(limb({0.22F * unit, 0, 1.45F * unit}, {0.32F * unit, 0, 2.1F * unit}, 0.05F * unit, 0.04F * unit),
+              material);
     model.add(cone(0.06F * unit, 0.12F * unit), glowing(0xffc860), at(0.33F * unit, 0, 2.12F * unit));
     model.add(cone(0.26F * unit, 0.55F * unit), material, at(0, 0, 0.05F * unit));
     return model;
@@ -81,13 +85,16 @@ Model hangingGardens()
     for (int level = 0; level < 4; ++level) {
         const float width = 1.9F - 0.4F * level;
         const float z = 0.22F * level;
-        model.add(block({width, width * 0.8F, 0.22F}), brick.with(windows({0.16F, 0.22F}, {0.35F, 0.5F}, matte(0x3c2c20))), at(0, 0, z));
+        model.add(block({width, width * 0.8F, 0.22F}),
+                  brick.with(windows({0.16F, 0.22F}, {0.35F, 0.5F}, matte(0x3c2c20))), at(0, 0, z));
         for (int tree = 0; tree < 9 - level; ++tree) {
             const float x = -width / 2 + 0.1F + random.between(0, width - 0.2F);
-            models::plant(model, random.chance(0.5F) ? Tree::Palm : Tree::Rainforest, {x, -width * 0.36F, z + 0.22F}, 1.3F, random);
+            models::plant(model, random.chance(0.5F) ? Tree::Palm : Tree::Rainforest, {x, -width * 0.36F, z + 0.22F},
+                          1.3F, random);
         }
         for (float x = -width / 2 + 0.05F; x < width / 2; x += 0.09F)
-            model.add(ellipsoid({0.05F, 0.03F, 0.08F}), matte(0x3c7c34).with(bumpy(0.02F, 0.4F)), at(x, -width * 0.4F - 0.02F, z + 0.16F));
+            model.add(ellipsoid({0.05F, 0.03F, 0.08F}), matte(0x3c7c34).with(bumpy(0.02F, 0.4F)),
+                      at(x, -width * 0.4F - 0.02F, z + 0.16F));
     }
     return model;
 }
@@ -105,8 +112,10 @@ Model pharos()
     Model model;
     const Material marble = stone(0xece6d8, 0.1F);
     model.add(block({1.1F, 1.1F, 0.2F}), stone(0xc8c0a8));
-    model.add(frustum({0.7F, 0.7F}, {0.55F, 0.55F}, 0.9F), marble.with(windows({0.12F, 0.18F}, {0.3F, 0.4F}, matte(0x38302c))), at(0, 0, 0.2F));
-    model.add(prism({{-0.22F, -0.22F}, {0.22F, -0.22F}, {0.3F, 0}, {0.22F, 0.22F}, {-0.22F, 0.22F}, {-0.3F, 0}}, 0.45F), marble, at(0, 0, 1.1F));
+    model.add(frustum({0.7F, 0.7F}, {0.55F, 0.55F}, 0.9F),
+              marble.with(windows({0.12F, 0.18F}, {0.3F, 0.4F}, matte(0x38302c))), at(0, 0, 0.2F));
+    model.add(prism({{-0.22F, -0.22F}, {0.22F, -0.22F}, {0.3F, 0}, {0.22F, 0.22F}, {-0.22F, 0.22F}, {-0.3F, 0}}, 0.45F),
+              marble, at(0, 0, 1.1F));
     model.add(cylinder(0.16F, 0.25F, 16), marble, at(0, 0, 1.55F));
     model.add(lump({0.12F, 0.12F, 0.14F}, 0.4F, 3), glowing(0xffb040), at(0, 0, 1.86F));
     model.add(figure(bronze(), 0.25F), at(0, 0, 1.95F));
@@ -202,8 +211,8 @@ Model greatOrrery()
         const float angle = kit::radians(40.0F + planet * 67.0F);
         model.add(torus(radius, 0.012F, 48), brass(), at(0, 0, 0.95F) * rolled(10));
         const Vec3 place{radius * std::cos(angle), radius * std::sin(angle), 0.95F};
-        model.add(sphere(0.05F + 0.02F * (planet % 3)), glossy(std::array{0x9c8c7c, 0xd8b878, 0x4c7cc0, 0xc05c3c, 0xd8c09c}[planet]),
-                  at(place));
+        model.add(sphere(0.05F + 0.02F * (planet % 3)),
+                  glossy(std::array{0x9c8c7c, 0xd8b878, 0x4c7cc0, 0xc05c3c, 0xd8c09c}[planet]), at(place));
     }
     return model;
 }
@@ -248,7 +257,8 @@ Model tradingCompany()
     Model model;
     const models::HouseStyle warehouse{0xb07050, 0x6c5c50, models::Roof::Gabled};
     for (int house = 0; house < 4; ++house)
-        model.add(models::house({0.4F, 0.5F, 0.5F + 0.08F * (house % 2)}, warehouse), at(-1.0F + house * 0.45F, 0.3F, 0));
+        model.add(models::house({0.4F, 0.5F, 0.5F + 0.08F * (house % 2)}, warehouse),
+                  at(-1.0F + house * 0.45F, 0.3F, 0));
     model.add(box({-1.4F, -0.5F, -0.3F}, {1.4F, -0.05F, 0.04F}), stone(0x9c9484));
     for (int barrel = 0; barrel < 6; ++barrel)
         model.add(cylinder(0.05F, 0.12F, 10), matte(0x7c5030), at(-0.9F + barrel * 0.13F, -0.25F, 0.04F));
@@ -274,10 +284,11 @@ Model primeMeridian()
 Model greatDam()
 {
     Model model;
-    model.add(surface(24, 4, [](float u, float v) {
-                  const float x = (u - 0.5F) * 3.2F;
-                  return Vec3{x, 0.25F * x * x * 0.3F - 0.2F * v, v * 0.9F};
-              }),
+    model.add(surface(24, 4,
+                      [](float u, float v) {
+                          const float x = (u - 0.5F) * 3.2F;
+                          return Vec3{x, 0.25F * x * x * 0.3F - 0.2F * v, v * 0.9F};
+                      }),
               matte(0xc8c4b8).with(striped({0, 0, 1}, 0.12F, matte(0xa8a498), 0.15F)));
     model.add(box({-1.6F, 0.0F, 0.0F}, {1.6F, 2.5F, 0.82F}), waterMaterial());
     for (int jet = 0; jet < 3; ++jet)
@@ -314,7 +325,8 @@ Model atomicProject()
 {
     Model model;
     for (const float x : {-0.7F, 0.1F})
-        model.add(lathe({{0.38F, 0}, {0.3F, 0.4F}, {0.24F, 0.75F}, {0.28F, 1.0F}}, 32), matte(0xc8c4bc).with(mottled(0.1F, 0.08F)), at(x, 0.3F, 0));
+        model.add(lathe({{0.38F, 0}, {0.3F, 0.4F}, {0.24F, 0.75F}, {0.28F, 1.0F}}, 32),
+                  matte(0xc8c4bc).with(mottled(0.1F, 0.08F)), at(x, 0.3F, 0));
     model.add(lump({0.2F, 0.2F, 0.16F}, 0.3F, 5), matte(0xf4f4f4), at(0.1F, 0.3F, 1.1F));
     model.add(block({0.7F, 0.5F, 0.35F}), glass(0xd8d8d0, 0x4c6c8c), at(0.9F, -0.2F, 0));
     model.add(dome(0.3F, 0.3F, 24), matte(0xe8e8e4), at(0.9F, -0.2F, 0.35F));
@@ -389,7 +401,8 @@ Model secretService()
 {
     Model model;
     model.add(block({1.4F, 0.8F, 0.7F}), glass(0x404448, 0x18222c));
-    model.add(lathe({{0.02F, 0}, {0.22F, 0.05F}, {0.26F, 0.12F}}, 24), glossy(0xe0e0e0), at(0.4F, 0.1F, 0.72F) * rolled(-30));
+    model.add(lathe({{0.02F, 0}, {0.22F, 0.05F}, {0.26F, 0.12F}}, 24), glossy(0xe0e0e0),
+              at(0.4F, 0.1F, 0.72F) * rolled(-30));
     model.add(rod({-0.4F, 0, 0.7F}, {-0.4F, 0, 1.3F}, 0.02F, 0.005F), matte(0xb0b0b0));
     return model;
 }
@@ -401,10 +414,12 @@ Model moonProgramme()
     model.add(lathe({{0.12F, 0}, {0.12F, 0.9F}, {0.1F, 1.1F}, {0.07F, 1.3F}, {0.01F, 1.45F}}, 24),
               glossy(0xf4f4f0, 0.5F).with(striped({0, 0, 1}, 0.25F, matte(0x202020), 0.1F)), at(0, 0, 0.08F));
     for (int fin = 0; fin < 4; ++fin)
-        model.add(box({-0.01F, 0.1F, 0.08F}, {0.01F, 0.25F, 0.3F}), matte(0x202020), at(0, 0, 0) * turned(90.0F * fin + 45));
+        model.add(box({-0.01F, 0.1F, 0.08F}, {0.01F, 0.25F, 0.3F}), matte(0x202020),
+                  at(0, 0, 0) * turned(90.0F * fin + 45));
     for (float z = 0.08F; z < 1.3F; z += 0.12F)
         model.add(box({0.3F, -0.08F, z}, {0.45F, 0.08F, z + 0.02F}), matte(0xc83c28));
-    model.add(box({0.34F, -0.05F, 0.08F}, {0.41F, 0.05F, 1.35F}), matte(0xc83c28).with(windows({0.06F, 0.06F}, {0.7F, 0.7F}, matte(0x101010))));
+    model.add(box({0.34F, -0.05F, 0.08F}, {0.41F, 0.05F, 1.35F}),
+              matte(0xc83c28).with(windows({0.06F, 0.06F}, {0.7F, 0.7F}, matte(0x101010))));
     return model;
 }
 
@@ -430,9 +445,12 @@ Model medicalCorps()
 {
     Model model;
     for (int tent = 0; tent < 3; ++tent) {
-        model.add(roof({0.6F, 0.5F, 0.35F}), matte(0xe8e4d8).with(mottled(0.1F, 0.05F)), at(-0.8F + tent * 0.75F, 0, 0));
-        model.add(box({-0.88F + tent * 0.75F, -0.254F, 0.12F}, {-0.72F + tent * 0.75F, -0.25F, 0.16F}), matte(0xc8302c));
-        model.add(box({-0.82F + tent * 0.75F, -0.254F, 0.06F}, {-0.78F + tent * 0.75F, -0.25F, 0.22F}), matte(0xc8302c));
+        model.add(roof({0.6F, 0.5F, 0.35F}), matte(0xe8e4d8).with(mottled(0.1F, 0.05F)),
+                  at(-0.8F + tent * 0.75F, 0, 0));
+        model.add(box({-0.88F + tent * 0.75F, -0.254F, 0.12F}, {-0.72F + tent * 0.75F, -0.25F, 0.16F}),
+                  matte(0xc8302c));
+        model.add(box({-0.82F + tent * 0.75F, -0.254F, 0.06F}, {-0.78F + tent * 0.75F, -0.25F, 0.22F}),
+                  matte(0xc8302c));
     }
     return model;
 }
@@ -442,40 +460,145 @@ using Builder = std::function<WonderScene()>;
 const std::map<std::string_view, Builder, std::less<>>& builders()
 {
     static const std::map<std::string_view, Builder, std::less<>> table{
-        {"Great Pyramid", [] { return WonderScene{pyramids(), arid()}; }},
-        {"Hanging Gardens", [] { return WonderScene{hangingGardens(), arid()}; }},
-        {"Colossus", [] { return WonderScene{colossus(), Setting{temperate().sky, arid().cover, arid().woods, 0.5F, true}}; }},
-        {"Pharos", [] { return WonderScene{pharos(), Setting{.sky = temperate().sky, .cover = arid().cover, .hills = 0.4F, .shore = true}}; }},
-        {"House of Wisdom", [] { return WonderScene{houseOfWisdom(), arid()}; }},
-        {"Oracle", [] { return WonderScene{oracle(), Setting{temperate().sky, arid().cover, temperate().woods, 1.6F, false, 0.3F}}; }},
-        {"Great Wall", [] { return WonderScene{greatWall(), Setting{grey().sky, temperate().cover, {{Tree::Pine}, 1400, 0.3F}, 1.6F}}; }},
-        {"Terracotta Army", [] { return WonderScene{terracottaArmy(), grey()}; }},
-        {"Grand Arsenal", [] { return WonderScene{grandArsenal(), grey()}; }},
-        {"Grand Opera", [] { return WonderScene{grandOpera(), evening()}; }},
-        {"Great Orrery", [] { return WonderScene{greatOrrery(), evening()}; }},
-        {"Holy City", [] { return WonderScene{holyCity(), temperate()}; }},
-        {"Royal Academy", [] { return WonderScene{royalAcademy(), temperate()}; }},
-        {"Great Playhouse", [] { return WonderScene{greatPlayhouse(), evening()}; }},
-        {"World Assembly", [] { return WonderScene{worldAssembly(), temperate()}; }},
-        {"Trading Company", [] { return WonderScene{tradingCompany(), Setting{.sky = grey().sky, .cover = temperate().cover, .shore = true}}; }},
-        {"Prime Meridian", [] { return WonderScene{primeMeridian(), grey()}; }},
-        {"Great Dam", [] { return WonderScene{greatDam(), Setting{temperate().sky, temperate().cover, {{Tree::Pine}, 1200, 0.3F}, 1.8F}}; }},
-        {"Bill of Rights", [] { return WonderScene{billOfRights(), temperate()}; }},
-        {"Vaccine Institute", [] { return WonderScene{vaccineInstitute(), temperate()}; }},
-        {"Hall of Records", [] { return WonderScene{hallOfRecords(), evening()}; }},
-        {"Atomic Project", [] { return WonderScene{atomicProject(), arid()}; }},
-        {"Triumphal Arch", [] { return WonderScene{triumphalArch(), temperate()}; }},
-        {"Radio Telescope", [] { return WonderScene{radioTelescope(), arid()}; }},
-        {"Hall of Heroes", [] { return WonderScene{hallOfHeroes(), grey()}; }},
-        {"Stock Exchange", [] { return WonderScene{stockExchange(), temperate()}; }},
-        {"Summer Palace", [] { return WonderScene{summerPalace(), tropical()}; }},
-        {"War College", [] { return WonderScene{warCollege(), grey()}; }},
-        {"General Staff", [] { return WonderScene{generalStaff(), grey()}; }},
-        {"Secret Service", [] { return WonderScene{secretService(), evening()}; }},
-        {"Moon Programme", [] { return WonderScene{moonProgramme(), arid()}; }},
-        {"Missile Shield", [] { return WonderScene{missileShield(), arid()}; }},
-        {"Great Foundry", [] { return WonderScene{greatFoundry(), grey()}; }},
-        {"Medical Corps", [] { return WonderScene{medicalCorps(), temperate()}; }},
+        {"Great Pyramid",
+         [] {
+             return WonderScene{pyramids(), arid()};
+         }},
+        {"Hanging Gardens",
+         [] {
+             return WonderScene{hangingGardens(), arid()};
+         }},
+        {"Colossus",
+         [] {
+             return WonderScene{colossus(), Setting{temperate().sky, arid().cover, arid().woods, 0.5F, true}};
+         }},
+        {"Pharos",
+         [] {
+             return WonderScene{pharos(),
+                                Setting{.sky = temperate().sky, .cover = arid().cover, .hills = 0.4F, .shore = true}};
+         }},
+        {"House of Wisdom",
+         [] {
+             return WonderScene{houseOfWisdom(), arid()};
+         }},
+        {"Oracle",
+         [] {
+             return WonderScene{oracle(), Setting{temperate().sky, arid().cover, temperate().woods, 1.6F, false, 0.3F}};
+         }},
+        {"Great Wall",
+         [] {
+             return WonderScene{greatWall(), Setting{grey().sky, temperate().cover, {{Tree::Pine}, 1400, 0.3F}, 1.6F}};
+         }},
+        {"Terracotta Army",
+         [] {
+             return WonderScene{terracottaArmy(), grey()};
+         }},
+        {"Grand Arsenal",
+         [] {
+             return WonderScene{grandArsenal(), grey()};
+         }},
+        {"Grand Opera",
+         [] {
+             return WonderScene{grandOpera(), evening()};
+         }},
+        {"Great Orrery",
+         [] {
+             return WonderScene{greatOrrery(), evening()};
+         }},
+        {"Holy City",
+         [] {
+             return WonderScene{holyCity(), temperate()};
+         }},
+        {"Royal Academy",
+         [] {
+             return WonderScene{royalAcademy(), temperate()};
+         }},
+        {"Great Playhouse",
+         [] {
+             return WonderScene{greatPlayhouse(), evening()};
+         }},
+        {"World Assembly",
+         [] {
+             return WonderScene{worldAssembly(), temperate()};
+         }},
+        {"Trading Company",
+         [] {
+             return WonderScene{tradingCompany(),
+                                Setting{.sky = grey().sky, .cover = temperate().cover, .shore = true}};
+         }},
+        {"Prime Meridian",
+         [] {
+             return WonderScene{primeMeridian(), grey()};
+         }},
+        {"Great Dam",
+         [] {
+             return WonderScene{greatDam(),
+                                Setting{temperate().sky, temperate().cover, {{Tree::Pine}, 1200, 0.3F}, 1.8F}};
+         }},
+        {"Bill of Rights",
+         [] {
+             return WonderScene{billOfRights(), temperate()};
+         }},
+        {"Vaccine Institute",
+         [] {
+             return WonderScene{vaccineInstitute(), temperate()};
+         }},
+        {"Hall of Records",
+         [] {
+             return WonderScene{hallOfRecords(), evening()};
+         }},
+        {"Atomic Project",
+         [] {
+             return WonderScene{atomicProject(), arid()};
+         }},
+        {"Triumphal Arch",
+         [] {
+             return WonderScene{triumphalArch(), temperate()};
+         }},
+        {"Radio Telescope",
+         [] {
+             return WonderScene{radioTelescope(), arid()};
+         }},
+        {"Hall of Heroes",
+         [] {
+             return WonderScene{hallOfHeroes(), grey()};
+         }},
+        {"Stock Exchange",
+         [] {
+             return WonderScene{stockExchange(), temperate()};
+         }},
+        {"Summer Palace",
+         [] {
+             return WonderScene{summerPalace(), tropical()};
+         }},
+        {"War College",
+         [] {
+             return WonderScene{warCollege(), grey()};
+         }},
+        {"General Staff",
+         [] {
+             return WonderScene{generalStaff(), grey()};
+         }},
+        {"Secret Service",
+         [] {
+             return WonderScene{secretService(), evening()};
+         }},
+        {"Moon Programme",
+         [] {
+             return WonderScene{moonProgramme(), arid()};
+         }},
+        {"Missile Shield",
+         [] {
+             return WonderScene{missileShield(), arid()};
+         }},
+        {"Great Foundry",
+         [] {
+             return WonderScene{greatFoundry(), grey()};
+         }},
+        {"Medical Corps",
+         [] {
+             return WonderScene{medicalCorps(), temperate()};
+         }},
     };
     return table;
 }
