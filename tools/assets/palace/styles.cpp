@@ -175,13 +175,16 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
         return size.y * 0.42F + 0.08F;
     }
     case RoofShape::Stepped: {
-        // A flat roof with a carved crest along the ridge.
-        model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base},
-                      {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.05F}),
-                  trim);
-        model.add(box({-size.x * 0.4F, -0.03F, base + 0.05F}, {size.x * 0.4F, 0.03F, base + 0.16F}),
-                  matte(look.trim).with(windows({0.06F, 0.06F}, {0.5F, 0.5F}, matte(0x2a1c16))));
-        return 0.16F;
+        // A flat roof behind a painted frieze, and a pierced crest along the ridge.
+        model.add(box({-size.x / 2 - 0.015F, -size.y / 2 - 0.015F, base - 0.06F},
+                      {size.x / 2 + 0.015F, size.y / 2 + 0.015F, base - 0.02F}),
+                  matte(look.accent).with(windows({0.05F, 0.04F}, {0.5F, 0.5F}, matte(look.trim))));
+        model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base - 0.02F},
+                      {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.03F}),
+                  matte(look.wall).with(mottled(0.1F, 0.08F)));
+        model.add(box({-size.x * 0.38F, -0.025F, base + 0.03F}, {size.x * 0.38F, 0.025F, base + 0.15F}),
+                  matte(look.trim).with(windows({0.06F, 0.05F}, {0.45F, 0.45F}, matte(0x2a1c16))));
+        return 0.15F;
     }
     }
     return 0;
@@ -224,16 +227,27 @@ Model towerPart(const Look& look, const Room& room)
     const Material trim = trimMaterial(look);
     switch (look.towerShape) {
     case TowerShape::StepPyramid: {
-        const int steps = 5;
-        for (int step = 0; step < steps; ++step) {
-            const float width = 2 * radius * (1 - 0.16F * step);
-            model.add(block({width, width, height * 0.7F / steps}), plainWall(look),
-                      at(0, 0, height * 0.7F * step / steps));
+        // A broad pyramid of terraces, a red stair up its face, and a shrine with a crest on top.
+        constexpr int kSteps = 6;
+        const float rise = height * 0.55F / kSteps;
+        for (int step = 0; step < kSteps; ++step) {
+            const float width = 2 * radius * (1.05F - 0.13F * step);
+            model.add(frustum({width, width}, {width - 0.025F, width - 0.025F}, rise), plainWall(look),
+                      at(0, 0, rise * step));
         }
-        model.add(block({radius * 0.3F, radius * 1.2F, height * 0.7F}), trim, at(0, -radius * 0.45F, 0));
-        model.add(block({radius * 0.7F, radius * 0.7F, height * 0.18F}), matte(look.wall), at(0, 0, height * 0.7F));
-        model.add(block({radius * 0.8F, radius * 0.8F, 0.03F}), trim, at(0, 0, height * 0.88F));
-        model.add(block({radius * 0.5F, radius * 0.1F, height * 0.1F}), accentMaterial(look), at(0, 0, height * 0.9F));
+        const float top = rise * kSteps;
+        const float reach = radius * 1.05F;
+        model.add(prism({{-radius * 0.22F, 0}, {radius * 0.22F, 0}, {radius * 0.22F, 0.01F}, {-radius * 0.22F, 0.01F}},
+                        0.01F),
+                  trim);
+        model.add(rod({0, -reach, 0.02F}, {0, -radius * 0.3F, top}, radius * 0.2F, radius * 0.2F, 4), trim);
+        model.add(block({radius * 0.8F, radius * 0.7F, height * 0.16F}),
+                  matte(look.wall).with(windows({radius * 0.8F, height * 0.16F}, {0.3F, 0.6F}, matte(0x2a1c16))),
+                  at(0, 0, top));
+        model.add(block({radius * 0.9F, radius * 0.8F, 0.03F}), matte(look.accent), at(0, 0, top + height * 0.16F));
+        model.add(block({radius * 0.6F, radius * 0.12F, height * 0.12F}),
+                  matte(look.trim).with(windows({0.05F, 0.05F}, {0.45F, 0.45F}, matte(0x2a1c16))),
+                  at(0, radius * 0.2F, top + height * 0.16F + 0.03F));
         break;
     }
     case TowerShape::Round:
@@ -289,12 +303,18 @@ Model crownPart(const Look& look, const Room& room)
     const float height = room.height;
     switch (look.crownShape) {
     case CrownShape::Shrine:
-        model.add(block({radius * 1.6F, radius * 1.4F, height * 0.45F}),
-                  matte(look.trim).with(masonry({0.05F, 0.03F})));
-        model.add(block({radius * 0.5F, 0.02F, height * 0.25F}), matte(0x2a1c16), at(0, -radius * 0.7F - 0.005F, 0));
-        model.add(block({radius * 1.3F, radius * 0.3F, height * 0.5F}),
-                  matte(look.accent).with(windows({0.05F, 0.06F}, {0.5F, 0.5F}, matte(0x20302c))),
-                  at(0, radius * 0.3F, height * 0.45F));
+        // Three terraces, and a temple with a crest.
+        for (int step = 0; step < 3; ++step) {
+            const float width = 2 * radius * (0.95F - 0.15F * step);
+            model.add(block({width, width * 0.85F, height * 0.1F}), plainWall(look), at(0, 0, step * height * 0.1F));
+        }
+        model.add(block({radius * 0.9F, radius * 0.7F, height * 0.25F}),
+                  matte(look.wall).with(windows({radius * 0.3F, height * 0.25F}, {0.35F, 0.6F}, matte(0x2a1c16))),
+                  at(0, 0, height * 0.3F));
+        model.add(block({radius * 1.0F, radius * 0.8F, 0.03F}), matte(look.accent), at(0, 0, height * 0.55F));
+        model.add(block({radius * 0.7F, radius * 0.12F, height * 0.3F}),
+                  matte(look.trim).with(windows({0.05F, 0.06F}, {0.45F, 0.45F}, matte(0x2a1c16))),
+                  at(0, radius * 0.15F, height * 0.58F));
         break;
     case CrownShape::Spire:
         model.add(block({radius * 0.9F, radius * 0.9F, height * 0.35F}),
