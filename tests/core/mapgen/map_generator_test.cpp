@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace core {
@@ -67,11 +68,39 @@ void expectSoundTile(const Map& map, TilePos pos)
     const Tile& tile = map.tileAt(pos);
     EXPECT_EQ(map.continentAt(pos).isLand != 0, tile.isLand());
     EXPECT_FALSE(tile.terrain() == TerrainType::Desert && tile.hasRiver());
+    EXPECT_LE(tile.terrainArt() >> 8, 8);
+    EXPECT_LE(tile.terrainArt() & 0xFF, 80);
     for (const auto [direction, near] : map.neighbours(pos).indexed()) {
+        const Tile& other = map.tileAt(near);
         if (isEdgeDirection(direction) && tile.hasRiverTowards(direction)) {
-            EXPECT_TRUE(map.tileAt(near).hasRiverTowards(oppositeDirection(direction))) << "a river has two banks";
+            EXPECT_TRUE(other.hasRiverTowards(oppositeDirection(direction))) << "a river has two banks";
+        }
+        if (tile.isLand()) {
+            EXPECT_TRUE(other.isLand() || other.terrain() == TerrainType::Coast) << "land meets the open sea";
+        }
+        if (tile.baseTerrain() == TerrainType::Tundra && other.isLand()) {
+            EXPECT_TRUE(other.baseTerrain() == TerrainType::Tundra || other.baseTerrain() == TerrainType::Grassland)
+                << "tundra meets dry land";
         }
     }
+}
+
+/// Landmasses come first, the largest first, and each luxury keeps to one of them.
+void expectSoundContinents(const Map& map, const RuleSet& rules)
+{
+    for (int id = 1; id < map.continentCount(); ++id) {
+        const Continent& before = map.continent(id - 1);
+        const Continent& after = map.continent(id);
+        EXPECT_GE(std::pair(before.isLand, before.size), std::pair(after.isLand, after.size));
+    }
+    EXPECT_EQ(map.landmassCount, std::ranges::count(map.continents, 1, &Continent::isLand));
+    std::vector<std::set<int>> continentsOfGood(rules.goods.size());
+    for (const TilePos pos : map.positions()) {
+        if (const int good = map.tileAt(pos).resource(); good >= 0 && rules.goods[good].isLuxury())
+            continentsOfGood[good].insert(map.tileAt(pos).continentId());
+    }
+    for (const std::set<int>& continents : continentsOfGood)
+        EXPECT_LE(continents.size(), 1U);
 }
 
 TEST(MapGenerator, WorldsOfEverySizeAreSound)
@@ -92,6 +121,7 @@ TEST(MapGenerator, WorldsOfEverySizeAreSound)
                 ++goods[map.tileAt(pos).resource()];
         }
         EXPECT_EQ(goods, map.goodTileCounts);
+        expectSoundContinents(map, rules);
 
         const std::set<int> starts(map.startTiles.begin() + 1, map.startTiles.begin() + 1 + recipe.startCount);
         EXPECT_EQ(std::ssize(starts), recipe.startCount);
