@@ -34,5 +34,6 @@ int main(int argc, char* argv[])
     // Without a window manager a maximized window would keep its first size.
     frame.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     frame.showMaximized();
+    frame.ShowSplash();
     return QApplication::exec();
 }

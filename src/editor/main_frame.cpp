@@ -5,6 +5,7 @@
 #include "editor/dialogs/scenario_properties_dialog.h"
 #include "editor/map/map_view.h"
 #include "editor/pages/rules_sheet.h"
+#include "editor/splash_window.h"
 #include "editor/toolbar_icons.h"
 
 #include <QApplication>
@@ -152,6 +153,7 @@ CMainFrame::CMainFrame(const base::PathResolver& files) : m_files(files), m_docu
     m_view = new COrv3EditView(m_document, files, this);
     setCentralWidget(m_view);
     setAcceptDrops(true);
+    setWindowIcon(icons::program());
     createActions();
     createMenus();
     createBars();
@@ -288,7 +290,7 @@ void CMainFrame::createActions()
     on(add(Command::ContextHelp, tr("What's &This?"), "Display help for clicked on buttons, menus and windows\nHelp",
            QKeySequence(tr("Shift+F1"))),
        [] { QWhatsThis::enterWhatsThisMode(); });
-    action(Command::ContextHelp)->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
+    action(Command::ContextHelp)->setIcon(icons::contextHelp());
 
     // Menus show check marks, not pictures.
     for (const auto& [command, created] : m_actions)
@@ -730,14 +732,21 @@ void CMainFrame::OnScenarioProperties()
     m_view->viewport()->update();
 }
 
+void CMainFrame::ShowSplash()
+{
+    (new CSplashWnd(this))->ShowOverParent();
+}
+
 void CMainFrame::OnAppAbout()
 {
     QMessageBox about(this);
     about.setWindowTitle(tr("About Orv3Edit"));
     about.setIconPixmap(windowIcon().pixmap(32, 32));
     about.setText(tr("Orv3Edit Version 1.06"));
-    about.setInformativeText(tr("BIC File Version %1.%2").arg(2).arg(5, 2, 10, QLatin1Char('0')) + "\n" +
-                             tr("The scenario editor of Orvelanda III."));
+    about.setInformativeText(tr("BIC File Version %1.%2")
+                                 .arg(core::VersionRecord::kMajorVersion)
+                                 .arg(core::VersionRecord::kMinorVersion, 2, 10, QLatin1Char('0')) +
+                             "\n" + tr("Made by the Orvelanda III team."));
     about.exec();
 }
 

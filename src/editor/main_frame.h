@@ -32,6 +32,8 @@ public:
     /// A new scenario, or the file; false when neither can be had.
     bool Start(const QString& file);
     bool OpenFile(const QString& path);
+    /// The start-up picture over the window, for a moment.
+    void ShowSplash();
 
     COrv3EditDoc& Document() { return m_document; }
     COrv3EditView& View() { return *m_view; }

@@ -129,4 +129,48 @@ QIcon generateMap()
     });
 }
 
+QIcon contextHelp()
+{
+    return drawn([](QPainter& painter) {
+        const QColor enamel(0x3d, 0x6f, 0x8e);
+        painter.setPen(QPen(kInk, 1));
+        painter.setBrush(enamel);
+        painter.drawEllipse(QRectF(9, 3, 13, 13));
+        QFont mark = painter.font();
+        mark.setPixelSize(11);
+        mark.setBold(true);
+        painter.setFont(mark);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(9, 3, 13, 13), Qt::AlignCenter, QStringLiteral("?"));
+        // The pointer that carries it.
+        painter.setPen(QPen(kInk, 1));
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(QPolygonF({QPointF(2, 8), QPointF(2, 21), QPointF(5.5, 17.5), QPointF(8, 22.5),
+                                       QPointF(10, 21.5), QPointF(7.5, 16.5), QPointF(12, 16.5)}));
+    });
+}
+
+QIcon program()
+{
+    QIcon icon;
+    for (const int side : {16, 32, 64}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(side / double(kSide), side / double(kSide));
+        tile(painter, kCentre, 11.5, kSea);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kGrass);
+        painter.drawPolygon(diamond(kCentre + QPointF(0, -0.5), 7));
+        painter.setBrush(kLightGrass);
+        painter.drawEllipse(kCentre + QPointF(-2, -1), 2.5, 1.2);
+        painter.setBrush(kDarkGold);
+        painter.drawPolygon(
+            QPolygonF({kCentre + QPointF(1, -1), kCentre + QPointF(3.5, -6), kCentre + QPointF(6, -1)}));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace editor::icons

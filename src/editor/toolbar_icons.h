@@ -12,5 +12,9 @@ QIcon overlayBrush();
 /// `size` 0 to 3: the brushes of 1, 3, 5 and 7 tiles across.
 QIcon brushSize(int size);
 QIcon generateMap();
+/// "What's this?": a question mark that the pointer carries.
+QIcon contextHelp();
+/// The program's own picture: an island on its tile.
+QIcon program();
 
 } // namespace editor::icons

@@ -174,7 +174,25 @@ void afterChange(RuleSet& rules, core::Tag tag, int index)
         core::CultureLevel& level = rules.cultureLevels[static_cast<std::size_t>(index)];
         level.setRatio(level.ratioNumerator, level.ratioDenominator);
         rules.findCultureMinRatio();
-    } else if (tag == core::Tag("CTZN") || tag == core::Tag("GOVT")) {
+    } else if (tag == core::Tag("BLDG") && base::inRange(index, rules.buildingCount())) {
+        core::Building& building = rules.buildings[static_cast<std::size_t>(index)];
+        if (building.isSpaceshipPart()) {
+            building.characterFlags.clear({core::CharacterFlag::Wonder, core::CharacterFlag::SmallWonder});
+            building.wonderFlags = {};
+            building.smallWonderFlags = {};
+        }
+        if (building.requiredBuilding == core::kNone)
+            building.requiredBuildingCount = 1;
+    } else if (tag == core::Tag("CTZN") && base::inRange(index, rules.citizenTypeCount())) {
+        // One type is the default, and it needs no advance.
+        core::CitizenType& citizen = rules.citizenTypes[static_cast<std::size_t>(index)];
+        if (citizen.isDefault) {
+            citizen.requiredTech = core::kNone;
+            for (core::CitizenType& other : rules.citizenTypes)
+                other.isDefault = &other == &citizen;
+        }
+        rules.findDefaults();
+    } else if (tag == core::Tag("GOVT")) {
         rules.findDefaults();
     } else if (tag == core::Tag("RULE")) {
         rules.rules.citySizeLimits.back() = kLargestCitySize;

@@ -227,7 +227,7 @@ void CRulesPage::buildControls()
             combo->setMaxVisibleItems(24);
             connect(combo, &QComboBox::currentIndexChanged, this, changed);
             // A choice on which other fields depend, such as a building's category, applies at once.
-            if (field.kind == FieldKind::Choice && hasDependentFields())
+            if (field.kind != FieldKind::Colour && hasDependentFields())
                 connect(combo, &QComboBox::activated, this, [this] {
                     if (!m_loading && m_current >= 0)
                         CommitItem();
@@ -238,6 +238,11 @@ void CRulesPage::buildControls()
         case FieldKind::Check: {
             auto* check = new QCheckBox(field.label, m_main);
             connect(check, &QCheckBox::toggled, this, changed);
+            if (hasDependentFields())
+                connect(check, &QCheckBox::clicked, this, [this] {
+                    if (!m_loading && m_current >= 0)
+                        CommitItem();
+                });
             widget = check;
             break;
         }
@@ -581,6 +586,9 @@ bool CRulesPage::CommitItem()
     if (m_partNeeded && !SelectPart(m_shownPart))
         return false;
 
+    if (!confirmDefaultCitizen())
+        return false;
+
     // A change that would leave the rules inconsistent, such as a loop of required improvements, is taken back.
     const core::RuleSet before = m_document.Rules();
     const bool wasSound = core::findProblemInRules(before).empty();
@@ -682,6 +690,28 @@ bool CRulesPage::CommitItem()
     }
     // What was stored is what the controls show now.
     LoadItem(m_current);
+    return true;
+}
+
+bool CRulesPage::confirmDefaultCitizen()
+{
+    auto* check = qobject_cast<QCheckBox*>(ControlOf(tr("Default Citizen")));
+    if (m_table.tag != core::Tag("CTZN") || !check || !check->isChecked())
+        return true;
+    const std::vector<core::CitizenType>& citizens = m_document.Rules().citizenTypes;
+    for (int index = 0; index < static_cast<int>(citizens.size()); ++index) {
+        if (index == m_current || !citizens[static_cast<std::size_t>(index)].isDefault)
+            continue;
+        const QString question =
+            tr("%1 is already designated as the default citizen type. Do you want to make %2 the default instead?")
+                .arg(recordName(index), recordName(m_current));
+        if (QMessageBox::question(this, m_table.title, question) == QMessageBox::Yes)
+            return true;
+        const bool wasLoading = std::exchange(m_loading, true);
+        check->setChecked(false);
+        m_loading = wasLoading;
+        return true;
+    }
     return true;
 }
 

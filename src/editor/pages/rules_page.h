@@ -52,6 +52,8 @@ private:
     bool SelectPart(int part);
     void loadParts();
     void SetModifiedIfVisible();
+    /// Making a citizen type the default asks first when another type is the default.
+    bool confirmDefaultCitizen();
 
     int recordCount() const;
     void* record(int index);

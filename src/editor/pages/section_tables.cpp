@@ -11,8 +11,6 @@ namespace {
 
 using namespace core;
 
-const QStringList kNone;
-
 std::vector<Field> buildingFields()
 {
     std::vector<Field> fields;
@@ -39,16 +37,23 @@ std::vector<Field> buildingFields()
         .reference(QObject::tr("Advance:"), "TECH", at<&Building::requiredTech>)
         .reference(QObject::tr("Improvement/Wonder:"), "BLDG", at<&Building::requiredBuilding>)
         .integer(QObject::tr("Num. Req. Bldgs.:"), at<&Building::requiredBuildingCount>, 1, 25)
+        .onlyWhere([](const Building& record) { return record.requiredBuilding != kNone; })
         .reference(QObject::tr("Government:"), "GOVT", at<&Building::requiredGovernment>)
         .reference(
             QObject::tr("Resource 1:"), "GOOD", [](Building & record) -> auto& { return record.requiredGoods[0]; })
         .reference(
             QObject::tr("Resource 2:"), "GOOD", [](Building & record) -> auto& { return record.requiredGoods[1]; });
+    // A spaceship part is a plain improvement, without moods or characteristics.
+    const auto notPart = [](const Building& record) { return !record.isSpaceshipPart(); };
     table.group(QObject::tr("Happy/Unhappy Faces"))
         .integer(QObject::tr("Unhappy:"), at<&Building::unhappy>, 0, 255)
+        .onlyWhere(notPart)
         .integer(QObject::tr("Happy:"), at<&Building::happy>, 0, 255)
+        .onlyWhere(notPart)
         .integer(QObject::tr("Unhappy (all cities):"), at<&Building::unhappyAll>, 0, 255)
-        .integer(QObject::tr("Happy (all cities):"), at<&Building::happyAll>, 0, 255);
+        .onlyWhere(notPart)
+        .integer(QObject::tr("Happy (all cities):"), at<&Building::happyAll>, 0, 255)
+        .onlyWhere(notPart);
     table.group(QObject::tr("Combat Values"))
         .integer(QObject::tr("Bombard Defense:"), at<&Building::bombardDefence>, 0, 1000)
         .integer(QObject::tr("Defense Bonus:"), at<&Building::defenceBonus>, 0, 1000)
@@ -69,7 +74,8 @@ std::vector<Field> buildingFields()
                {QObject::tr("Coastal Installation"), QObject::tr("Militaristic"),
                 QObject::tr("Continental Mood Effects"), QObject::tr("Scientific"), QObject::tr("Commercial"),
                 QObject::tr("Expansionist"), QObject::tr("Religious"), QObject::tr("Industrious")},
-               {0x1, 0x2, 0x10, 0x20, 0x40, 0x80, 0x100, 0x200}, at<&Building::characterFlags>);
+               {0x1, 0x2, 0x10, 0x20, 0x40, 0x80, 0x100, 0x200}, at<&Building::characterFlags>)
+        .onlyWhere(notPart);
     table.group(QObject::tr("Improvements"))
         .flags(QObject::tr("Improvements"),
                {QObject::tr("Center of Empire"),         QObject::tr("Veteran Ground Units"),
@@ -120,6 +126,7 @@ std::vector<Field> citizenFields()
         .text(QObject::tr("Lorecodex Entry:"), at<&CitizenType::lorecodexKey>, kKeySize)
         .check(QObject::tr("Default Citizen"), at<&CitizenType::isDefault>)
         .reference(QObject::tr("Prerequisite:"), "TECH", at<&CitizenType::requiredTech>)
+        .onlyWhere([](const CitizenType& record) { return !record.isDefault; })
         .group(QObject::tr("Bonuses"))
         .integer(QObject::tr("Luxuries:"), at<&CitizenType::luxuries>, -10, 10)
         .integer(QObject::tr("Research:"), at<&CitizenType::research>, -10, 10)
