@@ -17,6 +17,7 @@ protected:
         };
         for (const Page& page : {Page{Key::F1, "DOMESTIC_ADVISOR", "domestic"},
                                  {Key::F2, "TRADE_ADVISOR", "trade"},
+                                 {Key::F3, "MILITARY_ADVISOR", "military"},
                                  {Key::F4, "FOREIGN_ADVISOR", "foreign"},
                                  {Key::F5, "CULTURE_ADVISOR", "culture"},
                                  {Key::F6, "SCIENCE_ADVISOR", "science"}}) {

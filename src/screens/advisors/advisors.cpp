@@ -4,6 +4,7 @@
 #include "screens/advisors/culture_page.h"
 #include "screens/advisors/domestic_page.h"
 #include "screens/advisors/foreign_page.h"
+#include "screens/advisors/military_page.h"
 #include "screens/advisors/science_page.h"
 #include "screens/advisors/tovrin_page.h"
 #include "screens/advisors/trade_page.h"
@@ -48,7 +49,7 @@ std::vector<std::unique_ptr<AdvisorPage>> makeAdvisorPages(AdvisorScreen& screen
     pages.push_back(std::make_unique<DomesticAdvisorScreen>(screen));
     pages.push_back(std::make_unique<TradeAdvisorScreen>(screen));
 
-    pages.push_back(std::make_unique<PlainAdvisorPage>(screen)); // Military
+    pages.push_back(std::make_unique<MilitaryAdvisorScreen>(screen));
     pages.push_back(std::make_unique<ForeignAdvisorScreen>(screen));
 
     pages.push_back(std::make_unique<CultureAdvisorScreen>(screen));

@@ -13,5 +13,6 @@ void makeCulturePage(const kit::Workshop& workshop);
 void makeWondersWindow(const kit::Workshop& workshop);
 void makeSciencePages(const kit::Workshop& workshop);
 void makeForeignPage(const kit::Workshop& workshop);
+void makeMilitaryPage(const kit::Workshop& workshop);
 
 } // namespace advisors

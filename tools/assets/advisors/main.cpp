@@ -13,6 +13,7 @@ int main(int argc, char** argv)
                               {"wonders", makeWondersWindow},
                               {"science", makeSciencePages},
                               {"foreign", makeForeignPage},
+                              {"military", makeMilitaryPage},
                               {"plain", makePlainPage},
                           });
 }

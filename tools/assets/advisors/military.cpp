@@ -1,0 +1,57 @@
+// The military advisor's page.
+#include "assets/advisors/backdrop.h"
+#include "assets/advisors/jobs.h"
+#include "assets/ui/panels.h"
+#include "assets/ui/sheet.h"
+#include "interface/ports/screens.h"
+#include "screens/advisors/advisor_sheets.h"
+#include "screens/advisors/military_layout.h"
+
+namespace advisors {
+namespace {
+
+using namespace ui;
+namespace layout = screens::military::layout;
+
+constexpr int kRows = 6;
+
+void paintMilitary(Drawing& drawing)
+{
+    advisorBackdrop(drawing, kMilitary);
+    pictureFrame(drawing, Box::at(layout::kTerritory.x, layout::kTerritory.y, screens::kTerritorySize.width,
+                                  screens::kTerritorySize.height));
+    field(drawing, {390, 88, 536, 236});
+    headedField(drawing, Box(layout::kSpots[layout::LeadersBox]).inset(-2), 136, kMilitary);
+    field(drawing, Box(layout::kLeaderStrip).inset(2, 0));
+
+    for (const screens::military::Side side : {screens::military::Local, screens::military::Compared}) {
+        const layout::SideLayout& place = layout::kSideLayouts[side];
+        const Box header =
+            side == screens::military::Local ? Box(layout::kLocalHeader) : Box(layout::kSpots[layout::CompareHeader]);
+        parchmentPanel(drawing, header.inset(-2));
+        const Box first = layout::rowRect(side, 0);
+        const Box table{first.left - 8, 314, first.right + 8, first.top + layout::kRowStep * kRows + 8};
+        headedField(drawing, table, first.top - 3, kMilitary);
+        stripes(drawing, first.inset(-4, 0), kRows, kMilitary);
+        drawing.fill(rectangle({static_cast<float>(place.iconLeft) - 1, first.top, static_cast<float>(place.iconLeft),
+                                first.top + layout::kRowStep * kRows}),
+                     kSepia.faded(0.25F));
+        for (const int toggle : {side * 2, side * 2 + 1})
+            drawing.fill(rounded(Box(layout::kSpots[toggle]).inset(-4, -1), 3), kMilitary.enamel.light.faded(0.15F));
+    }
+    for (const layout::BoxLayout& box : layout::kBoxes) {
+        const Box area{static_cast<float>(box.captionLeft) + 2, 650,
+                       static_cast<float>(box.captionLeft + box.captionWidth) - 2, 742};
+        headedField(drawing, area, 674, kMilitary);
+    }
+}
+
+} // namespace
+
+void makeMilitaryPage(const kit::Workshop& workshop)
+{
+    writePicture(workshop, screens::kAdvisorBackgroundFiles[static_cast<int>(interface::Advisor::Military)], kScreen,
+                 paintMilitary);
+}
+
+} // namespace advisors
