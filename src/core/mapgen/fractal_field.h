@@ -26,7 +26,8 @@ public:
     static constexpr int kRows = 128;
     static constexpr int kColumns = 64;
 
-    /// `roughness` goes from 0, one broad swell, to 6, plain noise. A `mask` is applied at the end.
+    /// `roughness` goes from 0, one broad swell, to 6, plain noise. A `mask` is applied at the end. A seed of 0 is a
+    /// seed like any other, so that every world comes back from its seed.
     static FractalField build(int width, int height, int roughness, FractalFlags flags, std::uint32_t seed,
                               const FractalField* mask = nullptr);
 
