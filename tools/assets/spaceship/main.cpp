@@ -18,6 +18,8 @@ using namespace scene;
 using screens::kShipPictures;
 
 constexpr base::Size kScreen = screens::kSpaceshipSize;
+/// How steeply the ship climbs, in degrees.
+constexpr float kClimb = -28;
 
 /// Where a file that the game names goes on the disk: its folders are spelled as the others', beginning with "Art".
 std::string onDisk(std::string_view name)
@@ -36,7 +38,7 @@ std::string onDisk(std::string_view name)
 
 Camera camera()
 {
-    return Camera::orthographic(kScreen, {292, 392}, 84, 18, 16);
+    return Camera::orthographic(kScreen, {256, 318}, 86, 18, 16);
 }
 
 // Materials of the ship.
@@ -206,8 +208,8 @@ std::vector<Builder> builders()
         // The casing that closes over the finished ship.
         [] {
             Model model;
-            for (float x = -1.25F; x <= 2.2F; x += 0.55F)
-                model.add(torus(0.46F, 0.03F), hullPlate(), at(x, 0, 0) * pitched(90));
+            for (float x = -1.25F; x <= 2.2F; x += 0.85F)
+                model.add(torus(0.46F, 0.02F), hullPlate(), at(x, 0, 0) * pitched(90));
             model.add(rod({-1.25F, 0, 0.46F}, {2.2F, 0, 0.46F}, 0.03F, 0.03F), hullPlate());
             model.add(prism({{-1.8F, 0}, {-1.0F, 0}, {-1.4F, 0.5F}, {-1.75F, 0.5F}}, 0.03F), hullPlate(),
                       at(0, 0.015F, 0.42F) * rolled(90));
@@ -242,8 +244,9 @@ void makeParts(const kit::Workshop& workshop)
 {
     const std::vector<Builder> models = builders();
     kit::parallelFor(static_cast<int>(models.size()), [&](int picture) {
-        const Render seen =
-            render(models[picture](), camera(), {.light = starlight(), .hasGround = false, .samples = 3});
+        // The ship climbs away from the planet, nose first, across the free corner of the screen.
+        const Model ship = Model().add(models[picture](), pitched(kClimb));
+        const Render seen = render(ship, camera(), {.light = starlight(), .hasGround = false, .samples = 3});
         // Soft edges are blended toward the dark of space behind them.
         const kit::Image shown = kit::hardened(figureOf(seen), kit::rgb(0x0a0e18));
         workshop.writePcx(onDisk(kShipPictures[picture].file), kit::quantised(shown));

@@ -137,7 +137,7 @@ std::vector<kit::Job> eraJobs()
                                 picturesOf(workshop, fmt::format("{}{}", screens::kEraPictureSection, section))
                                     .at(era == 3 ? 1 : era - section);
                             const kit::Image picture =
-                                paintScene(town(era), eraSetting(era), screens::kEraPictureSize, 2.2F, 4.8F, 1.1F);
+                                paintScene(town(era), eraSetting(era), screens::kEraPictureSize, 2.2F, 3.9F, 1.0F);
                             workshop.writePcx(file, kit::quantised(picture));
                         }});
     }

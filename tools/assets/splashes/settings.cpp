@@ -9,6 +9,9 @@ using namespace scene;
 using kit::smoothStep;
 using models::Tree;
 
+/// Above the beaches, so that the ground under a subject is grass or sand as its setting has it.
+constexpr float kGroundLevel = 0.2F;
+
 } // namespace
 
 Setting temperate()
@@ -57,13 +60,13 @@ kit::Image paintScene(const Model& subject, const Setting& setting, base::Size s
         const float away = place.y - distance;
         const float fromSubject = length(place - centre);
         const float rise = smoothStep(2, 9, away) * hills * (0.5F + kit::ridgedNoise(place * 0.3F, 7, 4));
-        float height = 0.06F + 0.06F * kit::layeredNoise(place * 0.9F, 3, 3) + rise;
+        float height = kGroundLevel + 0.06F * kit::layeredNoise(place * 0.9F, 3, 3) + rise;
         if (shore)
             height = kit::mix(-0.25F, height, smoothStep(-0.6F, 0.4F, away + 0.3F * std::abs(place.x) - 0.4F));
         if (mound > 0)
             height += mound * smoothStep(clearing * 1.6F, clearing * 0.6F, fromSubject);
         // Level ground under the subject.
-        const float level = mound + 0.02F;
+        const float level = mound + kGroundLevel;
         return kit::mix(level, height, smoothStep(clearing * 0.7F, clearing * 1.1F, fromSubject));
     };
 
@@ -77,7 +80,7 @@ kit::Image paintScene(const Model& subject, const Setting& setting, base::Size s
                                      place.y < centre.y && std::abs(place.x) < clearing + 0.3F * place.y;
                                  return length(place - centre) > clearing * 1.15F && !inFront;
                              }));
-    model.add(subject, at(centre.x, centre.y, mound + 0.02F));
+    model.add(subject, at(centre.x, centre.y, mound + kGroundLevel));
 
     Light light = scenery::lightUnder(setting.sky, 45);
     light.sunDirection = normalize(Vec3{-0.7F, -0.45F, 0.55F});

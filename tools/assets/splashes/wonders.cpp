@@ -103,11 +103,11 @@ Model colossus()
 {
     Model model;
     model.add(cylinder(0.35F, 0.3F, 16), stone(0xd8d0bc), at(0, 0, 0));
-    model.add(figure(bronze(), 1.5F), at(0, 0, 0.3F));
+    model.add(figure(bronze(), 1.05F), at(0, 0, 0.3F));
     return model;
 }
 
-Model pharos()
+Model pharosTower()
 {
     Model model;
     const Material marble = stone(0xece6d8, 0.1F);
@@ -120,6 +120,11 @@ Model pharos()
     model.add(lump({0.12F, 0.12F, 0.14F}, 0.4F, 3), glowing(0xffb040), at(0, 0, 1.86F));
     model.add(figure(bronze(), 0.25F), at(0, 0, 1.95F));
     return model;
+}
+
+Model pharos()
+{
+    return scaledUp(pharosTower(), 0.78F);
 }
 
 Model houseOfWisdom()
@@ -227,8 +232,9 @@ Model holyCity()
 
 Model royalAcademy()
 {
-    Model model = scaledUp(models::columnedTemple(), 4);
-    model.add(dome(0.35F, 0.3F, 24), metal(0x7c9cac), at(0, 0.25F, 0.85F));
+    Model model = scaledUp(models::domedHall(0xece4d4, 0x8c9ca8, 0x7c9cac), 4.2F);
+    model.add(figure(stone(0xf0ece4), 0.35F), at(-0.8F, -0.8F, 0.08F));
+    model.add(figure(stone(0xf0ece4), 0.35F), at(0.8F, -0.8F, 0.08F));
     return model;
 }
 
@@ -284,15 +290,25 @@ Model primeMeridian()
 Model greatDam()
 {
     Model model;
-    model.add(surface(24, 4,
-                      [](float u, float v) {
-                          const float x = (u - 0.5F) * 3.2F;
-                          return Vec3{x, 0.25F * x * x * 0.3F - 0.2F * v, v * 0.9F};
-                      }),
-              matte(0xc8c4b8).with(striped({0, 0, 1}, 0.12F, matte(0xa8a498), 0.15F)));
-    model.add(box({-1.6F, 0.0F, 0.0F}, {1.6F, 2.5F, 0.82F}), waterMaterial());
-    for (int jet = 0; jet < 3; ++jet)
-        model.add(ellipsoid({0.08F, 0.2F, 0.15F}), translucent(0xf0f8ff, 0.6F), at(-0.4F + jet * 0.4F, -0.3F, 0.15F));
+    // A wall that bows against the lake, between two shoulders of rock, with the spillways foaming below.
+    const Material concrete = matte(0xd0ccc0).with(striped({0, 0, 1}, 0.08F, matte(0xb4b0a4), 0.12F));
+    constexpr int kSegments = 16;
+    constexpr float kRadius = 1.2F;
+    constexpr float kHeight = 0.6F;
+    for (int segment = 0; segment < kSegments; ++segment) {
+        const float degrees = -42.0F + 84.0F * (segment + 0.5F) / kSegments;
+        const float angle = kit::radians(degrees);
+        const Vec3 place{kRadius * std::sin(angle), kRadius * std::cos(angle) - kRadius + 0.4F, 0};
+        model.add(frustum({0.17F, 0.26F}, {0.17F, 0.06F}, kHeight), concrete, at(place) * turned(-degrees));
+    }
+    model.add(box({-0.95F, 0.45F, 0.0F}, {0.95F, 3.0F, kHeight - 0.06F}), waterMaterial());
+    for (const float side : {-1.0F, 1.0F})
+        model.add(rock({0.5F, 0.8F, 0.75F}, side > 0 ? 3 : 4), matte(0x8c8070), at(side * 1.15F, 0.5F, 0));
+    for (int jet = 0; jet < 3; ++jet) {
+        const float x = -0.3F + jet * 0.3F;
+        model.add(limb({x, 0.3F, kHeight * 0.6F}, {x, 0.05F, 0.04F}, 0.03F, 0.05F), translucent(0xf4faff, 0.6F));
+        model.add(lump({0.1F, 0.08F, 0.04F}, 0.4F, jet + 1), translucent(0xffffff, 0.6F), at(x, 0.02F, 0.02F));
+    }
     return model;
 }
 
@@ -316,8 +332,16 @@ Model vaccineInstitute()
 
 Model hallOfRecords()
 {
-    Model model = scaledUp(models::columnedTemple(), 3.5F);
-    model.add(block({1.2F, 0.5F, 0.3F}), stone(0xd8ccb0), at(0, 0.7F, 0));
+    Model model;
+    // A windowless vault of stone on a stepped base, its bronze doors between two obelisks.
+    const Material granite = stone(0xb8b0a0, 0.14F);
+    for (int step = 0; step < 3; ++step)
+        model.add(block({1.8F - 0.1F * step, 1.2F - 0.1F * step, 0.05F}), granite, at(0, 0, 0.05F * step));
+    model.add(frustum({1.4F, 0.9F}, {1.25F, 0.8F}, 0.6F), granite, at(0, 0, 0.15F));
+    model.add(block({1.3F, 0.85F, 0.06F}), stone(0x9c9484), at(0, 0, 0.75F));
+    model.add(box({-0.16F, -0.47F, 0.15F}, {0.16F, -0.44F, 0.58F}), bronze());
+    for (const float side : {-1.0F, 1.0F})
+        model.add(frustum({0.1F, 0.1F}, {0.01F, 0.01F}, 0.8F), stone(0xd8ccb0), at(side * 0.5F, -0.62F, 0.15F));
     return model;
 }
 
@@ -352,9 +376,13 @@ Model radioTelescope()
 
 Model hallOfHeroes()
 {
-    Model model = scaledUp(models::castleKeep(), 4);
-    model.add(figure(bronze(), 0.6F), at(-0.9F, -0.5F, 0.1F));
-    model.add(block({0.3F, 0.3F, 0.1F}), stone(0xc8c0b0), at(-0.9F, -0.5F, 0));
+    Model model = scaledUp(models::columnedTemple(), 3.6F);
+    // The heroes on their plinths before it.
+    for (int hero = 0; hero < 4; ++hero) {
+        const float x = -0.9F + hero * 0.6F;
+        model.add(block({0.16F, 0.16F, 0.12F}), stone(0xd8d0c0), at(x, -0.95F, 0));
+        model.add(figure(bronze(), 0.42F), at(x, -0.95F, 0.12F));
+    }
     return model;
 }
 
@@ -379,10 +407,23 @@ Model summerPalace()
 
 Model warCollege()
 {
-    Model model = scaledUp(models::castleKeep(), 4.5F);
-    for (const float x : {-0.8F, 0.8F}) {
-        model.add(rod({x, -0.6F, 0}, {x, -0.6F, 0.8F}, 0.01F, 0.008F), metal(0xc0c0c0));
-        model.add(box({x, -0.602F, 0.62F}, {x + 0.2F, -0.598F, 0.76F}), matte(0xa82c28));
+    Model model;
+    // A long academy of brick round a parade ground, its flags and its guns.
+    const Material brick = stone(0x9c5840, 0.06F);
+    model.add(block({2.0F, 0.45F, 0.45F}), brick.with(windows({0.14F, 0.2F}, {0.4F, 0.5F}, glossy(0x2c3444))),
+              at(0, 0.5F, 0));
+    model.add(roof({2.04F, 0.5F, 0.18F}), matte(0x4c5460), at(0, 0.5F, 0.45F));
+    model.add(block({0.4F, 0.4F, 0.75F}), brick, at(0, 0.5F, 0));
+    model.add(frustum({0.42F, 0.42F}, {0.02F, 0.02F}, 0.25F), matte(0x4c5460), at(0, 0.5F, 0.75F));
+    model.add(box({-1.0F, -0.6F, 0}, {1.0F, 0.27F, 0.01F}), matte(0xc8b890));
+    for (const float x : {-0.9F, 0.9F}) {
+        model.add(rod({x, -0.4F, 0}, {x, -0.4F, 0.9F}, 0.01F, 0.008F), metal(0xc0c0c0));
+        model.add(box({x, -0.402F, 0.7F}, {x + 0.24F, -0.398F, 0.86F}), matte(0xa82c28));
+    }
+    for (int gun = 0; gun < 3; ++gun) {
+        const float x = -0.4F + gun * 0.4F;
+        model.add(rod({x, -0.3F, 0.07F}, {x, -0.6F, 0.11F}, 0.03F, 0.022F), metal(0x404448));
+        model.add(torus(0.05F, 0.012F), matte(0x6c4c30), at(x, -0.28F, 0.05F) * rolled(90));
     }
     return model;
 }
