@@ -1,7 +1,13 @@
 #include "app/screens/plugs.h"
+#include "interface/context.h"
+#include "interface/ports/screens.h"
+#include "screens/city_view/city_view.h"
 
 namespace app {
 
-void plugCityView(interface::Context& /*context*/) {}
+void plugCityView(interface::Context& context)
+{
+    context.screens().cityView = screens::makeCityViews(context);
+}
 
 } // namespace app
