@@ -1,7 +1,7 @@
+#include "screens/city_view/city_view.h"
 #include "app/screens/plugs.h"
 #include "interface/context.h"
 #include "interface/ports/screens.h"
-#include "screens/city_view/city_view.h"
 
 namespace app {
 

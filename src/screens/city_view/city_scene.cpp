@@ -143,9 +143,9 @@ CityScene::CityScene(const CityFacts& facts, int waterCode, bool riverInWorkArea
             return false;
         };
         const auto hasRoomFor = [&](int slot) {
-            return !shows(slot) || holds(slot) || !std::any_of(kGrids[2].begin(), kGrids[2].end(), [&](const auto& row) {
-                return std::find(row.begin(), row.end(), slot) != row.end();
-            });
+            return !shows(slot) || holds(slot) ||
+                   !std::any_of(kGrids[2].begin(), kGrids[2].end(),
+                                [&](const auto& row) { return std::find(row.begin(), row.end(), slot) != row.end(); });
         };
         bool fits = true;
         for (int slot = 0; slot < kSlotCount && fits; ++slot)
@@ -243,8 +243,8 @@ void CityScene::visitDiagonals(const auto& visit) const
 void CityScene::plan()
 {
     rebuildCorners();
-    std::uint32_t seed = seeded(static_cast<std::uint32_t>(m_facts.y) * static_cast<std::uint32_t>(m_facts.x) *
-                                kLayoutSeedFactor);
+    std::uint32_t seed =
+        seeded(static_cast<std::uint32_t>(m_facts.y) * static_cast<std::uint32_t>(m_facts.x) * kLayoutSeedFactor);
     visitDiagonals([&](int row, int column) {
         const float r = nextFraction(seed);
         const int code = grid()[row][column];
@@ -350,8 +350,8 @@ void CityScene::nearestRoadCorner(int row, int column, int& targetRow, int& targ
 bool CityScene::routeRoad(int row, int column, int targetRow, int targetColumn, int previousRow, int previousColumn,
                           bool rowDone, bool columnDone)
 {
-    if (row < 0 || row >= kCornerRows || column < 0 || column >= kCornerColumns ||
-        m_corners[row][column] == kBlocked || m_searched[row][column])
+    if (row < 0 || row >= kCornerRows || column < 0 || column >= kCornerColumns || m_corners[row][column] == kBlocked ||
+        m_searched[row][column])
         return false;
     m_searched[row][column] = true;
     if (row == targetRow && column == targetColumn) {
@@ -373,10 +373,9 @@ bool CityScene::routeRoad(int row, int column, int targetRow, int targetColumn, 
         int rows;
         int columns;
     };
-    const std::array<Move, 4> moves = rowsFirst ? std::array<Move, 4>{{{rowStep, 0}, {0, columnStep}, {-rowStep, 0},
-                                                                       {0, -columnStep}}}
-                                                : std::array<Move, 4>{{{0, columnStep}, {rowStep, 0}, {0, -columnStep},
-                                                                       {-rowStep, 0}}};
+    const std::array<Move, 4> moves =
+        rowsFirst ? std::array<Move, 4>{{{rowStep, 0}, {0, columnStep}, {-rowStep, 0}, {0, -columnStep}}}
+                  : std::array<Move, 4>{{{0, columnStep}, {rowStep, 0}, {0, -columnStep}, {-rowStep, 0}}};
     for (const Move move : moves) {
         if ((move.rows != 0 && !mayMoveRow) || (move.columns != 0 && !mayMoveColumn))
             continue;
@@ -476,9 +475,10 @@ void CityScene::paintMainRoads()
     for (int row = 0; row < kRows; ++row) {
         for (int column = kColumns - 1; column >= 0; --column) {
             const int code = grid()[row][column];
-            const int entry = code == kRoad ? kMainRoad : code == kRoadCross ? kMainRoadCross
-                                                      : code == kRoadEnd     ? kMainRoadEnd
-                                                                             : -1;
+            const int entry = code == kRoad        ? kMainRoad
+                              : code == kRoadCross ? kMainRoadCross
+                              : code == kRoadEnd   ? kMainRoadEnd
+                                                   : -1;
             if (entry >= 0)
                 add(PictureSet::Table, entry, plotPosition(row, column), DrawMode::Ordinary);
         }
@@ -545,8 +545,8 @@ void CityScene::paintFrontWall()
 
 void CityScene::paintBuildings()
 {
-    std::uint32_t seed = seeded(static_cast<std::uint32_t>(m_facts.y) * static_cast<std::uint32_t>(m_facts.x) *
-                                kLayoutSeedFactor);
+    std::uint32_t seed =
+        seeded(static_cast<std::uint32_t>(m_facts.y) * static_cast<std::uint32_t>(m_facts.x) * kLayoutSeedFactor);
     for (const int slot : {36, 53, 30, kAirportSlot})
         paintFixed(slot);
     paintRuinOf(kAirportSlot);

@@ -49,8 +49,8 @@ CityFacts CityView::factsOf(const rules::City& city) const
 {
     const rules::GameState& state = m_context.game();
     const rules::Leader& owner = city.owner();
-    CityFacts facts{.x = city.pos().x, .y = city.pos().y, .era = owner.m_iEra,
-                    .sizeClass = base::toInt(city.sizeClass())};
+    CityFacts facts{
+        .x = city.pos().x, .y = city.pos().y, .era = owner.m_iEra, .sizeClass = base::toInt(city.sizeClass())};
     // Slots at or beyond the rules' count hold nothing; the palace's wing goes with the palace.
     const int count = std::min(state.scenario.buildingCount(), kPalaceWing);
     for (int slot = 0; slot < count; ++slot) {
@@ -111,8 +111,8 @@ void CityView::show(rules::City& city)
     m_hintedImprovement = -1;
 
     const Rect screen = engine().screen().bounds();
-    setup({.rect = Rect::at({(screen.width() - kViewSize.width) / 2, (screen.height() - kViewSize.height) / 2},
-                            kViewSize),
+    setup({.rect =
+               Rect::at({(screen.width() - kViewSize.width) / 2, (screen.height() - kViewSize.height) / 2}, kViewSize),
            .parent = &m_context.mainScreen()});
     m_closeButton.setup({}, kCloseCommand, kCloseButton, *this);
     m_closeButton.setIcons(engine::statePictures(m_context.art().closeButtonStates));
@@ -142,7 +142,7 @@ void CityView::paint(const std::vector<Stroke>& strokes)
     const std::vector<engine::Pixel16>& darkness = m_context.art().explosionColours;
     for (const Stroke& stroke : strokes) {
         const engine::Sprite* sprite = stroke.set == PictureSet::Water ? m_art.water(m_terrainClass, stroke.index)
-                                                                        : m_art.find(stroke.set, stroke.index);
+                                                                       : m_art.find(stroke.set, stroke.index);
         if (!sprite) {
             if (stroke.isRequired)
                 engine().log().logLine("building failed to draw");

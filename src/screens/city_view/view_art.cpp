@@ -18,7 +18,8 @@ bool readsWaterPiece(WaterPiece piece, int code)
     case WaterPiece::Bank:
     case WaterPiece::CoastRight: return code >= kShore && code != kLake;
     case WaterPiece::CoastBack: return code >= kBay && code != kLake;
-    case WaterPiece::Harbour: return code == kShore + 1 || code == kBay + 1 || code == kSea + 1 || code == kFloodPlain + 1;
+    case WaterPiece::Harbour:
+        return code == kShore + 1 || code == kBay + 1 || code == kSea + 1 || code == kFloodPlain + 1;
     }
     return false;
 }

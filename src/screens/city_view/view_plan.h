@@ -29,10 +29,10 @@ enum PlotCode : int {
     kRoadEnd = -3,   ///< Where the main road leaves the city.
     kRoadCross = -4, ///< Where the main road meets the palace.
     kRoad = -5,
-    kFiller = -6,   ///< May get a house.
-    kCovered = -7,  ///< Under a larger footprint; gets a house when its improvement is absent.
+    kFiller = -6,  ///< May get a house.
+    kCovered = -7, ///< Under a larger footprint; gets a house when its improvement is absent.
     kOutside = -8,
-    kSkyPlot = -9,  ///< A tall building from industry on, a skyscraper in modern times.
+    kSkyPlot = -9,   ///< A tall building from industry on, a skyscraper in modern times.
     kTallPlot = -10, ///< A tall building in modern times.
 };
 
@@ -128,26 +128,57 @@ inline constexpr int kStreetLift = 15;
 enum class Footprint : std::int8_t {
     Placed = -1, ///< Drawn at a place of its own, or by a rule of its own.
     Single = 0,
-    Pair = 1,        ///< Along the row.
-    Triple = 2,      ///< Along the row.
-    Deep = 3,        ///< Two rows.
-    Square = 4,      ///< Two by two.
-    DeepTriple = 5,  ///< Three rows.
+    Pair = 1,       ///< Along the row.
+    Triple = 2,     ///< Along the row.
+    Deep = 3,       ///< Two rows.
+    Square = 4,     ///< Two by two.
+    DeepTriple = 5, ///< Three rows.
 };
 
 /// The size of a picture of each footprint, from Single on.
-inline constexpr std::array<base::Size, 6> kFootprintCells{{{75, 108}, {112, 108}, {150, 108}, {112, 124}, {150, 124}, {150, 140}}};
+inline constexpr std::array<base::Size, 6> kFootprintCells{
+    {{75, 108}, {112, 108}, {150, 108}, {112, 124}, {150, 124}, {150, 140}}};
 
 constexpr Footprint footprintOf(int slot)
 {
     switch (slot) {
-    case 7: case 8: case 17: case 18: case 23: case 24: case 25: case 26: case 27: case 29: case 30: case 31: case 32:
-    case 33: case 35: case 36: case 45: case 47: case 58: case 60:
-        return Footprint::Placed;
-    case 1: case 4: case 38: case 57: case 62: return Footprint::Pair;
+    case 7:
+    case 8:
+    case 17:
+    case 18:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 35:
+    case 36:
+    case 45:
+    case 47:
+    case 58:
+    case 60: return Footprint::Placed;
+    case 1:
+    case 4:
+    case 38:
+    case 57:
+    case 62: return Footprint::Pair;
     case 0: return Footprint::Triple;
-    case 49: case 53: case 55: case 59: return Footprint::Deep;
-    case 11: case 12: case 41: case 42: case 43: case 44: case 56: return Footprint::Square;
+    case 49:
+    case 53:
+    case 55:
+    case 59: return Footprint::Deep;
+    case 11:
+    case 12:
+    case 41:
+    case 42:
+    case 43:
+    case 44:
+    case 56: return Footprint::Square;
     case 34: return Footprint::DeepTriple;
     default: return Footprint::Single;
     }
@@ -202,7 +233,11 @@ struct RuinPlace {
     Point at;
 };
 inline constexpr std::array<RuinPlace, 6> kRuinPlaces{{
-    {27, 6, {0, 223}}, {24, 6, {725, 216}}, {18, 6, {705, 281}}, {8, 6, {-62, 427}}, {17, 6, {659, 679}},
+    {27, 6, {0, 223}},
+    {24, 6, {725, 216}},
+    {18, 6, {705, 281}},
+    {8, 6, {-62, 427}},
+    {17, 6, {659, 679}},
     {26, 7, {945, 534}},
 }};
 
@@ -220,7 +255,7 @@ inline constexpr int kHarbourSlot = 25;
 /// The pieces of water, by their place in each terrain's set.
 enum class WaterPiece { RiverFront, RiverBack, Bank, CoastRight, CoastBack, IslandLeft, Harbour };
 inline constexpr int kWaterPieceCount = 7;
-inline constexpr std::array<Point, kWaterPieceCount> kWaterPlaces{{
-    {207, 456}, {863, 141}, {207, 574}, {603, 0}, {0, 0}, {0, 504}, {646, 457}}};
+inline constexpr std::array<Point, kWaterPieceCount> kWaterPlaces{
+    {{207, 456}, {863, 141}, {207, 574}, {603, 0}, {0, 0}, {0, 504}, {646, 457}}};
 
 } // namespace screens::city_view

@@ -82,9 +82,9 @@ inline std::string backgroundFile(int terrainClass, int gridSize)
         .append(".pcx");
 }
 
-inline constexpr std::array<std::string_view, 7> kWaterEnds{
-    "RiverFore.pcx", "RiverBack.pcx", "NOTtheRiver.pcx", "CoastRight.pcx", "CoastBack.pcx", "IslandLeft.pcx",
-    "Harbor.pcx"};
+inline constexpr std::array<std::string_view, 7> kWaterEnds{"RiverFore.pcx",  "RiverBack.pcx", "NOTtheRiver.pcx",
+                                                            "CoastRight.pcx", "CoastBack.pcx", "IslandLeft.pcx",
+                                                            "Harbor.pcx"};
 inline constexpr std::string_view kFloodPlainRiverEnd = "RiverFore-FP.pcx";
 
 inline std::string waterFile(int terrainClass, std::string_view end)
@@ -141,9 +141,9 @@ inline constexpr int kTallLift = 109;
 inline constexpr int kSkyLift = 218;
 
 inline constexpr std::string_view kRuinFile = "Art\\city view\\Miscellaneous\\Ruins.pcx";
-inline constexpr std::array<Rect, kRuinCount> kRuinCells{{
-    Rect::at(1, 1, 75, 108), Rect::at(77, 1, 114, 108), Rect::at(192, 1, 150, 108), Rect::at(1, 110, 114, 124),
-    Rect::at(116, 110, 150, 124), Rect::at(1, 235, 150, 140), Rect::at(1, 376, 124, 54), Rect::at(125, 376, 124, 54)}};
+inline constexpr std::array<Rect, kRuinCount> kRuinCells{
+    {Rect::at(1, 1, 75, 108), Rect::at(77, 1, 114, 108), Rect::at(192, 1, 150, 108), Rect::at(1, 110, 114, 124),
+     Rect::at(116, 110, 150, 124), Rect::at(1, 235, 150, 140), Rect::at(1, 376, 124, 54), Rect::at(125, 376, 124, 54)}};
 
 // Improvements on sheets
 
@@ -205,9 +205,17 @@ inline constexpr std::array<SheetSlot, 2> kWondersCultures4{{{43, {1, 1}}, {41, 
 inline constexpr std::array<ImprovementSheet, 9> kEraSheets{{
     {"IMP-Ages1.pcx", "IMP-Ages1_Sh.pcx", {75, 108}, SheetColumns::ByEra, 76, sheet_slots::kAges1},
     {"IMP-Ages2-UP.pcx", "IMP-Ages2-UP_Sh.pcx", {112, 108}, SheetColumns::ByEra, 115, sheet_slots::kAges2Up},
-    {"SWON-Ages2-DOWN.pcx", "SWON-Ages2-DOWN_Sh.pcx", {112, 124}, SheetColumns::ByEra, 115,
+    {"SWON-Ages2-DOWN.pcx",
+     "SWON-Ages2-DOWN_Sh.pcx",
+     {112, 124},
+     SheetColumns::ByEra,
+     115,
      sheet_slots::kSmallWondersAges2Down},
-    {"SWON-Ages2-UP.pcx", "SWON-Ages2-UP_Sh.pcx", {112, 108}, SheetColumns::ByEra, 115,
+    {"SWON-Ages2-UP.pcx",
+     "SWON-Ages2-UP_Sh.pcx",
+     {112, 108},
+     SheetColumns::ByEra,
+     115,
      sheet_slots::kSmallWondersAges2Up},
     {"IMP-Ages4.pcx", "IMP-Ages4_Sh.pcx", {150, 124}, SheetColumns::ByEra, 154, sheet_slots::kAges4},
     {"WON-Ages4.pcx", "WON-Ages4_Sh.pcx", {150, 124}, SheetColumns::ByEra, 154, sheet_slots::kWondersAges4},
@@ -218,15 +226,35 @@ inline constexpr std::array<ImprovementSheet, 9> kEraSheets{{
 
 inline constexpr std::array<ImprovementSheet, 6> kCultureSheets{{
     {"IMP-Cultures1.pcx", "IMP-Cultures1_Sh.pcx", {75, 108}, SheetColumns::ByCultureGroup, 76, sheet_slots::kCultures1},
-    {"WON-Cultures1.pcx", "WON-Cultures1_sh.pcx", {75, 108}, SheetColumns::ByCultureGroup, 76,
+    {"WON-Cultures1.pcx",
+     "WON-Cultures1_sh.pcx",
+     {75, 108},
+     SheetColumns::ByCultureGroup,
+     76,
      sheet_slots::kWondersCultures1},
-    {"WON-Cultures2-UP.pcx", "WON-Cultures2-UP_Sh.pcx", {112, 108}, SheetColumns::ByCultureGroup, 115,
+    {"WON-Cultures2-UP.pcx",
+     "WON-Cultures2-UP_Sh.pcx",
+     {112, 108},
+     SheetColumns::ByCultureGroup,
+     115,
      sheet_slots::kWondersCultures2Up},
-    {"WON-Cultures2-DOWN.pcx", "WON-Cultures2-DOWN_Sh.pcx", {112, 124}, SheetColumns::ByCultureGroup, 115,
+    {"WON-Cultures2-DOWN.pcx",
+     "WON-Cultures2-DOWN_Sh.pcx",
+     {112, 124},
+     SheetColumns::ByCultureGroup,
+     115,
      sheet_slots::kWondersCultures2Down},
-    {"SWON-Cultures4.pcx", "SWON-Cultures4_Sh.pcx", {150, 124}, SheetColumns::ByCultureGroup, 154,
+    {"SWON-Cultures4.pcx",
+     "SWON-Cultures4_Sh.pcx",
+     {150, 124},
+     SheetColumns::ByCultureGroup,
+     154,
      sheet_slots::kSmallWondersCultures4},
-    {"WON-Cultures4.pcx", "WON-Cultures4_Sh.pcx", {150, 124}, SheetColumns::ByCultureGroup, 154,
+    {"WON-Cultures4.pcx",
+     "WON-Cultures4_Sh.pcx",
+     {150, 124},
+     SheetColumns::ByCultureGroup,
+     154,
      sheet_slots::kWondersCultures4},
 }};
 

@@ -55,11 +55,9 @@ TEST(CityScene, TheGridGrowsUntilItHoldsEveryImprovementShown)
         int sizeClass;
         GridSize expected;
     };
-    for (const Case& c : {Case{{kPalace}, 0, GridSize::Small},
-                          Case{{kPalace, 44}, 0, GridSize::Medium},
-                          Case{{13}, 0, GridSize::Large},
-                          Case{{kPalace}, 1, GridSize::Medium},
-                          Case{{kPalace}, 2, GridSize::Large}}) {
+    for (const Case& c :
+         {Case{{kPalace}, 0, GridSize::Small}, Case{{kPalace, 44}, 0, GridSize::Medium}, Case{{13}, 0, GridSize::Large},
+          Case{{kPalace}, 1, GridSize::Medium}, Case{{kPalace}, 2, GridSize::Large}}) {
         CityFacts facts = town(c.improvements);
         facts.sizeClass = c.sizeClass;
         EXPECT_EQ(sceneOf(facts).gridSize(), c.expected) << *c.improvements.begin() << " in size " << c.sizeClass;
@@ -168,8 +166,8 @@ TEST(CityScene, EveryStreetLeadsToTheMainRoad)
             while (!open.empty()) {
                 const auto [row, column] = open.front();
                 open.pop();
-                if (row < 0 || row >= kCornerRows || column < 0 || column >= kCornerColumns ||
-                    reached[row][column] || corners[row][column] != CityScene::kStreet)
+                if (row < 0 || row >= kCornerRows || column < 0 || column >= kCornerColumns || reached[row][column] ||
+                    corners[row][column] != CityScene::kStreet)
                     continue;
                 reached[row][column] = true;
                 open.emplace(row + 1, column);
@@ -195,10 +193,9 @@ TEST(CityScene, TowersStandOnTheirPlotsByEra)
         CityFacts facts = town({kPalace}, era);
         facts.sizeClass = 2;
         const std::vector<Stroke> strokes = paintOf(facts);
-        return std::pair{std::count_if(strokes.begin(), strokes.end(),
-                                       [](const Stroke& s) { return s.set == PictureSet::Tall; }),
-                         std::count_if(strokes.begin(), strokes.end(),
-                                       [](const Stroke& s) { return s.set == PictureSet::Sky; })};
+        return std::pair{
+            std::count_if(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.set == PictureSet::Tall; }),
+            std::count_if(strokes.begin(), strokes.end(), [](const Stroke& s) { return s.set == PictureSet::Sky; })};
     };
     EXPECT_EQ(towers(1), (std::pair<long, long>{0, 0}));
     EXPECT_EQ(towers(2), (std::pair<long, long>{4, 0}));
@@ -253,8 +250,8 @@ TEST(CityScene, LostImprovementsLeaveRuins)
     facts.hadOnce.set(kAirport);
     facts.hadOnce.set(5);
     const std::vector<Stroke> strokes = paintOf(facts);
-    EXPECT_TRUE(std::find(strokes.begin(), strokes.end(),
-                          Stroke{PictureSet::Ruin, 6, {0, 223}, DrawMode::Ordinary}) != strokes.end());
+    EXPECT_TRUE(std::find(strokes.begin(), strokes.end(), Stroke{PictureSet::Ruin, 6, {0, 223}, DrawMode::Ordinary}) !=
+                strokes.end());
     EXPECT_FALSE(paints(strokes, PictureSet::Table, kAirport, DrawMode::Solid));
     EXPECT_TRUE(std::find(strokes.begin(), strokes.end(),
                           Stroke{PictureSet::Ruin, 0, plotPosition(9, 4), DrawMode::Ordinary}) != strokes.end());
@@ -267,9 +264,8 @@ TEST(CityScene, SomeImprovementsArePaintedAgainOverTheirNeighbours)
     const auto harbourAfter = std::find_if(strokes.begin(), strokes.end(), [](const Stroke& s) {
         return s.index == kBeforeHarbour && s.mode == DrawMode::Ordinary;
     });
-    EXPECT_TRUE(std::any_of(harbourAfter, strokes.end(), [](const Stroke& s) {
-        return s.index == kHarbour && s.mode == DrawMode::Solid;
-    }));
+    EXPECT_TRUE(std::any_of(harbourAfter, strokes.end(),
+                            [](const Stroke& s) { return s.index == kHarbour && s.mode == DrawMode::Solid; }));
     EXPECT_EQ(countOf(strokes, PictureSet::Table, kRepainted, DrawMode::Ordinary), 2);
 }
 

@@ -1,0 +1,483 @@
+#include "assets/city_view/ground.h"
+
+#include "assets/kit/noise.h"
+#include "screens/city_view/view_sheets.h"
+
+namespace city_view {
+namespace {
+
+namespace plan = screens::city_view;
+using kit::rgb;
+using kit::smoothStep;
+using plan::WaterPiece;
+
+constexpr kit::Seed kGroundSeed = 0x51c3;
+
+/// A pixel's ground in plot units: rows and columns.
+Vec2 plotsAt(Vec2 pixel)
+{
+    return groundAt(pixel) / kPlot;
+}
+
+// Where the water lies, as distances in plots from its edge: below 0 is water.
+
+float riverLine(float column)
+{
+    return 18.1F + 0.35F * std::sin(0.45F * column) + 0.3F * kit::noise(Vec2{column * 0.2F, 3}, kGroundSeed);
+}
+
+float frontRiver(Vec2 at)
+{
+    return std::abs(at.x - riverLine(at.y)) - (0.72F + 0.1F * kit::noise(Vec2{at.y * 0.4F, 7}, kGroundSeed));
+}
+
+/// The river as far as the bank leaves it, in a city that only has the sea.
+float riverPastBank(Vec2 at)
+{
+    return std::max(frontRiver(at), 5.6F + 0.6F * std::sin(at.x * 1.3F) - at.y);
+}
+
+/// From the top right corner toward the right edge.
+float backRiver(Vec2 at)
+{
+    const Vec2 from = plotsAt({878, 128});
+    const Vec2 to = plotsAt({1060, 360});
+    const Vec2 along = normalize(to - from);
+    const float t = dot(at - from, along);
+    const Vec2 side{-along.y, along.x};
+    const float off = dot(at - from, side) - 0.35F * std::sin(t * 0.9F);
+    return std::abs(off) - 0.42F;
+}
+
+float rightSea(Vec2 at, Vec2 pixel)
+{
+    const float shore = 18.9F + 0.7F * kit::layeredNoise(Vec2{at.x * 0.3F, 11}, kGroundSeed, 3);
+    const float bend = 40 * kit::layeredNoise(Vec2{pixel.y * 0.01F, 5}, kGroundSeed + 3, 3);
+    return std::max(shore - at.y, (760 + bend - pixel.x - 0.25F * pixel.y) / 39);
+}
+
+float backSea(Vec2 at, Vec2 pixel)
+{
+    const float shore = -1.7F + 0.6F * kit::layeredNoise(Vec2{at.y * 0.3F, 13}, kGroundSeed, 3);
+    const float bend = 30 * kit::layeredNoise(Vec2{pixel.x * 0.01F, 9}, kGroundSeed + 7, 3);
+    return std::max(at.x - shore, (pixel.y - (190 + bend - 0.42F * pixel.x)) / 39);
+}
+
+Vec2 lakeCentre()
+{
+    return plotsAt({70, 700});
+}
+
+float leftLake(Vec2 at)
+{
+    const Vec2 off = at - lakeCentre();
+    const float wobble = 0.3F * kit::noise(off * 0.8F, kGroundSeed + 5);
+    const float lake = (length(off / Vec2{2.3F, 3.0F}) - 1) * 2.4F + wobble;
+    const float island = 0.75F - length(off - Vec2{0.2F, 0.6F}) + 0.15F * kit::noise(off * 2.0F, kGroundSeed + 9);
+    return std::max(lake, island);
+}
+
+float harbourBasin(Vec2 at)
+{
+    return std::max({std::abs(at.y - 11) - 0.93F, 10.05F - at.x, at.x - riverLine(at.y)});
+}
+
+/// Nearer than this to any water, a pixel may belong to a piece of water.
+constexpr float kShoreReach = 0.5F;
+constexpr float kMeadowReach = 1.8F;
+
+bool nearAnyWater(Vec2 at, Vec2 pixel)
+{
+    const float reach = kMeadowReach + 0.4F;
+    return frontRiver(at) < reach || backRiver(at) < reach || rightSea(at, pixel) < reach ||
+           backSea(at, pixel) < reach || leftLake(at) < reach || harbourBasin(at) < reach;
+}
+
+// The land
+
+int townGrid(int gridSize, int row, int column)
+{
+    if (row < 0 || row >= plan::kRows || column < 0 || column >= plan::kColumns)
+        return plan::kOutside;
+    return plan::kGrids[gridSize][row][column];
+}
+
+/// 0 in open land, 1 in town.
+float townness(int gridSize, Vec2 at)
+{
+    const float wander = 0.18F * kit::noise(at * 1.7F, kGroundSeed + 21);
+    float inside = 0;
+    for (const Vec2 offset : {Vec2{-0.3F, -0.3F}, Vec2{0.3F, -0.3F}, Vec2{-0.3F, 0.3F}, Vec2{0.3F, 0.3F}}) {
+        const Vec2 probe = at + offset + wander;
+        const int code =
+            townGrid(gridSize, static_cast<int>(std::floor(probe.x)), static_cast<int>(std::floor(probe.y)));
+        inside += code == plan::kOutside ? 0 : 0.25F;
+    }
+    return smoothStep(0.1F, 0.9F, inside);
+}
+
+Colour countryside(Land land, Vec2 at, Vec2 pixel)
+{
+    const LandLook& look = lookOf(land);
+    const kit::Seed seed = kGroundSeed + static_cast<kit::Seed>(land) * 101;
+    const float broad = kit::layeredNoise(at * 0.35F, seed, 4);
+    const float fine = kit::noise(at * 6.0F, seed + 1);
+    Colour colour = mix(look.low, look.high, 0.5F + 0.45F * broad) * (1 + 0.06F * fine);
+
+    // Fields in patches, each ploughed in its own direction.
+    if (land != Land::Desert) {
+        const Vec2 patch{std::floor(at.x / 2.4F + 0.3F * broad), std::floor(at.y / 2.1F - 0.3F * broad)};
+        kit::Random random(kit::hash(static_cast<kit::Seed>(static_cast<int>(patch.x)),
+                                     static_cast<kit::Seed>(static_cast<int>(patch.y)), seed));
+        if (random.chance(land == Land::Tundra ? 0.25F : 0.5F)) {
+            const bool alongRows = random.chance(0.5F);
+            const float stripe = std::sin((alongRows ? at.x : at.y) * 9.0F);
+            const Colour crop = mix(look.field, look.high, random.between(0, 0.6F));
+            colour = mix(colour, crop * (1 + 0.08F * stripe), 0.75F);
+        }
+    }
+    if (look.snow != Colour{0}) {
+        const float snow = smoothStep(0.15F, 0.35F, kit::layeredNoise(at * 0.6F, seed + 4, 3));
+        colour = mix(colour, look.snow * (1 + 0.03F * fine), snow);
+    }
+    if (land == Land::Desert)
+        colour *= 1 + 0.08F * std::sin(at.x * 1.3F + at.y * 0.7F + 2 * broad);
+    // The far land is paler.
+    return mix(colour, rgb(0xc4ccc8), 0.18F * smoothStep(420, 0, pixel.y));
+}
+
+Colour townEarth(Land land, Vec2 at)
+{
+    const float fine = kit::noise(at * 5.0F, kGroundSeed + 31);
+    return lookOf(land).earth * (1 + 0.07F * fine + 0.05F * kit::noise(at * 1.3F, kGroundSeed + 33));
+}
+
+/// A small tree painted on the ground: a crown with its shadow.
+struct Tree {
+    Vec2 centre;
+    float radius = 0;
+    float shade = 1;
+};
+
+constexpr float kTreeSpacing = 11;
+constexpr int kTreeColumns = 96;
+constexpr int kTreeRows = 72;
+
+/// Trees stand on a lattice of pixels with a jitter, where the woods' noise allows and there is neither water nor town.
+kit::Grid<Tree> plantTrees(Land land)
+{
+    return kit::Grid<Tree>::from({kTreeColumns, kTreeRows}, [&](int column, int row) {
+        kit::Random random(kit::hash(static_cast<kit::Seed>(column), static_cast<kit::Seed>(row), kGroundSeed));
+        const Vec2 centre =
+            (Vec2(column, row) + Vec2{random.between(0.2F, 0.8F), random.between(0.2F, 0.8F)}) * kTreeSpacing;
+        const Vec2 ground = plotsAt(centre);
+        const float woods = kit::layeredNoise(ground * 0.25F, kGroundSeed + 41, 3);
+        const float threshold = land == Land::Desert ? 0.5F : land == Land::Plains ? 0.3F : 0.15F;
+        if (woods < threshold || !random.chance(0.8F) || nearAnyWater(ground, centre) ||
+            townness(plan::kGridSizeCount - 1, ground) > 0)
+            return Tree{};
+        return Tree{centre, random.between(4.0F, 7.0F), random.between(0.85F, 1.1F)};
+    });
+}
+
+const kit::Grid<Tree>& treesOf(Land land)
+{
+    static const std::array<kit::Grid<Tree>, kLandCount> kTrees{plantTrees(Land::Grass), plantTrees(Land::Desert),
+                                                                plantTrees(Land::Tundra), plantTrees(Land::Plains)};
+    return kTrees[static_cast<int>(land)];
+}
+
+Colour withTrees(Colour ground, Land land, Vec2 pixel)
+{
+    const kit::Grid<Tree>& trees = treesOf(land);
+    const Colour leaves = land == Land::Desert ? rgb(0x5c7c34) : land == Land::Tundra ? rgb(0x34523c) : rgb(0x3a6626);
+    const int cellX = static_cast<int>(pixel.x / kTreeSpacing);
+    const int cellY = static_cast<int>(pixel.y / kTreeSpacing);
+    for (int y = std::max(cellY - 1, 0); y <= std::min(cellY + 1, kTreeRows - 1); ++y) {
+        for (int x = std::max(cellX - 1, 0); x <= std::min(cellX + 1, kTreeColumns - 1); ++x) {
+            const Tree& tree = trees(x, y);
+            if (tree.radius == 0)
+                continue;
+            const Vec2 shadowOff{tree.radius * 0.9F, tree.radius * 0.35F};
+            if (length((pixel - tree.centre - shadowOff) / Vec2{1.3F, 0.6F}) < tree.radius)
+                ground *= 0.7F;
+            if (length((pixel - tree.centre) / Vec2{1, 0.8F}) < tree.radius) {
+                const float light =
+                    1.15F - 0.5F * (pixel.x - tree.centre.x + pixel.y - tree.centre.y) / (2 * tree.radius);
+                ground = leaves * light * tree.shade;
+            }
+        }
+    }
+    return ground;
+}
+
+// Water
+
+enum class Waters { Sea, River };
+
+struct WaterLook {
+    Colour shallow;
+    Colour deep;
+    Colour shore;
+};
+
+WaterLook waterLookOf(Waters kind, Land land)
+{
+    if (kind == Waters::Sea)
+        return {rgb(0x7cc9c0), rgb(0x2c7aa0), land == Land::Tundra ? rgb(0xb8b4a4) : rgb(0xe6d6a2)};
+    return {rgb(0x6ab4ac), rgb(0x3a8a9c), rgb(0x8c7c5c)};
+}
+
+/// The colour at `distance` plots from the water's edge, over ground of `ground`; alpha 0 where the ground shows.
+kit::Pixel shoreColour(float distance, Waters kind, Land land, Colour ground, Vec2 at, bool meadow)
+{
+    const WaterLook look = waterLookOf(kind, land);
+    if (distance < 0) {
+        const float depth = -distance;
+        Colour water = mix(look.shallow, look.deep, smoothStep(0.0F, kind == Waters::Sea ? 2.2F : 0.6F, depth));
+        const float ripple = kit::noise(Vec2{at.x * 3.0F, at.y * 9.0F}, kGroundSeed + 51);
+        water *= 1 + 0.07F * ripple + 0.18F * smoothStep(0.78F, 0.92F, ripple);
+        // The edge of the water is a little lighter, where it laps on the shore.
+        water = mix(water, rgb(0xd8ece4), 0.35F * smoothStep(0.12F, 0.0F, depth));
+        return {water, 1};
+    }
+    const float reach = meadow ? kMeadowReach : kShoreReach;
+    if (distance >= reach)
+        return {};
+    Colour land_ = ground;
+    if (meadow)
+        land_ = mix(rgb(0x4f8a30) * (1 + 0.1F * kit::noise(at * 4.0F, kGroundSeed + 55)), ground,
+                    smoothStep(0.3F, kMeadowReach - 0.1F, distance));
+    const Colour wet = look.shore * 0.8F;
+    Colour shore = mix(wet, look.shore, smoothStep(0.0F, 0.1F, distance));
+    shore = mix(shore, land_, smoothStep(0.12F, std::min(0.42F, reach - 0.05F), distance));
+    if (kind == Waters::River && distance < 0.3F && kit::noise(at * 14.0F, kGroundSeed + 57) > 0.35F)
+        shore = mix(shore, rgb(0x56703a), 0.7F); // reeds
+    return {shore, 1};
+}
+
+struct PieceLayout {
+    Point at;
+    base::Size size;
+};
+
+} // namespace
+
+const LandLook& lookOf(Land land)
+{
+    static const std::array<LandLook, kLandCount> kLooks{{
+        {rgb(0x5f8f35), rgb(0x86a845), rgb(0xc8b860), rgb(0x9c8660), rgb(0xe6d6a2), Colour{0}},
+        {rgb(0xcfb27a), rgb(0xe6d09a), rgb(0x9aa050), rgb(0xbca070), rgb(0xece0b0), Colour{0}},
+        {rgb(0x7d8a6a), rgb(0xa0a888), rgb(0x98a070), rgb(0x8c8474), rgb(0xc8c0a8), rgb(0xe8eef0)},
+        {rgb(0x9c8c48), rgb(0xc0ac5c), rgb(0xd4bc64), rgb(0xa68e62), rgb(0xe6d6a2), Colour{0}},
+    }};
+    return kLooks[static_cast<int>(land)];
+}
+
+Colour groundColour(Land land, int gridSize, Vec2 pixel)
+{
+    const Vec2 at = plotsAt(pixel);
+    const float town = townness(gridSize, at);
+    const Colour open = town < 1 ? countryside(land, at, pixel) : Colour{0};
+    const Colour earth = town > 0 ? townEarth(land, at) : Colour{0};
+    return mix(open, earth, town);
+}
+
+kit::Image paintBackground(Land land, int gridSize)
+{
+    return kit::paint(plan::kViewSize, 1, [&](Vec2 pixel) {
+        return kit::Pixel{withTrees(groundColour(land, gridSize, pixel), land, pixel), 1};
+    });
+}
+
+base::Size waterPieceSize(WaterPiece piece)
+{
+    static constexpr std::array<base::Size, plan::kWaterPieceCount> kSizes{
+        {{817, 312}, {161, 300}, {620, 194}, {421, 420}, {760, 330}, {220, 264}, {330, 200}}};
+    return kSizes[static_cast<int>(piece)];
+}
+
+kit::Image paintWater(Land land, WaterPiece piece, bool floodPlain)
+{
+    const Point origin = plan::kWaterPlaces[static_cast<int>(piece)];
+    // The ground beside water is the same whatever the size of the town.
+    constexpr int kShoreGrid = 0;
+    return kit::paint(waterPieceSize(piece), 1, [&](Vec2 local) {
+        const Vec2 pixel = local + Vec2(origin.x, origin.y);
+        const Vec2 at = plotsAt(pixel);
+        const auto ground = [&] { return groundColour(land, kShoreGrid, pixel); };
+        switch (piece) {
+        case WaterPiece::RiverFront: return shoreColour(frontRiver(at), Waters::River, land, ground(), at, floodPlain);
+        case WaterPiece::RiverBack: return shoreColour(backRiver(at), Waters::River, land, ground(), at, false);
+        case WaterPiece::Bank: {
+            // Land where the river would run, down to a beach where the remaining water begins.
+            const float water = std::min(riverPastBank(at), rightSea(at, pixel));
+            // Where water remains, the river's own picture shows.
+            if (frontRiver(at) >= kShoreReach || water < 0)
+                return kit::Pixel{};
+            const kit::Pixel shore = shoreColour(water, Waters::River, land, ground(), at, false);
+            return shore.alpha > 0 ? shore : kit::Pixel{ground(), 1};
+        }
+        case WaterPiece::CoastRight:
+            return shoreColour(std::min(rightSea(at, pixel), riverPastBank(at) + 0.3F), Waters::Sea, land, ground(), at,
+                               false);
+        case WaterPiece::CoastBack: {
+            if (backSea(at, pixel) >= kShoreReach)
+                return kit::Pixel{};
+            return shoreColour(std::min(backSea(at, pixel), rightSea(at, pixel)), Waters::Sea, land, ground(), at,
+                               false);
+        }
+        case WaterPiece::IslandLeft: return shoreColour(leftLake(at), Waters::Sea, land, ground(), at, false);
+        case WaterPiece::Harbour: {
+            const float basin = harbourBasin(at);
+            if (basin >= 0.25F)
+                return kit::Pixel{};
+            if (basin >= 0) {
+                // A stone quay around the basin.
+                const float course = std::sin(at.x * 24.0F) * std::sin(at.y * 24.0F);
+                return kit::Pixel{rgb(0xa49c88) * (1 + 0.08F * course) * (basin > 0.2F ? 0.75F : 1.0F), 1};
+            }
+            return shoreColour(std::min(basin, frontRiver(at)), Waters::River, land, ground(), at, false);
+        }
+        }
+        return kit::Pixel{};
+    });
+}
+
+// Streets
+
+namespace {
+
+using plan::kRoadCell;
+
+/// Local plot coordinates of a cell's pixel, from the corner that it is drawn for.
+Vec2 cellPlots(Vec2 pixel, Vec2 corner)
+{
+    const Vec2 off = pixel - corner;
+    const Vec2 row(plan::kRowStep.x, plan::kRowStep.y);
+    const Vec2 column(plan::kColumnStep.x, plan::kColumnStep.y);
+    const float det = row.x * column.y - column.x * row.y;
+    return {(off.x * column.y - off.y * column.x) / det, (row.x * off.y - row.y * off.x) / det};
+}
+
+float segmentDistance(Vec2 point, Vec2 from, Vec2 to)
+{
+    const Vec2 along = to - from;
+    const float t = std::clamp(dot(point - from, along) / dot(along, along), 0.0F, 1.0F);
+    return length(point - from - along * t);
+}
+
+struct StreetLook {
+    Colour surface;
+    Colour edge;
+    float halfWidth;
+    float kerb; ///< The width of the pavement beside it, 0 for none.
+    Colour pavement;
+    float cobbles; ///< The strength of the stones' pattern.
+};
+
+StreetLook streetLookOf(int era, Land land)
+{
+    switch (era) {
+    case 0: return {lookOf(land).earth * 0.9F, lookOf(land).earth * 0.75F, 0.13F, 0, {}, 0};
+    case 1: return {rgb(0x9c927c), rgb(0x6c6454), 0.13F, 0, {}, 0.5F};
+    case 2: return {rgb(0x8a8478), rgb(0x5c5850), 0.12F, 0.05F, rgb(0xb8ae98), 0.3F};
+    default: return {rgb(0x5c5e62), rgb(0x3c3e42), 0.12F, 0.05F, rgb(0xc4c0b8), 0};
+    }
+}
+
+/// The street's colour at a distance from its middle, in plots; alpha 0 beyond it.
+kit::Pixel streetAt(const StreetLook& look, float distance, Vec2 local)
+{
+    if (distance > look.halfWidth + look.kerb)
+        return {};
+    if (distance > look.halfWidth)
+        return {look.pavement, 1};
+    Colour colour = look.surface;
+    if (look.cobbles > 0) {
+        const Vec2 stone = local * 26.0F;
+        const float joint = std::min(std::abs(std::sin(stone.x * kit::kPi)), std::abs(std::sin(stone.y * kit::kPi)));
+        colour *= 1 - look.cobbles * 0.35F * smoothStep(0.35F, 0.0F, joint);
+    }
+    colour = mix(colour, look.edge, smoothStep(look.halfWidth * 0.7F, look.halfWidth, distance));
+    return {colour, 1};
+}
+
+kit::Image streetPiece(int era, Land land, int mask)
+{
+    const StreetLook look = streetLookOf(era, land);
+    const Vec2 corner(plan::kPlotGround.x, plan::kPlotGround.y + plan::kStreetLift);
+    return kit::paint(kRoadCell, 3, [&](Vec2 pixel) {
+        const Vec2 local = cellPlots(pixel, corner);
+        float distance = 1e9F;
+        const std::array<Vec2, 4> ends{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
+        for (int bit = 0; bit < 4; ++bit) {
+            if ((mask >> bit & 1) != 0)
+                distance = std::min(distance, segmentDistance(local, {0, 0}, ends[bit]));
+        }
+        return streetAt(look, distance, local);
+    });
+}
+
+/// The main road through a plot, along its rows; `kind` is the plot's code.
+kit::Image mainRoadPiece(int era, Land land, int kind)
+{
+    StreetLook look = streetLookOf(era, land);
+    look.halfWidth = 0.3F;
+    look.kerb = era == 0 ? 0 : 0.08F;
+    if (look.kerb > 0 && era == 1)
+        look.pavement = rgb(0xb0a488);
+    const Vec2 corner(plan::kPlotGround.x, plan::kPlotGround.y);
+    return kit::paint(kRoadCell, 3, [&](Vec2 pixel) {
+        const Vec2 local = cellPlots(pixel, corner);
+        if (local.x < -0.02F || local.x > 1.02F || local.y < -0.02F || local.y > 1.02F)
+            return kit::Pixel{};
+        if (kind == plan::kRoadCross) {
+            // A paved square with a ring of stones in the middle.
+            const float ring = std::abs(length(local - Vec2{0.5F, 0.5F}) - 0.24F);
+            const Colour stone = era == 0                     ? lookOf(land).earth
+                                 : look.pavement == Colour{0} ? look.surface
+                                                              : look.pavement;
+            Colour colour = mix(stone, look.edge, smoothStep(0.03F, 0.0F, ring) * 0.6F);
+            const Vec2 slab = local * 10.0F;
+            const float joint = std::min(std::abs(std::sin(slab.x * kit::kPi)), std::abs(std::sin(slab.y * kit::kPi)));
+            colour *= 1 - 0.12F * smoothStep(0.2F, 0.0F, joint);
+            return kit::Pixel{colour, 1};
+        }
+        const float distance = std::abs(local.y - 0.5F);
+        kit::Pixel road = streetAt(look, distance, local);
+        if (kind == plan::kRoadEnd) {
+            // The road leaves town: its edges fray toward the front.
+            const float fray = 0.3F + 0.2F * (1 - local.x) + 0.04F * kit::noise(local * 20.0F, kGroundSeed + 61);
+            if (distance > fray)
+                return kit::Pixel{};
+            road = streetAt(look, std::min(distance, look.halfWidth), local);
+        }
+        // Markings down the middle of a modern road.
+        if (era == 3 && distance < 0.012F && std::fmod(local.x * 4, 1.0F) < 0.5F)
+            road.colour = rgb(0xe8e4d8);
+        return road;
+    });
+}
+
+} // namespace
+
+kit::Image paintRoadSheet(int era)
+{
+    kit::Image sheet({1 + 76 * 9, plan::kRoadBandTops[3] + 2 * 109});
+    for (int band = 0; band < kLandCount; ++band) {
+        const auto land = static_cast<Land>(band);
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 9; ++column) {
+                const int entry = plan::kRoadEntries[row][column];
+                const kit::Image piece = entry >= plan::kMainRoad
+                                             ? mainRoadPiece(era, land, plan::kRoad + (entry - plan::kMainRoad))
+                                             : streetPiece(era, land, entry - plan::kStreetBase);
+                kit::draw(sheet, kit::hardened(piece, lookOf(land).earth), plan::roadCell(band, row, column).topLeft());
+            }
+        }
+    }
+    return sheet;
+}
+
+} // namespace city_view

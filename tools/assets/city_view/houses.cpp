@@ -1,0 +1,139 @@
+// The houses that fill a town's plots, and its tall buildings and skyscrapers.
+
+#include "assets/city_view/houses.h"
+
+namespace city_view {
+namespace {
+
+using namespace scene;
+using models::Facade;
+using models::Roof;
+
+constexpr float kLot = 0.12F;
+
+Vec3 lotCentre()
+{
+    return {0.5F * kPlot, 0.5F * kPlot, 0};
+}
+
+/// How many storeys a house of an era may have.
+float storeysOf(int era, kit::Random& random)
+{
+    switch (era) {
+    case kAncient: return 1;
+    case kRenaissance: return random.chance(0.5F) ? 2 : 1;
+    case kIndustrial: return random.chance(0.5F) ? 3 : 2;
+    default: return random.chance(0.4F) ? 4 : 3;
+    }
+}
+
+Model townHouse(const Look& look, kit::Random& random)
+{
+    const models::HouseStyle& style = random.pick(look.style().houses);
+    const float storeys = storeysOf(look.era, random);
+    const Vec3 size{random.between(0.07F, 0.1F), random.between(0.055F, 0.075F),
+                    0.012F + storeys * models::kStoreyHeight * 0.85F};
+    Model model;
+    model.add(models::house(size, style),
+              at(random.spread(0.008F), random.spread(0.008F)) * turned(random.chance(0.5F) ? 0 : 90));
+    // A lean-to or a second house behind.
+    if (random.chance(0.6F)) {
+        const Vec3 small{0.045F, 0.04F, 0.012F + models::kStoreyHeight * 0.85F};
+        model.add(models::house(small, random.pick(look.style().houses)), at(0.035F, 0.035F));
+    }
+    return model;
+}
+
+/// The houses that no street reaches: yards, gardens, sheds and wells.
+Model backLot(const Look& look, int kind, kit::Random& random)
+{
+    Model model;
+    model.add(trees({0.09F, 0.09F}, 2 + kind % 2, look, random.seed()));
+    switch (kind % 4) {
+    case 0: model.add(models::house({0.05F, 0.04F, 0.035F}, look.style().houses[2]), at(-0.02F, 0.02F)); break;
+    case 1:
+        model.add(cylinder(0.01F, 0.012F, 10), stoneOf(0xa8a090), at(0.01F, -0.02F));
+        model.add(models::house({0.045F, 0.045F, 0.03F}, look.style().houses[0]), at(-0.025F, 0.03F));
+        break;
+    case 2:
+        for (int row = 0; row < 3; ++row)
+            model.add(scene::block({0.08F, 0.012F, 0.01F}), matte(0x5c8c34).with(bumpy(0.006F, 0.5F)),
+                      at(0, -0.03F + 0.025F * row));
+        break;
+    default:
+        if (look.isModern()) {
+            model.add(scene::block({0.09F, 0.09F, 0.002F}), matte(0x5c9c40));
+            model.add(fountain(0.012F), at(0.02F, -0.02F));
+        } else {
+            model.add(models::house({0.06F, 0.04F, 0.03F}, look.style().houses[1]), at(0, 0.03F));
+            model.add(models::barrel(0.008F, models::timber()), at(0.03F, -0.03F));
+        }
+        break;
+    }
+    return model;
+}
+
+} // namespace
+
+Model fillerHouse(int house, const Look& look)
+{
+    kit::Random random(kit::hash(static_cast<kit::Seed>(house), static_cast<kit::Seed>(look.era),
+                                 static_cast<kit::Seed>(look.culture)));
+    Model lot;
+    lot.add(yard({kLot + 0.01F, kLot + 0.01F}, look.style().ground));
+    lot.add(house < kHousesOnStreets ? townHouse(look, random) : backLot(look, house, random));
+    return Model().add(lot, at(lotCentre()));
+}
+
+Model tallBuilding(int style, int era)
+{
+    kit::Random random(kit::hash(static_cast<kit::Seed>(style), static_cast<kit::Seed>(era), 77));
+    static constexpr std::array<std::uint32_t, 8> kStone{0xb86848, 0xd8c8a8, 0x9c6450, 0xe0dcd0,
+                                                         0xc8a880, 0xa8aca8, 0xd89c78, 0xc0c4c8};
+    Model model;
+    if (era == kIndustrial) {
+        const float height = random.between(0.3F, 0.5F);
+        const models::Glazing glazing{kStone[static_cast<std::size_t>(style)], 0x485060, {0.45F, 0.55F}};
+        model.add(models::officeBlock({0.1F, 0.09F, height}, glazing));
+        if (style % 2 == 0)
+            model.add(tank(0.012F, 0.03F, 0x8c6c4c), at(0.02F, 0.02F, height + 0.024F));
+        else
+            model.add(scene::block({0.06F, 0.05F, 0.03F}), matte(kStone[static_cast<std::size_t>(style)]),
+                      at(-0.01F, 0.0F, height));
+    } else {
+        static constexpr std::array<std::uint32_t, 8> kGlass{0x3874b0, 0x38a8b8, 0x485468, 0x389884,
+                                                             0x5c6c8c, 0x2c5c7c, 0x6c7c84, 0x4c84a8};
+        const models::Glazing glazing{0xe0e0dc,
+                                      kGlass[static_cast<std::size_t>(style)],
+                                      {random.between(0.6F, 1.0F), random.between(0.6F, 0.9F)}};
+        const float height = random.between(0.38F, 0.56F);
+        model.add(models::officeBlock({0.1F, 0.095F, height}, glazing));
+    }
+    return Model().add(model, at(lotCentre()));
+}
+
+Model skyBuilding(int style)
+{
+    static constexpr std::array<models::Glazing, 8> kGlazings{{
+        {0xc8ccd4, 0x38485c, {0.5F, 1}},
+        {0xe8ecec, 0x38a8b8, {1, 0.7F}},
+        {0xd0e0d8, 0x389884, {0.85F, 0.75F}},
+        {0xf6f2e8, 0x4c7c9c, {1, 0.45F}},
+        {0xc8d4dc, 0x3874b0, {0.82F, 0.75F}},
+        {0xe0d0b0, 0x485468, {0.5F, 1}},
+        {0x687888, 0x5890c0, {0.82F, 0.8F}},
+        {0xe8e4e4, 0x485870, {0.6F, 0.5F}},
+    }};
+    const models::Glazing& glazing = kGlazings[static_cast<std::size_t>(style)];
+    Model tower;
+    switch (style % 4) {
+    case 0: tower = models::steppedSkyscraper(glazing); break;
+    case 1: tower = models::needleSkyscraper(glazing); break;
+    case 2: tower = models::flaredSkyscraper(glazing); break;
+    default: tower = models::roundSkyscraper(glazing); break;
+    }
+    // The landmarks are made for the map, where they stand on a third of a tile.
+    return Model().add(tower, at(lotCentre()) * scaled({0.55F, 0.55F, 1.2F}));
+}
+
+} // namespace city_view

@@ -1,0 +1,395 @@
+// The improvements and wonders that stand at places of their own around the town, and the ruins of lost buildings.
+
+#include "assets/city_view/improvements.h"
+
+#include <stdexcept>
+
+namespace city_view {
+namespace {
+
+using namespace scene;
+using models::Facade;
+using models::Roof;
+
+constexpr std::uint32_t kConcrete = 0xd8d6d0;
+constexpr std::uint32_t kSteel = 0xb8c0c8;
+constexpr std::uint32_t kWhite = 0xf4f2ec;
+constexpr std::uint32_t kRed = 0xc03828;
+constexpr std::uint32_t kBronze = 0xa87838;
+constexpr std::uint32_t kSandstone = 0xd8c498;
+
+/// Where each stands: the size of its picture, and the plot (row and column, in fractions) under its middle.
+struct Site {
+    int slot;
+    base::Size size;
+    Vec2 plot;
+};
+
+constexpr std::array<Site, 20> kSites{{
+    {8, {260, 200}, {4.6F, 1.9F}},    {17, {200, 150}, {16.6F, 3.6F}},  {18, {200, 160}, {5.6F, 17.6F}},
+    {24, {240, 130}, {-0.9F, 15.6F}}, {25, {200, 150}, {11.4F, 11.0F}}, {26, {119, 140}, {18.2F, 11.0F}},
+    {27, {300, 180}, {-1.6F, 9.0F}},  {30, {200, 170}, {-4.3F, 13.2F}}, {31, {170, 130}, {14.5F, 4.3F}},
+    {32, {200, 230}, {12.0F, 11.0F}}, {33, {170, 240}, {10.0F, 17.8F}}, {35, {170, 150}, {13.6F, -2.4F}},
+    {36, {560, 260}, {-3.0F, 13.0F}}, {40, {170, 150}, {-0.4F, 10.4F}}, {45, {200, 150}, {16.3F, 5.8F}},
+    {47, {300, 72}, {18.2F, 1.4F}},   {53, {170, 150}, {2.0F, 18.9F}},  {58, {200, 130}, {0.4F, 14.2F}},
+    {60, {150, 180}, {1.2F, 14.4F}},  {61, {160, 140}, {1.0F, 18.9F}},
+}};
+
+const Site& siteOf(int slot)
+{
+    for (const Site& site : kSites) {
+        if (site.slot == slot)
+            return site;
+    }
+    throw std::invalid_argument("no place for improvement " + std::to_string(slot));
+}
+
+Transform standing(Vec2 plot, float turn = 0)
+{
+    return at(plot.x * kPlot, plot.y * kPlot, 0) * turned(turn);
+}
+
+Model plain(Vec3 size, std::uint32_t wall, std::uint32_t roofing, Roof roof)
+{
+    return models::house(size, {wall, roofing, roof, Facade::Windowed});
+}
+
+Model aqueduct(bool modern)
+{
+    Model model;
+    const Vec2 from{2.9F, -1.0F};
+    const Vec2 to{6.2F, 3.2F};
+    const Vec2 along = to - from;
+    const float length = glm::length(along) * kPlot;
+    const float turn = std::atan2(along.y, along.x) * 180 / kit::kPi;
+    Model line;
+    if (modern) {
+        // A pipeline on trestles.
+        line.add(rod({0, 0, 0.05F}, {length, 0, 0.05F}, 0.012F, 0.012F, 12), metal(kSteel));
+        for (int post = 0; post <= 8; ++post)
+            line.add(scene::block({0.008F, 0.02F, 0.05F}), matte(kConcrete), at(length * post / 8, 0));
+    } else {
+        const int arches = 9;
+        const float span = length / arches;
+        for (int arch = 0; arch <= arches; ++arch)
+            line.add(scene::block({0.016F, 0.02F, 0.07F}), stoneOf(kSandstone), at(span * arch, 0));
+        line.add(scene::block({length + 0.016F, 0.024F, 0.016F}), stoneOf(kSandstone), at(length / 2, 0, 0.07F));
+    }
+    return model.add(line, standing(from, turn));
+}
+
+Model hydroPlant()
+{
+    Model model;
+    model.add(plain({0.14F, 0.07F, 0.07F}, kConcrete, 0x707478, Roof::Flat), standing({0, 0}, 20));
+    for (int pipe = 0; pipe < 3; ++pipe)
+        model.add(rod({-0.04F + 0.04F * pipe, -0.035F, 0.06F}, {-0.04F + 0.04F * pipe, -0.09F, 0.0F}, 0.008F, 0.008F),
+                  metal(kSteel), standing({0, 0}, 20));
+    for (int pylon = 0; pylon < 2; ++pylon)
+        model.add(rod({0, 0, 0}, {0, 0, 0.14F}, 0.006F, 0.002F, 4), metal(0x8c9094), at(0.06F, 0.08F + 0.07F * pylon));
+    return Model().add(model, standing(siteOf(17).plot));
+}
+
+Model nuclearPlant()
+{
+    Model model;
+    const std::vector<Vec2> tower{{0.05F, 0}, {0.034F, 0.09F}, {0.037F, 0.13F}};
+    model.add(lathe(tower, 20), matte(0xe0ddd4), at(-0.03F, -0.05F));
+    model.add(lathe(tower, 20), matte(0xe0ddd4), at(0.05F, 0.03F));
+    model.add(dome(0.035F, 0.05F), matte(kConcrete), at(-0.05F, 0.07F));
+    model.add(plain({0.08F, 0.05F, 0.05F}, 0xc8c8c0, 0x6c7070, Roof::Flat), at(0.06F, -0.07F));
+    Material steam = matte(0xf0f0f0);
+    steam.finish.glow = 0.4F;
+    steam.finish.opacity = 0.8F;
+    model.add(lump({0.035F, 0.035F, 0.025F}, 0.3F, 61), steam, at(-0.03F, -0.05F, 0.15F));
+    return Model().add(model, standing(siteOf(18).plot));
+}
+
+Model solarPlant()
+{
+    Model model;
+    const Material panel = glossy(0x2c3c6c, 0.6F).with(striped({1, 0, 0}, 0.012F, matte(0x8c9cb0), 0.12F));
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 5; ++column)
+            model.add(scene::block({0.05F, 0.03F, 0.003F}), panel,
+                      at(-0.12F + 0.06F * row, -0.16F + 0.065F * column, 0.012F) * rolled(25));
+    }
+    return Model().add(model, standing(siteOf(24).plot));
+}
+
+Model harbour(int era)
+{
+    Model model;
+    // A ship moored in the basin, and what loads it.
+    const float hullLength = era >= kIndustrial ? 0.18F : 0.14F;
+    Mesh hull = lathe({{0.0F, 0}, {0.02F, 0.004F}, {0.026F, 0.02F}}, 10);
+    model.add(hull, matte(era >= kIndustrial ? 0x3c4450 : 0x6c4c30),
+              at(0, 0, -0.002F) * scaled({hullLength / 0.05F, 1, 1}));
+    if (era < kIndustrial) {
+        model.add(rod({0, 0, 0.02F}, {0, 0, 0.13F}, 0.003F, 0.002F), models::timber());
+        model.add(scene::block({0.004F, 0.07F, 0.06F}), matte(0xf0e8d4), at(0.01F, 0, 0.06F));
+    } else {
+        model.add(scene::block({0.05F, 0.03F, 0.03F}), matte(kWhite), at(-0.05F, 0, 0.02F));
+        model.add(smokestack(0.05F, 0x2c2c2c), at(-0.05F, 0, 0.05F));
+        model.add(crane(0.12F), at(0.02F, -0.09F));
+        model.add(crane(0.12F), at(0.09F, -0.09F));
+        for (int box = 0; box < 4; ++box)
+            model.add(scene::block({0.03F, 0.015F, 0.014F}),
+                      matte(std::array{kRed, 0x2c6cb0U, 0x4c8c3cU, 0xd8a030U}[box]),
+                      at(0.06F, 0.1F + 0.018F * (box % 2), 0.014F * static_cast<float>(box / 2)));
+    }
+    for (int bollard = 0; bollard < 4; ++bollard)
+        model.add(cylinder(0.004F, 0.01F, 6), matte(0x3c3c3c), at(-0.09F + 0.06F * bollard, -0.085F));
+    return Model().add(model, standing(siteOf(25).plot, 90));
+}
+
+Model offshoreRig()
+{
+    Model model;
+    for (const Vec2 leg : {Vec2{-0.03F, -0.03F}, Vec2{0.03F, -0.03F}, Vec2{-0.03F, 0.03F}, Vec2{0.03F, 0.03F}})
+        model.add(rod({leg, -0.02F}, {leg * 0.8F, 0.08F}, 0.006F, 0.005F), metal(0xc8a030));
+    model.add(scene::block({0.09F, 0.09F, 0.02F}), matte(0x8c9094), at(0, 0, 0.08F));
+    model.add(plain({0.04F, 0.04F, 0.03F}, 0xe8e4dc, 0xc03828, Roof::Flat), at(-0.015F, 0.015F, 0.1F));
+    model.add(rod({0.02F, -0.02F, 0.1F}, {0.02F, -0.02F, 0.22F}, 0.006F, 0.002F, 4), metal(0xd8d8d8));
+    return Model().add(model, standing(siteOf(26).plot));
+}
+
+Model airport(bool modern)
+{
+    Model model;
+    const Material tarmac = matte(0x5c5e60).with(mottled(0.05F, 0.1F));
+    model.add(scene::block({0.06F, 0.7F, 0.003F}), tarmac, at(0, 0) * turned(8));
+    model.add(scene::block({0.004F, 0.6F, 0.0035F}), matte(kWhite), at(0, 0) * turned(8));
+    model.add(plain({0.1F, 0.16F, 0.05F}, modern ? 0xd8e0e8 : 0xc8b898, 0x707478, modern ? Roof::Flat : Roof::Gabled),
+              at(0.12F, 0.06F));
+    model.add(tower(0.022F, 0.11F, {modern ? kModern : kIndustrial, 1}), at(0.1F, -0.06F));
+    // A plane waiting on the apron.
+    const Material skin = matte(modern ? kWhite : 0xb8bcc0);
+    model.add(rod({0.07F, 0.16F, 0.008F}, {0.07F, 0.26F, 0.008F}, 0.008F, 0.004F), skin);
+    model.add(scene::block({0.09F, 0.018F, 0.003F}), skin, at(0.07F, 0.21F, 0.008F));
+    return Model().add(model, standing(siteOf(27).plot));
+}
+
+Model pyramid()
+{
+    Model model;
+    model.add(frustum({0.42F, 0.42F}, {0.01F, 0.01F}, 0.3F), matte(0xdcc890).with(masonry({0.03F, 0.02F}, 0.15F)));
+    model.add(frustum({0.15F, 0.15F}, {0.01F, 0.01F}, 0.11F), matte(0xd8c488).with(masonry({0.02F, 0.015F}, 0.15F)),
+              at(0.0F, -0.32F));
+    return Model().add(model, standing(siteOf(30).plot));
+}
+
+Model hangingGardens()
+{
+    Model model;
+    const Look look{kAncient, static_cast<int>(Culture::MidEastern)};
+    for (int terrace = 0; terrace < 3; ++terrace) {
+        const float size = 0.22F - 0.06F * terrace;
+        const float height = 0.035F * terrace;
+        model.add(scene::block({size, size, 0.035F}), stoneOf(0xd8b888), at(0, 0, height));
+        model.add(trees({size, size}, 5 - terrace, look, static_cast<kit::Seed>(70 + terrace)),
+                  at(0, 0, height + 0.035F) * scaled(0.7F));
+    }
+    return Model().add(model, standing(siteOf(31).plot));
+}
+
+Model colossus()
+{
+    Model model;
+    const Material bronze = metal(kBronze);
+    // Astride the harbour's mouth, a torch held high.
+    model.add(scene::block({0.03F, 0.03F, 0.03F}), stoneOf(0xc8c0b0), at(0, -0.08F));
+    model.add(scene::block({0.03F, 0.03F, 0.03F}), stoneOf(0xc8c0b0), at(0, 0.08F));
+    model.add(limb({0, -0.08F, 0.03F}, {0, -0.02F, 0.2F}, 0.012F, 0.015F), bronze);
+    model.add(limb({0, 0.08F, 0.03F}, {0, 0.02F, 0.2F}, 0.012F, 0.015F), bronze);
+    model.add(limb({0, 0, 0.19F}, {0, 0, 0.32F}, 0.03F, 0.024F), bronze);
+    model.add(sphere(0.018F), bronze, at(0, 0, 0.345F));
+    model.add(limb({0, -0.02F, 0.3F}, {0, -0.05F, 0.4F}, 0.008F, 0.007F), bronze);
+    Material flame = glowing(0xffb040);
+    model.add(cone(0.01F, 0.025F, 8), flame, at(0, -0.05F, 0.405F));
+    return Model().add(model, standing(siteOf(32).plot));
+}
+
+Model pharos()
+{
+    Model model;
+    model.add(scene::block({0.1F, 0.1F, 0.14F}), stoneOf(0xe8e0cc));
+    model.add(cylinder(0.035F, 0.12F, 8), stoneOf(0xe8e0cc), at(0, 0, 0.14F));
+    model.add(cylinder(0.022F, 0.06F, 8), stoneOf(0xe8e0cc), at(0, 0, 0.26F));
+    model.add(sphere(0.016F), glowing(0xffd060), at(0, 0, 0.335F));
+    return Model().add(model, standing(siteOf(33).plot));
+}
+
+Model oracle()
+{
+    Model model;
+    model.add(rock({0.14F, 0.12F, 0.05F}, 35), matte(0xa89c88));
+    model.add(models::columnedTemple(), at(0, 0, 0.035F) * scaled(0.5F));
+    return Model().add(model, standing(siteOf(35).plot));
+}
+
+Model greatWall()
+{
+    Model model;
+    const Material stone = stoneOf(0xb8ac94);
+    const Vec2 from{-2.8F, 6.4F};
+    const Vec2 to{-3.4F, 20.0F};
+    const int segments = 14;
+    for (int part = 0; part < segments; ++part) {
+        const float t = static_cast<float>(part) / segments;
+        const Vec2 a = mix(from, to, t) + Vec2{0.4F * std::sin(t * 9), 0};
+        const Vec2 b = mix(from, to, t + 1.0F / segments) + Vec2{0.4F * std::sin((t + 1.0F / segments) * 9), 0};
+        const Vec2 along = (b - a) * kPlot;
+        const float turn = std::atan2(along.y, along.x) * 180 / kit::kPi;
+        model.add(scene::block({glm::length(along) + 0.01F, 0.035F, 0.05F}), stone,
+                  at(Vec3{(a + b) * 0.5F * kPlot, 0}) * turned(turn));
+        model.add(scene::block({0.045F, 0.045F, 0.08F}), stone, at(Vec3{a * kPlot, 0}));
+    }
+    return model;
+}
+
+Model orrery()
+{
+    Model model;
+    model.add(models::house({0.12F, 0.1F, 0.06F}, {0xd8d0c0, 0x506878, Roof::Flat, Facade::Windowed}));
+    model.add(dome(0.045F, 0.05F), metal(0xc8ccd0), at(0, 0, 0.06F));
+    model.add(scene::block({0.012F, 0.08F, 0.005F}), models::darkness(), at(0, -0.01F, 0.1F) * rolled(30));
+    return Model().add(model, standing(siteOf(40).plot));
+}
+
+Model tradingCompany()
+{
+    Model model;
+    const Look look{kRenaissance, static_cast<int>(Culture::European)};
+    model.add(hall({0.14F, 0.08F, 0.08F}, look), at(0, 0.03F));
+    for (int store = 0; store < 3; ++store)
+        model.add(models::house({0.05F, 0.06F, 0.05F}, {0xb88c58, 0x7c5c3c, Roof::Gabled, Facade::Plain}),
+                  at(-0.06F + 0.06F * store, -0.06F));
+    for (int barrel = 0; barrel < 4; ++barrel)
+        model.add(models::barrel(0.007F, models::timber()), at(0.09F, -0.09F + 0.015F * barrel));
+    model.add(flagpole(0.1F, 0xd06020), at(0.07F, 0.07F));
+    return Model().add(model, standing(siteOf(45).plot));
+}
+
+Model greatDam()
+{
+    Model model;
+    const Material concrete = matte(kConcrete).with(mottled(0.03F, 0.08F));
+    model.add(frustum({0.06F, 0.4F}, {0.02F, 0.4F}, 0.06F), concrete);
+    Material spill = glowing(0xe8f4f8, 0.9F);
+    model.add(scene::block({0.03F, 0.12F, 0.04F}), spill, at(0.04F, 0, 0));
+    return Model().add(model, standing(siteOf(47).plot, -5));
+}
+
+Model radioTelescope()
+{
+    Model model;
+    model.add(dish(0.12F, 0xf0f0f0));
+    model.add(plain({0.04F, 0.04F, 0.03F}, kWhite, 0x808080, Roof::Flat), at(0.08F, -0.06F));
+    return Model().add(model, standing(siteOf(53).plot));
+}
+
+Model generalStaff()
+{
+    Model model;
+    std::vector<Vec2> pentagon;
+    for (int corner = 0; corner < 5; ++corner) {
+        const float angle = kit::kTurn * static_cast<float>(corner) / 5 + 0.3F;
+        pentagon.push_back(Vec2{std::cos(angle), std::sin(angle)} * 0.14F);
+    }
+    model.add(prism(pentagon, 0.05F), matte(0xd0ccc0).with(windows({0.02F, 0.025F}, {0.5F, 0.4F}, matte(0x404850))));
+    std::vector<Vec2> court;
+    for (const Vec2 corner : pentagon)
+        court.push_back(corner * 0.45F);
+    model.add(prism(court, 0.052F), matte(0x6c9c48));
+    return Model().add(model, standing(siteOf(58).plot));
+}
+
+Model moonProgramme()
+{
+    Model model;
+    const Material white = matte(kWhite);
+    model.add(scene::block({0.14F, 0.14F, 0.012F}), matte(kConcrete));
+    model.add(cylinder(0.018F, 0.3F, 12), white, at(0, 0, 0.012F));
+    model.add(cone(0.018F, 0.06F, 12), white, at(0, 0, 0.312F));
+    for (const float y : {-0.025F, 0.025F})
+        model.add(cylinder(0.008F, 0.12F, 8), white, at(0, y, 0.012F));
+    model.add(models::house({0.03F, 0.03F, 0.32F}, {0xc83828, 0x8c8c8c, Roof::Flat, Facade::Plain}), at(0.045F, 0.0F));
+    return Model().add(model, standing(siteOf(60).plot));
+}
+
+Model missileShield()
+{
+    Model model;
+    model.add(dome(0.05F, 0.05F), matte(kWhite), at(0, 0));
+    model.add(dome(0.035F, 0.035F), matte(kWhite), at(0.07F, 0.06F));
+    model.add(frustum({0.06F, 0.012F}, {0.05F, 0.01F}, 0.08F), matte(0xb0b4b8), at(-0.05F, 0.07F) * pitched(10));
+    return Model().add(model, standing(siteOf(61).plot));
+}
+
+} // namespace
+
+Rect placedArea(int slot)
+{
+    return Rect::at(screens::city_view::fixedPlaceOf(slot), siteOf(slot).size);
+}
+
+Model placedImprovement(int slot, int era)
+{
+    switch (slot) {
+    case 8: return aqueduct(era == kModern);
+    case 17: return hydroPlant();
+    case 18: return nuclearPlant();
+    case 24: return solarPlant();
+    case 25: return harbour(era);
+    case 26: return offshoreRig();
+    case 27: return airport(era == kModern);
+    case 30: return pyramid();
+    case 31: return hangingGardens();
+    case 32: return colossus();
+    case 33: return pharos();
+    case 35: return oracle();
+    case 36: return greatWall();
+    case 40: return orrery();
+    case 45: return tradingCompany();
+    case 47: return greatDam();
+    case 53: return radioTelescope();
+    case 58: return generalStaff();
+    case 60: return moonProgramme();
+    case 61: return missileShield();
+    default: break;
+    }
+    throw std::invalid_argument("no place for improvement " + std::to_string(slot));
+}
+
+Model ruins(int piece)
+{
+    // Broken walls and rubble over each footprint; the last two are for things at places of their own.
+    static constexpr std::array<Vec2, 8> kExtents{{{0.12F, 0.12F},
+                                                   {0.12F, 0.28F},
+                                                   {0.12F, 0.44F},
+                                                   {0.28F, 0.12F},
+                                                   {0.28F, 0.28F},
+                                                   {0.44F, 0.12F},
+                                                   {0.2F, 0.2F},
+                                                   {0.2F, 0.2F}}};
+    const Vec2 extent = kExtents[static_cast<std::size_t>(piece)];
+    kit::Random random(static_cast<kit::Seed>(900 + piece));
+    Model model;
+    const int stones = static_cast<int>(extent.x * extent.y * 900) + 4;
+    for (int stone = 0; stone < stones; ++stone) {
+        const Vec2 place{random.spread(extent.x / 2), random.spread(extent.y / 2)};
+        model.add(rock(Vec3{random.between(0.008F, 0.016F)}, random.seed()), matte(piece == 7 ? 0x707478 : 0xa09684),
+                  at(place.x, place.y));
+    }
+    for (int wall = 0; wall < 3; ++wall) {
+        const Vec2 place{random.spread(extent.x / 2.5F), random.spread(extent.y / 2.5F)};
+        model.add(scene::block({0.04F, 0.01F, random.between(0.02F, 0.05F)}), stoneOf(0xb0a48c),
+                  at(place.x, place.y) * turned(random.between(0, 90)));
+    }
+    const Vec3 centre = piece < 6 ? footprintCentre(static_cast<screens::city_view::Footprint>(piece))
+                                  : Vec3{0.5F * kPlot, 0.5F * kPlot, 0};
+    return Model().add(model, at(centre));
+}
+
+} // namespace city_view

@@ -1,0 +1,142 @@
+#include "base/math.h"
+#include "core/scenario/race.h"
+#include "interface/ports/screens.h"
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "tour/tour.h"
+
+namespace tour {
+namespace {
+
+using engine::Key;
+using rules::City;
+
+/// The improvements of a town of each era, by their places in the default rules.
+constexpr std::array<std::initializer_list<int>, 4> kEraImprovements{{
+    {0, 2, 3, 7, 1, 4, 30, 35},
+    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 11, 31, 36, 39, 37},
+    {0, 1, 2, 3, 4, 5, 6, 8, 9, 11, 12, 13, 16, 19, 22, 28, 38, 41, 42, 43, 45, 48, 55},
+    {0,  1,  2,  3,  4,  5,  6,  8,  9,  11, 12, 13, 14, 15, 19, 20, 21, 22,
+     24, 27, 28, 44, 46, 49, 51, 53, 55, 56, 57, 58, 59, 60, 61, 62, 63},
+}};
+
+class CityViewTour : public Tour {
+protected:
+    /// The capital of the local player, grown and built up as in an era, for a culture group.
+    City& dress(int era, int cultureGroup, int size)
+    {
+        City& city = *player().capital();
+        player().m_iEra = era;
+        const core::RuleSet& rules = game().scenario;
+        for (int race = 0; race < rules.raceCount(); ++race) {
+            if (base::toInt(rules.races[race].cultureGroup) == cultureGroup) {
+                player().m_iRace = race;
+                break;
+            }
+        }
+        for (int improvement = 1; improvement < rules.buildingCount(); ++improvement)
+            city.m_Improvements.set(improvement, false);
+        for (const int improvement : kEraImprovements[era])
+            city.m_Improvements.set(improvement, true);
+        if (size > city.m_iSize)
+            city.addCitizens(size - city.m_iSize);
+        return city;
+    }
+
+    /// Sets the land around the city: so many tiles of sea about it, and a river or a flood plain beside it.
+    void surround(City& city, int seaTiles, bool river, bool floodPlain = false)
+    {
+        rules::World& world = game().world;
+        int index = 0;
+        for (const core::TilePos pos : world.spiral(city.pos(), core::kWorkArea)) {
+            core::Tile& tile = world.tileAt(pos);
+            const bool isSea = index > 0 && index <= seaTiles;
+            world.setTerrainType(pos, isSea ? core::TerrainType::Coast : core::TerrainType::Grassland);
+            tile.clearRiver();
+            if (index == 9 && river) {
+                tile.addRiverFlags(core::riverBit(1));
+                if (floodPlain)
+                    world.setTerrainType(pos, core::TerrainType::FloodPlain);
+            }
+            ++index;
+        }
+        if (floodPlain)
+            world.setTerrainType(city.pos(), core::TerrainType::FloodPlain);
+    }
+
+    void view(City& city, std::string_view name)
+    {
+        call([&] { context().screens().cityView->open(city); });
+        driver.waitFor("city view");
+        shoot(name);
+        driver.press(Key::Escape);
+        ASSERT_TRUE(callsHaveEnded());
+    }
+};
+
+TEST_F(CityViewTour, CultureGroups)
+{
+    startLateGame();
+    constexpr std::array<std::string_view, 5> kNames{"city_view_american", "city_view_european", "city_view_roman",
+                                                     "city_view_mideastern", "city_view_asian"};
+    for (int group = 0; group < 5; ++group) {
+        City& city = dress(1, group, 9);
+        surround(city, 2, true);
+        view(city, kNames[group]);
+    }
+}
+
+TEST_F(CityViewTour, Eras)
+{
+    startLateGame();
+    constexpr std::array<std::string_view, 4> kNames{"city_view_ancient", "city_view_renaissance",
+                                                     "city_view_industrial", "city_view_modern"};
+    for (int era = 0; era < 4; ++era) {
+        City& city = dress(era, (era * 2) % 5, 4 + 4 * era);
+        surround(city, 0, era % 2 == 0);
+        view(city, kNames[era]);
+    }
+}
+
+TEST_F(CityViewTour, Waters)
+{
+    startLateGame();
+    struct Water {
+        std::string_view name;
+        int seaTiles;
+        bool river;
+        bool floodPlain;
+        bool harbour;
+    };
+    constexpr std::array<Water, 7> kWaters{{{"city_view_inland", 0, false, false, false},
+                                            {"city_view_river", 0, true, false, false},
+                                            {"city_view_shore", 2, false, false, true},
+                                            {"city_view_bay", 3, true, false, true},
+                                            {"city_view_sea", 6, false, false, true},
+                                            {"city_view_lake", 0, true, false, false},
+                                            {"city_view_flood_plain", 1, true, true, false}}};
+    for (const Water& water : kWaters) {
+        City& city = dress(2, 2, 8);
+        city.m_Improvements.set(25, water.harbour);
+        surround(city, water.seaTiles, water.river, water.floodPlain);
+        if (water.name == "city_view_lake")
+            game().world.setTerrainType(*game().world.neighbour(city.pos(), 12), core::TerrainType::Coast);
+        view(city, water.name);
+    }
+}
+
+TEST_F(CityViewTour, Metropolis)
+{
+    startLateGame();
+    City& city = dress(3, 1, 24);
+    for (int improvement = 0; improvement < 64; ++improvement) {
+        if (improvement != 23 && improvement != 26)
+            city.m_Improvements.set(improvement, true);
+    }
+    surround(city, 3, true);
+    view(city, "city_view_metropolis");
+}
+
+} // namespace
+} // namespace tour
