@@ -40,6 +40,7 @@ struct Field {
     core::Tag section = "NULL";
     QStringList choices;
     QStringList extraNames; ///< After a reference's records: values count, count + 1...
+    bool offersNone = true; ///< A reference whose first entry is "None", for -1.
     std::vector<std::uint32_t> bits;
     /// When it is false for a record, the field is disabled and keeps its value.
     std::function<bool(const void*)> applies;
@@ -111,6 +112,15 @@ public:
         Field& field = numeric(FieldKind::Reference, label, access);
         field.section = section;
         field.extraNames = std::move(extraNames);
+        return *this;
+    }
+
+    /// A reference that always names a record.
+    template <class Access>
+    FieldTable& requiredReference(const QString& label, core::Tag section, Access access)
+    {
+        reference(label, section, access);
+        m_fields.back().offersNone = false;
         return *this;
     }
 

@@ -74,6 +74,12 @@ QString withoutColon(QString label)
     return label;
 }
 
+/// How many entries stand before the first record in a combo box.
+int noneEntries(const Field& field)
+{
+    return field.kind == FieldKind::Reference && field.offersNone ? 1 : 0;
+}
+
 bool isBoxed(FieldKind kind)
 {
     return kind == FieldKind::Flags || kind == FieldKind::RecordFlags || kind == FieldKind::Table;
@@ -383,7 +389,7 @@ void CRulesPage::FillComboBoxes()
         if (field.kind == FieldKind::Reference || field.kind == FieldKind::Choice) {
             auto* combo = static_cast<QComboBox*>(control->widget);
             combo->clear();
-            if (field.kind == FieldKind::Reference)
+            if (field.kind == FieldKind::Reference && field.offersNone)
                 combo->addItem(tr("None"));
             combo->addItems(field.kind == FieldKind::Reference ? namesOf(field.section) + field.extraNames
                                                                : field.choices);
@@ -463,7 +469,7 @@ void CRulesPage::LoadItem(int index)
         case FieldKind::Colour: {
             control->loadedNumber = field.getNumber(data);
             auto* combo = static_cast<QComboBox*>(control->widget);
-            const std::int64_t entry = control->loadedNumber + (field.kind == FieldKind::Reference ? 1 : 0);
+            const std::int64_t entry = control->loadedNumber + noneEntries(field);
             combo->setCurrentIndex(entry >= 0 && entry < combo->count() ? static_cast<int>(entry) : -1);
             control->loadedNumber = combo->currentIndex();
             break;
@@ -611,7 +617,7 @@ bool CRulesPage::CommitItem()
         case FieldKind::Colour: {
             const int entry = static_cast<QComboBox*>(control->widget)->currentIndex();
             if (entry != control->loadedNumber && entry >= 0) {
-                field.setNumber(data, field.kind == FieldKind::Reference ? entry - 1 : entry);
+                field.setNumber(data, entry - noneEntries(field));
                 changed = true;
             }
             break;

@@ -235,8 +235,8 @@ std::vector<Field> governmentFields()
                  QObject::tr("Catastrophic"), QObject::tr("Communal")},
                 at<&Government::corruption>)
         .reference(QObject::tr("Immune To:"), "ESPN", at<&Government::immuneTo>)
-        .reference(QObject::tr("Diplomat Level:"), "EXPR", at<&Government::diplomatLevel>)
-        .reference(QObject::tr("Spy Level:"), "EXPR", at<&Government::spyLevel>)
+        .requiredReference(QObject::tr("Diplomat Level:"), "EXPR", at<&Government::diplomatLevel>)
+        .requiredReference(QObject::tr("Spy Level:"), "EXPR", at<&Government::spyLevel>)
         .choice(QObject::tr("Hurrying:"),
                 {QObject::tr("Cannot Hurry"), QObject::tr("Forced Labor"), QObject::tr("Paid Labor")},
                 at<&Government::hurrying>)
@@ -343,7 +343,7 @@ std::vector<Field> generalFields()
         .reference(QObject::tr("Advanced Barbarian:"), "PRTO", at<&GeneralRules::advancedBarbarian>)
         .reference(QObject::tr("Barbarian Sea Unit:"), "PRTO", at<&GeneralRules::barbarianSeaUnit>);
     table.group(QObject::tr("Artificial Intelligence"))
-        .reference(QObject::tr("Default Difficulty Level:"), "DIFF", at<&GeneralRules::defaultDifficulty>);
+        .requiredReference(QObject::tr("Default Difficulty Level:"), "DIFF", at<&GeneralRules::defaultDifficulty>);
     table.group(QObject::tr("Resources"))
         .reference(QObject::tr("Default Money Resource:"), "GOOD", at<&GeneralRules::defaultMoneyGood>);
     return fields;
