@@ -11,6 +11,8 @@ using models::Tree;
 
 /// Above the beaches, so that the ground under a subject is grass or sand as its setting has it.
 constexpr float kGroundLevel = 0.2F;
+/// The height above its ground at which the camera looks at a subject.
+constexpr float kSubjectMiddle = 0.5F;
 
 } // namespace
 
@@ -86,7 +88,9 @@ kit::Image paintScene(const Model& subject, const Setting& setting, base::Size s
     light.sunDirection = normalize(Vec3{-0.7F, -0.45F, 0.55F});
     light.sun *= 1.2F;
     light.occlusionReach = 0.1F;
-    const Camera camera = Camera::perspective(size, {0, 0, eyeHeight + mound}, {0, distance, 0.45F + mound}, 34);
+    const float ground = mound + kGroundLevel;
+    const Camera camera =
+        Camera::perspective(size, {0, 0, eyeHeight + ground}, {0, distance, kSubjectMiddle + ground}, 34);
     return figureOf(render(model, camera, {.light = light, .hasGround = false, .samples = 3}));
 }
 

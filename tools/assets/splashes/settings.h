@@ -30,6 +30,6 @@ Setting grey();
 /// The subject stands at the middle of the view, on the origin, about two units across; the land is cleared around
 /// it for `clearing` units.
 kit::Image paintScene(const scene::Model& subject, const Setting& setting, base::Size size, float clearing = 1.3F,
-                      float distance = 4.2F, float eyeHeight = 0.9F);
+                      float distance = 3.9F, float eyeHeight = 0.85F);
 
 } // namespace splashes

@@ -314,9 +314,21 @@ Model greatDam()
 
 Model billOfRights()
 {
-    Model model = scaledUp(models::domedHall(0xf4f2ea, 0xc8ccc8, 0xf8f8f4), 4.5F);
-    model.add(cylinder(0.05F, 0.6F, 12), matte(0xf0e8d0), at(0, -1.0F, 0.1F) * rolled(90) * at(0, 0, -0.3F));
-    model.add(block({0.3F, 0.3F, 0.1F}), stone(0xd8d0c0), at(0, -1.0F, 0));
+    Model model;
+    // A round temple open to the air, and under its dome the charter on a lectern.
+    const Material marble = stone(0xf2eee4, 0.1F);
+    for (int step = 0; step < 3; ++step)
+        model.add(cylinder(0.95F - 0.08F * step, 0.05F, 40), marble, at(0, 0, 0.05F * step));
+    constexpr int kColumns = 14;
+    for (int column = 0; column < kColumns; ++column) {
+        const float angle = kit::kTurn * column / kColumns;
+        model.add(cylinder(0.045F, 0.7F, 12), marble, at(0.7F * std::cos(angle), 0.7F * std::sin(angle), 0.15F));
+    }
+    model.add(cylinder(0.8F, 0.1F, 40), marble, at(0, 0, 0.85F));
+    model.add(dome(0.72F, 0.45F, 40), metal(0x7ca494), at(0, 0, 0.95F));
+    model.add(sphere(0.05F), metal(0xe8c860), at(0, 0, 1.42F));
+    model.add(block({0.18F, 0.14F, 0.3F}), stone(0xc8bca4), at(0, 0, 0.15F));
+    model.add(cylinder(0.04F, 0.3F, 12), matte(0xf0e4c0), at(-0.15F, -0.02F, 0.47F) * rolled(90) * pitched(90));
     return model;
 }
 
