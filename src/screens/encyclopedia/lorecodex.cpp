@@ -229,6 +229,7 @@ void Lorecodex::draw()
     canvas().clearLinks();
     m_entrySpots.clear();
     m_surplusLinks = 0;
+    m_textBottom = 0;
     LorecodexPage* page = m_index.page(m_currentPage);
     const int background = page && !page->showingDescription ? backgroundOf(page->category()) : 0;
     picture(kBackgroundFiles[background]).drawSolid(canvas(), -Layout::kWindowCorner);

@@ -67,6 +67,9 @@ public:
     /// A link of 36 pixels square to the page; none past the canvas's limit.
     void addLinkSpot(int page, engine::Point at);
     void drawCover(Cover cover);
+    /// The lowest that the paragraphs of this drawing reached, for a check that they stay on their panel.
+    int textBottom() const { return m_textBottom; }
+    void noteTextBottom(int y) { m_textBottom = std::max(m_textBottom, y); }
     const engine::Sprite& connector(int piece) const;
     /// A picture file as a whole; empty when it is missing.
     const engine::Sprite& picture(std::string_view file) const;
@@ -149,6 +152,7 @@ private:
     std::vector<EntrySpot> m_entrySpots;
     /// Entries that found the canvas full on this drawing, and whether that has been said since the page opened.
     int m_surplusLinks = 0;
+    int m_textBottom = 0;
     bool m_warnedOfLinks = false;
 };
 

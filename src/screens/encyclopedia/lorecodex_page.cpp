@@ -92,6 +92,7 @@ int LorecodexPage::drawParagraphsFrom(Lorecodex& codex, const Paragraphs& paragr
         else
             y = canvas.drawParagraph(paragraph, {paragraphLeft(), y}, kParagraphWidth);
     }
+    codex.noteTextBottom(y);
     return y;
 }
 

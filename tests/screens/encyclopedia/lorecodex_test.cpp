@@ -2,6 +2,7 @@
 
 #include "core/scenario/rule_set.h"
 #include "engine/engine.h"
+#include "engine/files/log.h"
 #include "rules/game/game_state.h"
 #include "screens/encyclopedia/encyclopedia.h"
 #include "screens/encyclopedia/lorecodex_pages.h"
@@ -49,6 +50,48 @@ TEST_F(LorecodexTest, EveryPageOpensAndEveryLinkLeadsToAPage)
                 EXPECT_GE(index().pageIndexByKey(link.text), 0) << link.text;
             else
                 EXPECT_TRUE(index().page(link.id)) << link.id;
+        }
+    }
+    EXPECT_THAT(engine().log().unreadable(), testing::IsEmpty()) << "every picture and text exists";
+}
+
+/// Where the panel of each kind of page ends, on which its texts are written.
+int panelBottom(Category category)
+{
+    switch (category) {
+    case Category::Technology: return 234;
+    case Category::UnitType: return 368;
+    case Category::Improvement:
+    case Category::Wonder:
+    case Category::SmallWonder: return 390;
+    case Category::BonusGood:
+    case Category::LuxuryGood:
+    case Category::StrategicGood: return 345;
+    case Category::Government: return 486;
+    case Category::WorkerAction: return 405;
+    case Category::Terrain: return 232;
+    default: return 712;
+    }
+}
+
+TEST_F(LorecodexTest, EveryPageHasItsTextAndItFitsItsPanel)
+{
+    startEarlyGame();
+    open("MENU_Main");
+    for (int page = 0; page < index().pageCount(); ++page) {
+        goTo(page);
+        const LorecodexPage& shown = *index().page(page);
+        SCOPED_TRACE(shown.key());
+        if (isMenu(shown.category()))
+            continue;
+        EXPECT_FALSE(shown.overview().empty());
+        EXPECT_LE(codex().textBottom(), panelBottom(shown.category()));
+        if (!shown.description().empty()) {
+            call([&] {
+                index().page(page)->showingDescription = true;
+                codex().redraw();
+            });
+            EXPECT_LE(codex().textBottom(), panelBottom(Category::Concept)) << "the description";
         }
     }
 }

@@ -181,6 +181,64 @@ void medallion(Drawing& drawing, const IconSpec& icon)
     drawing.fill(Emblem(icon.emblem, square.square(0.62F)), kIvory.light);
 }
 
+/// The pictures of the pages that have no art of their own elsewhere, by page key. The icon list names the files.
+struct PagePicture {
+    std::string_view key;
+    std::string_view emblem;
+    const Tones& enamel;
+};
+
+const std::array<PagePicture, 48> kPagePictures{{
+    {"GCON_Cities", "village", kRed},
+    {"GCON_Commerce", "coins", kRed},
+    {"GCON_Corruption", "scales", kRed},
+    {"GCON_Culture", "lyre", kRed},
+    {"GCON_Embassies", "flag-objective", kRed},
+    {"GCON_Food", "wheat", kRed},
+    {"GCON_Governments", "capitol", kRed},
+    {"GCON_Happy_Faces", "sun", kRed},
+    {"GCON_Hurry_Production", "hourglass", kRed},
+    {"GCON_Maintenance", "chest", kRed},
+    {"GCON_Mobilization", "crossed-swords", kRed},
+    {"GCON_Moods", "drama-masks", kRed},
+    {"GCON_Pollution", "poison-gas", kRed},
+    {"GCON_Research", "light-bulb", kRed},
+    {"GCON_ResourcesL", "gem-pendant", kRed},
+    {"GCON_ResourcesS", "ore", kRed},
+    {"GCON_Shields", "anvil", kRed},
+    {"GCON_Spaceship", "rocket", kRed},
+    {"GCON_Terrain_Work", "spade", kRed},
+    {"GCON_Trade", "shaking-hands", kRed},
+    {"GCON_Treasury", "gold-bar", kRed},
+    {"GCON_Turns", "sands-of-time", kRed},
+    {"GCON_Units", "swordman", kRed},
+    {"TERR_Desert", "desert", kAmber},
+    {"TERR_Plains", "high-grass", kGreen},
+    {"TERR_Grassland", "grass", kGreen},
+    {"TERR_Tundra", "snowflake-1", kGrey},
+    {"TERR_Flood_Plain", "field", kGreen},
+    {"TERR_Hills", "hills", kGreen},
+    {"TERR_Mountains", "mountains", kGrey},
+    {"TERR_Forest", "pine-tree", kGreen},
+    {"TERR_Jungle", "palm-tree", kGreen},
+    {"TERR_Coast", "wave-crest", kTeal},
+    {"TERR_Sea", "waves", kBlue},
+    {"TERR_Ocean", "sea-dragon", kBlue},
+    {"TERR_River", "river", kTeal},
+    {"TERR_Grassland_with_Shield", "sprout", kGreen},
+    {"TERR_Fresh_Water_Lake", "water-drop", kTeal},
+    {"TFRM_Mine", "mining", kGreen},
+    {"TFRM_Irrigation", "droplets", kGreen},
+    {"TFRM_Fort", "palisade", kGreen},
+    {"TFRM_Road", "stone-pile", kGreen},
+    {"TFRM_Railroad", "railway", kGreen},
+    {"TFRM_Plant_Forest", "tree-growth", kGreen},
+    {"TFRM_Clear_Forest", "axe-in-stump", kGreen},
+    {"TFRM_Clear_Jungle", "machete", kGreen},
+    {"TFRM_Clear_Pollution", "recycle", kGreen},
+    {"TFRM_Build_Colony", "barn", kGreen},
+}};
+
 void makeIcons(const kit::Workshop& workshop)
 {
     std::vector<IconSpec> icons{{screens::kConceptsLarge, screens::kConceptsSmall, "open-book", kRed}};
@@ -194,6 +252,13 @@ void makeIcons(const kit::Workshop& workshop)
         if (std::ranges::none_of(icons, [&](const IconSpec& icon) { return icon.large == files.large; }))
             icons.push_back({files.large, files.small, kEmblems[menu], kEnamels[menu]});
     }
+    std::vector<std::string> files;
+    for (const PagePicture& page : kPagePictures) {
+        files.push_back(fmt::format("Art\\lorecodex\\Icons\\pages\\{} large.pcx", page.key));
+        files.push_back(fmt::format("Art\\lorecodex\\Icons\\pages\\{} small.pcx", page.key));
+    }
+    for (std::size_t page = 0; page < kPagePictures.size(); ++page)
+        icons.push_back({files[2 * page], files[2 * page + 1], kPagePictures[page].emblem, kPagePictures[page].enamel});
     for (const IconSpec& icon : icons) {
         writePicture(workshop, icon.large, {128, 128}, [&](Drawing& drawing) { medallion(drawing, icon); });
         writePicture(workshop, icon.small, {32, 32}, [&](Drawing& drawing) { medallion(drawing, icon); });

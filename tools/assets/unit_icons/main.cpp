@@ -7,6 +7,8 @@
 #include "assets/troops/exposure.h"
 #include "interface/style/widget_sheets.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 using interface::SheetCells;
@@ -88,6 +90,20 @@ void makePlanes(const kit::Workshop& workshop)
     workshop.writePcx(interface::kPlaneShadowCells.file, kit::withPalette(laidOut(cells, shadows, cells.count), {}));
 }
 
+/// The large picture of each unit type's page in the encyclopedia, which the icon list names.
+void makeEncyclopediaPictures(const kit::Workshop& workshop)
+{
+    constexpr base::Size kLarge{128, 128};
+    const core::RuleSet rules = kit::defaultRules(workshop);
+    const auto count = static_cast<int>(rules.unitTypes.size());
+    const auto pictures = kit::parallelMap(count, [&](int index) {
+        const kit::Image portrait = troops::portraitOf(rules.unitTypes[index].name, kLarge, kit::playerColour(1));
+        return kit::quantised(kit::hardened(portrait, kit::rgb(0x121b25)));
+    });
+    for (int index = 0; index < count; ++index)
+        workshop.writePcx(fmt::format("Art/Units/{}/large.pcx", rules.unitTypes[index].name), pictures[index]);
+}
+
 /// Every unit as the map shows it, and close to.
 void makeParade(const kit::Workshop& workshop)
 {
@@ -119,5 +135,8 @@ void makeParade(const kit::Workshop& workshop)
 int main(int argc, char** argv)
 {
     return kit::runFamily(argc, argv, "Makes the units' still pictures.",
-                          {{"icons", makeIcons}, {"planes", makePlanes}, {"parade", makeParade}});
+                          {{"icons", makeIcons},
+                           {"planes", makePlanes},
+                           {"encyclopedia", makeEncyclopediaPictures},
+                           {"parade", makeParade}});
 }
