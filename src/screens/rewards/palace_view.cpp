@@ -292,7 +292,7 @@ void PalaceView::onCommand(int id)
     m_selectedStyle = id;
     if (hasPending()) {
         rebuildHitMap();
-        m_hoveredPart = -1;
+        m_hoveredPart = partAt(mousePosition());
         redraw();
     }
 }

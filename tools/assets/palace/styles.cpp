@@ -317,13 +317,17 @@ Model crownPart(const Look& look, const Room& room)
                   at(0, radius * 0.15F, height * 0.58F));
         break;
     case CrownShape::Spire:
-        model.add(block({radius * 0.9F, radius * 0.9F, height * 0.35F}),
-                  plainWall(look).with(windows({0.1F, 0.15F}, {0.4F, 0.5F}, glossy(look.glass, 0.3F))));
-        model.add(cylinder(radius * 0.18F, 0.005F, 16), goldMaterial(),
-                  at(0, -radius * 0.45F - 0.003F, height * 0.24F) * rolled(90));
-        model.add(frustum({radius * 0.95F, radius * 0.95F}, {0.01F, 0.01F}, height * 0.62F), roofMaterial(look),
-                  at(0, 0, height * 0.35F));
-        model.add(sphere(0.018F), goldMaterial(), at(0, 0, height * 0.98F));
+        // A clock tower over the middle of the hall, under a tall slated spire.
+        model.add(block({radius * 1.3F, radius * 1.1F, height * 0.38F}),
+                  plainWall(look).with(windows({0.1F, 0.14F}, {0.35F, 0.5F}, glossy(look.glass, 0.3F))));
+        model.add(cylinder(radius * 0.28F, 0.01F, 20), matte(0xf4f0e4),
+                  at(0, -radius * 0.55F - 0.006F, height * 0.26F) * rolled(90));
+        model.add(cylinder(radius * 0.3F, 0.008F, 20), goldMaterial(),
+                  at(0, -radius * 0.55F - 0.002F, height * 0.26F) * rolled(90));
+        model.add(block({radius * 1.42F, radius * 1.22F, 0.03F}), trimMaterial(look), at(0, 0, height * 0.38F));
+        model.add(frustum({radius * 1.35F, radius * 1.15F}, {0.01F, 0.01F}, height * 0.6F), roofMaterial(look),
+                  at(0, 0, height * 0.4F));
+        model.add(sphere(0.022F), goldMaterial(), at(0, 0, height * 1.0F));
         break;
     case CrownShape::Dome:
         model.add(cylinder(radius * 0.75F, height * 0.3F, 24),
