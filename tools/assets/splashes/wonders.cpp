@@ -381,8 +381,8 @@ Model radioTelescope()
     model.add(rod({-0.2F, 0, 0.1F}, {0, 0, 0.7F}, 0.04F, 0.03F), matte(0xe8e8e8));
     model.add(rod({0.2F, 0, 0.1F}, {0, 0, 0.7F}, 0.04F, 0.03F), matte(0xe8e8e8));
     model.add(lathe({{0.02F, 0}, {0.4F, 0.08F}, {0.8F, 0.32F}, {0.78F, 0.34F}, {0.38F, 0.1F}, {0.02F, 0.02F}}, 40),
-              glossy(0xf0f0f0, 0.4F), at(0, 0, 0.75F) * rolled(-40));
-    model.add(rod({0, 0, 0.75F}, {0, -0.35F, 1.15F}, 0.012F, 0.01F), matte(0xc8c8c8));
+              glossy(0xf0f0f0, 0.4F), at(0, 0, 0.75F) * rolled(45));
+    model.add(rod({0, 0, 0.75F}, {0, -0.3F, 1.05F}, 0.012F, 0.01F), matte(0xc8c8c8));
     return model;
 }
 
@@ -490,7 +490,8 @@ Model greatFoundry()
 {
     Model model = scaledUp(models::factory(0x8c4c38), 5);
     model.add(lump({0.3F, 0.2F, 0.15F}, 0.5F, 9), matte(0x7c7470), at(0.4F, 0.2F, 1.4F));
-    model.add(block({0.5F, 0.3F, 0.05F}), glowing(0xff8030), at(-0.6F, -0.7F, 0));
+    // Molten iron glows in the open doors.
+    model.add(box({-0.35F, -0.66F, 0.02F}, {-0.15F, -0.64F, 0.22F}), glowing(0xff9030));
     return model;
 }
 
