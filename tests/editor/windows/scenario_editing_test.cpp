@@ -268,6 +268,37 @@ TEST_F(ScenarioEditingTest, VisitingEveryPageAndSavingUnchangedChangesNoValue)
     EXPECT_EQ(*base::readFile(path), original);
 }
 
+TEST_F(ScenarioEditingTest, TheSpaceshipPartCountAppliesWhenItsEditingEnds)
+{
+    document().ToggleUseDefaultRules();
+    std::vector<int>& parts = document().Rules().rules.spaceshipPartCounts;
+    ASSERT_GE(parts.size(), 3u);
+    parts[2] = 7;
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    constexpr int kGeneralSettingsPage = 8;
+    sheet.SetStartPage(kGeneralSettingsPage);
+    QSpinBox* count = nullptr;
+    // The one spin box whose range is the part count's; the fields' own boxes accept any number.
+    for (QSpinBox* spin : sheet.Page(kGeneralSettingsPage).findChildren<QSpinBox*>()) {
+        if (spin->minimum() == 0 && spin->maximum() == core::GeneralRules::kMaxSpaceshipPartKinds)
+            count = spin;
+    }
+    ASSERT_NE(count, nullptr);
+
+    // Typing 12 passes through 1, which must not cut the list down on the way.
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, QStringLiteral("12"));
+    EXPECT_GE(parts.size(), 3u);
+    EXPECT_EQ(parts[2], 7);
+    QTest::keyClick(count, Qt::Key_Return);
+    ASSERT_EQ(parts.size(), 12u);
+    EXPECT_EQ(parts[2], 7);
+    EXPECT_EQ(parts[11], 0);
+    sheet.accept();
+}
+
 TEST_F(ScenarioEditingTest, ClosingWithChangesAsks)
 {
     document().SetSectionModified(kMapModified, true);
