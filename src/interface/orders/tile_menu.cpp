@@ -57,7 +57,10 @@ public:
         addSeparator();
         add(label(Label::Zoom) + " " + label(Label::To) + " " + city.m_szName, [&] { city.refreshScreen(); });
         add(label(Label::Rename) + " " + city.m_szName, [&] { renameCity(m_context, city); });
-        add(label(Label::CityView), [&] { m_context.screens().cityView->open(city); });
+        add(label(Label::CityView), [&] {
+            m_context.playSound(rules::Sound::CityView);
+            m_context.screens().cityView->open(city);
+        });
         if (city.has(rules::CityFlag::Disorder))
             add(label(Label::DisorderReport), [&] { reportDisorder(m_context, city); });
 

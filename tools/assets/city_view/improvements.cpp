@@ -31,7 +31,10 @@ Look common(int era)
 /// A house of the era's common style.
 Model townBlock(Vec3 size, const Look& look, int variant = 0)
 {
-    return models::house(size, look.style().houses[static_cast<std::size_t>(variant % 3)]);
+    // Later builders go a storey higher, under another of their roofs.
+    const bool later = look.era == kRenaissance;
+    const Vec3 built = later ? Vec3{size.x, size.y, size.z + models::kStoreyHeight * 0.8F} : size;
+    return models::house(built, look.style().houses[static_cast<std::size_t>((variant + (later ? 1 : 0)) % 3)]);
 }
 
 Model plainBlock(Vec3 size, std::uint32_t wall, std::uint32_t roofing, Roof roof, Facade facade = Facade::Windowed)
