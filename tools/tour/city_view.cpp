@@ -35,8 +35,10 @@ protected:
                 break;
             }
         }
-        for (int improvement = 1; improvement < rules.buildingCount(); ++improvement)
+        for (int improvement = 1; improvement < rules.buildingCount(); ++improvement) {
             city.m_Improvements.set(improvement, false);
+            city.m_ImprovementsEver.set(improvement, false);
+        }
         for (const int improvement : kEraImprovements[era])
             city.m_Improvements.set(improvement, true);
         if (size > city.m_iSize)

@@ -23,7 +23,9 @@ Vec2 plotsAt(Vec2 pixel)
 
 float riverLine(float column)
 {
-    return 18.1F + 0.35F * std::sin(0.45F * column) + 0.3F * kit::noise(Vec2{column * 0.2F, 3}, kGroundSeed);
+    // It bends toward the front where the great dam may stand.
+    const float bend = 1.5F * std::exp(-kit::square((column - 2.0F) / 2.4F));
+    return 18.1F + bend + 0.35F * std::sin(0.45F * column) + 0.3F * kit::noise(Vec2{column * 0.2F, 3}, kGroundSeed);
 }
 
 float frontRiver(Vec2 at)

@@ -31,7 +31,7 @@ constexpr std::array<Site, 20> kSites{{
     {27, {300, 180}, {-1.6F, 9.0F}},  {30, {200, 170}, {-4.3F, 13.2F}}, {31, {170, 130}, {14.5F, 4.3F}},
     {32, {200, 230}, {12.0F, 11.0F}}, {33, {170, 240}, {10.0F, 17.8F}}, {35, {170, 150}, {13.6F, -2.4F}},
     {36, {560, 260}, {-3.0F, 13.0F}}, {40, {170, 150}, {-0.4F, 10.4F}}, {45, {200, 150}, {16.3F, 5.8F}},
-    {47, {300, 72}, {18.2F, 1.4F}},   {53, {170, 150}, {2.0F, 18.9F}},  {58, {200, 130}, {0.4F, 14.2F}},
+    {47, {300, 72}, {19.6F, 2.0F}},   {53, {170, 150}, {2.0F, 18.9F}},  {58, {200, 130}, {0.4F, 14.2F}},
     {60, {150, 180}, {1.2F, 14.4F}},  {61, {160, 140}, {1.0F, 18.9F}},
 }};
 
@@ -197,16 +197,29 @@ Model colossus()
 {
     Model model;
     const Material bronze = metal(kBronze);
-    // Astride the harbour's mouth, a torch held high.
-    model.add(scene::block({0.03F, 0.03F, 0.03F}), stoneOf(0xc8c0b0), at(0, -0.08F));
-    model.add(scene::block({0.03F, 0.03F, 0.03F}), stoneOf(0xc8c0b0), at(0, 0.08F));
-    model.add(limb({0, -0.08F, 0.03F}, {0, -0.02F, 0.2F}, 0.012F, 0.015F), bronze);
-    model.add(limb({0, 0.08F, 0.03F}, {0, 0.02F, 0.2F}, 0.012F, 0.015F), bronze);
-    model.add(limb({0, 0, 0.19F}, {0, 0, 0.32F}, 0.03F, 0.024F), bronze);
-    model.add(sphere(0.018F), bronze, at(0, 0, 0.345F));
-    model.add(limb({0, -0.02F, 0.3F}, {0, -0.05F, 0.4F}, 0.008F, 0.007F), bronze);
-    Material flame = glowing(0xffb040);
-    model.add(cone(0.01F, 0.025F, 8), flame, at(0, -0.05F, 0.405F));
+    const Material stone = stoneOf(0xd8d0bc);
+    // Astride the harbour's mouth on two pedestals, a torch held high.
+    constexpr float kStride = 0.075F;
+    constexpr float kHip = 0.17F;
+    for (const float side : {-1.0F, 1.0F}) {
+        model.add(scene::block({0.045F, 0.045F, 0.05F}), stone, at(0, side * kStride));
+        model.add(limb({0, side * kStride, 0.05F}, {0, side * 0.018F, kHip}, 0.011F, 0.016F), bronze);
+    }
+    model.add(limb({0, 0, kHip - 0.01F}, {0, 0, kHip + 0.1F}, 0.024F, 0.03F), bronze);
+    model.add(ellipsoid({0.022F, 0.034F, 0.018F}), bronze, at(0, 0, kHip + 0.1F));
+    model.add(limb({0, 0, kHip + 0.11F}, {0, 0, kHip + 0.13F}, 0.008F, 0.008F), bronze);
+    model.add(sphere(0.016F), bronze, at(0, 0, kHip + 0.145F));
+    // A crown of rays.
+    for (int ray = 0; ray < 7; ++ray) {
+        const float angle = kit::kTurn * static_cast<float>(ray) / 7;
+        const Vec3 out{0.014F * std::cos(angle), 0.014F * std::sin(angle), 0};
+        model.add(rod(Vec3{0, 0, kHip + 0.155F} + out, Vec3{0, 0, kHip + 0.165F} + out * 2.0F, 0.002F, 0.0005F, 4),
+                  metal(0xe8c050));
+    }
+    model.add(limb({0, -0.03F, kHip + 0.1F}, {0, -0.045F, kHip + 0.2F}, 0.008F, 0.007F), bronze);
+    model.add(limb({0, 0.03F, kHip + 0.1F}, {0.01F, 0.045F, kHip + 0.03F}, 0.008F, 0.007F), bronze);
+    model.add(cylinder(0.008F, 0.012F, 8), metal(0xe8c050), at(0, -0.045F, kHip + 0.2F));
+    model.add(cone(0.009F, 0.025F, 8), glowing(0xffb040), at(0, -0.045F, kHip + 0.212F));
     return Model().add(model, standing(siteOf(32).plot));
 }
 
@@ -275,10 +288,17 @@ Model greatDam()
 {
     Model model;
     const Material concrete = matte(kConcrete).with(mottled(0.03F, 0.08F));
-    model.add(frustum({0.06F, 0.4F}, {0.02F, 0.4F}, 0.06F), concrete);
-    Material spill = glowing(0xe8f4f8, 0.9F);
-    model.add(scene::block({0.03F, 0.12F, 0.04F}), spill, at(0.04F, 0, 0));
-    return Model().add(model, standing(siteOf(47).plot, -5));
+    // A wall across the river, and the spillway foaming below it.
+    constexpr float kLength = 0.36F;
+    constexpr float kHeight = 0.04F;
+    model.add(frustum({kLength, 0.06F}, {kLength, 0.022F}, kHeight), concrete);
+    model.add(scene::block({kLength + 0.01F, 0.026F, 0.008F}), matte(0xb8b6b0), at(0, 0, kHeight));
+    for (int pier = -2; pier <= 2; ++pier)
+        model.add(scene::block({0.012F, 0.03F, 0.022F}), concrete, at(0.06F * pier, 0, kHeight));
+    Material foam = matte(0xf0f6f8);
+    foam.finish.glow = 0.3F;
+    model.add(lump({0.12F, 0.03F, 0.008F}, 0.4F, 47), foam, at(0, 0.045F));
+    return Model().add(model, standing(siteOf(47).plot));
 }
 
 Model radioTelescope()
