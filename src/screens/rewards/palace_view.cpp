@@ -59,6 +59,8 @@ PalaceView::~PalaceView() = default;
 
 void PalaceView::open(int player)
 {
+    if (player < 0 || player >= std::ssize(m_context.game().history.palaceRecords))
+        return;
     m_player = player;
     m_closingKey.reset();
     if (m_selectedStyle < 0)
