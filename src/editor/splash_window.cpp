@@ -1,5 +1,7 @@
 #include "editor/splash_window.h"
 
+#include "editor/drawing.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLinearGradient>
@@ -13,23 +15,7 @@ namespace {
 constexpr QSize kSplashSize{560, 360};
 constexpr int kShownForMs = 2500;
 
-const QColor kSlateDark(0x12, 0x1b, 0x25);
-const QColor kSlateLight(0x27, 0x39, 0x4a);
-const QColor kGoldLight(0xf6, 0xe3, 0xa1);
-const QColor kGoldDark(0x7d, 0x5a, 0x22);
-const QColor kParchment(0xf5, 0xec, 0xd3);
-const QColor kGrass(0x5f, 0x8f, 0x35);
-const QColor kLightGrass(0x86, 0xa8, 0x45);
-const QColor kShallows(0x7c, 0xc9, 0xc0);
-const QColor kSea(0x3b, 0x93, 0xad);
-const QColor kDesert(0xe3, 0xcd, 0x96);
-
-QPolygonF diamond(QPointF centre, double halfWidth)
-{
-    const double halfHeight = halfWidth / 2;
-    return QPolygonF({centre + QPointF(-halfWidth, 0), centre + QPointF(0, -halfHeight), centre + QPointF(halfWidth, 0),
-                      centre + QPointF(0, halfHeight)});
-}
+using namespace drawing;
 
 /// A small island of diamond tiles, as the map shows them, with the sea around it.
 void drawIsland(QPainter& painter, QPointF centre)
@@ -50,7 +36,7 @@ void drawIsland(QPainter& painter, QPointF centre)
         }
     }
     // A peak in the middle.
-    painter.setPen(QPen(kGoldDark, 1.5));
+    painter.setPen(QPen(kDarkGold, 1.5));
     painter.setBrush(kParchment);
     painter.drawPolygon(QPolygonF({centre + QPointF(-14, 4), centre + QPointF(0, -26), centre + QPointF(14, 4)}));
 }
@@ -101,9 +87,9 @@ void CSplashWnd::paintEvent(QPaintEvent*)
     background.setColorAt(0, kSlateLight);
     background.setColorAt(1, kSlateDark);
     painter.fillRect(rect(), background);
-    painter.setPen(QPen(kGoldDark, 4));
+    painter.setPen(QPen(kDarkGold, 4));
     painter.drawRect(rect().adjusted(2, 2, -2, -2));
-    painter.setPen(QPen(kGoldLight, 1));
+    painter.setPen(QPen(kGold, 1));
     painter.drawRect(rect().adjusted(7, 7, -8, -8));
 
     drawIsland(painter, QPointF(width() / 2.0, 150));
@@ -112,7 +98,7 @@ void CSplashWnd::paintEvent(QPaintEvent*)
     title.setPointSize(26);
     title.setBold(true);
     painter.setFont(title);
-    painter.setPen(kGoldLight);
+    painter.setPen(kGold);
     painter.drawText(QRect(0, 250, width(), 44), Qt::AlignCenter, tr("Orv3Edit"));
     QFont subtitle = font();
     subtitle.setPointSize(11);

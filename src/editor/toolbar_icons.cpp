@@ -1,5 +1,7 @@
 #include "editor/toolbar_icons.h"
 
+#include "editor/drawing.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -11,13 +13,8 @@ namespace {
 
 constexpr int kSide = 24;
 
-const QColor kInk(0x33, 0x26, 0x1a);
-const QColor kGrass(0x5f, 0x8f, 0x35);
-const QColor kLightGrass(0x86, 0xa8, 0x45);
-const QColor kSea(0x3b, 0x93, 0xad);
-const QColor kOcean(0x1d, 0x52, 0x7f);
-const QColor kGold(0xf6, 0xe3, 0xa1);
-const QColor kDarkGold(0x7d, 0x5a, 0x22);
+using namespace drawing;
+
 const QColor kRoad(0x9c, 0x7a, 0x4e);
 
 QIcon drawn(const std::function<void(QPainter&)>& draw)
@@ -28,13 +25,6 @@ QIcon drawn(const std::function<void(QPainter&)>& draw)
     painter.setRenderHint(QPainter::Antialiasing);
     draw(painter);
     return QIcon(pixmap);
-}
-
-QPolygonF diamond(QPointF centre, double halfWidth)
-{
-    const double halfHeight = halfWidth / 2;
-    return QPolygonF({centre + QPointF(-halfWidth, 0), centre + QPointF(0, -halfHeight), centre + QPointF(halfWidth, 0),
-                      centre + QPointF(0, halfHeight)});
 }
 
 void tile(QPainter& painter, QPointF centre, double halfWidth, const QColor& fill)
@@ -132,9 +122,8 @@ QIcon generateMap()
 QIcon contextHelp()
 {
     return drawn([](QPainter& painter) {
-        const QColor enamel(0x3d, 0x6f, 0x8e);
         painter.setPen(QPen(kInk, 1));
-        painter.setBrush(enamel);
+        painter.setBrush(kEnamel);
         painter.drawEllipse(QRectF(9, 3, 13, 13));
         QFont mark = painter.font();
         mark.setPixelSize(11);

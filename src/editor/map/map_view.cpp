@@ -109,48 +109,48 @@ void COrv3EditView::UpdateScrollSizes()
     verticalScrollBar()->setRange(0, std::max(0, total.height() - page.height()));
 }
 
-TilePos COrv3EditView::PointToTile(QPoint point) const
+COrv3EditView::Block COrv3EditView::blockAt(QPoint point) const
 {
     const QPoint scrolled = point + scrollPosition();
-    if (!hasMap())
-        return {scrolled.x(), scrolled.y()};
     const int px = scrolled.x() + horizontalShift();
     const int py = scrolled.y();
-    const int blockX = 2 * (px / kLineWidth);
-    const int blockY = 2 * (py / kLineHeight);
-    const int d = px % kLineWidth;
-    const int c = py % kLineHeight;
-    TilePos tile{blockX, blockY};
+    return {2 * (px / kLineWidth), 2 * (py / kLineHeight), px % kLineWidth, py % kLineHeight};
+}
+
+TilePos COrv3EditView::PointToTile(QPoint point) const
+{
+    if (!hasMap()) {
+        const QPoint scrolled = point + scrollPosition();
+        return {scrolled.x(), scrolled.y()};
+    }
+    const auto [x, y, d, c] = blockAt(point);
+    TilePos tile{x, y};
     if (c < kHalfHeight && d < kHalfWidth) {
         if (d <= 2 * (kHalfHeight - c))
-            tile = {blockX - 1, blockY - 1};
+            tile = {x - 1, y - 1};
     } else if (c < kHalfHeight) {
         if (d - kHalfWidth > 2 * c)
-            tile = {blockX + 1, blockY - 1};
+            tile = {x + 1, y - 1};
     } else if (d < kHalfWidth) {
         if (d <= 2 * (c - kHalfHeight))
-            tile = {blockX - 1, blockY + 1};
+            tile = {x - 1, y + 1};
     } else if (d - kHalfWidth > 2 * (kLineHeight - c)) {
-        tile = {blockX + 1, blockY + 1};
+        tile = {x + 1, y + 1};
     }
     return map().wrap(tile);
 }
 
 TilePos COrv3EditView::PointToVertex(QPoint point) const
 {
-    const QPoint scrolled = point + scrollPosition();
-    if (!hasMap())
+    if (!hasMap()) {
+        const QPoint scrolled = point + scrollPosition();
         return {scrolled.x(), scrolled.y()};
-    const int px = scrolled.x() + horizontalShift();
-    const int py = scrolled.y();
-    const int blockX = 2 * (px / kLineWidth);
-    const int blockY = 2 * (py / kLineHeight);
-    const int d = px % kLineWidth;
-    const int c = py % kLineHeight;
-    const TilePos left{blockX - 1, blockY};
-    const TilePos top{blockX, blockY - 1};
-    const TilePos right{blockX + 1, blockY};
-    const TilePos bottom{blockX, blockY + 1};
+    }
+    const auto [x, y, d, c] = blockAt(point);
+    const TilePos left{x - 1, y};
+    const TilePos top{x, y - 1};
+    const TilePos right{x + 1, y};
+    const TilePos bottom{x, y + 1};
     TilePos vertex;
     if (c < kHalfHeight && d < kHalfWidth)
         vertex = d <= 2 * c ? left : top;

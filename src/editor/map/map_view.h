@@ -116,6 +116,16 @@ protected:
 private:
     enum class MouseMode { Idle, Painting, ContextMenu };
 
+    /// The 128 x 64 block of the map under a point, which holds a tile's diamond and the corners of four neighbours:
+    /// the block's tile, and the point's place within the block.
+    struct Block {
+        int x;
+        int y;
+        int across;
+        int down;
+    };
+    Block blockAt(QPoint point) const;
+
     struct Placement {
         core::TilePos pos;
         base::Point at;

@@ -741,24 +741,32 @@ void CRulesPage::SetModifiedIfVisible()
 
 // Adding, renaming and deleting records
 
-void CRulesPage::OnAdd()
+std::optional<std::string> CRulesPage::askName(const QString& caption, const QString& current)
 {
-    if (m_current >= 0 && !CommitItem())
-        return;
     const RulesSection* section = rulesSectionOf(m_table.tag);
-    CNameDlg dialog(tr("Add %1").arg(m_table.noun), tr("Enter new %1 name:").arg(m_table.noun.toLower()), {},
+    CNameDlg dialog(caption, tr("Enter new %1 name:").arg(m_table.noun.toLower()), current,
                     static_cast<int>(section->nameLength), this);
-    if (dialog.exec() != QDialog::Accepted || dialog.GetName().isEmpty())
-        return;
-    const std::string name = toGameText(dialog.GetName());
+    if (dialog.exec() != QDialog::Accepted || dialog.GetName().isEmpty() || dialog.GetName() == current)
+        return std::nullopt;
+    std::string name = toGameText(dialog.GetName());
     if (!IsNameUnique(name)) {
         QMessageBox::warning(
             this, m_table.title,
             tr("A %1 with that name already exists. Please enter a unique name.").arg(m_table.noun.toLower()));
-        return;
+        return std::nullopt;
     }
+    return name;
+}
+
+void CRulesPage::OnAdd()
+{
+    if (m_current >= 0 && !CommitItem())
+        return;
+    const std::optional<std::string> name = askName(tr("Add %1").arg(m_table.noun), {});
+    if (!name)
+        return;
     m_document.SetSectionModified(kRulesModified, true);
-    addRecord(m_document.Rules(), m_table.tag, name);
+    addRecord(m_document.Rules(), m_table.tag, *name);
     m_document.QueryItem(REQ_ITEM_ADDED, ItemRef(m_table.tag, nullptr), kScopeAll);
     FillComboBoxes();
     m_current = -1;
@@ -771,20 +779,11 @@ void CRulesPage::OnRename()
 {
     if (m_current < 0 || !CommitItem())
         return;
-    const RulesSection* section = rulesSectionOf(m_table.tag);
-    CNameDlg dialog(tr("Rename %1").arg(m_table.noun), tr("Enter new %1 name:").arg(m_table.noun.toLower()),
-                    recordName(m_current), static_cast<int>(section->nameLength), this);
-    if (dialog.exec() != QDialog::Accepted || dialog.GetName().isEmpty() || dialog.GetName() == recordName(m_current))
+    const std::optional<std::string> name = askName(tr("Rename %1").arg(m_table.noun), recordName(m_current));
+    if (!name)
         return;
-    const std::string name = toGameText(dialog.GetName());
-    if (!IsNameUnique(name)) {
-        QMessageBox::warning(
-            this, m_table.title,
-            tr("A %1 with that name already exists. Please enter a unique name.").arg(m_table.noun.toLower()));
-        return;
-    }
     m_document.SetSectionModified(kRulesModified, true);
-    section->name(m_document.Rules(), m_current) = name;
+    rulesSectionOf(m_table.tag)->name(m_document.Rules(), m_current) = *name;
     FillComboBoxes();
     m_items->setCurrentIndex(m_current);
     LoadItem(m_current);

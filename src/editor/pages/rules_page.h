@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <string>
+
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -45,6 +48,9 @@ private:
     void LoadItem(int index);
     void EnableGroup(bool enable);
     void refreshApplicability();
+    /// A new name for a record from the name dialog; none when the user cancels, changes nothing or picks a name
+    /// that another record has, which is reported.
+    std::optional<std::string> askName(const QString& caption, const QString& current);
     void OnAdd();
     void OnRename();
     void OnDelete();
