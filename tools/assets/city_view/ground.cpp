@@ -295,7 +295,7 @@ kit::Image paintBackground(Land land, int gridSize)
 base::Size waterPieceSize(WaterPiece piece)
 {
     static constexpr std::array<base::Size, plan::kWaterPieceCount> kSizes{
-        {{817, 312}, {161, 300}, {620, 194}, {421, 420}, {760, 330}, {220, 264}, {330, 200}}};
+        {{817, 312}, {161, 300}, {620, 194}, {421, 420}, {760, 330}, {220, 264}, {378, 311}}};
     return kSizes[static_cast<int>(piece)];
 }
 

@@ -6,8 +6,6 @@ namespace city_view {
 namespace {
 
 using namespace scene;
-using models::Facade;
-using models::Roof;
 
 constexpr float kLot = 0.12F;
 

@@ -576,11 +576,18 @@ Model greatPlayhouse(const Look& look)
     const Style& style = look.style();
     Model model;
     model.add(yard({0.28F, 0.28F}, style.ground));
-    // A half round of seats facing a stage.
-    model.add(lathe({{0.12F, 0}, {0.12F, 0.05F}, {0.06F, 0.01F}}, 24), stoneOf(style.stone), at(0, 0.03F));
-    model.add(scene::block({0.24F, 0.12F, 0.06F}), stoneOf(style.stone), at(0, 0.1F));
-    model.add(hall({0.14F, 0.05F, 0.07F}, look), at(0, -0.08F));
-    return model.add(colonnade(0.14F, 0.06F, 8, style.trim), at(0, -0.11F));
+    // Tiers of seats in a half round, open toward the stage.
+    const Material seats =
+        stoneOf(style.stone).with(striped({0, 0, 1}, 0.008F, matte(kit::rgb(style.stone) * 0.7F), 0.3F));
+    Mesh tiers = surface(16, 4, [](float around, float up) {
+        const float angle = kit::kPi * (0.5F + around);
+        const float radius = kit::mix(0.05F, 0.12F, up);
+        return Vec3{radius * std::cos(angle), radius * std::sin(angle), 0.055F * up};
+    });
+    model.add(tiers, seats, at(0.02F, 0.02F));
+    model.add(scene::block({0.03F, 0.16F, 0.05F}), stoneOf(style.stone), at(0.1F, 0.02F));
+    model.add(colonnade(0.14F, 0.04F, 8, style.trim), at(0.082F, 0.02F) * turned(90));
+    return model.add(hall({0.12F, 0.05F, 0.06F}, look), at(0.0F, -0.1F));
 }
 
 Model holyCity(const Look& look)
