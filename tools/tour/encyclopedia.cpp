@@ -1,4 +1,8 @@
 #include "screens/encyclopedia/encyclopedia.h"
+#include "interface/orders/orders.h"
+#include "rules/city/city.h"
+#include "rules/player/leader.h"
+#include "rules/unit/unit.h"
 #include "screens/encyclopedia/lorecodex.h"
 #include "tour/tour.h"
 
@@ -37,6 +41,23 @@ TEST_F(EncyclopediaTour, OnePageOfEachClass)
         call([&, key = std::string(key)] { codex().openPageByKey(key); });
         shoot("encyclopedia_" + std::string(picture));
     }
+}
+
+TEST_F(EncyclopediaTour, TheTutorial)
+{
+    startAtTitle();
+    chooseFromTitle(interface::TitleChoice::Tutorial);
+    dismissUntilPlayersTurn();
+    shoot("tutorial_first_message");
+
+    const rules::Unit* settler = interface::selectedUnit(context());
+    ASSERT_TRUE(settler);
+    rules::City* city = player().createCity(settler->pos);
+    ASSERT_TRUE(city);
+    call([&] { context().screens().city->openCity(*city); });
+    answer("TUT_FIRST_CITY_MANAGEMENT");
+    waitForPopup("TUT_PRODUCTION_BUTTON");
+    shoot("tutorial_production_button");
 }
 
 } // namespace

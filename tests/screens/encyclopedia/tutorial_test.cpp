@@ -61,6 +61,31 @@ TEST_F(TutorialTest, TheTitlesTutorialStartsAGameThatGreetsTheSettlerOnce)
     EXPECT_EQ(count(Topic::FirstMessage), 1);
 }
 
+TEST_F(TutorialTest, AWorkerNearTheFirstCityIsToldWhatToDoForIt)
+{
+    startTutorial();
+    rules::Unit& worker = unitOfType(1);
+    rules::City* city = player().createCity(unitOfType(0).pos);
+    ASSERT_TRUE(city);
+    select(worker);
+    ASSERT_TRUE(hint(Topic::FirstMove));
+    // Out of the city, onto land that it can improve.
+    for (const core::TilePos pos : game().world.spiral(city->pos(), 9)) {
+        if (pos != city->pos() && !game().world.tileAt(pos).isWater() &&
+            player().canTerraformTile(core::Job::Road, pos)) {
+            call([&] { worker.moveTo(pos); });
+            break;
+        }
+    }
+    ASSERT_NE(worker.pos, city->pos());
+    select(worker);
+    const std::array jobs{Topic::Irrigate, Topic::Mine, Topic::Road};
+    const auto shown = std::ranges::find_if(jobs, [&](Topic topic) { return hint(topic) != nullptr; });
+    ASSERT_NE(shown, jobs.end()) << "a worker beside its city has something to do";
+    EXPECT_THAT(test::textOf(dynamic_cast<engine::Popup&>(*hint(*shown))), HasSubstr(city->m_szName));
+    EXPECT_EQ(count(*shown), 1);
+}
+
 TEST_F(TutorialTest, ItsStateIsSavedWithTheGameAndComesBackOnLoading)
 {
     startTutorial();
