@@ -47,14 +47,15 @@ protected:
     }
 
     /// Sets the land around the city: so many tiles of sea about it, and a river or a flood plain beside it.
-    void surround(City& city, int seaTiles, bool river, bool floodPlain = false)
+    void surround(City& city, int seaTiles, bool river, bool floodPlain = false,
+                  core::TerrainType land = core::TerrainType::Grassland)
     {
         rules::World& world = game().world;
         int index = 0;
         for (const core::TilePos pos : world.spiral(city.pos(), core::kWorkArea)) {
             core::Tile& tile = world.tileAt(pos);
             const bool isSea = index > 0 && index <= seaTiles;
-            world.setTerrainType(pos, isSea ? core::TerrainType::Coast : core::TerrainType::Grassland);
+            world.setTerrainType(pos, isSea ? core::TerrainType::Coast : land);
             tile.clearRiver();
             if (index == 9 && river) {
                 tile.addRiverFlags(core::riverBit(1));
@@ -82,9 +83,12 @@ TEST_F(CityViewTour, CultureGroups)
     startLateGame();
     constexpr std::array<std::string_view, 5> kNames{"city_view_american", "city_view_european", "city_view_roman",
                                                      "city_view_mideastern", "city_view_asian"};
+    // Each on another land.
+    using enum core::TerrainType;
+    constexpr std::array<core::TerrainType, 5> kLands{Plains, Tundra, Grassland, Desert, Grassland};
     for (int group = 0; group < 5; ++group) {
         City& city = dress(1, group, 9);
-        surround(city, 2, true);
+        surround(city, 2, group != 3, false, kLands[group]);
         view(city, kNames[group]);
     }
 }

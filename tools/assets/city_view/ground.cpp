@@ -126,17 +126,22 @@ Colour countryside(Land land, Vec2 at, Vec2 pixel)
     const float fine = kit::noise(at * 6.0F, seed + 1);
     Colour colour = mix(look.low, look.high, 0.5F + 0.45F * broad) * (1 + 0.06F * fine);
 
-    // Fields in patches, each ploughed in its own direction.
+    // Fields in patches, each ploughed in its own direction, with hedges between them.
     if (land != Land::Desert) {
-        const Vec2 patch{std::floor(at.x / 2.4F + 0.3F * broad), std::floor(at.y / 2.1F - 0.3F * broad)};
+        const Vec2 across{at.x / 2.4F + 0.3F * broad, at.y / 2.1F - 0.3F * broad};
+        const Vec2 patch = floor(across);
         kit::Random random(kit::hash(static_cast<kit::Seed>(static_cast<int>(patch.x)),
                                      static_cast<kit::Seed>(static_cast<int>(patch.y)), seed));
         if (random.chance(land == Land::Tundra ? 0.25F : 0.5F)) {
             const bool alongRows = random.chance(0.5F);
-            const float stripe = std::sin((alongRows ? at.x : at.y) * 9.0F);
+            const float furrow = std::sin((alongRows ? at.x : at.y) * 34.0F);
             const Colour crop = mix(look.field, look.high, random.between(0, 0.6F));
-            colour = mix(colour, crop * (1 + 0.08F * stripe), 0.75F);
+            colour = mix(colour, crop * (1 + 0.05F * furrow), 0.6F);
         }
+        const Vec2 within = across - patch;
+        const float edge = std::min({within.x, 1 - within.x, within.y, 1 - within.y}) * 2.2F;
+        if (land != Land::Tundra)
+            colour = mix(colour, look.low * 0.75F, 0.55F * smoothStep(0.07F, 0.02F, edge));
     }
     if (look.snow != Colour{0}) {
         const float snow = smoothStep(0.15F, 0.35F, kit::layeredNoise(at * 0.6F, seed + 4, 3));
@@ -187,30 +192,6 @@ const kit::Grid<Tree>& treesOf(Land land)
     static const std::array<kit::Grid<Tree>, kLandCount> kTrees{plantTrees(Land::Grass), plantTrees(Land::Desert),
                                                                 plantTrees(Land::Tundra), plantTrees(Land::Plains)};
     return kTrees[static_cast<int>(land)];
-}
-
-Colour withTrees(Colour ground, Land land, Vec2 pixel)
-{
-    const kit::Grid<Tree>& trees = treesOf(land);
-    const Colour leaves = land == Land::Desert ? rgb(0x5c7c34) : land == Land::Tundra ? rgb(0x34523c) : rgb(0x3a6626);
-    const int cellX = static_cast<int>(pixel.x / kTreeSpacing);
-    const int cellY = static_cast<int>(pixel.y / kTreeSpacing);
-    for (int y = std::max(cellY - 1, 0); y <= std::min(cellY + 1, kTreeRows - 1); ++y) {
-        for (int x = std::max(cellX - 1, 0); x <= std::min(cellX + 1, kTreeColumns - 1); ++x) {
-            const Tree& tree = trees(x, y);
-            if (tree.radius == 0)
-                continue;
-            const Vec2 shadowOff{tree.radius * 0.9F, tree.radius * 0.35F};
-            if (length((pixel - tree.centre - shadowOff) / Vec2{1.3F, 0.6F}) < tree.radius)
-                ground *= 0.7F;
-            if (length((pixel - tree.centre) / Vec2{1, 0.8F}) < tree.radius) {
-                const float light =
-                    1.15F - 0.5F * (pixel.x - tree.centre.x + pixel.y - tree.centre.y) / (2 * tree.radius);
-                ground = leaves * light * tree.shade;
-            }
-        }
-    }
-    return ground;
 }
 
 // Water
@@ -288,8 +269,18 @@ Colour groundColour(Land land, int gridSize, Vec2 pixel)
 kit::Image paintBackground(Land land, int gridSize)
 {
     return kit::paint(plan::kViewSize, 1, [&](Vec2 pixel) {
-        return kit::Pixel{withTrees(groundColour(land, gridSize, pixel), land, pixel), 1};
+        return kit::Pixel{groundColour(land, gridSize, pixel), 1};
     });
+}
+
+std::vector<TreeSpot> treeSpots(Land land)
+{
+    std::vector<TreeSpot> spots;
+    for (const Tree& tree : treesOf(land)) {
+        if (tree.radius > 0)
+            spots.push_back({Vec3{groundAt(tree.centre), 0}, tree.radius / 7 * 0.34F * tree.shade});
+    }
+    return spots;
 }
 
 base::Size waterPieceSize(WaterPiece piece)

@@ -23,6 +23,13 @@ const LandLook& lookOf(Land land);
 Colour groundColour(Land land, int gridSize, Vec2 pixel);
 kit::Image paintBackground(Land land, int gridSize);
 
+/// Where the trees of the open land stand, clear of town and water, and how large each is.
+struct TreeSpot {
+    Vec3 place;
+    float size;
+};
+std::vector<TreeSpot> treeSpots(Land land);
+
 /// A piece of water: opaque where it lies with its shores, clear elsewhere. Its cell lies at its place in the view.
 kit::Image paintWater(Land land, screens::city_view::WaterPiece piece, bool floodPlain);
 base::Size waterPieceSize(screens::city_view::WaterPiece piece);

@@ -26,14 +26,32 @@ Colour landGround(int land)
     return mix(lookOf(static_cast<Land>(land)).low, lookOf(static_cast<Land>(land)).high, 0.5F);
 }
 
+/// The woods of a land, traced once for its three backgrounds.
+kit::Image woodsOf(Land land)
+{
+    static constexpr std::array<models::Tree, kLandCount> kKinds{models::Tree::Broadleaf, models::Tree::Palm,
+                                                                 models::Tree::SnowyPine, models::Tree::Broadleaf};
+    scene::Model woods;
+    kit::Random random(static_cast<kit::Seed>(land) + 300);
+    for (const TreeSpot& spot : treeSpots(land)) {
+        const models::Tree kind = land == Land::Plains && random.chance(0.4F)   ? models::Tree::Poplar
+                                  : land == Land::Grass && random.chance(0.25F) ? models::Tree::Pine
+                                                                                : kKinds[static_cast<int>(land)];
+        models::plant(woods, kind, spot.place, spot.size, random);
+    }
+    return scene::pictureOf(renderArea(woods, Rect::at({}, plan::kViewSize)));
+}
+
 void makeBackgrounds(const kit::Workshop& workshop)
 {
-    kit::parallelFor(kLandCount * plan::kGridSizeCount, [&](int index) {
-        const int land = index / plan::kGridSizeCount;
-        const int size = index % plan::kGridSizeCount;
-        writePicture(workshop, plan::backgroundFile(land, size), paintBackground(static_cast<Land>(land), size),
-                     kit::Dither::Ordered);
-    });
+    for (int land = 0; land < kLandCount; ++land) {
+        const kit::Image woods = woodsOf(static_cast<Land>(land));
+        kit::parallelFor(plan::kGridSizeCount, [&](int size) {
+            kit::Image background = paintBackground(static_cast<Land>(land), size);
+            kit::draw(background, woods);
+            writePicture(workshop, plan::backgroundFile(land, size), background, kit::Dither::Ordered);
+        });
+    }
 }
 
 void makeWater(const kit::Workshop& workshop)
