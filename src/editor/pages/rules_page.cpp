@@ -750,9 +750,9 @@ std::optional<std::string> CRulesPage::askName(const QString& caption, const QSt
         return std::nullopt;
     std::string name = toGameText(dialog.GetName());
     if (!IsNameUnique(name)) {
-        QMessageBox::warning(
-            this, m_table.title,
-            tr("A %1 with that name already exists. Please enter a unique name.").arg(m_table.noun.toLower()));
+        QMessageBox::warning(this, m_table.title,
+                             tr("A %1 with that name already exists. Please enter a unique name for the %1.")
+                                 .arg(m_table.noun.toLower()));
         return std::nullopt;
     }
     return name;
