@@ -10,6 +10,7 @@
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
+#include "screens/city_view/view_facts.h"
 #include "screens/common/controls.h"
 
 namespace screens {
@@ -45,31 +46,10 @@ CityView::CityView(interface::Context& context)
 
 CityView::~CityView() = default;
 
-CityFacts CityView::factsOf(const rules::City& city) const
-{
-    const rules::GameState& state = m_context.game();
-    const rules::Leader& owner = city.owner();
-    CityFacts facts{
-        .x = city.pos().x, .y = city.pos().y, .era = owner.m_iEra, .sizeClass = base::toInt(city.sizeClass())};
-    // Slots at or beyond the rules' count hold nothing; the palace's wing goes with the palace.
-    const int count = std::min(state.scenario.buildingCount(), kPalaceWing);
-    for (int slot = 0; slot < count; ++slot) {
-        facts.has[slot] = city.hasImprovement(slot, /*includePlayerWide=*/true);
-        facts.needsWater[slot] = state.scenario.buildings[slot].has(core::ImprovementFlag::MustBeNearRiver);
-        facts.hadOnce[slot] = city.m_ImprovementsEver.test(slot);
-    }
-    facts.has[kPalaceWing] = count > kPalace && facts.has[kPalace];
-    facts.isDefended = city.hasDefensiveStructure();
-    if (kWallSlot < count) {
-        const core::Building& walls = state.scenario.buildings[kWallSlot];
-        facts.hasOldWalls = facts.has[kWallSlot] && walls.bombardDefence > 0 && walls.defenceBonus > 0;
-    }
-    return facts;
-}
-
 CityScene CityView::sceneOf(const rules::City& city) const
 {
-    return CityScene(factsOf(city), m_waterCode, m_surroundings.riverInWorkArea, isFloodPlainCoast(m_surroundings));
+    return CityScene(city_view::factsOf(city), m_waterCode, m_surroundings.riverInWorkArea,
+                     isFloodPlainCoast(m_surroundings));
 }
 
 ArtChoice CityView::choiceFor(const rules::City& city, const CityScene& scene) const

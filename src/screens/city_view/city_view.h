@@ -40,7 +40,6 @@ public:
 private:
     static constexpr int kCloseCommand = 2;
 
-    city_view::CityFacts factsOf(const rules::City& city) const;
     city_view::CityScene sceneOf(const rules::City& city) const;
     city_view::ArtChoice choiceFor(const rules::City& city, const city_view::CityScene& scene) const;
     void paint(const std::vector<city_view::Stroke>& strokes);
