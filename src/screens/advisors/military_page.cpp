@@ -211,7 +211,7 @@ void MilitaryAdvisorScreen::updateBars()
         for (int row = 0; row < kRows; ++row) {
             std::vector<IconSpot> spots;
             const int leftOut = isCompared(side) && m_compared <= 0 ? 0 : layOutRow(side, row, spots);
-            const int hidden = leftOut == 0 ? 0 : leftOut + (rowScroll(side, row) > 0 ? 0 : 0);
+            const int hidden = leftOut;
             m_rowMax[side][row] = hidden;
             engine::ScrollBar& rowBar = m_rowBars[side][row];
             if (hidden > 0) {

@@ -10,6 +10,7 @@
 #include "interface/popups/advisor_portraits.h"
 #include "interface/popups/game_popup.h"
 #include "interface/popups/popups.h"
+#include "interface/style/citizen_sheets.h"
 #include "interface/style/colours.h"
 #include "interface/style/fonts.h"
 #include "interface/style/icon_sheets.h"
@@ -97,6 +98,7 @@ void ScienceAdvisorScreen::loadArt()
     m_optionalMark = interface::loadCell(engine(), science::kOptionalMarkCells);
     const interface::Sheet shadow(engine(), science::kOptionalShadowFile);
     m_optionalShadow = shadow.cut(Rect{1, 1, shadow.size().width - 1, shadow.size().height - 1});
+    m_heads.emplace(engine(), interface::kCitizenHeadFile);
 
     for (const int button : {Previous, Next}) {
         m_eraButtons[button].setupWithIcons(button,
@@ -387,7 +389,30 @@ void ScienceAdvisorScreen::drawIcons(int tech, Point corner)
                 panel.workerJobIcon(static_cast<core::Job>(job)).draw(canvas(), nextSlot());
         }
     }
+    for (int type = 0; type < rules.citizenTypeCount() && !full(); ++type) {
+        if (rules.citizenTypes[type].requiredTech == tech)
+            drawCitizen(type, nextSlot());
+    }
     improvements([&](const core::Building& building) { return building.obsoleteBy == tech; }, true);
+}
+
+void ScienceAdvisorScreen::drawCitizen(int type, Point at)
+{
+    const core::RuleSet& rules = game().scenario;
+    const rules::Leader& viewer = player();
+    const int group = base::inRange(viewer.m_iRace, rules.raceCount())
+                          ? std::max(base::toInt(rules.races[viewer.m_iRace].cultureGroup), 0)
+                          : 0;
+    constexpr int kContent = 1;
+    const Rect cell = type == rules.defaultCitizen || type > interface::kSpecialistTypes
+                          ? interface::citizenHeadCell(m_shownEra, kContent, group, 0)
+                          : interface::specialistHeadCell(m_shownEra, type, 0);
+    auto [head, isNew] = m_cutHeads.try_emplace({cell.left, cell.top});
+    if (isNew)
+        head->second = m_heads->cut(cell);
+    const engine::Palette colours = context().art().playerColours.dress(m_heads->canvas().palette(), viewer.m_iColour);
+    head->second.drawScaled(canvas(), at, {science::kIconSize, science::kIconSize, interface::kCitizenHeadSize.width},
+                            colours);
 }
 
 void ScienceAdvisorScreen::drawEraName()

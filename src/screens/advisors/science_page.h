@@ -1,9 +1,12 @@
 #pragma once
 
 #include "interface/style/interface_art.h"
+#include "interface/style/sheet.h"
 #include "screens/advisors/advisor_page.h"
 #include "screens/advisors/science_layout.h"
 #include "screens/common/label_section.h"
+
+#include <map>
 
 namespace screens {
 
@@ -63,6 +66,7 @@ private:
     void drawBox(int tech);
     void drawIcons(int tech, engine::Point corner);
     void drawEraName();
+    void drawCitizen(int type, engine::Point at);
 
     LabelSection<TechButtonLabel> m_buttonLabels;
     std::array<engine::Sprite, science::kBoxVariants * science::kBoxStatuses * science::kEras> m_boxes;
@@ -70,6 +74,8 @@ private:
     std::array<engine::Sprite, 2> m_arrows;
     engine::Sprite m_optionalMark;
     engine::Sprite m_optionalShadow;
+    std::optional<interface::Sheet> m_heads;
+    std::map<std::pair<int, int>, engine::Sprite> m_cutHeads;
     std::array<engine::PushButton, 2> m_eraButtons{engine::PushButton(engine()), engine::PushButton(engine())};
 
     int m_shownEra = 0;

@@ -52,7 +52,11 @@ void paintForeign(Drawing& drawing)
 
     for (int slot = 0; slot < kSlots; ++slot) {
         field(drawing, captionBox(slot));
-        pictureFrame(drawing, portraitBox(slot));
+        // An empty seat, which a leader's portrait covers.
+        const Box seat = portraitBox(slot);
+        pictureFrame(drawing, seat);
+        drawing.fill(rectangle(seat), downward({kSlate.light, kSlate.dark}));
+        drawing.fill(Emblem("laurel-crown", seat.square(0.6F)), kSlate.light.lighter(0.2F));
     }
     drawing.shadow(rounded(kLegend, 8), kBlack.faded(0.5F), 3, {0, 2});
     frame(drawing, kLegend.inset(-3), {.width = 4, .radius = 8});
