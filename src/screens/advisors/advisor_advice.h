@@ -27,6 +27,8 @@ public:
     /// The first line of a section of the script. The mood stays as it is.
     void setText(interface::Advisor advisor, std::string_view key, const rules::Slots& slots = {});
     void setTextFrom(interface::Advisor advisor, std::string_view text);
+    /// The first plain line of a section of the script, filled in; its advisor line sets the mood.
+    std::string sectionText(std::string_view key, const rules::Slots& slots = {}) { return put({key, slots}); }
 
     const std::string& slotText(interface::Advisor advisor) const { return m_texts[static_cast<int>(advisor)]; }
     const std::string& diplomaticText() const { return m_diplomaticText; }

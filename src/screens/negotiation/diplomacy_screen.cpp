@@ -198,11 +198,12 @@ std::optional<int> DiplomacyScreen::askAmount(std::string_view key, int initial)
                {.initialItem = kGoldDigits, .editText = offered, .flags = {PopupFlag::EditFields, PopupFlag::Cancel}});
     popup.setPosition({engine::Popup::kDefaultPosition, engine::Popup::kDefaultPosition});
     const int answer = popup.run();
+    // Drawing fills the slots anew.
+    const int typed = base::leadingInt(m_context.engine().substitutions().textSlot(0).text);
     redraw();
     if (answer != 0)
         return std::nullopt;
-    const std::string_view typed = m_context.engine().substitutions().textSlot(0).text;
-    return base::leadingInt(typed);
+    return typed;
 }
 
 void DiplomacyScreen::playSound(rules::Sound sound)
@@ -273,10 +274,8 @@ void DiplomacyScreen::giveTradeAdvice(Talk answer)
 void DiplomacyScreen::giveAdvice(std::optional<std::string_view> key, const rules::Slots& slots)
 {
     m_adviceText.clear();
-    if (!key)
-        return;
-    m_advice.setText(interface::Advisor::Foreign, *key, slots);
-    m_adviceText = m_advice.slotText(interface::Advisor::Foreign);
+    if (key)
+        m_adviceText = m_advice.sectionText(*key, slots);
 }
 
 bool DiplomacyScreen::keepModal()

@@ -1,24 +1,447 @@
+#include "ai/diplomacy/treaty_items.h"
+#include "core/scenario/tech.h"
+#include "interface/animation/leader_head.h"
+#include "screens/negotiation/negotiation_layout.h"
 #include "tests/screens/negotiation/negotiation_rig.h"
+
+#include <gmock/gmock.h>
 
 namespace screens {
 namespace {
 
 using engine::Key;
+using rules::DealItem;
+using rules::IntList;
+using rules::Meeting;
+using rules::Payment;
+using rules::TalkCode;
+using rules::Treaty;
 
-class NegotiationScreenTest : public test::NegotiationRig {};
+// The choices of CONFIRMWAR.
+constexpr int kWar = 0;
+constexpr int kKeepPeace = 1;
+
+class NegotiationScreenTest : public test::NegotiationRig {
+protected:
+    /// Gives the local player the technologies that allow every kind of treaty and trade, and an embassy.
+    void allowEveryTreaty()
+    {
+        constexpr base::Flags<core::TechFlag> kTreatyFlags{
+            core::TechFlag::MutualProtection, core::TechFlag::RightOfPassage, core::TechFlag::MilitaryAlliances,
+            core::TechFlag::TradeEmbargoes,   core::TechFlag::MapTrading,     core::TechFlag::CommunicationTrading};
+        // Whatever the new knowledge brings is told in popups.
+        call([&] {
+            for (int tech = 0; tech < std::ssize(game().scenario.techs); ++tech) {
+                if (game().scenario.techs[tech].flags.hasAny(kTreatyFlags))
+                    player().grantTech(tech);
+            }
+        });
+        dismissUntilPlayersTurn();
+        player().m_abEmbassy[other] = true;
+        partner().m_abEmbassy[player().m_iId] = true;
+    }
+
+    /// A technology that the partner knows and the local player could learn next.
+    int techToLearn()
+    {
+        for (int tech = 0; tech < std::ssize(game().scenario.techs); ++tech) {
+            if (player().canResearch(tech)) {
+                partner().grantTech(tech);
+                return tech;
+            }
+        }
+        throw std::runtime_error("nothing to learn");
+    }
+
+    /// The other leader proposes; the local player accepts.
+    void accept(const IntList& theirs, const IntList& ours)
+    {
+        receive({.talkCode = TalkCode::TechTrade, .theirItems = theirs, .ourItems = ours});
+        ASSERT_EQ(meeting().mode(), TalkMode::Considering);
+        ASSERT_EQ(meeting().items(Side::Theirs).size(), theirs.size()) << "an item was not possible";
+        ASSERT_EQ(meeting().items(Side::Ours).size(), ours.size()) << "an item was not possible";
+        reply(Talk::UserAccept);
+        answerNotices();
+        EXPECT_EQ(meeting().line().line, Talk::Thanks);
+        driver.press(Key::Escape);
+        ASSERT_FALSE(isMeeting());
+    }
+};
 
 TEST_F(NegotiationScreenTest, TheLocalPlayerGreetsANeighbourAndLeaves)
 {
     meetNeighbour();
     openMeeting();
     EXPECT_EQ(meeting().line().line, Talk::PeaceGreetings);
-    EXPECT_TRUE(context().screens().negotiation->isOpen());
-    driver.saveFrame("/tmp/neg_talk.png");
+    EXPECT_TRUE(isMeeting());
+    EXPECT_FALSE(screen().textOf(meeting().line()).empty());
+    for (const Spoken& reply : meeting().replies())
+        EXPECT_FALSE(screen().textOf(reply).empty()) << static_cast<int>(reply.line);
     reply(Talk::UserProposal);
     EXPECT_EQ(meeting().mode(), TalkMode::Proposing);
-    driver.saveFrame("/tmp/neg_proposal.png");
     driver.press(Key::Escape);
-    EXPECT_FALSE(context().screens().negotiation->isOpen());
+    EXPECT_FALSE(isMeeting());
+    EXPECT_FALSE(driver.find("NEGOTIATION"));
+}
+
+TEST_F(NegotiationScreenTest, EveryKindOfItemChangesHandsWhenADealIsConcluded)
+{
+    meetNeighbour();
+    allowEveryTreaty();
+    rules::Leader& us = player();
+    rules::Leader& them = partner();
+    const int we = us.m_iId;
+    rules::City& ourCapital = foundCity(us);
+    const rules::City& theirCapital = foundCity(them);
+    rules::City& theirTown = foundCity(them);
+    ASSERT_TRUE(theirCapital.isCapital());
+
+    // Peace: from war.
+    us.m_abAtWar[other] = them.m_abAtWar[we] = true;
+    accept({ai::kPeace}, {ai::kPeace});
+    EXPECT_FALSE(us.isAtWarWith(other));
+    accept({ai::kProtection, ai::kPassage}, {ai::kProtection, ai::kPassage});
+    EXPECT_TRUE(us.hasPact(other, rules::Pact::MutualProtection));
+    EXPECT_TRUE(them.hasPact(we, rules::Pact::RightOfPassage));
+
+    // Contact with a third nation, then an alliance and an embargo against it.
+    them.makeContact(third);
+    accept({DealItem::communications(third)}, {});
+    EXPECT_TRUE(us.hasContact(third));
+    them.m_abAtWar[third] = game().leader(third).m_abAtWar[other] = true;
+    accept({DealItem::alliance(third)}, {DealItem::alliance(third)});
+    EXPECT_TRUE(us.m_auAllies[third].has(other));
+    EXPECT_TRUE(us.isAtWarWith(third));
+    accept({DealItem::embargo(third)}, {DealItem::embargo(third)});
+    EXPECT_TRUE(us.m_auEmbargoPartners[third].has(other));
+
+    const int explored = us.m_iTilesExplored;
+    accept({DealItem::map(rules::MapKind::World)}, {});
+    EXPECT_GT(us.m_iTilesExplored, explored);
+
+    const int tech = techToLearn();
+    accept({DealItem::technology(tech)}, {});
+    EXPECT_TRUE(us.hasTech(tech));
+
+    them.setGold(100);
+    us.setGold(0);
+    accept({DealItem::gold(Payment::LumpSum, 60)}, {DealItem::gold(Payment::PerTurn, 3)});
+    EXPECT_EQ(us.m_iGold, 60);
+    EXPECT_EQ(them.m_iGold, 40);
+    EXPECT_EQ(us.m_aiPaymentPerTurn[other], 3);
+
+    accept({DealItem::city(theirTown.m_iId)}, {});
+    EXPECT_EQ(theirTown.m_cOwner, we);
+
+    rules::Unit* worker = them.createUnit(game().scenario.rules.capturedUnit, theirCapital.pos());
+    ASSERT_TRUE(worker);
+    const int workerId = worker->id;
+    accept({DealItem::unit(workerId)}, {});
+    EXPECT_EQ(game().units.objectAt(workerId), nullptr);
+    const auto workerAtHome = [&] {
+        for (const rules::Unit& unit : us.units())
+            if (unit.type == game().scenario.rules.capturedUnit && unit.pos == ourCapital.pos())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(workerAtHome());
+}
+
+TEST_F(NegotiationScreenTest, GoodsWithoutATradeRouteAreExplainedInsteadOfTraded)
+{
+    meetNeighbour();
+    rules::Leader& them = partner();
+    foundCity(player());
+    foundCity(them);
+    int luxury = -1;
+    for (int good = 0; good < std::ssize(game().scenario.goods) && luxury == -1; ++good) {
+        if (game().scenario.goods[good].isLuxury())
+            luxury = good;
+    }
+    ASSERT_NE(luxury, -1);
+    player().grantTech(game().scenario.goods[luxury].requiredTech);
+    them.m_aGoodAccess[luxury][other].active = true;
+
+    openMeeting();
+    reply(Talk::UserProposal);
+    const DealItem item = DealItem::luxuryGood(luxury);
+    offer(Side::Theirs, item);
+    EXPECT_TRUE(meeting().items(Side::Theirs).empty());
+    EXPECT_THAT(screen().adviceText(), testing::HasSubstr(them.nationNoun().text));
+}
+
+TEST_F(NegotiationScreenTest, AGiftIsAcceptedAndRemembered)
+{
+    meetNeighbour();
+    player().setGold(200);
+    openMeeting();
+    reply(Talk::UserProposal);
+    offer(Side::Ours, DealItem::gold(Payment::LumpSum, 0));
+    typeGold(80);
+    ASSERT_EQ(meeting().items(Side::Ours), IntList{DealItem::gold(Payment::LumpSum, 80)});
+    const int remembered = partner().m_aRelations[player().m_iId].recentDealValue;
+    reply(Talk::UserGift);
+    EXPECT_EQ(meeting().line().line, Talk::ReceiveGift);
+    EXPECT_EQ(player().m_iGold, 120);
+    EXPECT_GT(partner().m_aRelations[player().m_iId].recentDealValue, remembered);
+    EXPECT_TRUE(meeting().items(Side::Ours).empty());
+}
+
+TEST_F(NegotiationScreenTest, GoldIsAskedForWithinTheTreasuryAndByTheTurnWithinBounds)
+{
+    meetNeighbour();
+    player().setGold(50);
+    openMeeting();
+    reply(Talk::UserProposal);
+    const DealItem lumpSum = DealItem::gold(Payment::LumpSum, 0);
+    offer(Side::Ours, lumpSum);
+    typeGold(51);
+    answer("NOTENOUGHGOLD");
+    EXPECT_TRUE(meeting().items(Side::Ours).empty());
+    offer(Side::Ours, lumpSum);
+    typeGold(50);
+    EXPECT_EQ(meeting().items(Side::Ours), IntList{DealItem::gold(Payment::LumpSum, 50)});
+
+    // A sum by the turn so large that its value would overflow is held to what a deal may name.
+    offer(Side::Ours, DealItem::gold(Payment::PerTurn, 0));
+    typeGold(120'000'000);
+    ASSERT_EQ(meeting().items(Side::Ours).size(), 2U);
+    EXPECT_EQ(meeting().items(Side::Ours)[1], DealItem::gold(Payment::PerTurn, 99'999));
+
+    // A right click changes a sum; nothing takes it off.
+    driver.click(*screen().tablePlace(Side::Ours, 0), platform::MouseButton::Right);
+    typeGold(0);
+    EXPECT_EQ(meeting().items(Side::Ours), IntList{DealItem::gold(Payment::PerTurn, 99'999)});
+}
+
+TEST_F(NegotiationScreenTest, AThreatNeedsCreditAndATributeDemandIsPaidOrRefused)
+{
+    meetNeighbour();
+    rules::Leader& us = player();
+    rules::Leader& them = partner();
+    const int tech = techToLearn();
+
+    openMeeting();
+    reply(Talk::UserProposal);
+    offer(Side::Theirs, DealItem::technology(tech));
+    them.m_aiCredit[us.m_iId] = 0;
+    reply(Talk::UserThreat);
+    EXPECT_EQ(meeting().line().line, Talk::RejectThreat);
+    EXPECT_EQ(us.m_aRelations[other].refusedTribute, 1);
+    EXPECT_FALSE(us.hasTech(tech));
+
+    // Covered by credit, the same threat succeeds.
+    them.m_aiCredit[us.m_iId] = 1'000'000;
+    reply(Talk::UserThreat);
+    EXPECT_EQ(meeting().line().line, Talk::GiveTribute);
+    EXPECT_TRUE(us.hasTech(tech));
+    EXPECT_EQ(us.m_aRelations[other].gaveTribute, 1);
+    EXPECT_EQ(them.m_aRelations[us.m_iId].demandedTribute, 2);
+    driver.press(Key::Escape);
+
+    us.setGold(100);
+    receive({.talkCode = TalkCode::DemandTribute, .ourItems = {DealItem::gold(Payment::LumpSum, 30)}});
+    EXPECT_EQ(us.m_aRelations[other].demandedTribute, 1);
+    EXPECT_TRUE(offers(Talk::UserWillNotGiveTribute));
+    reply(Talk::UserWillGiveTribute);
+    EXPECT_EQ(us.m_iGold, 70);
+    EXPECT_EQ(them.m_aRelations[us.m_iId].gaveTribute, 1);
+    driver.press(Key::Escape);
+
+    receive({.talkCode = TalkCode::DemandTribute, .ourItems = {DealItem::gold(Payment::LumpSum, 30)}});
+    reply(Talk::UserWillNotGiveTribute);
+    EXPECT_EQ(them.m_aRelations[us.m_iId].refusedTribute, 1);
+    EXPECT_EQ(us.m_iGold, 70);
+    if (isMeeting()) {
+        EXPECT_EQ(meeting().line().line, Talk::BluffIsCalled);
+        EXPECT_TRUE(meeting().items(Side::Ours).empty());
+    } else {
+        EXPECT_TRUE(them.isAtWarWith(us.m_iId));
+    }
+}
+
+TEST_F(NegotiationScreenTest, TheComputerCountersAProposalAndTheLocalPlayerAcceptsIt)
+{
+    meetNeighbour();
+    rules::Leader& us = player();
+    us.setGold(500);
+    const int tech = techToLearn();
+    openMeeting();
+    reply(Talk::UserProposal);
+    offer(Side::Theirs, DealItem::technology(tech));
+    ASSERT_TRUE(offers(Talk::UserAskForCounter));
+    reply(Talk::UserAskForCounter);
+    ASSERT_EQ(meeting().line().line, Talk::Counter);
+    EXPECT_TRUE(meeting().computerAgrees());
+    EXPECT_FALSE(meeting().items(Side::Ours).empty());
+    reply(Talk::UserAccept);
+    EXPECT_TRUE(us.hasTech(tech));
+    EXPECT_FALSE(meeting().computerAgrees());
+}
+
+TEST_F(NegotiationScreenTest, APeaceAtStakeHoldsOnlyThroughADealThatKeepsIt)
+{
+    meetNeighbour();
+    rules::Leader& us = player();
+    const Meeting renewal{.talkCode = TalkCode::RenegotiatePeace,
+                          .peaceAtStake = true,
+                          .theirItems = {ai::kPeace},
+                          .ourItems = {ai::kPeace}};
+    receive(renewal);
+    EXPECT_EQ(meeting().demand(), Demand::TakeItOrLeaveIt);
+    reply(Talk::UserAccept);
+    EXPECT_FALSE(us.isAtWarWith(other));
+    EXPECT_FALSE(meeting().peaceAtStake());
+    driver.press(Key::Escape);
+
+    receive(renewal);
+    driver.press(Key::Escape);
+    answer("CONFIRMWAR", kKeepPeace);
+    EXPECT_TRUE(isMeeting()) << "the local player stayed";
+    driver.press(Key::Escape);
+    answer("CONFIRMWAR", kWar);
+    EXPECT_FALSE(isMeeting());
+    EXPECT_TRUE(us.isAtWarWith(other));
+    EXPECT_TRUE(partner().isAtWarWith(us.m_iId));
+}
+
+TEST_F(NegotiationScreenTest, ADealInForceIsReopenedFromTheAgreementsView)
+{
+    meetNeighbour();
+    rules::Leader& us = player();
+    us.m_abEmbassy[other] = true;
+    // Every nation starts at peace with every other, by a deal that may be reviewed at once.
+    ASSERT_EQ(us.countDealsWith(other), 1);
+    openMeeting();
+    reply(Talk::UserProposal);
+    driver.click(negotiation_layout::spot(negotiation_layout::Spot::AgreementsTab).centre());
+    ASSERT_EQ(meeting().view(), TableView::Agreements);
+    driver.click(negotiation_layout::kTable.topLeft() + base::Point{20, 4});
+    answer("CONFIRMRENEGOTIATEPEACE", 0);
+    EXPECT_EQ(meeting().view(), TableView::Proposal);
+    EXPECT_TRUE(meeting().peaceAtStake());
+    EXPECT_EQ(us.countDealsWith(other), 0);
+    EXPECT_TRUE(rules::holdsItem(meeting().items(Side::Theirs), ai::kPeace));
+    EXPECT_FALSE(us.isAtWarWith(other));
+
+    // Walking out of the reopened peace is war.
+    reply(Talk::UserNeverMind);
+    answer("CONFIRMWAR", kWar);
+    EXPECT_TRUE(us.isAtWarWith(other));
+}
+
+TEST_F(NegotiationScreenTest, IgnoringABorderUltimatumIsWarAndObeyingItSendsTheTroopsHome)
+{
+    meetNeighbour();
+    rules::Leader& us = player();
+    receive({.talkCode = TalkCode::BorderUltimatum, .clearTable = true});
+    EXPECT_EQ(meeting().mode(), TalkMode::Warning);
+    EXPECT_TRUE(offers(Talk::UserWillReturnHome));
+    partner().m_aiTrespass[us.m_iId] = 5;
+    reply(Talk::UserWillReturnHome);
+    EXPECT_EQ(meeting().line().line, Talk::Overlook);
+    EXPECT_EQ(partner().m_aiTrespass[us.m_iId], 0);
+    driver.press(Key::Escape);
+    EXPECT_FALSE(us.isAtWarWith(other));
+
+    receive({.talkCode = TalkCode::BorderUltimatum, .clearTable = true});
+    driver.press(Key::Escape);
+    answer("CONFIRMWAR", kWar);
+    EXPECT_FALSE(isMeeting());
+    EXPECT_TRUE(us.isAtWarWith(other));
+}
+
+TEST_F(NegotiationScreenTest, LeavingKeepsAnUnfinishedProposalButNotTheComputers)
+{
+    meetNeighbour();
+    player().setGold(100);
+    openMeeting();
+    reply(Talk::UserProposal);
+    offer(Side::Ours, DealItem::gold(Payment::LumpSum, 0));
+    typeGold(10);
+    driver.press(Key::Escape);
+    openMeeting();
+    EXPECT_EQ(meeting().mode(), TalkMode::Proposing);
+    EXPECT_EQ(meeting().items(Side::Ours).size(), 1U);
+    driver.press(Key::Escape);
+
+    receive({.talkCode = TalkCode::TechTrade, .theirItems = {DealItem::gold(Payment::LumpSum, 1)}});
+    EXPECT_TRUE(meeting().items(Side::Ours).empty());
+    reply(Talk::UserExit);
+    openMeeting();
+    EXPECT_EQ(meeting().mode(), TalkMode::Talk);
+    EXPECT_TRUE(meeting().items(Side::Theirs).empty());
+}
+
+TEST_F(NegotiationScreenTest, AnEnvoyMayBeTurnedAwayAndAnOpenMeetingIsNotOpenedTwice)
+{
+    meetNeighbour();
+    call([this] {
+        context().screens().negotiation->receive({.talkCode = TalkCode::TechTrade,
+                                                  .other = other,
+                                                  .confirmed = false,
+                                                  .theirItems = {DealItem::map(rules::MapKind::World)}});
+    });
+    answer("CONFIRMDIPLOMACY", 1);
+    EXPECT_FALSE(isMeeting());
+    EXPECT_FALSE(driver.find("NEGOTIATION"));
+
+    openMeeting();
+    const int serial = meeting().serial();
+    call([this] { context().screens().negotiation->openDiplomacy(other, true); });
+    EXPECT_EQ(meeting().serial(), serial);
+}
+
+TEST_F(NegotiationScreenTest, AMapTradeIsAskedForOnceAMeeting)
+{
+    meetNeighbour();
+    allowEveryTreaty();
+    openMeeting();
+    if (!offers(Talk::UserMapTrade))
+        GTEST_SKIP() << "the neighbour's map holds nothing new";
+    reply(Talk::UserMapTrade);
+    if (meeting().mode() == TalkMode::Considering)
+        reply(Talk::UserReject);
+    EXPECT_FALSE(meeting().mayRequest(Request::MapExchange));
+    EXPECT_FALSE(offers(Talk::UserMapTrade));
+}
+
+TEST_F(NegotiationScreenTest, TheFaceTurnsFriendlierAndAngrierWithTheTalk)
+{
+    meetNeighbour();
+    DiplomacyScreen& shown = openMeeting();
+    const int before = shown.headMotion().target();
+    reply(Talk::UserProposal);
+    const int friendlier = shown.headMotion().target();
+    EXPECT_LT(friendlier, before) << "the friendliest pose comes first";
+    driver.pass(3000);
+    // A proposal that asks everything and gives nothing.
+    partner().setGold(1000);
+    offer(Side::Theirs, DealItem::gold(Payment::LumpSum, 0));
+    typeGold(1000);
+    driver.pass(3000);
+    reply(Talk::UserThreat);
+    EXPECT_GT(shown.headMotion().target(), friendlier);
+}
+
+TEST_F(NegotiationScreenTest, AComputerPlayerCallsInItsOwnTurn)
+{
+    meetNeighbour();
+    const int tech = techToLearn();
+    for (int learnt = 0; learnt < std::ssize(game().scenario.techs); ++learnt) {
+        if (partner().canResearch(learnt) && player().hasTech(learnt) == false && learnt != tech) {
+            player().grantTech(learnt);
+            break;
+        }
+    }
+    partner().m_auRelationFlags[player().m_iId].set(rules::RelationFlag::GreetingPending);
+    // The part of the partner's turn in which it deals with other nations.
+    call([this] { partner().aiUpkeep(); });
+    DiplomacyScreen& shown = screen();
+    EXPECT_EQ(shown.negotiation().partnerSlot(), other);
+    EXPECT_TRUE(shown.negotiation().mode() == TalkMode::Considering || shown.negotiation().mode() == TalkMode::Talk);
+    EXPECT_FALSE(partner().m_auRelationFlags[player().m_iId].has(rules::RelationFlag::GreetingPending));
+    driver.press(Key::Escape);
 }
 
 } // namespace
