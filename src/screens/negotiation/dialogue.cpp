@@ -102,6 +102,17 @@ constexpr std::array<std::string_view, kLastReply + 1> kKeys{
     "USEREXIT",
 };
 
+/// The sections that some lines take in place of their own, by war and by whom they name.
+constexpr std::array<std::string_view, 7> kOtherKeys{
+    "AICOUNTERWAR",
+    "AINOCOUNTERWAR",
+    "AIACCEPTWAR",
+    "AIREJECTINFORMEDOFBROKENDEAL",
+    "AIREJECTINFORMEDOFPASSAGEVIOLATION",
+    "AIREJECTINFORMEDOFMILITARYRETRACT",
+    "USERPEACETREATYTHREAT",
+};
+
 /// Sets the slots from one on: the local player's leader, nation and adjective.
 void ourNames(Slots& slots, const Leader& us)
 {
@@ -143,6 +154,13 @@ const Leader* playerOf(const rules::GameState& state, int slot)
 }
 
 } // namespace
+
+std::vector<std::string_view> dialogueKeys()
+{
+    std::vector<std::string_view> keys(kKeys.begin(), kKeys.end());
+    keys.insert(keys.end(), kOtherKeys.begin(), kOtherKeys.end());
+    return keys;
+}
 
 LineText lineText(const Negotiation& meeting, const DealWords& words, const Spoken& spoken)
 {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace interface {
 class Context;
@@ -27,6 +28,8 @@ struct LineText {
 };
 
 LineText lineText(const Negotiation& meeting, const DealWords& words, const Spoken& spoken);
+/// Every section that a line may come from.
+std::vector<std::string_view> dialogueKeys();
 
 /// How a section lays out its variants, from the directives at its head.
 struct VariantLayout {

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace screens {
 namespace {
 
@@ -442,6 +445,82 @@ TEST_F(NegotiationScreenTest, AComputerPlayerCallsInItsOwnTurn)
     EXPECT_TRUE(shown.negotiation().mode() == TalkMode::Considering || shown.negotiation().mode() == TalkMode::Talk);
     EXPECT_FALSE(partner().m_auRelationFlags[player().m_iId].has(rules::RelationFlag::GreetingPending));
     driver.press(Key::Escape);
+}
+
+} // namespace
+} // namespace screens
+
+namespace screens {
+namespace {
+
+/// On the foreign advisor's page, the local player asks to meet another nation.
+struct AdvisorWhoCalls final : interface::AdvisorScreens {
+    explicit AdvisorWhoCalls(test::NegotiationRig& rig, int nation) : rig(rig), nation(nation) {}
+
+    void open(interface::Advisor page) override
+    {
+        opened = page;
+        if (nation != -1)
+            rig.context().screens().negotiation->openDiplomacy(nation, true);
+    }
+
+    test::NegotiationRig& rig;
+    int nation;
+    std::optional<interface::Advisor> opened;
+};
+
+TEST_F(NegotiationScreenTest, TheMeetingComesBackAfterTheAdvisorUnlessAnotherTookItsPlace)
+{
+    meetNeighbour();
+    player().makeContact(third);
+    game().leader(third).m_auRelationFlags[player().m_iId].clear(rules::RelationFlag::GreetingPending);
+    auto quiet = std::make_unique<AdvisorWhoCalls>(*this, -1);
+    AdvisorWhoCalls& advisor = *quiet;
+    context().screens().advisors = std::move(quiet);
+    openMeeting();
+    const int serial = meeting().serial();
+    driver.click(negotiation_layout::spot(negotiation_layout::Spot::AdvisorPortrait).centre());
+    EXPECT_EQ(advisor.opened, interface::Advisor::Foreign);
+    EXPECT_EQ(screen().negotiation().serial(), serial);
+    EXPECT_TRUE(driver.find("NEGOTIATION"));
+
+    advisor.nation = third;
+    driver.click(negotiation_layout::spot(negotiation_layout::Spot::AdvisorPortrait).centre());
+    EXPECT_EQ(meeting().partnerSlot(), third);
+    driver.press(Key::Escape);
+    EXPECT_FALSE(isMeeting());
+    EXPECT_FALSE(driver.find("NEGOTIATION")) << "the meeting that the advisor ended stays closed";
+}
+
+TEST_F(NegotiationScreenTest, AnItemWithoutARowCannotBeGiven)
+{
+    meetNeighbour();
+    const int tech = techToLearn();
+    receive({.talkCode = TalkCode::TechTrade,
+             .theirItems = {DealItem::city(5000), DealItem::unit(90'000), DealItem::technology(tech)},
+             .ourItems = {DealItem::alliance(40)}});
+    EXPECT_EQ(meeting().items(Side::Theirs), IntList{DealItem::technology(tech)});
+    EXPECT_TRUE(meeting().items(Side::Ours).empty());
+}
+
+class NegotiationWithoutWordsTest : public test::NegotiationRig {};
+
+TEST_F(NegotiationWithoutWordsTest, AMissingSectionOfTheDialogueLeavesTheTableWorking)
+{
+    const std::filesystem::path text = std::filesystem::path(userFolder.path()) / "Text";
+    std::filesystem::create_directories(text);
+    std::ofstream(text / "diplomacy.txt") << "#ANGER_AT_LEVELS\r\nA\r\nB\r\nC\r\nD\r\nE\r\n";
+    meetNeighbour();
+    player().setGold(20);
+    openMeeting();
+    EXPECT_TRUE(screen().textOf(meeting().line()).empty());
+    EXPECT_TRUE(meeting().replies().empty() == false);
+    meeting().chooseReply({Talk::UserProposal});
+    driver.settle();
+    EXPECT_EQ(meeting().mode(), TalkMode::Proposing);
+    EXPECT_TRUE(meeting().table().category(rules::DealItemType::Gold).isAvailable(Side::Ours));
+    driver.press(Key::Escape);
+    EXPECT_FALSE(isMeeting());
 }
 
 } // namespace
