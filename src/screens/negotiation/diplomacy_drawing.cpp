@@ -6,6 +6,7 @@
 #include "interface/style/interface_art.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
+#include "screens/common/drawing.h"
 #include "screens/negotiation/diplomacy_screen.h"
 #include "screens/negotiation/negotiation_layout.h"
 
@@ -20,6 +21,10 @@ constexpr Colour kBlue = Colour::raw(0x001f);
 constexpr Colour kRed = Colour::raw(0x7c00);
 constexpr Colour kGrey = Colour::raw(0x4210);
 constexpr int kFontSize = 14;
+/// What the large icon takes at the end of a heading.
+constexpr int kIconRoom = 40;
+/// Each column of the table, with a gap between them.
+constexpr int kColumnWidth = layout::kTableMiddle - layout::kTable.left - 6;
 
 bool hasThirdParty(DealItemType type)
 {
@@ -236,6 +241,7 @@ void DiplomacyScreen::drawPanel(Side side)
     const rules::Leader& giver = side == Side::Ours ? m_negotiation.local() : m_negotiation.partner();
     const rules::GameState& state = m_negotiation.state();
     const bool greyed = isGreyedOut();
+    const engine::Font& font = m_context.fonts().getFont(kFontSize);
 
     const base::Rect up = layout::spot(side == Side::Ours ? layout::Spot::RightPanelUp : layout::Spot::LeftPanelUp);
     const base::Rect down =
@@ -261,7 +267,7 @@ void DiplomacyScreen::drawPanel(Side side)
             std::string text = m_words.headings[static_cast<std::size_t>(icon)];
             if (line.type == DealItemType::Gold)
                 text += " (" + std::to_string(giver.m_iGold) + " " + m_words[NegotiationLabel::InTreasury] + ")";
-            canvas().drawText(text, {panel.left, y});
+            canvas().drawText(fitText(font, text, panel.width() - kIconRoom), {panel.left, y});
             continue;
         }
         canvas().setTextColours(greyed || !line.row->canGive(side) ? kGrey : hovered ? kBlue : interface::kBlack);
@@ -271,7 +277,8 @@ void DiplomacyScreen::drawPanel(Side side)
         else if (line.row->item.isGood())
             text += " (" + std::to_string(sourcesOf(giver, line.row->item.value)) + " " +
                     m_words[NegotiationLabel::Sources] + ")";
-        canvas().drawText(text, {panel.left + layout::kRowIndent, y});
+        canvas().drawText(fitText(font, text, panel.width() - layout::kRowIndent),
+                          {panel.left + layout::kRowIndent, y});
     }
 }
 
@@ -293,13 +300,18 @@ void DiplomacyScreen::drawTableButtons()
         const base::Rect place = layout::spot(spot);
         canvas().drawTextCentredInWidth(m_words[label], {place.left, layout::kButtonTextY}, place.width());
     };
+    // A button that would do nothing shows its name in grey.
     const bool anything = !m_negotiation.items(Side::Theirs).empty() || !m_negotiation.items(Side::Ours).empty();
-    if (!agreements && anything)
-        button(layout::Spot::ClearTable, NegotiationLabel::ClearTable, interface::kBlack);
-    if (m_negotiation.hasAgreements()) {
-        button(layout::Spot::ProposalTab, NegotiationLabel::ProposalTab, agreements ? interface::kBlack : kBlue);
-        button(layout::Spot::AgreementsTab, NegotiationLabel::AgreementsTab, agreements ? kBlue : interface::kBlack);
-    }
+    button(layout::Spot::ClearTable, NegotiationLabel::ClearTable, !agreements && anything ? interface::kBlack : kGrey);
+    const bool inForce = m_negotiation.hasAgreements();
+    button(layout::Spot::ProposalTab, NegotiationLabel::ProposalTab,
+           !inForce     ? kGrey
+           : agreements ? interface::kBlack
+                        : kBlue);
+    button(layout::Spot::AgreementsTab, NegotiationLabel::AgreementsTab,
+           !inForce     ? kGrey
+           : agreements ? kBlue
+                        : interface::kBlack);
 }
 
 void DiplomacyScreen::drawProposal()
@@ -312,6 +324,7 @@ void DiplomacyScreen::drawProposal()
     const bool proposing = m_negotiation.mode() == TalkMode::Proposing;
     const rules::IntList& theirs = m_negotiation.items(Side::Theirs);
     const rules::IntList& ours = m_negotiation.items(Side::Ours);
+    const engine::Font& font = m_context.fonts().getFont(kFontSize);
 
     const auto column = [&](Side side) {
         const rules::IntList& items = side == Side::Ours ? ours : theirs;
@@ -325,7 +338,7 @@ void DiplomacyScreen::drawProposal()
                                 item.type == DealItemType::Embargo;
             const bool lit = line == hover || (mutual && twinHover >= 0 && scroll + line == twinScroll + twinHover);
             canvas().setTextColours(proposing && lit ? kBlue : interface::kBlack);
-            const std::string text = describeItem(state, m_words, item);
+            const std::string text = fitText(font, describeItem(state, m_words, item), kColumnWidth);
             const int y = layout::kTable.top + line * lh;
             if (side == Side::Ours)
                 canvas().drawTextRightAt(text, {layout::kTable.right, y});
@@ -403,6 +416,7 @@ void DiplomacyScreen::drawAgreements()
     const int turn = state.game.turn;
     const std::vector<AgreementPair> pairs = agreementPairs();
     constexpr Colour kInForce = Colour::raw(0x294a);
+    const engine::Font& font = m_context.fonts().getFont(kFontSize);
 
     int total = 0;
     for (const AgreementPair& pair : pairs) {
@@ -419,14 +433,18 @@ void DiplomacyScreen::drawAgreements()
             const std::string prefix =
                 inForce && line == 0 ? "(" + std::to_string(pair.ours->reviewTurn - turn) + ") " : std::string();
             if (line < std::ssize(pair.theirs->items))
-                canvas().drawText(prefix +
-                                      describeItem(state, m_words, pair.theirs->items[static_cast<std::size_t>(line)]),
-                                  {layout::kTable.left, y});
+                canvas().drawText(
+                    fitText(font,
+                            prefix + describeItem(state, m_words, pair.theirs->items[static_cast<std::size_t>(line)]),
+                            kColumnWidth),
+                    {layout::kTable.left, y});
             else if (!prefix.empty())
                 canvas().drawText(prefix, {layout::kTable.left, y});
             if (line < std::ssize(pair.ours->items))
-                canvas().drawTextRightAt(describeItem(state, m_words, pair.ours->items[static_cast<std::size_t>(line)]),
-                                         {layout::kTable.right, y});
+                canvas().drawTextRightAt(
+                    fitText(font, describeItem(state, m_words, pair.ours->items[static_cast<std::size_t>(line)]),
+                            kColumnWidth),
+                    {layout::kTable.right, y});
         }
     }
     if (m_scrollAgreements > 0)
