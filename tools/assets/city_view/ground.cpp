@@ -325,12 +325,12 @@ kit::Image paintWater(Land land, WaterPiece piece, bool floodPlain)
             const float basin = harbourBasin(at);
             if (basin >= 0.25F)
                 return kit::Pixel{};
-            if (basin >= 0) {
-                // A stone quay around the basin.
-                const float course = std::sin(at.x * 24.0F) * std::sin(at.y * 24.0F);
-                return kit::Pixel{rgb(0xa49c88) * (1 + 0.08F * course) * (basin > 0.2F ? 0.75F : 1.0F), 1};
-            }
-            return shoreColour(std::min(basin, frontRiver(at)), Waters::River, land, ground(), at, false);
+            const float water = std::min(basin, frontRiver(at));
+            if (water < 0)
+                return shoreColour(water, Waters::River, land, ground(), at, false);
+            // A stone quay around the basin.
+            const float course = std::sin(at.x * 24.0F) * std::sin(at.y * 24.0F);
+            return kit::Pixel{rgb(0xa49c88) * (1 + 0.08F * course) * (basin > 0.2F ? 0.75F : 1.0F), 1};
         }
         }
         return kit::Pixel{};

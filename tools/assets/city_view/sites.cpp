@@ -27,7 +27,7 @@ struct Site {
 
 constexpr std::array<Site, 20> kSites{{
     {8, {260, 200}, {4.6F, 1.9F}},    {17, {200, 150}, {16.6F, 3.6F}},  {18, {200, 160}, {5.6F, 17.6F}},
-    {24, {240, 130}, {-0.9F, 15.6F}}, {25, {200, 150}, {11.4F, 11.0F}}, {26, {119, 140}, {18.2F, 11.0F}},
+    {24, {240, 130}, {-0.9F, 15.6F}}, {25, {290, 180}, {14.3F, 11.0F}}, {26, {119, 140}, {18.2F, 11.0F}},
     {27, {300, 180}, {-1.6F, 9.0F}},  {30, {200, 170}, {-4.3F, 13.2F}}, {31, {170, 130}, {14.5F, 4.3F}},
     {32, {200, 230}, {12.0F, 11.0F}}, {33, {170, 240}, {10.0F, 17.8F}}, {35, {170, 150}, {13.6F, -2.4F}},
     {36, {560, 260}, {-3.0F, 13.0F}}, {40, {170, 150}, {-0.4F, 10.4F}}, {45, {200, 150}, {16.3F, 5.8F}},
@@ -120,27 +120,32 @@ Model solarPlant()
 Model harbour(int era)
 {
     Model model;
-    // A ship moored in the basin, and what loads it.
-    const float hullLength = era >= kIndustrial ? 0.18F : 0.14F;
-    Mesh hull = lathe({{0.0F, 0}, {0.02F, 0.004F}, {0.026F, 0.02F}}, 10);
-    model.add(hull, matte(era >= kIndustrial ? 0x3c4450 : 0x6c4c30),
-              at(0, 0, -0.002F) * scaled({hullLength / 0.05F, 1, 1}));
-    if (era < kIndustrial) {
-        model.add(rod({0, 0, 0.02F}, {0, 0, 0.13F}, 0.003F, 0.002F), models::timber());
-        model.add(scene::block({0.004F, 0.07F, 0.06F}), matte(0xf0e8d4), at(0.01F, 0, 0.06F));
+    // A ship moored along the basin, and what loads it on the quay.
+    const bool steam = era >= kIndustrial;
+    const float length = steam ? 0.24F : 0.18F;
+    const Mesh hull = lathe({{0.0F, 0}, {0.028F, 0.006F}, {0.034F, 0.026F}}, 12);
+    model.add(hull, matte(steam ? 0x3c4450 : 0x7c5434), at(0, 0, -0.004F) * scaled({length / 0.068F, 1, 1}));
+    model.add(scene::block({length * 0.8F, 0.05F, 0.004F}), models::timber(), at(0, 0, 0.022F));
+    if (steam) {
+        model.add(scene::block({0.06F, 0.036F, 0.03F}), matte(kWhite), at(-0.04F, 0, 0.026F));
+        model.add(smokestack(0.06F, 0x2c2c2c), at(-0.04F, 0, 0.056F));
+        for (const float x : {0.0F, 0.08F})
+            model.add(crane(0.13F), at(x, -0.2F));
+        for (int box = 0; box < 6; ++box)
+            model.add(scene::block({0.03F, 0.016F, 0.014F}),
+                      matte(std::array{kRed, 0x2c6cb0U, 0x4c8c3cU, 0xd8a030U, kWhite, kRed}[box]),
+                      at(0.05F + 0.035F * (box % 3), 0.19F, 0.014F * static_cast<float>(box / 3)));
     } else {
-        model.add(scene::block({0.05F, 0.03F, 0.03F}), matte(kWhite), at(-0.05F, 0, 0.02F));
-        model.add(smokestack(0.05F, 0x2c2c2c), at(-0.05F, 0, 0.05F));
-        model.add(crane(0.12F), at(0.02F, -0.09F));
-        model.add(crane(0.12F), at(0.09F, -0.09F));
-        for (int box = 0; box < 4; ++box)
-            model.add(scene::block({0.03F, 0.015F, 0.014F}),
-                      matte(std::array{kRed, 0x2c6cb0U, 0x4c8c3cU, 0xd8a030U}[box]),
-                      at(0.06F, 0.1F + 0.018F * (box % 2), 0.014F * static_cast<float>(box / 2)));
+        for (const float x : {-0.04F, 0.04F}) {
+            model.add(rod({x, 0, 0.02F}, {x, 0, 0.16F}, 0.003F, 0.002F), models::timber());
+            model.add(scene::block({0.004F, 0.08F, 0.06F}), matte(0xf0e8d4), at(x + 0.006F, 0, 0.08F));
+        }
+        for (int barrel = 0; barrel < 4; ++barrel)
+            model.add(models::barrel(0.008F, models::timber()), at(-0.02F + 0.02F * barrel, -0.19F));
     }
     for (int bollard = 0; bollard < 4; ++bollard)
-        model.add(cylinder(0.004F, 0.01F, 6), matte(0x3c3c3c), at(-0.09F + 0.06F * bollard, -0.085F));
-    return Model().add(model, standing(siteOf(25).plot, 90));
+        model.add(cylinder(0.004F, 0.01F, 6), matte(0x3c3c3c), at(-0.09F + 0.06F * bollard, -0.165F));
+    return Model().add(model, standing(siteOf(25).plot));
 }
 
 Model offshoreRig()
