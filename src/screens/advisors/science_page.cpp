@@ -159,7 +159,10 @@ void ScienceAdvisorScreen::prepare()
 {
     m_choiceMade = false;
     m_hoveredTech = -1;
-    const int shown = isStealing() ? game().cities.objectAt(m_targetCity)->m_cOwner : player().m_iId;
+    const rules::City* target = game().cities.objectAt(m_targetCity);
+    if (isStealing() && !target)
+        endTheft();
+    const int shown = isStealing() ? target->m_cOwner : player().m_iId;
     if (std::exchange(m_shownPlayer, shown) != shown || m_countsStale)
         countEnabled();
     // A thief looks at the victim's chart in the thief's own era.

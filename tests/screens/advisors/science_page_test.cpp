@@ -4,6 +4,7 @@
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
 #include "screens/advisors/advisor_screen.h"
+#include "screens/advisors/research_path.h"
 #include "tests/app/support/program_rig.h"
 
 #include <gmock/gmock.h>
@@ -18,19 +19,19 @@ class SciencePageTest : public testing::Test, public test::ProgramRig {
 protected:
     ScienceAdvisorScreen& page() { return dynamic_cast<ScienceAdvisorScreen&>(driver.waitFor("SCIENCE_ADVISOR")); }
 
-    /// Of the era shown, the first that the player could research now.
-    int researchable(const rules::Leader& who)
+    /// The first of the era that the player could research now; -1 for none.
+    int researchableIn(int era)
     {
         for (int tech = 0; tech < game().scenario.techCount(); ++tech) {
-            if (who.canResearch(tech) && game().scenario.techs[tech].era == page().shownEra())
+            if (player().canResearch(tech) && game().scenario.techs[tech].era == era)
                 return tech;
         }
         return -1;
     }
 
-    std::vector<int> path() const
+    std::vector<int> path()
     {
-        const auto entries = const_cast<SciencePageTest*>(this)->player().m_research.entries();
+        const auto entries = player().m_research.entries();
         return {entries.begin(), entries.end()};
     }
 };
@@ -40,7 +41,7 @@ TEST_F(SciencePageTest, AClickSetsTheGoalAndShiftAddsToItBeforeThePageLetsThePla
     startEarlyGame();
     player().m_research.clear();
     driver.press(Key::F6);
-    const int first = researchable(player());
+    const int first = researchableIn(page().shownEra());
     ASSERT_GE(first, 0);
     driver.click(page().boxRect(first).centre());
     EXPECT_THAT(path(), ElementsAre(first));
@@ -59,6 +60,28 @@ TEST_F(SciencePageTest, AClickSetsTheGoalAndShiftAddsToItBeforeThePageLetsThePla
     driver.press(Key::Escape);
     EXPECT_TRUE(driver.waitUntil([&] { return !driver.find("ADVISORS"); }));
     EXPECT_EQ(player().m_iResearch, first);
+}
+
+TEST_F(SciencePageTest, AKnownTechnologyIsExplainedAndOneOfALaterEraIgnored)
+{
+    startEarlyGame();
+    setResearchGoal(player(), researchableIn(0), false);
+    const std::vector<int> before = path();
+    driver.press(Key::F6);
+    int known = 0;
+    while (!player().hasTech(known) || game().scenario.techs[known].era != 0)
+        ++known;
+    driver.click(page().boxRect(known).centre());
+    answer("TECH_ALREADY_LEARNED");
+    EXPECT_EQ(path(), before);
+
+    driver.press(Key::Right);
+    ASSERT_EQ(page().shownEra(), 1);
+    int later = 0;
+    while (game().scenario.techs[later].era != 1)
+        ++later;
+    driver.click(page().boxRect(later).centre());
+    EXPECT_EQ(path(), before);
 }
 
 TEST_F(SciencePageTest, AThiefPicksATechnologyOfTheVictimOrLeavesWhenThereIsNone)
