@@ -207,6 +207,23 @@ TEST_F(LorecodexTest, ANewRuleSetIsIndexedAfresh)
     EXPECT_EQ(codex().currentPage(), index().pageFor(Menu::Terrains));
 }
 
+TEST_F(LorecodexTest, AnEntryPastTheLastLinkIsDrawnWithoutOneAndSaidOnceAPage)
+{
+    startEarlyGame();
+    // Every improvement requires the first government, whose page then shows them all.
+    for (core::Building& building : game().scenario.buildings)
+        building.requiredGovernment = 0;
+    call([&] { context().announceRules(); });
+    const std::size_t before = driver.backend().messageBoxes().size();
+
+    open(std::string(game().scenario.governments[0].lorecodexKey));
+    call([&] { codex().redraw(); });
+    const auto& boxes = driver.backend().messageBoxes();
+    ASSERT_EQ(boxes.size(), before + 1);
+    EXPECT_EQ(boxes.back().text, "Maximum hypertext links exceeded!");
+    EXPECT_LE(codex().canvas().links().size(), Lorecodex::kMostLinks);
+}
+
 TEST(LorecodexTexts, LinesBeginningWithACaretStartParagraphs)
 {
     const std::vector<std::string_view> lines{"A", "B", "^C", "D", "^^E"};

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/popups/popup.h"
+#include "interface/front_end/game_commands.h"
 #include "interface/orders/orders.h"
 #include "rules/city/city.h"
 #include "rules/game/saved_game.h"
@@ -84,6 +85,26 @@ TEST_F(TutorialTest, AWorkerNearTheFirstCityIsToldWhatToDoForIt)
     ASSERT_NE(shown, jobs.end()) << "a worker beside its city has something to do";
     EXPECT_THAT(test::textOf(dynamic_cast<engine::Popup&>(*hint(*shown))), HasSubstr(city->m_szName));
     EXPECT_EQ(count(*shown), 1);
+}
+
+TEST_F(TutorialTest, WhatWasShownInOneGameIsNotShownAgainInTheNext)
+{
+    startTutorial();
+    ASSERT_EQ(count(Topic::FirstMessage), 1);
+    const rules::GameState* first = &game();
+    call([&] { interface::confirmRetire(context()); });
+    answer("REALLYRETIRE", 1);
+    answer("END_GAME_LOSS");
+    for (int screen = 0; screen < 20 && !driver.find("TITLE"); ++screen) {
+        driver.pass(1000);
+        driver.press(Key::Escape);
+    }
+    chooseFromTitle(interface::TitleChoice::Tutorial);
+    dismissUntilPlayersTurn();
+    ASSERT_NE(&game(), first);
+    EXPECT_TRUE(record().active);
+    EXPECT_EQ(count(Topic::FirstMessage), 1);
+    EXPECT_FALSE(hint(Topic::FirstMessage));
 }
 
 TEST_F(TutorialTest, ItsStateIsSavedWithTheGameAndComesBackOnLoading)
