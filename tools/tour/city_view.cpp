@@ -4,6 +4,7 @@
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
+#include "screens/city/city_layout.h"
 #include "tour/tour.h"
 
 namespace tour {
@@ -141,7 +142,15 @@ TEST_F(CityViewTour, Metropolis)
             city.m_Improvements.set(improvement, true);
     }
     surround(city, 3, true);
-    view(city, "city_view_metropolis");
+    // Through the city screen's button, as a player opens it.
+    call([&] { city.refreshScreen(); });
+    driver.waitFor("city screen");
+    driver.click(screens::city_layout::kViewButton.centre());
+    driver.waitFor("city view");
+    shoot("city_view_metropolis");
+    driver.press(Key::Escape);
+    driver.waitFor("city screen");
+    driver.press(Key::Escape);
 }
 
 } // namespace
