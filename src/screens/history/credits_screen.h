@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/widgets/image_widget.h"
+#include "screens/common/controls.h"
+
+#include <string>
+#include <vector>
+
+namespace interface {
+class Context;
+}
+
+namespace screens {
+
+/// The credits: the lines of the credits text scroll up over a background, with two emblems placed by tokens, and
+/// end in a fade to a closing picture, after which the screen closes by itself.
+class CreditsScreen final : public engine::ImageWidget {
+public:
+    static constexpr int kMostLines = 512;
+    static constexpr std::string_view kTextFile = "Text\\CREDITS.txt";
+    static constexpr std::string_view kBackgroundFile = "Art\\Credits\\credits_BACKGROUND.pcx";
+    static constexpr std::string_view kFirstEmblemFile = "Art\\Credits\\bink64.pcx";
+    static constexpr std::string_view kSecondEmblemFile = "Art\\Credits\\mss64.pcx";
+    static constexpr std::string_view kClosingFile = "Art\\Credits\\OrloBrandt.pcx";
+
+    enum class Phase { Scrolling, FadingOut, FadingIn, Holding, Closing };
+
+    explicit CreditsScreen(interface::Context& context);
+
+    /// Until the ending has faded away, or the player ends it.
+    void run();
+
+    const std::vector<std::string>& lines() const { return m_lines; }
+    Phase phase() const { return m_phase; }
+
+    void draw() override;
+    bool onCommandKey(char character, engine::KeyCode key) override;
+
+private:
+    void load();
+    void drawLines();
+    void drawEnding();
+
+    interface::Context& m_context;
+    std::vector<std::string> m_lines;
+    ExitButton m_exitButton{engine()};
+    int m_lineHeight = 0;
+    int m_scroll = 0;
+    Phase m_phase = Phase::Scrolling;
+    float m_alpha = 1;
+    int m_stepTime = 0;
+    bool m_done = false;
+};
+
+} // namespace screens
