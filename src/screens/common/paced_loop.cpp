@@ -1,7 +1,6 @@
 #include "screens/common/paced_loop.h"
 
 #include "engine/engine.h"
-#include "engine/messages/message_pump.h"
 #include "engine/widgets/desktop.h"
 #include "engine/widgets/widget.h"
 
@@ -21,32 +20,24 @@ engine::Milliseconds PacedLoop::now()
 void PacedLoop::run(const std::function<bool(engine::Milliseconds elapsed)>& frame)
 {
     platform::Backend& clock = platform::backend();
-    engine::MessagePump& messages = m_screen.engine().messages();
     engine::Desktop& desktop = m_screen.desktop();
     engine::Widget* const formerTarget = desktop.defaultKeyTarget();
     desktop.setDefaultKeyTarget(&m_screen);
-    const struct GiveKeysBack {
-        engine::Desktop& desktop;
-        engine::Widget* target;
-        ~GiveKeysBack() { desktop.setDefaultKeyTarget(target); }
-    } giveKeysBack{desktop, formerTarget};
     const platform::Microseconds start = clock.now();
     const platform::Microseconds period = m_period * platform::kMillisecond;
     platform::Microseconds nextFrame = start;
-    while (true) {
-        if (clock.now() >= nextFrame) {
-            if (!frame(static_cast<engine::Milliseconds>((clock.now() - start) / platform::kMillisecond)))
-                return;
-            // A slow frame does not make the next ones come faster to catch up.
-            nextFrame = std::max(nextFrame + period, clock.now());
-            messages.pumpMouseMessages();
-            messages.pumpKeyMessages();
-            messages.pumpPaintMessages();
-            continue;
-        }
-        // Whatever arrives meanwhile is handled at once; the frame comes on time.
-        messages.pumpOrWaitMessage(nextFrame);
-    }
+    // The screen is modal meanwhile, so that it has the input and whoever waits on the program sees it open. The
+    // modal loop comes back here at least once a display frame, and at once after any input.
+    m_screen.runModal(engine::ModalMode::Loop, [&] {
+        if (clock.now() < nextFrame)
+            return true;
+        if (!frame(static_cast<engine::Milliseconds>((clock.now() - start) / platform::kMillisecond)))
+            return false;
+        // A slow frame does not make the next ones come faster to catch up.
+        nextFrame = std::max(nextFrame + period, clock.now());
+        return true;
+    });
+    desktop.setDefaultKeyTarget(formerTarget);
 }
 
 } // namespace screens

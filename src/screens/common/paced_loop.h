@@ -10,9 +10,9 @@ class Widget;
 
 namespace screens {
 
-/// How a screen that animates by itself runs, outside the modal loop: it draws a frame at most once a period, lets
-/// the mouse, the keys and the window's paints through after every frame, and sleeps until the next frame or the
-/// next message instead of spinning. While it runs, the screen gets the keys.
+/// How a screen that animates by itself runs: modally, drawing a frame at most once a period and handling the input
+/// that comes between frames, and sleeping until the next frame or the next message instead of spinning. While it
+/// runs, the screen gets the keys. Hiding the screen also ends the loop.
 ///
 ///     PacedLoop loop(*this, 50);
 ///     loop.run([this](engine::Milliseconds elapsed) {
@@ -28,8 +28,8 @@ public:
     /// `period`: the least time from the start of one frame to the start of the next, at least 1.
     PacedLoop(engine::Widget& screen, engine::Milliseconds period);
 
-    /// Calls `frame` at once and then once a period, with the time since the call of `run`, until it answers false.
-    /// Afterwards the keys go back to whoever had them before.
+    /// Shows the screen and calls `frame` at once and then once a period, with the time since the call of `run`,
+    /// until it answers false. Afterwards the keys go back to whoever had them before.
     void run(const std::function<bool(engine::Milliseconds elapsed)>& frame);
 
     /// The time of the clock that the loop keeps, for screens that note moments between frames.

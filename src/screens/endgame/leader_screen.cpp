@@ -149,15 +149,8 @@ EndGameLeaderScreen::EndGameLeaderScreen(interface::Context& context)
 
 std::string_view EndGameLeaderScreen::backgroundFile(EndScreenType type)
 {
-    switch (type) {
-    case Type::Conquest: return "Art\\VictoryScreen\\conquer_victory.pcx";
-    case Type::Cultural: return "Art\\VictoryScreen\\culture_victory.pcx";
-    case Type::Diplomatic: return "Art\\VictoryScreen\\diplomatic_victory.pcx";
-    case Type::SpaceRace: return "Art\\VictoryScreen\\space_victory.pcx";
-    case Type::Domination: return "Art\\VictoryScreen\\domination_victory.pcx";
-    case Type::TimeLimit: return "Art\\VictoryScreen\\histograph_victory.pcx";
-    default: return "Art\\VictoryScreen\\defeat.pcx";
-    }
+    const auto index = static_cast<std::size_t>(std::min(type, Type::NoVictory));
+    return record_sheets::kVictoryBackgrounds[index];
 }
 
 std::string EndGameLeaderScreen::portraitFile(std::string_view mood, int player) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/history/record_sheets.h"
 #include "engine/widgets/image_widget.h"
 #include "rules/game/game_result.h"
 
@@ -41,7 +42,7 @@ std::vector<int> remarkLines(const rules::GameState& game, EndScreenType type, i
 class EndGameLeaderScreen final : public engine::ImageWidget {
 public:
     static constexpr int kPositions = 8;
-    static constexpr std::string_view kBubbleFile = "Art\\VictoryScreen\\popup_textbubble.pcx";
+    static constexpr std::string_view kBubbleFile = record_sheets::kSpeechBubble;
 
     explicit EndGameLeaderScreen(interface::Context& context);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/history/record_sheets.h"
 #include "engine/graphics/flic_animation.h"
 #include "engine/graphics/sprite.h"
 #include "engine/widgets/image_widget.h"
@@ -21,11 +22,9 @@ int rankStep(float averageScore);
 class RankView final : public engine::ImageWidget {
 public:
     static constexpr int kSteps = 14;
-    static constexpr std::string_view kBackgroundFile = "Art\\RankView\\Ranking_background.pcx";
-    static constexpr std::string_view kBannerFile = "Art\\RankView\\banner.pcx";
-    static constexpr std::array<std::string_view, 4> kAnimationFiles{
-        "Art\\RankView\\warrior_smash.flc", "Art\\RankView\\warrior_scratch.flc", "Art\\RankView\\warrior_victory.flc",
-        "Art\\RankView\\warrior_death.flc"};
+    static constexpr std::string_view kBackgroundFile = record_sheets::kRankBackground;
+    static constexpr std::string_view kBannerFile = record_sheets::kRankBanner;
+    static constexpr auto kAnimationFiles = record_sheets::kWarriorFiles;
     static std::string bulbFile(int step);
 
     enum class Phase { Sweep, Climb, Result, Over };

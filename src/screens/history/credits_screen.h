@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/history/record_sheets.h"
 #include "engine/widgets/image_widget.h"
 #include "screens/common/controls.h"
 
@@ -18,10 +19,10 @@ class CreditsScreen final : public engine::ImageWidget {
 public:
     static constexpr int kMostLines = 512;
     static constexpr std::string_view kTextFile = "Text\\CREDITS.txt";
-    static constexpr std::string_view kBackgroundFile = "Art\\Credits\\credits_BACKGROUND.pcx";
-    static constexpr std::string_view kFirstEmblemFile = "Art\\Credits\\bink64.pcx";
-    static constexpr std::string_view kSecondEmblemFile = "Art\\Credits\\mss64.pcx";
-    static constexpr std::string_view kClosingFile = "Art\\Credits\\OrloBrandt.pcx";
+    static constexpr std::string_view kBackgroundFile = record_sheets::kCreditsBackground;
+    static constexpr std::string_view kFirstEmblemFile = record_sheets::kCreditsFirstEmblem;
+    static constexpr std::string_view kSecondEmblemFile = record_sheets::kCreditsSecondEmblem;
+    static constexpr std::string_view kClosingFile = record_sheets::kCreditsClosing;
 
     enum class Phase { Scrolling, FadingOut, FadingIn, Holding, Closing };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/history/record_sheets.h"
 #include "engine/widgets/image_widget.h"
 #include "screens/common/controls.h"
 
@@ -43,7 +44,7 @@ Demographics computeDemographics(const rules::GameState& game, int viewer);
 /// The demographics, computed when it opens.
 class DemographicsScreen final : public engine::ImageWidget {
 public:
-    static constexpr std::string_view kBackgroundFile = "Art\\advisors\\demographics.pcx";
+    static constexpr std::string_view kBackgroundFile = record_sheets::kDemographics;
 
     explicit DemographicsScreen(interface::Context& context);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/history/record_sheets.h"
 #include "engine/graphics/sprite.h"
 #include "engine/widgets/image_widget.h"
 #include "rules/ports/sound.h"
@@ -25,8 +26,8 @@ class HallOfFame final : public engine::ImageWidget {
 public:
     static constexpr int kPortraits = 16;
     static constexpr int kRows = 10;
-    static constexpr std::string_view kBackgroundFile = "Art\\Advisors\\hall_o_fame_background.pcx";
-    static constexpr std::string_view kHighlightFile = "Art\\Advisors\\leader_highlight.pcx";
+    static constexpr std::string_view kBackgroundFile = record_sheets::kHallOfFame;
+    static constexpr std::string_view kHighlightFile = record_sheets::kLeaderHighlight;
 
     explicit HallOfFame(interface::Context& context);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/history/record_sheets.h"
 #include "engine/popups/list_popup.h"
 #include "engine/widgets/image_widget.h"
 #include "screens/common/controls.h"
@@ -17,7 +18,7 @@ namespace screens {
 /// score and the ranking of the nations it knows.
 class HistographScreen final : public engine::ImageWidget {
 public:
-    static constexpr std::string_view kBackgroundFile = "Art\\histograph-top5_final.pcx";
+    static constexpr std::string_view kBackgroundFile = record_sheets::kHistograph;
 
     explicit HistographScreen(interface::Context& context);
     ~HistographScreen() override;

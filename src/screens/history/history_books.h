@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/history/record_sheets.h"
 #include "engine/graphics/sprite.h"
 
 #include <array>
@@ -23,7 +24,7 @@ public:
     static constexpr int kTitles = 5;
     static constexpr int kPlaces = 8;
     static constexpr std::string_view kTextFile = "Text\\Great Books.txt";
-    static constexpr std::string_view kIconFile = "Art\\interface\\menuPedia.pcx";
+    static constexpr std::string_view kIconFile = record_sheets::kBookIcon;
 
     explicit HistoryBooks(interface::Context& context);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/history/record_sheets.h"
 #include "engine/graphics/sprite.h"
 #include "engine/popups/list_popup.h"
 #include "engine/widgets/image_widget.h"
@@ -24,9 +25,9 @@ class HistographScreen;
 /// collects the events with their years, and the score chart grows with the replayed turn.
 class ReplayWindow final : public engine::ImageWidget {
 public:
-    static constexpr std::string_view kBackgroundFile = "Art\\Replay\\replay_background.pcx";
-    static constexpr std::string_view kButtonsFile = "Art\\Replay\\replay_nav.pcx";
-    static constexpr std::string_view kProgressFile = "Art\\Replay\\replay_progressbar.pcx";
+    static constexpr std::string_view kBackgroundFile = record_sheets::kReplayBackground;
+    static constexpr std::string_view kButtonsFile = record_sheets::kReplayButtons;
+    static constexpr std::string_view kProgressFile = record_sheets::kReplayProgress;
 
     enum class Button { StepBack = 1, Stop, Play, StepForward, Rewind };
 

@@ -67,7 +67,7 @@ TEST_F(PacedLoopTest, InputBetweenFramesIsHandledAndEndsTheLoopAtTheNextFrame)
     driver.pass(10);
     driver.press(Key::Escape);
     EXPECT_TRUE(ticker.closed);
-    driver.pass(1000);
+    driver.pass(1100);
     EXPECT_TRUE(returned);
     EXPECT_EQ(frames.size(), 2U);
 }

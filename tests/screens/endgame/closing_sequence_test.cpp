@@ -1,0 +1,80 @@
+#include "rules/game/victory.h"
+#include "rules/history/high_scores.h"
+#include "rules/player/leader.h"
+#include "screens/endgame/leader_screen.h"
+#include "screens/endgame/rank_view.h"
+#include "screens/history/hall_of_fame.h"
+#include "tests/app/support/program_rig.h"
+
+#include <gmock/gmock.h>
+
+namespace screens {
+namespace {
+
+using engine::Key;
+using rules::GameResult;
+
+struct Ending {
+    GameResult result;
+    bool localWins;
+    std::string_view popup;
+};
+
+class ClosingSequenceTest : public testing::TestWithParam<Ending>, public test::ProgramRig {
+protected:
+    /// Ends the game as the ending says, and walks through every closing screen with Escape.
+    void playEnding(const Ending& ending)
+    {
+        const int winner = ending.localWins ? player().m_iId : (player().m_iId == 1 ? 2 : 1);
+        call([this, ending, winner] { rules::abandonGame(game(), ending.result, winner); });
+        answer(ending.popup);
+        for (const std::string_view screen : {"END_GAME_LEADERS", "REPLAY", "DEMOGRAPHICS", "HISTOGRAPH"}) {
+            driver.waitFor(screen);
+            driver.press(Key::Escape);
+        }
+        driver.waitFor("RANK_VIEW");
+        driver.press(Key::Escape);
+        driver.waitFor("HALL_OF_FAME");
+    }
+
+    std::vector<rules::HighScore> scores() const { return rules::readHighScores(paths); }
+};
+
+TEST_P(ClosingSequenceTest, EveryEndingRunsTheClosingScreensWritesTheScoreAndReturnsToTheTitle)
+{
+    const Ending ending = GetParam();
+    startEarlyGame();
+    const std::string leader = player().leaderName().text;
+    playEnding(ending);
+
+    const std::vector<rules::HighScore> written = scores();
+    ASSERT_EQ(written.size(), 1U);
+    EXPECT_EQ(written[0].name, leader);
+    EXPECT_EQ(written[0].outcome, static_cast<int>(ending.result));
+    EXPECT_EQ(written[0].won, ending.localWins ? 1 : 0);
+    const auto& hall = dynamic_cast<HallOfFame&>(*driver.find("HALL_OF_FAME"));
+    EXPECT_THAT(hallOfFameRows(written, hall.switches()), testing::SizeIs(1));
+    driver.press(Key::Escape);
+    driver.waitFor("TITLE_MENU");
+
+    // A second game starts from nothing and ends with its own line beside the first.
+    chooseFromTitle(interface::TitleChoice::QuickStart);
+    dismissUntilPlayersTurn();
+    EXPECT_EQ(game().game.result, GameResult::Undecided);
+    EXPECT_EQ(game().history.scores.records().size(), 1U);
+    playEnding(ending);
+    EXPECT_EQ(scores().size(), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ClosingSequenceTest,
+                         testing::Values(Ending{GameResult::Domination, true, "END_GAME_WIN"},
+                                         Ending{GameResult::Conquest, true, "END_GAME_WIN"},
+                                         Ending{GameResult::Cultural, true, "END_GAME_WIN"},
+                                         Ending{GameResult::Diplomatic, true, "END_GAME_WIN"},
+                                         Ending{GameResult::SpaceRace, true, "END_GAME_WIN"},
+                                         Ending{GameResult::TimeLimit, true, "END_GAME_WIN2"},
+                                         Ending{GameResult::Conquest, false, "END_GAME_LOSS"},
+                                         Ending{GameResult::NoVictory, false, "END_GAME_LOSS"}));
+
+} // namespace
+} // namespace screens

@@ -1,0 +1,154 @@
+#include "engine/graphics/canvas.h"
+#include "interface/style/colours.h"
+#include "screens/endgame/rank_view.h"
+#include "screens/history/hall_of_fame.h"
+#include "screens/history/replay_playback.h"
+#include "screens/history/score_chart.h"
+#include "tests/driver/engine_rig.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace screens {
+namespace {
+
+using rules::ReplayEventKind;
+using testing::ElementsAre;
+
+rules::ScoreRecord record(int turn, int date, std::vector<rules::ScoreRecord::Standing> standings)
+{
+    return {turn, date, std::move(standings)};
+}
+
+class ScoreChartTest : public testing::Test, public test::EngineRig {
+protected:
+    ScoreChartTest() : EngineRig(kWithoutData) { canvas.create({100, 10}); }
+
+    static constexpr auto kRed = engine::Colour::raw(0x7c00);
+    static constexpr auto kGreen = engine::Colour::raw(0x03e0);
+
+    ScoreChart chart(ChartAxis axis = ChartAxis::Turns)
+    {
+        ScoreChart made{.series = ChartSeries::Score, .axis = axis};
+        made.colourOf = [](int player) { return player == 1 ? kRed : kGreen; };
+        return made;
+    }
+
+    /// How many pixels of the row have the colour.
+    int widthOf(int row, engine::Colour colour) const
+    {
+        int count = 0;
+        for (int x = 0; x < canvas.width(); ++x)
+            count += canvas.getPixel({x, row}) == colour.lowWord();
+        return count;
+    }
+
+    engine::Canvas canvas{engine};
+};
+
+TEST_F(ScoreChartTest, ARowIsSharedInProportionAndEqualSharesWhenAllAreZero)
+{
+    const std::vector records{record(0, -4000, {{1, 0, 30, 0}, {2, 0, 10, 0}})};
+    chart().draw(canvas, records, 0, 0, canvas.bounds());
+    EXPECT_EQ(widthOf(0, kRed), 75);
+    EXPECT_EQ(widthOf(9, kGreen), 25);
+
+    const std::vector zero{record(0, -4000, {{1, 0, 0, 0}, {2, 0, 0, 0}})};
+    chart().draw(canvas, zero, 0, 0, canvas.bounds());
+    EXPECT_EQ(widthOf(5, kRed), 50);
+}
+
+TEST_F(ScoreChartTest, EmptyHistoriesAndRecordsOfOneDateDrawWithoutDividingByZero)
+{
+    canvas.clear(interface::kBlack);
+    chart().draw(canvas, {}, 0, 0, canvas.bounds());
+    EXPECT_EQ(widthOf(0, interface::kBlack), 100);
+
+    // Two records of the same year: the first one's shares, whole.
+    const std::vector sameYear{record(0, 1900, {{1, 0, 10, 0}}), record(1, 1900, {{2, 0, 10, 0}})};
+    chart(ChartAxis::Years).draw(canvas, sameYear, 1900, 1900, canvas.bounds());
+    EXPECT_EQ(widthOf(0, kRed), 100);
+}
+
+TEST_F(ScoreChartTest, TheAxisToggleTakesTheRangeToDatesAndBack)
+{
+    const std::vector records{record(0, -4000, {}), record(1, -3950, {}), record(2, -3900, {})};
+    EXPECT_EQ(ScoreChart::convertRange(records, ChartAxis::Turns, 0, 2), std::pair(-4000, -3900));
+    EXPECT_EQ(ScoreChart::convertRange(records, ChartAxis::Years, -4000, -3900), std::pair(0, 2));
+    EXPECT_EQ(ScoreChart::convertRange({}, ChartAxis::Turns, 0, 5), std::pair(0, 0));
+}
+
+TEST(HallOfFameRowsTest, TopTenByScoreInFileOrderFilteredBySwitchedRaces)
+{
+    std::vector<rules::HighScore> scores;
+    for (int index = 0; index < 12; ++index)
+        scores.push_back({.name = std::to_string(index), .race = index % 3, .score = index < 2 ? 900 : index});
+    std::array<bool, 16> switches{};
+    const auto rows = hallOfFameRows(scores, switches);
+    ASSERT_EQ(rows.size(), 10U);
+    EXPECT_EQ(rows[0].name, "0");
+    EXPECT_EQ(rows[1].name, "1");
+
+    switches.fill(true);
+    EXPECT_EQ(hallOfFameRows(scores, switches), rows);
+
+    switches.fill(false);
+    switches[1] = true; // race 2
+    for (const rules::HighScore& row : hallOfFameRows(scores, switches))
+        EXPECT_EQ(row.race, 2);
+    switches[0] = true; // race 1; race 0 is never among the filtered
+    EXPECT_EQ(hallOfFameRows(scores, switches).size(), 8U);
+}
+
+TEST(RankStepTest, EveryTwoHundredFiftyPointsAreAStepUpToThirteen)
+{
+    EXPECT_EQ(rankStep(0), 0);
+    EXPECT_EQ(rankStep(249.9F), 0);
+    EXPECT_EQ(rankStep(1250), 5);
+    EXPECT_EQ(rankStep(3250), 13);
+    EXPECT_EQ(rankStep(90000), 13);
+}
+
+/// Notes what it is asked to draw.
+struct BoardLog final : ReplayBoard {
+    void mark(core::TilePos pos, bool standing) override { log.push_back(fmt::format("{} {} {}", standing ? "mark" : "grey", pos.x, pos.y)); }
+    void colourTerritory(core::TilePos pos, int owner) override { log.push_back(fmt::format("owner {} {} {}", owner, pos.x, pos.y)); }
+    std::vector<std::string> log;
+};
+
+TEST(ReplayPlaybackTest, BackwardUndoesInReverseOrderAndGivesTilesBackTheirFormerOwner)
+{
+    rules::ReplayLog log;
+    log.addEvent(1, ReplayEventKind::TerritoryChanged, 3, {4, 4});
+    log.addEvent(2, ReplayEventKind::CityFounded, 5, {2, 2}, "Ost");
+    log.addEvent(2, ReplayEventKind::TerritoryChanged, 5, {4, 4});
+    log.addEvent(2, ReplayEventKind::CityFounded, 5, {99, 99}, "Far");
+    ReplayPlayback playback(log, [](core::TilePos pos) { return pos.x < 50; });
+    BoardLog board;
+    std::vector<std::string> told;
+    const auto tell = [&](const rules::ReplayEvent& event, int turn, bool backward) {
+        told.push_back(fmt::format("{} {} {}", event.text, turn, backward));
+    };
+
+    playback.first();
+    playback.next();
+    ASSERT_EQ(playback.next()->turn, 2);
+    playback.applyForward(board, tell);
+    EXPECT_THAT(board.log, ElementsAre("mark 2 2", "owner 5 4 4"));
+    board.log.clear();
+    playback.applyBackward(board, tell);
+    EXPECT_THAT(board.log, ElementsAre("owner 3 4 4", "grey 2 2"));
+    EXPECT_THAT(told, ElementsAre("Ost 2 false", " 2 false", "Far 2 false", "Far 2 true", " 2 true", "Ost 2 true"));
+
+    // With no territory event before it, the tile goes back to nobody.
+    board.log.clear();
+    playback.previous();
+    playback.applyBackward(board, {});
+    EXPECT_THAT(board.log, ElementsAre("owner 0 4 4"));
+    EXPECT_EQ(playback.previous()->turn, 0);
+    EXPECT_EQ(playback.previous(), nullptr);
+    EXPECT_EQ(playback.currentTurnNumber(), 0);
+}
+
+} // namespace
+} // namespace screens

@@ -1,0 +1,432 @@
+// The pictures of the record screens and of the end of a game.
+#include "assets/kit/flic.h"
+#include "assets/kit/palette.h"
+#include "assets/kit/player_colours.h"
+#include "assets/ui/buttons.h"
+#include "assets/ui/panels.h"
+#include "assets/ui/sheet.h"
+#include "screens/history/record_sheets.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <numbers>
+
+namespace {
+
+using namespace ui;
+namespace sheets = screens::record_sheets;
+
+constexpr base::Size kScreen{1024, 768};
+constexpr Box kTitleCartouche{214, 13, 810, 56};
+
+/// The plate behind a screen's title, with an emblem at each end.
+void titlePlate(Drawing& drawing, const Box& box, std::string_view emblem, const Tones& enamel)
+{
+    const Path plate = rounded(box, 8);
+    drawing.shadow(plate, kBlack.faded(0.4F), 2, {0, 2});
+    drawing.fill(plate, kIvory.paint());
+    frame(drawing, box, {.width = 4, .radius = 8});
+    for (const float across : {0.0F, 1.0F}) {
+        const Box badge = Box::around(box.point(across, 0.5F), 48);
+        drawing.shadow(ellipse(badge), kBlack.faded(0.5F), 2, {0, 2});
+        emblemButton(drawing, badge, Look::Normal, emblem, {enamel, kRound});
+    }
+}
+
+/// A row of faint emblems.
+void frieze(Drawing& drawing, Vec2 centre, float pitch, float size, std::initializer_list<std::string_view> emblems,
+            Ink ink)
+{
+    float x = centre.x - pitch * static_cast<float>(emblems.size() - 1) / 2;
+    for (const std::string_view name : emblems) {
+        drawing.fill(Emblem(name, Box::around({x, centre.y}, size)), ink);
+        x += pitch;
+    }
+}
+
+// The score chart: the bands run down a dark well, the dates stand in the margin at its left, and the panel at the
+// right is parchment for black writing.
+void makeHistograph(const kit::Workshop& workshop)
+{
+    writePicture(workshop, sheets::kHistograph, kScreen, [](Drawing& drawing) {
+        slateBackdrop(drawing);
+        parchmentPanel(drawing, {28, 58, 768, 708}, {.width = 5, .radius = 9});
+        cornerScrolls(drawing, Box{28, 58, 768, 708}.inset(10), 40, kSepia.faded(0.6F));
+        well(drawing, {139, 92, 748, 669}, 2);
+        drawing.fill(rectangle({142, 95, 745, 666}), downward({kSlate.dark, kSlate.light.darker(0.3F)}));
+        parchmentPanel(drawing, {790, 58, 996, 708}, {.width = 5, .radius = 9});
+        divider(drawing, {893, 360}, 150, kSepia.faded(0.8F));
+        divider(drawing, {893, 580}, 150, kSepia.faded(0.8F));
+        for (const auto& [box, emblem] : {std::pair{Box{60, 8, 422, 52}, "scroll-unfurled"},
+                                          {Box{794, 8, 952, 52}, "laurels-trophy"}}) {
+            titlePlate(drawing, box, emblem, kBlue);
+        }
+        frieze(drawing, {893, 740}, 44, 26, {"crossed-swords", "laurel-crown", "lyre"}, kGold.middle().faded(0.6F));
+    });
+}
+
+// The hall of fame: sixteen portrait niches around a parchment table.
+Box portraitNiche(int index)
+{
+    base::Point corner;
+    if (index < 6)
+        corner = {16, 14 + 124 * index};
+    else if (index < 12)
+        corner = {894, 14 + 124 * (index - 6)};
+    else
+        corner = {191 + 175 * (index - 12), 634};
+    return Box::at(static_cast<float>(corner.x), static_cast<float>(corner.y), 115, 115);
+}
+
+void makeHallOfFame(const kit::Workshop& workshop)
+{
+    writePicture(workshop, sheets::kHallOfFame, kScreen, [](Drawing& drawing) {
+        slateBackdrop(drawing);
+        for (int index = 0; index < 16; ++index) {
+            const Box niche = portraitNiche(index);
+            frame(drawing, niche.inset(-5), {.width = 4, .radius = 5});
+            well(drawing, niche, 2);
+        }
+        parchmentPanel(drawing, {150, 60, 874, 622}, {.width = 6, .radius = 10});
+        cornerScrolls(drawing, Box{150, 60, 874, 622}.inset(12), 44, kSepia.faded(0.6F));
+        field(drawing, {186, 66, 712, 172});
+        drawing.fill(rounded({170, 196, 856, 224}, 4), kBlue.light.faded(0.14F));
+        for (int row = 0; row < 10; row += 2)
+            drawing.fill(rectangle(Box::at(172, 234 + 36.0F * row, 682, 34)), kSepia.faded(0.08F));
+        titlePlate(drawing, kTitleCartouche.moved({0, 0}).inset(16, 0), "laurels-trophy", kAmber);
+        // The door out of the hall.
+        const Box door{730, 64, 845, 103};
+        drawing.shadow(rounded(door, 6), kBlack.faded(0.4F), 2, {0, 2});
+        button(drawing, door, Look::Normal, {kRed, 6, kGold});
+        drawing.fill(Emblem("exit-door", door.square(0.8F).moved({-30, 0})), kIvory.light);
+        drawing.fill(cross(Box::around(door.point(0.68F, 0.5F), 18)), kIvory.light);
+    });
+}
+
+/// A ring around a portrait, lit from above: gold under the pointer, the nation's shades once chosen.
+void makeLeaderHighlight(const kit::Workshop& workshop)
+{
+    constexpr int kSize = 126;
+    constexpr int kGoldFirst = 64;
+    constexpr int kGoldCount = 32;
+    base::RgbPalette palette{};
+    kit::applyPlayerColour(palette, kit::playerColour(1));
+    for (int step = 0; step < kGoldCount; ++step) {
+        const Ink gold = kGold.dark.toward(kBrightGold.light, static_cast<float>(step) / (kGoldCount - 1));
+        palette[kGoldFirst + step] = {static_cast<std::uint8_t>(gold.rgb >> 16),
+                                      static_cast<std::uint8_t>(gold.rgb >> 8), static_cast<std::uint8_t>(gold.rgb)};
+    }
+    const auto ring = [](int x, int y) -> std::optional<float> {
+        // Distance from a rounded square's outline, and the light that falls on the tube there.
+        const float half = kSize / 2.0F;
+        const float dx = std::max(std::abs(x + 0.5F - half) - (half - 14), 0.0F);
+        const float dy = std::max(std::abs(y + 0.5F - half) - (half - 14), 0.0F);
+        const float away = std::hypot(dx, dy) - 8;
+        if (std::abs(away) > 5)
+            return std::nullopt;
+        const float lift = (half - static_cast<float>(y)) / half;
+        return std::clamp(0.55F + 0.35F * std::cos(away / 5 * std::numbers::pi_v<float> / 2) + 0.25F * lift, 0.0F,
+                          1.3F);
+    };
+    kit::Indices indices({2 * kSize + 3, kSize + 2}, kit::kClearIndex);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (const std::optional<float> light = ring(x, y)) {
+                indices(1 + x, 1 + y) = static_cast<std::uint8_t>(
+                    kGoldFirst + std::clamp(static_cast<int>(*light / 1.3F * (kGoldCount - 1)), 0, kGoldCount - 1));
+                indices(128 + x, 1 + y) = kit::playerShadeIndex(*light);
+            }
+        }
+    }
+    workshop.writePcx(sheets::kLeaderHighlight, kit::withPalette(indices, palette));
+}
+
+// The demographics: the great cities down the left, the figures in rows at the right.
+void makeDemographics(const kit::Workshop& workshop)
+{
+    writePicture(workshop, sheets::kDemographics, kScreen, [](Drawing& drawing) {
+        slateBackdrop(drawing);
+        parchmentPanel(drawing, {20, 20, 500, 748}, {.width = 5, .radius = 10});
+        parchmentPanel(drawing, {520, 20, 1004, 708}, {.width = 5, .radius = 10});
+        for (int slot = 0; slot < 5; ++slot) {
+            const float y0 = 188 + 122.0F * slot;
+            field(drawing, {40, y0 - 96, 480, y0 + 26});
+            drawing.fill(ellipse(Box::around({137, y0 - 12}, 120, 44)), kSepia.faded(0.12F));
+        }
+        drawing.fill(rounded({540, 98, 984, 122}, 4), kRed.light.faded(0.12F));
+        for (int row = 0; row < 13; ++row) {
+            const Box band = Box::at(540, 140 + 42.0F * row, 444, 38);
+            drawing.fill(rounded(band, 4), row % 2 == 0 ? kSepia.faded(0.1F) : kIvory.light.faded(0.4F));
+        }
+        for (const float x : {712.0F, 866.0F})
+            drawing.fill(rectangle({x, 134, x + 1, 690}), kSepia.faded(0.35F));
+        frieze(drawing, {262, 62}, 0, 30, {"village"}, kSepia.faded(0.0F));
+        frieze(drawing, {760, 732}, 46, 26, {"wheat", "anvil", "scales", "open-book", "coins-pile"},
+               kGold.middle().faded(0.7F));
+    });
+}
+
+// The credits: a long parchment for the scrolling lines, and two emblems of our own in place of makers' logos.
+void makeCredits(const kit::Workshop& workshop)
+{
+    writePicture(workshop, sheets::kCreditsBackground, kScreen, [](Drawing& drawing) {
+        slateBackdrop(drawing);
+        parchmentPanel(drawing, {36, 68, 988, 700}, {.width = 6, .radius = 12});
+        cornerScrolls(drawing, Box{36, 68, 988, 700}.inset(12), 56, kSepia.faded(0.6F));
+        frieze(drawing, {512, 36}, 58, 36, {"quill-ink", "musical-notes", "palette", "open-book", "heraldic-sun"},
+               kGold.light.faded(0.8F));
+        frieze(drawing, {512, 734}, 58, 30, {"laurel-crown", "greek-temple", "laurel-crown"},
+               kGold.middle().faded(0.8F));
+    });
+    const auto emblem = [&](std::string_view file, std::string_view name, const Tones& enamel) {
+        writePicture(
+            workshop, file, {200, 64},
+            [&](Drawing& drawing) {
+                const Box medal = Box::around({100, 32}, 58);
+                drawing.shadow(ellipse(medal), kBlack.faded(0.4F), 2, {0, 2});
+                emblemButton(drawing, medal, Look::Normal, name, {enamel, kRound});
+                for (const float side : {-1.0F, 1.0F}) {
+                    drawing.fill(rounded(Box::around({100 + side * 62, 32}, 58, 3), 1.5F), kSepia.faded(0.7F));
+                    drawing.fill(star({100 + side * 94, 32}, 4, 5, 2), kSepia.faded(0.8F));
+                }
+            },
+            kParchment.middle());
+    };
+    emblem(sheets::kCreditsFirstEmblem, "gears", kBlue);
+    emblem(sheets::kCreditsSecondEmblem, "musical-notes", kViolet);
+    writePicture(workshop, sheets::kCreditsClosing, {560, 420}, [](Drawing& drawing) {
+        const Box box = drawing.bounds().inset(6);
+        slatePanel(drawing, box, {.width = 5, .radius = 12});
+        drawing.fill(ellipse(Box::around(box.point(0.5F, 0.45F), 360, 300)),
+                     outward({kGold.light.faded(0.35F), kGold.light.faded(0)}, 0.5F));
+        relief(drawing, Emblem("laurel-crown", Box::around(box.point(0.5F, 0.42F), 230)), kBrightGold);
+        relief(drawing, Emblem("heraldic-sun", Box::around(box.point(0.5F, 0.4F), 96)), kGold);
+        frieze(drawing, box.point(0.5F, 0.86F), 60, 34, {"quill-ink", "musical-notes", "palette", "gears"},
+               kGold.light.faded(0.7F));
+    });
+}
+
+// The replay: the world's thumbnail in a frame, the buttons below it, the chart and the list side by side.
+constexpr std::array<float, 5> kNavWidths{52, 44, 43, 54, 61};
+constexpr std::array<float, 5> kNavColumns{1, 54, 99, 143, 198};
+constexpr std::array kNavEmblems{"previous-button", "pause-button", "play-button", "next-button", "fast-backward-button"};
+
+void makeReplay(const kit::Workshop& workshop)
+{
+    writePicture(workshop, sheets::kReplayBackground, kScreen, [](Drawing& drawing) {
+        slateBackdrop(drawing);
+        parchmentPanel(drawing, {140, 66, 884, 700}, {.width = 6, .radius = 10});
+        cornerScrolls(drawing, Box{140, 66, 884, 700}.inset(12), 40, kSepia.faded(0.6F));
+        titlePlate(drawing, kTitleCartouche.inset(16, 0), "sands-of-time", kTeal);
+        well(drawing, {291, 138, 725, 348}, 2);
+        frame(drawing, Box{295, 142, 721, 344}.inset(-8), {.width = 5, .radius = 4});
+        well(drawing, {297, 362, 721, 375}, 2);
+        field(drawing, {162, 464, 490, 680});
+        field(drawing, {526, 464, 854, 680});
+        frieze(drawing, {512, 734}, 52, 28, {"great-pyramid", "greek-temple", "lighthouse", "coliseum"},
+               kGold.middle().faded(0.7F));
+    });
+    Sheet sheet;
+    for (int row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < kNavWidths.size(); ++column) {
+            const base::Rect cell =
+                base::Rect::at(static_cast<int>(kNavColumns[column]), 1 + 30 * row, static_cast<int>(kNavWidths[column]), 29);
+            sheet.paint(cell, [&](Drawing& drawing) {
+                const Look look = row == 1 ? Look::Hovered : Look::Normal;
+                const Tones enamel = row == 2 ? kGreen : kBlue;
+                const Box face = button(drawing, drawing.bounds().inset(1), look, {enamel, 6, kGold});
+                drawing.fill(Emblem(kNavEmblems[column], face.square(0.86F)), kIvory.light);
+            });
+        }
+    }
+    sheet.write(workshop, sheets::kReplayButtons, kParchment.middle());
+    writePicture(workshop, sheets::kReplayProgress, {420, 9}, [](Drawing& drawing) {
+        drawing.fill(rounded(drawing.bounds(), 3), rightward({kTeal.dark, kTeal.light, kGold.light}));
+        drawing.fill(rounded(drawing.bounds().inset(0, 1).moved({0, -1}), 3), sheen().inks.front().faded(0.2F));
+    });
+}
+
+// The rank view: the ladder of titles at the left, an arena for the warrior at the right. A lamp beside each row
+// lights the row's step.
+constexpr float kRungsTop = 246;
+constexpr float kRung = 19;
+constexpr Box kLadder{40, 136, 316, 700};
+constexpr Box kArena{540, 420, 860, 700};
+
+float rungY(int step)
+{
+    return kRungsTop + (13 - step) * kRung;
+}
+
+void makeRankView(const kit::Workshop& workshop)
+{
+    writePicture(workshop, sheets::kRankBackground, kScreen, [](Drawing& drawing) {
+        slateBackdrop(drawing);
+        parchmentPanel(drawing, kLadder, {.width = 5, .radius = 10});
+        for (const float x : {kLadder.left + 34, kLadder.right - 34})
+            drawing.fill(rectangle({x - 2, rungY(13) - 4, x + 2, rungY(0) + kRung + 4}), kSepia.faded(0.5F));
+        for (int step = 0; step < 14; ++step)
+            drawing.fill(rectangle({kLadder.left + 30, rungY(step) + kRung - 1, kLadder.right - 30, rungY(step) + kRung}),
+                         kSepia.faded(0.25F));
+        titlePlate(drawing, kTitleCartouche.inset(16, 0), "laurel-crown", kAmber);
+        // The arena: a lit floor under a dark sky.
+        slatePanel(drawing, {360, 90, 990, 700}, {.width = 5, .radius = 10});
+        drawing.fill(ellipse(Box::around(kArena.point(0.5F, 0.9F), 420, 90)),
+                     outward({kParchment.dark.faded(0.55F), kParchment.dark.faded(0)}, 0.5F));
+        drawing.fill(ellipse(Box::around({675, 300}, 520, 360)), outward({kGold.light.faded(0.18F), kGold.light.faded(0)}, 0.5F));
+        frieze(drawing, {675, 150}, 70, 44, {"spartan-helmet", "swords-emblem", "laurels-trophy"},
+               kGold.light.faded(0.35F));
+    });
+    writePicture(workshop, sheets::kRankBanner, {294, 72}, [](Drawing& drawing) {
+        for (const auto& [top, tones] : {std::pair{1.0F, kBlue}, {37.0F, kRed}}) {
+            const Box box = Box::at(1, top, 292, 34);
+            const Path cloth = polygon({box.point(0, 0), box.point(1, 0), box.point(0.96F, 0.5F), box.point(1, 1),
+                                        box.point(0, 1), box.point(0.04F, 0.5F)});
+            drawing.fill(cloth, downward({tones.light, tones.dark}));
+            drawing.stroke(cloth, kGold.light.faded(0.9F), 1.5F);
+        }
+    }, kSlate.middle());
+    for (int step = 0; step < 14; ++step) {
+        // Drawn at (100, 0): a glow along the row, and a lamp lit beside it.
+        writePicture(workshop, fmt::format("Art\\RankView\\bulb{:02}.pcx", step + 1), {220, 720}, [step](Drawing& drawing) {
+            const float y = rungY(step);
+            drawing.fill(rounded(Box::at(-40, y - 1, 240, kRung + 2), 6),
+                         rightward({kBrightGold.light.faded(0), kBrightGold.light.faded(0.55F), kBrightGold.light.faded(0)}));
+            const Vec2 lamp{188, y + kRung / 2};
+            drawing.fill(circle(lamp, 9), outward({kWhite, kBrightGold.light, kAmber.light.faded(0)}, 0.5F));
+            drawing.fill(circle(lamp, 4), kWhite);
+        }, kParchment.middle());
+    }
+}
+
+/// One warrior's animation: a figure of emblems that strikes, struggles, triumphs or falls.
+void writeWarrior(const kit::Workshop& workshop, std::string_view file, int frames,
+                  const std::function<void(Drawing&, float)>& pose)
+{
+    constexpr base::Size kFrame{240, 230};
+    std::vector<kit::Image> images;
+    for (int frame = 0; frame < frames; ++frame) {
+        Drawing drawing(kFrame);
+        pose(drawing, static_cast<float>(frame) / static_cast<float>(frames - 1));
+        images.push_back(drawing.image());
+    }
+    const kit::Palette palette(images, {0, 254});
+    kit::Animation animation;
+    animation.groups.resize(1);
+    for (const kit::Image& image : images)
+        animation.groups[0].push_back(palette.remap(image, kit::Dither::None));
+    animation.palette = palette.entries();
+    animation.cycleMilliseconds = 1200;
+    workshop.write(file, kit::encodeFlic(animation));
+}
+
+void warriorFigure(Drawing& drawing, Vec2 at, float scale, float lean, const Tones& armour)
+{
+    const Box helmet = Box::around({at.x + lean * 20, at.y - 70 * scale}, 70 * scale);
+    const Box shield = Box::around({at.x - 40 * scale, at.y}, 80 * scale);
+    drawing.shadow(ellipse(Box::around({at.x, at.y + 95 * scale}, 130 * scale, 18 * scale)), kBlack.faded(0.6F), 4);
+    relief(drawing, Emblem("spartan-helmet", helmet), armour);
+    relief(drawing, Emblem("checked-shield", shield), kBronze);
+    relief(drawing, Emblem("swordman", Box::around({at.x + 10 * scale, at.y + 30 * scale}, 120 * scale)), armour);
+}
+
+void makeWarriors(const kit::Workshop& workshop)
+{
+    writeWarrior(workshop, sheets::kWarriorFiles[0], 24, [](Drawing& drawing, float t) {
+        warriorFigure(drawing, {120, 115}, 1, std::sin(t * std::numbers::pi_v<float> * 4) * 0.5F, kSilver);
+        const float swing = std::sin(t * std::numbers::pi_v<float> * 6);
+        relief(drawing, Emblem("broadsword", Box::around({170 + swing * 20, 70 - swing * 25}, 70)), kSilver);
+    });
+    writeWarrior(workshop, sheets::kWarriorFiles[1], 16, [](Drawing& drawing, float t) {
+        const float shake = std::sin(t * std::numbers::pi_v<float> * 8) * 6;
+        warriorFigure(drawing, {110 + shake, 118}, 0.95F, shake / 6, kBronze);
+        relief(drawing, Emblem("crossed-swords", Box::around({180 - shake, 60}, 62)), kSilver);
+    });
+    writeWarrior(workshop, sheets::kWarriorFiles[2], 16, [](Drawing& drawing, float t) {
+        drawing.fill(circle({120, 70}, 40 + 40 * t), outward({kBrightGold.light.faded(0.7F), kGold.light.faded(0)}, 0.5F));
+        warriorFigure(drawing, {120, 125 - 10 * t}, 1, 0, kGold);
+        relief(drawing, Emblem("laurel-crown", Box::around({120, 30 + 10 * (1 - t)}, 50 + 20 * t)), kBrightGold);
+    });
+    writeWarrior(workshop, sheets::kWarriorFiles[3], 16, [](Drawing& drawing, float t) {
+        warriorFigure(drawing, {120 + 30 * t, 115 + 40 * t}, 1 - 0.35F * t, -t, kGrey);
+        drawing.fill(Emblem("broken-skull", Box::around({120, 60}, 60)), kIvory.light.faded(t));
+    });
+}
+
+// The closing screens of the leaders: a picture for each way a game ends, with a lit place for each portrait.
+struct Ending {
+    std::string_view emblem;
+    Tones sky;
+    bool isDefeat;
+};
+
+constexpr std::array<Ending, 7> kEndings{{{"crossed-swords", kRed, false},
+                                          {"drama-masks", kViolet, false},
+                                          {"peace-dove", kBlue, false},
+                                          {"space-shuttle", kSlate, false},
+                                          {"throne-king", kAmber, false},
+                                          {"sands-of-time", kTeal, false},
+                                          {"broken-skull", kGrey, true}}};
+constexpr std::array<Vec2, 8> kVictoryPlaces{
+    {{409, 67}, {281, 367}, {449, 367}, {614, 367}, {218, 541}, {371, 541}, {528, 541}, {681, 541}}};
+constexpr std::array<Vec2, 8> kDefeatPlaces{
+    {{409, 302}, {450, 57}, {222, 141}, {678, 141}, {128, 355}, {765, 355}, {222, 562}, {678, 562}}};
+constexpr Vec2 kPortrait{120, 144};
+
+void makeEndings(const kit::Workshop& workshop)
+{
+    for (std::size_t index = 0; index < kEndings.size(); ++index) {
+        const Ending& ending = kEndings[index];
+        writePicture(workshop, sheets::kVictoryBackgrounds[index], kScreen, [&ending](Drawing& drawing) {
+            drawing.fill(rectangle(drawing.bounds()),
+                         downward({ending.sky.light.darker(0.2F), ending.sky.dark, kSlate.dark}));
+            drawing.mottle(rectangle(drawing.bounds()), 0.4F);
+            drawing.fill(Emblem(ending.emblem, Box::around({512, 420}, 600)), kWhite.faded(0.07F));
+            for (const Vec2 corner : ending.isDefeat ? kDefeatPlaces : kVictoryPlaces) {
+                const Box place = Box::at(corner.x, corner.y, kPortrait.x, kPortrait.y);
+                drawing.fill(ellipse(Box::around(place.point(0.5F, 0.55F), 230, 230)),
+                             outward({kGold.light.faded(0.3F), kGold.light.faded(0)}, 0.5F));
+                frame(drawing, place.inset(-6), {.width = 5, .radius = 6});
+                drawing.fill(rectangle(place), kSlate.dark.faded(0.6F));
+            }
+            const Box close{972, 15, 1014, 57};
+            drawing.fill(rounded(close.inset(-3), 6), kBlack.faded(0.35F));
+        }, kSlate.dark);
+    }
+    writePicture(workshop, sheets::kSpeechBubble, {300, 132}, [](Drawing& drawing) {
+        const Box body{4, 4, 296, 112};
+        Path bubble = rounded(body, 18);
+        drawing.shadow(bubble, kBlack.faded(0.5F), 3, {0, 3});
+        drawing.fill(bubble, kIvory.paint());
+        const Path tail = polygon({{40, 108}, {80, 108}, {30, 128}});
+        drawing.fill(tail, kIvory.dark);
+        drawing.stroke(rounded(body.inset(1), 17), kSepia, 2);
+    }, kSlate.middle());
+    Sheet book;
+    book.paint(base::Rect::at(1, 1, 48, 38), [](Drawing& drawing) {
+        relief(drawing, Emblem("scroll-unfurled", drawing.bounds().square(0.95F)), kIvory);
+    });
+    book.paint(base::Rect::at(51, 1, 50, 38), [](Drawing& drawing) {
+        drawing.shadow(Emblem("open-book", drawing.bounds().square(0.95F)), kBlack.faded(0.5F), 1.5F, {0, 1});
+        relief(drawing, Emblem("open-book", drawing.bounds().square(0.95F)), kGold);
+    });
+    book.write(workshop, sheets::kBookIcon, kParchment.middle());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return kit::runFamily(argc, argv, "Makes the record screens and the closing screens of a game.",
+                          {
+                              {"histograph", makeHistograph},
+                              {"hall of fame", makeHallOfFame},
+                              {"leader highlight", makeLeaderHighlight},
+                              {"demographics", makeDemographics},
+                              {"credits", makeCredits},
+                              {"replay", makeReplay},
+                              {"rank view", makeRankView},
+                              {"warriors", makeWarriors},
+                              {"endings", makeEndings},
+                          });
+}
