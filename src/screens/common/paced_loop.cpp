@@ -1,6 +1,7 @@
 #include "screens/common/paced_loop.h"
 
 #include "engine/engine.h"
+#include "engine/messages/message_pump.h"
 #include "engine/widgets/desktop.h"
 #include "engine/widgets/widget.h"
 
@@ -26,11 +27,15 @@ void PacedLoop::run(const std::function<bool(engine::Milliseconds elapsed)>& fra
     const platform::Microseconds start = clock.now();
     const platform::Microseconds period = m_period * platform::kMillisecond;
     platform::Microseconds nextFrame = start;
+    const engine::MessagePump& messages = m_screen.engine().messages();
+    unsigned inputSeen = messages.inputCount();
     // The screen is modal meanwhile, so that it has the input and whoever waits on the program sees it open. The
     // modal loop comes back here at least once a display frame, and at once after any input.
     m_screen.runModal(engine::ModalMode::Loop, [&] {
-        if (clock.now() < nextFrame)
+        // Input is answered at once, so that a key that ends the screen does not wait for the frame.
+        if (clock.now() < nextFrame && messages.inputCount() == inputSeen)
             return true;
+        inputSeen = messages.inputCount();
         if (!frame(static_cast<engine::Milliseconds>((clock.now() - start) / platform::kMillisecond)))
             return false;
         // A slow frame does not make the next ones come faster to catch up.

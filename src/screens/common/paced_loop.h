@@ -28,8 +28,8 @@ public:
     /// `period`: the least time from the start of one frame to the start of the next, at least 1.
     PacedLoop(engine::Widget& screen, engine::Milliseconds period);
 
-    /// Shows the screen and calls `frame` at once and then once a period, with the time since the call of `run`,
-    /// until it answers false. Afterwards the keys go back to whoever had them before.
+    /// Shows the screen and calls `frame` at once, then once a period and after any input, with the time since the
+    /// call of `run`, until it answers false. Afterwards the keys go back to whoever had them before.
     void run(const std::function<bool(engine::Milliseconds elapsed)>& frame);
 
     /// The time of the clock that the loop keeps, for screens that note moments between frames.

@@ -61,13 +61,12 @@ TEST_F(PacedLoopTest, DrawsOnceAPeriodAndSleepsBetweenFrames)
     EXPECT_FALSE(returned);
 }
 
-TEST_F(PacedLoopTest, InputBetweenFramesIsHandledAndEndsTheLoopAtTheNextFrame)
+TEST_F(PacedLoopTest, InputIsHandledAtOnceAndMayEndTheLoop)
 {
     runUntilClosed(1000);
     driver.pass(10);
     driver.press(Key::Escape);
     EXPECT_TRUE(ticker.closed);
-    driver.pass(1100);
     EXPECT_TRUE(returned);
     EXPECT_EQ(frames.size(), 2U);
 }

@@ -1,0 +1,127 @@
+#include "interface/ports/screens.h"
+#include "rules/game/victory.h"
+#include "rules/player/leader.h"
+#include "screens/history/replay_window.h"
+#include "tour/tour.h"
+
+namespace tour {
+namespace {
+
+using engine::Key;
+using rules::GameResult;
+
+constexpr std::string_view kSomeHighScores = "Ilsa_Marrow 3 2140 2 2 1\n"
+                                             "Tomas_Vell 5 880 1 6 0\n"
+                                             "Ilsa_Marrow 3 1490 3 1 0\n"
+                                             "Quen_of_the_Reeds 8 3010 4 4 1\n";
+
+TEST_F(Tour, HallOfFameAndCredits)
+{
+    userFolder.write("HighScores.tq3", kSomeHighScores);
+    startAtTitle();
+    chooseFromTitle(interface::TitleChoice::HallOfFame);
+    driver.waitFor("HALL_OF_FAME");
+    shoot("hall_of_fame");
+    driver.click({16 + 57, 14 + 124 * 2 + 57});
+    driver.moveTo({894 + 57, 14 + 57});
+    shoot("hall_of_fame_filtered");
+    driver.press(Key::Escape);
+
+    driver.waitFor("TITLE_MENU");
+    chooseFromTitle(interface::TitleChoice::Credits);
+    driver.waitFor("CREDITS");
+    driver.pass(6000);
+    shootAtOnce("credits");
+    driver.pass(40000);
+    shootAtOnce("credits_ending");
+    driver.press(Key::Escape);
+    driver.waitFor("TITLE_MENU");
+}
+
+TEST_F(Tour, ScoreChartDemographicsAndAHistoryBook)
+{
+    startLateGame();
+    driver.press(Key::F8);
+    driver.waitFor("HISTOGRAPH");
+    shoot("histograph");
+    driver.press(Key::M);
+    driver.press(Key::S);
+    shoot("histograph_power_by_year");
+    driver.press(Key::Escape);
+    driver.press(Key::F11);
+    driver.waitFor("DEMOGRAPHICS");
+    shoot("demographics");
+    driver.press(Key::Escape);
+    call([&] { context().screens().records->showHistoryBook(); });
+    driver.waitFor("GREAT_HISTORY_BOOK");
+    shoot("history_book");
+}
+
+class ClosingTour : public Tour {
+protected:
+    void endGame(GameResult result, bool localWins, std::string_view popup)
+    {
+        startLateGame();
+        const int winner = localWins ? player().m_iId : (player().m_iId == 1 ? 2 : 1);
+        call([this, result, winner] { rules::abandonGame(game(), result, winner); });
+        answer(popup);
+        driver.waitFor("END_GAME_LEADERS");
+        driver.pass(2500);
+    }
+};
+
+TEST_F(ClosingTour, AVictoryAndItsClosingScreens)
+{
+    endGame(GameResult::Cultural, true, "END_GAME_WIN");
+    shootAtOnce("end_leaders_cultural");
+    driver.press(Key::Escape);
+
+    driver.waitFor("REPLAY");
+    shoot("replay_start");
+    driver.click(screens::ReplayWindow::buttonArea(screens::ReplayWindow::Button::Play).centre());
+    driver.pass(9000);
+    shootAtOnce("replay_playing");
+    driver.press(Key::Escape);
+
+    driver.waitFor("DEMOGRAPHICS");
+    driver.press(Key::Escape);
+    driver.waitFor("HISTOGRAPH");
+    shoot("histograph_at_the_end");
+    driver.press(Key::Escape);
+
+    driver.waitFor("RANK_VIEW");
+    driver.pass(1000);
+    shootAtOnce("rank_sweep");
+    driver.pass(2300);
+    driver.pass(900);
+    shootAtOnce("rank_climb");
+    driver.pass(3000);
+    shootAtOnce("rank_result");
+    driver.press(Key::Enter);
+    driver.waitFor("HALL_OF_FAME");
+    shoot("hall_of_fame_after_a_game");
+    driver.press(Key::Escape);
+}
+
+TEST_F(ClosingTour, EveryOtherEnding)
+{
+    struct Ending {
+        GameResult result;
+        bool localWins;
+        std::string_view popup;
+        std::string_view picture;
+    };
+    for (const Ending& ending : {Ending{GameResult::Conquest, true, "END_GAME_WIN", "end_leaders_conquest"},
+                                 {GameResult::Diplomatic, true, "END_GAME_WIN", "end_leaders_diplomatic"},
+                                 {GameResult::SpaceRace, true, "END_GAME_WIN", "end_leaders_space"},
+                                 {GameResult::Domination, true, "END_GAME_WIN", "end_leaders_domination"},
+                                 {GameResult::TimeLimit, true, "END_GAME_WIN2", "end_leaders_time"},
+                                 {GameResult::Conquest, false, "END_GAME_LOSS", "end_leaders_defeat"},
+                                 {GameResult::NoVictory, false, "END_GAME_LOSS", "end_leaders_retired"}}) {
+        endGame(ending.result, ending.localWins, ending.popup);
+        shootAtOnce(ending.picture);
+    }
+}
+
+} // namespace
+} // namespace tour
