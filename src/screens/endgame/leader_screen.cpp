@@ -276,8 +276,8 @@ void EndGameLeaderScreen::drawBubble(int now)
         const float t = static_cast<float>(now - m_bubbleStart - kBubbleShown) / kBubbleFade;
         opacity = 1 - t;
         withText = t < 0.5F;
-        ink = engine::Colour::raw(zdraw::pack555(static_cast<int>(233 * t), static_cast<int>(224 * t),
-                                                     static_cast<int>(198 * t)));
+        ink = engine::Colour::raw(
+            zdraw::pack555(static_cast<int>(233 * t), static_cast<int>(224 * t), static_cast<int>(198 * t)));
     }
     const engine::Sprite& bubble = m_context.art().picture(kBubbleFile);
     const std::array<Point, kPositions>& places = isDefeat(m_type) ? kDefeatPlaces : kVictoryPlaces;
@@ -291,8 +291,7 @@ void EndGameLeaderScreen::drawBubble(int now)
         return;
     canvas().setFonts(m_context.fonts().getFont(14));
     canvas().setTextColours(ink);
-    canvas().drawParagraph(m_bubbleText, at + Point{kBubbleMargin, kBubbleMargin},
-                           bubble.width() - 2 * kBubbleMargin);
+    canvas().drawParagraph(m_bubbleText, at + Point{kBubbleMargin, kBubbleMargin}, bubble.width() - 2 * kBubbleMargin);
 }
 
 void EndGameLeaderScreen::draw()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screens/history/record_sheets.h"
 #include "engine/widgets/image_widget.h"
 #include "rules/game/game_result.h"
+#include "screens/history/record_sheets.h"
 
 #include <array>
 #include <string>

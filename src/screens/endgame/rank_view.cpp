@@ -192,8 +192,7 @@ void RankView::drawClimb(int t)
             m_context.art().picture(bulbFile(lit)).draw(canvas(), kBulbs);
             lightStep(lit);
             const int target = m_introBottom + (kSteps + 1 - m_step) * lineHeight;
-            const int y =
-                static_cast<int>(std::floor(kBannerBottom - lineHeight + e * (target - kBannerBottom))) - 1;
+            const int y = static_cast<int>(std::floor(kBannerBottom - lineHeight + e * (target - kBannerBottom))) - 1;
             drawBanner(true, y);
             if (y == m_introBottom + (kSteps - m_step) * lineHeight - 1)
                 drawRow(m_step, false);
@@ -256,7 +255,8 @@ void RankView::draw()
     art.picture(kBackgroundFile).drawSolid(canvas(), {});
     canvas().setTextColours(interface::kBlack);
     canvas().withFont(m_context.fonts().getFont(24))->drawTextCentredAt(m_context.label(Label::RankTitle), kTitle);
-    m_introBottom = canvas().withFont(m_context.fonts().getFont(16))
+    m_introBottom = canvas()
+                        .withFont(m_context.fonts().getFont(16))
                         ->drawWrappedTextCentredInWidth(m_context.label(Label::RankIntro), kIntro, kBandWidth);
     switch (m_phase) {
     case Phase::Sweep: drawSweep(t); break;

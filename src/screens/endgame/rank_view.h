@@ -1,9 +1,9 @@
 #pragma once
 
-#include "screens/history/record_sheets.h"
 #include "engine/graphics/flic_animation.h"
 #include "engine/graphics/sprite.h"
 #include "engine/widgets/image_widget.h"
+#include "screens/history/record_sheets.h"
 
 #include <array>
 

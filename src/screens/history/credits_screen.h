@@ -1,8 +1,8 @@
 #pragma once
 
-#include "screens/history/record_sheets.h"
 #include "engine/widgets/image_widget.h"
 #include "screens/common/controls.h"
+#include "screens/history/record_sheets.h"
 
 #include <string>
 #include <vector>

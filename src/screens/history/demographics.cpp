@@ -1,7 +1,7 @@
 #include "screens/history/demographics.h"
 
-#include "core/map/player_set.h"
 #include "core/io/text_helpers.h"
+#include "core/map/player_set.h"
 #include "engine/engine.h"
 #include "engine/graphics/gl_overlay.h"
 #include "interface/context.h"
@@ -59,8 +59,8 @@ std::array<PerSlot, Demographics::kRows> rowValues(const rules::GameState& game)
         const rules::Leader& player = city.owner();
         gathered.sizes[owner] += size;
         gathered.cityCount[owner] += 1;
-        mood[owner] += size + city.countCitizensWithMood(rules::Mood::Happy) -
-                       city.countCitizensWithMood(rules::Mood::Unhappy);
+        mood[owner] +=
+            size + city.countCitizensWithMood(rules::Mood::Happy) - city.countCitizensWithMood(rules::Mood::Unhappy);
         const int stored = city.m_iFoodBox * 10000 / std::max(1, player.costFactor(false));
         food[owner] += size * (size + 1) * 0.5F * 10000 + static_cast<float>(stored);
         shields[owner] += static_cast<float>(city.m_iShieldsPerTurn);
@@ -77,9 +77,9 @@ std::array<PerSlot, Demographics::kRows> rowValues(const rules::GameState& game)
                 continue;
             if (building.has(core::CharacterFlag::Scientific))
                 literacy[owner] += building.isWonder() ? size : building.isSmallWonder() ? size * 0.5F : size / 3;
-            for (const core::ImprovementFlag flag : {core::ImprovementFlag::DoublesGrowthRate,
-                                                     core::ImprovementFlag::AllowsSizeLevel2,
-                                                     core::ImprovementFlag::AllowsSizeLevel3}) {
+            for (const core::ImprovementFlag flag :
+                 {core::ImprovementFlag::DoublesGrowthRate, core::ImprovementFlag::AllowsSizeLevel2,
+                  core::ImprovementFlag::AllowsSizeLevel3}) {
                 if (building.has(flag))
                     growth[owner] += size / 3;
             }
@@ -124,8 +124,7 @@ std::array<PerSlot, Demographics::kRows> rowValues(const rules::GameState& game)
         rows[7][slot] = polluted[slot];
         rows[8][slot] = 20 + 80 * share(growth[slot], sizes);
         rows[9][slot] = share(harvest[slot], gathered.cityCount[slot]);
-        rows[10][slot] =
-            alive ? static_cast<float>(player.m_iMilitaryUnits) * 10 / (sizes > 0 ? sizes : 1.0F) : 0;
+        rows[10][slot] = alive ? static_cast<float>(player.m_iMilitaryUnits) * 10 / (sizes > 0 ? sizes : 1.0F) : 0;
         rows[11][slot] = share(goodsWeight[slot], sizes);
         rows[12][slot] = output[slot];
     }
@@ -263,7 +262,8 @@ void DemographicsScreen::drawTopCity(int slot, int cityId)
                                       : city->m_iFoodSurplus < 0 ? engine::Colour::raw(0x7c00)
                                                                  : engine::Colour::raw(0x7fe0);
     canvas().setTextColours(sizeColour);
-    canvas().withFont(m_context.fonts().getFont(16))
+    canvas()
+        .withFont(m_context.fonts().getFont(16))
         ->drawTextInRect(std::to_string(city->m_iSize), {109 - half, y0, 133 - half, y0 + 21});
     if (withIcons) {
         canvas().fillRectTranslucent({141 + half, y0, 165 + half, y0 + 21}, second, 25);

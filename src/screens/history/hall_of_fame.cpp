@@ -1,6 +1,7 @@
 #include "screens/history/hall_of_fame.h"
 
 #include "core/io/text_helpers.h"
+#include "core/mapdraw/player_palettes.h"
 #include "engine/engine.h"
 #include "engine/graphics/gl_overlay.h"
 #include "interface/context.h"
@@ -8,7 +9,6 @@
 #include "interface/style/fonts.h"
 #include "interface/style/interface_art.h"
 #include "interface/style/labels.h"
-#include "core/mapdraw/player_palettes.h"
 #include "rules/game/game_state.h"
 #include "screens/common/controls.h"
 #include "screens/common/drawing.h"
@@ -222,8 +222,8 @@ void HallOfFame::drawTable()
         if (known && bands) {
             overlay.setAlpha(kBandAlpha);
             overlay.setLineWidth(kBandWidth);
-            overlay.setColour(m_context.art().playerColours.entry(rules.races[entry.race].defaultColour,
-                                                                  core::kPrimaryColourEntry));
+            overlay.setColour(
+                m_context.art().playerColours.entry(rules.races[entry.race].defaultColour, core::kPrimaryColourEntry));
             for (int line = 0; line < 4; ++line)
                 overlay.drawLine({kBandLeft, y + kBandWidth * line}, {kBandRight, y + kBandWidth * line});
         }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "screens/history/record_sheets.h"
 #include "engine/graphics/sprite.h"
 #include "engine/widgets/image_widget.h"
-#include "rules/ports/sound.h"
 #include "engine/widgets/push_button.h"
 #include "rules/history/high_scores.h"
+#include "rules/ports/sound.h"
 #include "screens/common/label_section.h"
+#include "screens/history/record_sheets.h"
 
 #include <array>
 
@@ -19,7 +19,8 @@ namespace screens {
 /// The ten best games of the high-score file, listed in the order in which they belong in the hall: by score, highest
 /// first, and in the order of the file among equals. With some switches on, only the games of those races count;
 /// with none or all on, every game does. Switch i stands for race i + 1.
-std::vector<rules::HighScore> hallOfFameRows(std::vector<rules::HighScore> scores, const std::array<bool, 16>& switches);
+std::vector<rules::HighScore> hallOfFameRows(std::vector<rules::HighScore> scores,
+                                             const std::array<bool, 16>& switches);
 
 /// The best finished games, with sixteen nations' portraits around the table that filter it.
 class HallOfFame final : public engine::ImageWidget {

@@ -55,7 +55,8 @@ constexpr int kRankingNumberWidth = 30;
 
 bool isClosingFunctionKey(engine::KeyCode key)
 {
-    return key == key.key && ((key.key >= Key::F1 && key.key <= Key::F7) || (key.key >= Key::F9 && key.key <= Key::F11));
+    return key == key.key &&
+           ((key.key >= Key::F1 && key.key <= Key::F7) || (key.key >= Key::F9 && key.key <= Key::F11));
 }
 
 /// "Name:", shortened with "...:" to the width.
@@ -131,8 +132,7 @@ ScoreChart HistographScreen::chart(bool plain) const
     return chart;
 }
 
-void HistographScreen::drawPlainChart(engine::Canvas& canvas, int lastTurn, const Rect& area,
-                                      ChartSeries series) const
+void HistographScreen::drawPlainChart(engine::Canvas& canvas, int lastTurn, const Rect& area, ChartSeries series) const
 {
     ScoreChart plain = chart(/*plain=*/true);
     plain.series = series;
@@ -146,8 +146,7 @@ void HistographScreen::show()
     m_rawToggle = false;
     m_axis = ChartAxis::Turns;
     m_series = ChartSeries::Score;
-    if (setupInRect(engine().screen().bounds()) !=
-        engine::Status::Ok)
+    if (setupInRect(engine().screen().bounds()) != engine::Status::Ok)
         return;
     m_showAll = m_context.game().game.result != rules::GameResult::Undecided;
     m_context.playSound(rules::Sound::PageTurn);
@@ -256,8 +255,7 @@ void HistographScreen::draw()
     canvas().withFont(title)->drawTextCentredAt(m_context.label(Label::HistographTitle), at + kLeftTitle);
     canvas().withFont(title)->drawTextCentredAt(m_context.label(Label::StandingTitle), at + kRightTitle);
 
-    chart(/*plain=*/false).draw(canvas(), m_context.game().history.scores.records(), m_first, m_last,
-                                kChart.moved(at));
+    chart(/*plain=*/false).draw(canvas(), m_context.game().history.scores.records(), m_first, m_last, kChart.moved(at));
     drawLegend(at);
     useFont(m_context, canvas(), 12, interface::kBlack);
     drawPanel(at);
@@ -280,7 +278,9 @@ void HistographScreen::drawLegend(Point at)
         sum += width;
     }
     const int count = static_cast<int>(entries.size());
-    const int spacing = count <= 1 ? 0 : sum < kLegendWidth ? (kLegendWidth - sum) / (count - 1) : kLegendCrowdedSpacing;
+    const int spacing = count <= 1           ? 0
+                        : sum < kLegendWidth ? (kLegendWidth - sum) / (count - 1)
+                                             : kLegendCrowdedSpacing;
     const int boxHeight = font.lineHeight() + kLegendPadding;
     const engine::Canvas::FontScope scope(canvas(), font);
     Point place{kLegendLeft, kLegendBottomRow};
@@ -288,7 +288,8 @@ void HistographScreen::drawLegend(Point at)
         if (place.x + width > kLegendRight)
             place = {kLegendLeft, place.y - boxHeight};
         const rules::Leader& leader = game.leader(player);
-        canvas().fillRect(Rect::at(at + place, {width, boxHeight}), m_context.art().playerColours.primaryColour(leader));
+        canvas().fillRect(Rect::at(at + place, {width, boxHeight}),
+                          m_context.art().playerColours.primaryColour(leader));
         canvas().setTextColours(m_context.art().playerColours.lineColour(leader));
         canvas().drawText(leader.nationNoun().text, at + place + Point{3, 3});
         place.x += width + spacing;
@@ -310,8 +311,9 @@ void HistographScreen::drawPanel(Point at)
         return canvas().withFont(m_context.fonts().getFont(size))->drawParagraph(text, {x, y}, width);
     };
     const auto centred = [&](int size, std::string_view text, int y) {
-        return canvas().withFont(m_context.fonts().getFont(size))->drawWrappedTextCentredInWidth(text, {x0, y},
-                                                                                                     kPanelWidth);
+        return canvas()
+            .withFont(m_context.fonts().getFont(size))
+            ->drawWrappedTextCentredInWidth(text, {x0, y}, kPanelWidth);
     };
 
     int y = paragraph(18, m_context.label(raw ? Label::CurrentScoreHeading : Label::AverageScoreHeading), x0,
@@ -343,8 +345,9 @@ void HistographScreen::drawRanking(Point at, bool raw)
     const rules::GameState& game = m_context.game();
     const core::PlayerSet everAlive = game.history.scores.everAliveMask();
     int y = at.y + kRankingTop;
-    y = canvas().withFont(m_context.fonts().getFont(18))
-             ->drawParagraph(m_context.label(Label::RankingTitle), {at.x + kPanelLeft, y}, kPanelWidth);
+    y = canvas()
+            .withFont(m_context.fonts().getFont(18))
+            ->drawParagraph(m_context.label(Label::RankingTitle), {at.x + kPanelLeft, y}, kPanelWidth);
     std::vector<std::pair<double, int>> entries;
     for (int player = 1; player < core::kPlayerSlots; ++player) {
         if (everAlive.has(player) && isShown(player)) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "screens/history/record_sheets.h"
 #include "engine/popups/list_popup.h"
 #include "engine/widgets/image_widget.h"
 #include "screens/common/controls.h"
+#include "screens/history/record_sheets.h"
 #include "screens/history/score_chart.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/history/record_sheets.h"
 #include "engine/graphics/sprite.h"
+#include "screens/history/record_sheets.h"
 
 #include <array>
 #include <string>

@@ -31,11 +31,13 @@ inline constexpr std::array<std::string_view, 4> kWarriorFiles{
     "Art\\RankView\\warrior_smash.flc", "Art\\RankView\\warrior_scratch.flc", "Art\\RankView\\warrior_victory.flc",
     "Art\\RankView\\warrior_death.flc"};
 
-inline constexpr std::array<std::string_view, 7> kVictoryBackgrounds{
-    "Art\\VictoryScreen\\conquer_victory.pcx",   "Art\\VictoryScreen\\culture_victory.pcx",
-    "Art\\VictoryScreen\\diplomatic_victory.pcx", "Art\\VictoryScreen\\space_victory.pcx",
-    "Art\\VictoryScreen\\domination_victory.pcx", "Art\\VictoryScreen\\histograph_victory.pcx",
-    "Art\\VictoryScreen\\defeat.pcx"};
+inline constexpr std::array<std::string_view, 7> kVictoryBackgrounds{"Art\\VictoryScreen\\conquer_victory.pcx",
+                                                                     "Art\\VictoryScreen\\culture_victory.pcx",
+                                                                     "Art\\VictoryScreen\\diplomatic_victory.pcx",
+                                                                     "Art\\VictoryScreen\\space_victory.pcx",
+                                                                     "Art\\VictoryScreen\\domination_victory.pcx",
+                                                                     "Art\\VictoryScreen\\histograph_victory.pcx",
+                                                                     "Art\\VictoryScreen\\defeat.pcx"};
 inline constexpr std::string_view kSpeechBubble = "Art\\VictoryScreen\\popup_textbubble.pcx";
 
 /// The book of the history books' popup lies at (51, 1), 50 by 38.

@@ -1,7 +1,7 @@
 #include "screens/history/replay_window.h"
 
-#include "core/io/text_helpers.h"
 #include "core/io/calendar.h"
+#include "core/io/text_helpers.h"
 #include "engine/engine.h"
 #include "engine/graphics/gl_overlay.h"
 #include "engine/messages/message_pump.h"
@@ -169,9 +169,8 @@ void ReplayWindow::layout()
     m_thumbnail = std::make_unique<interface::MiniMapLayer>(m_context);
     m_thumbnail->build(kThumbnailSize, /*withTerritory=*/false);
     m_board = std::make_unique<Board>(m_context, *m_thumbnail);
-    m_playback = std::make_unique<ReplayPlayback>(game.history.replay, [&game](core::TilePos pos) {
-        return game.world.isTile(pos);
-    });
+    m_playback = std::make_unique<ReplayPlayback>(game.history.replay,
+                                                  [&game](core::TilePos pos) { return game.world.isTile(pos); });
     m_playing = m_closeRequested = m_popupShowing = false;
     m_hover = -1;
     m_lastStepTime = 0;
@@ -448,8 +447,8 @@ void ReplayWindow::drawEventList()
     const int rows = kEventList.height() / kEventRow;
     const int first = std::max(0, static_cast<int>(m_lines.size()) - rows);
     for (int index = first; index < std::ssize(m_lines); ++index) {
-        const Rect row = Rect::at(kEventList.left, kEventList.top + (index - first) * kEventRow, kEventList.width(),
-                                  kEventRow);
+        const Rect row =
+            Rect::at(kEventList.left, kEventList.top + (index - first) * kEventRow, kEventList.width(), kEventRow);
         if (index + 1 == std::ssize(m_lines))
             canvas().fillRect(row, kSelectedLine);
         canvas().setTextColours(interface::kBlack);
@@ -480,7 +479,8 @@ void ReplayWindow::draw()
     drawSpacedTitle(m_context, canvas(), m_context.label(Label::ReplayTitle));
     canvas().setTextColours(interface::kBlack);
     const int year = core::yearOfTurn(m_current->turn, m_context.game().startYear);
-    canvas().withFont(m_context.fonts().getFont(18))
+    canvas()
+        .withFont(m_context.fonts().getFont(18))
         ->drawText(m_context.label(Label::ReplayYear) + " " + rules::yearText(m_context.host(), year), kYear);
     const engine::Canvas::FontScope font(canvas(), m_context.fonts().getFont(12));
     canvas().drawText(m_context.label(Label::ChartCaption), kSelectorCaption);
@@ -496,7 +496,8 @@ void ReplayWindow::draw()
     m_chart.drawPlainChart(canvas(), std::max(0, m_current->turn), kChart, m_series);
     drawEventList();
     drawProgress();
-    m_thumbnail->draw(canvas(), kThumbnail, {interface::MiniMapOption::NoViewFrame, interface::MiniMapOption::WholeWorld});
+    m_thumbnail->draw(canvas(), kThumbnail,
+                      {interface::MiniMapOption::NoViewFrame, interface::MiniMapOption::WholeWorld});
 }
 
 } // namespace screens

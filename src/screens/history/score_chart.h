@@ -38,8 +38,8 @@ struct ScoreChart {
 
     /// The range in the other unit that covers the same records: turns become the dates of the records reached,
     /// and dates the turns.
-    static std::pair<int, int> convertRange(const std::vector<rules::ScoreRecord>& records, ChartAxis from,
-                                            int first, int last);
+    static std::pair<int, int> convertRange(const std::vector<rules::ScoreRecord>& records, ChartAxis from, int first,
+                                            int last);
 
     static int valueOf(const rules::ScoreRecord::Standing& standing, ChartSeries series);
 

@@ -15,15 +15,16 @@ using testing::Field;
 
 TEST(HighScoreLineTest, BlanksTravelAsUnderscoresAndComeBack)
 {
-    const HighScore entry{.name = "Anna of the Hills", .race = 3, .score = 1250, .difficulty = 2, .outcome = 6, .won = 0};
+    const HighScore entry{
+        .name = "Anna of the Hills", .race = 3, .score = 1250, .difficulty = 2, .outcome = 6, .won = 0};
     EXPECT_EQ(highScoreLine(entry), "Anna_of_the_Hills 3 1250 2 6 0\n");
     EXPECT_EQ(parseHighScoreLine("Anna_of_the_Hills 3 1250 2 6 0"), entry);
 }
 
 TEST(HighScoreLineTest, ALineWithoutANameAndFiveWholeNumbersIsDamaged)
 {
-    for (const std::string_view line : {"", "Anna 3 1250 2 6", "Anna 3 12x0 2 6 0", "Anna 3 1250 2 6 0 7",
-                                        "Anna 3 99999999999 2 6 0", "   "}) {
+    for (const std::string_view line :
+         {"", "Anna 3 1250 2 6", "Anna 3 12x0 2 6 0", "Anna 3 1250 2 6 0 7", "Anna 3 99999999999 2 6 0", "   "}) {
         EXPECT_FALSE(parseHighScoreLine(line)) << line;
     }
     EXPECT_TRUE(parseHighScoreLine("Anna 3 1250 2 6 0\r"));

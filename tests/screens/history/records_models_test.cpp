@@ -111,8 +111,14 @@ TEST(RankStepTest, EveryTwoHundredFiftyPointsAreAStepUpToThirteen)
 
 /// Notes what it is asked to draw.
 struct BoardLog final : ReplayBoard {
-    void mark(core::TilePos pos, bool standing) override { log.push_back(fmt::format("{} {} {}", standing ? "mark" : "grey", pos.x, pos.y)); }
-    void colourTerritory(core::TilePos pos, int owner) override { log.push_back(fmt::format("owner {} {} {}", owner, pos.x, pos.y)); }
+    void mark(core::TilePos pos, bool standing) override
+    {
+        log.push_back(fmt::format("{} {} {}", standing ? "mark" : "grey", pos.x, pos.y));
+    }
+    void colourTerritory(core::TilePos pos, int owner) override
+    {
+        log.push_back(fmt::format("owner {} {} {}", owner, pos.x, pos.y));
+    }
     std::vector<std::string> log;
 };
 

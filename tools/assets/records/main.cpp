@@ -57,8 +57,8 @@ void makeHistograph(const kit::Workshop& workshop)
         parchmentPanel(drawing, {790, 58, 996, 708}, {.width = 5, .radius = 9});
         divider(drawing, {893, 360}, 150, kSepia.faded(0.8F));
         divider(drawing, {893, 580}, 150, kSepia.faded(0.8F));
-        for (const auto& [box, emblem] : {std::pair{Box{60, 8, 422, 52}, "scroll-unfurled"},
-                                          {Box{794, 8, 952, 52}, "laurels-trophy"}}) {
+        for (const auto& [box, emblem] :
+             {std::pair{Box{60, 8, 422, 52}, "scroll-unfurled"}, {Box{794, 8, 952, 52}, "laurels-trophy"}}) {
             titlePlate(drawing, box, emblem, kBlue);
         }
         frieze(drawing, {893, 740}, 44, 26, {"crossed-swords", "laurel-crown", "lyre"}, kGold.middle().faded(0.6F));
@@ -209,7 +209,8 @@ void makeCredits(const kit::Workshop& workshop)
 // The replay: the world's thumbnail in a frame, the buttons below it, the chart and the list side by side.
 constexpr std::array<float, 5> kNavWidths{52, 44, 43, 54, 61};
 constexpr std::array<float, 5> kNavColumns{1, 54, 99, 143, 198};
-constexpr std::array kNavEmblems{"previous-button", "pause-button", "play-button", "next-button", "fast-backward-button"};
+constexpr std::array kNavEmblems{"previous-button", "pause-button", "play-button", "next-button",
+                                 "fast-backward-button"};
 
 void makeReplay(const kit::Workshop& workshop)
 {
@@ -229,8 +230,8 @@ void makeReplay(const kit::Workshop& workshop)
     Sheet sheet;
     for (int row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < kNavWidths.size(); ++column) {
-            const base::Rect cell =
-                base::Rect::at(static_cast<int>(kNavColumns[column]), 1 + 30 * row, static_cast<int>(kNavWidths[column]), 29);
+            const base::Rect cell = base::Rect::at(static_cast<int>(kNavColumns[column]), 1 + 30 * row,
+                                                   static_cast<int>(kNavWidths[column]), 29);
             sheet.paint(cell, [&](Drawing& drawing) {
                 const Look look = row == 1 ? Look::Hovered : Look::Normal;
                 const Tones enamel = row == 2 ? kGreen : kBlue;
@@ -266,36 +267,45 @@ void makeRankView(const kit::Workshop& workshop)
         for (const float x : {kLadder.left + 34, kLadder.right - 34})
             drawing.fill(rectangle({x - 2, rungY(13) - 4, x + 2, rungY(0) + kRung + 4}), kSepia.faded(0.5F));
         for (int step = 0; step < 14; ++step)
-            drawing.fill(rectangle({kLadder.left + 30, rungY(step) + kRung - 1, kLadder.right - 30, rungY(step) + kRung}),
-                         kSepia.faded(0.25F));
+            drawing.fill(
+                rectangle({kLadder.left + 30, rungY(step) + kRung - 1, kLadder.right - 30, rungY(step) + kRung}),
+                kSepia.faded(0.25F));
         titlePlate(drawing, kTitleCartouche.inset(16, 0), "laurel-crown", kAmber);
         // The arena: a lit floor under a dark sky.
         slatePanel(drawing, {360, 90, 990, 700}, {.width = 5, .radius = 10});
         drawing.fill(ellipse(Box::around(kArena.point(0.5F, 0.9F), 420, 90)),
                      outward({kParchment.dark.faded(0.55F), kParchment.dark.faded(0)}, 0.5F));
-        drawing.fill(ellipse(Box::around({675, 300}, 520, 360)), outward({kGold.light.faded(0.18F), kGold.light.faded(0)}, 0.5F));
+        drawing.fill(ellipse(Box::around({675, 300}, 520, 360)),
+                     outward({kGold.light.faded(0.18F), kGold.light.faded(0)}, 0.5F));
         frieze(drawing, {675, 150}, 70, 44, {"spartan-helmet", "swords-emblem", "laurels-trophy"},
                kGold.light.faded(0.35F));
     });
-    writePicture(workshop, sheets::kRankBanner, {294, 72}, [](Drawing& drawing) {
-        for (const auto& [top, tones] : {std::pair{1.0F, kBlue}, {37.0F, kRed}}) {
-            const Box box = Box::at(1, top, 292, 34);
-            const Path cloth = polygon({box.point(0, 0), box.point(1, 0), box.point(0.96F, 0.5F), box.point(1, 1),
-                                        box.point(0, 1), box.point(0.04F, 0.5F)});
-            drawing.fill(cloth, downward({tones.light, tones.dark}));
-            drawing.stroke(cloth, kGold.light.faded(0.9F), 1.5F);
-        }
-    }, kSlate.middle());
+    writePicture(
+        workshop, sheets::kRankBanner, {294, 72},
+        [](Drawing& drawing) {
+            for (const auto& [top, tones] : {std::pair{1.0F, kBlue}, {37.0F, kRed}}) {
+                const Box box = Box::at(1, top, 292, 34);
+                const Path cloth = polygon({box.point(0, 0), box.point(1, 0), box.point(0.96F, 0.5F), box.point(1, 1),
+                                            box.point(0, 1), box.point(0.04F, 0.5F)});
+                drawing.fill(cloth, downward({tones.light, tones.dark}));
+                drawing.stroke(cloth, kGold.light.faded(0.9F), 1.5F);
+            }
+        },
+        kSlate.middle());
     for (int step = 0; step < 14; ++step) {
         // Drawn at (100, 0): a glow along the row, and a lamp lit beside it.
-        writePicture(workshop, fmt::format("Art\\RankView\\bulb{:02}.pcx", step + 1), {220, 720}, [step](Drawing& drawing) {
-            const float y = rungY(step);
-            drawing.fill(rounded(Box::at(-40, y - 1, 240, kRung + 2), 6),
-                         rightward({kBrightGold.light.faded(0), kBrightGold.light.faded(0.55F), kBrightGold.light.faded(0)}));
-            const Vec2 lamp{188, y + kRung / 2};
-            drawing.fill(circle(lamp, 9), outward({kWhite, kBrightGold.light, kAmber.light.faded(0)}, 0.5F));
-            drawing.fill(circle(lamp, 4), kWhite);
-        }, kParchment.middle());
+        writePicture(
+            workshop, fmt::format("Art\\RankView\\bulb{:02}.pcx", step + 1), {220, 720},
+            [step](Drawing& drawing) {
+                const float y = rungY(step);
+                drawing.fill(rounded(Box::at(-40, y - 1, 240, kRung + 2), 6),
+                             rightward({kBrightGold.light.faded(0), kBrightGold.light.faded(0.55F),
+                                        kBrightGold.light.faded(0)}));
+                const Vec2 lamp{188, y + kRung / 2};
+                drawing.fill(circle(lamp, 9), outward({kWhite, kBrightGold.light, kAmber.light.faded(0)}, 0.5F));
+                drawing.fill(circle(lamp, 4), kWhite);
+            },
+            kParchment.middle());
     }
 }
 
@@ -343,7 +353,8 @@ void makeWarriors(const kit::Workshop& workshop)
         relief(drawing, Emblem("crossed-swords", Box::around({180 - shake, 60}, 62)), kSilver);
     });
     writeWarrior(workshop, sheets::kWarriorFiles[2], 16, [](Drawing& drawing, float t) {
-        drawing.fill(circle({120, 70}, 40 + 40 * t), outward({kBrightGold.light.faded(0.7F), kGold.light.faded(0)}, 0.5F));
+        drawing.fill(circle({120, 70}, 40 + 40 * t),
+                     outward({kBrightGold.light.faded(0.7F), kGold.light.faded(0)}, 0.5F));
         warriorFigure(drawing, {120, 125 - 10 * t}, 1, 0, kGold);
         relief(drawing, Emblem("laurel-crown", Box::around({120, 30 + 10 * (1 - t)}, 50 + 20 * t)), kBrightGold);
     });
@@ -377,31 +388,37 @@ void makeEndings(const kit::Workshop& workshop)
 {
     for (std::size_t index = 0; index < kEndings.size(); ++index) {
         const Ending& ending = kEndings[index];
-        writePicture(workshop, sheets::kVictoryBackgrounds[index], kScreen, [&ending](Drawing& drawing) {
-            drawing.fill(rectangle(drawing.bounds()),
-                         downward({ending.sky.light.darker(0.2F), ending.sky.dark, kSlate.dark}));
-            drawing.mottle(rectangle(drawing.bounds()), 0.4F);
-            drawing.fill(Emblem(ending.emblem, Box::around({512, 420}, 600)), kWhite.faded(0.07F));
-            for (const Vec2 corner : ending.isDefeat ? kDefeatPlaces : kVictoryPlaces) {
-                const Box place = Box::at(corner.x, corner.y, kPortrait.x, kPortrait.y);
-                drawing.fill(ellipse(Box::around(place.point(0.5F, 0.55F), 230, 230)),
-                             outward({kGold.light.faded(0.3F), kGold.light.faded(0)}, 0.5F));
-                frame(drawing, place.inset(-6), {.width = 5, .radius = 6});
-                drawing.fill(rectangle(place), kSlate.dark.faded(0.6F));
-            }
-            const Box close{972, 15, 1014, 57};
-            drawing.fill(rounded(close.inset(-3), 6), kBlack.faded(0.35F));
-        }, kSlate.dark);
+        writePicture(
+            workshop, sheets::kVictoryBackgrounds[index], kScreen,
+            [&ending](Drawing& drawing) {
+                drawing.fill(rectangle(drawing.bounds()),
+                             downward({ending.sky.light.darker(0.2F), ending.sky.dark, kSlate.dark}));
+                drawing.mottle(rectangle(drawing.bounds()), 0.4F);
+                drawing.fill(Emblem(ending.emblem, Box::around({512, 420}, 600)), kWhite.faded(0.07F));
+                for (const Vec2 corner : ending.isDefeat ? kDefeatPlaces : kVictoryPlaces) {
+                    const Box place = Box::at(corner.x, corner.y, kPortrait.x, kPortrait.y);
+                    drawing.fill(ellipse(Box::around(place.point(0.5F, 0.55F), 230, 230)),
+                                 outward({kGold.light.faded(0.3F), kGold.light.faded(0)}, 0.5F));
+                    frame(drawing, place.inset(-6), {.width = 5, .radius = 6});
+                    drawing.fill(rectangle(place), kSlate.dark.faded(0.6F));
+                }
+                const Box close{972, 15, 1014, 57};
+                drawing.fill(rounded(close.inset(-3), 6), kBlack.faded(0.35F));
+            },
+            kSlate.dark);
     }
-    writePicture(workshop, sheets::kSpeechBubble, {300, 132}, [](Drawing& drawing) {
-        const Box body{4, 4, 296, 112};
-        Path bubble = rounded(body, 18);
-        drawing.shadow(bubble, kBlack.faded(0.5F), 3, {0, 3});
-        drawing.fill(bubble, kIvory.paint());
-        const Path tail = polygon({{40, 108}, {80, 108}, {30, 128}});
-        drawing.fill(tail, kIvory.dark);
-        drawing.stroke(rounded(body.inset(1), 17), kSepia, 2);
-    }, kSlate.middle());
+    writePicture(
+        workshop, sheets::kSpeechBubble, {300, 132},
+        [](Drawing& drawing) {
+            const Box body{4, 4, 296, 112};
+            Path bubble = rounded(body, 18);
+            drawing.shadow(bubble, kBlack.faded(0.5F), 3, {0, 3});
+            drawing.fill(bubble, kIvory.paint());
+            const Path tail = polygon({{40, 108}, {80, 108}, {30, 128}});
+            drawing.fill(tail, kIvory.dark);
+            drawing.stroke(rounded(body.inset(1), 17), kSepia, 2);
+        },
+        kSlate.middle());
     Sheet book;
     book.paint(base::Rect::at(1, 1, 48, 38), [](Drawing& drawing) {
         relief(drawing, Emblem("scroll-unfurled", drawing.bounds().square(0.95F)), kIvory);
