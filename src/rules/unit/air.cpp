@@ -34,7 +34,8 @@ bool stoppedFromTheGround(Unit& aircraft, TilePos target, int chance)
     aircraft.spendMove();
     const int defence = aircraft.getDefenceStrength();
     if (state.game.random(airPower + defence, "SAM Combat Rand") >= defence) {
-        playSequence(Sequence::AntiAirFire, aircraft, target);
+        // Shown, like every mission, only where the local player follows it: the fire lends sight of the tiles.
+        playSequenceIfShown(Sequence::AntiAirFire, aircraft, target);
         tellOwner(aircraft, target, "AIRSAMINTERCEPTED");
         aircraft.remove(0, Removal::WithCargo);
     }

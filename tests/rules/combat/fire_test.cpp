@@ -174,6 +174,27 @@ TEST_F(Fire, CityDefencesAndFightersMeetAnAirMission)
     EXPECT_EQ(ports.count("AIRSAMINTERCEPTED"), 1);
 }
 
+TEST_F(Fire, AnAircraftDownedInOthersWarRevealsNothing)
+{
+    player(kRival).declareWar(kThird);
+    const TilePos farCity{20, 12};
+    build(addCity(kRival, farCity), {.airPower = 6});
+    Unit& bomber = addUnit(kThird, jet, {20, 8});
+    const auto explored = [&] {
+        int count = 0;
+        for (const TilePos pos : state.world.spiral(farCity, core::kNeighbourhood))
+            count += tile(pos).isExploredBy(kHuman) ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(explored(), 0);
+
+    arrangeRolls("LH");
+    EXPECT_TRUE(bomber.interceptionCheck(farCity));
+    EXPECT_TRUE(bomber.isRemoved());
+    EXPECT_EQ(explored(), 0);
+    EXPECT_EQ(ports.count("AIRSAMINTERCEPTED"), 0);
+}
+
 TEST_F(Fire, ANuclearStrikeDevastatesNineTiles)
 {
     City& city = addCity(kRival, kBeach, 5);
