@@ -1,6 +1,8 @@
 #include "ai/diplomacy/treaty_items.h"
 #include "core/scenario/tech.h"
 #include "interface/animation/leader_head.h"
+#include "screens/advisors/foreign_page.h"
+#include "screens/advisors/foreign_relations.h"
 #include "screens/negotiation/negotiation_layout.h"
 #include "tests/screens/negotiation/negotiation_rig.h"
 
@@ -521,6 +523,50 @@ TEST_F(NegotiationWithoutWordsTest, AMissingSectionOfTheDialogueLeavesTheTableWo
     EXPECT_TRUE(meeting().table().category(rules::DealItemType::Gold).isAvailable(Side::Ours));
     driver.press(Key::Escape);
     EXPECT_FALSE(isMeeting());
+}
+
+} // namespace
+} // namespace screens
+
+namespace screens {
+namespace {
+
+TEST_F(NegotiationScreenTest, TheAdvisorsPortraitShowsTheForeignAdvisorAndTheMeetingGoesOn)
+{
+    meetNeighbour();
+    openMeeting();
+    const int serial = meeting().serial();
+    driver.click(negotiation_layout::spot(negotiation_layout::Spot::AdvisorPortrait).centre());
+    driver.waitFor("FOREIGN_ADVISOR");
+    EXPECT_TRUE(isMeeting());
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return driver.find("NEGOTIATION") != nullptr; }));
+    EXPECT_EQ(meeting().serial(), serial);
+    driver.press(Key::Escape);
+    EXPECT_FALSE(isMeeting());
+    EXPECT_FALSE(driver.find("NEGOTIATION"));
+}
+
+} // namespace
+} // namespace screens
+
+namespace screens {
+namespace {
+
+TEST_F(NegotiationScreenTest, TheForeignAdvisorOpensAMeetingAndComesBackAfterIt)
+{
+    meetNeighbour();
+    driver.press(Key::F4);
+    auto& page = dynamic_cast<ForeignAdvisorScreen&>(driver.waitFor("FOREIGN_ADVISOR"));
+    int slot = 1;
+    while (page.playerIn(slot) != other)
+        ++slot;
+    driver.doubleClick(foreign::portraitRect(slot).centre());
+    EXPECT_EQ(meeting().partnerSlot(), other);
+    EXPECT_FALSE(driver.find("FOREIGN_ADVISOR"));
+    driver.press(Key::Escape);
+    EXPECT_FALSE(isMeeting());
+    EXPECT_TRUE(driver.waitFor("FOREIGN_ADVISOR").isShown());
 }
 
 } // namespace
