@@ -150,9 +150,6 @@ void DiplomacyScreen::drawSpeech()
 std::vector<int> DiplomacyScreen::replyLineCounts() const
 {
     std::vector<int> counts;
-    const engine::Font& font = m_context.fonts().getFont(kFontSize);
-    auto& self = const_cast<DiplomacyScreen&>(*this);
-    auto scope = self.canvas().withFont(font);
     for (const Spoken& reply : m_negotiation.replies()) {
         const std::string text = textOf(reply);
         counts.push_back(std::max<int>(1, static_cast<int>(canvas().wrapLines(text, layout::kSpeechWidth).size())));

@@ -153,8 +153,7 @@ bool DiplomacyScreen::onSpot(int spot)
     const bool proposing = m_negotiation.mode() == TalkMode::Proposing;
     const bool proposalView = m_negotiation.view() == TableView::Proposal;
     const bool human = m_negotiation.partnerIsHuman();
-    if (which != Spot::Table)
-        m_context.playSound(rules::Sound::SelectOption);
+    m_context.playSound(rules::Sound::SelectOption);
     switch (which) {
     case Spot::ClearTable:
         if (proposing && proposalView)

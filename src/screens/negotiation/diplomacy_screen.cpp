@@ -3,11 +3,13 @@
 
 #include "engine/engine.h"
 #include "engine/text/section_text_file.h"
+#include "interface/map/main_screen.h"
 #include "interface/popups/advisor_portraits.h"
 #include "interface/popups/game_popup.h"
 #include "interface/popups/popups.h"
 #include "interface/ports/audio.h"
 #include "interface/ports/screens.h"
+#include "interface/style/fonts.h"
 #include "interface/style/interface_art.h"
 #include "interface/style/labels.h"
 #include "interface/style/sheet.h"
@@ -22,6 +24,7 @@ namespace {
 namespace layout = negotiation_layout;
 using engine::PopupFlag;
 
+constexpr int kFontSize = 14;
 constexpr engine::Milliseconds kMusicFadeOut = 3000;
 constexpr engine::Milliseconds kMusicFadeIn = 2000;
 constexpr engine::Milliseconds kDiplomacyFadeOut = 2000;
@@ -57,6 +60,8 @@ DiplomacyScreen::DiplomacyScreen(interface::Context& context)
     setName("NEGOTIATION");
     setupInRect(base::Rect::at({}, layout::kScreen));
     setAnimated(true);
+    // The replies are measured in it, between drawings too.
+    canvas().setFonts(context.fonts().getFont(kFontSize));
     loadArt();
     loadWords();
 }
@@ -133,6 +138,7 @@ bool DiplomacyScreen::showMeeting()
     tableScrolled();
     restartAdvice();
 
+    m_context.mainScreen().redrawControlPanel();
     const int serial = m_negotiation.serial();
     bool shown = true;
     for (;;) {
@@ -169,6 +175,11 @@ void DiplomacyScreen::endMeeting()
     audio.fadeOutDiplomacyMusic(kDiplomacyFadeOut);
     if (!m_negotiation.partnerIsHuman())
         m_head.close();
+}
+
+void DiplomacyScreen::dealConcluded()
+{
+    m_context.mainScreen().redrawControlPanel();
 }
 
 void DiplomacyScreen::tableScrolled()

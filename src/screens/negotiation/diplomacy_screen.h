@@ -66,6 +66,7 @@ private:
     bool showMeeting() override;
     void endMeeting() override;
     void tableScrolled() override;
+    void dealConcluded() override;
 
     // GameListener
     void onGameLeft() override;

@@ -62,6 +62,8 @@ public:
     virtual void endMeeting() = 0;
     /// The lists on the table have been replaced: show them from their first lines.
     virtual void tableScrolled() = 0;
+    /// A deal has changed what the main screen shows of the local player.
+    virtual void dealConcluded() = 0;
 };
 
 /// The table's two views.
@@ -152,7 +154,7 @@ private:
     bool confirmMeeting(const rules::Meeting& meeting);
     void chooseMode(const rules::Meeting& meeting);
     Spoken openingLine(const rules::Meeting& meeting);
-    /// Leaves but for the closing; false when the meeting is already over.
+    /// Marks the meeting over and has the host take it off the screen.
     void close();
     bool confirmWar();
     bool confirmWarIfPeaceAtStake() { return !m_peaceAtStake || confirmWar(); }
@@ -187,7 +189,8 @@ private:
     void warReply();
     void orderOutReply();
     void refuseTribute();
-    void settle(TalkMode mode, Talk answer);
+    /// Back to talk, with the table cleared.
+    void settle();
     /// The computer has put a proposal of its own on the table.
     void takeProposal(TalkMode mode, Demand demand, Talk answer, rules::IntList ours, rules::IntList theirs);
 

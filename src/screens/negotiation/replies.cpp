@@ -232,7 +232,7 @@ void Negotiation::chooseReply(const Spoken& reply)
         if (!confirmWarIfPeaceAtStake())
             return;
         say(Talk::RejectResponse);
-        settle(TalkMode::Talk, Talk::None);
+        settle();
         m_host.angrier();
         break;
     case Talk::UserCounter:
@@ -272,7 +272,7 @@ void Negotiation::chooseReply(const Spoken& reply)
         if (!confirmWarIfPeaceAtStake())
             return;
         say(Talk::Whatever);
-        settle(TalkMode::Talk, Talk::None);
+        settle();
         break;
     case Talk::UserProposal:
         m_host.playSound(rules::Sound::PageTurn);
@@ -285,7 +285,7 @@ void Negotiation::chooseReply(const Spoken& reply)
         if (!confirmWarIfPeaceAtStake())
             return;
         say(Talk::UnderstandResponse);
-        settle(TalkMode::Talk, Talk::None);
+        settle();
         m_host.friendlier();
         break;
     case Talk::UserAskForLoan:
@@ -431,7 +431,7 @@ void Negotiation::refuseTribute()
     }
     m_demand = Demand::None;
     say(Talk::BluffIsCalled);
-    settle(TalkMode::Talk, Talk::None);
+    settle();
     m_host.friendlier();
 }
 
@@ -445,10 +445,9 @@ void Negotiation::warReply()
     leave();
 }
 
-/// Back to talk with an empty table.
-void Negotiation::settle(TalkMode mode, Talk /*answer*/)
+void Negotiation::settle()
 {
-    m_mode = mode;
+    m_mode = TalkMode::Talk;
     m_demand = Demand::None;
     m_computerAgrees = false;
     dropProposal();
@@ -535,6 +534,7 @@ void Negotiation::concludeDeal(bool madeDeal)
         buildReplies();
         m_host.friendlier();
     }
+    m_host.dealConcluded();
 }
 
 void Negotiation::askPeaceTreaty()
