@@ -13,7 +13,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -53,6 +55,18 @@ private:
         box->button(button) ? box->button(button)->click() : box->done(button);
     }
 };
+
+/// Types a name into the next name dialog and confirms it.
+void answerNameDialog(const QString& name)
+{
+    QTimer::singleShot(0, [name] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return answerNameDialog(name);
+        dialog->findChild<QLineEdit*>()->setText(name);
+        dialog->accept();
+    });
+}
 
 class ScenarioEditingTest : public testing::Test {
 protected:
@@ -296,6 +310,44 @@ TEST_F(ScenarioEditingTest, TheSpaceshipPartCountAppliesWhenItsEditingEnds)
     ASSERT_EQ(parts.size(), 12u);
     EXPECT_EQ(parts[2], 7);
     EXPECT_EQ(parts[11], 0);
+    sheet.accept();
+}
+
+TEST_F(ScenarioEditingTest, GovernmentsAreAddedAndDeletedWithEveryReferenceToThem)
+{
+    document().ToggleUseDefaultRules();
+    core::RuleSet& rules = document().Rules();
+    const int governments = rules.governmentCount();
+    constexpr int kGovernmentsPage = 9;
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    sheet.SetStartPage(kGovernmentsPage);
+    QPushButton* addButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+    for (QPushButton* button : sheet.Page(kGovernmentsPage).findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("&Add"))
+            addButton = button;
+        else if (button->text() == QStringLiteral("&Delete"))
+            deleteButton = button;
+    }
+    ASSERT_NE(addButton, nullptr);
+    ASSERT_NE(deleteButton, nullptr);
+
+    answerNameDialog(QStringLiteral("Junta"));
+    addButton->click();
+    ASSERT_EQ(rules.governmentCount(), governments + 1);
+    EXPECT_EQ(rules.governments.back().name, "Junta");
+    for (const core::Government& government : rules.governments)
+        EXPECT_EQ(government.relations.size(), static_cast<std::size_t>(governments + 1));
+    EXPECT_EQ(sheet.Page(kGovernmentsPage).CurrentItem(), governments);
+
+    // A nation that favours it, then the government goes again.
+    rules.races[1].favouriteGovernment = governments;
+    BoxAnswerer question(QMessageBox::Yes);
+    deleteButton->click();
+    EXPECT_EQ(question.text, QStringLiteral("Are you sure you want to delete Junta?"));
+    EXPECT_EQ(rules.governmentCount(), governments);
+    EXPECT_EQ(rules.races[1].favouriteGovernment, core::kNone);
     sheet.accept();
 }
 
