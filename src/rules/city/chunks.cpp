@@ -55,6 +55,13 @@ bool hasValidCodes(const City& city)
            std::all_of(city.m_aiViewVariantsFirst.begin(), city.m_aiViewVariantsFirst.end(), isVariant);
 }
 
+/// A worker's tile must be one that the map gives the city, and no other citizen's.
+bool worksItsOwnTile(const Citizen& citizen, const City& city)
+{
+    const int workIndex = citizen.m_cWorkIndex;
+    return workIndex == 0 || (city.isTileWorkedByCity(workIndex) && !city.citizenOnTile(workIndex));
+}
+
 bool canJoin(const Citizen& citizen, const City& city)
 {
     const core::RuleSet& rules = city.state.scenario;
@@ -63,7 +70,7 @@ bool canJoin(const Citizen& citizen, const City& city)
            inRange(toInt(citizen.m_iMood), toInt(Mood::Specialist) + 1) && inRange(citizen.m_iGender, 2) &&
            inRange(citizen.m_iType, rules.citizenTypeCount()) && inRange(citizen.m_iNationality, rules.raceCount()) &&
            (citizen.m_iRuledByRace == -1 || inRange(citizen.m_iRuledByRace, rules.raceCount())) &&
-           (citizen.m_cWorkIndex == 0 || citizen.isOrdinary());
+           (citizen.m_cWorkIndex == 0 || citizen.isOrdinary()) && worksItsOwnTile(citizen, city);
 }
 
 } // namespace

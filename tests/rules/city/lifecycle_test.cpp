@@ -262,6 +262,18 @@ TEST_F(CityChunks, ReadBackWithTheHolesAmongTheCitizens)
 TEST_F(CityChunks, AreRefusedWhenTheyDoNotFitTheGame)
 {
     const auto first = [](City& c) -> Citizen& { return *c.m_Citizens.objectAt(0); };
+    const auto worker = [](City& c) -> Citizen& {
+        Citizen* found = nullptr;
+        for (Citizen& citizen : c.m_Citizens)
+            found = found || citizen.m_cWorkIndex == 0 ? found : &citizen;
+        return *found;
+    };
+    const auto tileNotWorkedBy = [](const City& c) {
+        int index = 1;
+        while (c.isTileWorkedByCity(index))
+            ++index;
+        return index;
+    };
     const std::function<void(City&)> faults[] = {
         [](City& c) { c.m_iId = kMaxCities; },
         [](City& c) { ++c.m_sX; },
@@ -277,6 +289,13 @@ TEST_F(CityChunks, AreRefusedWhenTheyDoNotFitTheGame)
         [&](City& c) { first(c).m_iListIndex = 2; },
         [&](City& c) { first(c).m_iListIndex = 2'000'000'000; },
         [&](City& c) { first(c).m_cWorkIndex = 21; },
+        [&](City& c) { worker(c).m_cWorkIndex = static_cast<std::uint8_t>(tileNotWorkedBy(c)); },
+        [&](City& c) {
+            const std::uint8_t shared = worker(c).m_cWorkIndex;
+            c.releaseSpecialists(c.m_iSpecialists);
+            for (Citizen& citizen : c.m_Citizens)
+                citizen.m_cWorkIndex = shared;
+        },
         [&](City& c) { first(c).m_iNationality = -1; },
         [&](City& c) { first(c).m_iType = 4; },
     };
