@@ -73,6 +73,19 @@ bool canJoin(const Citizen& citizen, const City& city)
            (citizen.m_cWorkIndex == 0 || citizen.isOrdinary()) && worksItsOwnTile(citizen, city);
 }
 
+/// A text field of `size` bytes. A reader refuses one without its terminating zero.
+void terminatedText(core::Archive& archive, std::string& value, std::size_t size)
+{
+    if (!archive.reading()) {
+        archive.text(value, size);
+        return;
+    }
+    const base::ByteSpan stored = archive.take(size);
+    const auto end = std::find(stored.begin(), stored.end(), 0);
+    if (!stored.empty() && archive.require(end != stored.end(), "a text has no end"))
+        value.assign(stored.begin(), end);
+}
+
 } // namespace
 
 void Build::serialize(core::Archive& archive)
@@ -95,7 +108,7 @@ void Citizen::serialize(core::Archive& archive)
     archive.chunk("Ctzn", [&] {
         archive(m_bResisting, m_cWorkIndex);
         archive.pad(2);
-        archive.text(m_szDescription, kMaxDescriptionLength + 1);
+        terminatedText(archive, m_szDescription, kMaxDescriptionLength + 1);
         archive(m_iMood, m_iGender, m_iJoinedYear, m_iCityId, m_iListIndex, m_iType, m_iNationality);
         archive(m_iRuledByRace, m_iRuledSinceYear);
     });
@@ -144,7 +157,7 @@ void City::serializeFields(core::Archive& archive)
         archive(m_iTileFood, m_iTileShields, m_iTileTrade, m_iQueueScroll);
     });
     archive.chunk("CITY", [&] {
-        archive.text(m_szName, kMaxNameLength + 1);
+        terminatedText(archive, m_szName, kMaxNameLength + 1);
         archive(m_iQueueCount, m_aQueue);
         archive(m_iFoodEaten, m_iShieldWaste, m_iCorruption, m_iFoodSurplus, m_iShieldsPerTurn);
         archive(m_iCommerce, m_iLuxury, m_iScience, m_iTax);

@@ -305,6 +305,17 @@ TEST_F(CityChunks, AreRefusedWhenTheyDoNotFitTheGame)
         fault(damaged);
         EXPECT_EQ(PassiveCity(state).readData(saved(damaged)), 0) << &fault - faults;
     }
+
+    // Texts without their terminating zero: the name, and the first citizen's description.
+    constexpr int kHeader = 8;
+    constexpr int kNameAt = 5 * kHeader + 136 + 16 + 36 + 156;
+    constexpr int kDescriptionAt = kNameAt + 148 + kHeader + 8 + kHeader + 4;
+    const base::Bytes bytes = saved(city);
+    for (const auto [offset, size] : {std::pair{kNameAt, 24}, std::pair{kDescriptionAt, 260}}) {
+        base::Bytes damaged = bytes;
+        std::fill_n(damaged.begin() + offset, size, 'x');
+        EXPECT_EQ(PassiveCity(state).readData(damaged), 0) << offset;
+    }
 }
 
 } // namespace
