@@ -678,7 +678,7 @@ void CMainFrame::OnRulesEdit(int page)
 {
     if (m_document.UsesDefaultRules())
         return;
-    CPropSheetRules sheet(m_document, this);
+    CPropSheetRules sheet(m_document, this, &m_view->Art());
     if (page >= 0 && page < PageNames().size())
         sheet.SetStartPage(page);
     sheet.exec();

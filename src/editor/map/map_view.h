@@ -96,6 +96,9 @@ public:
     QString PositionTextUnderMouse() const;
     QString SeedText() const;
 
+    /// The map's pictures, which the rules pages show too.
+    const ArtSheets& Art() const { return m_art; }
+
     static const QStringList& OverlayNames();
     static const QStringList& SpecialTerrainNames();
 

@@ -39,8 +39,9 @@ struct Field {
     int lineCount = 0;
     core::Tag section = "NULL";
     QStringList choices;
-    QStringList extraNames; ///< After a reference's records: values count, count + 1...
-    bool offersNone = true; ///< A reference whose first entry is "None", for -1.
+    QStringList extraNames;         ///< After a reference's records: values count, count + 1...
+    bool offersNone = true;         ///< A reference whose first entry is "None", for -1.
+    bool showsResourceIcon = false; ///< A number that picks a resource's picture, shown beside it.
     std::vector<std::uint32_t> bits;
     /// When it is false for a record, the field is disabled and keeps its value.
     std::function<bool(const void*)> applies;
@@ -258,6 +259,13 @@ public:
         field.maximum = maximum;
         field.getCell = [get](const void* record, int row, int column) { return get(*cast(record), row, column); };
         field.setCell = [set](void* record, int row, int column, int value) { set(*cast(record), row, column, value); };
+        return *this;
+    }
+
+    /// The last field added shows the resource picture of its number.
+    FieldTable& withResourceIcon()
+    {
+        m_fields.back().showsResourceIcon = true;
         return *this;
     }
 

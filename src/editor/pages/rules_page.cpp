@@ -7,6 +7,7 @@
 #include "editor/document/document.h"
 #include "editor/document/rules_sections.h"
 #include "editor/game_text.h"
+#include "editor/map/art_sheets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +38,18 @@ namespace {
 constexpr int kColumns = 3;
 constexpr int kListHeight = 190;
 constexpr QSize kSwatchSize{130, 10};
+constexpr QSize kResourceIconSize{core::kResourceBox.width, core::kResourceBox.height};
+
+/// A resource's picture with its shade, as the map shows it; empty for a number that has none.
+QPixmap resourcePicture(const ArtSheets& art, int icon)
+{
+    QPixmap picture(kResourceIconSize);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    art.draw(painter, {core::ArtSet::ResourceShadows, 0, icon}, {});
+    art.draw(painter, {core::ArtSet::Resources, 0, icon}, {});
+    return picture;
+}
 constexpr int kMaxSpaceshipParts = core::GeneralRules::kMaxSpaceshipPartKinds;
 
 /// A spin box whose arrows stay within the field's range, while any number can be typed: the page refuses those
@@ -106,8 +120,8 @@ struct CRulesPage::Control {
     std::vector<bool> loadedBits;
 };
 
-CRulesPage::CRulesPage(COrv3EditDoc& document, const PageTable& table, QWidget* parent)
-    : QWidget(parent), m_document(document), m_table(table)
+CRulesPage::CRulesPage(COrv3EditDoc& document, const PageTable& table, QWidget* parent, const ArtSheets* art)
+    : QWidget(parent), m_document(document), m_table(table), m_art(art)
 {
     auto* layout = new QVBoxLayout(this);
     if (!isSingleRecord()) {
@@ -224,6 +238,23 @@ void CRulesPage::buildControls()
             auto* spin = new RangeSpinBox(field.minimum, field.maximum, m_main);
             connect(spin, &QSpinBox::valueChanged, this, changed);
             widget = spin;
+            if (field.showsResourceIcon && m_art) {
+                auto* picture = new QLabel(m_main);
+                picture->setFixedSize(kResourceIconSize);
+                const auto show = [this, picture](int icon) { picture->setPixmap(resourcePicture(*m_art, icon)); };
+                connect(spin, &QSpinBox::valueChanged, picture, show);
+                show(0);
+                auto* row = new QWidget(m_main);
+                auto* rowLayout = new QHBoxLayout(row);
+                rowLayout->setContentsMargins(0, 0, 0, 0);
+                // The number stays level with its label; the picture hangs beside it.
+                rowLayout->addWidget(spin, 1, Qt::AlignTop);
+                rowLayout->addWidget(picture);
+                form->addRow(field.label, row);
+                control->widget = spin;
+                m_controls.push_back(std::move(control));
+                continue;
+            }
             break;
         }
         case FieldKind::Reference:

@@ -14,6 +14,7 @@ class QSpinBox;
 
 namespace editor {
 
+class ArtSheets;
 class COrv3EditDoc;
 
 /// One page of the rules: the records of a section, one at a time, with a control for each field of its table.
@@ -22,7 +23,7 @@ class CRulesPage : public QWidget {
     Q_OBJECT
 
 public:
-    CRulesPage(COrv3EditDoc& document, const PageTable& table, QWidget* parent);
+    CRulesPage(COrv3EditDoc& document, const PageTable& table, QWidget* parent, const ArtSheets* art = nullptr);
     ~CRulesPage() override;
 
     const PageTable& Table() const { return m_table; }
@@ -72,6 +73,7 @@ private:
 
     COrv3EditDoc& m_document;
     const PageTable& m_table;
+    const ArtSheets* m_art;
     std::vector<std::unique_ptr<Control>> m_controls;
     QComboBox* m_items = nullptr;
     QPushButton* m_rename = nullptr;

@@ -12,7 +12,7 @@
 
 namespace editor {
 
-CPropSheetRules::CPropSheetRules(COrv3EditDoc& document, QWidget* parent)
+CPropSheetRules::CPropSheetRules(COrv3EditDoc& document, QWidget* parent, const ArtSheets* art)
     : QDialog(parent), m_chooser(new QListWidget(this)), m_stack(new QStackedWidget(this))
 {
     setWindowTitle(tr("Edit Orvelanda 3 Rules"));
@@ -26,7 +26,7 @@ CPropSheetRules::CPropSheetRules(COrv3EditDoc& document, QWidget* parent)
     const std::vector<PageTable>& tables = pageTables();
     std::vector<CRulesPage*> made;
     for (const PageTable& table : tables)
-        made.push_back(new CRulesPage(document, table, m_stack));
+        made.push_back(new CRulesPage(document, table, m_stack, art));
     for (int page = 0; page < CMainFrame::PageNames().size(); ++page) {
         CRulesPage* shown = made[static_cast<std::size_t>(tableOfPage(page))];
         m_pages.push_back(shown);

@@ -9,6 +9,7 @@ class QStackedWidget;
 
 namespace editor {
 
+class ArtSheets;
 class COrv3EditDoc;
 class CRulesPage;
 
@@ -17,7 +18,8 @@ class CPropSheetRules : public QDialog {
     Q_OBJECT
 
 public:
-    CPropSheetRules(COrv3EditDoc& document, QWidget* parent);
+    /// Without `art` the pages show no pictures.
+    CPropSheetRules(COrv3EditDoc& document, QWidget* parent, const ArtSheets* art = nullptr);
 
     /// A chooser index, 0 to 15.
     void SetStartPage(int page);
