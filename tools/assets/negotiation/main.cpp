@@ -54,6 +54,17 @@ void desk(Drawing& drawing, Scene scene)
         divider(drawing, {sheet.centre().x, 420}, 300, kSepia.faded(0.6F));
 }
 
+/// The ivory plate on which a pair of scrolling arrows stands, the upper one at `up`.
+void arrowBay(Drawing& drawing, const base::Rect& up)
+{
+    const Box bay = boxOf(base::Rect::at(up.topLeft(), {up.width(), 2 * up.height()})).inset(-3);
+    drawing.shadow(rounded(bay, 5), kBlack.faded(0.4F), 2, {0, 1});
+    drawing.fill(rounded(bay, 5), downward({kIvory.light, kParchment.dark}));
+    drawing.stroke(rounded(bay.inset(0.5F), 5), kSepia.faded(0.8F), 1);
+    drawing.fill(rectangle({bay.left + 5, bay.centre().y - 0.5F, bay.right - 5, bay.centre().y + 0.5F}),
+                 kSepia.faded(0.5F));
+}
+
 /// The table of the proposal, with its two columns and their scrolling arrows' wells.
 void dealTable(Drawing& drawing)
 {
@@ -65,7 +76,7 @@ void dealTable(Drawing& drawing)
         kSepia.faded(0.35F));
     drawing.fill(rectangle({framed.left + 6, framed.top + 22, framed.right - 6, framed.top + 23}), kSepia.faded(0.5F));
     for (const layout::Spot spot : {layout::Spot::TableLeftUp, layout::Spot::TableRightUp})
-        well(drawing, boxOf(base::Rect::at(layout::spot(spot).topLeft(), {26, 48})).inset(-2), 5);
+        arrowBay(drawing, layout::spot(spot));
 }
 
 /// The two lists of what each side could give.
@@ -74,8 +85,7 @@ void sidePanels(Drawing& drawing)
     for (const bool right : {false, true}) {
         const Box panel = boxOf(right ? layout::kRightPanel : layout::kLeftPanel);
         parchmentPanel(drawing, panel.inset(-10), {.width = 4, .radius = 8});
-        const layout::Spot up = right ? layout::Spot::RightPanelUp : layout::Spot::LeftPanelUp;
-        well(drawing, boxOf(base::Rect::at(layout::spot(up).topLeft(), {26, 48})).inset(-3), 5);
+        arrowBay(drawing, layout::spot(right ? layout::Spot::RightPanelUp : layout::Spot::LeftPanelUp));
     }
 }
 
