@@ -32,7 +32,7 @@ TEST_F(Tour, HallOfFameAndCredits)
     driver.waitFor("CREDITS");
     driver.pass(6000);
     shootAtOnce("credits");
-    driver.pass(40000);
+    driver.pass(31000);
     shootAtOnce("credits_ending");
     driver.press(Key::Escape);
     driver.waitFor("TITLE_MENU");
@@ -103,25 +103,30 @@ TEST_F(ClosingTour, AVictoryAndItsClosingScreens)
     driver.press(Key::Escape);
 }
 
-TEST_F(ClosingTour, EveryOtherEnding)
+struct Ending {
+    GameResult result;
+    bool localWins;
+    std::string_view popup;
+    std::string_view picture;
+};
+
+class EndingTour : public ClosingTour, public testing::WithParamInterface<Ending> {};
+
+TEST_P(EndingTour, LeadersScreen)
 {
-    struct Ending {
-        GameResult result;
-        bool localWins;
-        std::string_view popup;
-        std::string_view picture;
-    };
-    for (const Ending& ending : {Ending{GameResult::Conquest, true, "END_GAME_WIN", "end_leaders_conquest"},
-                                 {GameResult::Diplomatic, true, "END_GAME_WIN", "end_leaders_diplomatic"},
-                                 {GameResult::SpaceRace, true, "END_GAME_WIN", "end_leaders_space"},
-                                 {GameResult::Domination, true, "END_GAME_WIN", "end_leaders_domination"},
-                                 {GameResult::TimeLimit, true, "END_GAME_WIN2", "end_leaders_time"},
-                                 {GameResult::Conquest, false, "END_GAME_LOSS", "end_leaders_defeat"},
-                                 {GameResult::NoVictory, false, "END_GAME_LOSS", "end_leaders_retired"}}) {
-        endGame(ending.result, ending.localWins, ending.popup);
-        shootAtOnce(ending.picture);
-    }
+    const Ending& ending = GetParam();
+    endGame(ending.result, ending.localWins, ending.popup);
+    shootAtOnce(ending.picture);
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, EndingTour,
+                         testing::Values(Ending{GameResult::Conquest, true, "END_GAME_WIN", "end_leaders_conquest"},
+                                         Ending{GameResult::Diplomatic, true, "END_GAME_WIN", "end_leaders_diplomatic"},
+                                         Ending{GameResult::SpaceRace, true, "END_GAME_WIN", "end_leaders_space"},
+                                         Ending{GameResult::Domination, true, "END_GAME_WIN", "end_leaders_domination"},
+                                         Ending{GameResult::TimeLimit, true, "END_GAME_WIN2", "end_leaders_time"},
+                                         Ending{GameResult::Conquest, false, "END_GAME_LOSS", "end_leaders_defeat"},
+                                         Ending{GameResult::NoVictory, false, "END_GAME_LOSS", "end_leaders_retired"}));
 
 } // namespace
 } // namespace tour

@@ -290,6 +290,9 @@ void HistographScreen::drawLegend(Point at)
         const rules::Leader& leader = game.leader(player);
         canvas().fillRect(Rect::at(at + place, {width, boxHeight}),
                           m_context.art().playerColours.primaryColour(leader));
+        // A dark edge keeps the noun legible on a box of a colour close to its own.
+        canvas().setTextColours(interface::kBlack);
+        canvas().drawText(leader.nationNoun().text, at + place + Point{4, 4});
         canvas().setTextColours(m_context.art().playerColours.lineColour(leader));
         canvas().drawText(leader.nationNoun().text, at + place + Point{3, 3});
         place.x += width + spacing;

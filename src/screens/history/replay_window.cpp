@@ -301,8 +301,10 @@ void ReplayWindow::showEvent(const rules::ReplayEvent& event, int turn, bool bac
         m_lines.pop_back();
     engine().substitutions().setSubstitutionText(0, line);
 
+    interface::GamePopup* shown = nullptr;
     if (m_announce) {
         interface::GamePopup& popup = m_context.popups().sharedPopup();
+        shown = &popup;
         popup.load("REPLAY_WIN", {.flags = {engine::PopupFlag::Modeless, engine::PopupFlag::NoOkButton}});
         const Point pixel = m_thumbnail->tileToPixel(event.pos).value_or(Point{});
         const bool left = pixel.x < kLeftHalf;
@@ -328,7 +330,7 @@ void ReplayWindow::showEvent(const rules::ReplayEvent& event, int turn, bool bac
     while (m_popupShowing) {
         messages.pumpAllMessages();
         if (PacedLoop::now() - m_popupTime > kPopupShown) {
-            m_context.popups().sharedPopup().hide();
+            shown->hide();
             m_popupShowing = false;
             redraw();
             break;

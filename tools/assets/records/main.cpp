@@ -119,13 +119,13 @@ void makeLeaderHighlight(const kit::Workshop& workshop)
     const auto ring = [](int x, int y) -> std::optional<float> {
         // Distance from a rounded square's outline, and the light that falls on the tube there.
         const float half = kSize / 2.0F;
-        const float dx = std::max(std::abs(x + 0.5F - half) - (half - 14), 0.0F);
-        const float dy = std::max(std::abs(y + 0.5F - half) - (half - 14), 0.0F);
-        const float away = std::hypot(dx, dy) - 8;
-        if (std::abs(away) > 5)
+        const float dx = std::max(std::abs(x + 0.5F - half) - (half - 10), 0.0F);
+        const float dy = std::max(std::abs(y + 0.5F - half) - (half - 10), 0.0F);
+        const float away = std::hypot(dx, dy) - 6;
+        if (std::abs(away) > 3.5F)
             return std::nullopt;
         const float lift = (half - static_cast<float>(y)) / half;
-        return std::clamp(0.55F + 0.35F * std::cos(away / 5 * std::numbers::pi_v<float> / 2) + 0.25F * lift, 0.0F,
+        return std::clamp(0.55F + 0.35F * std::cos(away / 3.5F * std::numbers::pi_v<float> / 2) + 0.25F * lift, 0.0F,
                           1.3F);
     };
     kit::Indices indices({2 * kSize + 3, kSize + 2}, kit::kClearIndex);
@@ -249,8 +249,8 @@ void makeReplay(const kit::Workshop& workshop)
 
 // The rank view: the ladder of titles at the left, an arena for the warrior at the right. A lamp beside each row
 // lights the row's step.
-constexpr float kRungsTop = 246;
-constexpr float kRung = 19;
+constexpr float kRungsTop = 234;
+constexpr float kRung = 18.6F;
 constexpr Box kLadder{40, 136, 316, 700};
 constexpr Box kArena{540, 420, 860, 700};
 
@@ -270,7 +270,7 @@ void makeRankView(const kit::Workshop& workshop)
             drawing.fill(
                 rectangle({kLadder.left + 30, rungY(step) + kRung - 1, kLadder.right - 30, rungY(step) + kRung}),
                 kSepia.faded(0.25F));
-        titlePlate(drawing, kTitleCartouche.inset(16, 0), "laurel-crown", kAmber);
+        titlePlate(drawing, kTitleCartouche.moved({0, 14}).inset(16, 0), "laurel-crown", kAmber);
         // The arena: a lit floor under a dark sky.
         slatePanel(drawing, {360, 90, 990, 700}, {.width = 5, .radius = 10});
         drawing.fill(ellipse(Box::around(kArena.point(0.5F, 0.9F), 420, 90)),
@@ -293,23 +293,18 @@ void makeRankView(const kit::Workshop& workshop)
         },
         kSlate.middle());
     for (int step = 0; step < 14; ++step) {
-        // Drawn at (100, 0): a glow along the row, and a lamp lit beside it.
+        // Drawn at (100, 0): the lamp at the end of the step's row.
         writePicture(
-            workshop, fmt::format("Art\\RankView\\bulb{:02}.pcx", step + 1), {220, 720},
+            workshop, fmt::format("Art\\RankView\\bulb{:02}.pcx", step + 1), {200, 720},
             [step](Drawing& drawing) {
-                const float y = rungY(step);
-                drawing.fill(rounded(Box::at(-40, y - 1, 240, kRung + 2), 6),
-                             rightward({kBrightGold.light.faded(0), kBrightGold.light.faded(0.55F),
-                                        kBrightGold.light.faded(0)}));
-                const Vec2 lamp{188, y + kRung / 2};
-                drawing.fill(circle(lamp, 9), outward({kWhite, kBrightGold.light, kAmber.light.faded(0)}, 0.5F));
-                drawing.fill(circle(lamp, 4), kWhite);
+                const Vec2 lamp{188, rungY(step) + kRung / 2};
+                drawing.fill(circle(lamp, 8), outward({kWhite, kBrightGold.light, kAmber.middle()}, 0.5F));
+                drawing.stroke(circle(lamp, 8), kGold.dark, 1);
             },
             kParchment.middle());
     }
 }
 
-/// One warrior's animation: a figure of emblems that strikes, struggles, triumphs or falls.
 void writeWarrior(const kit::Workshop& workshop, std::string_view file, int frames,
                   const std::function<void(Drawing&, float)>& pose)
 {
@@ -364,7 +359,7 @@ void makeWarriors(const kit::Workshop& workshop)
     });
 }
 
-// The closing screens of the leaders: a picture for each way a game ends, with a lit place for each portrait.
+// The closing screens of the leaders: a picture for each way a game ends, with a pool of light for each portrait.
 struct Ending {
     std::string_view emblem;
     Tones sky;
