@@ -394,8 +394,6 @@ void makeEndings(const kit::Workshop& workshop)
                     const Box place = Box::at(corner.x, corner.y, kPortrait.x, kPortrait.y);
                     drawing.fill(ellipse(Box::around(place.point(0.5F, 0.55F), 230, 230)),
                                  outward({kGold.light.faded(0.3F), kGold.light.faded(0)}, 0.5F));
-                    frame(drawing, place.inset(-6), {.width = 5, .radius = 6});
-                    drawing.fill(rectangle(place), kSlate.dark.faded(0.6F));
                 }
                 const Box close{972, 15, 1014, 57};
                 drawing.fill(rounded(close.inset(-3), 6), kBlack.faded(0.35F));
