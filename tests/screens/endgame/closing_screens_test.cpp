@@ -39,7 +39,8 @@ TEST_F(ClosingScreensTest, TheLocalPlayerStandsFirstAndARivalWinnerOnTop)
 TEST_F(ClosingScreensTest, TheFallenSpeakOfTheirEnd)
 {
     ASSERT_TRUE(player(kRival).isAlive());
-    EXPECT_THAT(remarkLines(state, EndScreenType::Cultural, kRival), ElementsAre(424, 425, 426, 427, 428, 429, 430, 431, 432, 433));
+    EXPECT_THAT(remarkLines(state, EndScreenType::Cultural, kRival),
+                ElementsAre(424, 425, 426, 427, 428, 429, 430, 431, 432, 433));
     EXPECT_THAT(remarkLines(state, EndScreenType::SpaceRace, kRival), Contains(442));
 
     state.game.livingPlayers.set(kRival, false);
