@@ -91,10 +91,20 @@ protected:
 TEST_F(NegotiationTour, Greeting)
 {
     startEarlyGame();
-    meet(neighbour());
+    const int other = neighbour();
+    meet(other);
     shoot("negotiation_greeting");
     reply(Talk::UserProposal);
     shoot("negotiation_proposal_empty");
+    driver.press(Key::Escape);
+
+    // Two people at one computer: no face, no answers, only the table.
+    game().game.humanPlayers.add(other);
+    meet(other);
+    fillTable(Side::Ours, 2);
+    shoot("negotiation_two_humans");
+    driver.press(Key::Escape);
+    game().game.humanPlayers.remove(other);
 }
 
 TEST_F(NegotiationTour, ComputerProposalWarningAndAgreements)

@@ -161,10 +161,22 @@ void makeIcons(const kit::Workshop& workshop)
 
 void makeDeals(const kit::Workshop& workshop)
 {
+    // It lies on the desk under the table's lines: a seal on a ribbon, for a deal between two people at one computer.
     writePicture(
         workshop, layout::kDealsFile, layout::kDealsSize,
-        [](Drawing& drawing) { relief(drawing, Emblem("shaking-hands", drawing.bounds().square(0.9F)), kBronze); },
-        kSlate.middle());
+        [](Drawing& drawing) {
+            const Box seal = Box::around({drawing.bounds().centre().x, 96}, 70);
+            for (const float side : {-1.0F, 1.0F}) {
+                const Vec2 top = seal.centre() + Vec2{side * 12, 18};
+                drawing.fill(
+                    polygon({top, top + Vec2{side * 24, 48}, top + Vec2{side * 10, 42}, top + Vec2{side * 2, 52}}),
+                    downward({kRed.light, kRed.dark}));
+            }
+            drawing.shadow(ellipse(seal), kBlack.faded(0.4F), 3, {0, 2});
+            drawing.fill(ellipse(seal), outward({kRed.light.lighter(0.2F), kRed.dark}, 0.8F));
+            relief(drawing, Emblem("shaking-hands", seal.square(0.66F)), kRed);
+        },
+        kParchment.middle());
 }
 
 void makeAdviceBox(const kit::Workshop& workshop)
