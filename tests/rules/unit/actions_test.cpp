@@ -162,6 +162,18 @@ TEST_F(UnitTurn, HealingDependsOnRestAndPlace)
     EXPECT_EQ(healedAt(spears, kCentre), 1);
 }
 
+TEST_F(UnitTurn, RulesWithFewerLevelsLendTheirHighestToTheRest)
+{
+    state.scenario.experienceLevels.resize(2); // Of 2 and 3 hit points.
+    build(addCity(kHuman, kBeach), {.improvementFlags = ImprovementFlag::VeteranGroundUnits});
+    Unit& unit = addUnit(kHuman, spears, kBeach);
+    unit.experience = Experience::Elite;
+    EXPECT_EQ(unit.getMaxHitPoints(), 3);
+    unit.damage = 3;
+    unit.startTurn();
+    EXPECT_EQ(unit.damage, 1);
+}
+
 TEST_F(UnitTurn, AHumansHealedUnitWakesUnlessItGuardsACity)
 {
     addCity(kHuman, kBeach);
