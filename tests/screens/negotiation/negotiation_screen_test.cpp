@@ -571,3 +571,31 @@ TEST_F(NegotiationScreenTest, TheForeignAdvisorOpensAMeetingAndComesBackAfterIt)
 
 } // namespace
 } // namespace screens
+
+namespace screens {
+namespace {
+
+TEST_F(NegotiationScreenTest, ALeaderAsksToRenegotiateADealAndTheLocalPlayerLetsItLapse)
+{
+    meetNeighbour();
+    partner().setGold(100);
+    const IntList theirs{DealItem::gold(Payment::LumpSum, 10)};
+    const IntList ours{DealItem::gold(Payment::PerTurn, 2)};
+    receive({.talkCode = TalkCode::Renegotiate, .theirItems = theirs, .ourItems = ours});
+    EXPECT_EQ(meeting().demand(), Demand::Renegotiation);
+    EXPECT_FALSE(meeting().computerAgrees()) << "the old terms are only on the table to be looked at";
+    EXPECT_TRUE(offers(Talk::UserProposal));
+    reply(Talk::UserUnderstand);
+    EXPECT_EQ(meeting().line().line, Talk::UnderstandResponse);
+    EXPECT_TRUE(meeting().items(Side::Theirs).empty());
+    EXPECT_EQ(meeting().mode(), TalkMode::Talk);
+    driver.press(Key::Escape);
+
+    receive({.talkCode = TalkCode::Renegotiate, .theirItems = theirs, .ourItems = ours});
+    reply(Talk::UserProposal);
+    EXPECT_EQ(meeting().mode(), TalkMode::Proposing);
+    EXPECT_EQ(meeting().items(Side::Ours), ours) << "the old terms are the start of the new";
+}
+
+} // namespace
+} // namespace screens
