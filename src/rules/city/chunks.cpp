@@ -186,6 +186,8 @@ void City::serializeCitizens(core::Archive& archive)
         m_Citizens.insertAt(index, std::move(citizen));
     }
     archive.require(m_iSize > 0 && specialists == m_iSpecialists, "a city's population does not add up");
+    for (int workIndex = 1; workIndex < core::kWorkArea; ++workIndex)
+        archive.require(!isTileWorkedByCity(workIndex) || citizenOnTile(workIndex), "a city works a tile with nobody");
 }
 
 } // namespace rules

@@ -290,6 +290,7 @@ TEST_F(CityChunks, AreRefusedWhenTheyDoNotFitTheGame)
         [&](City& c) { first(c).m_iListIndex = 2'000'000'000; },
         [&](City& c) { first(c).m_cWorkIndex = 21; },
         [&](City& c) { worker(c).m_cWorkIndex = static_cast<std::uint8_t>(tileNotWorkedBy(c)); },
+        [&](City& c) { worker(c).m_cWorkIndex = 0; },
         [&](City& c) {
             const std::uint8_t shared = worker(c).m_cWorkIndex;
             c.releaseSpecialists(c.m_iSpecialists);
