@@ -636,7 +636,6 @@ void MilitaryAdvisorScreen::unitMenu(Point at, rules::Unit& unit)
     const std::optional<int> chosen = menu.chosenId();
     if (!chosen)
         return;
-    const int id = unit.id;
     switch (*chosen) {
     case Activate: {
         const core::TilePos pos = unit.pos;
@@ -652,7 +651,7 @@ void MilitaryAdvisorScreen::unitMenu(Point at, rules::Unit& unit)
         if (type.has(core::Ability::Leader))
             openEncyclopedia("GCON_Leaders");
         else
-            openEncyclopedia(game().units.objectAt(id) ? unit.type : 0, interface::PageCategory::UnitType);
+            openEncyclopedia(unit.type, interface::PageCategory::UnitType);
         return;
     default: return;
     }
@@ -685,13 +684,13 @@ void MilitaryAdvisorScreen::onMouseWheel(int delta, Point at)
     if (at.y >= 650 && at.y <= 700) {
         std::optional<int> box;
         if (side == Local)
-            box = at.x >= 134 && at.x <= 318 ? military::OursAbroad
-                  : at.x <= 486              ? std::optional<int>(military::OurPeopleAbroad)
-                                             : std::nullopt;
+            box = at.x >= 134 && at.x <= 318   ? military::OursAbroad
+                  : at.x >= 318 && at.x <= 486 ? std::optional<int>(military::OurPeopleAbroad)
+                                               : std::nullopt;
         else
-            box = at.x >= 588 && at.x <= 772 ? military::TheirsAbroad
-                  : at.x <= 940              ? std::optional<int>(military::TheirPeopleAbroad)
-                                             : std::nullopt;
+            box = at.x >= 588 && at.x <= 772   ? military::TheirsAbroad
+                  : at.x >= 772 && at.x <= 940 ? std::optional<int>(military::TheirPeopleAbroad)
+                                               : std::nullopt;
         if (box)
             m_boxScroll[*box] = std::clamp(m_boxScroll[*box] + (delta > 0 ? -1 : 1), 0, m_boxMax[*box]);
     }

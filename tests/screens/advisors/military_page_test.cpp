@@ -105,5 +105,32 @@ TEST_F(MilitaryPageTest, AUnitIsUpgradedAndThenDisbandedFromItsCitysRow)
     EXPECT_TRUE(driver.find("MILITARY_ADVISOR"));
 }
 
+TEST_F(MilitaryPageTest, TheWheelScrollsOnlyTheBoxUnderThePointer)
+{
+    startEarlyGame();
+    rules::City& city = foundCity();
+    // Our people serving another nation fill the second box past its two places.
+    rules::Leader& other = game().leader(2);
+    const core::TilePos at = (*other.units().begin()).pos;
+    std::vector<int> abroad;
+    for (int i = 0; i < 4; ++i) {
+        rules::Unit& unit = *other.createUnit(type("Warrior"), at);
+        unit.nationality = player().m_iRace;
+        abroad.push_back(unit.id);
+    }
+    player().createUnit(type("Warrior"), city.pos());
+    MilitaryAdvisorScreen& page = open();
+    const engine::Point firstOfSecondBox{345, 690};
+    const int first = page.hitTest(firstOfSecondBox).unit;
+    ASSERT_NE(first, -1);
+
+    for (const engine::Point elsewhere : {engine::Point{100, 690}, engine::Point{560, 690}}) {
+        page.onMouseWheel(-1, elsewhere);
+        EXPECT_EQ(page.hitTest(firstOfSecondBox).unit, first) << "at x " << elsewhere.x;
+    }
+    page.onMouseWheel(-1, {400, 690});
+    EXPECT_NE(page.hitTest(firstOfSecondBox).unit, first);
+}
+
 } // namespace
 } // namespace screens
