@@ -25,6 +25,9 @@ protected:
             driver.waitFor(page.widget);
             shoot("advisor_" + std::string(page.picture) + "_" + when);
         }
+        driver.press(Key::F7);
+        driver.waitFor("WONDERS");
+        shoot("advisor_wonders_" + when);
     }
 };
 
@@ -32,9 +35,6 @@ TEST_F(AdvisorsTour, InANewGame)
 {
     startEarlyGame();
     shootPages("early");
-    driver.press(Key::F7);
-    driver.waitFor("WONDERS");
-    shoot("advisor_wonders_early");
 }
 
 TEST_F(AdvisorsTour, TheTechnologyChartOfEachEra)
@@ -58,6 +58,7 @@ TEST_F(AdvisorsTour, AmongSixteenNations)
 {
     startSavedGame(crowdedGame(paths));
     shootPages("crowded");
+    driver.press(Key::Escape);
 
     // The lines of the foreign advisor join the leaders whose portraits are selected.
     driver.press(Key::F4);

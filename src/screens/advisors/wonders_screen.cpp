@@ -134,6 +134,15 @@ void WondersAdvisorScreen::drawPicture(int wonder, const rules::Leader& owner, c
     if (!file.empty()) {
         const engine::Canvas::ClipScope clip(canvas(), area);
         art.picture(file).draw(canvas(), area.topLeft());
+    } else if (const engine::Sprite* icon = m_context.screens().city->improvementIcon(wonder, /*large=*/true)) {
+        // Without a picture of its own the wonder shows its icon of the city screen, fitted to the frame.
+        const int side = area.width();
+        const int longest = std::max(icon->width(), icon->height());
+        if (longest > 0) {
+            const Point inset{(side - icon->width() * side / longest) / 2,
+                              (side - icon->height() * side / longest) / 2};
+            icon->drawScaled(canvas(), area.topLeft() + inset, {side, side, longest});
+        }
     }
     canvas().drawBevel(area.topLeft(), {area.right, area.bottom}, interface::kBlack, interface::kBlack);
 }
