@@ -1,4 +1,7 @@
+#include "engine/engine.h"
+#include "engine/widgets/desktop.h"
 #include "engine/widgets/menu.h"
+#include "engine/widgets/overlays.h"
 #include "interface/map/main_screen.h"
 #include "interface/map/map_view.h"
 #include "interface/ports/screens.h"
@@ -6,6 +9,7 @@
 #include "rules/game/game_state.h"
 #include "rules/unit/tile_units.h"
 #include "screens/city/build_orders.h"
+#include "screens/city/citizens.h"
 #include "screens/city/city_layout.h"
 #include "tests/screens/city/city_rig.h"
 
@@ -64,7 +68,18 @@ TEST_F(CityScreenPlay, ClicksMoveWorkersAndCloseOutsideTheWorkArea)
     clickTile(city, other);
     EXPECT_EQ(citizen.m_cWorkIndex, other);
     clickTile(city, other);
-    EXPECT_TRUE(citizen.isSpecialist());
+    ASSERT_TRUE(citizen.isSpecialist());
+
+    // In the row, a specialist takes up the next trade that the city allows, and says what it is now.
+    const std::vector<int> trades = city.specialistChoices(citizen);
+    const auto next = std::ranges::upper_bound(trades, citizen.m_iType);
+    const int expected = trades.empty() ? citizen.m_iType : next == trades.end() ? trades.front() : *next;
+    const Rect row = citizenRow(city.m_iSize);
+    driver.click(row.topLeft() +
+                 Point{citizenSlot(city, citizen) * citizenSpacing(city.m_iSize, row.width()) + 20, 25});
+    EXPECT_EQ(citizen.m_iType, expected);
+    ASSERT_TRUE(engine().desktop().hint());
+    EXPECT_EQ(engine().desktop().hint()->text(), citizen.m_szDescription);
 
     driver.click({30, 200});
     EXPECT_TRUE(callsHaveEnded());
@@ -93,6 +108,14 @@ TEST_F(CityScreenPlay, ProductionIsChangedQueuedAndCopied)
     EXPECT_EQ(city.m_iQueueCount, 0);
     driver.type("q");
     EXPECT_EQ(city.m_iQueueCount, 3);
+}
+
+TEST_F(CityScreenPlay, AFunctionKeyClosesTheScreenAndReachesTheMap)
+{
+    openFirstCity();
+    driver.press(Key::F3);
+    driver.waitFor("MILITARY_ADVISOR");
+    EXPECT_FALSE(driver.find("city screen"));
 }
 
 TEST_F(CityScreenPlay, HurriesDraftsAndSells)
