@@ -11,6 +11,7 @@
 #include "screens/city/build_orders.h"
 #include "screens/city/citizens.h"
 #include "screens/city/city_layout.h"
+#include "screens/common/owner_draw_list.h"
 #include "tests/screens/city/city_rig.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,34 @@ TEST_F(CityScreenPlay, ProductionIsChangedQueuedAndCopied)
     EXPECT_EQ(city.m_iQueueCount, 0);
     driver.type("q");
     EXPECT_EQ(city.m_iQueueCount, 3);
+}
+
+TEST_F(CityScreenPlay, HoldingShiftOffersEvenWhatIsQueued)
+{
+    City& city = openFirstCity();
+    const std::vector<rules::Build> builds = offeredBuilds(city);
+    const auto improvement = std::ranges::find_if(builds, &rules::Build::isImprovement);
+    ASSERT_NE(improvement, builds.end());
+    const int row = static_cast<int>(improvement - builds.begin());
+    driver.click(kProductionButton.centre());
+    const auto& queue = dynamic_cast<const OwnerDrawList&>(driver.waitFor("build queue"));
+    const auto& offers = dynamic_cast<const OwnerDrawList&>(driver.waitFor("production list"));
+    ASSERT_EQ(queue.itemCount(), 1) << "only the free row";
+    EXPECT_TRUE(queue.model().items[0].text.starts_with("2.  "));
+
+    driver.backend().keyDown(Key::Shift);
+    clickBuild(row);
+    EXPECT_FALSE(offers.isDimmed(row));
+    driver.backend().keyUp(Key::Shift);
+    driver.pass(100);
+    ASSERT_EQ(city.m_iQueueCount, 1);
+    EXPECT_EQ(queue.itemCount(), 2);
+    EXPECT_TRUE(offers.isDimmed(row));
+
+    // Chosen without Shift, a queued improvement does not become the build.
+    const rules::Build build = city.getProduction();
+    clickBuild(row);
+    EXPECT_EQ(city.getProduction(), build);
 }
 
 TEST_F(CityScreenPlay, AFunctionKeyClosesTheScreenAndReachesTheMap)
