@@ -1,0 +1,78 @@
+#include "interface/ports/screens.h"
+#include "rules/game/game_state.h"
+#include "screens/history/histograph_screen.h"
+#include "screens/history/replay_window.h"
+#include "tests/app/support/program_rig.h"
+
+#include <gmock/gmock.h>
+
+namespace screens {
+namespace {
+
+using engine::Key;
+using Button = ReplayWindow::Button;
+
+class RecordScreensTest : public testing::Test, public test::ProgramRig {
+protected:
+    /// A window of its own, beside the program's.
+    ReplayWindow& openReplay()
+    {
+        chart = std::make_unique<HistographScreen>(context());
+        replay = std::make_unique<ReplayWindow>(context(), *chart);
+        call([this] { replay->show(); });
+        return dynamic_cast<ReplayWindow&>(driver.waitFor("REPLAY"));
+    }
+
+    void press(Button button) { driver.click(ReplayWindow::buttonArea(button).centre() + replay->position()); }
+
+    std::unique_ptr<HistographScreen> chart;
+    std::unique_ptr<ReplayWindow> replay;
+};
+
+TEST_F(RecordScreensTest, TheChartTakesItsKeysAndPassesOnAFunctionKeyThatClosesIt)
+{
+    startEarlyGame();
+    driver.press(Key::F8);
+    auto& screen = dynamic_cast<HistographScreen&>(driver.waitFor("HISTOGRAPH"));
+    const auto range = screen.range();
+    driver.press(Key::M);
+    EXPECT_EQ(screen.axis(), ChartAxis::Years);
+    driver.press(Key::M);
+    EXPECT_EQ(screen.range(), range);
+    driver.press(Key::S);
+    EXPECT_EQ(screen.series(), ChartSeries::Culture);
+
+    driver.press(Key::F8);
+    EXPECT_TRUE(driver.find("HISTOGRAPH"));
+    driver.press(Key::F11);
+    driver.waitFor("DEMOGRAPHICS");
+    EXPECT_FALSE(driver.find("HISTOGRAPH"));
+}
+
+TEST_F(RecordScreensTest, TheReplayTakesNothingBackBeforeItsFirstTurnAndKeepsItsPlaceDuringAnEvent)
+{
+    startEarlyGame();
+    game().history.replay.addEvent(0, rules::ReplayEventKind::CityFounded, 1, {10, 10}, "Ostmark");
+    openReplay();
+    press(Button::StepBack);
+    ASSERT_TRUE(replay->current());
+    EXPECT_EQ(replay->current()->turn, 0);
+    EXPECT_FALSE(replay->isCurrentPlayed());
+    EXPECT_THAT(replay->eventLines(), testing::IsEmpty());
+
+    // The event is announced for a moment; rewinding meanwhile changes nothing.
+    press(Button::StepForward);
+    driver.waitFor("REPLAY_WIN");
+    EXPECT_THAT(replay->eventLines(), testing::ElementsAre(testing::HasSubstr("Ostmark")));
+    press(Button::Rewind);
+    EXPECT_THAT(replay->eventLines(), testing::SizeIs(1));
+    EXPECT_TRUE(driver.waitUntil([&] { return !driver.find("REPLAY_WIN"); }));
+
+    press(Button::StepBack);
+    EXPECT_THAT(replay->eventLines(), testing::IsEmpty());
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !replay->isShown(); }));
+}
+
+} // namespace
+} // namespace screens
