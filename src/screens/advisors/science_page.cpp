@@ -392,9 +392,11 @@ void ScienceAdvisorScreen::drawIcons(int tech, Point corner)
                 panel.workerJobIcon(static_cast<core::Job>(job)).draw(canvas(), nextSlot());
         }
     }
-    for (int type = 0; type < rules.citizenTypeCount() && !full(); ++type) {
-        if (rules.citizenTypes[type].requiredTech == tech)
-            drawCitizen(type, nextSlot());
+    if (!full()) {
+        for (int type = 0; type < rules.citizenTypeCount(); ++type) {
+            if (rules.citizenTypes[type].requiredTech == tech)
+                drawCitizen(type, nextSlot());
+        }
     }
     improvements([&](const core::Building& building) { return building.obsoleteBy == tech; }, true);
 }
