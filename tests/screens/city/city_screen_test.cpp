@@ -139,6 +139,16 @@ TEST_F(CityScreenPlay, HoldingShiftOffersEvenWhatIsQueued)
     EXPECT_EQ(city.getProduction(), build);
 }
 
+TEST_F(CityScreenPlay, ARightClickBelowTheImprovementsOffersNothing)
+{
+    openFirstCity();
+    const engine::Widget& improvements = driver.waitFor("improvements");
+    driver.click(improvements.localToScreen({60, 32 * 4 + 16}), MouseButton::Right);
+    EXPECT_FALSE(driver.find("improvement menu"));
+    driver.click(improvements.localToScreen({60, 16}), MouseButton::Right);
+    EXPECT_TRUE(driver.find("improvement menu"));
+}
+
 TEST_F(CityScreenPlay, AFunctionKeyClosesTheScreenAndReachesTheMap)
 {
     openFirstCity();
