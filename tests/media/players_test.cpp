@@ -1,10 +1,13 @@
+#include "engine/media/file_sound.h"
 #include "engine/media/movie_player.h"
 #include "engine/media/sound_system.h"
 #include "engine/media/stream_player.h"
+#include "interface/media/music.h"
 #include "interface/media/sound_files.h"
 #include "tests/engine/engine_test.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -35,6 +38,35 @@ TEST_F(Players, AMovieKeepsItsPaceAndItsSoundUntilItIsStopped)
     driver.pass(100);
     EXPECT_TRUE(driver.isFinished());
     EXPECT_TRUE(driver.backend().isCursorVisible());
+}
+
+/// The output is chosen when the mixer is first used, so this holds in a process of its own, as ctest runs it.
+TEST_F(Players, WithoutAnAudioDeviceEverythingGoesOnInSilence)
+{
+    ::setenv("ALSOFT_DRIVERS", "none", 1);
+    SoundSystem& system = engine.shared<SoundSystem>();
+    if (system.startSound(sound::StartFlag::SecondDevice) == Status::Ok)
+        GTEST_SKIP() << "this process has an audio device";
+    EXPECT_FALSE(system.isStarted());
+    EXPECT_EQ(system.soundLibraryVersion(), 0);
+    EXPECT_EQ(system.digitalDevice().directSound(), nullptr);
+
+    FileSound bell(engine);
+    EXPECT_EQ(bell.open(interface::kTitleMusicFile, PlayFlag::Streamed), Status::Ok);
+    EXPECT_EQ(bell.play(), Status::NoSoundObject);
+    interface::Music music(engine);
+    music.startEraMusic(0, 0, /*buildUp=*/true);
+    EXPECT_EQ(music.current(), nullptr);
+
+    MoviePlayer player(engine);
+    player.setWindow(&driver.backend());
+    driver.run([&] { player.play(interface::kIntroMovieFile, {0, 60}, nullptr); });
+    const int before = driver.backend().presentCount();
+    driver.pass(1000);
+    EXPECT_NEAR(driver.backend().presentCount() - before, 24, 2);
+    EXPECT_TRUE(stopMovie(engine));
+    driver.pass(100);
+    EXPECT_TRUE(driver.isFinished());
 }
 
 struct RecordingStream : StreamPlayer {
