@@ -123,6 +123,16 @@ TEST_F(Network, MalformedMessagesAndForeignTablesAreRefused)
     EXPECT_EQ(playersAfter(3, asTable(table)), 3);
     EXPECT_EQ(playersAfter(1, asTable(table)), 4);
 
+    // Only the host, or the next in line about the host, may drop a player.
+    const auto dropNotice = [](PlayerId dropped) {
+        base::ByteWriter data;
+        data.write(dropped);
+        return NetMessage{MessageType::DropNotice, 0, data.take()}.encode();
+    };
+    EXPECT_EQ(playersAfter(3, dropNotice(1)), 4);
+    EXPECT_EQ(playersAfter(3, dropNotice(9)), 4);
+    EXPECT_EQ(playersAfter(1, dropNotice(9)), 3);
+
     for (PlayerId id = 20; id < 40; ++id)
         peers[1].session.addPlayer("Guest", id, {});
     EXPECT_EQ(peers[1].session.players().size(), kMostPlayers);

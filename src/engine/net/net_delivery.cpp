@@ -193,6 +193,13 @@ void NetSession::onAcknowledgement(PlayerRecord& player, std::uint32_t sequence)
     }
 }
 
+/// The host drops whom it will; the next in line only the host.
+bool NetSession::mayDrop(PlayerId sender, PlayerId dropped) const
+{
+    const bool isNextInLine = m_players.size() > 1 && m_players[1].id == sender;
+    return sender == m_hostId || (dropped == m_hostId && isNextInLine);
+}
+
 void NetSession::onMessage(NetMessage message)
 {
     // Strangers are not heard; but the host is, by a newcomer who has no table yet.
@@ -222,7 +229,9 @@ void NetSession::onMessage(NetMessage message)
         for (const PlayerRecord& player : decodePlayerTable(message.data).value_or(std::vector<PlayerRecord>{}))
             addPlayer(player.name, player.id, player.flags);
     } else if (message.type == MessageType::DropNotice && message.data.size() == sizeof(PlayerId)) {
-        dropPlayer(base::ByteReader(message.data).read<PlayerId>(), true);
+        const PlayerId dropped = base::ByteReader(message.data).read<PlayerId>();
+        if (mayDrop(message.sender, dropped))
+            dropPlayer(dropped, true);
     } else if (message.type == MessageType::VoiceData && sender) {
         m_voices.at(message.sender).submit(message.data);
     }

@@ -120,6 +120,7 @@ private:
     void onArrival(const Arrival& arrival);
     void onMessage(NetMessage message);
     void onAcknowledgement(PlayerRecord& player, std::uint32_t sequence);
+    bool mayDrop(PlayerId sender, PlayerId dropped) const;
 
     Status startTalking(PlayerId target, bool guaranteed);
 
