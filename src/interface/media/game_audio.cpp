@@ -107,6 +107,13 @@ void GameAudio::applyAudioPreferences()
         device.markChannelDisabled(kMusicChannel);
 }
 
+void GameAudio::playSoundAtPitch(rules::Sound sound, int cents)
+{
+    engine::FileSound& played = soundOf(sound);
+    played.setPitch(cents);
+    played.play();
+}
+
 /// No two clicks in a row have the same pitch: 0, -300, -100, 100, -200, and round again.
 void GameAudio::playClick()
 {

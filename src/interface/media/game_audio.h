@@ -22,6 +22,7 @@ public:
     void applyAudioPreferences() override;
 
     void playSound(rules::Sound sound) override { soundOf(sound).play(); }
+    void playSoundAtPitch(rules::Sound sound, int cents) override;
     void playCityEventSound(rules::CityEventSound sound) override { playCityEvent(static_cast<int>(sound)); }
     void startAmbientSounds() override;
     void stopAmbientSounds() override { m_ambientTimer.stop(); }

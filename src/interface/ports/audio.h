@@ -19,6 +19,8 @@ public:
     // Effects.
 
     virtual void playSound(rules::Sound /*sound*/) {}
+    /// Raised or lowered by so many cents, a hundredth of a semitone each.
+    virtual void playSoundAtPitch(rules::Sound /*sound*/, int /*cents*/) {}
     virtual void playCityEventSound(rules::CityEventSound /*sound*/) {}
     /// Birds and beasts, every half minute or so.
     virtual void startAmbientSounds() {}

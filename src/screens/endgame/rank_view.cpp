@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "interface/context.h"
+#include "interface/ports/audio.h"
 #include "interface/style/colours.h"
 #include "interface/style/fonts.h"
 #include "interface/style/interface_art.h"
@@ -44,6 +45,16 @@ constexpr int kResultCycle = 1024;
 constexpr int kResultFade = 256;
 constexpr int kResultLit = 513;
 constexpr int kWarriorLength = 1200;
+/// The pitch of a lit step, in cents: rising through the sweep a whole octave, and otherwise a little less steeply.
+constexpr int risingCents(int step)
+{
+    return step * 1200 / 13;
+}
+
+constexpr int fallingCents(int step)
+{
+    return step * 1000 / 14;
+}
 
 } // namespace
 
@@ -144,10 +155,10 @@ void RankView::drawBanner(bool marked, int y, float opacity)
         banner.draw(canvas(), at);
 }
 
-void RankView::lightStep(int step)
+void RankView::lightStep(int step, int cents)
 {
     if (step != m_lastPitchStep) {
-        m_context.playSound(rules::Sound::QualeLight);
+        m_context.audio().playSoundAtPitch(rules::Sound::QualeLight, cents);
         m_lastPitchStep = step;
     }
 }
@@ -160,7 +171,7 @@ void RankView::drawSweep(int t)
     const int lit = position <= middle ? position + 1 : kSweepPositions - 1 - position;
     m_context.art().picture(bulbFile(dim)).drawTranslucent(canvas(), kBulbs, 0.5F);
     m_context.art().picture(bulbFile(lit)).draw(canvas(), kBulbs);
-    lightStep(lit);
+    lightStep(lit, position <= middle ? risingCents(lit) : fallingCents(lit));
     drawBanner(false, kBannerBottom - m_banners[0].height());
     if (const engine::Sprite* frame = frameOf(Smash, 0))
         frame->draw(canvas(), kWarrior);
@@ -190,7 +201,7 @@ void RankView::drawClimb(int t)
             for (int row = 0; row < lit; ++row)
                 drawRow(row, true);
             m_context.art().picture(bulbFile(lit)).draw(canvas(), kBulbs);
-            lightStep(lit);
+            lightStep(lit, fallingCents(lit));
             const int target = m_introBottom + (kSteps + 1 - m_step) * lineHeight;
             const int y = static_cast<int>(std::floor(kBannerBottom - lineHeight + e * (target - kBannerBottom))) - 1;
             drawBanner(true, y);
@@ -204,7 +215,7 @@ void RankView::drawClimb(int t)
             drawRow(row, true);
         drawBanner(true, m_introBottom + (kSteps - m_step) * lineHeight - 1);
         drawRow(m_step, false);
-        lightStep(m_step);
+        lightStep(m_step, fallingCents(m_step));
         frame = frames - 1;
         m_phaseDone = true;
     }
@@ -230,7 +241,7 @@ void RankView::drawResult(int t)
     } else {
         m_context.art().picture(bulbFile(m_step)).draw(canvas(), kBulbs);
         drawBanner(true, bannerY);
-        lightStep(m_step);
+        lightStep(m_step, fallingCents(m_step));
     }
     drawRow(m_step, false);
 

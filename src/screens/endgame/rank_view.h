@@ -52,7 +52,8 @@ private:
     int rowY(int row) const;
     void drawRow(int row, bool withBulb);
     void drawBanner(bool marked, int y, float opacity = 1);
-    void lightStep(int step);
+    /// Plays the step's sound, once for each step that is lit in turn.
+    void lightStep(int step, int cents);
     void drawSweep(int t);
     void drawClimb(int t);
     void drawResult(int t);
