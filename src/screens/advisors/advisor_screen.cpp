@@ -206,8 +206,10 @@ bool AdvisorScreen::onCommandKey(char character, engine::KeyCode key)
     } else if (key.key >= Key::F1 && key.key <= Key::F6) {
         selectPage(static_cast<AdvisorPageId>(static_cast<int>(key.key) - static_cast<int>(Key::F1)));
     } else if (key.key >= Key::F7 && key.key <= Key::F11) {
-        m_closingKey = key;
+        // A page that will not let the player go keeps the key from being passed on later.
         hide();
+        if (!isShown())
+            m_closingKey = key;
     }
     return true;
 }

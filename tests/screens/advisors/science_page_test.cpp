@@ -107,10 +107,16 @@ TEST_F(SciencePageTest, AThiefPicksATechnologyOfTheVictimOrLeavesWhenThereIsNone
     driver.press(Key::Escape);
     waitForPopup("TECH_MUST_SELECT_FOR_STEALING");
     driver.press(Key::Enter);
+    // A function key that could not close the page is not kept for later.
+    driver.press(Key::F7);
+    waitForPopup("TECH_MUST_SELECT_FOR_STEALING");
+    driver.press(Key::Enter);
     driver.click(page().boxRect(loot).centre());
     answer("TECH_THEFT_CONFIRMATION");
     EXPECT_TRUE(driver.waitUntil([&] { return callsHaveEnded(); }));
     EXPECT_TRUE(player().hasTech(loot));
+    driver.pass(200);
+    EXPECT_FALSE(driver.find("WONDERS"));
 
     for (int tech = 0; tech < game().scenario.techCount(); ++tech) {
         if (victim.hasTech(tech))
