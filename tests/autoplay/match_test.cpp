@@ -64,6 +64,30 @@ TEST_F(WholeGame, CanBeSavedAndLoadedAtAnyStage)
     }
 }
 
+/// Games whose every turn is pinned by the checksum of the saved game at their end. A pinned value may change only
+/// with a change of the rules or of how the computer players play, and the commit that changes it says which.
+struct PinnedGame {
+    GameRecipe recipe;
+    std::optional<int> turns; ///< By default to the end.
+    std::uint64_t checksum;
+};
+
+TEST_F(WholeGame, PlaysThePinnedGamesTurnForTurn)
+{
+    const std::vector<PinnedGame> games = {
+        {{.seed = 2, .size = 0}, {}, 0x1a8e3b10abe06d95},
+        {{.seed = 6, .size = 0, .players = 3, .difficulty = 5}, {}, 0x18640a8b98ca29da},
+        {{.seed = 7, .size = 1, .difficulty = 0}, 150, 0x74817dd861ccb708},
+    };
+    for (const PinnedGame& pinned : games) {
+        SCOPED_TRACE(testing::Message() << "seed " << pinned.recipe.seed << ", size " << pinned.recipe.size);
+        const auto state = newGame(pinned.recipe);
+        EXPECT_THAT(playMatch(*state, {.turns = pinned.turns, .check = true}).faults, IsEmpty());
+        EXPECT_EQ(state->game.result == rules::GameResult::Undecided, pinned.turns.has_value());
+        EXPECT_EQ(checksumOf(*state), pinned.checksum) << std::hex << "now 0x" << checksumOf(*state);
+    }
+}
+
 /// A human who leaves cities and units to the computer, and signs whatever is proposed.
 class Pushover : public rules::Prompter, public rules::Host {
 public:
