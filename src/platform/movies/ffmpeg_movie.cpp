@@ -7,6 +7,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <dlfcn.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -171,11 +173,21 @@ base::Bytes FfmpegMovie::readSound(Microseconds until)
     return samples;
 }
 
+/// FFmpeg and the libraries beneath it keep some allocations for the life of the process, which unloading them would
+/// strand; so once a movie has been opened, this library stays loaded.
+void stayLoaded()
+{
+    Dl_info self{};
+    if (::dladdr(reinterpret_cast<void*>(&stayLoaded), &self) != 0 && self.dli_fname)
+        ::dlopen(self.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 } // namespace
 } // namespace platform
 
 extern "C" platform::Movie* open_movie(const char* path)
 {
+    platform::stayLoaded();
     av_log_set_level(AV_LOG_QUIET);
     auto movie = std::make_unique<platform::FfmpegMovie>();
     return movie->open(path) ? movie.release() : nullptr;
