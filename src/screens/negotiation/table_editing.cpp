@@ -103,7 +103,7 @@ void Negotiation::offerRow(Side side, const DealItem& offered)
     }
     if (item.type == DealItemType::Gold) {
         const std::optional<int> amount = askGold(side, item, 0);
-        if (!amount)
+        if (!amount || *amount < 1)
             return;
         item.extra = *amount;
     }

@@ -203,6 +203,10 @@ TEST_F(NegotiationScreenTest, GoldIsAskedForWithinTheTreasuryAndByTheTurnWithinB
     typeGold(51);
     answer("NOTENOUGHGOLD");
     EXPECT_TRUE(meeting().items(Side::Ours).empty());
+    // Nothing typed for a new sum puts nothing on the table.
+    offer(Side::Ours, lumpSum);
+    typeGold(0);
+    EXPECT_TRUE(meeting().items(Side::Ours).empty());
     offer(Side::Ours, lumpSum);
     typeGold(50);
     EXPECT_EQ(meeting().items(Side::Ours), IntList{DealItem::gold(Payment::LumpSum, 50)});
