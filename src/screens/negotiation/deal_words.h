@@ -35,7 +35,7 @@ enum class NegotiationLabel {
     PartlyLasts,    ///< one side does
     AtWar,          ///< in the choice of a nation to meet
     AtPeace,        ///<
-    InTreasury,     ///< gold "(120 in the treasury)"
+    InTreasury,     ///< gold "(120 on hand)"
     Sources,        ///< goods "(2 sources)"
     Count
 };

@@ -175,6 +175,75 @@ TEST_F(NegotiationScreenTest, GoodsWithoutATradeRouteAreExplainedInsteadOfTraded
     EXPECT_THAT(screen().adviceText(), testing::HasSubstr(them.nationNoun().text));
 }
 
+TEST_F(NegotiationScreenTest, AGoodChangesHandsAlongARoadBetweenTheCapitals)
+{
+    meetNeighbour();
+    rules::Leader& us = player();
+    rules::Leader& them = partner();
+    // Two capitals on one stretch of free land, five tiles apart, joined by a road that both have seen.
+    constexpr int kSteps = 5;
+    const auto freeLand = [&](core::TilePos pos) {
+        const std::optional<core::TilePos> on = game().world.onMap(pos);
+        if (!on || *on != pos)
+            return false;
+        const rules::GameTile& tile = game().world.tileAt(pos);
+        return !tile.isWater() && tile.owner() == 0 && !tile.hasUnits() &&
+               rules::nearestCity(game(), pos).stepDistance > kSteps + 3;
+    };
+    std::optional<core::TilePos> west;
+    for (const rules::GameTile& tile : game().world.tiles()) {
+        bool clear = true;
+        for (int step = 0; step <= kSteps && clear; ++step)
+            clear = freeLand(tile.pos() + core::TilePos{2 * step, 0});
+        if (clear) {
+            west = tile.pos();
+            break;
+        }
+    }
+    ASSERT_TRUE(west) << "no stretch of free land";
+    const core::TilePos east = *west + core::TilePos{2 * kSteps, 0};
+    rules::City* ourCapital = us.createCity(*west);
+    rules::City* theirCapital = them.createCity(east);
+    ASSERT_TRUE(ourCapital && theirCapital);
+    ASSERT_TRUE(ourCapital->isCapital() && theirCapital->isCapital());
+    for (int step = 0; step <= kSteps; ++step) {
+        rules::GameTile& tile = game().world.tileAt(*west + core::TilePos{2 * step, 0});
+        tile.setFlags(core::TileFlag::Road);
+        tile.explored.add(us.m_iId);
+        tile.explored.add(other);
+    }
+    game().network.rebuildAll(false);
+    ASSERT_TRUE(us.canTradeWith(other, true)) << "the road joins no trade route";
+
+    int luxury = -1;
+    for (int good = 0; good < std::ssize(game().scenario.goods) && luxury == -1; ++good) {
+        if (game().scenario.goods[good].isLuxury())
+            luxury = good;
+    }
+    ASSERT_NE(luxury, -1);
+    us.grantTech(game().scenario.goods[luxury].requiredTech);
+    them.m_aGoodAccess[luxury][other].active = true;
+    ASSERT_FALSE(us.hasGood(luxury));
+
+    // Now it may be put on the table from the other's panel.
+    openMeeting();
+    reply(Talk::UserProposal);
+    const DealItem item = DealItem::luxuryGood(luxury);
+    offer(Side::Theirs, item);
+    EXPECT_EQ(meeting().items(Side::Theirs), IntList{item});
+    reply(Talk::UserNeverMind);
+    driver.press(Key::Escape);
+    ASSERT_FALSE(isMeeting());
+
+    // The other proposes it for gold; once agreed, it flows to the local player.
+    us.setGold(100);
+    accept({item}, {DealItem::gold(Payment::LumpSum, 40)});
+    EXPECT_TRUE(them.m_aGoodAccess[luxury][us.m_iId].active);
+    EXPECT_TRUE(us.m_aGoodAccess[luxury][other].active);
+    EXPECT_TRUE(us.hasGood(luxury));
+    EXPECT_EQ(us.m_iGold, 60);
+}
+
 TEST_F(NegotiationScreenTest, AGiftIsAcceptedAndRemembered)
 {
     meetNeighbour();
