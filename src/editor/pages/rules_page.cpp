@@ -507,7 +507,7 @@ void CRulesPage::LoadItem(int index)
         }
         case FieldKind::Check:
             control->loadedNumber = field.getNumber(data) != 0 ? 1 : 0;
-            static_cast<QCheckBox*>(control->widget)->setChecked(control->loadedNumber != 0);
+            showCheck(static_cast<QCheckBox*>(control->widget), control->loadedNumber != 0);
             break;
         case FieldKind::Text:
             control->loadedText = field.getText(data);
@@ -654,7 +654,7 @@ bool CRulesPage::CommitItem()
             break;
         }
         case FieldKind::Check: {
-            const bool on = static_cast<QCheckBox*>(control->widget)->isChecked();
+            const bool on = static_cast<QCheckBox*>(control->widget)->checkState() == Qt::Checked;
             if (on != (control->loadedNumber != 0)) {
                 field.setNumber(data, on ? 1 : 0);
                 changed = true;
@@ -730,10 +730,21 @@ bool CRulesPage::CommitItem()
     return true;
 }
 
+void CRulesPage::showCheck(QCheckBox* check, bool on)
+{
+    // While another type is the default citizen, this type's box is neither checked nor clear.
+    const bool anotherIsDefault = m_table.tag == core::Tag("CTZN") && check == ControlOf(tr("Default Citizen")) &&
+                                  !on &&
+                                  std::ranges::any_of(m_document.Rules().citizenTypes,
+                                                      [](const core::CitizenType& type) { return type.isDefault; });
+    check->setTristate(anotherIsDefault);
+    check->setCheckState(on ? Qt::Checked : anotherIsDefault ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
 bool CRulesPage::confirmDefaultCitizen()
 {
     auto* check = qobject_cast<QCheckBox*>(ControlOf(tr("Default Citizen")));
-    if (m_table.tag != core::Tag("CTZN") || !check || !check->isChecked())
+    if (m_table.tag != core::Tag("CTZN") || !check || check->checkState() != Qt::Checked)
         return true;
     const std::vector<core::CitizenType>& citizens = m_document.Rules().citizenTypes;
     for (int index = 0; index < static_cast<int>(citizens.size()); ++index) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
@@ -59,6 +60,7 @@ private:
     bool SelectPart(int part);
     void loadParts();
     void SetModifiedIfVisible();
+    void showCheck(QCheckBox* check, bool on);
     /// Making a citizen type the default asks first when another type is the default.
     bool confirmDefaultCitizen();
 
