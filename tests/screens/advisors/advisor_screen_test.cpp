@@ -7,6 +7,7 @@
 #include "screens/advisors/culture_page.h"
 #include "screens/advisors/domestic_page.h"
 #include "screens/advisors/tovrin_page.h"
+#include "screens/advisors/wonders_screen.h"
 #include "tests/app/support/program_rig.h"
 
 #include <gmock/gmock.h>
@@ -33,6 +34,18 @@ struct CityScreenSpy final : interface::CityScreens {
     test::ProgramRig& rig;
     int opened = -1;
     bool advisorsWereShown = false;
+};
+
+/// Notes which improvements' large icons are asked for.
+struct IconSpy final : interface::CityScreens {
+    const engine::Sprite* improvementIcon(int improvement, bool large) override
+    {
+        if (large)
+            asked.push_back(improvement);
+        return nullptr;
+    }
+
+    std::vector<int> asked;
 };
 
 class AdvisorScreenTest : public testing::Test, public test::ProgramRig {
@@ -228,6 +241,18 @@ TEST_F(AdvisorScreenTest, TheLeadersPageScrollsOnlyBeyondEightRivals)
         EXPECT_EQ(page.first(), first);
     }
     game().game.livingPlayers = living;
+}
+
+TEST_F(AdvisorScreenTest, AWonderWithoutAPictureOfItsOwnShowsItsIcon)
+{
+    startLateGame();
+    const std::vector<WonderEntry> entries = knownWonders(player());
+    ASSERT_FALSE(entries.empty());
+    auto& spy = dynamic_cast<IconSpy&>(*(context().screens().city = std::make_unique<IconSpy>()));
+    driver.press(Key::F7);
+    driver.waitFor("WONDERS");
+    EXPECT_THAT(spy.asked, testing::Contains(entries.front().wonder));
+    driver.press(Key::Escape);
 }
 
 } // namespace
