@@ -408,6 +408,27 @@ TEST_F(NegotiationScreenTest, ADealInForceIsReopenedFromTheAgreementsView)
     EXPECT_TRUE(us.isAtWarWith(other));
 }
 
+TEST_F(NegotiationScreenTest, ALeaderBentOnItsWarWillNotTalkUntilItsGoalIsMet)
+{
+    meetNeighbour();
+    rules::Leader& us = player();
+    rules::Leader& them = partner();
+    us.m_abAtWar[other] = them.m_abAtWar[us.m_iId] = true;
+    them.m_aiWarGoal[us.m_iId] = 1'000'000;
+    call([this] { context().screens().negotiation->openDiplomacy(other, true); });
+    answer("NODIPLOMACY");
+    EXPECT_FALSE(isMeeting());
+
+    // Without a goal it talks; the local player picks it from the nations met.
+    them.m_aiWarGoal[us.m_iId] = 0;
+    call([this] { context().screens().negotiation->openDiplomacy(-1, true); });
+    answer("PICKWHOM", other);
+    EXPECT_EQ(meeting().partnerSlot(), other);
+    EXPECT_EQ(meeting().line().line, Talk::WarGreetings);
+    driver.press(Key::Escape);
+    EXPECT_FALSE(isMeeting());
+}
+
 TEST_F(NegotiationScreenTest, IgnoringABorderUltimatumIsWarAndObeyingItSendsTheTroopsHome)
 {
     meetNeighbour();
