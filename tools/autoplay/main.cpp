@@ -26,18 +26,26 @@ struct Options {
 void describeOptions(CLI::App& app, Options& options)
 {
     autoplay::GameRecipe& recipe = options.recipe;
-    app.add_option("--seed", recipe.seed, "Decides the map, the nations and all that happens")->capture_default_str();
-    app.add_option("--size", recipe.size, "The world's size, from tiny to huge")
-        ->check(CLI::Range(0, core::kWorldSizeCount - 1))
-        ->capture_default_str();
-    app.add_option("--players", recipe.players, "The number of nations; by default what suits the size")
-        ->check(CLI::Range(2, rules::kMaxSeats));
-    app.add_option("--difficulty", recipe.difficulty, "The higher, the cheaper things are for computer players")
-        ->check(CLI::Range(0, core::kDifficultyCount - 1))
-        ->capture_default_str();
+    CLI::Option* seed = app.add_option("--seed", recipe.seed, "Decides the map, the nations and all that happens")
+                            ->capture_default_str();
+    CLI::Option* size = app.add_option("--size", recipe.size, "The world's size, from tiny to huge")
+                            ->check(CLI::Range(0, core::kWorldSizeCount - 1))
+                            ->capture_default_str();
+    CLI::Option* players =
+        app.add_option("--players", recipe.players, "The number of nations; by default what suits the size")
+            ->check(CLI::Range(2, rules::kMaxSeats));
+    CLI::Option* difficulty =
+        app.add_option("--difficulty", recipe.difficulty, "The higher, the cheaper things are for computer players")
+            ->check(CLI::Range(0, core::kDifficultyCount - 1))
+            ->capture_default_str();
     app.add_option("--turns", options.match.turns, "Play so many more turns; by default to the end")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()));
-    app.add_option("--load", options.loadPath, "Go on with this saved game instead of starting one");
+    // A saved game brings its own world and players.
+    app.add_option("--load", options.loadPath, "Go on with this saved game instead of starting one")
+        ->excludes(seed)
+        ->excludes(size)
+        ->excludes(players)
+        ->excludes(difficulty);
     app.add_option("--save", options.savePath, "Save the game here afterwards");
     app.add_flag("--check", options.match.check, "Check after every turn that the game's records agree");
 }
