@@ -83,13 +83,14 @@ void makeBackgrounds(const kit::Workshop& workshop)
     }
 }
 
-/// Parchment over an empty panel, with an ornament so that the page does not look unfinished.
+/// The book's own parchment over an empty panel, painted as the background paints it so that no seam shows, with an
+/// ornament so that the page does not look unfinished.
 void makeCovers(const kit::Workshop& workshop)
 {
     for (const CoverSpec& cover : kCovers) {
         writePicture(workshop, cover.file, kScreen, [&](Drawing& drawing) {
             const Box patch = onScreen(cover.panel).inset(-2);
-            parchment(drawing, rectangle(patch));
+            drawing.within(rectangle(patch), [&] { book(drawing); });
             const float side = std::min(patch.height() * 0.55F, 72.0F);
             drawing.fill(Emblem(cover.emblem, Box::around(patch.centre(), side)), kSepia.faded(0.35F));
             divider(drawing, patch.point(0.5F, 0.5F) + Vec2{0, side / 2 + 10}, std::min(patch.width() * 0.6F, 260.0F),
