@@ -68,4 +68,9 @@ std::string shortenTitle(const engine::Font& font, std::string_view title, int l
     return shortened;
 }
 
+std::string signedFigure(int value)
+{
+    return value >= 0 ? "+" + std::to_string(value) : std::to_string(value);
+}
+
 } // namespace screens

@@ -27,4 +27,7 @@ std::optional<std::vector<std::string>> joinParagraphs(std::vector<std::string_v
 /// that is exactly as wide as the limit.
 std::string shortenTitle(const engine::Font& font, std::string_view title, int limit, bool shortenAtLimit);
 
+/// A bonus with its sign: "+" from 0 up, and only the minus below.
+std::string signedFigure(int value);
+
 } // namespace screens

@@ -14,6 +14,7 @@
 #include "screens/encyclopedia/lorecodex.h"
 #include "screens/encyclopedia/lorecodex_layout.h"
 #include "screens/encyclopedia/lorecodex_pages.h"
+#include "screens/encyclopedia/lorecodex_text.h"
 #include "screens/encyclopedia/page_pictures.h"
 
 #include <fmt/format.h>
@@ -60,12 +61,6 @@ std::string link(const LorecodexIndex& index, int page)
 {
     const LorecodexPage* target = index.page(page);
     return target ? fmt::format("$LINK<{}={}>", target->title(), page) : std::string();
-}
-
-/// A number with its sign, "+" only from 0 up.
-std::string signedNumber(int value)
-{
-    return value >= 0 ? fmt::format("+{}", value) : fmt::format("{}", value);
 }
 
 int h14(Lorecodex& codex)
@@ -454,9 +449,9 @@ void GoodPage::drawOverview(Lorecodex& codex)
     drawRequiredTech(codex, good->requiredTech, {51, 440}, {53, top + 457}, {242, top + 457});
 
     heading(codex, L::Bonuses, {51, 352});
-    yieldAt(codex, signedNumber(good->food), good->food == 1, 198, 377, cityIconOf(codex, CityIcon::Food), 201);
-    yieldAt(codex, signedNumber(good->shields), good->shields == 1, 248, 377, cityIconOf(codex, CityIcon::Shield), 251);
-    yieldAt(codex, signedNumber(good->commerce), good->commerce == 1, 298, 377, cityIconOf(codex, CityIcon::Coin), 301);
+    yieldAt(codex, signedFigure(good->food), good->food == 1, 198, 377, cityIconOf(codex, CityIcon::Food), 201);
+    yieldAt(codex, signedFigure(good->shields), good->shields == 1, 248, 377, cityIconOf(codex, CityIcon::Shield), 251);
+    yieldAt(codex, signedFigure(good->commerce), good->commerce == 1, 298, 377, cityIconOf(codex, CityIcon::Coin), 301);
     drawParagraphsFrom(codex, overview(), kParagraphTop);
 
     heading(codex, L::Allows, {51, 553});
@@ -692,7 +687,7 @@ void TerrainPage::drawOverview(Lorecodex& codex)
     int y = canvas.withFont(headingFont)->drawParagraph(labels[L::Movement], {54, 240}, kParagraphWidth);
     y = canvas.drawParagraph(fmt::format("{}: {}", labels[L::MovementCost], record->movementCost), {214, y},
                              kParagraphWidth);
-    canvas.drawParagraph(fmt::format("{}: {}%", labels[L::DefenceBonus], signedNumber(record->defenceBonus)),
+    canvas.drawParagraph(fmt::format("{}: {}%", labels[L::DefenceBonus], signedFigure(record->defenceBonus)),
                          {214, y + 3}, kParagraphWidth);
 
     const int y0 = canvas.withFont(headingFont)->drawParagraph(labels[L::Production], {51, 327}, kParagraphWidth);
@@ -704,15 +699,15 @@ void TerrainPage::drawOverview(Lorecodex& codex)
     canvas.drawTextRightAt(labels[L::Yield] + ":", {231, y0 + 25});
     yieldAt(codex, plain(record->food), record->food == 1, 258, y0 + 25, food, 261);
     yieldAt(codex, plain(record->shields), record->shields == 1, 308, y0 + 25, shield, 311);
-    yieldAt(codex, isRiver() ? signedNumber(record->commerce) : plain(record->commerce), record->commerce == 1, 358,
+    yieldAt(codex, isRiver() ? signedFigure(record->commerce) : plain(record->commerce), record->commerce == 1, 358,
             y0 + 25, coin, 361);
 
     canvas.drawTextRightAt(labels[L::Irrigated] + ":", {231, y0 + 47});
-    yieldAt(codex, signedNumber(record->irrigationBonus), record->irrigationBonus == 1, 258, y0 + 47, food, 261);
+    yieldAt(codex, signedFigure(record->irrigationBonus), record->irrigationBonus == 1, 258, y0 + 47, food, 261);
     canvas.drawTextRightAt(labels[L::Mined] + ":", {231, y0 + 69});
-    yieldAt(codex, signedNumber(record->miningBonus), record->miningBonus == 1, 308, y0 + 69, shield, 311);
+    yieldAt(codex, signedFigure(record->miningBonus), record->miningBonus == 1, 308, y0 + 69, shield, 311);
     canvas.drawTextRightAt(labels[L::Road] + ":", {231, y0 + 91});
-    yieldAt(codex, signedNumber(record->roadBonus), record->roadBonus == 1, 358, y0 + 91, coin, 361);
+    yieldAt(codex, signedFigure(record->roadBonus), record->roadBonus == 1, 358, y0 + 91, coin, 361);
 
     drawParagraphsFrom(codex, overview(), kParagraphTop);
     if (overview().empty())

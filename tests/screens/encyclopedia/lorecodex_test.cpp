@@ -224,11 +224,67 @@ TEST_F(LorecodexTest, AnEntryPastTheLastLinkIsDrawnWithoutOneAndSaidOnceAPage)
     EXPECT_LE(codex().canvas().links().size(), Lorecodex::kMostLinks);
 }
 
+TEST_F(LorecodexTest, AKeyWithoutAPageShowsTheEmptyPageWhichLeadsUpAndCloses)
+{
+    startEarlyGame();
+    open("GCON_Nothing_Of_The_Kind");
+    EXPECT_EQ(codex().currentPage(), -1);
+    driver.press(Key::Up);
+    EXPECT_EQ(codex().currentPage(), index().pageFor(Menu::Main)) << "up from no page is the contents";
+    call([&] { codex().openPage(-1); });
+    EXPECT_EQ(codex().currentPage(), -1);
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
+}
+
+TEST_F(LorecodexTest, ALetterPastEveryEntrySelectsTheLastAndOnAnEmptyMenuNothing)
+{
+    startEarlyGame();
+    // Without luxuries their menu lists nothing.
+    for (core::Good& good : game().scenario.goods) {
+        if (good.isLuxury())
+            good.type = core::GoodType::Bonus;
+    }
+    call([&] { context().announceRules(); });
+    const auto clickLetter = [&](char letter) {
+        const int i = letter - 'A';
+        driver.click(codex().position() + engine::Point{558 + 20 * (i % 4), 384 + 32 * (i / 4) + 16});
+    };
+
+    open("MENU_Main");
+    clickLetter('Z');
+    const int main = index().pageFor(Menu::Main);
+    ASSERT_EQ(codex().currentPage(), main);
+    const auto& contents = dynamic_cast<const MenuPage&>(*index().page(main));
+    const std::vector<int> entries = contents.entries(index());
+    ASSERT_EQ(entries.size(), 12U);
+    const OwnerDrawList& list = codex().menuList();
+    EXPECT_EQ(list.selectedIndex(), 11);
+    EXPECT_EQ(list.top(), 0) << "twelve entries need no scrolling";
+    EXPECT_EQ(contents.chosenLetter(), initialOf(index().page(entries.back())->title()));
+
+    const int luxuries = index().pageFor(Menu::LuxuryGoods);
+    goTo(luxuries);
+    clickLetter('M');
+    EXPECT_EQ(codex().currentPage(), luxuries);
+    EXPECT_TRUE(dynamic_cast<const MenuPage&>(*index().page(luxuries)).entries(index()).empty());
+    EXPECT_EQ(list.selectedIndex(), -1);
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
+}
+
 TEST(LorecodexTexts, LinesBeginningWithACaretStartParagraphs)
 {
     const std::vector<std::string_view> lines{"A", "B", "^C", "D", "^^E"};
     EXPECT_EQ(joinParagraphs(lines, false), (std::vector<std::string>{"A B", "C D", "^E"}));
     EXPECT_EQ(joinParagraphs({"Title"}, true), std::nullopt) << "a concept with only its title";
+}
+
+TEST(LorecodexTexts, OnlyABonusFromNoughtUpHasAPlus)
+{
+    EXPECT_EQ(signedFigure(0), "+0");
+    EXPECT_EQ(signedFigure(2), "+2");
+    EXPECT_EQ(signedFigure(-10), "-10");
 }
 
 TEST(LorecodexOrder, TitlesSortWithoutTheirArticleThenByKey)
