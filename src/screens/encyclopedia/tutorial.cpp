@@ -218,10 +218,12 @@ bool Tutorial::loadTexts()
     file.allocBuffers(kVariableBuffer);
     if (!file.openSection(kTutorialFile, kVariablesSection))
         return false;
-    // A section that is short of lines leaves the rest empty.
+    // A section that is short of lines leaves the rest empty: it ends at an empty line or at the next section.
+    bool ended = false;
     for (std::string& variable : m_variables) {
-        const auto line = file.nextLine();
-        variable = line && !line->starts_with('#') ? std::string(*line) : std::string();
+        const auto line = ended ? std::nullopt : file.nextLine();
+        ended = !line || line->empty() || line->starts_with('#');
+        variable = ended ? std::string() : std::string(*line);
     }
     record().active = true;
     return true;

@@ -1,5 +1,6 @@
 #include "screens/encyclopedia/tutorial.h"
 
+#include "base/path_resolver.h"
 #include "engine/engine.h"
 #include "engine/popups/popup.h"
 #include "interface/front_end/game_commands.h"
@@ -11,6 +12,8 @@
 #include "tests/app/support/program_rig.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace screens {
 namespace {
@@ -121,6 +124,51 @@ TEST_F(TutorialTest, ItsStateIsSavedWithTheGameAndComesBackOnLoading)
     dismissUntilPlayersTurn();
     EXPECT_TRUE(record().active);
     EXPECT_EQ(record().topicCount, counts);
+}
+
+TEST_F(TutorialTest, TheSettlerIsAdvisedOnItsSiteUntilTwoCitiesWereOrdered)
+{
+    startTutorial();
+    rules::Unit& settler = unitOfType(0);
+    const auto siteHint = [&] {
+        for (const Topic topic :
+             {Topic::SiteResources, Topic::SiteFood, Topic::SiteCommerce, Topic::SiteFreshWater, Topic::SiteCoastal})
+            if (hint(topic))
+                return true;
+        return false;
+    };
+    select(settler);
+    ASSERT_TRUE(siteHint()) << "the starting tile is a good site";
+    select(settler);
+    EXPECT_TRUE(siteHint()) << "the hint comes back without being counted";
+
+    int& founded = record().topicCount[static_cast<int>(Topic::SiteCoastal)];
+    founded = 2;
+    select(settler);
+    EXPECT_FALSE(siteHint()) << "two cities were ordered";
+
+    // Each order to found a city counts.
+    founded = 0;
+    call([&] { interface::ordersOf(context()).selection.selectUnit(&settler); });
+    driver.press(Key::B);
+    EXPECT_EQ(founded, 1);
+}
+
+TEST_F(TutorialTest, AShortListOfWordsLeavesTheOthersEmpty)
+{
+    std::ifstream in(base::PathResolver::defaultDataFolder() + "/Text/Tutorial.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string words = "#VARIABLES\r\nthe river\r\nthe lake\r\nhills\r\nmountains\r\n";
+    ASSERT_EQ(text.find(words), 0U);
+    text.replace(0, words.size(), "#VARIABLES\r\nthe brook\r\n");
+    userFolder.write("Text/Tutorial.txt", text);
+
+    startTutorial();
+    ASSERT_TRUE(record().active);
+    const Tutorial& tutorial = dynamic_cast<const Tutorial&>(*context().screens().tutorial);
+    EXPECT_EQ(tutorial.variable(1), "the brook");
+    for (const int missing : {2, 3, 4})
+        EXPECT_EQ(tutorial.variable(missing), "") << missing;
 }
 
 TEST_F(TutorialTest, DisorderInAForeignCityIsNotTheirLesson)
