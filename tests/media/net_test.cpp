@@ -84,6 +84,18 @@ TEST_F(Network, GuaranteedMessagesArriveOnceAndInOrder)
     }
 }
 
+TEST_F(Network, NobodyIsAwaitedWhoDoesNotAcknowledge)
+{
+    peers[1].inbox.push_back({Arrival::Kind::PlayerDataChanged, 3, {0}});
+    peers[1].session.processIncoming();
+    peers[2].isCutOff = true;
+    const std::int64_t before = driver.backend().milliseconds();
+    const std::uint8_t move = 7;
+    EXPECT_NE(peers[1].session.send({&move, 1}, 3, kMove, SendFlag::Numbered), 0);
+    EXPECT_EQ(driver.backend().milliseconds(), before);
+    EXPECT_FALSE(peers[1].session.isAwaited(3));
+}
+
 TEST_F(Network, TheHostIsAskedAboutASilentPlayer)
 {
     peers[2].isCutOff = true;
