@@ -42,7 +42,7 @@ struct ScriptedHost final : NegotiationHost {
         ++shown;
         if (during)
             during();
-        return true;
+        return canShow;
     }
     void endMeeting() override { ++ended; }
     void tableScrolled() override {}
@@ -55,6 +55,7 @@ struct ScriptedHost final : NegotiationHost {
     int mood = -1;
     int shown = 0;
     int ended = 0;
+    bool canShow = true; ///< false as when the screens already fill the modal stack
     std::function<void()> during;
 };
 
@@ -169,6 +170,18 @@ TEST_F(NegotiationTest, WalkingOutOfAnUltimatumIsWarOnceTheLocalPlayerConfirmsIt
     negotiation.open(state, {.talkCode = rules::TalkCode::BorderUltimatum, .other = kRival, .clearTable = true});
     EXPECT_THAT(host.asked, testing::ElementsAre("CONFIRMWAR", "CONFIRMWAR"));
     EXPECT_TRUE(player(kHuman).isAtWarWith(kRival));
+}
+
+TEST_F(NegotiationTest, AMeetingThatCannotBeShownIsNotLeftOpen)
+{
+    host.canShow = false;
+    meet();
+    EXPECT_EQ(host.shown, 1);
+    EXPECT_FALSE(negotiation.isOpen());
+    // So the next call is a meeting of its own, not the one thought still running.
+    host.canShow = true;
+    meet();
+    EXPECT_EQ(host.shown, 2);
 }
 
 } // namespace
