@@ -138,6 +138,21 @@ TEST_F(Sounds, ChannelsRefuseStopAndReload)
     EXPECT_GT(settled().peak(), 0.1);
 }
 
+TEST_F(Sounds, ReinitialisingHaltsAllAndReloadsWhatItDrops)
+{
+    FileSound cached(engine);
+    ASSERT_EQ(cached.open("tone.wav", PlayFlag::Cached), Status::Ok);
+    tone.open("tone.wav");
+    cached.play();
+    tone.play();
+    EXPECT_EQ(device.reinitialise(), Status::Ok);
+    EXPECT_LT(settled().peak(), 0.001);
+    EXPECT_TRUE(cached.isLoaded());
+    EXPECT_EQ(cached.play(), Status::Ok);
+    EXPECT_EQ(tone.play(), Status::Ok);
+    EXPECT_GT(settled().peak(), 0.1);
+}
+
 TEST_F(Sounds, WhatCannotBePlayedIsSilent)
 {
     userFolder.write("junk.wav", "RIFF and no more");
