@@ -91,7 +91,7 @@ void GameNotifier::openEncyclopedia(std::string_view pageKey)
 
 void GameNotifier::noteCivilDisorder(const rules::City& city)
 {
-    m_context.screens().tutorial->introduceCivilDisorder(city);
+    m_context.screens().tutorial->noteCivilDisorder(city);
 }
 
 bool GameNotifier::historyBook()

@@ -45,7 +45,7 @@ void HumanTurn::humanTurn()
         else
             selectNextUnit();
         if (goesOn() && state.history.tutorial.active)
-            m_context.screens().tutorial->step();
+            m_context.screens().tutorial->checkSelectedUnit();
 
         if (selection.selectedUnit()) {
             takeOrders();

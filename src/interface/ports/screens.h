@@ -111,10 +111,10 @@ public:
 
     virtual void setActive(bool /*on*/) {}
     /// After each selection of a unit in the human turn.
-    virtual void step() {}
+    virtual void checkSelectedUnit() {}
     virtual void closePopup() {}
     virtual void introduceCityScreen() {}
-    virtual void introduceCivilDisorder(const rules::City& /*city*/) {}
+    virtual void noteCivilDisorder(const rules::City& /*city*/) {}
 };
 
 class RecordScreens {

@@ -244,11 +244,10 @@ void Tutorial::onGameEntered(interface::GameOrigin origin)
         record().topicCount = m_carriedCounts;
         return;
     }
-    // A game saved with the tutorial on brings its texts back.
+    // A game saved with the tutorial on brings its texts back; without them it goes on without the tutorial.
     if (record().active) {
         record().active = false;
-        if (!loadTexts())
-            record().active = false;
+        loadTexts();
     }
 }
 
@@ -260,7 +259,7 @@ void Tutorial::onGameLeft()
 
 // The hints.
 
-void Tutorial::show(Topic topic, bool modeless, bool /*movePicture*/)
+void Tutorial::showTopic(Topic topic, bool modeless)
 {
     if (!record().active)
         return;
@@ -276,7 +275,7 @@ void Tutorial::closePopup()
         m_popup->reset();
 }
 
-void Tutorial::step()
+void Tutorial::checkSelectedUnit()
 {
     if (!record().active)
         return;
@@ -287,21 +286,21 @@ void Tutorial::step()
 
     if (unit->type == kSettlerType) {
         if (count(Topic::FirstMessage) == 0) {
-            show(Topic::FirstMessage, true);
+            showTopic(Topic::FirstMessage, true);
             ++count(Topic::FirstMessage);
         } else {
             adviseCitySite(*unit);
         }
     } else if (unit->type == kWorkerType) {
         if (count(Topic::FirstMove) == 0) {
-            show(Topic::FirstMove, true);
+            showTopic(Topic::FirstMove, true);
             ++count(Topic::FirstMove);
         } else if (!adviseIrrigation(*unit) && !adviseMine(*unit) && !adviseRoad(*unit) &&
                    !adviseStrategicGood(*unit) && !adviseLuxury(*unit)) {
             adviseConnectingCities(*unit);
         }
     } else if (unit->unitType().attack != 0 && count(Topic::FirstMilitaryUnit) == 0) {
-        show(Topic::FirstMilitaryUnit, true);
+        showTopic(Topic::FirstMilitaryUnit, true);
         ++count(Topic::FirstMilitaryUnit);
     } else {
         adviseOneCity(*unit);
@@ -334,7 +333,7 @@ void Tutorial::adviseCitySite(const rules::Unit& unit)
         const bool lake = unit.state().world.lakeNear(unit.pos, kNeighbourhood);
         m_context.engine().substitutions().setSubstitutionText(0, variable(lake ? 2 : 1));
     }
-    show(*topic, true);
+    showTopic(*topic, true);
 }
 
 bool Tutorial::adviseIrrigation(const rules::Unit& unit)
@@ -347,7 +346,7 @@ bool Tutorial::adviseIrrigation(const rules::Unit& unit)
     engine::Substitutions& slots = m_context.engine().substitutions();
     slots.setSubstitutionText(0, *city);
     slots.setSubstitutionText(1, variable(unit.state().world.lakeNear(unit.pos, kNeighbourhood) ? 2 : 1));
-    show(Topic::Irrigate, true);
+    showTopic(Topic::Irrigate, true);
     ++count(Topic::Irrigate);
     return true;
 }
@@ -365,7 +364,7 @@ bool Tutorial::adviseMine(const rules::Unit& unit)
     engine::Substitutions& slots = m_context.engine().substitutions();
     slots.setSubstitutionText(0, variable(terrain == kMountains ? 4 : 3));
     slots.setSubstitutionText(1, *city);
-    show(Topic::Mine, true);
+    showTopic(Topic::Mine, true);
     ++count(Topic::Mine);
     return true;
 }
@@ -378,7 +377,7 @@ bool Tutorial::adviseRoad(const rules::Unit& unit)
     if (!city)
         return false;
     m_context.engine().substitutions().setSubstitutionText(0, *city);
-    show(Topic::Road, true);
+    showTopic(Topic::Road, true);
     ++count(Topic::Road);
     return true;
 }
@@ -398,7 +397,7 @@ bool Tutorial::adviseStrategicGood(const rules::Unit& unit)
     if (needs == rules.unitTypes.end())
         return false;
     m_context.engine().substitutions().setSubstitutionText(1, needs->name);
-    show(Topic::StrategicResource, true);
+    showTopic(Topic::StrategicResource, true);
     ++count(Topic::StrategicResource);
     return true;
 }
@@ -416,7 +415,7 @@ bool Tutorial::adviseLuxury(const rules::Unit& unit)
     if (!city)
         return false;
     slots.setSubstitutionText(1, *city);
-    show(Topic::LuxuryResource, true);
+    showTopic(Topic::LuxuryResource, true);
     ++count(Topic::LuxuryResource);
     return true;
 }
@@ -425,7 +424,7 @@ bool Tutorial::adviseConnectingCities(const rules::Unit& unit)
 {
     if (count(Topic::ConnectCities) != 0 || unit.leader().cities().size() < 2)
         return false;
-    show(Topic::ConnectCities, true);
+    showTopic(Topic::ConnectCities, true);
     ++count(Topic::ConnectCities);
     return true;
 }
@@ -440,18 +439,18 @@ bool Tutorial::adviseOneCity(const rules::Unit& unit)
     if (!city || city->m_iSize < kOneCitySize)
         return false;
     m_context.engine().substitutions().setSubstitutionText(0, city->m_szName);
-    show(Topic::OneCity, false);
+    showTopic(Topic::OneCity, false);
     ++count(Topic::OneCity);
     return true;
 }
 
-void Tutorial::introduceCivilDisorder(const rules::City& city)
+void Tutorial::noteCivilDisorder(const rules::City& city)
 {
     // Only the player's own cities: a foreign one would be named to them and use the lesson up.
     if (count(Topic::CivilDisorder) != 0 || !m_context.hasLocalPlayer() || city.m_cOwner != m_context.viewerSlot())
         return;
     m_context.engine().substitutions().setSubstitutionText(0, city.m_szName);
-    show(Topic::CivilDisorder, false);
+    showTopic(Topic::CivilDisorder, false);
     ++count(Topic::CivilDisorder);
 }
 
@@ -459,12 +458,12 @@ void Tutorial::introduceCityScreen()
 {
     if (count(Topic::FirstCityManagement) != 0)
         return;
-    show(Topic::FirstCityManagement, false);
+    showTopic(Topic::FirstCityManagement, false);
     ++count(Topic::FirstCityManagement);
     record().guideLinesEnabled = true;
     for (const Topic topic : {Topic::ProductionButton, Topic::Shields, Topic::Citizens}) {
         m_guided = topic;
-        show(topic, false, topic == Topic::Shields);
+        showTopic(topic, false);
         m_guided.reset();
         ++count(topic);
         m_context.screens().city->redrawCity();

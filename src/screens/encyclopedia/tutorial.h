@@ -75,10 +75,10 @@ public:
     ~Tutorial() override;
 
     void setActive(bool on) override;
-    void step() override;
+    void checkSelectedUnit() override;
     void closePopup() override;
     void introduceCityScreen() override;
-    void introduceCivilDisorder(const rules::City& city) override;
+    void noteCivilDisorder(const rules::City& city) override;
 
     /// False when the file or its variables cannot be read; the tutorial then stays off.
     bool loadTexts();
@@ -98,7 +98,7 @@ private:
 
     rules::TutorialRecord& record() const;
     int& count(Topic topic) const;
-    void show(Topic topic, bool modeless, bool movePicture = false);
+    void showTopic(Topic topic, bool modeless);
     void adviseCitySite(const rules::Unit& unit);
     bool adviseIrrigation(const rules::Unit& unit);
     bool adviseMine(const rules::Unit& unit);
@@ -109,7 +109,6 @@ private:
     bool adviseOneCity(const rules::Unit& unit);
     /// The name of the unit's nearest own city on its continent; nothing when it has none.
     std::optional<std::string> nearestOwnCity(const rules::Unit& unit) const;
-    void guide(Topic topic, bool movePicture, bool loadAsSection);
 
     interface::Context& m_context;
     std::unique_ptr<TutorialPopup> m_popup;

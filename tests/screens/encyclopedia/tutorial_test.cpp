@@ -38,7 +38,7 @@ protected:
     {
         call([&] {
             interface::ordersOf(context()).selection.selectUnit(&unit);
-            context().screens().tutorial->step();
+            context().screens().tutorial->checkSelectedUnit();
         });
     }
     rules::Unit& unitOfType(int type)
@@ -186,7 +186,7 @@ TEST_F(TutorialTest, DisorderInAForeignCityIsNotTheirLesson)
             foreign = other.createCity(tile.pos());
     }
     ASSERT_TRUE(foreign);
-    call([&] { context().screens().tutorial->introduceCivilDisorder(*foreign); });
+    call([&] { context().screens().tutorial->noteCivilDisorder(*foreign); });
     EXPECT_EQ(count(Topic::CivilDisorder), 0);
     EXPECT_FALSE(hint(Topic::CivilDisorder));
 }
