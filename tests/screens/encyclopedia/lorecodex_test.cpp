@@ -36,6 +36,7 @@ TEST_F(LorecodexTest, EveryPageOpensAndEveryLinkLeadsToAPage)
 {
     startEarlyGame();
     open("MENU_Main");
+    const std::size_t warnings = driver.backend().messageBoxes().size();
     for (int page = 0; page < index().pageCount(); ++page) {
         goTo(page);
         ASSERT_EQ(codex().currentPage(), page);
@@ -52,6 +53,7 @@ TEST_F(LorecodexTest, EveryPageOpensAndEveryLinkLeadsToAPage)
                 EXPECT_TRUE(index().page(link.id)) << link.id;
         }
     }
+    EXPECT_EQ(driver.backend().messageBoxes().size(), warnings) << "no page has more links than it can hold";
     EXPECT_THAT(engine().log().unreadable(), testing::IsEmpty()) << "every picture and text exists";
 }
 
