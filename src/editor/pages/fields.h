@@ -42,6 +42,11 @@ struct Field {
     QStringList extraNames;         ///< After a reference's records: values count, count + 1...
     bool offersNone = true;         ///< A reference whose first entry is "None", for -1.
     bool showsResourceIcon = false; ///< A number that picks a resource's picture, shown beside it.
+    /// For a reference to the page's own records that links them into chains: what is said of a record linked to
+    /// itself (%1 the record) and of a link that would close a loop (%1 the record, %2 the chosen one, %3 the record
+    /// that links back to the first, %4 the record again). Empty for other fields.
+    QString selfLinkText;
+    QString loopLinkText;
     std::vector<std::uint32_t> bits;
     /// When it is false for a record, the field is disabled and keeps its value.
     std::function<bool(const void*)> applies;
@@ -266,6 +271,14 @@ public:
     FieldTable& withResourceIcon()
     {
         m_fields.back().showsResourceIcon = true;
+        return *this;
+    }
+
+    /// The last field added links records of its own section, and no record may be linked back to itself.
+    FieldTable& refusingLoops(const QString& selfLinkText, const QString& loopLinkText)
+    {
+        m_fields.back().selfLinkText = selfLinkText;
+        m_fields.back().loopLinkText = loopLinkText;
         return *this;
     }
 

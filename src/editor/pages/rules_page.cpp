@@ -115,6 +115,7 @@ struct CRulesPage::Control {
     const Field* field = nullptr;
     QWidget* widget = nullptr;
     std::int64_t loadedNumber = 0;
+    int acceptedEntry = -1; ///< The entry a refused choice of a combo box goes back to.
     std::string loadedText;
     std::vector<std::string> loadedLines;
     std::vector<bool> loadedBits;
@@ -263,10 +264,22 @@ void CRulesPage::buildControls()
             auto* combo = new QComboBox(m_main);
             combo->setMaxVisibleItems(24);
             connect(combo, &QComboBox::currentIndexChanged, this, changed);
-            // A choice on which other fields depend, such as a building's category, applies at once.
-            if (field.kind != FieldKind::Colour && hasDependentFields())
-                connect(combo, &QComboBox::activated, this, [this] {
-                    if (!m_loading && m_current >= 0)
+            const bool commitsAtOnce = field.kind != FieldKind::Colour && hasDependentFields();
+            if (commitsAtOnce || !field.selfLinkText.isEmpty())
+                connect(combo, &QComboBox::activated, this, [this, control = control.get(), commitsAtOnce](int entry) {
+                    if (m_loading || m_current < 0)
+                        return;
+                    const QString loop = loopThrough(*control->field, m_current, entry - noneEntries(*control->field));
+                    if (!loop.isEmpty()) {
+                        const bool wasLoading = std::exchange(m_loading, true);
+                        static_cast<QComboBox*>(control->widget)->setCurrentIndex(control->acceptedEntry);
+                        m_loading = wasLoading;
+                        refuse(control->widget, loop);
+                        return;
+                    }
+                    control->acceptedEntry = entry;
+                    // A choice on which other fields depend, such as a building's category, applies at once.
+                    if (commitsAtOnce)
                         CommitItem();
                 });
             widget = combo;
@@ -360,6 +373,24 @@ QString CRulesPage::recordName(int index) const
     if (!section || !base::inRange(index, recordCount()))
         return {};
     return toQString(section->name(m_document.Rules(), index));
+}
+
+QString CRulesPage::loopThrough(const Field& field, int from, int to)
+{
+    if (field.selfLinkText.isEmpty())
+        return {};
+    // A file may hold a loop that does not pass through `from`: no walk takes more steps than there are records.
+    int previous = from;
+    int next = to;
+    for (int step = 0; step <= recordCount() && base::inRange(next, recordCount()); ++step) {
+        if (next == from)
+            return step == 0 ? field.selfLinkText.arg(recordName(from))
+                             : field.loopLinkText.arg(recordName(from), recordName(to), recordName(previous),
+                                                      recordName(from));
+        previous = next;
+        next = static_cast<int>(field.getNumber(record(next)));
+    }
+    return {};
 }
 
 QStringList CRulesPage::namesOf(core::Tag section) const
@@ -503,6 +534,7 @@ void CRulesPage::LoadItem(int index)
             const std::int64_t entry = control->loadedNumber + noneEntries(field);
             combo->setCurrentIndex(entry >= 0 && entry < combo->count() ? static_cast<int>(entry) : -1);
             control->loadedNumber = combo->currentIndex();
+            control->acceptedEntry = combo->currentIndex();
             break;
         }
         case FieldKind::Check:

@@ -72,6 +72,9 @@ private:
     bool isSingleRecord() const;
     bool hasDependentFields() const;
     bool refuse(QWidget* control, const QString& text);
+    /// What refuses linking record `from` to record `to` through the field, because the link's chain would lead
+    /// back to `from`; empty when nothing does.
+    QString loopThrough(const Field& field, int from, int to);
 
     COrv3EditDoc& m_document;
     const PageTable& m_table;

@@ -36,6 +36,8 @@ std::vector<Field> buildingFields()
     table.group(QObject::tr("Required"))
         .reference(QObject::tr("Advance:"), "TECH", at<&Building::requiredTech>)
         .reference(QObject::tr("Improvement/Wonder:"), "BLDG", at<&Building::requiredBuilding>)
+        .refusingLoops(QObject::tr("%1 cannot require itself."),
+                       QObject::tr("%1 cannot require %2 because %3 requires %4."))
         .integer(QObject::tr("Num. Req. Bldgs.:"), at<&Building::requiredBuildingCount>, 1, 25)
         .onlyWhere([](const Building& record) { return record.requiredBuilding != kNone; })
         .reference(QObject::tr("Government:"), "GOVT", at<&Building::requiredGovernment>)
@@ -67,8 +69,12 @@ std::vector<Field> buildingFields()
         .onlyWhere([](const Building& record) { return record.isWonder(); })
         .reference(QObject::tr("Gain in Every City:"), "BLDG", at<&Building::gainInEveryCity>)
         .onlyWhere([](const Building& record) { return record.isWonder(); })
+        .refusingLoops(QObject::tr("%1 cannot act as itself."),
+                       QObject::tr("%1 cannot act as %2 because %3 acts as %4."))
         .reference(QObject::tr("Gain in Every City on Continent:"), "BLDG", at<&Building::gainOnContinent>)
-        .onlyWhere([](const Building& record) { return record.isWonder(); });
+        .onlyWhere([](const Building& record) { return record.isWonder(); })
+        .refusingLoops(QObject::tr("%1 cannot act as itself."),
+                       QObject::tr("%1 cannot act as %2 because %3 acts as %4."));
     table.group(QObject::tr("Other Characteristics"))
         .flags(QObject::tr("Other Characteristics"),
                {QObject::tr("Coastal Installation"), QObject::tr("Militaristic"),

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -255,6 +256,55 @@ TEST_F(ScenarioEditingTest, AValueOutOfRangeIsRefusedWithItsFieldNamed)
     EXPECT_EQ(refusal.text, QStringLiteral("Attack: Please enter an integer between 0 and 1000."));
     EXPECT_EQ(units.CurrentItem(), 1);
     EXPECT_EQ(document().Rules().unitTypes[1].attack, attack);
+}
+
+TEST_F(ScenarioEditingTest, AnImprovementCannotBeMadeToRequireItselfThroughAChain)
+{
+    document().ToggleUseDefaultRules();
+    std::vector<core::Building>& buildings = document().Rules().buildings;
+    ASSERT_GE(buildings.size(), 5u);
+    for (core::Building& building : buildings)
+        building.requiredBuilding = core::kNone;
+    buildings[1].requiredBuilding = 2;
+    // A loop that a file brought, which does not pass through the improvement being edited.
+    buildings[3].requiredBuilding = 4;
+    buildings[4].requiredBuilding = 3;
+    const auto name = [&](int index) {
+        return QString::fromStdString(buildings[static_cast<std::size_t>(index)].name);
+    };
+
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    sheet.SetStartPage(kImprovementsPage);
+    CRulesPage& page = sheet.Page(kImprovementsPage);
+    ASSERT_TRUE(page.ShowItem(2));
+    auto* required = qobject_cast<QComboBox*>(page.ControlOf(QStringLiteral("Improvement/Wonder:")));
+    ASSERT_NE(required, nullptr);
+    const auto choose = [&](int building) {
+        required->setCurrentIndex(building + 1);
+        emit required->activated(building + 1);
+    };
+
+    struct Case {
+        int chosen;
+        QString refusal;
+    };
+    const std::vector<Case> cases = {
+        {2, name(2) + " cannot require itself."},
+        {1, QStringLiteral("%1 cannot require %2 because %2 requires %1.").arg(name(2), name(1))},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.chosen);
+        BoxAnswerer refusal(QMessageBox::Ok);
+        choose(test.chosen);
+        EXPECT_EQ(refusal.text, test.refusal);
+        EXPECT_EQ(required->currentIndex(), 0); // back to None
+    }
+
+    choose(3);
+    ASSERT_TRUE(page.ShowItem(1));
+    EXPECT_EQ(buildings[2].requiredBuilding, 3);
+    EXPECT_EQ(buildings[1].requiredBuilding, 2);
 }
 
 TEST_F(ScenarioEditingTest, VisitingEveryPageAndSavingUnchangedChangesNoValue)
