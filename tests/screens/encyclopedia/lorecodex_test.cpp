@@ -101,7 +101,8 @@ TEST_F(LorecodexTest, EveryPageHasItsTextAndItFitsItsPanel)
 TEST_F(LorecodexTest, EveryKeyThatTheOtherScreensOpenHasAPage)
 {
     startEarlyGame();
-    for (const std::string_view key : {"GCON_Commerce",
+    for (const std::string_view key : {"GCON_Agreements",
+                                       "GCON_Commerce",
                                        "GCON_Corruption",
                                        "GCON_Culture",
                                        "GCON_Embassies",
@@ -109,6 +110,7 @@ TEST_F(LorecodexTest, EveryKeyThatTheOtherScreensOpenHasAPage)
                                        "GCON_Governments",
                                        "GCON_Happy_Faces",
                                        "GCON_Hurry_Production",
+                                       "GCON_Leaders",
                                        "GCON_Maintenance",
                                        "GCON_Mobilization",
                                        "GCON_Moods",

@@ -189,7 +189,8 @@ struct PagePicture {
     const Tones& enamel;
 };
 
-const std::array<PagePicture, 48> kPagePictures{{
+const std::array<PagePicture, 50> kPagePictures{{
+    {"GCON_Agreements", "scroll-quill", kRed},
     {"GCON_Cities", "village", kRed},
     {"GCON_Commerce", "coins", kRed},
     {"GCON_Corruption", "scales", kRed},
@@ -199,6 +200,7 @@ const std::array<PagePicture, 48> kPagePictures{{
     {"GCON_Governments", "capitol", kRed},
     {"GCON_Happy_Faces", "sun", kRed},
     {"GCON_Hurry_Production", "hourglass", kRed},
+    {"GCON_Leaders", "laurel-crown", kRed},
     {"GCON_Maintenance", "chest", kRed},
     {"GCON_Mobilization", "crossed-swords", kRed},
     {"GCON_Moods", "drama-masks", kRed},
