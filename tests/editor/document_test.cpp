@@ -170,8 +170,13 @@ TEST_F(DocumentTest, AFileThatCannotBeReadIsRefusedAndTheOpenScenarioStays)
     base::Bytes wrongVersion = good;
     wrongVersion[4 + 4 + 4 + 4 + 8] = 3; // the major version of the VER# item
     base::Bytes truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
-    base::Bytes hugeCount = good;
-    hugeCount[8] = 0xFF; // the VER# count stays 1 in effect, so spoil the next section's instead
+    // The VER# count stays 1 in effect, so spoil the count of the rules section after it.
+    constexpr std::size_t kFirstSectionCount = 4 + 4 + 4 + 4 + 720 + 4;
+    base::Bytes hugeCount = shipped(core::kDefaultRulesFile);
+    ASSERT_EQ(std::string(hugeCount.begin() + kFirstSectionCount - 4, hugeCount.begin() + kFirstSectionCount), "BLDG");
+    for (const std::size_t offset : {0, 1, 2})
+        hugeCount[kFirstSectionCount + offset] = 0xFF;
+    hugeCount[kFirstSectionCount + 3] = 0x7F;
     core::BicFile file;
     ASSERT_EQ(file.read(shipped(core::kDefaultRulesFile), core::kRulesSections), core::ScenarioResult::Ok);
     ASSERT_EQ(file.read(good), core::ScenarioResult::Ok);
@@ -188,6 +193,7 @@ TEST_F(DocumentTest, AFileThatCannotBeReadIsRefusedAndTheOpenScenarioStays)
         {"short.bic", {'B', 'I'}, "ERROR: Not a valid Orv3 Scenario File."},
         {"version.bic", wrongVersion, "ERROR: Incompatible Orv3 Scenario File version."},
         {"truncated.bic", truncated, "ERROR: Not a valid Orv3 Scenario File."},
+        {"count.bic", hugeCount, "ERROR: Not a valid Orv3 Scenario File."},
         {"size.bic", inconsistent, "ERROR: Not a valid Orv3 Scenario File."},
     };
     for (const Case& test : cases) {
