@@ -658,7 +658,7 @@ bool CRulesPage::CommitItem()
     if (!confirmDefaultCitizen())
         return false;
 
-    // A change that would leave the rules inconsistent, such as a loop of required improvements, is taken back.
+    // A change that would leave the rules inconsistent is taken back. Loops of links are refused as they are chosen.
     const core::RuleSet before = m_document.Rules();
     const bool wasSound = core::findProblemInRules(before).empty();
     bool changed = false;
