@@ -72,6 +72,8 @@ void CScenarioPropsDlg::accept()
     if (map.tileCount() > 0 && (m_wrapX->isChecked() != map.wrapsX() || m_wrapY->isChecked() != map.wrapsY())) {
         map.wrapFlags.set(core::WrapFlag::X, m_wrapX->isChecked());
         map.wrapFlags.set(core::WrapFlag::Y, m_wrapY->isChecked());
+        // Land that meets across a seam is one continent, and its shores are drawn as one.
+        map.RebuildTerrain();
         m_document.SetSectionModified(kMapModified, true);
     }
     QDialog::accept();

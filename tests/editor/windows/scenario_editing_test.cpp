@@ -3,6 +3,7 @@
 
 #include "base/path_resolver.h"
 #include "core/scenario/scenario.h"
+#include "editor/dialogs/scenario_properties_dialog.h"
 #include "editor/main_frame.h"
 #include "editor/map/map_view.h"
 #include "editor/pages/rules_page.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -305,6 +307,35 @@ TEST_F(ScenarioEditingTest, AnImprovementCannotBeMadeToRequireItselfThroughAChai
     ASSERT_TRUE(page.ShowItem(1));
     EXPECT_EQ(buildings[2].requiredBuilding, 3);
     EXPECT_EQ(buildings[1].requiredBuilding, 2);
+}
+
+TEST_F(ScenarioEditingTest, LandThatMeetsAcrossTheSeamIsOneContinentOnceTheMapWraps)
+{
+    map().characteristics.worldSize = 0;
+    ASSERT_TRUE(map().ResetToWorldSize());
+    map().wrapFlags = {};
+    for (int index = 0; index < map().tileCount(); ++index) {
+        const TilePos pos = map().positionOf(index);
+        if (pos.x <= 1 || pos.x >= map().width - 2)
+            map().setTerrainType(pos, TerrainType::Grassland);
+    }
+    map().RebuildTerrain();
+    const auto landmasses = [&] {
+        return std::ranges::count_if(map().continents, [](const core::Continent& item) { return item.isLand != 0; });
+    };
+    ASSERT_EQ(landmasses(), 2);
+
+    CScenarioPropsDlg dialog(document(), &frame);
+    QCheckBox* wraps = nullptr;
+    for (QCheckBox* box : dialog.findChildren<QCheckBox*>())
+        if (box->text() == QStringLiteral("Wraps east to west"))
+            wraps = box;
+    ASSERT_NE(wraps, nullptr);
+    wraps->setChecked(true);
+    dialog.accept();
+    EXPECT_TRUE(map().wrapsX());
+    EXPECT_EQ(landmasses(), 1);
+    EXPECT_TRUE(document().IsSectionModified(kMapModified));
 }
 
 TEST_F(ScenarioEditingTest, VisitingEveryPageAndSavingUnchangedChangesNoValue)
