@@ -171,7 +171,7 @@ TEST_F(TutorialTest, AShortListOfWordsLeavesTheOthersEmpty)
         EXPECT_EQ(tutorial.variable(missing), "") << missing;
 }
 
-TEST_F(TutorialTest, DisorderInAForeignCityIsNotTheirLesson)
+TEST_F(TutorialTest, DisorderIsALessonOnceAndOnlyInTheirOwnCity)
 {
     startTutorial();
     int otherSlot = -1;
@@ -189,6 +189,16 @@ TEST_F(TutorialTest, DisorderInAForeignCityIsNotTheirLesson)
     call([&] { context().screens().tutorial->noteCivilDisorder(*foreign); });
     EXPECT_EQ(count(Topic::CivilDisorder), 0);
     EXPECT_FALSE(hint(Topic::CivilDisorder));
+
+    rules::City* own = player().createCity(unitOfType(0).pos);
+    ASSERT_TRUE(own);
+    call([&] { context().screens().tutorial->noteCivilDisorder(*own); });
+    EXPECT_THAT(test::textOf(waitForPopup(topicKey(Topic::CivilDisorder))), HasSubstr(own->m_szName));
+    answer(topicKey(Topic::CivilDisorder));
+    EXPECT_EQ(count(Topic::CivilDisorder), 1);
+    call([&] { context().screens().tutorial->noteCivilDisorder(*own); });
+    EXPECT_FALSE(hint(Topic::CivilDisorder)) << "once only";
+    EXPECT_EQ(count(Topic::CivilDisorder), 1);
 }
 
 TEST_F(TutorialTest, TheCityScreenIsIntroducedInFourPopupsOnlyOnce)
