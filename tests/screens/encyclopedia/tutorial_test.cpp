@@ -116,6 +116,16 @@ TEST_F(TutorialTest, ItsStateIsSavedWithTheGameAndComesBackOnLoading)
     select(unitOfType(1));
     const std::array counts = record().topicCount;
     ASSERT_GT(rules::saveGame(game(), paths, "Saves/Lesson.SAV"), 0);
+    // Tag, length, the two flags, two reserved bytes, then every counter.
+    const std::string file = userFolder.read("Saves/Lesson.SAV");
+    const std::size_t at = file.find("TUTR");
+    ASSERT_NE(at, std::string::npos);
+    std::string expected("TUTR\x5c\0\0\0\x01\0\0\0", 12);
+    for (const int count : counts) {
+        for (int shift = 0; shift < 32; shift += 8)
+            expected.push_back(static_cast<char>(count >> shift & 0xFF));
+    }
+    EXPECT_EQ(file.substr(at, 100), expected);
 
     call([&] { context().screens().tutorial->setActive(false); });
     ASSERT_FALSE(record().active);
