@@ -449,7 +449,7 @@ void CMainFrame::createBars()
     m_terrainPane = pane(QStringLiteral("Snow-Capped Mountains"));
     m_positionPane = pane(QStringLiteral("X:999,Y:999"));
     m_seedPane = pane(QStringLiteral("Seed:9999999999"));
-    statusBar()->showMessage(tr("For Help, press F1"));
+    statusBar()->showMessage(tr("Ready"));
 }
 
 void CMainFrame::updateCommandStates()
