@@ -116,6 +116,8 @@ void setPrompt(QAction* action, const char* prompt)
     const QString text = QString::fromUtf8(prompt);
     const qsizetype split = text.indexOf('\n');
     action->setStatusTip(text.left(split));
+    // What the context help tells of a button or a menu item.
+    action->setWhatsThis(text.left(split));
     if (split >= 0)
         action->setToolTip(text.mid(split + 1));
 }
