@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace editor {
@@ -336,6 +337,39 @@ TEST_F(ScenarioEditingTest, LandThatMeetsAcrossTheSeamIsOneContinentOnceTheMapWr
     EXPECT_TRUE(map().wrapsX());
     EXPECT_EQ(landmasses(), 1);
     EXPECT_TRUE(document().IsSectionModified(kMapModified));
+}
+
+TEST_F(ScenarioEditingTest, ARenamedRecordKeepsToTheWidthOfItsOwnNameField)
+{
+    document().ToggleUseDefaultRules();
+    const core::RuleSet& rules = document().Rules();
+    struct Case {
+        int page;
+        std::function<const std::string&()> name;
+        std::size_t width;
+    };
+    const std::vector<Case> cases = {
+        {11, [&]() -> const std::string& { return rules.goods[0].name; }, 23},
+        {1, [&]() -> const std::string& { return rules.races[0].name; }, 39},
+        {9, [&]() -> const std::string& { return rules.governments[0].name; }, 63},
+        {13, [&]() -> const std::string& { return rules.unitTypes[0].name; }, 31},
+    };
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.page);
+        sheet.SetStartPage(test.page);
+        CRulesPage& page = sheet.Page(test.page);
+        ASSERT_TRUE(page.ShowItem(0));
+        QPushButton* rename = nullptr;
+        for (QPushButton* button : page.findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("&Rename"))
+                rename = button;
+        ASSERT_NE(rename, nullptr);
+        answerNameDialog(QString(70, QLatin1Char('n')));
+        rename->click();
+        EXPECT_EQ(test.name(), std::string(test.width, 'n'));
+    }
 }
 
 TEST_F(ScenarioEditingTest, VisitingEveryPageAndSavingUnchangedChangesNoValue)
