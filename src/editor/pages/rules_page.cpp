@@ -263,9 +263,12 @@ void CRulesPage::buildControls()
         case FieldKind::Colour: {
             auto* combo = new QComboBox(m_main);
             combo->setMaxVisibleItems(24);
-            connect(combo, &QComboBox::currentIndexChanged, this, changed);
+            // A link is checked before it counts as a change.
+            const bool linksRecords = !field.selfLinkText.isEmpty();
+            if (!linksRecords)
+                connect(combo, &QComboBox::currentIndexChanged, this, changed);
             const bool commitsAtOnce = field.kind != FieldKind::Colour && hasDependentFields();
-            if (commitsAtOnce || !field.selfLinkText.isEmpty())
+            if (commitsAtOnce || linksRecords)
                 connect(combo, &QComboBox::activated, this, [this, control = control.get(), commitsAtOnce](int entry) {
                     if (m_loading || m_current < 0)
                         return;
@@ -277,6 +280,8 @@ void CRulesPage::buildControls()
                         refuse(control->widget, loop);
                         return;
                     }
+                    if (entry != control->acceptedEntry)
+                        SetModifiedIfVisible();
                     control->acceptedEntry = entry;
                     // A choice on which other fields depend, such as a building's category, applies at once.
                     if (commitsAtOnce)

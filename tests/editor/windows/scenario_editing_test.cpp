@@ -276,6 +276,7 @@ TEST_F(ScenarioEditingTest, AnImprovementCannotBeMadeToRequireItselfThroughAChai
         return QString::fromStdString(buildings[static_cast<std::size_t>(index)].name);
     };
 
+    document().SetSectionModified(kRulesModified, false);
     CPropSheetRules sheet(document(), &frame);
     sheet.show();
     sheet.SetStartPage(kImprovementsPage);
@@ -302,9 +303,11 @@ TEST_F(ScenarioEditingTest, AnImprovementCannotBeMadeToRequireItselfThroughAChai
         choose(test.chosen);
         EXPECT_EQ(refusal.text, test.refusal);
         EXPECT_EQ(required->currentIndex(), 0); // back to None
+        EXPECT_FALSE(document().IsModified());
     }
 
     choose(3);
+    EXPECT_TRUE(document().IsModified());
     ASSERT_TRUE(page.ShowItem(1));
     EXPECT_EQ(buildings[2].requiredBuilding, 3);
     EXPECT_EQ(buildings[1].requiredBuilding, 2);
