@@ -375,6 +375,19 @@ TEST_F(ScenarioEditingTest, ARenamedRecordKeepsToTheWidthOfItsOwnNameField)
     }
 }
 
+TEST_F(ScenarioEditingTest, TheSpecialTerrainBrushesKeepTheirNamesWhenTheRulesChange)
+{
+    // The three items past the terrain records are named by the editor, not by the rules.
+    const QStringList names = {QStringLiteral("Bonus Grassland"), QStringLiteral("Snow-Capped Mountains"),
+                               QStringLiteral("Pine Forest")};
+    for (int offset = 0; offset < names.size(); ++offset) {
+        SCOPED_TRACE(offset);
+        view().SelectBrushItem(BrushKind::Terrain, document().Rules().terrainCount() + offset, QString());
+        view().ResetBrushes();
+        EXPECT_EQ(view().BrushText(), QStringLiteral("Brush: %1,1").arg(names[offset]));
+    }
+}
+
 TEST_F(ScenarioEditingTest, VisitingEveryPageAndSavingUnchangedChangesNoValue)
 {
     // The default rules file edited as a scenario of its own, with every record of every page shown.
