@@ -145,6 +145,9 @@ TEST_F(CanvasTest, AShadowFallsOnTheUnderlayWhereTheTargetIsTransparent)
 {
     std::vector<Pixel16> levels;
     loadColourTable(engine, levels, "missing");
+    // Without the picture every tint level leaves the colour as it is.
+    ASSERT_EQ(levels.size(), 31 * zdraw::kLevelSize);
+    EXPECT_EQ(levels[30 * zdraw::kLevelSize + 0x1234], 0x1234);
     Canvas underlay(engine);
     underlay.create(canvas.size());
     underlay.clear(kWhite);

@@ -198,24 +198,27 @@ TEST_F(FlicTest, OurFileDecodesToTheSameFramesInFfmpeg)
 
 TEST_F(FlicTest, AnyGroupAndStepIsReachedFromAnyOtherEvenAfterTheFileIsClosed)
 {
-    const kit::Animation source = movingPatch(3);
-    for (const GroupSprites groupSprites : {GroupSprites::No, GroupSprites::Yes}) {
-        ASSERT_EQ(open(kit::encodeFlic(source)), Status::Ok);
-        FrameSet frames;
-        ASSERT_EQ(frames.build(animation, groupSprites), Status::Ok);
-        EXPECT_EQ(pixelsOf(frames.sprite()), pixelsOf(source.groups[0][0]));
-        animation.close();
+    // One group with group sprites is the case where the own sprite is easiest to leave undecoded.
+    for (const int groupCount : {1, 3})
+        for (const GroupSprites groupSprites : {GroupSprites::No, GroupSprites::Yes}) {
+            const kit::Animation source = movingPatch(groupCount);
+            ASSERT_EQ(open(kit::encodeFlic(source)), Status::Ok);
+            FrameSet frames;
+            ASSERT_EQ(frames.build(animation, groupSprites), Status::Ok);
+            EXPECT_EQ(pixelsOf(frames.sprite()), pixelsOf(source.groups[0][0]));
+            animation.close();
 
-        base::Rand rand;
-        for (int i = 0; i < 60; ++i) {
-            const int frame = i / 4;
-            const int step = rand() % 12;
-            ASSERT_EQ(pixelsOf(frames.decodeFrame(frame, step)), pixelsOf(source.groups[frame % 3][step % kSteps]));
+            base::Rand rand;
+            for (int i = 0; i < 60; ++i) {
+                const int frame = i / 4;
+                const int step = rand() % 12;
+                ASSERT_EQ(pixelsOf(frames.decodeFrame(frame, step)),
+                          pixelsOf(source.groups[frame % groupCount][step % kSteps]));
+            }
+            EXPECT_EQ(frames.decodeFrame(0, -2), nullptr);
+            EXPECT_EQ(frames.decodeFrame(-1, 0), nullptr);
+            EXPECT_EQ(frames.decodeFrame(groupCount, FrameSet::kGroupItself), nullptr);
         }
-        EXPECT_EQ(frames.decodeFrame(0, -2), nullptr);
-        EXPECT_EQ(frames.decodeFrame(-1, 0), nullptr);
-        EXPECT_EQ(frames.decodeFrame(3, FrameSet::kGroupItself), nullptr);
-    }
 }
 
 TEST_F(FlicTest, TheGroupMaskMapsFrameNumbersOntoTheGroupsThatArePresent)
