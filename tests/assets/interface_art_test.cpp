@@ -3,6 +3,7 @@
 #include "assets/kit/tints.h"
 #include "base/path_resolver.h"
 #include "base/text.h"
+#include "engine/engine_sheet.h"
 #include "interface/style/icon_sheets.h"
 #include "interface/style/panel_sheets.h"
 #include "interface/style/setup_sheets.h"
@@ -141,6 +142,18 @@ TEST(InterfaceArt, EachCursorsHotSpotIsMarkedOnceEachWay)
         EXPECT_EQ(marksIn({cell.left, 0, cell.right, 1}), 1) << mode;
         EXPECT_EQ(marksIn({cell.left - 1, cell.top, cell.left, cell.bottom}), 1) << mode;
     }
+}
+
+TEST(InterfaceArt, TheEnginesPointerIsClearWhereItIsReadTenEntriesUp)
+{
+    // The pointer is read shifted into the engine's ramp; the file icons beside it are read as they stand.
+    constexpr int kShift = 10;
+    const kit::Indices sheet = kit::indicesOf(data().readPcx("zindle.pcx"));
+    const kit::Indices pointer = sheet.cropped(engine::sheet::kCursor);
+    EXPECT_NE((pointer(0, 0) + kShift) % 256, kit::kClearIndex) << "the tip";
+    EXPECT_EQ((pointer(15, 0) + kShift) % 256, kit::kClearIndex);
+    EXPECT_EQ((pointer(0, 15) + kShift) % 256, kit::kClearIndex);
+    EXPECT_EQ(sheet.cropped(engine::sheet::kFolderIcon)(0, 0), kit::kClearIndex);
 }
 
 TEST(InterfaceArt, TheExplosionPaletteListsTheTintsInTheOrderOfTheirIndices)

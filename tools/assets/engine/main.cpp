@@ -22,9 +22,12 @@ constexpr std::uint32_t kBronze = 0x7d5a22;
 constexpr std::uint32_t kEnamel = 0x3d6f8e;
 constexpr std::uint32_t kAccent = 0x8c2420;
 
-/// The engine shows the pointer through its grey ramp, which runs between these indices of the sheet.
+/// The engine reads the pointer ten entries up, into its grey ramp, which runs between these indices of the sheet;
+/// so the pointer's clear pixels are stored ten below the clear index.
+constexpr int kPointerShift = 10;
 constexpr std::uint8_t kRampBlack = 0;
 constexpr std::uint8_t kRampWhite = 235;
+constexpr std::uint8_t kPointerClear = kClearIndex - kPointerShift;
 
 float distanceToPath(Vec2 point, const Points& path)
 {
@@ -113,7 +116,7 @@ Indices pointer()
     shape(arrow, {{0.5, 0.5}, {10.5, 10.5}, {6.5, 10.5}, {8.5, 14.5}, {6, 15.5}, {4, 11}, {0.5, 14}}, 0xffffff,
           0xffffff, 0);
     return arrow.map([](Pixel pixel) {
-        return pixel.alpha < 0.5F ? kClearIndex : luminance(pixel.colour) < 0.5F ? kRampBlack : kRampWhite;
+        return pixel.alpha < 0.5F ? kPointerClear : luminance(pixel.colour) < 0.5F ? kRampBlack : kRampWhite;
     });
 }
 
