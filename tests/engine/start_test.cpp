@@ -32,6 +32,17 @@ TEST_F(StartTest, WithoutStepsOnlyTheLibraryIsLoaded)
     EXPECT_FALSE(engine.defaultFont());
 }
 
+TEST_F(StartTest, AnUnreadableSheetStopsTheStartBeforeTheFontsAndIsNamed)
+{
+    // Supplied here, so that it is found before the data folder's.
+    userFolder.write("zindle.pcx", "not a picture");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(engine.startEngine("zdraw.dll", "Test", {StartStep::CheckListPictures, StartStep::Fonts}),
+              Status::BadArgument);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("zindle.pcx"));
+    EXPECT_FALSE(engine.defaultFont());
+}
+
 TEST_F(StartTest, ObjectsThatOutliveTheStopAreEmptyAndHarmless)
 {
     const Sprite sprite = block({4, 4}, 1);
