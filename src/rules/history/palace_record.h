@@ -59,7 +59,13 @@ public:
     static constexpr int kNotBuilt = -1;
 
     PalaceRecord() { partStyle.fill(kNotBuilt); }
-    void reset() { *this = {}; }
+    /// Empties the record; the count last announced stays, so that a reloaded palace is not announced again.
+    void reset()
+    {
+        const int announced = announcedCount;
+        *this = {};
+        announcedCount = announced;
+    }
 
     /// Earns an addition, unless the achievement has earned one before or the palace is complete.
     void award(Achievement achievement);

@@ -95,6 +95,13 @@ TEST_F(Turn, ThePalaceGrowsWithTheCapitalOnceForEachDeed)
     EXPECT_TRUE(palace.needsAnnouncement(0));
     palace.markAnnounced();
     EXPECT_FALSE(palace.needsAnnouncement(0));
+
+    // Emptied for a reload, the palace keeps the count it was last announced at.
+    palace.build(0, 1);
+    palace.reset();
+    EXPECT_EQ(palace.builtParts, 0U);
+    EXPECT_EQ(palace.partStyle[0], PalaceRecord::kNotBuilt);
+    EXPECT_EQ(palace.announcedCount, 1);
 }
 
 class NewGame : public TinyGame {
