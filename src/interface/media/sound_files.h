@@ -80,6 +80,8 @@ inline std::string soundFile(rules::Sound sound)
 }
 
 inline constexpr std::string_view kTitleMusicFile = "Sounds\\menu\\menu1.mp3";
+/// A soft loop under the credits, which goes with the title's theme.
+inline constexpr std::string_view kCreditsSoundFile = "fx\\opening menu.wav";
 
 /// A piece of era music: a full track, and perhaps short parts that build up to it.
 struct EraPiece {

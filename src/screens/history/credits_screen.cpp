@@ -3,10 +3,13 @@
 #include "engine/engine.h"
 #include "engine/text/section_text_file.h"
 #include "interface/context.h"
+#include "interface/media/channels.h"
+#include "interface/media/sound_files.h"
 #include "interface/style/colours.h"
 #include "interface/style/fonts.h"
 #include "interface/style/interface_art.h"
 #include "screens/common/drawing.h"
+#include "rules/game/game_state.h"
 #include "screens/common/paced_loop.h"
 
 namespace screens {
@@ -61,15 +64,29 @@ void CreditsScreen::run()
     m_context.playSound(rules::Sound::PageTurn);
     m_done = false;
     load();
+    startSound();
     show();
     PacedLoop(*this, kRedrawPeriod).run([this](engine::Milliseconds) {
         redraw();
         return !m_done;
     });
+    // It loops, so it ends with the screen rather than sounding on over the title.
+    m_sound.stop();
     m_context.playSound(rules::Sound::PageTurn);
     hide();
     reset();
     m_lines.clear();
+}
+
+void CreditsScreen::startSound()
+{
+    m_sound.stop();
+    if (!m_context.game().game.prefers(rules::Preference::Music))
+        return;
+    if (m_sound.open(interface::kCreditsSoundFile, sound::PlayFlag::Loop) != engine::Status::Ok)
+        return;
+    interface::soundDevice(m_context).addToChannel(interface::kMusicChannel, m_sound);
+    m_sound.play();
 }
 
 bool CreditsScreen::onCommandKey(char /*character*/, engine::KeyCode key)

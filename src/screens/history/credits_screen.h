@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/media/file_sound.h"
 #include "engine/widgets/image_widget.h"
 #include "screens/common/controls.h"
 #include "screens/history/record_sheets.h"
@@ -33,18 +34,22 @@ public:
 
     const std::vector<std::string>& lines() const { return m_lines; }
     Phase phase() const { return m_phase; }
+    bool isSoundPlaying() const { return m_sound.isPlaying(); }
 
     void draw() override;
     bool onCommandKey(char character, engine::KeyCode key) override;
 
 private:
     void load();
+    /// With music on, the credits' loop plays until they close.
+    void startSound();
     void drawLines();
     void drawEnding();
 
     interface::Context& m_context;
     std::vector<std::string> m_lines;
     ExitButton m_exitButton{engine()};
+    engine::FileSound m_sound{engine()};
     int m_lineHeight = 0;
     int m_scroll = 0;
     Phase m_phase = Phase::Scrolling;

@@ -1,5 +1,6 @@
 #include "interface/ports/screens.h"
 #include "rules/game/game_state.h"
+#include "screens/history/credits_screen.h"
 #include "screens/history/histograph_screen.h"
 #include "screens/history/replay_window.h"
 #include "tests/app/support/program_rig.h"
@@ -72,6 +73,22 @@ TEST_F(RecordScreensTest, TheReplayTakesNothingBackBeforeItsFirstTurnAndKeepsIts
     EXPECT_THAT(replay->eventLines(), testing::IsEmpty());
     driver.press(Key::Escape);
     EXPECT_TRUE(driver.waitUntil([&] { return !replay->isShown(); }));
+}
+
+TEST_F(RecordScreensTest, TheCreditsPlayTheirLoopWithMusicOnAndSilenceItWhenTheyClose)
+{
+    startAtTitle();
+    for (const bool music : {true, false}) {
+        SCOPED_TRACE(music ? "music on" : "music off");
+        game().game.preferences.set(rules::Preference::Music, music);
+        chooseFromTitle(interface::TitleChoice::Credits);
+        const auto& credits = dynamic_cast<CreditsScreen&>(driver.waitFor("CREDITS"));
+        EXPECT_THAT(credits.lines(), testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(credits.isSoundPlaying(), music);
+        driver.press(Key::Escape);
+        driver.waitFor("TITLE_MENU");
+        EXPECT_FALSE(credits.isSoundPlaying());
+    }
 }
 
 } // namespace

@@ -13,22 +13,28 @@ using namespace audio;
 constexpr float kTitleLevel = -21;
 constexpr float kEraLevel = -25;
 constexpr float kMeetingLevel = -24;
+/// Under the title's theme, which may still be playing.
+constexpr float kCreditsLevel = -30;
 /// The first build-up part is so much softer than the last.
 constexpr float kBuildUpRise = 4;
 
 constexpr std::array<std::string_view, 4> kEraBooks{"ancient", "middle_ages", "modern", "modern"};
 
-void makeBuildUpPart(const kit::Workshop& workshop, Band& band, Score score, const interface::EraPiece& piece, int part)
+/// A loop of the sections in a compact WAV. The tempo gives way a little, so that the loop fills the file's blocks.
+base::Bytes compactLoop(Band& band, Score score, std::span<const Section> sections, float level)
 {
-    // The tempo gives way a little, so that the loop fills the file's blocks.
-    const std::span<const Section> section(&score.buildUp.at(part), 1);
-    const float samples = arrange(score, section, Ending::None).length * kRate;
+    const float samples = arrange(score, sections, Ending::None).length * kRate;
     const float filled = std::round(samples / kCompactWavBlock) * kCompactWavBlock;
     score.beatsPerMinute *= samples / filled;
+    return encodeCompactWav(performLoop(band, score, sections).levelled(level).mono().lasting(filled / kRate));
+}
 
+void makeBuildUpPart(const kit::Workshop& workshop, Band& band, const Score& score, const interface::EraPiece& piece,
+                     int part)
+{
     const float level = kEraLevel - kBuildUpRise * (1 - static_cast<float>(part + 1) / piece.buildUpParts);
-    const Wave loop = performLoop(band, score, section).levelled(level).mono().lasting(filled / kRate);
-    workshop.write(piece.partFile(part), encodeCompactWav(loop));
+    workshop.write(piece.partFile(part),
+                   compactLoop(band, score, std::span<const Section>(&score.buildUp.at(part), 1), level));
 }
 
 kit::Job eraJob(std::string_view book, interface::EraPiece piece)
@@ -55,9 +61,22 @@ kit::Job loopJob(std::string_view book, const std::string& file, float level)
             }};
 }
 
+/// The score has the name of the file; the whole of its form loops.
+kit::Job compactLoopJob(std::string_view book, const std::string& file, float level)
+{
+    const std::string_view fileName = base::fileNameOf(file);
+    const std::string name(fileName.substr(0, fileName.rfind('.')));
+    return {name, [=](const kit::Workshop& workshop) {
+                const Score score = readScore(workshop, book, name);
+                Band band;
+                workshop.write(file, compactLoop(band, score, score.form, level));
+            }};
+}
+
 std::vector<kit::Job> jobs()
 {
-    std::vector<kit::Job> all{loopJob("themes", std::string(interface::kTitleMusicFile), kTitleLevel)};
+    std::vector<kit::Job> all{loopJob("themes", std::string(interface::kTitleMusicFile), kTitleLevel),
+                              compactLoopJob("themes", std::string(interface::kCreditsSoundFile), kCreditsLevel)};
     std::set<std::string_view> stems;
     for (std::size_t era = 0; era < interface::kEraMusic.size(); ++era) {
         for (const interface::EraPiece& piece : interface::kEraMusic[era].pieces) {
