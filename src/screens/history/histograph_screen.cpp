@@ -281,7 +281,8 @@ void HistographScreen::drawLegend(Point at)
     const int spacing = count <= 1           ? 0
                         : sum < kLegendWidth ? (kLegendWidth - sum) / (count - 1)
                                              : kLegendCrowdedSpacing;
-    const int boxHeight = font.lineHeight() + kLegendPadding;
+    // The height of the letters, not of the line: a box of the bottom row then ends where the chart begins.
+    const int boxHeight = font.capHeight() + kLegendPadding;
     const engine::Canvas::FontScope scope(canvas(), font);
     Point place{kLegendLeft, kLegendBottomRow};
     for (const auto& [player, width] : entries) {
