@@ -8,8 +8,8 @@
 #include "interface/style/colours.h"
 #include "interface/style/fonts.h"
 #include "interface/style/interface_art.h"
-#include "screens/common/drawing.h"
 #include "rules/game/game_state.h"
+#include "screens/common/drawing.h"
 #include "screens/common/paced_loop.h"
 
 namespace screens {
