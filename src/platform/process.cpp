@@ -21,6 +21,17 @@ void errorLine(const std::string& text)
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
+/// The library beside the program, as in the build tree, or in the library folder of an installation; failing both
+/// the bare file name, which the system looks for on its own path.
+std::string libraryPath(const std::string& file)
+{
+    const std::string programs = base::programFolder();
+    for (const std::string& path : {programs + '/' + file, programs + "/../lib/orvelanda3/" + file})
+        if (::access(path.c_str(), F_OK) == 0)
+            return path;
+    return file;
+}
+
 } // namespace
 
 void debugLine(std::string_view text)
@@ -60,10 +71,7 @@ SharedLibrary::SharedLibrary(std::string_view name)
 {
     name = base::fileNameOf(name);
     name.remove_suffix(base::extensionOf(name).size());
-    const std::string file = "lib" + std::string(name) + ".so";
-    const std::string beside = base::programFolder() + '/' + file;
-
-    m_handle = ::dlopen((::access(beside.c_str(), F_OK) == 0 ? beside : file).c_str(), RTLD_NOW | RTLD_LOCAL);
+    m_handle = ::dlopen(libraryPath("lib" + std::string(name) + ".so").c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!m_handle)
         m_error = ::dlerror();
 }

@@ -41,7 +41,8 @@ struct Installation {
 /// On this system always a full installation in the data folder.
 Installation installation();
 
-/// A shared library, loaded by name from beside the program or from the system's library path.
+/// A shared library, loaded by name from beside the program, from an installation's library folder or from the
+/// system's library path.
 class SharedLibrary {
 public:
     /// `name` is bare: "zdraw" loads "libzdraw.so". Any extension is dropped first.
