@@ -118,6 +118,17 @@ TEST_F(SavedGame, ValuesThatWouldBreakLaterPlayAreRefused)
     }
 }
 
+TEST_F(SavedGame, TheLocalPlayerMustBeASeat)
+{
+    base::Bytes bytes = savedGameBytes(state);
+    const std::size_t field = base::asText(bytes).find("CNSL") + 8;
+    for (const int seat : {-1, 32, 1'000'000}) {
+        for (int byte = 0; byte < 4; ++byte)
+            bytes[field + byte] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(seat) >> (8 * byte));
+        EXPECT_EQ(load(bytes), LoadResult::Damaged) << seat;
+    }
+}
+
 TEST_F(SavedGame, TheScenarioFolderMustEndWithinItsField)
 {
     state.scenarioFolder = std::string(255, 'f');
