@@ -187,13 +187,10 @@ void SpaceshipView::run()
 {
     show();
     m_closing = false;
-    // Modal, so that its input comes to it from under whatever else is modal.
-    runModal(engine::ModalMode::EnterOnly);
     PacedLoop(*this, kFramePeriod).run([this](engine::Milliseconds) {
         redraw();
         return !m_closing && isShown();
     });
-    endModal();
     hide();
 }
 
