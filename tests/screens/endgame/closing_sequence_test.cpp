@@ -76,5 +76,28 @@ INSTANTIATE_TEST_SUITE_P(Endings, ClosingSequenceTest,
                                          Ending{GameResult::Conquest, false, "END_GAME_LOSS"},
                                          Ending{GameResult::NoVictory, false, "END_GAME_LOSS"}));
 
+class LeaderBubbleTest : public testing::Test, public test::ProgramRig {};
+
+TEST_F(LeaderBubbleTest, TheOneOtherLeaderAlwaysSpeaksAndALonePlayerHearsNobody)
+{
+    startEarlyGame();
+    ASSERT_EQ(player().m_iId, 1);
+    // The picture shows the slots up to the count of players at the start.
+    for (const int players : {2, 1}) {
+        SCOPED_TRACE(players);
+        game().game.playersAtStart = players;
+        call([this] { EndGameLeaderScreen(context()).run(GameResult::Conquest, player().m_iId); });
+        const auto& screen = dynamic_cast<EndGameLeaderScreen&>(driver.waitFor("END_GAME_LEADERS"));
+        for (int bubble = 0; bubble < 3; ++bubble) {
+            driver.pass(2100);
+            EXPECT_EQ(screen.speaker(), players == 2 ? 1 : -1);
+            EXPECT_EQ(screen.bubbleText().empty(), players == 1);
+            driver.press(Key::Enter);
+        }
+        driver.press(Key::Escape);
+        ASSERT_TRUE(driver.waitUntil([this] { return callsHaveEnded(); }));
+    }
+}
+
 } // namespace
 } // namespace screens
