@@ -92,6 +92,27 @@ TEST_F(Targets, ADropSiteIsBetterNearTheTargetCityAndAwayFromTroops)
     EXPECT_EQ(dropSiteValue(trooper, kCapital), 10000 + 8) << "a target that was taken this turn";
 }
 
+TEST_F(Targets, ARangeBeyondTheSpiralScansNoFartherThanItsLastRing)
+{
+    const Unit& striker = ours(swords, kCentre);
+    const auto tilesRated = [&](int range) {
+        Tiles rated;
+        bestTargetWithin(striker, range, [&](TilePos pos) {
+            rated.push_back(pos);
+            return 0;
+        });
+        return rated;
+    };
+    const int continent = tile(kCentre).continentId();
+    const Tiles widest = tilesRated(core::kMaxRing);
+    ASSERT_FALSE(widest.empty());
+    for (const int range : {core::kMaxRing + 1, 20, 99}) {
+        EXPECT_EQ(tilesRated(range), widest) << range;
+        EXPECT_EQ(tilesAround(state, kCentre, range, continent), tilesAround(state, kCentre, core::kMaxRing, continent))
+            << range;
+    }
+}
+
 TEST_F(Targets, BombersWeighByHostilityAndInterceptorsCoverHalfTheirRange)
 {
     const Unit& unit = ours(fighter, kCapital);
