@@ -168,7 +168,7 @@ TEST_F(Start, AScenarioBringsItsMapAndTheNextGameDoesNot)
     EXPECT_EQ(game().world.width, game().scenario.map.width);
     EXPECT_EQ(game().world.wrapFlags, game().scenario.map.wrapFlags);
 
-    call([&] { interface::quitRequested(context()); });
+    call([&] { interface::quitToTitle(context()); });
     answer("REALLYQUIT", 1);
     chooseFromTitle(TitleChoice::QuickStart);
     dismissUntilPlayersTurn();

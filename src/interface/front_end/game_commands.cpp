@@ -54,7 +54,7 @@ bool confirmQuit(Context& context)
     return true;
 }
 
-bool quitRequested(Context& context)
+bool quitToTitle(Context& context)
 {
     if (!confirmQuit(context))
         return false;

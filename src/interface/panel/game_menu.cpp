@@ -64,7 +64,7 @@ void runMainMenu(Context& context)
     switch (choice) {
     case MainChoice::Map: runMapMenu(context); break;
     case MainChoice::Load: loadGameCommand(context); break;
-    case MainChoice::NewGame: quitRequested(context); break;
+    case MainChoice::NewGame: quitToTitle(context); break;
     case MainChoice::Preferences: showPreferences(context); break;
     case MainChoice::Audio: context.screens().media->showAudioPreferences(); break;
     case MainChoice::Retire: confirmRetire(context); break;

@@ -267,6 +267,18 @@ TEST_F(Keys, QOnlyClosesTheMainMenuWhoseLastLineQuits)
     EXPECT_TRUE(isTurnOver());
 }
 
+TEST_F(Keys, ControlAndCapitalQLeaveTheProgram)
+{
+    driver.press(withControl(withShift(Key::Q)));
+    answer("REALLYQUIT", 0);
+    EXPECT_TRUE(orders().turn.isListening());
+
+    driver.press(withControl(withShift(Key::Q)));
+    answer("REALLYQUIT", 1);
+    EXPECT_TRUE(isTurnOver());
+    EXPECT_TRUE(context.isProgramEnding()) << "not back to the title menu";
+}
+
 TEST_F(Keys, MobilizationIsOfferedOnlyWithItsTechnology)
 {
     driver.type("M");
