@@ -43,12 +43,14 @@ private:
     std::map<std::string, double> m_seconds;
 };
 
-void schedule(const std::string& name, const Measurement& measurement)
+void schedule(const std::string& name, const Measurement& measurement, bool isTimedByHand)
 {
-    benchmark::RegisterBenchmark(name.c_str(), measurement)
-        ->Repetitions(kRepetitions)
-        ->MinTime(kSecondsPerRepetition)
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::internal::Benchmark* scheduled = benchmark::RegisterBenchmark(name.c_str(), measurement)
+                                                    ->Repetitions(kRepetitions)
+                                                    ->MinTime(kSecondsPerRepetition)
+                                                    ->Unit(benchmark::kMicrosecond);
+    if (isTimedByHand)
+        scheduled->UseManualTime();
 }
 
 std::string lineOf(const Row& row, double ours, double peer)
@@ -65,8 +67,8 @@ std::string measureAll()
     std::vector<Row>& rows = allRows();
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.name < b.name; });
     for (const Row& row : rows) {
-        schedule(row.name + "/ours", row.ours);
-        schedule(row.name + "/peer", row.peer);
+        schedule(row.name + "/ours", row.ours, row.isTimedByHand);
+        schedule(row.name + "/peer", row.peer, row.isTimedByHand);
     }
     BestTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);

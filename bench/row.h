@@ -39,6 +39,9 @@ struct Row {
     Measurement ours;
     Measurement peer;
     Target target;
+    /// For work too long to repeat, such as whole games: both measurements time themselves and report each pass
+    /// with `state.SetIterationTime`.
+    bool isTimedByHand = false;
 };
 
 std::vector<Row>& allRows();
