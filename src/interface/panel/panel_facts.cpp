@@ -72,6 +72,13 @@ std::string researchLine(const Context& context, const Leader& player)
                        player.formatTurnsToResearch(player.m_iResearch, /*countStored=*/true));
 }
 
+std::vector<std::string> playerLines(const Context& context, const Leader& player)
+{
+    if (!player.state.game.humanPlayers.any())
+        return {rules::yearText(context.host(), player.state.game.date)};
+    return {nationLine(player), treasuryLine(context, player), researchLine(context, player)};
+}
+
 bool isOpenedUp(PanelScreen screen, const Leader& player)
 {
     const rules::GameState& state = player.state;

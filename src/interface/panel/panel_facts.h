@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace rules {
 class Leader;
@@ -23,6 +24,8 @@ std::string nationLine(const rules::Leader& player);
 std::string treasuryLine(const Context& context, const rules::Leader& player);
 /// "Golden Age -- Writing (12 turns)"
 std::string researchLine(const Context& context, const rules::Leader& player);
+/// The three lines above, or only the date when no human plays the game.
+std::vector<std::string> playerLines(const Context& context, const rules::Leader& player);
 
 /// The screens that have a button beside the unit box, from the top.
 enum class PanelScreen { Diplomacy, Missions, Palace, Histograph, Spaceship };

@@ -171,8 +171,7 @@ void UnitBox::drawPlayerLines(Canvas& canvas) const
     const rules::Leader& viewer = m_context.viewer();
     const int step = canvas.capHeight() + 4;
     Point at = corner() + Point{kPlayerLinesLeft, kText.y + 4 * step + 8};
-    for (const std::string& line :
-         {nationLine(viewer), treasuryLine(m_context, viewer), researchLine(m_context, viewer)}) {
+    for (const std::string& line : playerLines(m_context, viewer)) {
         const Fonts& fonts = m_context.fonts();
         canvas.withFont(canvas.textWidth(line) > kTextWidth ? fonts.getFont(kCrampedFontSize) : fonts.small())
             ->drawTextCentredInWidth(line, at, kPlayerLinesWidth);
