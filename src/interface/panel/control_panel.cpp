@@ -117,6 +117,9 @@ void ControlPanel::build()
         setupInRect(screen.clientBounds(), {WidgetFlag::Child, WidgetFlag::Shaped, WidgetFlag::AlwaysFocused}, &screen);
         createButtons();
     }
+    // What opened up in a former game does not carry over.
+    for (PushButton& button : m_screenButtons)
+        setShown(button, false);
     screen.miniMap().build(m_layout.miniMap().size(), /*withTerritory=*/true);
     labelMiniMapButton();
     show();
@@ -203,8 +206,11 @@ void ControlPanel::updateButtons()
     setShown(m_miniMapButton, m_controlsShown);
     for (PushButton& button : m_menuButtons)
         setShown(button, m_controlsShown);
-    for (int index = 0; PushButton & button : m_screenButtons)
-        setShown(button, m_controlsShown && isOpenedUp(static_cast<PanelScreen>(index++), m_context.viewer()));
+    // A screen's button, once there, stays for the game even if what opened the screen up is gone.
+    for (int index = 0; PushButton & button : m_screenButtons) {
+        const auto screen = static_cast<PanelScreen>(index++);
+        setShown(button, m_controlsShown && (button.isShown() || isOpenedUp(screen, m_context.viewer())));
+    }
 }
 
 // Input.

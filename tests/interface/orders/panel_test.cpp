@@ -5,6 +5,7 @@
 #include "interface/panel/unit_actions.h"
 #include "interface/popups/popups.h"
 #include "interface/ports/audio.h"
+#include "rules/game/date_text.h"
 #include "tests/interface/orders/orders_test.h"
 
 namespace interface {
@@ -92,6 +93,21 @@ TEST_F(Panel, ScreenButtonsComeAsTheGameOpensUp)
     EXPECT_THAT(opened, ElementsAre("diplomacy -1", "histograph", "spaceship", "advisors"));
 }
 
+TEST_F(Panel, AScreenButtonOnceShownStaysUntilThePanelIsPutAway)
+{
+    constexpr int kMissions = 30;
+    player().m_abMole[kRival] = true;
+    screen->redrawControlPanel();
+    ASSERT_NE(button(kMissions), nullptr);
+    player().m_abMole[kRival] = false;
+    screen->redrawControlPanel();
+    EXPECT_NE(button(kMissions), nullptr);
+
+    driver.press(Key::Delete);
+    driver.press(Key::Delete);
+    EXPECT_EQ(button(kMissions), nullptr);
+}
+
 TEST_F(Panel, TheMiniMapMovesTheViewUnlessThePanelIsPutAway)
 {
     const base::Point south = base::Point{26, 649} + *screen->miniMap().tileToPixel({40, 40});
@@ -160,6 +176,13 @@ TEST_F(Panel, TheNationsLines)
                 testing::StartsWith("Mobilized -- " + game().scenario.techs[0].name + " ("));
     player().startGoldenAge();
     EXPECT_THAT(researchLine(context, player()), testing::StartsWith("Golden Age -- "));
+}
+
+TEST_F(Panel, WithoutAHumanPlayerOnlyTheDateIsShown)
+{
+    EXPECT_EQ(playerLines(context, player()).size(), 3U);
+    game().game.humanPlayers = {};
+    EXPECT_THAT(playerLines(context, player()), ElementsAre(rules::yearText(context.host(), game().game.date)));
 }
 
 } // namespace
