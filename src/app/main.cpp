@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -24,6 +25,8 @@ std::uint32_t clockSeed()
 int main()
 {
     const base::PathResolver files(base::PathResolver::defaultUserFolder(), base::PathResolver::defaultDataFolder());
+    if (std::error_code error; !std::filesystem::is_directory(files.dataFolder(), error))
+        return fail("the game's data folder is missing: " + files.dataFolder());
     const platform::InstanceLock lock(files.userFolder() + "/avorvelanda321030");
     if (lock.isHeldElsewhere())
         return fail("the game is running already");

@@ -4,6 +4,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 
 namespace interface {
 namespace {
@@ -71,6 +72,25 @@ TEST_F(SettingsTest, WritingKeepsWhatElseTheFileHolds)
     preferences = {};
     EXPECT_EQ(reread().record.faction, 5);
     EXPECT_EQ(preferences, Preference::AnimateBattles);
+}
+
+TEST_F(SettingsTest, ADamagedFileFallsBackKeyByKey)
+{
+    const std::string garbage("\0\xff\xfe[\x01=\x80\n\0KeepRes=1\n", 17);
+    const std::string longLine(200000, 'x');
+    const std::string unclosed = "[Orvelanda III\nQuickStart=1\n";
+    for (const std::string& damage : {garbage, longLine, unclosed}) {
+        Settings settings = read(damage);
+        EXPECT_EQ(settings.iniGetInt("QuickStart", 7), 7);
+        EXPECT_EQ(settings.record.faction, 1);
+        settings.iniSetInt("KeepRes", 1);
+        EXPECT_EQ(reread().iniGetInt("KeepRes"), 1) << "a setting stored beside the damage reads back";
+    }
+
+    const Settings absurd = read("[Orvelanda III]\nVideo Mode=99999999999999\nFaction=-3\nKeepRes=" + longLine + "\n");
+    EXPECT_EQ(absurd.iniGetInt("KeepRes", 7), 0);
+    EXPECT_EQ(absurd.iniGetInt("Video Mode"), std::numeric_limits<int>::max());
+    EXPECT_EQ(absurd.record.faction, -3) << "the screens that use it bound it themselves";
 }
 
 } // namespace
