@@ -1,12 +1,10 @@
 #include "sound/mixer.h"
 
+#include "base/sound_output.h"
+
 #include "sound/sounds.h"
 
 #include <AL/alext.h>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 namespace sound {
 namespace {
@@ -23,33 +21,13 @@ constexpr ALCint kOfflineAttributes[] = {
     ALC_FREQUENCY, kOfflineRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0,
 };
 
-/// False only when the machine plainly has nothing to play on: no sound card known to the kernel, no old-style
-/// sound device and no sound server for this user. Asking the sound system to open a device there only fills the
-/// terminal with its complaints; a user who names the sound system's drivers is always taken at their word.
-bool mayHaveOutput()
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER") || fs::exists("/dev/dsp", error))
-        return true;
-    if (std::ifstream cards("/proc/asound/cards"); cards) {
-        std::string firstLine;
-        std::getline(cards, firstLine);
-        if (!firstLine.empty() && firstLine.find("no soundcards") == std::string::npos)
-            return true;
-    }
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    return runtime && (fs::exists(fs::path(runtime) / "pulse/native", error) ||
-                       fs::exists(fs::path(runtime) / "pipewire-0", error));
-}
-
 } // namespace
 
 Status Mixer::open(StartFlags flags)
 {
     close();
     m_offline = flags.has(StartFlag::Offline);
-    if (!m_offline && !mayHaveOutput())
+    if (!m_offline && !base::soundOutputMayExist())
         return Status::Failed;
     m_device = m_offline ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     m_context = m_device ? alcCreateContext(m_device, m_offline ? kOfflineAttributes : kAttributes) : nullptr;

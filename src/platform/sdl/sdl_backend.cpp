@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_backend.h"
 
+#include "base/sound_output.h"
 #include "base/text.h"
 #include "platform/sdl/file_chooser.h"
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <thread>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -105,7 +107,8 @@ void SdlBackend::messageBox(std::string_view caption, std::string_view text)
 
 void SdlBackend::beep()
 {
-    if (m_beeper == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    // One try: a machine that cannot beep is not asked again at every refused key.
+    if (!std::exchange(m_triedBeeper, true) && base::soundOutputMayExist() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         const SDL_AudioSpec format{.freq = kBeepRate, .format = AUDIO_F32SYS, .channels = 1, .samples = 512};
         m_beeper = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
     }

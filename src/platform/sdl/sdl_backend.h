@@ -73,6 +73,7 @@ private:
     std::map<SDL_SystemCursor, std::unique_ptr<SDL_Cursor, decltype(&SDL_FreeCursor)>> m_cursors;
     /// 0 until the first beep.
     SDL_AudioDeviceID m_beeper = 0;
+    bool m_triedBeeper = false;
 };
 
 } // namespace platform
