@@ -36,6 +36,7 @@ constexpr int kBottomTop = 634;
 constexpr Point kFrameOffset{-5, -5};
 constexpr engine::Size kFrameSize{126, 126};
 constexpr Rect kCloseSpot{730, 22, 845, 103};
+constexpr Point kCloseButton{762, 98};
 
 constexpr Point kFilterCaption{197, 75};
 constexpr Point kNoFilter{218, 101};
@@ -76,7 +77,8 @@ std::vector<rules::HighScore> hallOfFameRows(std::vector<rules::HighScore> score
     return scores;
 }
 
-HallOfFame::HallOfFame(interface::Context& context) : ImageWidget(context.engine()), m_context(context)
+HallOfFame::HallOfFame(interface::Context& context)
+    : ImageWidget(context.engine()), m_context(context), m_closeButton(context.engine())
 {
     setName("HALL_OF_FAME");
 }
@@ -105,10 +107,14 @@ void HallOfFame::open()
         m_selectedFrame.cutFromCanvas(sheet, Rect::at({128, 1}, kFrameSize));
         m_hoverFrame.cutFromCanvas(sheet, Rect::at({1, 1}, kFrameSize));
     }
+    const interface::ButtonStates& cross = m_context.art().closeButtonStates;
+    m_closeButton.setup("", 0, Rect::at(kCloseButton, {cross[0].width(), cross[0].height() - 2}), *this);
+    m_closeButton.setIcons(engine::statePictures(cross));
     m_scores = rules::readHighScores(engine().paths());
     show();
     runModal();
     hide();
+    m_closeButton.initState();
     reset();
 }
 
@@ -139,6 +145,11 @@ void HallOfFame::onLeftClick(Point at)
     }
     if (pointInRect(kCloseSpot, at))
         close(rules::Sound::Cancel);
+}
+
+void HallOfFame::onCommand(int /*id*/)
+{
+    hide();
 }
 
 void HallOfFame::onMouseMove(Point at)

@@ -43,6 +43,7 @@ public:
     bool onCommandKey(char character, engine::KeyCode key) override;
     void onLeftClick(engine::Point at) override;
     void onMouseMove(engine::Point at) override;
+    void onCommand(int id) override;
 
     enum class Label {
         Title,
@@ -74,6 +75,7 @@ private:
     int m_hover = -1;
     engine::Sprite m_selectedFrame;
     engine::Sprite m_hoverFrame;
+    engine::PushButton m_closeButton;
 };
 
 } // namespace screens

@@ -1,6 +1,7 @@
 #include "interface/ports/screens.h"
 #include "rules/game/game_state.h"
 #include "screens/history/credits_screen.h"
+#include "screens/history/hall_of_fame.h"
 #include "screens/history/histograph_screen.h"
 #include "screens/history/replay_window.h"
 #include "tests/app/support/program_rig.h"
@@ -88,6 +89,21 @@ TEST_F(RecordScreensTest, TheCreditsPlayTheirLoopWithMusicOnAndSilenceItWhenThey
         driver.press(Key::Escape);
         driver.waitFor("TITLE_MENU");
         EXPECT_FALSE(credits.isSoundPlaying());
+    }
+}
+
+TEST_F(RecordScreensTest, TheHallOfFameClosesByItsCrossButtonAtEveryOpening)
+{
+    startAtTitle();
+    // Below the painted door, so that only the button can take the click.
+    constexpr engine::Point kOnTheCross{780, 118};
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        chooseFromTitle(interface::TitleChoice::HallOfFame);
+        auto& hall = dynamic_cast<HallOfFame&>(driver.waitFor("HALL_OF_FAME"));
+        driver.click(hall.position() + kOnTheCross);
+        driver.waitFor("TITLE_MENU");
+        EXPECT_FALSE(hall.isShown());
     }
 }
 

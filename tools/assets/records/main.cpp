@@ -94,12 +94,11 @@ void makeHallOfFame(const kit::Workshop& workshop)
         for (int row = 0; row < 10; row += 2)
             drawing.fill(rectangle(Box::at(172, 234 + 36.0F * row, 682, 34)), kSepia.faded(0.08F));
         titlePlate(drawing, kTitleCartouche.moved({0, 0}).inset(16, 0), "laurels-trophy", kAmber);
-        // The door out of the hall.
-        const Box door{730, 64, 845, 103};
+        // The door out of the hall, with room below it for the screen's cross button.
+        const Box door{730, 62, 845, 93};
         drawing.shadow(rounded(door, 6), kBlack.faded(0.4F), 2, {0, 2});
         button(drawing, door, Look::Normal, {kRed, 6, kGold});
-        drawing.fill(Emblem("exit-door", door.square(0.8F).moved({-30, 0})), kIvory.light);
-        drawing.fill(cross(Box::around(door.point(0.68F, 0.5F), 18)), kIvory.light);
+        drawing.fill(Emblem("exit-door", door.square(0.8F)), kIvory.light);
     });
 }
 
