@@ -70,9 +70,10 @@ TEST(RuleTexts, EveryEntryOfTheRulesHasItsPageAndItsPictures)
     for (std::size_t index = 0; index < rules.buildings.size(); ++index) {
         const core::Building& building = rules.buildings[index];
         EXPECT_TRUE(icons.keys.contains("ICON_" + building.lorecodexKey)) << "no icon for " << building.lorecodexKey;
-        if (building.isAnyWonder())
+        if (building.isAnyWonder()) {
             EXPECT_TRUE(icons.keys.contains("WON_SPLASH_" + std::to_string(index)))
                 << "no splash for " << building.name;
+        }
     }
     for (int era = 0; era + 1 < rules.eraCount(); ++era)
         EXPECT_TRUE(icons.keys.contains("ERA_SPLASH_ERA_" + std::to_string(era))) << "no splash leaving era " << era;

@@ -318,7 +318,7 @@ char Lorecodex::currentInitial() const
     const LorecodexPage* page = m_index.page(m_currentPage);
     if (!page)
         return 0;
-    if (const auto* menu = dynamic_cast<const MenuPage*>(page)) {
+    if (dynamic_cast<const MenuPage*>(page) != nullptr) {
         const int selected = m_menuList.isCreated() ? m_menuList.model().selectedIndex : -1;
         if (selected < 0 || selected >= static_cast<int>(m_menuList.model().items.size()))
             return 0;

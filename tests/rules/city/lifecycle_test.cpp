@@ -312,7 +312,7 @@ TEST_F(CityChunks, AreRefusedWhenTheyDoNotFitTheGame)
     constexpr int kNameAt = 5 * kHeader + 136 + 16 + 36 + 156;
     constexpr int kDescriptionAt = kNameAt + 148 + kHeader + 8 + kHeader + 4;
     const base::Bytes bytes = saved(city);
-    for (const auto [offset, size] : {std::pair{kNameAt, 24}, std::pair{kDescriptionAt, 260}}) {
+    for (const auto& [offset, size] : {std::pair{kNameAt, 24}, std::pair{kDescriptionAt, 260}}) {
         base::Bytes damaged = bytes;
         std::fill_n(damaged.begin() + offset, size, 'x');
         EXPECT_EQ(PassiveCity(state).readData(damaged), 0) << offset;

@@ -43,8 +43,9 @@ TEST_F(LorecodexTest, EveryPageOpensAndEveryLinkLeadsToAPage)
         const LorecodexPage& shown = *index().page(page);
         SCOPED_TRACE(shown.key());
         EXPECT_NE(shown.category(), Category::Placeholder);
-        if (shown.category() == Category::Concept)
+        if (shown.category() == Category::Concept) {
             EXPECT_FALSE(shown.overview().empty());
+        }
         EXPECT_LE(codex().canvas().links().size(), Lorecodex::kMostLinks);
         for (const engine::Link& link : codex().canvas().links()) {
             if (link.id == engine::Link::kTextTarget)

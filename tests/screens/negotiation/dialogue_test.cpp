@@ -15,7 +15,7 @@ using rules::RelationBand;
 TEST(VariantIndex, RotatesWithinABlockAndSkipsWholeBlocksOfNationPowerAndMood)
 {
     const VariantLayout rotating{.perBlock = 3};
-    for (const auto [counter, index] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 0}})
+    for (const auto& [counter, index] : {std::pair{0, 0}, {1, 1}, {2, 2}, {3, 0}})
         EXPECT_EQ(variantIndex(rotating, 5, 0, RelationBand::Furious, counter), index);
 
     const VariantLayout layered{.byNation = true, .byPower = true, .byMood = true, .perBlock = 2};
