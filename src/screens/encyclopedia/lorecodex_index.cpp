@@ -169,8 +169,8 @@ void LorecodexIndex::build(engine::Engine& engine, const core::RuleSet& rules, c
         m_tables[table].assign(sizes[table], -1);
 
     for (int menu = 0; menu < kMenuCount; ++menu) {
-        const MenuSpec& spec = kMenus[menu];
-        addPage(std::make_unique<MenuPage>(spec.category, menu, labels[spec.title], spec.key, spec.listed));
+        const MenuSpec& shape = kMenus[menu];
+        addPage(std::make_unique<MenuPage>(shape.category, menu, labels[shape.title], shape.key, shape.listed));
     }
     addConcepts(engine, labels);
 
