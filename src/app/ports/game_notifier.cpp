@@ -133,7 +133,10 @@ void GameNotifier::closingSequence(rules::GameResult result, int winner)
 {
     constexpr int kMusicFade = 2000;
     m_context.screens().records->showEndOfGame(result, winner);
-    m_context.audio().fadeOutTitleMusic(kMusicFade);
+    // The fade follows the end-of-turn preference, not the music one: a player who plays without that pause hears the
+    // title theme go on into the title.
+    if (m_context.settings().record.preferenceCopy.has(rules::Preference::WaitAtEndOfTurn))
+        m_context.audio().fadeOutTitleMusic(kMusicFade);
 }
 
 } // namespace app
