@@ -244,7 +244,10 @@ TEST_F(InputTest, TheFocusedChildGetsKeysFirstAndTabSkipsHiddenOnes)
     EXPECT_THAT(third.take(), ElementsAre("focus"));
     driver.click(first);
     EXPECT_TRUE(first.hasFocus());
+    driver.click(third);
     first.reset();
+    EXPECT_EQ(screen.focusedChild(), &third);
+    third.reset();
     EXPECT_EQ(screen.focusedChild(), &second);
 }
 

@@ -174,7 +174,12 @@ void Widget::leaveFocusRing()
         return;
     const auto index = static_cast<std::size_t>(member - ring.begin());
     ring.erase(member);
-    m_parent->m_focusIndex = index < ring.size() ? index : 0;
+    // The focus stays where it is, or passes to the next member when it was this one's.
+    std::size_t& focused = m_parent->m_focusIndex;
+    if (index < focused)
+        --focused;
+    else if (focused >= ring.size())
+        focused = 0;
 }
 
 } // namespace engine
