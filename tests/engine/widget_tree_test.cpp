@@ -247,6 +247,12 @@ TEST_F(WidgetTreeTest, APlainFrameIsRaisedOutsideAndSunkenInside)
     };
     EXPECT_THAT(across(100), ElementsAre(kWhite, kWhite, kGreen, kGreen, kGreen, kGreen, kBlack, kBlack));
     EXPECT_EQ(across(192), across(100));
+
+    first.open({100, 100, 200, 200}, &screen, {Bordered, VerticalScrollBar});
+    driver.settle();
+    const int barLeft = first.clientOnScreen().right;
+    EXPECT_EQ(driver.colourAt({barLeft - 1, 107}), kBlack);
+    EXPECT_EQ(driver.colourAt({barLeft + 5, 107}), kGreen);
 }
 
 TEST_F(WidgetTreeTest, APictureFrameSpreadsItsCornersOverThePiecesAndIsHitByItsShape)

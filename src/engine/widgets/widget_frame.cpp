@@ -120,8 +120,9 @@ void Widget::drawPlainPiece(Canvas& canvas, FramePiece piece) const
         canvas.clear(m_look.frameColour);
 
     const int rings = m_look.bevelLines;
+    // The sunken rings hug the client area at the right, inside a vertical scroll bar, but take in a horizontal one.
     const Rect opening{pieceRect(FramePiece::Left).right, pieceRect(FramePiece::Top).bottom,
-                       pieceRect(FramePiece::Right).left, pieceRect(FramePiece::Bottom).top};
+                       m_client.right + m_metrics.thickness - m_client.left, pieceRect(FramePiece::Bottom).top};
     canvas.drawBevelRect(pieceRect(FramePiece::All).moved(-corner), m_look.bevelLight, m_look.bevelDark, rings);
     canvas.drawBevelRect(opening.inflated(rings, rings).moved(-corner), m_look.bevelDark, m_look.bevelLight, rings);
     if (piece == FramePiece::Top && !m_caption.empty())
