@@ -10,6 +10,7 @@
 #include "rules/world/unit_counts.h"
 
 #include <algorithm>
+#include <span>
 
 namespace ai {
 
@@ -110,7 +111,8 @@ int usesOf(const Leader& player, int good)
 {
     const core::RuleSet& rules = player.state.scenario;
     int uses = 0;
-    for (const core::WorkerJob& job : rules.workerJobs)
+    // The jobs beyond the fixed nine are never done, and so are of no use.
+    for (const core::WorkerJob& job : std::span(rules.workerJobs).first(core::kJobCount))
         uses += needs(job, good) && player.hasTech(job.requiredTech) ? 1 : 0;
     for (int improvement = 0; improvement < rules.buildingCount(); ++improvement) {
         const core::Building& building = rules.buildings[improvement];

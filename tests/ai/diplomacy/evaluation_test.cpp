@@ -90,6 +90,12 @@ TEST_F(ItemValues, GoodsAreWorthTheirUsesAndTheirScarcity)
     typeOf(newUnitType(1, 1)).requiredGoods[1] = iron;
     building(newImprovement()).requiredGoods[0] = iron;
     EXPECT_EQ(strategicGoodValue(rival(), iron, true), (2 + 2 * (3 - 1)) * 20);
+    std::vector<core::WorkerJob>& jobs = state.scenario.workerJobs;
+    jobs.resize(core::kJobCount + 1);
+    jobs.back().requiredGoods[0] = iron;
+    EXPECT_EQ(strategicGoodValue(rival(), iron, true), (2 + 2 * (3 - 1)) * 20) << "no job beyond the ninth is done";
+    jobs.front().requiredGoods[1] = iron;
+    EXPECT_EQ(strategicGoodValue(rival(), iron, true), (3 + 2 * (3 - 1)) * 20);
 
     EXPECT_EQ(embargoValue(player(kHuman), kThird, kRival), 0);
     startWar(kHuman, kRival);
