@@ -59,12 +59,12 @@ struct Danger {
     bool isExposed = false;    ///< They stand two tiles from one.
 };
 
-/// The spiral entry of the enemy's first troops near the city, or 0.
-int findBesiegers(const City& city, int enemy)
+/// The spiral entry of the enemy's first troops on the continent near the city, or 0.
+int findBesiegers(const City& city, int enemy, int continent)
 {
     const GameState& state = city.state;
     for (const auto [index, near] : state.world.around(city.pos(), core::kSightArea).indexed()) {
-        if (state.world.tileAt(near).continentId() == city.continent() &&
+        if (state.world.tileAt(near).continentId() == continent &&
             combatUnitOwnerAt(state, near, city.m_cOwner, true) == enemy)
             return index;
     }
@@ -79,7 +79,7 @@ Danger dangerFrom(const Leader& enemy, const Leader& player)
         const City* target = state.cities.objectAt(enemy.m_aiContinentTarget[continent]);
         if (!target || target->m_cOwner != player.m_iId)
             continue;
-        const int entry = findBesiegers(*target, enemy.m_iId);
+        const int entry = findBesiegers(*target, enemy.m_iId, continent);
         if (entry == 0) {
             danger.points += enemy.hasCityOn(continent) ? 1 : 0;
             continue;
