@@ -96,8 +96,7 @@ IntList mostWantedGood(const Leader& receiver, const Leader& supplier)
     const rules::GameState& state = receiver.state;
     Highest<int> best{core::kNone, 0};
     for (int good = 0; good < state.scenario.goodCount(); ++good) {
-        if (state.scenario.goods[good].isTradeable() && supplier.m_abGoodSupply[good] > 0 &&
-            receiver.canReceiveGood(supplier.m_iId, good, kSpareGoodsOnly))
+        if (state.scenario.goods[good].isTradeable() && receiver.canReceiveGood(supplier.m_iId, good, kSpareGoodsOnly))
             best.offer(good, goodValue(receiver, good, true));
     }
     return best.item == core::kNone ? IntList{} : IntList{goodItem(state, best.item)};
