@@ -113,6 +113,16 @@ TEST_F(Targets, ARangeBeyondTheSpiralScansNoFartherThanItsLastRing)
     }
 }
 
+TEST_F(Targets, AMemberIsDugInWhenItsArmyIs)
+{
+    Unit& army = ours(host, kCentre);
+    Unit& member = addAboard(army, swords);
+    member.setOrder(UnitOrder::Fortified);
+    EXPECT_EQ(member.fortifiedBonus(), 0) << "its own order does not count";
+    army.setOrder(UnitOrder::Fortified);
+    EXPECT_EQ(member.fortifiedBonus(), state.scenario.rules.fortificationsDefence);
+}
+
 TEST_F(Targets, BombersWeighByHostilityAndInterceptorsCoverHalfTheirRange)
 {
     const Unit& unit = ours(fighter, kCapital);
@@ -130,6 +140,10 @@ TEST_F(Targets, BombersWeighByHostilityAndInterceptorsCoverHalfTheirRange)
     EXPECT_EQ(threats.bomberThreat({30, 20}), 0);
     EXPECT_EQ(threats.countAirThreats({24, 20}), 1);
     EXPECT_EQ(threats.countAirThreats({26, 20}), 0);
+
+    typeOf(fighter).operationalRange = 1;
+    EXPECT_EQ(AirThreats(unit).countAirThreats({22, 20}), 1) << "the shortest range still covers the next tile";
+    EXPECT_EQ(AirThreats(unit).countAirThreats({24, 20}), 0);
 }
 
 TEST_F(Targets, AShipTakesSettlersTheirGuardsAndInWarAttackersFirst)
