@@ -191,6 +191,13 @@ TEST_F(PopupTest, APictureStandsLeftOfTheTextAndButtonPicturesAtTheRightEdge)
     screenshot("popup_picture");
     driver.click(button(kCommandOk));
     EXPECT_EQ(answer, 0);
+
+    // Its size is read from the picture of the language.
+    engine.substitutions().setLanguage(Language::French);
+    writeFile("tidings.pcf", base::encodePcx({{5, 3}, base::Bytes(15, 1), {}}));
+    load("#sprite tidings\n");
+    popup.layout();
+    EXPECT_EQ(popup.geometry().picture, (Size{5 + 10, 3}));
 }
 
 TEST_F(PopupTest, EditFieldsStartFromAndEndInTheTextSlots)

@@ -182,12 +182,13 @@ private:
         sound.*field = base::leadingInt(argument);
     }
 
+    /// Only the size is read now, from the language's own picture if there is one; the picture comes when it is drawn.
     void setPicture(std::string_view file)
     {
-        Canvas picture(m_popup.engine());
-        if (picture.loadPcx(file) != Status::Ok)
+        Size size;
+        if (readPcxSize(m_popup.engine(), file, size) != Status::Ok)
             return;
-        m_popup.m_scriptPicture.setFile(file, picture.size());
+        m_popup.m_scriptPicture.setFile(file, size);
         m_popup.setPicture(&m_popup.m_scriptPicture);
     }
 
