@@ -14,6 +14,69 @@ namespace {
 
 using engine::Key;
 
+/// Every directive that a popup knows and every kind of placeholder, one section for each kind of list.
+constexpr std::string_view kScript = R"(#TOUR_CHOICES
+#caption Tidings from $CITY0
+#sprite Art\lorecodex\Icons\govtlarge
+#comment The sounds are numbered: the game plays its own for each.
+#wave 3
+#vol 90
+#pitch 0
+#fade 20
+#pan 64
+#wave 2 4
+#vol 2 80
+#extra 1
+#x 60
+#y -80
+^The people of {$CITY0} hail $<0:him:her:it> as the jewel of the coast.
+^$NUM1 $<#1:caravan has:caravans have> come with $NUMBER2 gold: $HEX2 for the treasury and $$5 for each gate.
+^^$LINK0 is the talk of the markets.
+#active 4
+#itemlist
+#itemindex 4
+Welcome them.
+Turn them away.
+#text
+^What shall we do?
+#button Advice
+#button History
+#TOUR_CHECKS
+#caption A festival in $CITY0
+#checkbox 3
+#col 2
+#xs 360
+Our $<M:3> asks which games the $<F2:boy:girl:boys:girls> of $CITY0 shall play.
+
+Wrestling
+Archery
+Chariot races
+Boat races
+Foot races
+#TOUR_LIST
+#caption Harbours
+#listbox 4
+#active 3
+#ys 40
+[Which harbour] shall the fleet sail for?
+
+Antium
+Ostia
+Brundisium
+Tarentum
+Misenum
+Ravenna
+#TOUR_FIELDS
+#caption A new city
+#editbox
+#active 16
+The settlers of $CITY0 ask what to call their town, and what to carve over its gate.
+
+Name
+Motto
+#TOUR_END
+)";
+
 class Popups : public Tour {
 protected:
     void visit(std::string_view name, std::string_view key, std::function<void()> open)
@@ -58,6 +121,50 @@ TEST_F(Popups, LateGame)
     visit("popup_quit", "REALLYQUIT", [&] { interface::confirmQuit(context()); });
     driver.press(Key::Enter);
     visit("save_game", "FILE_CHOOSER", [&] { interface::saveGameCommand(context()); });
+}
+
+TEST_F(Popups, EveryKindFromAScript)
+{
+    startEarlyGame();
+    userFolder.write("Text/Tour.txt", kScript);
+    const core::Government& republic =
+        game().scenario.governments.at(core::indexOfName(game().scenario.governments, "Republic"));
+    context().popups().fill(rules::Slots()
+                                .text(0, rules::Phrase{"Ravenna", /*gender=*/1})
+                                .text(3, "king:queen:monarch")
+                                .number(1, 3)
+                                .number(2, 120)
+                                .link(0, republic.name, republic.lorecodexKey));
+
+    int answer = 0;
+    const auto open = [&](std::string_view key, engine::PopupFlags flags = {}) {
+        return [&, key, flags] {
+            interface::GamePopup& popup = context().popups().sharedPopup();
+            popup.load(key, {.file = "Text\\Tour", .flags = flags});
+            answer = popup.run();
+        };
+    };
+    visit("popup_script_choices", "TOUR_CHOICES", open("TOUR_CHOICES", engine::PopupFlag::Cancel));
+    driver.press(Key::Enter);
+    EXPECT_EQ(answer, 4);
+
+    visit("popup_script_checks", "TOUR_CHECKS", open("TOUR_CHECKS"));
+    for (const Key key : {Key::Space, Key::Down, Key::Down, Key::Space})
+        driver.press(key);
+    shoot("popup_script_checks_marked");
+    driver.press(Key::Enter);
+    EXPECT_EQ(answer, 0b101);
+
+    visit("popup_script_list", "TOUR_LIST", open("TOUR_LIST"));
+    driver.press(Key::Down);
+    driver.press(Key::Enter);
+    EXPECT_EQ(answer, 4);
+
+    visit("popup_script_fields", "TOUR_FIELDS", open("TOUR_FIELDS"));
+    driver.type("Portus Novus");
+    shoot("popup_script_fields_typed");
+    driver.press(Key::Enter);
+    EXPECT_EQ(engine().substitutions().textSlot(0).text, "Portus Novus");
 }
 
 TEST_F(Popups, EverySectionFitsTheScreen)
