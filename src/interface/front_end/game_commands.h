@@ -17,7 +17,7 @@ bool loadGameFile(Context& context, std::string_view file);
 
 /// Asks whether to leave the program. True when the player does.
 bool confirmQuit(Context& context);
-/// The same, but leaving only the game, for the title menu: the main menu's new game.
+/// The same, but leaving only the game, for the title menu.
 bool quitToTitle(Context& context);
 void confirmRetire(Context& context);
 

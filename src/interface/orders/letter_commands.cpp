@@ -230,7 +230,7 @@ constexpr Binding kBindings[] = {
     {"p", actOrFly<OrderFlag::Pillage, AirMission::PrecisionBombing>, showPreferences},
     {"P", work<UnitOrder::AutoClearPollution>},
     {"q", nullptr, confirmRetire},
-    {"Q", nullptr, call<confirmQuit>},
+    {"Q", nullptr, call<quitToTitle>},
     {"r", actOrFly<OrderFlag::BuildRoad, AirMission::Recon>, route<PointerMode::RoadTo>},
     {"R", actOrFly<OrderFlag::BuildRailroad, AirMission::Rebase>, route<PointerMode::RailroadTo>},
     {"s", actOrFly<OrderFlag::BuildFort, AirMission::Interception>, saveGameCommand},

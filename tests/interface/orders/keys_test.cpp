@@ -267,7 +267,7 @@ TEST_F(Keys, QOnlyClosesTheMainMenuWhoseLastLineQuits)
     EXPECT_TRUE(isTurnOver());
 }
 
-TEST_F(Keys, ControlAndCapitalQLeaveTheProgram)
+TEST_F(Keys, ControlAndCapitalQGoBackToTheTitle)
 {
     driver.press(withControl(withShift(Key::Q)));
     answer("REALLYQUIT", 0);
@@ -276,7 +276,8 @@ TEST_F(Keys, ControlAndCapitalQLeaveTheProgram)
     driver.press(withControl(withShift(Key::Q)));
     answer("REALLYQUIT", 1);
     EXPECT_TRUE(isTurnOver());
-    EXPECT_TRUE(context.isProgramEnding()) << "not back to the title menu";
+    EXPECT_TRUE(context.host().quitGame);
+    EXPECT_FALSE(context.isProgramEnding()) << "Escape is the key that leaves the program";
 }
 
 TEST_F(Keys, MobilizationIsOfferedOnlyWithItsTechnology)
