@@ -16,6 +16,8 @@ protected:
     static constexpr int kSide = 16;
     static constexpr int kShade = 6;
     static constexpr int kFirstTellingIndex = 100;
+    /// What the square's shade is in its file, before the owner's colours take its place.
+    static constexpr base::Rgb kOwnShade{200, 0, 0};
 
     AnimationTest()
     {
@@ -26,6 +28,7 @@ protected:
     void writeClip(std::string_view file, int cycleMilliseconds = 400)
     {
         kit::Animation clip{.groups = {}, .cycleMilliseconds = cycleMilliseconds};
+        clip.palette[kShade] = kOwnShade;
         for (int block = 0; block < core::kDirectionCount; ++block) {
             clip.groups.emplace_back();
             for (int frame = 0; frame < kFrames; ++frame) {

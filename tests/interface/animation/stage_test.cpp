@@ -87,6 +87,17 @@ TEST_F(OnStage, ADirectionIsDrawnFromItsBlock)
     }
 }
 
+TEST_F(OnStage, AColourWithoutItsPaletteLeavesAFigureInItsOwnColours)
+{
+    game().leader(kHuman).m_iColour = 40;
+    const Unit& unit = addUnit(kHuman, "Warrior", kMiddle);
+    animationOf(unit).show(Action::Default, 2);
+    frame();
+    const auto [red, green, blue] = tellingColour(blockOfDirection(animationOf(unit).direction()), 2);
+    EXPECT_EQ(layerAt(view().tileCentre(kMiddle) - Point{kSide / 2, kSide / 2}), Colour::rgb(red, green, blue));
+    EXPECT_EQ(layerAt(view().tileCentre(kMiddle)), Colour::rgb(kOwnShade.red, kOwnShade.green, kOwnShade.blue));
+}
+
 TEST_F(OnStage, WhatThePlayerMayNotSeeOrDoesNotWantIsLeftOut)
 {
     const Unit& rival = addUnit(kRival, "Warrior", {34, 34});
