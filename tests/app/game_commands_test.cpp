@@ -69,6 +69,27 @@ TEST_F(GameCommands, ALoadedGameGoesOnInTheMiddleOfItsTurn)
     playTurn();
 }
 
+TEST_F(GameCommands, TheChoosersArrowsPickAFileWhoseNameTypingReplaces)
+{
+    startEarlyGame();
+    saveAs("Alpha");
+    saveAs("Beta");
+    driver.press(withControl(Key::L));
+    driver.waitFor("FILE_CHOOSER");
+    driver.press(Key::Up);
+    driver.press(Key::Enter);
+    answer("LOADGAME");
+    dismissUntilPlayersTurn();
+    EXPECT_EQ(latestSave(), userFolder / "Saves/Alpha");
+
+    driver.press(withControl(Key::S));
+    driver.waitFor("FILE_CHOOSER");
+    driver.press(Key::Down);
+    driver.type("Gamma");
+    driver.press(Key::Enter);
+    EXPECT_EQ(latestSave(), userFolder / "Saves/Gamma");
+}
+
 TEST_F(GameCommands, AFailedLoadLeavesTheGameRunning)
 {
     startEarlyGame();
