@@ -46,6 +46,13 @@ TEST_F(CanvasTextTest, MarkupCutsRunsAndEachIsMeasuredInItsFont)
     EXPECT_EQ(canvas.textWidth("{b}"), large.textWidth("b"));
     canvas.textOptions().markup = false;
     EXPECT_EQ(canvas.textWidth("{b}"), plain.textWidth("{b}"));
+
+    // Plain text takes nothing from a style that marked-up text left open.
+    canvas.textOptions().markup = true;
+    canvas.drawText("{open", {0, 40});
+    canvas.textOptions().markup = false;
+    EXPECT_EQ(canvas.textWidth("bbb"), plain.textWidth("bbb"));
+    EXPECT_EQ(canvas.drawText("bbb", {0, 80}), plain.textWidth("bbb"));
 }
 
 TEST_F(CanvasTextTest, StylesShareABaselineAndFallBackOnThePlainColours)

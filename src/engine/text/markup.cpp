@@ -43,8 +43,12 @@ TextStyle styleAfter(char bracket)
 std::optional<MarkupToken> MarkupReader::next()
 {
     while (!m_rest.empty()) {
-        if (!m_interpret)
-            return take(Kind::Run, m_rest.size());
+        if (!m_interpret) {
+            // Plain text owes nothing to a style that marked-up text before it left open.
+            const MarkupToken token{Kind::Run, m_rest};
+            m_rest = {};
+            return token;
+        }
         const std::size_t length = runLength();
         if (m_rest.substr(length).starts_with('^')) {
             const MarkupToken token = take(Kind::DropDownEnd, length, 1);
