@@ -79,6 +79,13 @@ TEST(Pools, PooledTextsStayWhereTheyAreWhenThePoolGrows)
     fixed.create(10, PoolBuffer::Growth::Fixed);
     EXPECT_TRUE(fixed.alloc(11).empty());
     EXPECT_EQ(fixed.alloc(10).size(), 10U);
+
+    PoolBuffer growing;
+    growing.create(100);
+    EXPECT_EQ(growing.alloc(2000).size(), 2000U);
+    EXPECT_EXIT(growing.alloc(std::size_t{1} << 40), testing::ExitedWithCode(3),
+                "Heap Notice!!: Aborting due to a heap shortage!\nBase size: 2148\nFree size: 48\n"
+                "Requested size: 1099511627776");
 }
 
 TEST_F(TextFileTest, IniKeysMatchByTheirBeginningAndRunOnIntoLaterSections)

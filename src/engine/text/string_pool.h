@@ -16,14 +16,17 @@ public:
     void create(std::size_t size, Growth growth = Growth::Growing);
     void release() { create(0); }
 
-    /// Empty when a fixed pool has too little left.
+    /// Empty when a fixed pool has too little left. When a growing one cannot grow, the program ends with a message.
     std::span<char> alloc(std::size_t count);
 
 private:
     void addBlock(std::size_t size);
+    [[noreturn]] void endForHeapShortage(std::size_t requested) const;
 
     std::vector<std::vector<char>> m_blocks;
     std::span<char> m_free;
+    /// Of all blocks together.
+    std::size_t m_size = 0;
     Growth m_growth = Growth::Growing;
 };
 
