@@ -45,7 +45,8 @@ private:
     void gatherStack(core::TilePos pos);
     bool isExtra(const rules::Unit& unit) const;
     bool isConcealed(const rules::Unit& unit, const Figure& figure) const;
-    void drawUnit(FramePainter& painter, const rules::Unit& unit, bool withMarker);
+    /// `across` moves it to one of the world's repeats.
+    void drawUnit(FramePainter& painter, const rules::Unit& unit, bool withMarker, engine::Point across);
     void drawColourDisc(FramePainter& painter, const Livery& livery, engine::Point at) const;
     void drawFigure(FramePainter& painter, const rules::Unit& unit, engine::Point at);
     void drawBar(FramePainter& painter, const rules::Unit& unit, engine::Point at) const;

@@ -34,12 +34,16 @@ int shortWay(int offset, int span)
 
 void MapCast::draw(FramePainter& painter, bool withMarker)
 {
-    for (const auto& [effect, livery] : m_effects) {
-        if (effect->action() != Action::Default && effect->isVisible())
-            painter.draw(*effect, livery, toScreen(effect->position()));
+    // A world narrower than the view shows more than once, and so does everything on it.
+    for (const int shift : m_context.mainScreen().view().repeatShifts()) {
+        const Point across{shift, 0};
+        for (const auto& [effect, livery] : m_effects) {
+            if (effect->action() != Action::Default && effect->isVisible())
+                painter.draw(*effect, livery, toScreen(effect->position()) + across);
+        }
+        for (const Unit* unit : m_units)
+            drawUnit(painter, *unit, withMarker, across);
     }
-    for (const Unit* unit : m_units)
-        drawUnit(painter, *unit, withMarker);
 }
 
 void MapCast::drawMarker(FramePainter& painter, Point at, int frame) const
@@ -60,15 +64,15 @@ bool MapCast::isConcealed(const Unit& unit, const Figure& figure) const
     return figure.gone || ((unseen || indoors) && !exposed && !isExtra(unit));
 }
 
-void MapCast::drawUnit(FramePainter& painter, const Unit& unit, bool withMarker)
+void MapCast::drawUnit(FramePainter& painter, const Unit& unit, bool withMarker, Point across)
 {
     const Figure& figure = m_figures.of(unit);
     if (isConcealed(unit, figure))
         return;
     const Unit* member = m_figures.shownMember(unit);
     const AnimationInstance& front = member ? m_figures.of(*member).animation : figure.animation;
-    const Point place = toScreen(figure.animation.position());
-    const Point at = unit.animating ? place : toScreen(front.position());
+    const Point place = toScreen(figure.animation.position()) + across;
+    const Point at = unit.animating ? place : toScreen(front.position()) + across;
     const bool alive = front.action() != Action::Death;
 
     if (alive && unit.state().game.prefers(Preference::ShowTeamColourDisc) && !unit.isInCity())

@@ -86,15 +86,18 @@ MapLabels::MapLabels(Context& context, const MapView& view, const TerrainArt& re
     if (state.game.gameFlags.has(rules::GameFlag::ReducedView))
         return;
 
-    for (rules::City& city : state.cities) {
-        if (view.isTileInView(city.pos()) &&
-            (rules::localSeesEverything(state) || context.viewer().hasExplored(city.pos())))
-            addCity(city);
-    }
-    // One on an unexplored tile is left to the fog. Those just out of view may still reach into it.
-    for (const rules::Colony& colony : state.colonies) {
-        if (view.isTileInView(colony.pos, {-4, -2}))
-            addColony(colony);
+    // A world narrower than the view shows its labels at each of its repeats.
+    for (const int shift : view.repeatShifts()) {
+        for (rules::City& city : state.cities) {
+            if (view.isTileInView(city.pos()) &&
+                (rules::localSeesEverything(state) || context.viewer().hasExplored(city.pos())))
+                addCity(city, shift);
+        }
+        // One on an unexplored tile is left to the fog. Those just out of view may still reach into it.
+        for (const rules::Colony& colony : state.colonies) {
+            if (view.isTileInView(colony.pos, {-4, -2}))
+                addColony(colony, shift);
+        }
     }
     std::stable_sort(m_colonies.begin(), m_colonies.end(), [](const ColonyLabel& a, const ColonyLabel& b) {
         return std::pair(a.banner.topCentre.y, a.banner.topCentre.x) <
@@ -124,7 +127,7 @@ void MapLabels::draw(Canvas& canvas) const
     const Canvas::FontScope font(canvas, m_context.fonts().getFont(kTextSize));
     for (const CityLabel& label : m_cities) {
         drawCityLabel(canvas, label);
-        drawTradeMarkers(canvas, *label.city);
+        drawTradeMarkers(canvas, *label.city, label.shift);
     }
     for (const ColonyLabel& label : m_colonies) {
         label.banner.draw(canvas);
@@ -133,31 +136,32 @@ void MapLabels::draw(Canvas& canvas) const
     }
 }
 
-void MapLabels::addCity(rules::City& city)
+void MapLabels::addCity(rules::City& city, int shift)
 {
     CityLabelText text = cityLabelText(city);
-    Banner banner = bannerUnder(city.pos(), city.m_cOwner, text.firstLine, text.secondLine);
+    Banner banner = bannerUnder(city.pos(), shift, city.m_cOwner, text.firstLine, text.secondLine);
     banner.halfWidth = (widestLine(banner) + 1) / 2 + kCityPadding;
     banner.hasRightBox = city.hasStatusIcons();
-    m_cities.push_back({&city, std::move(text), std::move(banner)});
+    m_cities.push_back({&city, std::move(text), std::move(banner), shift});
 }
 
-void MapLabels::addColony(const rules::Colony& colony)
+void MapLabels::addColony(const rules::Colony& colony, int shift)
 {
     const rules::GameState& state = m_context.game();
     const int resource = state.world.tileAt(colony.pos).getVisibleResource(m_context.viewerSlot());
     const core::Good* good = resource != -1 ? &state.scenario.goods[resource] : nullptr;
 
-    Banner banner = bannerUnder(colony.pos, colony.owner, state.leader(colony.owner).nationAdjective().text + " colony",
-                                good ? good->name : "");
+    Banner banner = bannerUnder(colony.pos, shift, colony.owner,
+                                state.leader(colony.owner).nationAdjective().text + " colony", good ? good->name : "");
     banner.halfWidth = widestLine(banner) / 2 + kColonyPadding;
     banner.frameGap = 1;
     m_colonies.push_back({good ? std::optional(good->icon) : std::nullopt, std::move(banner)});
 }
 
-Banner MapLabels::bannerUnder(core::TilePos pos, int owner, std::string firstLine, std::string secondLine) const
+Banner MapLabels::bannerUnder(core::TilePos pos, int shift, int owner, std::string firstLine,
+                              std::string secondLine) const
 {
-    const Rect box = m_view.tileBox(pos);
+    const Rect box = m_view.tileBox(pos).moved({shift, 0});
     return {.topCentre = {box.centre().x, box.top + 10 + box.height() * 7 / 8},
             .ownerColour = m_context.art().playerColours.secondaryColour(m_context.game().leader(owner)),
             .firstLine = std::move(firstLine),
@@ -187,9 +191,9 @@ void MapLabels::drawCityLabel(Canvas& canvas, const CityLabel& label) const
         drawStatusIcons(m_context.art(), canvas, *label.city, banner.rightBox().topLeft() + kStatusIconInset);
 }
 
-void MapLabels::drawTradeMarkers(Canvas& canvas, const rules::City& city) const
+void MapLabels::drawTradeMarkers(Canvas& canvas, const rules::City& city, int shift) const
 {
-    const Point corner = m_view.tileToScreen(city.pos());
+    const Point corner = m_view.tileToScreen(city.pos()) + Point{shift, 0};
     const bool far = m_view.isZoomedOut();
     if (city.hasWaterTrade()) {
         const engine::Sprite& marker = m_context.art().airportAndHarbour[kHarbour];

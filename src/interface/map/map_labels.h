@@ -44,6 +44,7 @@ private:
         rules::City* city;
         CityLabelText text;
         Banner banner;
+        int shift; ///< Across, to one of the world's repeats.
     };
 
     struct ColonyLabel {
@@ -51,13 +52,14 @@ private:
         Banner banner;
     };
 
-    void addCity(rules::City& city);
-    void addColony(const rules::Colony& colony);
-    Banner bannerUnder(core::TilePos pos, int owner, std::string firstLine, std::string secondLine) const;
+    /// `shift` moves the label across to one of the world's repeats.
+    void addCity(rules::City& city, int shift);
+    void addColony(const rules::Colony& colony, int shift);
+    Banner bannerUnder(core::TilePos pos, int shift, int owner, std::string firstLine, std::string secondLine) const;
     int widestLine(const Banner& banner) const;
 
     void drawCityLabel(engine::Canvas& canvas, const CityLabel& label) const;
-    void drawTradeMarkers(engine::Canvas& canvas, const rules::City& city) const;
+    void drawTradeMarkers(engine::Canvas& canvas, const rules::City& city, int shift) const;
 
     Context& m_context;
     const MapView& m_view;

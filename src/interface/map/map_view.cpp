@@ -87,6 +87,20 @@ std::optional<TilePos> MapView::screenToTile(Point point) const
     return grid().onMap(centre() + TilePos{southEast + northEast, southEast - northEast});
 }
 
+std::vector<int> MapView::repeatShifts() const
+{
+    std::vector<int> shifts;
+    const int span = grid().width * step().x;
+    // A figure or a label at one edge may reach a tile or two past it.
+    const int reach = m_area.width() + 4 * step().x;
+    for (int shift = span; grid().wrapsX() && span > 0 && shift < reach; shift += span) {
+        shifts.push_back(shift);
+        shifts.push_back(-shift);
+    }
+    shifts.push_back(0);
+    return shifts;
+}
+
 TileRange MapView::screenRectToTileRange(const Rect& rect, bool clampRows) const
 {
     const auto column = [&](int x) { return (step().x * (centre().x + 1) - m_area.width() / 2 + x) / step().x; };

@@ -5,6 +5,7 @@
 #include "rules/history/screen_records.h"
 
 #include <optional>
+#include <vector>
 
 namespace core {
 struct MapGrid;
@@ -64,6 +65,9 @@ public:
     base::Point positionToScreen(core::TilePos unwrapped) const;
     /// None off the map.
     std::optional<core::TilePos> screenToTile(base::Point point) const;
+    /// Where else a point shows when the world wraps and is narrower than the view: the shifts across, in pixels, of
+    /// its repeats, 0 last (so that what is drawn last, and recorded for clicks, is the nearest).
+    std::vector<int> repeatShifts() const;
     /// The columns, which are not wrapped, and the rows that cover a part of the screen.
     TileRange screenRectToTileRange(const base::Rect& rect, bool clampRows) const;
 

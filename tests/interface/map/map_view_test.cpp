@@ -156,6 +156,17 @@ TEST_F(MapViewTest, ADamagedSavedCentreBecomesTheMiddle)
     EXPECT_EQ(view().centre(), kMiddle);
 }
 
+TEST_F(LargeScreenTest, AWrappingWorldNarrowerThanTheViewRepeatsAcrossIt)
+{
+    using testing::ElementsAre;
+    EXPECT_THAT(view().repeatShifts(), ElementsAre(0)) << "near, the world is wider than the view";
+    view().setZoomedOut(true);
+    EXPECT_THAT(view().repeatShifts(), ElementsAre(1920, -1920, 0));
+    startGame(meadow(kMapSize, {}));
+    view().setZoomedOut(true);
+    EXPECT_THAT(view().repeatShifts(), ElementsAre(0)) << "without a seam";
+}
+
 TEST_F(LargeScreenTest, AMapSmallerThanTheViewIsShownWhole)
 {
     for (const auto wrap : {core::kDefaultWrap, base::Flags<core::WrapFlag>{}}) {

@@ -11,6 +11,8 @@ using Picture = std::vector<std::uint32_t>;
 
 class TerrainArtTest : public MapTest {
 protected:
+    using MapTest::MapTest;
+
     TerrainArt& renderer() const { return screen->renderer(); }
 
     Picture pixelsOf(const Rect& area) const
@@ -77,6 +79,24 @@ TEST_F(TerrainArtTest, ATileShowsWhatThePlayerKnowsOfIt)
 
     game().scenario.goods[oil].requiredTech = core::kNone;
     EXPECT_NE(middleOf(kMiddle), remembered);
+}
+
+class WideScreenArtTest : public TerrainArtTest {
+protected:
+    WideScreenArtTest() : TerrainArtTest({2560, 1200}) {}
+};
+
+TEST_F(WideScreenArtTest, AWorldNarrowerThanTheViewShowsItsLabelsAtEachRepeat)
+{
+    seeEverything();
+    view().setZoomedOut(true);
+    constexpr TilePos kEast{54, 30};
+    const int span = kMapSize.width * view().step().x;
+    const Rect repeatedLabel = Rect::at(view().tileCentre(kEast) + Point{-span - 20, 26}, {40, 8});
+    ASSERT_TRUE(view().area().contains(repeatedLabel));
+    const Picture before = redrawn(repeatedLabel);
+    addCity(kHuman, kEast);
+    EXPECT_NE(redrawn(repeatedLabel), before);
 }
 
 TEST_F(TerrainArtTest, TheReducedViewLeavesOutCitiesAndTheirLabels)
