@@ -99,6 +99,12 @@ TEST_F(PictureTest, ABadPcxHeaderGivesItsStatusAndLeavesTheCanvas)
     for (std::size_t length = 0; length < sound.size() - 100; length += 13)
         EXPECT_EQ(canvas.decodePcx(base::ByteSpan(sound).first(length), &palette), Status::BadArgument) << length;
     EXPECT_EQ(canvas.decodePcx(sound, &palette, {10, 256}), Status::BadArgument);
+
+    // Only a file that is asked for its colours must be new enough to hold them.
+    base::Bytes early = sound;
+    early[1] = 3;
+    EXPECT_EQ(canvas.decodePcx(early, nullptr), Status::Ok);
+    EXPECT_EQ(canvas.size(), (Size{4, 2}));
 }
 
 TEST_F(PictureTest, TheSizeComesFromTheLanguagesFileAndAFileSpriteFromThePcx)
