@@ -119,6 +119,10 @@ TEST_F(PictureTest, TheSizeComesFromTheLanguagesFileAndAFileSpriteFromThePcx)
     EXPECT_EQ(size, (Size{1, 1}));
     engine.substitutions().setLanguage(Language::German);
     EXPECT_EQ(readPcxSize(engine, "flag", size), Status::FileNotFound);
+    // A dot anywhere after the first character, even in a folder's name, says that the name is complete.
+    writeFile("art.v2/flag", base::encodePcx({{2, 5}, base::Bytes(10, 0), {}}));
+    EXPECT_EQ(readPcxSize(engine, "art.v2/flag", size), Status::Ok);
+    EXPECT_EQ(size, (Size{2, 5}));
 
     Sprite sprite;
     sprite.setFile("flag", {3, 2});
