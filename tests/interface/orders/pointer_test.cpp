@@ -1,3 +1,4 @@
+#include "engine/media/movie_player.h"
 #include "interface/map/main_screen.h"
 #include "interface/orders/city_site.h"
 #include "interface/orders/unit_description.h"
@@ -196,6 +197,25 @@ TEST_F(Pointer, AClickCentresAndWakesButWaitsWhereADoubleClickMeansSomething)
     driver.pass(1000);
     driver.doubleClick(at(kHome));
     EXPECT_THAT(opened, ElementsAre("city Home"));
+}
+
+TEST_F(Pointer, TheClickOrKeyThatEndsAMovieGoesNoFurther)
+{
+    Unit& sentry = add("Warrior", kFarField);
+    sentry.setOrder(UnitOrder::Fortified);
+    // As a movie that has run to its end leaves it.
+    bool& playing = engine.shared<engine::MovieState>().moviePlaying;
+    playing = true;
+    driver.click(at(kFarField));
+    EXPECT_FALSE(playing);
+    EXPECT_EQ(selectedUnit(context), nullptr);
+
+    playing = true;
+    driver.type("z");
+    EXPECT_FALSE(playing);
+    EXPECT_FALSE(view().isZoomedOut());
+    driver.click(at(kFarField));
+    EXPECT_EQ(selectedUnit(context), &sentry);
 }
 
 TEST_F(Pointer, ADoubleClickOnAForeignerOffersContact)
