@@ -90,6 +90,15 @@ TEST_F(MenuTest, SeparatorsAndTheSpecialRowKeepItOpenAndAPressOutsideEndsIt)
     popUp();
     driver.click({5, 5});
     EXPECT_EQ(chosen, -1);
+
+    // The frame above the first row belongs to it; that below the last row to none.
+    popUp();
+    driver.click(menu.localToScreen({20, 0}));
+    EXPECT_EQ(chosen, 0);
+    popUp();
+    driver.click(menu.localToScreen({20, menu.clientSize().height - 1}));
+    EXPECT_FALSE(driver.isFinished());
+    driver.press(Key::Escape);
 }
 
 TEST_F(MenuTest, NearTheCornerAFreeMenuFlipsAndOneWithAParentSlides)

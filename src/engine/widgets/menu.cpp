@@ -181,11 +181,16 @@ void Menu::hide()
     ImageWidget::hide();
 }
 
+/// Counted over the shown rows; the division truncates, so the frame above the first row still counts as that row.
 int Menu::itemAt(Point at) const
 {
-    for (int index = 0; index < itemCount(); ++index)
-        if (const Rect row = rowRect(index); m_items[index].isSelectable() && at.y >= row.top && at.y < row.bottom)
-            return index;
+    int shownRow = (at.y - style().frameWidth) / rowHeight();
+    for (int index = 0; index < itemCount(); ++index) {
+        if (!m_items[index].shown)
+            continue;
+        if (shownRow-- == 0)
+            return m_items[index].separator ? -1 : index;
+    }
     return -1;
 }
 
