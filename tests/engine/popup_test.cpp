@@ -317,6 +317,8 @@ TEST_F(SelectorTest, InAPopupsTextItOpensAWindowAndLeavesItsSlotWhenDestroyed)
     engine.substitutions().setSubstitutionDropDown(0, *selector);
     load("Now build $DROPDOWN0\n^\n");
     run();
+    driver.moveTo(selector->field().localToScreen({10, 10}));
+    EXPECT_EQ(driver.backend().cursor(), platform::Cursor::Hand);
     clickIn(selector->field(), {0, 0, 20, 20});
     driver.click(selector->arrow());
     EXPECT_EQ(selector->list().windowOnScreen().right, selector->field().windowOnScreen().right);
