@@ -80,8 +80,8 @@ UnitQueue::Next HumanTurn::nextUnit()
     if (next.unit && screen.view().isTileInView(next.unit->pos, kNearbyMargins))
         return next;
 
+    screen.messages().waitUntilRead();
     if (!isAtEndOfTurn()) {
-        screen.messages().waitUntilRead();
         const base::ScopedValue noMarker(screen.animator().markerHidden, true);
         screen.animator().waitMs(kPauseBeforeJump);
     }

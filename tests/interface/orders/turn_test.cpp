@@ -84,6 +84,29 @@ TEST_F(Turn, AUnitMadeDuringTheTurnIsOfferedAndBroughtIntoView)
     EXPECT_EQ(view().centre(), far.pos);
 }
 
+TEST_F(Turn, TheMessagesAreReadBeforeTheViewMovesOnOrTheTurnGoesOn)
+{
+    add("Warrior", kField);
+    const Unit& far = add("Warrior", {44, 40});
+    game().game.gameFlags.clear(rules::GameFlag::EndOfTurn);
+    startTurn();
+    screen->showMapMessage(kHome, "BLITZLIMIT", /*wait=*/false);
+    driver.type(" ");
+    driver.pass(1000);
+    EXPECT_NE(selectedUnit(context), &far) << "a far unit comes after a pause";
+    driver.pass(300);
+    EXPECT_EQ(selectedUnit(context), &far);
+
+    driver.type(" ");
+    driver.pass(1000);
+    ASSERT_TRUE(orders().turn.isAtEndOfTurn());
+    screen->showMapMessage(kHome, "BLITZLIMIT", /*wait=*/false);
+    driver.type("h");
+    EXPECT_FALSE(orders().turn.isListening());
+    driver.pass(1000);
+    EXPECT_TRUE(orders().turn.isListening()) << "no pause at the end of the turn";
+}
+
 TEST_F(Turn, NoCommandBeginsInTheMiddleOfAnother)
 {
     const Unit& unit = select("Warrior", kField);
