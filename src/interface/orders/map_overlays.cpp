@@ -28,44 +28,59 @@ constexpr std::size_t kTargetMark = 2;
 constexpr int kOutlineWidth = 2;
 constexpr int kOutlineAlpha = 128;
 
-/// Answers the path's cost; -1 when there is none.
-int drawGoToPath(Context& context, Canvas& layer, Unit& unit, TilePos target)
+/// A go-to's path as lines between the centres of its tiles, and its cost; -1 when there is none.
+struct GoToPath {
+    int cost = -1;
+    std::vector<std::pair<Point, Point>> lines;
+};
+
+GoToPath findGoToPath(Context& context, Unit& unit, TilePos target)
 {
+    GoToPath path;
     if (unit.isAt(target))
-        return -1;
+        return path;
     rules::GameState& state = context.game();
     const MapView& view = context.mainScreen().view();
     constexpr rules::PathFlags kFlags{rules::PathFlag::Cached, rules::PathFlag::ThroughUnexplored};
-    const int cost = state.network.findPath(unit.pos, target, &unit, unit.owner, kFlags).cost;
+    path.cost = state.network.findPath(unit.pos, target, &unit, unit.owner, kFlags).cost;
 
-    for (TilePos pos = target; cost >= 0 && pos != unit.pos;) {
+    for (TilePos pos = target; path.cost >= 0 && pos != unit.pos;) {
         const int back = state.network.pathDirectionAt(pos, /*cached=*/true);
-        const TilePos next = back == 0 ? unit.pos : state.world.wrap(pos + core::tileSpiral[back]);
-        if (view.isTileInView(pos) || view.isTileInView(next))
-            layer.drawLine(view.tileCentre(pos), view.tileCentre(next), kPathColour);
+        const TilePos step = core::tileSpiral[back];
+        const TilePos next = back == 0 ? unit.pos : state.world.wrap(pos + step);
+        if (view.isTileInView(pos) || view.isTileInView(next)) {
+            const Point from = view.tileCentre(pos);
+            // A step leads to the neighbour beside the tile, even where the view shows that neighbour elsewhere too.
+            const Point to =
+                back == 0 ? view.tileCentre(next) : from + Point{step.x * view.step().x, step.y * view.step().y};
+            path.lines.emplace_back(from, to);
+        }
         pos = next;
     }
-    return cost;
+    return path;
 }
 
-void drawGoToPreview(Context& context, Canvas& layer, Unit& unit)
+/// `across` moves the drawing to one of the world's repeats.
+void drawGoToPreview(Context& context, Canvas& layer, const Unit& unit, const GoToPath& path, Point across)
 {
     const MapView& view = context.mainScreen().view();
+    for (const auto& [from, to] : path.lines)
+        layer.drawLine(from + across, to + across, kPathColour);
     const TilePos target = context.game().history.view.goToTarget;
-    const int cost = drawGoToPath(context, layer, unit, target);
-    context.mainScreen().animator().drawGoToMarker(view.tileCentre(target));
-    if (const std::optional<int> turns = turnsForPath(cost, unit.getMaxMoves(), unit.movesLeft())) {
+    context.mainScreen().animator().drawGoToMarker(view.tileCentre(target) + across);
+    if (const std::optional<int> turns = turnsForPath(path.cost, unit.getMaxMoves(), unit.movesLeft())) {
         layer.setTextColours(kWhite, kBlack);
         layer.withFont(context.fonts().getFont(kTurnsFontSize, engine::FontStyle::Bold))
-            ->drawTextInRect(std::to_string(*turns), view.tileBox(target));
+            ->drawTextInRect(std::to_string(*turns), view.tileBox(target).moved(across));
     }
 }
 
-Rect drawTargetCursor(Context& context, Canvas& layer, TilePos target)
+Rect drawTargetCursor(Context& context, Canvas& layer, TilePos target, Point across)
 {
     const MapView& view = context.mainScreen().view();
-    context.art().tileHighlights[kTargetMark].drawScaled(layer, view.tileToScreen(target), view.scale());
-    return view.tileBox(target);
+    const Rect box = view.tileBox(target).moved(across);
+    context.art().tileHighlights[kTargetMark].drawScaled(layer, box.topLeft(), view.scale());
+    return box;
 }
 
 std::optional<TilePos> citySiteOf(const Unit& settler)
@@ -82,11 +97,18 @@ Rect drawPointerOverlay(Context& context, Canvas& layer)
 {
     PointerModes& pointer = ordersOf(context).pointer;
     const std::optional<TilePos> target = pointer.updatePointer();
-    if (pointer.isAimingGoTo()) {
-        drawGoToPreview(context, layer, *selectedUnit(context));
-        return layer.bounds();
+    const bool aimsGoTo = pointer.isAimingGoTo();
+    Unit* unit = selectedUnit(context);
+    const GoToPath path = aimsGoTo ? findGoToPath(context, *unit, context.game().history.view.goToTarget) : GoToPath{};
+    Rect covered;
+    // On a world narrower than the view the pointer may be over any of its repeats.
+    for (const int shift : context.mainScreen().view().repeatShifts()) {
+        if (aimsGoTo)
+            drawGoToPreview(context, layer, *unit, path, {shift, 0});
+        else if (target)
+            covered = covered.united(drawTargetCursor(context, layer, *target, {shift, 0}).intersected(layer.bounds()));
     }
-    return target ? drawTargetCursor(context, layer, *target) : Rect{};
+    return aimsGoTo ? layer.bounds() : covered;
 }
 
 Rect drawCitySiteOutline(Context& context, Canvas& layer)
@@ -114,15 +136,20 @@ Rect drawCitySiteOutline(Context& context, Canvas& layer)
 
     const MapView& view = context.mainScreen().view();
     Rect covered;
-    for (const auto [index, pos] : world.spiral(*site, core::kWorkArea).indexed()) {
-        const Point centre = view.tileCentre(pos);
-        for (std::size_t edge = 0; edge < core::kEdgeDirections.size(); ++edge) {
-            if (record.outlineEdges[index][edge] == 0 || !view.isTileInView(pos))
-                continue;
-            const TilePos outwards = core::tileSpiral[core::kEdgeDirections[edge]];
-            lines.drawLine(centre + Point{view.step().x * outwards.x, 0},
-                           centre + Point{0, view.step().y * outwards.y});
-            covered = covered.united(view.tileBox(pos).inflated(kOutlineWidth, kOutlineWidth));
+    for (const int shift : view.repeatShifts()) {
+        for (const auto [index, pos] : world.spiral(*site, core::kWorkArea).indexed()) {
+            const Point centre = view.tileCentre(pos) + Point{shift, 0};
+            for (std::size_t edge = 0; edge < core::kEdgeDirections.size(); ++edge) {
+                if (record.outlineEdges[index][edge] == 0 || !view.isTileInView(pos))
+                    continue;
+                const TilePos outwards = core::tileSpiral[core::kEdgeDirections[edge]];
+                lines.drawLine(centre + Point{view.step().x * outwards.x, 0},
+                               centre + Point{0, view.step().y * outwards.y});
+                covered = covered.united(view.tileBox(pos)
+                                             .moved({shift, 0})
+                                             .inflated(kOutlineWidth, kOutlineWidth)
+                                             .intersected(layer.bounds()));
+            }
         }
     }
     return covered;

@@ -45,7 +45,7 @@ struct RecordedEncyclopedia : Recorded<Encyclopedia> {
 
 } // namespace
 
-OrdersTest::OrdersTest()
+OrdersTest::OrdersTest(base::Size screenSize) : InterfaceRig(screenSize)
 {
     screens.advisors = std::make_unique<RecordedAdvisors>(opened);
     screens.negotiation = std::make_unique<RecordedNegotiations>(opened);

@@ -28,7 +28,7 @@ protected:
     static constexpr TilePos kFarField{16, 30};
     static constexpr auto kRight = platform::MouseButton::Right;
 
-    OrdersTest();
+    explicit OrdersTest(base::Size screenSize = {1024, 768});
 
     void startTurn();
     bool isTurnOver() const { return driver.isFinished(); }

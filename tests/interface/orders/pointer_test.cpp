@@ -218,6 +218,41 @@ TEST_F(Pointer, TheClickOrKeyThatEndsAMovieGoesNoFurther)
     EXPECT_EQ(selectedUnit(context), &sentry);
 }
 
+class WideScreenPointer : public OrdersTest {
+protected:
+    WideScreenPointer() : OrdersTest({2560, 1200}) {}
+};
+
+TEST_F(WideScreenPointer, AWorldNarrowerThanTheViewIsAimedAtOnAnyOfItsRepeats)
+{
+    view().setZoomedOut(true);
+    select("Warrior", kHome);
+    constexpr TilePos kTarget{52, 30};
+    // The upper half of the tile: the pointer's picture lies below its hot spot, in the middle.
+    base::Rect nearest = view().tileBox(kTarget);
+    nearest.bottom -= nearest.height() / 2;
+    const base::Rect repeat = nearest.moved({60 * view().step().x, 0});
+    ASSERT_TRUE(view().area().contains(nearest) && view().area().contains(repeat));
+    const auto pixelsOf = [&](const base::Rect& box) {
+        std::vector<engine::Colour> pixels;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x)
+                pixels.push_back(driver.colourAt({x, y}));
+        }
+        return pixels;
+    };
+
+    const std::vector<engine::Colour> bare = pixelsOf(nearest);
+    EXPECT_EQ(pixelsOf(repeat), bare);
+    const base::Point pointer{repeat.centre().x, repeat.bottom + 2};
+    driver.moveTo(pointer);
+    driver.type("g");
+    driver.pass(2 * Orders::kTickInterval);
+    EXPECT_EQ(view().screenToTile(pointer), kTarget);
+    EXPECT_NE(pixelsOf(nearest), bare) << "the path ends there, marked with its turns";
+    EXPECT_EQ(pixelsOf(repeat), pixelsOf(nearest));
+}
+
 TEST_F(Pointer, ADoubleClickOnAForeignerOffersContact)
 {
     add("Warrior", kField, kRival);
