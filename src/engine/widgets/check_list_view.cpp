@@ -131,14 +131,6 @@ void CheckListView::reportMask()
         callback(m_mask);
 }
 
-void CheckListView::onMouseMove(Point at)
-{
-    const int index = itemAt(at);
-    const int hovered = index >= 0 && !isCheckedAt(index) ? index : -1;
-    if (std::exchange(model().hoverIndex, hovered) != hovered)
-        redraw();
-}
-
 void CheckListView::onLeftButtonDown(Point at)
 {
     const int index = itemAt(at);

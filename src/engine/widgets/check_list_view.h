@@ -39,12 +39,10 @@ public:
     Status layout() override;
     Status create(Widget& parent, Point at, WidgetFlags flags = {}) override;
 
-    /// -1 for none.
-    int itemAt(Point at) const;
+    int itemAt(Point at) const override;
     Rect rowRect(int index) const;
     void drawItem(int index, bool checked);
 
-    void onMouseMove(Point at) override;
     void onLeftButtonDown(Point at) override;
     void onLeftDoubleClick(Point at) override;
     /// The arrows move the model's selection, which is not marked, and Space toggles that item.
@@ -60,6 +58,7 @@ public:
 
 private:
     void drawRow(int index) override { drawItem(index, isCheckedAt(index)); }
+    bool showsHover(int index) const override { return !isCheckedAt(index); }
     void takeDefaults();
     void reportMask();
 

@@ -168,6 +168,17 @@ std::optional<int> BoxListBase::indexAfterKey(int index, KeyCode key) const
     }
 }
 
+void BoxListBase::onMouseMove(Point at)
+{
+    const int index = itemAt(at);
+    const int hovered = index >= 0 && showsHover(index) ? index : -1;
+    if (std::exchange(model().hoverIndex, hovered) == hovered)
+        return;
+    if (hovered >= 0)
+        onHovered(hovered);
+    redraw();
+}
+
 void BoxListBase::onMouseLeave(Point /*at*/)
 {
     model().hoverIndex = -1;

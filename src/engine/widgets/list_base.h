@@ -67,8 +67,13 @@ public:
     using ListBase::ListBase;
 
     void draw() override;
+    /// The item under the pointer takes the hover look, unless it has the current or checked look.
+    void onMouseMove(Point at) override;
     void onMouseLeave(Point at) override;
     void onFocus(bool gained) override;
+
+    /// -1 for none.
+    virtual int itemAt(Point at) const = 0;
 
 protected:
     /// The width of the widest and the height of the tallest; zero unless all are there.
@@ -85,6 +90,9 @@ protected:
 
 private:
     virtual void drawRow(int index) = 0;
+    virtual bool showsHover(int index) const = 0;
+    /// The pointer has come onto an item that shows the hover look.
+    virtual void onHovered(int /*index*/) {}
 };
 
 /// The arrow that a key stands for in lists and menus, which for the keypad's 2, 4, 6 and 8 is not the key itself.

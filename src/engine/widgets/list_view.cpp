@@ -32,6 +32,7 @@ void ListView::takeDefaults()
     m_outlineColour = defaults.outline;
     onCurrentChanged = nullptr;
     onChoose = nullptr;
+    m_soundedHover = -1;
 }
 
 void ListView::reset()
@@ -129,7 +130,7 @@ void ListView::drawItem(int index, bool current)
 void ListView::makeCurrent(int index)
 {
     model().selectedIndex = index;
-    model().hoverIndex = -1;
+    model().hoverIndex = m_soundedHover = -1;
     redraw();
     if (const auto callback = onCurrentChanged)
         callback(index);
@@ -141,15 +142,16 @@ void ListView::choose()
         callback(selectedId());
 }
 
-void ListView::onMouseMove(Point at)
+void ListView::onHovered(int index)
 {
-    const int index = itemAt(at);
-    const int hovered = index == selectedIndex() ? -1 : index;
-    if (std::exchange(model().hoverIndex, hovered) == hovered)
-        return;
-    if (hovered >= 0)
+    if (std::exchange(m_soundedHover, index) != index)
         playSound(WidgetSound::ChildButtonHovered);
-    redraw();
+}
+
+void ListView::onMouseLeave(Point at)
+{
+    m_soundedHover = -1;
+    BoxListBase::onMouseLeave(at);
 }
 
 void ListView::onLeftButtonDown(Point at)

@@ -34,12 +34,11 @@ public:
     /// `NotInitialised`, and nothing is created, without items.
     Status create(Widget& parent, Point at, WidgetFlags flags = {}) override;
 
-    /// -1 for none.
-    int itemAt(Point at) const;
+    int itemAt(Point at) const override;
     Rect rowRect(int index) const;
     void drawItem(int index, bool current);
 
-    void onMouseMove(Point at) override;
+    void onMouseLeave(Point at) override;
     void onLeftButtonDown(Point at) override;
     void onLeftDoubleClick(Point at) override;
     bool onKeyDown(KeyCode key) override;
@@ -57,10 +56,15 @@ public:
 
 private:
     void drawRow(int index) override { drawItem(index, index == selectedIndex()); }
+    bool showsHover(int index) const override { return index != selectedIndex(); }
+    void onHovered(int index) override;
     void takeDefaults();
     int textHeight(int index) const;
     void makeCurrent(int index);
     void choose();
+
+    /// The item over which the hover sound last played, so that coming back from the current item is quiet.
+    int m_soundedHover = -1;
 };
 
 } // namespace engine
