@@ -88,8 +88,9 @@ void ListWidget::drawItem(int index)
     const Rect row = rowRect(index);
     const Canvas::ClipScope clip(canvas(), row);
 
-    const bool showsSelection = !drawRowBackground(index, row) && isRowSelected(index);
+    // The owner's background sees the row's colours, and may change them.
     applyRowLook(isRowSelected(index));
+    const bool showsSelection = !drawRowBackground(index, row) && isRowSelected(index);
     if (onRowDecorate)
         onRowDecorate(*this, item.value, index, row);
     if (onRowDraw && onRowDraw(*this, item.value, index, row, item.text))
