@@ -1,3 +1,4 @@
+#include "base/math.h"
 #include "engine/widgets/list_control.h"
 #include "tests/engine/controls_test.h"
 
@@ -203,6 +204,42 @@ TEST_F(ListControlTest, ThirteenOptionsFlowIntoTwoColumnsWhoseEmptyCellIsDead)
     screenshot("option_list");
 }
 
+TEST_F(ListControlTest, AnOptionSoundsWhenThePointerComesOnItButNotWhenItComesBackFromTheCurrentOne)
+{
+    fill(ListKind::Option, 3);
+    ListView& list = control.optionList();
+    open(ListKind::Option);
+    int sounds = 0;
+    list.sounds()[WidgetSound::ChildButtonHovered] = [&] { ++sounds; };
+    for (const int index : {1, 0, 1, 2, 1})
+        driver.moveTo(list.localToScreen(list.rowRect(index).centre()));
+    EXPECT_EQ(sounds, 3);
+    EXPECT_EQ(control.model().hoverIndex, 1);
+}
+
+TEST_F(ListControlTest, EveryKindTakesAtLeastOneRowAndColumnInASizeTooSmallForAny)
+{
+    const Sprite picture = block({20, 20}, 1);
+    for (const ListKind kind : {ListKind::Check, ListKind::Text, ListKind::Edit, ListKind::Picture, ListKind::Option}) {
+        control.reset();
+        control.style().requestedColumns = 0;
+        control.style().maximumVisibleRows = 0;
+        fill(kind, kind == ListKind::Picture ? 0 : 3, {128, 1});
+        for (int value = 0; kind == ListKind::Picture && value < 3; ++value)
+            control.pictureList().addItem(picture, kGoods[value], value);
+        SCOPED_TRACE(base::toInt(kind));
+        open(kind);
+
+        const ListBase& list = *control.current();
+        EXPECT_GE(list.grid().visibleRows, 1) << base::toInt(kind);
+        EXPECT_GE(list.grid().columns, 1) << base::toInt(kind);
+        for (const Key key : {Key::Down, Key::Right, Key::Left})
+            driver.press(key);
+        driver.click(list.localToScreen({0, 0}));
+        driver.click(list.localToScreen({0, 40}));
+    }
+}
+
 TEST_F(ListControlTest, AWrappedOptionPushesTheLaterOnesDown)
 {
     fill(ListKind::Option, 0, {140, 0});
@@ -233,6 +270,11 @@ TEST_F(ListControlTest, CheckBoxesFollowClicksAndSpaceAndShareThirtyTwoBits)
     EXPECT_FALSE(list.isChecked(7));
     EXPECT_TRUE(list.isCheckedAt(33));
     screenshot("check_list");
+
+    driver.moveTo(list.localToScreen(list.rowRect(0).centre()));
+    EXPECT_EQ(control.model().hoverIndex, 0);
+    driver.moveTo(list.localToScreen(list.rowRect(1).centre()));
+    EXPECT_EQ(control.model().hoverIndex, -1);
 }
 
 TEST_F(ListControlTest, ACheckListThatSizesItselfKeepsItsWidestItemOnOneLine)
@@ -283,6 +325,7 @@ TEST_F(ListControlTest, TabGoesRoundTheEditFields)
     EXPECT_EQ(form.text(0), "Ragnh");
     EXPECT_EQ(form.text(1), "Queen");
     EXPECT_EQ(form.text(2), std::nullopt);
+    screenshot("edit_list");
 
     while (form.itemCount() < EditListView::kMostFields)
         form.addField("More", {}, 1);
