@@ -109,7 +109,8 @@ void ListWidget::layOutHeight(int pitch, int barWidth)
     if (givenHeight()) {
         result.total.height = *givenHeight();
         result.visibleRows = (result.total.height - padding) / pitch;
-        const bool overflows = barWidth > 0 && result.columns * result.visibleRows < m_iLineCount;
+        const bool overflows =
+            !has(WidgetFlag::ProvidedScrollBars) && result.columns * result.visibleRows < m_iLineCount;
         if (overflows && isGrid()) {
             result.total.height -= barWidth;
             result.visibleRows = result.total.height / pitch;
