@@ -6,6 +6,7 @@
 #include "rules/player/leader.h"
 #include "rules/unit/unit.h"
 #include "tests/app/support/program_rig.h"
+#include "tests/support/failing_disk.h"
 
 #include <gmock/gmock.h>
 
@@ -122,6 +123,38 @@ TEST_F(GameCommands, AFailedSaveIsReported)
     driver.press(withControl(Key::S));
     driver.waitFor("SAVEFAILED");
     EXPECT_EQ(latestSave(), "");
+}
+
+TEST_F(GameCommands, ASaveToAFullDiskOrAReadOnlyFolderIsReportedAndTheFormerFileLoads)
+{
+    startEarlyGame();
+    saveAs("Former");
+    const std::string former = userFolder.read("Saves/Former.SAV");
+    ASSERT_FALSE(former.empty());
+    playTurn();
+    const auto saveFails = [&] {
+        saveAs("Former");
+        answer("FILEWIN_SAVEEXISTS", 0);
+        EXPECT_EQ(
+            test::textOf(waitForPopup("SAVEFAILED")),
+            "This file could not be written: Former.SAV  The disk may be full, or the folder protected. Try another "
+            "name or place.");
+        answer("SAVEFAILED");
+    };
+    {
+        const test::ScopedFullDisk disk(static_cast<long>(former.size() / 2));
+        saveFails();
+    }
+    {
+        const test::ScopedReadOnlyFolder folder(userFolder / "Saves");
+        ASSERT_TRUE(folder.works());
+        saveFails();
+    }
+    EXPECT_EQ(userFolder.read("Saves/Former.SAV"), former);
+    load("Former");
+    answer("LOADGAME");
+    dismissUntilPlayersTurn();
+    EXPECT_EQ(game().game.turn, 0);
 }
 
 TEST_F(GameCommands, AutosavesBelongToOneGameAndAreNotTheLatestSave)

@@ -5,6 +5,7 @@
 #include "core/scenario/scenario.h"
 #include "core/scenario/validation.h"
 #include "editor/document/rules_sections.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
@@ -239,6 +240,54 @@ TEST_F(DocumentTest, AFailedSaveReportsAndKeepsTheChangesAndTheOldFile)
     base::createFolders(saved);
     EXPECT_EQ(document.PromptSaveChanges(), 0);
     EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(DocumentTest, AFullDiskOrAReadOnlyFolderIsReportedAndTheFormerFileStillOpens)
+{
+    base::createFolders(folder / "scenarios");
+    const std::string path = writeFile("scenarios/inner.bic", shipped(kScenario));
+    ASSERT_TRUE(document.OnOpenDocument(path));
+    document.Rules().unitTypes[0].attack = 55;
+    document.SetSectionModified(kRulesModified, true);
+    const auto saveFails = [&] {
+        host.messages.clear();
+        EXPECT_FALSE(document.SaveBic(path));
+        EXPECT_EQ(host.messages, std::vector<std::string>{"ERROR: Could not open file for writing."});
+        EXPECT_TRUE(document.IsModified());
+    };
+    {
+        const test::ScopedFullDisk disk(static_cast<long>(shipped(kScenario).size() / 2));
+        saveFails();
+    }
+    {
+        const test::ScopedReadOnlyFolder readOnly(folder / "scenarios");
+        ASSERT_TRUE(readOnly.works());
+        saveFails();
+    }
+    EXPECT_EQ(*base::readFile(path), shipped(kScenario));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "scenarios"), {}), 1);
+
+    RecordingHost otherHost;
+    COrv3EditDoc other{files, otherHost};
+    EXPECT_TRUE(other.OnOpenDocument(path));
+}
+
+TEST_F(DocumentTest, AKillAtAnyMomentOfSavingLeavesAFileThatOpens)
+{
+    constexpr int kKills = 200;
+    const std::string path = shippedScenario();
+    ASSERT_TRUE(document.OnOpenDocument(path));
+    document.Rules().unitTypes[0].attack = 55;
+    const auto save = [&] { (void)document.SaveBic(path); };
+    const int longest = 3 * test::microsecondsOf(save) + 2000;
+    test::killWhileSaving(
+        save,
+        [&](int kill) {
+            RecordingHost otherHost;
+            COrv3EditDoc other{files, otherHost};
+            ASSERT_TRUE(other.OnOpenDocument(path)) << "after kill " << kill;
+        },
+        kKills, longest, 11);
 }
 
 TEST_F(DocumentTest, TheTitleIsMarkedWhileModified)

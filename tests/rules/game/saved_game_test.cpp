@@ -4,6 +4,7 @@
 #include "rules/game/turn.h"
 #include "rules/world/colony.h"
 #include "tests/rules/support/tiny_game.h"
+#include "tests/support/failing_disk.h"
 
 namespace rules {
 namespace {
@@ -150,6 +151,45 @@ TEST_F(SavedGame, OnlyTheFileNameDecidesTheExtensionAndRevealsTheMap)
         EXPECT_EQ(loaded->game.gameFlags.has(GameFlag::RevealMap), name == "multi");
     }
     EXPECT_EQ(saveGame(state, files, "multi.SAV/not a folder"), 0);
+}
+
+TEST_F(SavedGame, AKillAtAnyMomentOfSavingLeavesAFileThatLoads)
+{
+    constexpr int kKills = 200;
+    const auto save = [&] { (void)saveGame(state, files, "Saves/Killed"); };
+    ASSERT_GT(saveGame(state, files, "Saves/Killed"), 0);
+    // The kills fall anywhere from before the first write to after a few whole saves.
+    const int longest = 3 * test::microsecondsOf(save) + 2000;
+    test::killWhileSaving(
+        save,
+        [&](int kill) {
+            ASSERT_EQ(loadGame(*freshState(), files, "Saves/Killed.SAV"), LoadResult::Loaded) << "after kill " << kill;
+        },
+        kKills, longest, 7);
+}
+
+TEST_F(SavedGame, AFullDiskOrAReadOnlyFolderFailsTheSaveAndKeepsTheFormerFile)
+{
+    ASSERT_GT(saveGame(state, files, "Saves/Former"), 0);
+    const base::Bytes former = *files.read("Saves/Former.SAV");
+    endTurn(state);
+    {
+        const test::ScopedFullDisk disk(static_cast<long>(former.size() / 2));
+        EXPECT_EQ(saveGame(state, files, "Saves/Former"), 0);
+        EXPECT_EQ(saveGame(state, files, "Saves/Other"), 0);
+    }
+    {
+        const test::ScopedReadOnlyFolder folder(userFolder / "Saves");
+        ASSERT_TRUE(folder.works());
+        EXPECT_EQ(saveGame(state, files, "Saves/Former"), 0);
+    }
+    EXPECT_TRUE(*files.read("Saves/Former.SAV") == former);
+    EXPECT_EQ(loadGame(*freshState(), files, "Saves/Former.SAV"), LoadResult::Loaded);
+    // Nor is a partial file left behind.
+    std::vector<std::string> names;
+    for (const auto& entry : files.list("Saves"))
+        names.push_back(entry.name);
+    EXPECT_THAT(names, testing::ElementsAre("Former.SAV"));
 }
 
 TEST_F(SavedGame, AutosavesKeepTheFirstTurnAndTheLastFive)
