@@ -2,6 +2,7 @@
 
 option(ORV_WARNINGS_AS_ERRORS "Fail the build on a compiler warning" OFF)
 option(ORV_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(ORV_FUZZ "Instrument the code for libFuzzer and build the fuzz targets (clang only)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -30,6 +31,9 @@ if(ORV_SANITIZE)
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(ORV_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(ORV_CCACHE ccache)
