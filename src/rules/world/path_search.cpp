@@ -15,23 +15,23 @@ namespace {
 using core::TilePos;
 
 /// Edges before corners, which decides between paths that cost the same.
-constexpr std::array<int, core::kDirectionCount> kSearchOrder = {core::kNorthEast, core::kSouthEast, core::kSouthWest,
-                                                                 core::kNorthWest, core::kEast,      core::kSouth,
-                                                                 core::kWest,      core::kNorth};
+constexpr NeighbourTable::Order kSearchOrder = {core::kNorthEast, core::kSouthEast, core::kSouthWest, core::kNorthWest,
+                                                core::kEast,      core::kSouth,     core::kWest,      core::kNorth};
 
 constexpr int kRefused = -1;
 constexpr int kNoGoal = -1;
 
 } // namespace
 
-PathSearch::PathSearch(const GameState& state) : m_state(state), m_records(state.world.tileCount()) {}
+PathSearch::PathSearch(const GameState& state)
+    : m_state(state), m_neighbours(kSearchOrder), m_records(state.world.tileCount())
+{}
 
 void PathSearch::start(const Query& query)
 {
     m_query = query;
     ++m_search;
-    if (m_neighbours.empty() || m_grid != m_state.world)
-        findNeighbours();
+    m_neighbours.fit(m_state.world);
     m_arrivals.clear();
     m_open.clear();
     m_threats.assign(m_records.size(), StepRules::kUnknownThreat);
@@ -40,19 +40,6 @@ void PathSearch::start(const Query& query)
     m_fullMoves = unit ? unit->getMaxMoves() : 0;
     const int movesLeft = unit ? unit->movesLeft() : 0;
     open(m_state.world.indexOf(query.start), {.movesLeft = movesLeft > 0 ? movesLeft : m_fullMoves});
-}
-
-void PathSearch::findNeighbours()
-{
-    m_grid = m_state.world;
-    m_neighbours.clear();
-    for (const TilePos pos : m_grid.positions()) {
-        Neighbours& neighbours = m_neighbours.emplace_back();
-        for (int i = 0; i < core::kDirectionCount; ++i) {
-            const std::optional<TilePos> near = m_grid.neighbour(pos, kSearchOrder[i]);
-            neighbours[i] = static_cast<std::int16_t>(near ? m_grid.indexOf(*near) : -1);
-        }
-    }
 }
 
 bool PathSearch::reach(TilePos goal, int maxCost)
@@ -140,9 +127,9 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
 
     for (int i = 0; i < core::kDirectionCount; ++i) {
         const int next = m_neighbours[tile][i];
-        if (next == -1 || isClosed(next))
+        if (next == NeighbourTable::kOffMap || isClosed(next))
             continue;
-        const int direction = kSearchOrder[i];
+        const int direction = m_neighbours.direction(i);
         const GameTile& to = world.tileAtIndex(next);
         const int points = stepCost(rules, from, to, direction, here.movesLeft);
         if (points == kRefused)

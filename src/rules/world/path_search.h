@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/map/map_grid.h"
+#include "rules/world/neighbour_table.h"
 #include "rules/world/path.h"
 
 #include <array>
@@ -66,16 +66,12 @@ private:
     using OpenEntry = std::uint64_t;
     static constexpr int kArrivalBits = 19;
 
-    /// A tile's neighbours in the order in which they are searched; -1 off the map.
-    using Neighbours = std::array<std::int16_t, core::kDirectionCount>;
-
     bool isClosed(int tile) const { return m_records[tile].search == m_search && m_records[tile].closed; }
     bool isReached(core::TilePos pos, int maxCost) const;
     bool hasOpenWithin(int maxCost) const
     {
         return !m_open.empty() && static_cast<Cost>(m_open.front() >> (kArrivalBits + kPenaltyBits)) <= maxCost;
     }
-    void findNeighbours();
     StepRules stepRules();
     bool hasEntrance(const StepRules& rules, core::TilePos goal) const;
     /// Takes the cheapest open tile, whose best path is thereby known, and returns its index.
@@ -88,8 +84,7 @@ private:
     std::optional<Query> m_query;
     int m_fullMoves = 0;
     std::uint64_t m_search = 1;
-    core::MapGrid m_grid; ///< That for which `m_neighbours` holds.
-    std::vector<Neighbours> m_neighbours;
+    NeighbourTable m_neighbours; ///< In the order in which they are searched.
     std::vector<int> m_arrivals; ///< The tile of each.
     std::vector<Record> m_records;
     std::vector<OpenEntry> m_open; ///< A heap. A tile that is reached more cheaply is entered again.

@@ -16,27 +16,14 @@ using core::TilePos;
 
 constexpr int kNoNetwork = -1;
 
-/// Spreads from a tile to each neighbour for which `take(from, to)` holds. It must hold only once for any tile.
-template <typename Take>
-void flood(const World& world, TilePos start, Take take)
-{
-    std::vector<TilePos> pending = {start};
-    while (!pending.empty()) {
-        const TilePos pos = pending.back();
-        pending.pop_back();
-        for (const TilePos near : world.neighbours(pos)) {
-            if (take(pos, near))
-                pending.push_back(near);
-        }
-    }
-}
+constexpr NeighbourTable::Order kDirectionOrder = {1, 2, 3, 4, 5, 6, 7, 8};
 
 /// The stretches of water that one player's trade can cross. Within a stretch a route can be sailed both ways, so one
 /// flood fill answers for every pair of harbours.
 class SeaRoutes {
 public:
-    SeaRoutes(const GameState& state, int player, bool blockade)
-        : m_world(state.world),
+    SeaRoutes(const GameState& state, const NeighbourTable& neighbours, int player, bool blockade)
+        : m_world(state.world), m_neighbours(neighbours),
           m_rules(state, nullptr, player,
                   blockade ? PathFlags{PathFlag::WaterRoute, PathFlag::AvoidEnemyCities} : PathFlag::WaterRoute),
           m_stretchOf(m_world.tileCount(), kUncharted)
@@ -67,15 +54,17 @@ private:
     {
         const int stretch = m_world.indexOf(start);
         m_stretchOf[stretch] = stretch;
-        flood(m_world, start, [&](TilePos from, TilePos to) {
-            const bool joins = stretchAt(to) == kUncharted && isOpen(from, to);
+        flood(m_neighbours, stretch, [&](int from, int to) {
+            const bool joins =
+                m_stretchOf[to] == kUncharted && m_rules.mayEnter(m_world.tileAtIndex(from), m_world.tileAtIndex(to));
             if (joins)
-                m_stretchOf[m_world.indexOf(to)] = stretch;
+                m_stretchOf[to] = stretch;
             return joins;
         });
     }
 
     const World& m_world;
+    const NeighbourTable& m_neighbours;
     StepRules m_rules;
     std::vector<int> m_stretchOf;
 };
@@ -129,7 +118,7 @@ void TradeNetwork::Groups::join(int a, int b)
     std::replace(m_groupOf.begin(), m_groupOf.end(), dissolved, kept);
 }
 
-TradeNetwork::TradeNetwork(GameState& state) : m_state(state)
+TradeNetwork::TradeNetwork(GameState& state) : m_state(state), m_neighbours(kDirectionOrder)
 {
     init();
 }
@@ -185,18 +174,20 @@ void TradeNetwork::traceRoads(int player, int networkId)
             tile.tradeNetworkIds[player] = kNoNetwork;
     }
 
+    m_neighbours.fit(world);
     std::vector<int> tracedFrom(world.tileCount(), kNoNetwork);
     for (const City& city : m_state.cities) {
-        const auto trace = [&](TilePos /*from*/, TilePos pos) {
-            GameTile& tile = world.tileAt(pos);
-            if (tracedFrom[world.indexOf(pos)] == city.m_iId || !tile.hasUsableRoad(player))
+        const auto trace = [&](int /*from*/, int to) {
+            GameTile& tile = world.tileAtIndex(to);
+            if (tracedFrom[to] == city.m_iId || !tile.hasUsableRoad(player))
                 return false;
-            tracedFrom[world.indexOf(pos)] = city.m_iId;
+            tracedFrom[to] = city.m_iId;
             tile.tradeNetworkIds[player] = static_cast<std::int16_t>(city.m_iId);
             return true;
         };
-        if (world.tileAt(city.pos()).tradeNetworkIds[player] == kNoNetwork && trace(city.pos(), city.pos()))
-            flood(world, city.pos(), trace);
+        const int home = world.indexOf(city.pos());
+        if (world.tileAtIndex(home).tradeNetworkIds[player] == kNoNetwork && trace(home, home))
+            flood(m_neighbours, home, trace);
     }
 }
 
@@ -231,7 +222,8 @@ void TradeNetwork::connectBySea(int player, bool blockade)
     const std::vector<const City*> harbours = citiesWith(m_state, core::ImprovementFlag::AllowsWaterTrade);
     if (harbours.size() < 2)
         return;
-    SeaRoutes routes(m_state, player, blockade);
+    m_neighbours.fit(m_state.world);
+    SeaRoutes routes(m_state, m_neighbours, player, blockade);
     for (auto first = harbours.begin(); first != harbours.end(); ++first) {
         const Leader& owner = (*first)->owner();
         const std::vector<int> stretches = routes.stretchesFrom((*first)->pos());

@@ -2,6 +2,7 @@
 
 #include "core/map/player_set.h"
 #include "core/map/tile_pos.h"
+#include "rules/world/neighbour_table.h"
 #include "rules/world/path.h"
 
 #include <array>
@@ -87,6 +88,7 @@ private:
 
     GameState& m_state;
     std::array<Groups, core::kPlayerSlots> m_connections;
+    NeighbourTable m_neighbours; ///< For tracing roads and charting the seas.
     std::unique_ptr<PathSearch> m_cachedSearch;
     std::unique_ptr<PathSearch> m_scratchSearch;
 };
