@@ -291,10 +291,18 @@ int unitValue(const Leader& player, const rules::Unit& unit)
 
 int ComputerLeader::mapValueFrom(int other, bool territoryOnly) const
 {
+    const rules::World& world = state.world;
     int news = 0;
-    for (const rules::GameTile& tile : state.world.tiles()) {
-        if ((!territoryOnly || tile.owner() == other) && tile.isExploredBy(other))
+    const auto learn = [&](const rules::GameTile& tile) {
+        if (tile.isExploredBy(other))
             news += valueOfTileNews(state, tile, m_iId, other);
+    };
+    if (territoryOnly) {
+        for (const int index : world.territoryTiles(other))
+            learn(world.tileAtIndex(index));
+    } else {
+        for (const rules::GameTile& tile : world.tiles())
+            learn(tile);
     }
     return news > 0 ? std::max(1, news / 16) : 0;
 }

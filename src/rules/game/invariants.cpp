@@ -39,6 +39,7 @@ public:
             inspectCitizens(city);
         inspectWorkedTiles();
         inspectCitiesPerContinent();
+        inspectTerritory();
         for (const int player : m_state.livingNations()) {
             inspectTallies(m_state.leader(player));
             for (const int other : m_state.livingNations().without(player))
@@ -170,6 +171,18 @@ private:
             expect(index == 0 || (index > 0 && city->citizenOnTile(index)), "nobody works tile {},{}", tile.pos().x,
                    tile.pos().y);
         }
+    }
+
+    void inspectTerritory()
+    {
+        std::vector<std::vector<int>> tiles(core::kPlayerSlots);
+        for (int index = 0; index < m_state.world.tileCount(); ++index) {
+            if (const int owner = m_state.world.tileAtIndex(index).owner(); owner < core::kPlayerSlots)
+                tiles[owner].push_back(index);
+        }
+        for (int player = 0; player < core::kPlayerSlots; ++player)
+            expect(std::ranges::equal(tiles[player], m_state.world.territoryTiles(player)),
+                   "the territory of player {} is listed wrongly", player);
     }
 
     void inspectCitiesPerContinent()

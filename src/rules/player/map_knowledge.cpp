@@ -133,9 +133,17 @@ void Leader::updateVisibility(core::TilePos pos)
 void Leader::shareMap(int receiver, bool territoryOnly)
 {
     Leader& reader = state.leader(receiver);
-    for (const GameTile& tile : state.world.tiles()) {
-        if ((!territoryOnly || tile.owner() == m_iId) && tile.isExploredBy(m_iId))
+    const World& world = state.world;
+    const auto share = [&](const GameTile& tile) {
+        if (tile.isExploredBy(m_iId))
             reader.updateVisibility(tile.pos());
+    };
+    if (territoryOnly) {
+        for (const int index : world.territoryTiles(m_iId))
+            share(world.tileAtIndex(index));
+    } else {
+        for (const GameTile& tile : world.tiles())
+            share(tile);
     }
     state.stage.redrawMiniMap();
 }

@@ -39,6 +39,7 @@ std::vector<core::Tile*> World::newTiles(int count)
 {
     m_resourceTiles.reset();
     m_continentTiles.clear();
+    m_territoryTiles.clear();
     m_gameTiles.clear();
     m_gameTiles.reserve(count);
     std::vector<core::Tile*> addresses;
@@ -69,6 +70,18 @@ std::span<const int> World::continentTiles(int id) const
             m_continentTiles[tileAtIndex(index).continentId()].push_back(index);
     }
     return m_continentTiles[id];
+}
+
+std::span<const int> World::territoryTiles(int player) const
+{
+    if (m_territoryTiles.empty()) {
+        m_territoryTiles.resize(core::kPlayerSlots);
+        for (int index = 0; index < tileCount(); ++index) {
+            if (const int owner = tileAtIndex(index).owner(); owner < core::kPlayerSlots)
+                m_territoryTiles[owner].push_back(index);
+        }
+    }
+    return m_territoryTiles[player];
 }
 
 void World::reset()
@@ -110,6 +123,7 @@ void World::finishLoadedMap(const core::Map& map)
 void World::prepareForPlay()
 {
     m_resourceTiles.reset();
+    m_territoryTiles.clear();
     markChokepoints();
     showProgress();
     computeSightMasks();

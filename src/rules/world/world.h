@@ -40,6 +40,8 @@ public:
     std::span<const int> resourceTiles() const;
     /// The indexes, ascending, of the tiles of a continent; none for -1. Valid until the continents change.
     std::span<const int> continentTiles(int id) const;
+    /// The indexes, ascending, of the tiles that are the player's territory. Valid until any territory changes.
+    std::span<const int> territoryTiles(int player) const;
 
     // Making the world
 
@@ -124,6 +126,7 @@ private:
     std::vector<GameTile> m_gameTiles;
     mutable std::optional<std::vector<int>> m_resourceTiles;
     mutable std::vector<std::vector<int>> m_continentTiles; ///< Empty until it is asked for.
+    mutable std::vector<std::vector<int>> m_territoryTiles; ///< By owner; empty until it is asked for.
 };
 
 } // namespace rules

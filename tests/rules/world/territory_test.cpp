@@ -29,6 +29,7 @@ TEST_F(Territory, GrowsAndShrinksWithTheCultureLevel)
         city.m_iCultureLevel = level;
         world.recomputeTerritory();
         EXPECT_EQ(tilesOf(kRival), tiles) << "level " << level;
+        EXPECT_EQ(std::ssize(world.territoryTiles(kRival)), tiles) << "listed, at level " << level;
     }
     EXPECT_TRUE(tile({24, 20}).isSeenBy(kRival)) << "beside the border";
     EXPECT_FALSE(tile({26, 20}).isSeenBy(kRival));
