@@ -154,7 +154,7 @@ int valueOfCitizens(const Leader& player, const City& city)
 int valueOfTileNews(const GameState& state, const rules::GameTile& tile, int learner, int teller)
 {
     if (tile.isExploredBy(learner))
-        return tile.overlays(teller) == tile.overlays() && tile.overlays(learner) != tile.overlays() ? 2 : 0;
+        return tile.overlays(learner) != tile.overlays() && tile.overlays(teller) == tile.overlays() ? 2 : 0;
     if (tile.isWater())
         return 1;
     return (tile.explored & state.livingNations()).count() < 2 ? 16 : 4;
