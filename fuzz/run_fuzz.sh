@@ -7,7 +7,7 @@ root=$(dirname "$(readlink -f "$0")")/..
 seconds=${1:-600}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(saved_game scenario pcx flic png popup_script ini_file text_file high_scores)
+((${#targets[@]})) || targets=(saved_game scenario editor_scenario pcx flic png popup_script ini_file text_file high_scores)
 jobs=${ORV_FUZZ_JOBS:-3}
 bin=$root/build/fuzz/bin
 data=$root/build/data
@@ -37,6 +37,7 @@ make_seeds() {
         done
     done
     seed_with scenario 10 -iname '*.bic'
+    cp -r "$seeds/scenario" "$seeds/editor_scenario"
     seed_with pcx 200 -iname '*.pcx'
     seed_with flic 100 -iname '*.flc'
     seed_with ini_file 80 -iname '*.ini'
