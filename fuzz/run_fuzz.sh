@@ -7,8 +7,11 @@ root=$(dirname "$(readlink -f "$0")")/..
 seconds=${1:-600}
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(saved_game scenario editor_scenario pcx flic png popup_script ini_file text_file high_scores)
+((${#targets[@]})) || targets=(saved_game scenario editor_scenario pcx flic png popup_script ini_file settings text_file high_scores)
 jobs=${ORV_FUZZ_JOBS:-3}
+# The targets write their inputs to files; in memory they do so much faster.
+scratch=/tmp
+[[ -d /dev/shm && -w /dev/shm ]] && scratch=/dev/shm
 bin=$root/build/fuzz/bin
 data=$root/build/data
 work=$root/build/fuzz/runs
@@ -43,7 +46,7 @@ make_seeds() {
     seed_with ini_file 80 -iname '*.ini'
     seed_with text_file 20 -iname '*.txt'
     seed_with popup_script 20 -iname 'script.txt' -o -iname 'diplomacy.txt' -o -iname 'labels.txt'
-    cp -r "$root/fuzz/seeds/png" "$root/fuzz/seeds/high_scores" "$seeds/"
+    cp -r "$root/fuzz/seeds/png" "$root/fuzz/seeds/high_scores" "$root/fuzz/seeds/settings" "$seeds/"
 }
 
 # Runs one target and prints its line of the summary.
@@ -51,7 +54,7 @@ run_target() {
     local target=$1 corpus=$work/corpus/$1 findings=$work/findings/$1 log=$work/logs/$1.log
     mkdir -p "$corpus" "$findings" "$(dirname "$log")"
     # Each target is its own process, and none of them must leave a file in the user's own folder.
-    HOME=$work/home XDG_DATA_HOME=$work/home TMPDIR=${TMPDIR:-/tmp} \
+    HOME=$work/home XDG_DATA_HOME=$work/home TMPDIR=$scratch \
         ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1 \
         LSAN_OPTIONS="suppressions=$root/tests/support/leaks.supp" \
         SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
