@@ -51,10 +51,11 @@ void paintCargoBox(Drawing& drawing)
 
 void paintMiniMapBox(Drawing& drawing)
 {
-    constexpr Box kMap{26, 12, 255, 119};
+    // The picture's own edge rows carry the view's frame, so the moulding stays clear of them.
+    constexpr Box kMap{26, 12, 255, 120};
     paintCasing(drawing, {-20, 0, 274, 160});
     drawing.erase(rectangle(kMap));
-    frame(drawing, kMap.inset(-3), {.width = 3, .radius = 0});
+    frame(drawing, kMap.inset(-4), {.width = 3, .radius = 0});
     well(drawing, {5, 56, 23, 75});
     for (const float y : {22.0F, 109.0F}) {
         rivet(drawing, {13, y}, 3);
