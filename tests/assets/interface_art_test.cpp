@@ -4,6 +4,7 @@
 #include "base/path_resolver.h"
 #include "base/text.h"
 #include "engine/engine_sheet.h"
+#include "interface/panel/panel_layout.h"
 #include "interface/style/icon_sheets.h"
 #include "interface/style/panel_sheets.h"
 #include "interface/style/setup_sheets.h"
@@ -101,6 +102,25 @@ TEST(InterfaceArt, FilesThatTheGameMeasuresHaveTheSizeOfTheirCells)
     for (const std::string_view file : {kEndTurnCells.file, kEndTurnMaskCells.file})
         EXPECT_EQ(data().readPcx(file).size, (base::Size{3 * 47, 28})) << file;
     EXPECT_EQ(data().readPcx(kComboFieldCells.file).size.height, kComboFieldCells.size().height);
+}
+
+TEST(InterfaceArt, TheMiniMapsBoxCoversNoneOfThePicture)
+{
+    // The view's frame runs along the picture's edge rows and columns when it reaches a pole or the seam.
+    const PanelLayout layout = computeLayout({1024, 768});
+    const Rect picture = layout.miniMap().moved({-layout.miniMapBox.left, -layout.miniMapBox.top});
+    const base::IndexedImage mask = data().readPcx(kMiniMapBoxFiles.mask);
+    // White lets the picture through whole.
+    const auto isClear = [&](int x, int y) {
+        const base::Rgb colour = mask.palette[mask.pixels[static_cast<std::size_t>(y * mask.size.width + x)]];
+        return colour.red == 255 && colour.green == 255 && colour.blue == 255;
+    };
+    for (int y = picture.top; y < picture.bottom; ++y) {
+        for (int x = picture.left; x < picture.right; ++x)
+            ASSERT_TRUE(isClear(x, y)) << x << ", " << y;
+    }
+    EXPECT_FALSE(isClear(picture.left - 1, picture.top));
+    EXPECT_FALSE(isClear(picture.left, picture.bottom));
 }
 
 TEST(InterfaceArt, WritingFallsOnGroundThatItShowsAgainst)
