@@ -151,7 +151,7 @@ int valueOfCitizens(const Leader& player, const City& city)
 }
 
 /// In sixteenths of a gold piece.
-int valueOfTileNews(const GameState& state, const rules::GameTile& tile, int learner, int teller)
+inline int valueOfTileNews(const GameState& state, const rules::GameTile& tile, int learner, int teller)
 {
     if (tile.isExploredBy(learner))
         return tile.overlays(learner) != tile.overlays() && tile.overlays(teller) == tile.overlays() ? 2 : 0;
