@@ -40,6 +40,7 @@ public:
         inspectWorkedTiles();
         inspectCitiesPerContinent();
         inspectTerritory();
+        inspectUnitsNear();
         for (const int player : m_state.livingNations()) {
             inspectTallies(m_state.leader(player));
             for (const int other : m_state.livingNations().without(player))
@@ -183,6 +184,24 @@ private:
         for (int player = 0; player < core::kPlayerSlots; ++player)
             expect(std::ranges::equal(tiles[player], m_state.world.territoryTiles(player)),
                    "the territory of player {} is listed wrongly", player);
+    }
+
+    void inspectUnitsNear()
+    {
+        const World& world = m_state.world;
+        std::vector<int> counts(world.unitsNear().first.size());
+        std::vector<int> allCounts(world.unitsNear().second.size());
+        for (const GameTile& tile : world.tiles()) {
+            for (const Unit& unit : unitsAt(m_state, tile)) {
+                for (const core::TilePos near : world.spiral(tile.pos(), World::kCrowdReach)) {
+                    ++counts[world.indexOf(near) * core::kPlayerSlots + unit.owner];
+                    ++allCounts[world.indexOf(near)];
+                }
+            }
+        }
+        expect(std::ranges::equal(counts, world.unitsNear().first) &&
+                   std::ranges::equal(allCounts, world.unitsNear().second),
+               "the units around the tiles are miscounted");
     }
 
     void inspectCitiesPerContinent()

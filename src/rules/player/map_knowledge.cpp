@@ -161,6 +161,8 @@ int Leader::findForeignNear(core::TilePos pos, base::Flags<Foreigners> who, int 
     const World& world = state.world;
     const int continent = world.tileAt(pos).continentId();
     const bool remembersSites = isHuman();
+    if (!remembersSites && spiralCount <= World::kCrowdReach && !world.hasStrangersNear(pos, m_iId))
+        return 0;
     for (const auto [index, near] : world.around(pos, spiralCount).indexed()) {
         const GameTile& tile = world.tileAt(near);
         if ((tile.hasUnits() || remembersSites) && tile.continentId() == continent && holdsForeigners(*this, tile, who))

@@ -10,14 +10,16 @@ std::vector<Unit*> TileUnits::snapshot() const
     return units;
 }
 
-void TileUnits::link(Unit& unit, core::Tile& tile)
+void TileUnits::link(Unit& unit, GameTile& tile)
 {
     unit.m_nextOnTile = unit.state().units.objectAt(tile.unitChainHead());
     tile.setUnitChainHead(unit.id);
+    unit.state().world.countUnitNear(tile.pos(), unit.owner, +1);
 }
 
-void TileUnits::unlink(Unit& unit, core::Tile& tile)
+void TileUnits::unlink(Unit& unit, GameTile& tile)
 {
+    unit.state().world.countUnitNear(tile.pos(), unit.owner, -1);
     Unit* const next = unit.m_nextOnTile;
     unit.m_nextOnTile = nullptr;
     if (tile.unitChainHead() == unit.id) {

@@ -72,9 +72,10 @@ public:
         return units;
     }
 
-    /// Puts a unit at the head of the tile's chain, or takes it out. For Unit::moveTo and the loader.
-    static void link(Unit& unit, core::Tile& tile);
-    static void unlink(Unit& unit, core::Tile& tile);
+    /// Puts a unit at the head of the tile's chain, or takes it out, and counts it in or out of the neighbourhood.
+    /// For Unit::moveTo and the loader.
+    static void link(Unit& unit, GameTile& tile);
+    static void unlink(Unit& unit, GameTile& tile);
 
 private:
     Unit* m_unit = nullptr;

@@ -40,6 +40,8 @@ std::vector<core::Tile*> World::newTiles(int count)
     m_resourceTiles.reset();
     m_continentTiles.clear();
     m_territoryTiles.clear();
+    m_unitsNear.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, 0);
+    m_allUnitsNear.assign(count, 0);
     m_gameTiles.clear();
     m_gameTiles.reserve(count);
     std::vector<core::Tile*> addresses;
@@ -82,6 +84,21 @@ std::span<const int> World::territoryTiles(int player) const
         }
     }
     return m_territoryTiles[player];
+}
+
+bool World::hasStrangersNear(core::TilePos pos, int player) const
+{
+    const int tile = indexOf(pos);
+    return m_allUnitsNear[tile] > m_unitsNear[tile * core::kPlayerSlots + player];
+}
+
+void World::countUnitNear(core::TilePos pos, int owner, int change)
+{
+    for (const core::TilePos near : spiral(pos, kCrowdReach)) {
+        const int tile = indexOf(near);
+        m_unitsNear[tile * core::kPlayerSlots + owner] += change;
+        m_allUnitsNear[tile] += change;
+    }
 }
 
 void World::reset()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace rules {
@@ -102,6 +103,18 @@ public:
     int tileCommerce(core::TilePos pos, core::TerrainType terrain, int player, bool assumeImproved,
                      const City* city) const;
 
+    // Units nearby
+
+    /// How far the counts of units around a tile reach, as a number of spiral entries: three rings.
+    static constexpr int kCrowdReach = 49;
+    /// Whether a unit of anybody but the player stands on the tile or within `kCrowdReach` of it. False means that a
+    /// search of that neighbourhood for strangers' units need not look.
+    bool hasStrangersNear(core::TilePos pos, int player) const;
+    /// Counts a unit in or out of the neighbourhoods of a tile, as it is linked to the tile or unlinked from it.
+    void countUnitNear(core::TilePos pos, int owner, int change);
+    /// The count for each tile and then player, and for each tile of all players, as `countUnitNear` keeps them.
+    std::pair<std::span<const int>, std::span<const int>> unitsNear() const { return {m_unitsNear, m_allUnitsNear}; }
+
     // Water
 
     /// Fresh water or an irrigated neighbour; with `throughCities`, also a neighbouring city that has either.
@@ -127,6 +140,8 @@ private:
     mutable std::optional<std::vector<int>> m_resourceTiles;
     mutable std::vector<std::vector<int>> m_continentTiles; ///< Empty until it is asked for.
     mutable std::vector<std::vector<int>> m_territoryTiles; ///< By owner; empty until it is asked for.
+    std::vector<int> m_unitsNear;                           ///< By tile, then owner.
+    std::vector<int> m_allUnitsNear;                        ///< By tile.
 };
 
 } // namespace rules
