@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, moves the tree to a folder with a blank and an accent in its name, and
-# starts the installed game and editor there: each must find its data and libraries in the moved tree alone.
+# starts the installed game and editor there: each must find its data and libraries in the moved tree alone. Run as
+# root, it starts them as the user nobody, who owns nothing in the tree and may only read it.
 # usage: run_installed.sh BUILD_FOLDER    (with an X display)
 set -euo pipefail
 build=$1
@@ -9,6 +10,16 @@ export XDG_DATA_HOME=$scratch/home ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11 QT_QP
 tree="$scratch/moved tree é"
 program=
 trap '[[ -z $program ]] || kill "$program" 2>/dev/null; rm -rf "$scratch"' EXIT
+
+# The programs run as a player would, not as the one who installed them.
+as_player=()
+mkdir -p "$XDG_DATA_HOME"
+if ((EUID == 0)); then
+    player=$(id -u nobody) group=$(id -g nobody)
+    as_player=(setpriv "--reuid=$player" "--regid=$group" --clear-groups env "HOME=$XDG_DATA_HOME")
+    chmod 755 "$scratch"
+    chown "$player:$group" "$XDG_DATA_HOME"
+fi
 
 fail() {
     echo "FAILED: $*" >&2
@@ -39,7 +50,7 @@ grep -qx 'MimeType=application/x-orvelanda3-scenario;' "$tree/share/applications
     fail "the editor does not claim the scenario files"
 
 # The game: Enter leads past the intro, the title and the set-up screens into the first turn, which it saves.
-"$tree/bin/Orv3" 2>"$scratch/error" &
+"${as_player[@]}" "$tree/bin/Orv3" 2>"$scratch/error" &
 program=$!
 await_window 'Orvelanda III'
 for _ in {1..60}; do
@@ -49,6 +60,7 @@ for _ in {1..60}; do
     sleep 0.5
 done
 compgen -G "$XDG_DATA_HOME/orvelanda3/Saves/Auto/*.SAV" >/dev/null || fail "the game never reached its first turn"
+((EUID != 0)) || [[ $(stat -c %u "$XDG_DATA_HOME/orvelanda3") == "$player" ]] || fail "the game did not run as nobody"
 for library in platform zdraw sound; do
     grep -qF "$tree/lib/orvelanda3/lib$library.so" "/proc/$program/maps" ||
         fail "the game did not load lib$library.so from the installed tree"
@@ -57,6 +69,6 @@ kill "$program"
 wait "$program" 2>/dev/null || true
 
 # The editor: a new scenario is made from the rules in the data folder, and only then is it titled by its document.
-"$tree/bin/Orv3Edit" 2>"$scratch/error" &
+"${as_player[@]}" "$tree/bin/Orv3Edit" 2>"$scratch/error" &
 program=$!
 await_window '^Orv3Edit - '
