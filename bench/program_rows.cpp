@@ -1,0 +1,191 @@
+// The program as the player meets it, on the headless platform: starting up, and the screens of a late game.
+#include "bench/frame_copy.h"
+#include "bench/games.h"
+#include "bench/sweep.h"
+#include "interface/front_end/game_commands.h"
+#include "interface/ports/screens.h"
+#include "rules/city/city.h"
+#include "rules/game/saved_game.h"
+#include "rules/player/leader.h"
+#include "tests/app/support/program_rig.h"
+#include "tests/support/temp_folder.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+using engine::Key;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// From the construction of the program to its title menu, without the intro movie, in seconds.
+double startToTitle()
+{
+    setenv("ALSOFT_DRIVERS", "null", /*overwrite=*/1);
+    const test::TempFolder userFolder;
+    const base::PathResolver paths(userFolder.path(), base::PathResolver::defaultDataFolder());
+    test::Driver driver;
+    const Clock::time_point start = Clock::now();
+    auto shell = std::make_unique<app::GameShell>(paths, 1);
+    if (std::string whyNot; !shell->start(whyNot))
+        throw std::runtime_error(whyNot);
+    shell->context().screens().media = std::make_unique<interface::MediaScreens>();
+    driver.watch(&shell->engine());
+    driver.run([&] { shell->mainLoop(); });
+    driver.waitFor("TITLE_MENU");
+    const double seconds = secondsSince(start);
+    driver.stop();
+    driver.watch(nullptr);
+    return seconds;
+}
+
+/// One screen that the player can open from the map, and how.
+struct Screen {
+    std::string name;
+    std::function<void(test::ProgramRig&)> open;
+};
+
+rules::City* largestCity(rules::Leader& player)
+{
+    rules::City* largest = nullptr;
+    for (rules::City& city : player.cities())
+        largest = !largest || city.m_iSize > largest->m_iSize ? &city : largest;
+    return largest;
+}
+
+/// A nation that the player has met and that is alive.
+std::optional<int> someoneMet(test::ProgramRig& program)
+{
+    for (const int slot : program.game().livingNations().without(program.player().m_iId)) {
+        if (program.player().hasContact(slot))
+            return slot;
+    }
+    return std::nullopt;
+}
+
+std::function<void(test::ProgramRig&)> byKey(Key key)
+{
+    return [key](test::ProgramRig& program) { program.driver.press(key); };
+}
+
+std::function<void(test::ProgramRig&)> byCall(std::function<void(test::ProgramRig&)> action)
+{
+    return [action = std::move(action)](test::ProgramRig& program) { program.call([&] { action(program); }); };
+}
+
+std::vector<Screen> screensOfTheMap(test::ProgramRig& program)
+{
+    std::vector<Screen> screens{
+        {"domestic advisor", byKey(Key::F1)},
+        {"trade advisor", byKey(Key::F2)},
+        {"military advisor", byKey(Key::F3)},
+        {"foreign advisor", byKey(Key::F4)},
+        {"culture advisor", byKey(Key::F5)},
+        {"science advisor", byKey(Key::F6)},
+        {"wonders", byKey(Key::F7)},
+        {"score chart", byKey(Key::F8)},
+        {"palace", byKey(Key::F9)},
+        {"spaceship", byKey(Key::F10)},
+        {"demographics", byKey(Key::F11)},
+        {"encyclopedia", byCall([](test::ProgramRig& p) { p.context().screens().encyclopedia->openPageByKey("MENU_Main"); })},
+        {"history book", byCall([](test::ProgramRig& p) { p.context().screens().records->showHistoryBook(); })},
+        {"preferences", byCall([](test::ProgramRig& p) { interface::showPreferences(p.context()); })},
+    };
+    if (rules::City* city = largestCity(program.player())) {
+        screens.push_back({"city", byCall([city](test::ProgramRig&) { city->refreshScreen(); })});
+        screens.push_back(
+            {"city view", byCall([city](test::ProgramRig& p) { p.context().screens().cityView->open(*city); })});
+    }
+    if (const std::optional<int> other = someoneMet(program)) {
+        screens.push_back({"negotiation", byCall([other](test::ProgramRig& p) {
+                               p.context().screens().negotiation->openDiplomacy(*other, /*confirmed=*/true);
+                           })});
+    }
+    return screens;
+}
+
+/// The name of what is open over the map; empty when nothing is.
+std::string openWindow(test::ProgramRig& program)
+{
+    const engine::Widget* modal = program.engine().desktop().modalWidget();
+    return modal ? modal->name() : std::string();
+}
+
+/// Closes whatever the screen left open, until the map waits for orders again.
+void closeAll(test::ProgramRig& program)
+{
+    for (int round = 0; round < 10 && !openWindow(program).empty(); ++round)
+        program.driver.press(Key::Escape);
+    if (!openWindow(program).empty())
+        throw std::runtime_error("cannot close " + openWindow(program));
+}
+
+/// Opens the screen and returns what that took, in seconds. Throws when it does not open.
+double timeOpening(test::ProgramRig& program, const Screen& screen)
+{
+    const Clock::time_point start = Clock::now();
+    screen.open(program);
+    const double seconds = secondsSince(start);
+    if (openWindow(program).empty())
+        throw std::runtime_error("the " + screen.name + " does not open");
+    closeAll(program);
+    return seconds;
+}
+
+/// Every screen of the map in the late game, each opened once beforehand; each pass takes as long as the slowest.
+void openScreens(benchmark::State& state)
+{
+    const std::string bytes(base::asText(rules::savedGameBytes(bench::lateGame())));
+    test::ProgramRig program;
+    program.startSavedGame(bytes);
+    const std::vector<Screen> screens = screensOfTheMap(program);
+    for (const Screen& screen : screens)
+        fmt::print(stderr, "{}: {:.1f} ms the first time\n", screen.name, 1000 * timeOpening(program, screen));
+
+    std::vector<double> best(screens.size(), 1e9);
+    for (auto _ : state) {
+        double slowest = 0;
+        for (std::size_t index = 0; index < screens.size(); ++index) {
+            const double seconds = timeOpening(program, screens[index]);
+            best[index] = std::min(best[index], seconds);
+            slowest = std::max(slowest, seconds);
+        }
+        state.SetIterationTime(slowest);
+    }
+    for (std::size_t index = 0; index < screens.size(); ++index)
+        fmt::print(stderr, "{}: {:.1f} ms at best the second time\n", screens[index].name, 1000 * best[index]);
+}
+
+/// A frame copy, for a pass timed by hand.
+void copyFrameByHand(benchmark::State& state)
+{
+    const std::vector<std::uint16_t> from(std::size_t{1024} * 768, 1);
+    std::vector<std::uint16_t> to(from.size());
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint16_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        state.SetIterationTime(secondsSince(start));
+    }
+}
+
+void startProgram(benchmark::State& state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(startToTitle());
+}
+
+const bench::AddRow kScreenOpen({"screen_open", openScreens, copyFrameByHand, bench::withinTimes(1000), true});
+const bench::AddRow kColdStart({"cold_start", startProgram, bench::sweepTiles, bench::withinTimes(500), true});
+
+} // namespace
