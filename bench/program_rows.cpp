@@ -1,4 +1,5 @@
 // The program as the player meets it, on the headless platform: starting up, and the screens of a late game.
+#include "app/game_shell.h"
 #include "bench/frame_copy.h"
 #include "bench/games.h"
 #include "bench/sweep.h"
@@ -8,14 +9,18 @@
 #include "rules/game/saved_game.h"
 #include "rules/player/leader.h"
 #include "tests/app/support/program_rig.h"
+#include "tests/driver/driver.h"
 #include "tests/support/temp_folder.h"
 
 #include <fmt/core.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -62,11 +67,37 @@ rules::City* largestCity(rules::Leader& player)
     return largest;
 }
 
-/// A nation that the player has met and that is alive.
-std::optional<int> someoneMet(test::ProgramRig& program)
+/// The name of what is open over the map; empty when nothing is.
+std::string openWindow(test::ProgramRig& program)
+{
+    const engine::Widget* modal = program.engine().desktop().modalWidget();
+    return modal ? modal->name() : std::string();
+}
+
+/// Closes whatever the screen left open, until the map waits for orders again.
+void closeAll(test::ProgramRig& program)
+{
+    for (int round = 0; round < 10 && !openWindow(program).empty(); ++round)
+        program.driver.press(Key::Escape);
+    if (!openWindow(program).empty())
+        throw std::runtime_error("cannot close " + openWindow(program));
+}
+
+void meet(test::ProgramRig& program, int other)
+{
+    program.context().screens().negotiation->openDiplomacy(other, /*confirmed=*/true);
+}
+
+/// A living nation that the player has met and that agrees to meet; it has been met once.
+std::optional<int> someoneWhoTalks(test::ProgramRig& program)
 {
     for (const int slot : program.game().livingNations().without(program.player().m_iId)) {
-        if (program.player().hasContact(slot))
+        if (!program.player().hasContact(slot))
+            continue;
+        program.call([&] { meet(program, slot); });
+        const bool talks = openWindow(program) == "NEGOTIATION";
+        closeAll(program);
+        if (talks)
             return slot;
     }
     return std::nullopt;
@@ -96,7 +127,8 @@ std::vector<Screen> screensOfTheMap(test::ProgramRig& program)
         {"palace", byKey(Key::F9)},
         {"spaceship", byKey(Key::F10)},
         {"demographics", byKey(Key::F11)},
-        {"encyclopedia", byCall([](test::ProgramRig& p) { p.context().screens().encyclopedia->openPageByKey("MENU_Main"); })},
+        {"encyclopedia",
+         byCall([](test::ProgramRig& p) { p.context().screens().encyclopedia->openPageByKey("MENU_Main"); })},
         {"history book", byCall([](test::ProgramRig& p) { p.context().screens().records->showHistoryBook(); })},
         {"preferences", byCall([](test::ProgramRig& p) { interface::showPreferences(p.context()); })},
     };
@@ -105,40 +137,27 @@ std::vector<Screen> screensOfTheMap(test::ProgramRig& program)
         screens.push_back(
             {"city view", byCall([city](test::ProgramRig& p) { p.context().screens().cityView->open(*city); })});
     }
-    if (const std::optional<int> other = someoneMet(program)) {
-        screens.push_back({"negotiation", byCall([other](test::ProgramRig& p) {
-                               p.context().screens().negotiation->openDiplomacy(*other, /*confirmed=*/true);
-                           })});
+    if (const std::optional<int> other = someoneWhoTalks(program)) {
+        screens.push_back({"negotiation", byCall([other](test::ProgramRig& p) { meet(p, *other); })});
     }
     return screens;
 }
 
-/// The name of what is open over the map; empty when nothing is.
-std::string openWindow(test::ProgramRig& program)
-{
-    const engine::Widget* modal = program.engine().desktop().modalWidget();
-    return modal ? modal->name() : std::string();
-}
+struct Opening {
+    std::string window; ///< What came up.
+    double seconds = 0;
+};
 
-/// Closes whatever the screen left open, until the map waits for orders again.
-void closeAll(test::ProgramRig& program)
-{
-    for (int round = 0; round < 10 && !openWindow(program).empty(); ++round)
-        program.driver.press(Key::Escape);
-    if (!openWindow(program).empty())
-        throw std::runtime_error("cannot close " + openWindow(program));
-}
-
-/// Opens the screen and returns what that took, in seconds. Throws when it does not open.
-double timeOpening(test::ProgramRig& program, const Screen& screen)
+/// Opens the screen, times that, and closes it again. Throws when nothing opens.
+Opening timeOpening(test::ProgramRig& program, const Screen& screen)
 {
     const Clock::time_point start = Clock::now();
     screen.open(program);
-    const double seconds = secondsSince(start);
-    if (openWindow(program).empty())
+    const Opening opening{openWindow(program), secondsSince(start)};
+    if (opening.window.empty())
         throw std::runtime_error("the " + screen.name + " does not open");
     closeAll(program);
-    return seconds;
+    return opening;
 }
 
 /// Every screen of the map in the late game, each opened once beforehand; each pass takes as long as the slowest.
@@ -148,35 +167,21 @@ void openScreens(benchmark::State& state)
     test::ProgramRig program;
     program.startSavedGame(bytes);
     const std::vector<Screen> screens = screensOfTheMap(program);
+    std::vector<Opening> best;
     for (const Screen& screen : screens)
-        fmt::print(stderr, "{}: {:.1f} ms the first time\n", screen.name, 1000 * timeOpening(program, screen));
+        best.push_back({timeOpening(program, screen).window, 1e9});
 
-    std::vector<double> best(screens.size(), 1e9);
     for (auto _ : state) {
         double slowest = 0;
         for (std::size_t index = 0; index < screens.size(); ++index) {
-            const double seconds = timeOpening(program, screens[index]);
-            best[index] = std::min(best[index], seconds);
+            const double seconds = timeOpening(program, screens[index]).seconds;
+            best[index].seconds = std::min(best[index].seconds, seconds);
             slowest = std::max(slowest, seconds);
         }
         state.SetIterationTime(slowest);
     }
     for (std::size_t index = 0; index < screens.size(); ++index)
-        fmt::print(stderr, "{}: {:.1f} ms at best the second time\n", screens[index].name, 1000 * best[index]);
-}
-
-/// A frame copy, for a pass timed by hand.
-void copyFrameByHand(benchmark::State& state)
-{
-    const std::vector<std::uint16_t> from(std::size_t{1024} * 768, 1);
-    std::vector<std::uint16_t> to(from.size());
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint16_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-        state.SetIterationTime(secondsSince(start));
-    }
+        fmt::print(stderr, "{} ({}): {:.1f} ms\n", screens[index].name, best[index].window, 1000 * best[index].seconds);
 }
 
 void startProgram(benchmark::State& state)
@@ -185,7 +190,7 @@ void startProgram(benchmark::State& state)
         state.SetIterationTime(startToTitle());
 }
 
-const bench::AddRow kScreenOpen({"screen_open", openScreens, copyFrameByHand, bench::withinTimes(1000), true});
+const bench::AddRow kScreenOpen({"screen_open", openScreens, bench::copyFrameTimedByHand, bench::withinTimes(1000), true});
 const bench::AddRow kColdStart({"cold_start", startProgram, bench::sweepTiles, bench::withinTimes(500), true});
 
 } // namespace
