@@ -190,7 +190,8 @@ void startProgram(benchmark::State& state)
         state.SetIterationTime(startToTitle());
 }
 
-const bench::AddRow kScreenOpen({"screen_open", openScreens, bench::copyFrameTimedByHand, bench::withinTimes(1000), true});
+const bench::AddRow kScreenOpen({"screen_open", openScreens, bench::copyFrameTimedByHand, bench::withinTimes(1000),
+                                 true});
 const bench::AddRow kColdStart({"cold_start", startProgram, bench::sweepTiles, bench::withinTimes(500), true});
 
 } // namespace
