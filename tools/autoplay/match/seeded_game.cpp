@@ -24,6 +24,8 @@ void setUpSeededGame(rules::GameState& fresh, const GameRecipe& recipe)
 
     rules::World& world = fresh.world;
     world.characteristics.worldSize = recipe.size;
+    if (recipe.landForm)
+        world.characteristics.landForm.selected = *recipe.landForm;
     const core::WorldSize& size = fresh.worldSize();
     world.width = size.width;
     world.height = size.height;

@@ -13,6 +13,7 @@ struct GameRecipe {
     int size = core::kStandardWorldSize;
     std::optional<int> players = {}; ///< By default as many as the world size is meant for.
     int difficulty = 2;
+    std::optional<core::LandForm> landForm = {}; ///< By default the generator's own.
     std::optional<int> humanRace = {}; ///< Gives the first seat to a local human player of that nation.
 };
 
