@@ -14,7 +14,7 @@ struct GameRecipe {
     std::optional<int> players = {}; ///< By default as many as the world size is meant for.
     int difficulty = 2;
     std::optional<core::LandForm> landForm = {}; ///< By default the generator's own.
-    std::optional<int> humanRace = {}; ///< Gives the first seat to a local human player of that nation.
+    std::optional<int> humanRace = {};           ///< Gives the first seat to a local human player of that nation.
 };
 
 /// A state with the default rules and the computer players, to set a game up in or to load one into.

@@ -25,12 +25,12 @@
 namespace {
 
 constexpr auto kKeys = std::to_array<int>({
-    Qt::Key_Escape, Qt::Key_Tab,   Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Enter,  Qt::Key_Delete, Qt::Key_Home,
-    Qt::Key_End,    Qt::Key_Left,  Qt::Key_Up,        Qt::Key_Right,  Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_PageDown,
-    Qt::Key_Space,  Qt::Key_0,     Qt::Key_1,         Qt::Key_5,      Qt::Key_9,      Qt::Key_Minus,  Qt::Key_Plus,
-    Qt::Key_A,      Qt::Key_C,     Qt::Key_E,         Qt::Key_G,      Qt::Key_M,      Qt::Key_N,      Qt::Key_R,
-    Qt::Key_S,      Qt::Key_T,     Qt::Key_U,         Qt::Key_V,      Qt::Key_X,      Qt::Key_Y,      Qt::Key_Z,
-    Qt::Key_F1,     Qt::Key_F2,    Qt::Key_F5,        Qt::Key_F10,
+    Qt::Key_Escape, Qt::Key_Tab,  Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Delete, Qt::Key_Home,
+    Qt::Key_End,    Qt::Key_Left, Qt::Key_Up,        Qt::Key_Right,  Qt::Key_Down,  Qt::Key_PageUp, Qt::Key_PageDown,
+    Qt::Key_Space,  Qt::Key_0,    Qt::Key_1,         Qt::Key_5,      Qt::Key_9,     Qt::Key_Minus,  Qt::Key_Plus,
+    Qt::Key_A,      Qt::Key_C,    Qt::Key_E,         Qt::Key_G,      Qt::Key_M,     Qt::Key_N,      Qt::Key_R,
+    Qt::Key_S,      Qt::Key_T,    Qt::Key_U,         Qt::Key_V,      Qt::Key_X,     Qt::Key_Y,      Qt::Key_Z,
+    Qt::Key_F1,     Qt::Key_F2,   Qt::Key_F5,        Qt::Key_F10,
 });
 
 /// Keeps a window open whatever closes it.
@@ -163,7 +163,7 @@ private:
     void closeEverything()
     {
         if (QWidget* open = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                                : QApplication::activeModalWidget()) {
+                                                              : QApplication::activeModalWidget()) {
             if (auto* dialog = qobject_cast<QDialog*>(open))
                 dialog->reject();
             else if (auto* box = qobject_cast<QComboBox*>(open->parentWidget()))

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -25,17 +26,16 @@ using platform::Modifier;
 constexpr int kInputsPerCheck = 250;
 
 constexpr auto kKeys = std::to_array<Key>({
-    Key::Backspace, Key::Tab,      Key::Enter,    Key::Escape,   Key::Space,    Key::PageUp,   Key::PageDown,
-    Key::End,       Key::Home,     Key::Left,     Key::Up,       Key::Right,    Key::Down,     Key::Insert,
-    Key::Delete,    Key::Digit0,   Key::Digit1,   Key::Digit2,   Key::Digit5,   Key::Digit9,   Key::A,
-    Key::B,         Key::C,        Key::D,        Key::E,        Key::F,        Key::G,        Key::H,
-    Key::I,         Key::J,        Key::K,        Key::L,        Key::M,        Key::N,        Key::O,
-    Key::P,         Key::Q,        Key::R,        Key::S,        Key::T,        Key::U,        Key::V,
-    Key::W,         Key::X,        Key::Y,        Key::Z,        Key::Numpad1,  Key::Numpad2,  Key::Numpad3,
-    Key::Numpad4,   Key::Numpad5,  Key::Numpad6,  Key::Numpad7,  Key::Numpad8,  Key::Numpad9,  Key::Add,
-    Key::Subtract,  Key::F1,       Key::F2,       Key::F3,       Key::F4,       Key::F5,       Key::F6,
-    Key::F7,        Key::F8,       Key::F9,       Key::F10,      Key::F11,      Key::F12,      Key::Comma,
-    Key::Period,    Key::Slash,    Key::Minus,    Key::Equals,   Key::Clear,
+    Key::Backspace, Key::Tab,     Key::Enter,   Key::Escape,  Key::Space,   Key::PageUp,  Key::PageDown, Key::End,
+    Key::Home,      Key::Left,    Key::Up,      Key::Right,   Key::Down,    Key::Insert,  Key::Delete,   Key::Digit0,
+    Key::Digit1,    Key::Digit2,  Key::Digit5,  Key::Digit9,  Key::A,       Key::B,       Key::C,        Key::D,
+    Key::E,         Key::F,       Key::G,       Key::H,       Key::I,       Key::J,       Key::K,        Key::L,
+    Key::M,         Key::N,       Key::O,       Key::P,       Key::Q,       Key::R,       Key::S,        Key::T,
+    Key::U,         Key::V,       Key::W,       Key::X,       Key::Y,       Key::Z,       Key::Numpad1,  Key::Numpad2,
+    Key::Numpad3,   Key::Numpad4, Key::Numpad5, Key::Numpad6, Key::Numpad7, Key::Numpad8, Key::Numpad9,  Key::Add,
+    Key::Subtract,  Key::F1,      Key::F2,      Key::F3,      Key::F4,      Key::F5,      Key::F6,       Key::F7,
+    Key::F8,        Key::F9,      Key::F10,     Key::F11,     Key::F12,     Key::Comma,   Key::Period,   Key::Slash,
+    Key::Minus,     Key::Equals,  Key::Clear,
 });
 
 enum class Start { Early, Late };
@@ -56,6 +56,8 @@ public:
         startProgram();
         for (m_input = 0; m_input < m_options.inputs; ++m_input) {
             doSomething();
+            if (const engine::Widget* open = m_rig->engine().desktop().modalWidget())
+                m_seen.insert(open->name());
             if (m_rig->driver.isFinished()) {
                 ++m_restarts;
                 startProgram();
@@ -72,6 +74,8 @@ public:
     }
 
     int restarts() const { return m_restarts; }
+    /// The names of the screens and popups that were open after an input.
+    const std::set<std::string>& seen() const { return m_seen; }
     /// Of the game that is running at the end.
     int turn() { return m_rig->game().game.turn; }
     int input() const { return m_input; }
@@ -175,6 +179,7 @@ private:
     std::unique_ptr<test::ProgramRig> m_rig;
     int m_input = 0;
     int m_restarts = 0;
+    std::set<std::string> m_seen;
 };
 
 } // namespace
@@ -187,7 +192,8 @@ int main(int argc, char** argv)
     app.add_option("--inputs", options.inputs, "So many keys, clicks and screens")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
-    app.add_flag_callback("--late", [&] { options.start = Start::Late; }, "Begin in a game of the last era");
+    app.add_flag_callback(
+        "--late", [&] { options.start = Start::Late; }, "Begin in a game of the last era");
     try {
         app.parse(argc, argv);
         // Whatever the player saves stays in a scratch folder, which the rig makes.
@@ -200,7 +206,8 @@ int main(int argc, char** argv)
         }
         if (fault)
             fmt::print(stderr, "soak_inputs: {}\n", *fault);
-        fmt::print("{} inputs, {} restarts, at turn {}\n", soak.input(), soak.restarts(), soak.turn());
+        fmt::print("{} inputs, {} restarts, at turn {}; {} screens and popups: {}\n", soak.input(), soak.restarts(),
+                   soak.turn(), soak.seen().size(), fmt::join(soak.seen(), " "));
         return fault ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
