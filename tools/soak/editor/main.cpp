@@ -1,8 +1,11 @@
 // Plays the scenario editor's windows with random clicks, keys, wheel turns, drags and commands, as a careless user
-// would, on Qt's offscreen platform. Nothing it does may crash the editor or stall it. The editor is kept from closing,
-// and file choosers are turned away so that nothing is written outside a scratch folder.
+// would, on Qt's offscreen platform. Nothing it does may crash the editor or stall it, and what it has made of the
+// scenario must save and load in the game. The editor is kept from closing, and file choosers are turned away so that
+// nothing is written outside a scratch folder.
 #include "base/path_resolver.h"
 #include "base/random.h"
+#include "core/scenario/scenario.h"
+#include "editor/document/document.h"
 #include "editor/main_frame.h"
 #include "tests/support/temp_folder.h"
 
@@ -64,6 +67,18 @@ public:
     }
 
     int done() const { return m_done; }
+
+    /// Whatever the inputs have made of the scenario, it saves and the game loads it. Returns why not.
+    std::optional<std::string> saveAndReload()
+    {
+        const std::string name = "Soaked.bic";
+        if (!m_frame.Document().SaveBic(m_folder / name))
+            return "the scenario does not save";
+        core::Scenario game(m_files);
+        if (game.loadSequence(name) != core::ScenarioResult::Ok)
+            return "the game does not load the saved scenario: " + game.problem;
+        return {};
+    }
 
 private:
     int below(int n) { return base::RandomGenerator::nextBelow(m_seed, n); }
@@ -160,21 +175,26 @@ private:
             commands[below(static_cast<int>(commands.size()))]->trigger();
     }
 
+    /// Hides rather than cancels each dialog: a page of the rules does not let its sheet close while it holds a value
+    /// out of range, which a careless user may well have typed.
     void closeEverything()
     {
-        if (QWidget* open = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                              : QApplication::activeModalWidget()) {
-            if (auto* dialog = qobject_cast<QDialog*>(open))
-                dialog->reject();
-            else if (auto* box = qobject_cast<QComboBox*>(open->parentWidget()))
-                box->hidePopup();
-            else
-                open->close();
-            QTimer::singleShot(0, [this] { closeEverything(); });
+        QWidget* open = QApplication::activePopupWidget();
+        if (!open)
+            open = QApplication::activeModalWidget();
+        if (!open) {
+            // Not quit(), which would ask the editor to close.
+            QApplication::exit(0);
             return;
         }
-        // Not quit(), which would ask the editor to close.
-        QApplication::exit(0);
+        // Planned first, since the dialog's own loop may go on until the next turn of ours.
+        QTimer::singleShot(0, [this] { closeEverything(); });
+        if (auto* box = qobject_cast<QComboBox*>(open->parentWidget()))
+            box->hidePopup();
+        else if (qobject_cast<QDialog*>(open))
+            open->hide();
+        else
+            open->close();
     }
 
     std::uint32_t m_seed;
@@ -221,6 +241,9 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
     soak.play();
+    const std::optional<std::string> fault = soak.saveAndReload();
+    if (fault)
+        fmt::print(stderr, "soak_editor: after {} inputs, {}\n", soak.done(), *fault);
     fmt::print("{} inputs\n", soak.done());
-    return EXIT_SUCCESS;
+    return fault ? EXIT_FAILURE : EXIT_SUCCESS;
 }
