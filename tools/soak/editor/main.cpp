@@ -48,6 +48,13 @@ protected:
     }
 };
 
+/// What the offscreen platform cannot do is no fault of the editor's, and would drown what is.
+void passOnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(QStringLiteral("This plugin does not support")))
+        fmt::print(stderr, "{}\n", qFormatLogMessage(type, context, message).toStdString());
+}
+
 class EditorSoak {
 public:
     EditorSoak(std::uint32_t seed, int inputs) : m_seed(seed), m_inputs(inputs)
@@ -228,8 +235,7 @@ int main(int argc, char** argv)
     for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         setenv(variable, home.path().c_str(), /*overwrite=*/1);
     setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/1);
-    // What the offscreen platform cannot do is no fault of the editor's.
-    setenv("QT_LOGGING_RULES", "qt.qpa.*=false", /*overwrite=*/0);
+    qInstallMessageHandler(passOnMessage);
     int qtArgc = 1;
     std::array<char*, 2> qtArgv = {argv[0], nullptr};
     const QApplication application(qtArgc, qtArgv.data());
