@@ -1,5 +1,6 @@
 #include "interface/popups/popups.h"
 
+#include "engine/engine.h"
 #include "engine/popups/list_popup.h"
 #include "interface/map/main_screen.h"
 #include "interface/map/map_view.h"
@@ -136,9 +137,13 @@ TEST_F(GamePopups, ASummaryStepsAsideAndLeadsToItsReport)
     driver.press(Key::Enter);
     ASSERT_TRUE(callsHaveEnded());
 
+    // A slot that another popup filled meanwhile does not carry over into the report.
+    engine::Substitutions& substitutions = context().engine().substitutions();
+    substitutions.setSubstitutionText(engine::Substitutions::kSlotCount - 1, "Meanwhile");
     call([&] { context().popups().openSummaryReport(); });
     answer("VERBOSE_ORV_DESTROYED", 0);
     EXPECT_THAT(advisors.opened, ElementsAre(Advisor::Foreign));
+    EXPECT_EQ(substitutions.textSlot(engine::Substitutions::kSlotCount - 1).text, "");
     EXPECT_FALSE(context().popups().isSummaryShown());
 }
 

@@ -88,8 +88,11 @@ bool Popups::openSummaryReport()
 {
     const std::optional<Report> report = std::move(m_report);
     closeSummary();
-    if (report)
+    if (report) {
+        // The long report fills its own slots: none left by the popups since the summary may show through.
+        m_context.engine().substitutions().resetSubstitutions();
         report->callback(ask(report->key, report->slots));
+    }
     return report.has_value();
 }
 

@@ -27,6 +27,7 @@ constexpr int kLineWidth = 174;
 constexpr int kColourShare = 50;
 constexpr engine::DrawScale kHalfSize{1, 1, 2};
 
+/// The first of the player's cities that is building the wonder.
 const rules::City* cityBuilding(const rules::Leader& player, int wonder)
 {
     for (const rules::City& city : player.cities()) {
@@ -50,8 +51,8 @@ std::vector<WonderEntry> knownWonders(const rules::Leader& viewer)
             if (player.ownsWonder(wonder))
                 entries.push_back({wonder, state.game.wonderCity(wonder), true});
             const bool isKnown = slot == viewer.m_iId || viewer.hasContact(slot);
-            if (const rules::City* city = isKnown ? cityBuilding(player, wonder) : nullptr)
-                entries.push_back({wonder, city->m_iId, false});
+            if (isKnown && player.isBuildingImprovement(wonder))
+                entries.push_back({wonder, cityBuilding(player, wonder)->m_iId, false});
         }
     }
     return entries;
