@@ -35,6 +35,15 @@ std::uint8_t corrected(int channel, double gamma)
 
 } // namespace
 
+void correctGamma(base::RgbPalette& colours, double gamma)
+{
+    for (auto& [red, green, blue] : std::span(colours).subspan(kFreeEntries.first, kFreeEntries.count)) {
+        red = corrected(red, gamma);
+        green = corrected(green, gamma);
+        blue = corrected(blue, gamma);
+    }
+}
+
 GammaDialog::GammaDialog(Engine& engine)
     : ImageWidget(engine), m_slider(engine), m_okButton(engine), m_cancelButton(engine)
 {}
@@ -76,13 +85,9 @@ void GammaDialog::applyGamma(double gamma)
     if (!*m_palette)
         m_palette->create(engine());
     base::RgbPalette colours = m_palette->colours();
-    const std::span<Rgb> free = std::span(colours).subspan(kFreeEntries.first, kFreeEntries.count);
-    for (auto& [red, green, blue] : free) {
-        red = corrected(red, gamma);
-        green = corrected(green, gamma);
-        blue = corrected(blue, gamma);
-    }
-    m_palette->setFromColourTable(engine(), free, kFreeEntries.first);
+    correctGamma(colours, gamma);
+    m_palette->setFromColourTable(engine(), std::span(colours).subspan(kFreeEntries.first, kFreeEntries.count),
+                                  kFreeEntries.first);
 }
 
 void GammaDialog::build()

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+/// Corrects entries 10 to 245 of a colour table, those that the engine shows on the screen, by `gamma`: each channel
+/// becomes (channel / 235) to the power 1 / gamma, held to 0..1, times 235.99, so none comes out above 235.
+void correctGamma(base::RgbPalette& colours, double gamma);
+
 /// Corrects the brightness of a palette, at once or by a value that the player picks against a grey ramp.
 class GammaDialog : public ImageWidget {
 public:

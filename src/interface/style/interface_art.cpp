@@ -4,14 +4,13 @@
 #include "core/mapdraw/city_sheets.h"
 #include "core/scenario/rule_set.h"
 #include "engine/engine.h"
+#include "engine/popups/gamma_dialog.h"
 #include "interface/style/icon_sheets.h"
 #include "interface/style/sheet.h"
 #include "interface/style/widget_sheets.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
 #include "rules/unit/unit.h"
-
-#include <cmath>
 
 namespace interface {
 
@@ -79,17 +78,8 @@ engine::BorderSet FrameArt::borderSet() const
 
 void applyGammaCorrection(base::RgbPalette& colours, int gammaPercent)
 {
-    constexpr double kBrightest = 235;
     const auto gamma = static_cast<float>((gammaPercent > 0 ? gammaPercent : 100) * 0.01);
-    const auto correct = [&](std::uint8_t& component) {
-        const double level = std::min(std::pow(component / kBrightest, 1.0 / gamma), 1.0);
-        component = static_cast<std::uint8_t>(level * (kBrightest + 0.99));
-    };
-    for (base::Rgb& colour : std::span(colours).subspan(engine::kFreeEntries.first, engine::kFreeEntries.count)) {
-        correct(colour.red);
-        correct(colour.green);
-        correct(colour.blue);
-    }
+    engine::correctGamma(colours, gamma);
 }
 
 InterfaceArt::InterfaceArt(engine::Engine& owner) : engine(owner) {}
