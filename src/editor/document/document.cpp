@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/path_resolver.h"
 #include "base/text.h"
+#include "core/mapdraw/player_palettes.h"
 #include "core/scenario/scenario.h"
 #include "core/scenario/validation.h"
 #include "editor/document/rules_sections.h"
@@ -21,9 +22,6 @@ constexpr std::string_view kNotScenario = "ERROR: Not a valid Orv3 Scenario File
 constexpr std::string_view kWrongVersion = "ERROR: Incompatible Orv3 Scenario File version.";
 constexpr std::string_view kUntitled = "Untitled";
 constexpr std::string_view kModifiedMark = " *";
-
-/// The entry of a unit palette that shows the player's colour best.
-constexpr int kSwatchEntry = 6;
 
 /// Far more than any scenario holds; a larger file is refused before it is read.
 constexpr std::uintmax_t kMaxScenarioFileSize = 64 * 1024 * 1024;
@@ -52,7 +50,7 @@ bool COrv3EditDoc::LoadUnitPalettes()
     if (m_initialized)
         return true;
     for (int index = 0; index < kUnitPalettes; ++index) {
-        const std::string name = fmt::format("Art\\Units\\Palettes\\ntp{:02d}.pcx", index);
+        const std::string name = core::playerPaletteFile(index);
         const std::optional<base::Bytes> bytes = m_files.read(name);
         if (!bytes) {
             error(fmt::format("ERROR: Could not open file: {}. Check to make sure the editor is run from the folder "
@@ -66,7 +64,7 @@ bool COrv3EditDoc::LoadUnitPalettes()
             error(fmt::format("ERROR: Unsupported image format. Could not open file: {}.", name));
             return false;
         }
-        m_paletteColours[static_cast<std::size_t>(index)] = (*palette)[kSwatchEntry];
+        m_paletteColours[static_cast<std::size_t>(index)] = (*palette)[core::kSwatchEntry];
     }
     m_initialized = true;
     return true;
