@@ -27,7 +27,6 @@ public:
 
     /// Lets time pass. True when enough has gathered for a step, of at most one pose.
     bool step(engine::Milliseconds elapsed, base::Rand& rand);
-    void resetClock() { m_gathered = 0; }
 
     int poseCount() const { return m_poseCount; }
     int pose() const { return m_pose; }

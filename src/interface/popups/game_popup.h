@@ -15,7 +15,6 @@ public:
 
     /// An empty sprite is no picture.
     void showPicture(const engine::Sprite& picture) { setPicture(picture ? &picture : nullptr); }
-    bool isPortraitShown() const { return m_speaker.has_value(); }
     void closePortrait();
 
     void onButton(int value) override;

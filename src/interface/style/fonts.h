@@ -23,7 +23,6 @@ public:
     const engine::Font& list(engine::FontStyles styles = {}) const { return getFont(16, styles); }
     const engine::Font& small(engine::FontStyles styles = {}) const { return getFont(12, styles); }
     const engine::Font& heading() const { return getFont(24); }
-    const engine::Font& subHeading() const { return getFont(20, engine::FontStyle::Bold); }
     const engine::Font& menu() const { return getFont(14); }
 
 private:

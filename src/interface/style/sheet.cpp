@@ -26,18 +26,6 @@ void Sheet::cut(std::span<engine::Sprite> sprites, const SheetCells& cells) cons
         sprite = cut(cells[index++]);
 }
 
-void Sheet::cutRow(std::span<engine::Sprite> sprites, const engine::Rect& first, int step) const
-{
-    for (int index = 0; engine::Sprite & sprite : sprites)
-        sprite = cut(first.moved({step * index++, 0}));
-}
-
-void Sheet::cutColumn(std::span<engine::Sprite> sprites, const engine::Rect& first, int step) const
-{
-    for (int index = 0; engine::Sprite & sprite : sprites)
-        sprite = cut(first.moved({0, step * index++}));
-}
-
 void Sheet::copyCell(engine::Canvas& target, const engine::Rect& cell) const
 {
     target.release();

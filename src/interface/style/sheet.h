@@ -26,9 +26,6 @@ public:
     engine::Sprite whole() const { return cut(m_canvas.bounds()); }
     /// Fills `sprites` from the first cells of a table.
     void cut(std::span<engine::Sprite> sprites, const SheetCells& cells) const;
-    /// Fills `sprites` from cells that lie `step` pixels apart.
-    void cutRow(std::span<engine::Sprite> sprites, const engine::Rect& first, int step) const;
-    void cutColumn(std::span<engine::Sprite> sprites, const engine::Rect& first, int step) const;
     /// Makes `target` an 8-bit canvas of the cell.
     void copyCell(engine::Canvas& target, const engine::Rect& cell) const;
 

@@ -61,7 +61,6 @@ public:
 
     /// -1 for none.
     int comparedPlayer() const { return m_compared; }
-    bool showsCities(military::Side side) const { return m_showCities[side]; }
     const military::Lists& lists() const { return m_lists; }
     MilitaryTarget hitTest(engine::Point at) const;
     /// Where a unit or the city's build stands in the lists as last drawn; empty when it is not shown.

@@ -253,16 +253,4 @@ void ViewArt::forgetFiles()
     m_files.clear();
 }
 
-void ViewArt::releaseAll()
-{
-    releaseCityArt();
-    for (auto* towers : {&m_tall, &m_tallShadows})
-        std::for_each(towers->begin(), towers->end(), [](Entry& entry) { entry.reset(); });
-    for (auto* towers : {&m_sky, &m_skyShadows})
-        std::for_each(towers->begin(), towers->end(), [](Entry& entry) { entry.reset(); });
-    for (auto* ruins : {&m_ruins, &m_ruinShadows})
-        std::for_each(ruins->begin(), ruins->end(), [](Entry& entry) { entry.reset(); });
-    m_files.clear();
-}
-
 } // namespace screens::city_view

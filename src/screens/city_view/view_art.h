@@ -45,8 +45,6 @@ public:
 
     /// What belongs to one city: the roads, the improvements, the houses and the walls.
     void releaseCityArt();
-    /// All but the background and the water, and the files read.
-    void releaseAll();
     void forgetFiles();
 
 private:
