@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "interface/context.h"
 #include "interface/map/main_screen.h"
+#include "interface/popups/choice_popups.h"
 #include "interface/ports/screens.h"
 #include "interface/style/fonts.h"
 #include "interface/style/interface_art.h"
@@ -25,15 +26,6 @@ constexpr Rect kCloseButton = Rect::at(972, 15, 36, 38);
 constexpr int kHintFontSize = 12;
 constexpr std::uint8_t kNothingHit = 255;
 constexpr int kPlaneDepth = 8;
-
-interface::PageCategory pageCategoryOf(const core::Building& building)
-{
-    switch (core::improvementCategory(building)) {
-    case core::ImprovementCategory::GreatWonder: return interface::PageCategory::Wonder;
-    case core::ImprovementCategory::SmallWonder: return interface::PageCategory::SmallWonder;
-    default: return interface::PageCategory::Improvement;
-    }
-}
 
 } // namespace
 
@@ -175,9 +167,8 @@ void CityView::onClick(Point at)
     const int improvement = improvementAt(at);
     if (improvement < 0 || improvement >= m_context.game().scenario.buildingCount())
         return;
-    interface::Encyclopedia& encyclopedia = *m_context.screens().encyclopedia;
-    encyclopedia.openPage(
-        encyclopedia.pageFor(improvement, pageCategoryOf(m_context.game().scenario.buildings[improvement])));
+    m_context.screens().encyclopedia->openPage(
+        interface::encyclopediaPageOf(m_context, rules::Build::improvement(improvement)));
 }
 
 bool CityView::onCommandKey(char /*character*/, engine::KeyCode key)

@@ -2,6 +2,8 @@
 #include "engine/widgets/desktop.h"
 #include "engine/widgets/overlays.h"
 #include "screens/city/city_layout.h"
+#include "screens/encyclopedia/encyclopedia.h"
+#include "screens/encyclopedia/lorecodex.h"
 #include "screens/city_view/view_plan.h"
 #include "tests/screens/city/city_rig.h"
 
@@ -35,6 +37,14 @@ TEST_F(CityViewPlay, TheCityScreenOpensThePanoramaWhichNamesWhatIsUnderThePointe
     EXPECT_EQ(hint()->text(), game().scenario.buildings[0].name);
     driver.moveTo({20, 20});
     EXPECT_FALSE(hint());
+
+    // A click opens the encyclopedia on the building, and the panorama waits behind it.
+    driver.click(kPalace);
+    driver.waitFor("LORECODEX");
+    interface::Encyclopedia& encyclopedia = *context().screens().encyclopedia;
+    EXPECT_EQ(encyclopedia.pageTitle(lorecodexOf(encyclopedia)->currentPage()), game().scenario.buildings[0].name);
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.find("city view"));
 
     // Other keys only paint it again; Escape goes back to the city screen.
     driver.type("x");
