@@ -2,9 +2,9 @@
 #include "engine/widgets/desktop.h"
 #include "engine/widgets/overlays.h"
 #include "screens/city/city_layout.h"
+#include "screens/city_view/view_plan.h"
 #include "screens/encyclopedia/encyclopedia.h"
 #include "screens/encyclopedia/lorecodex.h"
-#include "screens/city_view/view_plan.h"
 #include "tests/screens/city/city_rig.h"
 
 #include <gtest/gtest.h>
