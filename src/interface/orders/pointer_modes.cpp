@@ -10,12 +10,12 @@
 
 namespace interface {
 
-void PointerModes::setPointerMode(PointerMode mode)
+void PointerModes::setCursorMode(PointerMode mode)
 {
     enter(mode, std::nullopt);
 }
 
-void PointerModes::setPointerModeWithTarget(PointerMode mode, int range, core::TilePos centre)
+void PointerModes::setCursorModeWithRange(PointerMode mode, int range, core::TilePos centre)
 {
     enter(mode, range);
     MainScreen& screen = m_context.mainScreen();
@@ -38,7 +38,7 @@ void PointerModes::enter(PointerMode mode, std::optional<int> range)
 void PointerModes::resetCursorMode()
 {
     if (m_mode != PointerMode::None)
-        setPointerMode(PointerMode::None);
+        setCursorMode(PointerMode::None);
 }
 
 PointerMode PointerModes::cancelCursorMode()
@@ -88,7 +88,7 @@ void PointerModes::hideRangeOutline()
 
 void PointerModes::beginGoTo(core::TilePos origin)
 {
-    setPointerMode(PointerMode::GoTo);
+    setCursorMode(PointerMode::GoTo);
     m_context.game().network.resetPathCache();
     rules::ViewRecord& record = m_context.game().history.view;
     record.goToActive = true;

@@ -16,9 +16,9 @@ public:
     /// `Refusal` while the tile under the pointer is no target.
     PointerMode effectiveMode() const { return m_refused ? PointerMode::Refusal : m_mode; }
 
-    void setPointerMode(PointerMode mode);
+    void setCursorMode(PointerMode mode);
     /// Takes only tiles within so many steps of the selected unit, and outlines them around `centre`.
-    void setPointerModeWithTarget(PointerMode mode, int range, core::TilePos centre);
+    void setCursorModeWithRange(PointerMode mode, int range, core::TilePos centre);
     void resetCursorMode();
     /// The same; answers the effective mode that it ended.
     PointerMode cancelCursorMode();

@@ -46,7 +46,7 @@ void selectSuccessor(Context& context, Unit* successor)
 
 void aimWithin(Context& context, PointerMode mode, const Unit& unit, int range)
 {
-    ordersOf(context).pointer.setPointerModeWithTarget(mode, range, unit.pos);
+    ordersOf(context).pointer.setCursorModeWithRange(mode, range, unit.pos);
 }
 
 void fortify(Context& context, Unit& unit)
@@ -70,7 +70,7 @@ void load(Unit& unit)
 void beginBombardment(Context& context, const Unit& unit)
 {
     if (unit.hasAbility(core::Ability::Icbm))
-        ordersOf(context).pointer.setPointerMode(PointerMode::Bombard);
+        ordersOf(context).pointer.setCursorMode(PointerMode::Bombard);
     else
         aimWithin(context, PointerMode::Bombard, unit, unit.unitType().bombardRange);
 }
@@ -130,7 +130,7 @@ void dispatch(Context& context, OrderFlag action, Unit& unit)
     case OrderFlag::GoTo: return pointer.beginGoTo(unit.pos);
     case OrderFlag::Load: return load(unit);
     case OrderFlag::Unload: return unit.unloadAt(unit.pos);
-    case OrderFlag::Airlift: return pointer.setPointerMode(PointerMode::Airlift);
+    case OrderFlag::Airlift: return pointer.setCursorMode(PointerMode::Airlift);
     case OrderFlag::Pillage: return unit.bombard(unit.pos, /*withRoll=*/false);
     case OrderFlag::Bombard: return beginBombardment(context, unit);
     case OrderFlag::Airdrop: return aimWithin(context, PointerMode::Airdrop, unit, unit.unitType().operationalRange);
@@ -208,7 +208,7 @@ void beginAirMission(Context& context, AirMission mission)
     case AirMission::Bombing: return aimWithin(context, PointerMode::Bombing, *unit, range);
     case AirMission::Recon: return aimWithin(context, PointerMode::Recon, *unit, range);
     case AirMission::PrecisionBombing: return aimWithin(context, PointerMode::PrecisionBombing, *unit, range);
-    case AirMission::Rebase: return ordersOf(context).pointer.setPointerMode(PointerMode::Rebase);
+    case AirMission::Rebase: return ordersOf(context).pointer.setCursorMode(PointerMode::Rebase);
     case AirMission::Interception:
         unit->setOrder(UnitOrder::AirSuperiority);
         unit->movesUsed = unit->getMaxMoves();
@@ -219,7 +219,7 @@ void beginAirMission(Context& context, AirMission mission)
 void startRouteMode(Context& context, PointerMode mode)
 {
     if (const Unit* unit = selectedUnit(context); unit && canStartRoute(*unit, mode))
-        ordersOf(context).pointer.setPointerMode(mode);
+        ordersOf(context).pointer.setCursorMode(mode);
 }
 
 void clickInMode(Context& context, PointerMode mode, core::TilePos target)
