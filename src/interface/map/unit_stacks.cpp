@@ -51,11 +51,6 @@ bool isUnitHidden(const Unit& unit)
     return (army ? *army : unit).carrier() != nullptr;
 }
 
-bool isTileVisible(core::TilePos pos, const Unit& unit)
-{
-    return rules::localSeesTile(unit.state(), pos) || unit.state().isLocal(unit.owner);
-}
-
 Unit* unitToShowAt(const rules::GameState& state, core::TilePos pos, const Unit* except,
                    const ProminenceOf& prominenceOf)
 {

@@ -26,8 +26,6 @@ using ProminenceOf = std::function<Prominence(const rules::Unit&)>;
 bool isShownTo(const rules::Unit& unit, int viewer);
 /// Whether it is kept out of the menus and lists of the local player.
 bool isUnitHidden(const rules::Unit& unit);
-/// Whether the local player sees the tile now, or owns the unit that acts there.
-bool isTileVisible(core::TilePos pos, const rules::Unit& unit);
 
 /// The first prominent unit, else the best defender: a ship on water; on land a land unit, a ship or an aircraft, in
 /// that order. Null for none, and off the map.
