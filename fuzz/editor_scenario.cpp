@@ -2,6 +2,7 @@
 #include "base/files.h"
 #include "base/path_resolver.h"
 #include "editor/document/document.h"
+#include "fuzz/in_place_mutator.h"
 #include "tests/support/temp_folder.h"
 
 #include <stdexcept>

@@ -3,6 +3,7 @@
 #include "autoplay/match/match.h"
 #include "autoplay/match/seeded_game.h"
 #include "base/path_resolver.h"
+#include "fuzz/in_place_mutator.h"
 #include "rules/game/game_state.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -3,6 +3,7 @@
 #include "autoplay/match/match.h"
 #include "autoplay/match/seeded_game.h"
 #include "base/path_resolver.h"
+#include "fuzz/in_place_mutator.h"
 #include "rules/game/game_state.h"
 #include "rules/game/new_game.h"
 #include "tests/support/temp_folder.h"
