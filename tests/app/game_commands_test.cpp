@@ -145,16 +145,20 @@ TEST_F(GameCommands, ASaveToAFullDiskOrAReadOnlyFolderIsReportedAndTheFormerFile
         const test::ScopedFullDisk disk(static_cast<long>(former.size() / 2));
         saveFails();
     }
+    bool readOnly = false;
     {
         const test::ScopedReadOnlyFolder folder(userFolder / "Saves");
-        ASSERT_TRUE(folder.works());
-        saveFails();
+        readOnly = folder.works();
+        if (readOnly)
+            saveFails();
     }
     EXPECT_EQ(userFolder.read("Saves/Former.SAV"), former);
     load("Former");
     answer("LOADGAME");
     dismissUntilPlayersTurn();
     EXPECT_EQ(game().game.turn, 0);
+    if (!readOnly)
+        GTEST_SKIP() << "no folder here refuses this process's writes";
 }
 
 TEST_F(GameCommands, AutosavesBelongToOneGameAndAreNotTheLatestSave)

@@ -259,10 +259,12 @@ TEST_F(DocumentTest, AFullDiskOrAReadOnlyFolderIsReportedAndTheFormerFileStillOp
         const test::ScopedFullDisk disk(static_cast<long>(shipped(kScenario).size() / 2));
         saveFails();
     }
+    bool readOnly = false;
     {
-        const test::ScopedReadOnlyFolder readOnly(folder / "scenarios");
-        ASSERT_TRUE(readOnly.works());
-        saveFails();
+        const test::ScopedReadOnlyFolder protection(folder / "scenarios");
+        readOnly = protection.works();
+        if (readOnly)
+            saveFails();
     }
     EXPECT_EQ(*base::readFile(path), shipped(kScenario));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "scenarios"), {}), 1);
@@ -270,6 +272,8 @@ TEST_F(DocumentTest, AFullDiskOrAReadOnlyFolderIsReportedAndTheFormerFileStillOp
     RecordingHost otherHost;
     COrv3EditDoc other{files, otherHost};
     EXPECT_TRUE(other.OnOpenDocument(path));
+    if (!readOnly)
+        GTEST_SKIP() << "no folder here refuses this process's writes";
 }
 
 TEST_F(DocumentTest, AKillAtAnyMomentOfSavingLeavesAFileThatOpens)
