@@ -175,12 +175,7 @@ bool Negotiation::confirmMeeting(const rules::Meeting& meeting)
                 m_host.words()[us.isAtWarWith(other) ? NegotiationLabel::AtWar : NegotiationLabel::AtPeace];
             choices.push_back({state.leader(other).nationNoun().text + " (" + standing + ")", other});
         }
-        if (choices.empty()) {
-            // Otherwise the command would seem to do nothing at all.
-            m_host.ask("NOCONTACTS");
-            return false;
-        }
-        m_other = m_host.choose("PICKWHOM", choices);
+        m_other = choices.empty() ? -1 : m_host.choose("PICKWHOM", choices);
         if (m_other < 1 || m_other >= core::kPlayerSlots || !state.isLiving(m_other))
             return false;
     }

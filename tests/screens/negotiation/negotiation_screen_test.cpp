@@ -429,17 +429,6 @@ TEST_F(NegotiationScreenTest, ALeaderBentOnItsWarWillNotTalkUntilItsGoalIsMet)
     EXPECT_FALSE(isMeeting());
 }
 
-TEST_F(NegotiationScreenTest, WithNoNationMetDiplomacySaysThereIsNobodyToTalkTo)
-{
-    startEarlyGame();
-    for (const int slot : game().livingNations().without(player().m_iId))
-        ASSERT_FALSE(player().hasContact(slot));
-    call([this] { context().screens().negotiation->openDiplomacy(-1, true); });
-    answer("NOCONTACTS");
-    EXPECT_FALSE(isMeeting());
-    EXPECT_FALSE(driver.find("PICKWHOM"));
-}
-
 TEST_F(NegotiationScreenTest, IgnoringABorderUltimatumIsWarAndObeyingItSendsTheTroopsHome)
 {
     meetNeighbour();
