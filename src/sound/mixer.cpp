@@ -61,6 +61,7 @@ void Mixer::close()
     m_movieOutput = nullptr;
     m_sounds.clear();
     m_buffers.clear();
+    m_lastDecoded.reset();
     if (m_context) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(std::exchange(m_context, nullptr));
@@ -115,6 +116,7 @@ std::shared_ptr<const Buffer> Mixer::bufferOf(const std::string& path)
         return nullptr;
     auto buffer = std::make_shared<const Buffer>(pcm);
     known = buffer;
+    m_lastDecoded = buffer;
     return buffer;
 }
 

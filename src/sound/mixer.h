@@ -53,6 +53,8 @@ private:
     std::vector<std::unique_ptr<MixedSound>> m_sounds;
     Sound* m_movieOutput = nullptr;
     std::map<std::string, std::weak_ptr<const Buffer>> m_buffers;
+    /// Kept when its sounds are gone, so that a screen opened again finds its music decoded.
+    std::shared_ptr<const Buffer> m_lastDecoded;
 };
 
 } // namespace sound
