@@ -116,7 +116,7 @@ TEST_F(RewardsTour, WonderSplash)
     driver.press(Key::Enter);
 }
 
-TEST_F(RewardsTour, EraSplash)
+TEST_F(RewardsTour, NewEraSplash)
 {
     startLateGame();
     call([&] { context().screens().rewards->showEraSplash(player().m_iEra); });

@@ -1,6 +1,6 @@
 #include "screens/rewards/rewards.h"
 
-#include "screens/rewards/era_splash.h"
+#include "screens/rewards/new_era_splash.h"
 #include "screens/rewards/palace_view.h"
 #include "screens/rewards/spaceship_view.h"
 #include "screens/rewards/wonder_splash.h"
@@ -24,7 +24,7 @@ private:
     PalaceView m_palace;
     SpaceshipView m_spaceship;
     WonderSplash m_wonderSplash;
-    EraSplash m_eraSplash;
+    NewEraSplash m_eraSplash;
 };
 
 } // namespace

@@ -13,9 +13,9 @@ namespace screens {
 
 /// Marks the local player's entry into a new era: the picture of the era left behind fades into that of the new one,
 /// over a few words, and the player may then look back on the game's history.
-class EraSplash final : public engine::ImageWidget {
+class NewEraSplash final : public engine::ImageWidget {
 public:
-    explicit EraSplash(interface::Context& context);
+    explicit NewEraSplash(interface::Context& context);
 
     /// `era` is the new one. Returns when the splash has closed, and the history that the player asked for with it.
     void show(int era);

@@ -1,4 +1,4 @@
-#include "screens/rewards/era_splash.h"
+#include "screens/rewards/new_era_splash.h"
 
 #include "engine/engine.h"
 #include "engine/text/section_text_file.h"
@@ -41,14 +41,14 @@ std::int64_t now()
 
 } // namespace
 
-EraSplash::EraSplash(interface::Context& context)
+NewEraSplash::NewEraSplash(interface::Context& context)
     : ImageWidget(context.engine()), m_context(context), m_labels(context.labels(), "ERA_SPLASH"),
       m_choices(context.engine()), m_okButton(context.engine()), m_closeButton(context.engine())
 {
     setName("ERA_SPLASH");
 }
 
-void EraSplash::show(int era)
+void NewEraSplash::show(int era)
 {
     m_fadesDone = false;
     m_fade = 1;
@@ -99,7 +99,7 @@ void EraSplash::show(int era)
         m_context.screens().records->showHistograph();
 }
 
-void EraSplash::loadPictures(int eraLeft)
+void NewEraSplash::loadPictures(int eraLeft)
 {
     engine::SectionTextFile file(engine());
     if (!file.openSection(interface::kIconListFile, std::string(kEraPictureSection) + std::to_string(eraLeft)))
@@ -113,7 +113,7 @@ void EraSplash::loadPictures(int eraLeft)
     }
 }
 
-bool EraSplash::keepModal()
+bool NewEraSplash::keepModal()
 {
     const std::int64_t time = now();
     if (m_fadesDone || time - m_startTime <= kPauseBeforeFade || time - m_lastStep <= kFadeStepTime)
@@ -128,7 +128,7 @@ bool EraSplash::keepModal()
     return true;
 }
 
-void EraSplash::draw()
+void NewEraSplash::draw()
 {
     const interface::InterfaceArt& art = m_context.art();
     canvas().tileCanvas(art.popupBackground, canvas().bounds());
@@ -147,7 +147,7 @@ void EraSplash::draw()
     canvas().drawParagraph(m_text, kText, kTextWidth);
 }
 
-bool EraSplash::onCommandKey(char /*character*/, engine::KeyCode key)
+bool NewEraSplash::onCommandKey(char /*character*/, engine::KeyCode key)
 {
     if (key == Key::Escape)
         close(kContinueAnswer);
@@ -156,12 +156,12 @@ bool EraSplash::onCommandKey(char /*character*/, engine::KeyCode key)
     return true;
 }
 
-void EraSplash::onCommand(int id)
+void NewEraSplash::onCommand(int id)
 {
     close(id == kCloseCommand ? kContinueAnswer : m_choices.selectedId());
 }
 
-void EraSplash::close(int answer)
+void NewEraSplash::close(int answer)
 {
     if (m_answer)
         return;
