@@ -686,7 +686,9 @@ void CMainFrame::OnRulesEdit(int page)
     sheet.exec();
     SetPageSel(sheet.StartPage());
     // The goods may have changed under the map's resources.
-    m_document.QueryItem(REQ_RULES_CHANGED, ItemRef("GOOD", reinterpret_cast<void*>(1)), kScopeAll);
+    ItemRef goods;
+    goods.SetValue("GOOD", 1);
+    m_document.QueryItem(REQ_RULES_CHANGED, goods, kScopeAll);
     m_view->ResetBrushes();
     m_view->viewport()->update();
 }

@@ -76,11 +76,6 @@ void renumber(int& reference, int removed)
 
 } // namespace
 
-std::span<const RulesSection> rulesSections()
-{
-    return kSections;
-}
-
 const RulesSection* rulesSectionOf(core::Tag tag)
 {
     const auto* found = std::ranges::find(kSections, tag, &RulesSection::tag);

@@ -4,7 +4,6 @@
 #include "core/scenario/bic_file.h"
 #include "editor/document/item_ref.h"
 
-#include <span>
 #include <string>
 
 /// The sixteen sections of the rules as the editor lists them: their tags, the names of their records, and the
@@ -23,8 +22,6 @@ struct RulesSection {
     void* (*record)(core::RuleSet&, int index);
 };
 
-/// In the order in which the rules are asked and written.
-std::span<const RulesSection> rulesSections();
 /// Nothing for a tag that is not one of the rules.
 const RulesSection* rulesSectionOf(core::Tag tag);
 

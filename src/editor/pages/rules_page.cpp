@@ -942,8 +942,9 @@ void CRulesPage::OnChangePartCount(int count)
     }
     SetModifiedIfVisible();
     counts.resize(static_cast<std::size_t>(std::clamp(count, 0, kMaxSpaceshipParts)), 0);
-    m_document.QueryItem(REQ_PART_COUNT_CHANGED, ItemRef("RULE", reinterpret_cast<void*>(std::intptr_t{count})),
-                         kScopeAll);
+    ItemRef partCount;
+    partCount.SetValue("RULE", count);
+    m_document.QueryItem(REQ_PART_COUNT_CHANGED, partCount, kScopeAll);
     const bool wasLoading = std::exchange(m_loading, true);
     loadParts();
     m_loading = wasLoading;

@@ -73,7 +73,6 @@ private:
 
     void loadArt();
     void loadWords();
-    void showAfterAdvisor();
     void restartAdvice();
     void tickHead();
 

@@ -70,9 +70,10 @@ inline constexpr interface::SheetCells kLaunchButtonCells {
     "art\\Spaceship\\launchbutton.pcx", base::Rect::at(1, 1, 151, 67), 6, {152, 0}, 2, 68
 };
 
-constexpr base::Rect launchButtonCell(bool complete, bool hovered)
+/// The number of the cell of `kLaunchButtonCells` that the button shows.
+constexpr int launchButtonCell(bool complete, bool hovered)
 {
-    return kLaunchButtonCells[(hovered ? 2 : 0) + (complete ? 0 : 1)];
+    return (hovered ? 2 : 0) + (complete ? 0 : 1);
 }
 
 inline constexpr std::string_view kShipStatusFile = "art\\spaceship\\bigbrother.pcx";

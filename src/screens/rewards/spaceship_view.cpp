@@ -260,7 +260,7 @@ void SpaceshipView::draw()
         // The shared exit box holds its cross in each of its states.
         art.exitBoxStates[m_hovered == kCloseSpot ? 1 : 0].draw(screen, m_corner + kExitBox);
     }
-    m_art->launch[complete ? (m_hovered == kLaunchSpot ? 2 : 0) : (m_hovered == kLaunchSpot ? 3 : 1)].draw(
+    m_art->launch[launchButtonCell(complete, m_hovered == kLaunchSpot)].draw(
         screen, m_corner + kLaunchButton.topLeft());
     const engine::Font& font = useFont(m_context, screen, kFontSize, text);
     screen.drawTextCentredAt(m_labels[Label::Launch], m_corner + kLaunchLabel - Point{0, font.lineHeight() / 2});
