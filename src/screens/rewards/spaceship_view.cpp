@@ -260,8 +260,8 @@ void SpaceshipView::draw()
         // The shared exit box holds its cross in each of its states.
         art.exitBoxStates[m_hovered == kCloseSpot ? 1 : 0].draw(screen, m_corner + kExitBox);
     }
-    m_art->launch[launchButtonCell(complete, m_hovered == kLaunchSpot)].draw(
-        screen, m_corner + kLaunchButton.topLeft());
+    m_art->launch[launchButtonCell(complete, m_hovered == kLaunchSpot)].draw(screen,
+                                                                             m_corner + kLaunchButton.topLeft());
     const engine::Font& font = useFont(m_context, screen, kFontSize, text);
     screen.drawTextCentredAt(m_labels[Label::Launch], m_corner + kLaunchLabel - Point{0, font.lineHeight() / 2});
     m_art->status[m_hovered == kStatusSpot ? 1 : 0].draw(screen, m_corner + kStatusButton.topLeft());
