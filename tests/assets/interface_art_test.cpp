@@ -9,9 +9,11 @@
 #include "interface/style/panel_sheets.h"
 #include "interface/style/setup_sheets.h"
 #include "interface/style/widget_sheets.h"
+#include "screens/encyclopedia/lorecodex_layout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -102,6 +104,17 @@ TEST(InterfaceArt, FilesThatTheGameMeasuresHaveTheSizeOfTheirCells)
     for (const std::string_view file : {kEndTurnCells.file, kEndTurnMaskCells.file})
         EXPECT_EQ(data().readPcx(file).size, (base::Size{3 * 47, 28})) << file;
     EXPECT_EQ(data().readPcx(kComboFieldCells.file).size.height, kComboFieldCells.size().height);
+}
+
+TEST(InterfaceArt, TheEncyclopediasSmallPicturesLeaveTheirFrameColourOnlyAsABorder)
+{
+    // A list row fills a square two pixels wider each way in the page's frame colour and draws the picture over it.
+    for (const screens::MenuPictures& menu : screens::kMenuPictures) {
+        const kit::Image picture = shown(menu.small);
+        ASSERT_EQ(picture.bounds(), Rect::at({}, {32, 32})) << menu.small;
+        EXPECT_TRUE(std::ranges::all_of(picture.cells(), [](kit::Pixel pixel) { return pixel.alpha > 0; }))
+            << menu.small;
+    }
 }
 
 TEST(InterfaceArt, TheMiniMapsBoxCoversNoneOfThePicture)

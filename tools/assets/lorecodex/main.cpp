@@ -264,7 +264,12 @@ void makeIcons(const kit::Workshop& workshop)
         icons.push_back({files[2 * page], files[2 * page + 1], kPagePictures[page].emblem, kPagePictures[page].enamel});
     for (const IconSpec& icon : icons) {
         writePicture(workshop, icon.large, {128, 128}, [&](Drawing& drawing) { medallion(drawing, icon); });
-        writePicture(workshop, icon.small, {32, 32}, [&](Drawing& drawing) { medallion(drawing, icon); });
+        // The small picture is laid over a square of its page's frame colour and covers all but a thin border of it,
+        // so it brings its own ground: a clear corner would let the frame colour flood the whole square.
+        writePicture(workshop, icon.small, {32, 32}, [&](Drawing& drawing) {
+            drawing.fill(rectangle(drawing.bounds()), kSlate.paint());
+            medallion(drawing, icon);
+        });
     }
 }
 
