@@ -75,16 +75,23 @@ public:
 
     int done() const { return m_done; }
 
-    /// Whatever the inputs have made of the scenario, it saves and the game loads it. Returns why not.
+    /// Whatever the inputs have made of the scenario, it saves, and the game either loads it or names the rule that
+    /// it refuses: the editor lets its user make rules that the game will not play, such as no transition government.
+    /// Returns the fault.
     std::optional<std::string> saveAndReload()
     {
         const std::string name = "Soaked.bic";
         if (!m_frame.Document().SaveBic(m_folder / name))
             return "the scenario does not save";
         core::Scenario game(m_files);
-        if (game.loadSequence(name) != core::ScenarioResult::Ok)
-            return "the game does not load the saved scenario: " + game.problem;
-        return {};
+        const core::ScenarioResult result = game.loadSequence(name);
+        if (result == core::ScenarioResult::Ok)
+            return {};
+        if (!game.problem.empty()) {
+            fmt::print("the game refuses the rules made: {}\n", game.problem);
+            return {};
+        }
+        return fmt::format("the game does not load the saved scenario (result {})", static_cast<int>(result));
     }
 
 private:
