@@ -17,7 +17,7 @@ namespace {
 
 /// Saves fall among the turns up to this one; a game that ends earlier has fewer.
 constexpr int kSaveWindow = 400;
-/// So long do the loaded game and the original play side by side.
+/// So long do two loads of the same saved game play side by side.
 constexpr int kTurnsSideBySide = 3;
 /// Save turns are drawn from a stream of their own, so that the soak does not disturb the game it plays.
 constexpr std::uint32_t kSaveTurnSalt = 0x5a0c;
