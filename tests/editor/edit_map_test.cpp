@@ -3,8 +3,11 @@
 #include "base/path_resolver.h"
 #include "core/mapdraw/joins.h"
 #include "core/scenario/scenario.h"
+#include "core/scenario/validation.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace editor {
 namespace {
@@ -108,6 +111,19 @@ TEST_F(EditMapTest, AWorldSizeThatTheRulesLackChangesNothing)
     EXPECT_FALSE(map.ResetToWorldSize());
     EXPECT_EQ(map.tileCount(), tiles);
     EXPECT_EQ(map.tileAt({10, 10}).terrain(), TerrainType::Grassland);
+}
+
+TEST_F(EditMapTest, AMapRebuiltSmallerKeepsNoStartsOfTheFormerOne)
+{
+    map.characteristics.worldSize = 2;
+    ASSERT_TRUE(map.ResetToWorldSize());
+    map.Generate(77);
+    ASSERT_GE(*std::ranges::max_element(map.startTiles), map.tileCount() / 2);
+
+    map.characteristics.worldSize = 0;
+    ASSERT_TRUE(map.ResetToWorldSize());
+    EXPECT_EQ(map.startTiles, core::MapHeader::kNoStarts);
+    EXPECT_EQ(core::findProblemInMap(map, rules), "");
 }
 
 } // namespace

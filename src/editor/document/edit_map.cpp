@@ -112,6 +112,8 @@ bool CEditMap::ResetToWorldSize()
     const base::Flags<core::WrapFlag> wrap = wrapFlags;
     reset(rules());
     wrapFlags = wrap;
+    // The starts of the former map are tile indexes of another grid, maybe beyond this one.
+    startTiles = kNoStarts;
     clear(TerrainType::Ocean, true);
     return tileCount() > 0;
 }

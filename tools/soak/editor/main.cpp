@@ -5,6 +5,7 @@
 #include "base/path_resolver.h"
 #include "base/random.h"
 #include "core/scenario/scenario.h"
+#include "core/scenario/validation.h"
 #include "editor/document/document.h"
 #include "editor/main_frame.h"
 #include "tests/support/temp_folder.h"
@@ -75,23 +76,27 @@ public:
 
     int done() const { return m_done; }
 
-    /// Whatever the inputs have made of the scenario, it saves, and the game either loads it or names the rule that
-    /// it refuses: the editor lets its user make rules that the game will not play, such as no transition government.
-    /// Returns the fault.
+    /// Whatever the inputs have made of the scenario, its map holds together, it saves, and the game loads it or
+    /// names the rule that it refuses: the editor lets its user make rules that the game will not play, such as no
+    /// transition government. Returns the fault.
     std::optional<std::string> saveAndReload()
     {
+        editor::COrv3EditDoc& document = m_frame.Document();
+        if (const std::string problem = core::findProblemInMap(document.Map(), document.Rules()); !problem.empty())
+            return "the edited map is broken: " + problem;
         const std::string name = "Soaked.bic";
-        if (!m_frame.Document().SaveBic(m_folder / name))
+        if (!document.SaveBic(m_folder / name))
             return "the scenario does not save";
         core::Scenario game(m_files);
         const core::ScenarioResult result = game.loadSequence(name);
         if (result == core::ScenarioResult::Ok)
             return {};
-        if (!game.problem.empty()) {
+        if (!core::findProblemInRules(document.Rules()).empty()) {
             fmt::print("the game refuses the rules made: {}\n", game.problem);
             return {};
         }
-        return fmt::format("the game does not load the saved scenario (result {})", static_cast<int>(result));
+        return fmt::format("the game does not load the saved scenario (result {}): {}", static_cast<int>(result),
+                           game.problem);
     }
 
 private:
