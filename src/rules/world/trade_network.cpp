@@ -20,14 +20,31 @@ constexpr NeighbourTable::Order kDirectionOrder = {1, 2, 3, 4, 5, 6, 7, 8};
 
 /// The stretches of water that one player's trade can cross. Within a stretch a route can be sailed both ways, so one
 /// flood fill answers for every pair of harbours.
+///
+/// A step between two tiles open to trade is always allowed, so the stretches follow from which tiles are open alone.
+/// That is quick to read off the map in order, while charting is not, so a chart is kept until a tile opens or closes.
 class SeaRoutes {
 public:
-    SeaRoutes(const GameState& state, const NeighbourTable& neighbours, int player, bool blockade)
+    using Chart = TradeNetwork::SeaChart;
+
+    SeaRoutes(const GameState& state, const NeighbourTable& neighbours, Chart& chart, int player, bool blockade)
         : m_world(state.world), m_neighbours(neighbours),
           m_rules(state, nullptr, player,
                   blockade ? PathFlags{PathFlag::WaterRoute, PathFlag::AvoidEnemyCities} : PathFlag::WaterRoute),
-          m_stretchOf(m_world.tileCount(), kUncharted)
-    {}
+          m_chart(chart)
+    {
+        std::vector<char> isOpen(m_world.tileCount());
+        for (int index = 0; index < m_world.tileCount(); ++index) {
+            const GameTile& tile = m_world.tileAtIndex(index);
+            isOpen[index] = m_rules.mayEnter(tile, tile) ? 1 : 0;
+        }
+        const core::MapGrid& grid = m_world;
+        if (isOpen != m_chart.isOpen || !(grid == m_chart.grid)) {
+            m_chart.grid = grid;
+            m_chart.isOpen = std::move(isOpen);
+            m_chart.stretchOf.assign(m_world.tileCount(), kUncharted);
+        }
+    }
 
     /// The stretches that ships can enter from a harbour, which need not be open to them itself.
     std::vector<int> stretchesFrom(TilePos harbour)
@@ -43,7 +60,7 @@ public:
         return stretches;
     }
 
-    int stretchAt(TilePos pos) const { return m_stretchOf[m_world.indexOf(pos)]; }
+    int stretchAt(TilePos pos) const { return m_chart.stretchOf[m_world.indexOf(pos)]; }
 
 private:
     static constexpr int kUncharted = -1;
@@ -52,13 +69,13 @@ private:
 
     void chartFrom(TilePos start)
     {
+        std::vector<int>& stretchOf = m_chart.stretchOf;
         const int stretch = m_world.indexOf(start);
-        m_stretchOf[stretch] = stretch;
-        flood(m_neighbours, stretch, [&](int from, int to) {
-            const bool joins =
-                m_stretchOf[to] == kUncharted && m_rules.mayEnter(m_world.tileAtIndex(from), m_world.tileAtIndex(to));
+        stretchOf[stretch] = stretch;
+        flood(m_neighbours, stretch, [&](int /*from*/, int to) {
+            const bool joins = stretchOf[to] == kUncharted && m_chart.isOpen[to] != 0;
             if (joins)
-                m_stretchOf[to] = stretch;
+                stretchOf[to] = stretch;
             return joins;
         });
     }
@@ -66,7 +83,7 @@ private:
     const World& m_world;
     const NeighbourTable& m_neighbours;
     StepRules m_rules;
-    std::vector<int> m_stretchOf;
+    Chart& m_chart;
 };
 
 std::vector<const City*> citiesWith(const GameState& state, core::ImprovementFlag flag)
@@ -128,6 +145,7 @@ TradeNetwork::~TradeNetwork() = default;
 void TradeNetwork::init()
 {
     m_connections = {};
+    m_seaCharts = {};
     m_cachedSearch = std::make_unique<PathSearch>(m_state);
     m_scratchSearch = std::make_unique<PathSearch>(m_state);
 }
@@ -223,7 +241,7 @@ void TradeNetwork::connectBySea(int player, bool blockade)
     if (harbours.size() < 2)
         return;
     m_neighbours.fit(m_state.world);
-    SeaRoutes routes(m_state, m_neighbours, player, blockade);
+    SeaRoutes routes(m_state, m_neighbours, m_seaCharts[player], player, blockade);
     for (auto first = harbours.begin(); first != harbours.end(); ++first) {
         const Leader& owner = (*first)->owner();
         const std::vector<int> stretches = routes.stretchesFrom((*first)->pos());

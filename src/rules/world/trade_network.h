@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/map/map_grid.h"
 #include "core/map/player_set.h"
 #include "core/map/tile_pos.h"
 #include "rules/world/neighbour_table.h"
@@ -64,6 +65,13 @@ public:
     /// To be called when something has changed that the cached search may have relied on.
     void resetPathCache();
 
+    /// One player's stretches of water as last charted, kept for as long as the same tiles are open to its trade.
+    struct SeaChart {
+        core::MapGrid grid;
+        std::vector<char> isOpen; ///< For each tile, whether a route can stay on it.
+        std::vector<int> stretchOf;
+    };
+
 private:
     /// For one player, the group of each city id. Cities are connected when they are of one group.
     class Groups {
@@ -88,6 +96,7 @@ private:
 
     GameState& m_state;
     std::array<Groups, core::kPlayerSlots> m_connections;
+    std::array<SeaChart, core::kPlayerSlots> m_seaCharts;
     NeighbourTable m_neighbours; ///< For tracing roads and charting the seas.
     std::unique_ptr<PathSearch> m_cachedSearch;
     std::unique_ptr<PathSearch> m_scratchSearch;
