@@ -56,17 +56,55 @@ bool isLoneCamp(const GameState& state, const GameTile& tile)
     return tile.hasBarbarianCamp() && unitsAt(state, tile).count([](const Unit&) { return true; }) <= 1;
 }
 
+/// Whether the player looks for units that it takes to be the owner's, as far as their relations decide it.
+bool looksFor(const Leader& player, int owner, base::Flags<Foreigners> who)
+{
+    if (who.has(player.isAtWarWith(owner) ? Foreigners::AtPeaceOnly : Foreigners::AtWarOnly))
+        return false;
+    return owner != core::kBarbarians || who.has(Foreigners::IncludeBarbarians);
+}
+
 bool holdsForeigners(const Leader& player, const GameTile& tile, base::Flags<Foreigners> who)
 {
     const int owner = presenceOn(player, tile, who.has(Foreigners::MilitaryOnly));
-    if (owner == -1 || owner == player.m_iId)
+    if (owner == -1 || owner == player.m_iId || !looksFor(player, owner, who))
         return false;
-    if (who.has(player.isAtWarWith(owner) ? Foreigners::AtPeaceOnly : Foreigners::AtWarOnly))
+    return owner != core::kBarbarians || !(who.has(Foreigners::IgnoreLoneCamps) && isLoneCamp(player.state, tile));
+}
+
+/// Whether one of the players has a unit of hidden nationality anywhere, which others take for a barbarian.
+bool hasDisguisedUnits(const GameState& state, core::PlayerSet owners)
+{
+    const std::vector<core::UnitType>& types = state.scenario.unitTypes;
+    for (std::size_t type = 0; type < types.size(); ++type) {
+        if (!types[type].has(core::Ability::HiddenNationality))
+            continue;
+        for (const int owner : owners) {
+            if (state.leader(owner).m_asUnitsOfType[type] > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// Whether some unit within `World::kCrowdReach` of the tile may be one that the player looks for, as the counts of
+/// units around the tile tell by owner. False means that a search of that neighbourhood would find none.
+bool mayFindForeignersNear(const Leader& player, core::TilePos pos, base::Flags<Foreigners> who)
+{
+    const World& world = player.state.world;
+    if (!world.hasStrangersNear(pos, player.m_iId))
         return false;
-    if (owner != core::kBarbarians)
-        return true;
-    return who.has(Foreigners::IncludeBarbarians) &&
-           !(who.has(Foreigners::IgnoreLoneCamps) && isLoneCamp(player.state, tile));
+    const std::span<const int> unitsByOwner = world.unitsNear().first.subspan(
+        static_cast<std::size_t>(world.indexOf(pos)) * core::kPlayerSlots, core::kPlayerSlots);
+    core::PlayerSet strangers;
+    for (int owner = 0; owner < core::kPlayerSlots; ++owner) {
+        if (owner == player.m_iId || unitsByOwner[owner] == 0)
+            continue;
+        if (looksFor(player, owner, who))
+            return true;
+        strangers.add(owner);
+    }
+    return looksFor(player, core::kBarbarians, who) && hasDisguisedUnits(player.state, strangers);
 }
 
 } // namespace
@@ -161,7 +199,7 @@ int Leader::findForeignNear(core::TilePos pos, base::Flags<Foreigners> who, int 
     const World& world = state.world;
     const int continent = world.tileAt(pos).continentId();
     const bool remembersSites = isHuman();
-    if (!remembersSites && spiralCount <= World::kCrowdReach && !world.hasStrangersNear(pos, m_iId))
+    if (!remembersSites && spiralCount <= World::kCrowdReach && !mayFindForeignersNear(*this, pos, who))
         return 0;
     for (const auto [index, near] : world.around(pos, spiralCount).indexed()) {
         const GameTile& tile = world.tileAt(near);

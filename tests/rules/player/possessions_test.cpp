@@ -204,5 +204,18 @@ TEST_F(Possessions, AHumanKnowsOnlyOfTheForeignersThatItSeesOrRemembers)
     EXPECT_FALSE(human.isForeignNear(kCentre, anybody | Foreigners::IgnoreLoneCamps, 49));
 }
 
+TEST_F(Possessions, AComputerTakesAForeignerOfHiddenNationalityForABarbarian)
+{
+    const int type = unitType("Warrior");
+    addUnit(kThird, type, {26, 20});
+    const base::Flags<Foreigners> enemies = {Foreigners::MilitaryOnly, Foreigners::AtWarOnly};
+    ASSERT_FALSE(player(kRival).isAtWarWith(kThird));
+    EXPECT_FALSE(player(kRival).isForeignNear(kCentre, enemies | Foreigners::IncludeBarbarians, 49));
+
+    state.scenario.unitTypes[type].abilities.set(core::Ability::HiddenNationality);
+    EXPECT_TRUE(player(kRival).isForeignNear(kCentre, enemies | Foreigners::IncludeBarbarians, 49));
+    EXPECT_FALSE(player(kRival).isForeignNear(kCentre, enemies, 49));
+}
+
 } // namespace
 } // namespace rules
