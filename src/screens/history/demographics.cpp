@@ -4,6 +4,7 @@
 #include "core/map/player_set.h"
 #include "engine/engine.h"
 #include "engine/graphics/gl_overlay.h"
+#include "engine/text/substitutions.h"
 #include "interface/context.h"
 #include "interface/map/city_marks.h"
 #include "interface/ports/screens.h"
@@ -210,18 +211,25 @@ bool DemographicsScreen::onCommandKey(char /*character*/, engine::KeyCode key)
 std::string DemographicsScreen::valueText(int row) const
 {
     const auto label = [this](Label line) -> const std::string& { return m_labels[static_cast<int>(line)]; };
-    const std::string value = std::to_string(static_cast<long long>(m_figures.rows[row].value));
+    const long long shown = static_cast<long long>(m_figures.rows[row].value);
+    const std::string value = std::to_string(shown);
+    // A unit after the number may take its grammar ("1 bushel", "2 bushels") through number slot 0.
+    const auto counted = [&](Label unit) {
+        engine::Substitutions number;
+        number.setSubstitutionNumber(0, static_cast<int>(shown));
+        return value + " " + number.expandText(label(unit));
+    };
     switch (row) {
     case 0:
     case 5:
     case 6: return value + " " + label(Label::Percent);
     case 2: return label(Label::Money) + value + " " + label(Label::Millions);
-    case 3: return value + " " + label(Label::Tons);
-    case 4: return value + " " + label(Label::Area);
-    case 7: return value + " " + label(Label::Pollution);
+    case 3: return counted(Label::Tons);
+    case 4: return counted(Label::Area);
+    case 7: return counted(Label::Pollution);
     case 8:
-    case 10: return value + " " + label(Label::Years);
-    case 9: return value + " " + label(Label::Harvest);
+    case 10: return counted(Label::Years);
+    case 9: return counted(Label::Harvest);
     case 11: return label(Label::Money) + " " + value + " " + label(Label::PerHead);
     default: return value;
     }

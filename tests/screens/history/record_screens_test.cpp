@@ -1,6 +1,10 @@
 #include "interface/ports/screens.h"
+#include "rules/city/city.h"
 #include "rules/game/game_state.h"
+#include "rules/player/leader.h"
+#include "rules/unit/unit.h"
 #include "screens/history/credits_screen.h"
+#include "screens/history/demographics.h"
 #include "screens/history/hall_of_fame.h"
 #include "screens/history/histograph_screen.h"
 #include "screens/history/replay_window.h"
@@ -49,6 +53,25 @@ TEST_F(RecordScreensTest, TheChartTakesItsKeysAndPassesOnAFunctionKeyThatClosesI
     driver.press(Key::F11);
     driver.waitFor("DEMOGRAPHICS");
     EXPECT_FALSE(driver.find("HISTOGRAPH"));
+}
+
+TEST_F(RecordScreensTest, TheDemographicsUnitsAgreeWithTheirNumbers)
+{
+    startEarlyGame();
+    rules::City* city = nullptr;
+    for (rules::Unit& unit : game().units)
+        if (!city && unit.owner == context().viewerSlot())
+            city = player().createCity(unit.pos);
+    ASSERT_TRUE(city);
+    // Half of the surplus is the harvest of a lone city: one bushel.
+    city->m_iFoodSurplus = 2;
+    driver.press(Key::F11);
+    auto& screen = dynamic_cast<DemographicsScreen&>(driver.waitFor("DEMOGRAPHICS"));
+    EXPECT_EQ(screen.valueText(9), "1 bushel");
+    EXPECT_EQ(screen.valueText(7), "0 tons") << "no pollution";
+    EXPECT_EQ(screen.valueText(8), "20 years") << "no growth improvements";
+    EXPECT_THAT(screen.valueText(2), testing::StartsWith("$"));
+    driver.press(Key::Escape);
 }
 
 TEST_F(RecordScreensTest, TheReplayTakesNothingBackBeforeItsFirstTurnAndKeepsItsPlaceDuringAnEvent)
