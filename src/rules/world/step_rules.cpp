@@ -90,6 +90,13 @@ bool StepRules::mayEnter(const GameTile& from, const GameTile& to) const
     return respectsBorders(from, to) && (!m_unit || unitMayEnter(from, to));
 }
 
+bool StepRules::mayStayOn(const GameTile& tile) const
+{
+    return tile.isExploredBy(m_player) &&
+           !(has(PathFlag::AvoidEnemyCities) && tile.hasCity() && m_leader.isAtWarWith(tile.cityOwner())) &&
+           carriesSeaTrade(tile) && !m_enemies.has(tile.owner());
+}
+
 bool StepRules::carriesSeaTrade(const GameTile& tile) const
 {
     switch (tile.terrain()) {

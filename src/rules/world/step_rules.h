@@ -30,6 +30,8 @@ public:
     /// Whether the destination is unexplored and the search gambles on it: the step is then allowed, at one move.
     bool isGamble(const GameTile& to) const { return m_gambles && !to.isExploredBy(m_player); }
     bool mayEnter(const GameTile& from, const GameTile& to) const;
+    /// For a trade route over water: `mayEnter(tile, tile)`, read off the tile alone and so quicker.
+    bool mayStayOn(const GameTile& tile) const;
     /// In movement points, whatever the unit has left.
     int cost(const GameTile& from, const GameTile& to, int direction) const;
     /// Whether the unit could go down if it ended its turn there.

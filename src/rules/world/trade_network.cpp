@@ -36,7 +36,7 @@ public:
         std::vector<char> isOpen(m_world.tileCount());
         for (int index = 0; index < m_world.tileCount(); ++index) {
             const GameTile& tile = m_world.tileAtIndex(index);
-            isOpen[index] = m_rules.mayEnter(tile, tile) ? 1 : 0;
+            isOpen[index] = m_rules.mayStayOn(tile) ? 1 : 0;
         }
         const core::MapGrid& grid = m_world;
         if (isOpen != m_chart.isOpen || !(grid == m_chart.grid)) {

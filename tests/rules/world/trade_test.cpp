@@ -1,3 +1,4 @@
+#include "rules/world/step_rules.h"
 #include "tests/rules/world/world_fixture.h"
 
 namespace rules {
@@ -97,6 +98,36 @@ TEST_F(Trade, HarboursConnectOverKnownWaterThatTradeCanCross)
             each.setOwner(kRival);
     }
     EXPECT_FALSE(southIsReached());
+}
+
+TEST_F(Trade, ARouteMayStayOnTheTilesWithinWhichItMayStep)
+{
+    paint({0, 0}, {39, 9}, Coast);
+    paint({0, 10}, {39, 19}, Sea);
+    paint({0, 20}, {39, 29}, Ocean);
+    addCity(kHuman, {4, 10});
+    addCity(kRival, {8, 20});
+    tile(addCity(kRival, {12, 32}).pos()).setOwner(0);
+    setAtWar(kHuman, kRival);
+    for (GameTile& each : world.tiles()) {
+        if ((each.pos().x + each.pos().y) % 3 != 0)
+            each.explored.add(kHuman);
+        if (each.pos().x % 5 == 0)
+            each.setOwner(kRival);
+    }
+    const auto expectAgreement = [&](const char* stage) {
+        for (const PathFlags flags :
+             {PathFlags{PathFlag::WaterRoute}, PathFlags{PathFlag::WaterRoute, PathFlag::AvoidEnemyCities}}) {
+            const StepRules rules(state, nullptr, kHuman, flags);
+            for (const GameTile& each : world.tiles())
+                EXPECT_EQ(rules.mayStayOn(each), rules.mayEnter(each, each))
+                    << stage << ", at " << each.pos().x << "," << each.pos().y;
+        }
+    };
+    expectAgreement("by the coast");
+    state.scenario.techs[0].flags.set(core::TechFlag::SeaTrade);
+    player(kHuman).grantTech(0);
+    expectAgreement("over the sea");
 }
 
 class Goods : public Trade {
