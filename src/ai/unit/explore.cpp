@@ -150,15 +150,47 @@ private:
         return best.item;
     }
 
+    /// Whether a tile in its line of sight is unknown.
+    bool overlooksUnknown(const GameTile& tile) const
+    {
+        return m_world.around(tile.pos(), core::kSightArea).indexed().any([&](core::SpiralEntry entry) {
+            return tile.isInLineOfSight(entry.index) && !isKnown(entry.pos);
+        });
+    }
+
+    /// The same for every tile, as worked out from the unknown tiles: for each, where it is seen from.
+    std::vector<bool> overlookUnknown(const Tiles& unknown) const
+    {
+        std::vector<bool> overlooks(m_world.tileCount());
+        for (const TilePos pos : unknown) {
+            for (int index = 1; index < core::kSightArea; ++index) {
+                const std::optional<TilePos> from = m_world.onMap(pos - core::tileSpiral[index]);
+                if (from && m_world.neighbour(*from, index) == pos && m_world.tileAt(*from).isInLineOfSight(index))
+                    overlooks[m_world.indexOf(*from)] = true;
+            }
+        }
+        return overlooks;
+    }
+
+    /// Late in the game the unknown tiles are far fewer than those of a sea, and so the lookouts are found from them.
     std::optional<TilePos> nearestLookout() const
     {
-        const auto revealsSomething = [&](const GameTile& tile) {
-            return mayVisit(tile) &&
-                   m_world.around(tile.pos(), core::kSightArea).indexed().any([&](core::SpiralEntry entry) {
-                       return tile.isInLineOfSight(entry.index) && !isKnown(entry.pos);
-                   });
-        };
-        return nearest(m_unit, tilesOn(m_state, m_continent, revealsSomething), m_flags);
+        Tiles unknown;
+        for (const GameTile& tile : m_world.tiles()) {
+            if (!isKnown(tile.pos()))
+                unknown.push_back(tile.pos());
+        }
+        Tiles lookouts;
+        if (unknown.size() < m_world.continentTiles(m_continent).size()) {
+            const std::vector<bool> overlooks = overlookUnknown(unknown);
+            lookouts = tilesOn(m_state, m_continent, [&](const GameTile& tile) {
+                return overlooks[m_world.indexOf(tile.pos())] && mayVisit(tile);
+            });
+        } else {
+            lookouts = tilesOn(m_state, m_continent,
+                               [&](const GameTile& tile) { return mayVisit(tile) && overlooksUnknown(tile); });
+        }
+        return nearest(m_unit, lookouts, m_flags);
     }
 
     void recordAsExplored() const

@@ -37,6 +37,25 @@ TEST_F(StandingOrders, AShipRecordsHowDeepItCouldExplore)
     EXPECT_EQ(explore({}), 7);
 }
 
+TEST_F(StandingOrders, AnExplorerMakesForTheNearestTileThatSeesTheUnknownAcrossTwoRings)
+{
+    revealMap(kRival);
+    for (Unit& raider : player(core::kBarbarians).units())
+        raider.remove();
+    const TilePos unknown{20, 32};
+    const TilePos lookout{20, 28};
+    tile(unknown).explored.remove(kRival);
+    tile(lookout).sightMask |= 1U << core::spiralIndexOf(unknown - lookout, core::kSightArea);
+
+    Unit& scout = ours(scouts, kCentre);
+    scout.setOrder(UnitOrder::Explore);
+    scout.performJob();
+    TilePos destination = scout.pos;
+    while (const int direction = scout.popPathStep())
+        destination = *state.world.neighbour(destination, direction);
+    EXPECT_EQ(destination, lookout);
+}
+
 TEST_F(StandingOrders, AHumansExplorerRestsWhenHurtAndStopsBesideAnEnemy)
 {
     Unit& unit = addUnit(kHuman, swords, kCentre);
