@@ -45,9 +45,8 @@ MoveBlock blockOnLand(const Unit& unit, const GameTile& from, const GameTile& to
 }
 
 /// Whether a step across a tile's corner would have to squeeze between two shores.
-bool crossesIsthmus(const World& world, TilePos from, TilePos to)
+bool crossesIsthmus(const World& world, TilePos from, int direction)
 {
-    const int direction = world.neighbourIndex(from, to);
     if (direction <= 0 || core::isEdgeDirection(direction))
         return false;
     const auto isOpen = [&](int side) {
@@ -57,10 +56,10 @@ bool crossesIsthmus(const World& world, TilePos from, TilePos to)
     return !isOpen(core::previousDirection(direction)) && !isOpen(core::nextDirection(direction));
 }
 
-MoveBlock blockAtSea(const Unit& ship, const GameTile& from, const GameTile& to, bool interactive)
+MoveBlock blockAtSea(const Unit& ship, const GameTile& from, const GameTile& to, int direction, bool interactive)
 {
     if (to.isWater()) {
-        const bool blocked = from.isWater() && crossesIsthmus(ship.state().world, from.pos(), to.pos());
+        const bool blocked = from.isWater() && crossesIsthmus(ship.state().world, from.pos(), direction);
         return blocked ? MoveBlock::ShipCannotPass : MoveBlock::None;
     }
     const auto canLand = [&](const Unit& unit) { return unit.container == ship.id && unit.canDisembarkTo(to.pos()); };
@@ -210,12 +209,15 @@ StepCheck Unit::checkStep(int direction) const
 
 MoveBlock Unit::moveBlocked(TilePos from, TilePos to, bool interactive) const
 {
-    const GameTile& origin = m_state.world.tileAt(from);
-    const GameTile& destination = m_state.world.tileAt(to);
-    if (isAir() || (destination.hasCity() && destination.cityOwner() == owner))
+    const World& world = m_state.world;
+    return moveBlocked(world.tileAt(from), world.tileAt(to), world.neighbourIndex(from, to), interactive);
+}
+
+MoveBlock Unit::moveBlocked(const GameTile& from, const GameTile& to, int direction, bool interactive) const
+{
+    if (isAir() || (to.hasCity() && to.cityOwner() == owner))
         return MoveBlock::None;
-    return isLand() ? blockOnLand(*this, origin, destination, interactive)
-                    : blockAtSea(*this, origin, destination, interactive);
+    return isLand() ? blockOnLand(*this, from, to, interactive) : blockAtSea(*this, from, to, direction, interactive);
 }
 
 bool Unit::moveToNeighbour(int direction, bool automatic)

@@ -225,6 +225,8 @@ public:
     StepCheck checkStep(int direction) const;
     /// With `interactive`, a step that boards a ship or unloads one is allowed too.
     MoveBlock moveBlocked(core::TilePos from, core::TilePos to, bool interactive) const;
+    /// The same for neighbouring tiles, the step going in `direction` 1..8.
+    MoveBlock moveBlocked(const GameTile& from, const GameTile& to, int direction, bool interactive) const;
     /// Takes one step, which may turn into an attack, a capture or boarding. True when it moved, was used up sacking
     /// a city or, being a ship, was sent to unload; false when it stayed or died. With `automatic` no step is free.
     bool moveToNeighbour(int direction, bool automatic = false);

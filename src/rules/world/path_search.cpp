@@ -93,8 +93,13 @@ bool PathSearch::hasEntrance(const StepRules& rules, TilePos goal) const
 {
     const World& world = m_state.world;
     const GameTile& to = world.tileAt(goal);
-    return rules.isGamble(to) ||
-           world.neighbours(goal).any([&](TilePos near) { return rules.mayEnter(world.tileAt(near), to); });
+    if (rules.isGamble(to))
+        return true;
+    for (const auto [direction, near] : world.neighbours(goal).indexed()) {
+        if (rules.mayEnter(world.tileAt(near), to, core::oppositeDirection(direction)))
+            return true;
+    }
+    return false;
 }
 
 int PathSearch::closeNext(const StepRules& rules, int goal)
@@ -138,7 +143,7 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
         const Cost cost = here.cost + (Cost{points} << kPenaltyBits) + penalty;
         // Asking for leave is the dear part, so it comes last.
         const bool isBetter = m_records[next].search != m_search || cost < m_records[next].cost;
-        if (!isBetter || !(rules.isGamble(to) || rules.mayEnter(from, to)))
+        if (!isBetter || !(rules.isGamble(to) || rules.mayEnter(from, to, direction)))
             continue;
         open(next, {.cost = cost,
                     .movesLeft = points == here.movesLeft ? m_fullMoves : here.movesLeft - points,

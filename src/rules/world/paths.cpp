@@ -36,7 +36,7 @@ int TradeNetwork::stepCost(TilePos from, TilePos to, const Unit* unit, int playe
         return -1;
     if (rules.isGamble(destination))
         return std::min(m_state.scenario.rules.roadMovementRate, unit->movesLeft());
-    return rules.mayEnter(origin, destination) ? rules.cost(origin, destination, direction) : -1;
+    return rules.mayEnter(origin, destination, direction) ? rules.cost(origin, destination, direction) : -1;
 }
 
 PathSearch& TradeNetwork::searchFor(TilePos from, const Unit* unit, int player, PathFlags flags)

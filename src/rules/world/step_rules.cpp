@@ -75,7 +75,7 @@ bool StepRules::mayLeave(const GameTile& from) const
            countUnitsOnTile(m_state, from.pos(), {.visibleTo = m_player, .role = UnitRole::Defender}) == 0;
 }
 
-bool StepRules::mayEnter(const GameTile& from, const GameTile& to) const
+bool StepRules::mayEnter(const GameTile& from, const GameTile& to, int direction) const
 {
     if (has(PathFlag::CostOnly))
         return true;
@@ -87,7 +87,7 @@ bool StepRules::mayEnter(const GameTile& from, const GameTile& to) const
         return false;
     if (has(PathFlag::WaterRoute) && (!carriesSeaTrade(from) || !carriesSeaTrade(to) || m_enemies.has(to.owner())))
         return false;
-    return respectsBorders(from, to) && (!m_unit || unitMayEnter(from, to));
+    return respectsBorders(from, to) && (!m_unit || unitMayEnter(from, to, direction));
 }
 
 bool StepRules::mayStayOn(const GameTile& tile) const
@@ -117,9 +117,9 @@ bool StepRules::respectsBorders(const GameTile& from, const GameTile& to) const
            !(has(PathFlag::HeedWarnings) && m_leader.m_aRelations[to.owner()].toldUsToGetOut > 0);
 }
 
-bool StepRules::unitMayEnter(const GameTile& from, const GameTile& to) const
+bool StepRules::unitMayEnter(const GameTile& from, const GameTile& to, int direction) const
 {
-    if (m_unit->moveBlocked(from.pos(), to.pos(), false) != MoveBlock::None)
+    if (m_unit->moveBlocked(from, to, direction, false) != MoveBlock::None)
         return false;
     const int occupant = knownOccupant(to);
     if (occupant != -1 && occupant != m_player && !mayAttack(occupant))

@@ -29,7 +29,10 @@ public:
     bool mayLeave(const GameTile& from) const;
     /// Whether the destination is unexplored and the search gambles on it: the step is then allowed, at one move.
     bool isGamble(const GameTile& to) const { return m_gambles && !to.isExploredBy(m_player); }
-    bool mayEnter(const GameTile& from, const GameTile& to) const;
+    /// For the step in `direction` 1..8 from `from` to its neighbour `to`.
+    bool mayEnter(const GameTile& from, const GameTile& to, int direction) const;
+    /// For a search without a unit, such as a trade route's, to which the direction makes no difference.
+    bool mayEnter(const GameTile& from, const GameTile& to) const { return mayEnter(from, to, 0); }
     /// For a trade route over water: `mayEnter(tile, tile)`, read off the tile alone and so quicker.
     bool mayStayOn(const GameTile& tile) const;
     /// In movement points, whatever the unit has left.
@@ -65,7 +68,7 @@ private:
     bool has(PathFlag flag) const { return m_flags.has(flag); }
     int knownOccupant(const GameTile& tile) const;
     bool mayAttack(int player) const;
-    bool unitMayEnter(const GameTile& from, const GameTile& to) const;
+    bool unitMayEnter(const GameTile& from, const GameTile& to, int direction) const;
     bool isSafe(const GameTile& from, const GameTile& to) const;
     int threatRing(const GameTile& tile) const;
     bool respectsBorders(const GameTile& from, const GameTile& to) const;
