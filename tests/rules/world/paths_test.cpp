@@ -180,6 +180,19 @@ TEST_F(Paths, AGalleyCrossesOnlyAsMuchSeaAsOneTurnCovers)
     EXPECT_FALSE(path(galley, {28, 20}));
 }
 
+TEST_F(Paths, AShipGoesRoundACornerBetweenTwoShores)
+{
+    paint({0, 0}, {39, 39}, Coast);
+    Unit& galley = walker(kRival, "Galley", 3);
+    const TilePos east = kCentre + TilePos{2, 0};
+    paint(kCentre + TilePos{1, -1}, Plains);
+    EXPECT_EQ(path(galley, east).cost, kMove);
+    paint(kCentre + TilePos{1, 1}, Plains);
+    const Path around = path(galley, east);
+    EXPECT_EQ(around.cost, 3 * kMove);
+    EXPECT_NE(around.direction, core::kEast);
+}
+
 TEST_F(Paths, ACachedSearchGoesOnToFartherGoalsUntilItIsReset)
 {
     paint({12, 12}, {16, 30}, Hills);
