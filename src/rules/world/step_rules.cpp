@@ -42,6 +42,11 @@ StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathF
         m_flies = unit->isAir();
         m_hasRoadsEverywhere = unit->hasAbility(core::Ability::AllTerrainAsRoads);
     }
+    for (int owner = 0; owner < static_cast<int>(m_territoryPenalty.size()); ++owner) {
+        m_territoryPenalty[owner] = owner == player              ? kHomePenalty
+                                    : m_closedBorders.has(owner) ? kTrespassPenalty
+                                                                 : kOpenLandPenalty;
+    }
     for (int terrain = 0; terrain < core::kTerrainCount; ++terrain)
         m_ground[terrain] = {m_oneMove * state.scenario.terrains[terrain].movementCost,
                              terrainPenalty(TerrainType{terrain}, 0)};

@@ -40,6 +40,9 @@ public:
     /// Whether the unit could go down if it ended its turn there.
     bool maySinkOn(const GameTile& tile) const;
 
+    /// Whether the unit keeps away from danger, and so may write to `threatMemo`.
+    bool looksForThreats() const { return m_isTimid; }
+
     /// Among equally quick paths the search prefers home ground, and cheap or else defensible terrain.
     int penalty(const GameTile& to) const { return territoryPenalty(to.owner()) + groundOf(to).penalty; }
     /// The same for the last step of a path, which a computer player would rather not take across a river.
@@ -61,10 +64,7 @@ private:
 
     const Ground& groundOf(const GameTile& tile) const { return m_ground[static_cast<std::size_t>(tile.terrain())]; }
     int terrainPenalty(core::TerrainType terrain, int riverBonus) const;
-    int territoryPenalty(int owner) const
-    {
-        return owner == m_player ? kHomePenalty : m_closedBorders.has(owner) ? kTrespassPenalty : kOpenLandPenalty;
-    }
+    int territoryPenalty(int owner) const { return m_territoryPenalty[static_cast<std::uint8_t>(owner)]; }
     bool has(PathFlag flag) const { return m_flags.has(flag); }
     int knownOccupant(const GameTile& tile) const;
     bool mayAttack(int player) const;
@@ -96,6 +96,7 @@ private:
     core::PlayerSet m_enemies;
     core::PlayerSet m_closedBorders;
     std::array<Ground, core::kTerrainCount> m_ground;
+    std::array<std::int8_t, 256> m_territoryPenalty; ///< By the owner of the ground, as a tile holds it.
 };
 
 inline int StepRules::cost(const GameTile& from, const GameTile& to, int direction) const
