@@ -24,7 +24,8 @@ constexpr int kNoGoal = -1;
 } // namespace
 
 PathSearch::PathSearch(const GameState& state)
-    : m_state(state), m_neighbours(kSearchOrder), m_records(state.world.tileCount())
+    : m_state(state), m_neighbours(kSearchOrder), m_records(state.world.tileCount()),
+      m_threats(m_records.size(), StepRules::kUnknownThreat)
 {}
 
 void PathSearch::start(const Query& query)
@@ -34,7 +35,8 @@ void PathSearch::start(const Query& query)
     m_neighbours.fit(m_state.world);
     m_arrivals.clear();
     m_open.clear();
-    m_threats.assign(m_records.size(), StepRules::kUnknownThreat);
+    if (std::exchange(m_threatsWritten, false))
+        m_threats.assign(m_records.size(), StepRules::kUnknownThreat);
 
     const Unit* unit = m_state.units.objectAt(query.unitId);
     m_fullMoves = unit ? unit->getMaxMoves() : 0;
@@ -85,7 +87,9 @@ bool PathSearch::isReached(TilePos pos, int maxCost) const
 
 StepRules PathSearch::stepRules()
 {
-    return {m_state, m_state.units.objectAt(m_query->unitId), m_query->player, m_query->flags, m_threats};
+    StepRules rules(m_state, m_state.units.objectAt(m_query->unitId), m_query->player, m_query->flags, m_threats);
+    m_threatsWritten = m_threatsWritten || rules.looksForThreats();
+    return rules;
 }
 
 /// Spares searching the whole map for a tile that cannot be entered from any side.

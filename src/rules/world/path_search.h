@@ -89,6 +89,7 @@ private:
     std::vector<Record> m_records;
     std::vector<OpenEntry> m_open; ///< A heap. A tile that is reached more cheaply is entered again.
     std::vector<std::int8_t> m_threats;
+    bool m_threatsWritten = false; ///< Whether `m_threats` may hold anything but unknowns.
     std::vector<bool> m_isGoal;
 };
 

@@ -156,6 +156,19 @@ TEST_F(Paths, TheDefencelessKeepAwayFromEnemies)
     EXPECT_EQ(stepEast(worker), kMove) << "to join a guard";
 }
 
+TEST_F(Paths, ANewSearchLooksAgainForTheDangersThatTheLastOneSaw)
+{
+    Unit& worker = walker(kRival, "Worker", 1);
+    addUnit(kThird, "Warrior", {16, 20});
+    const TilePos east = kCentre + TilePos{2, 0};
+    EXPECT_TRUE(path(worker, east));
+    setAtWar(kRival, kThird);
+    EXPECT_FALSE(path(worker, east));
+    EXPECT_TRUE(path(worker, east, PathFlag::IgnoreDanger));
+    player(kRival).m_abAtWar[kThird] = player(kThird).m_abAtWar[kRival] = false;
+    EXPECT_TRUE(path(worker, east));
+}
+
 TEST_F(Paths, AHumanPlansOnlyWithWhatIsKnown)
 {
     Unit& unit = walker(kHuman, "Warrior", 1);
