@@ -20,6 +20,17 @@ bool mayStayOn(const Unit& unit, TilePos goal)
            !risksSinking(unit.leader(), unit.unitType(), unit.state().world.tileAt(goal).terrain());
 }
 
+/// Whether a step onto the tile may be allowed at all: a land unit keeps off water, any other but an aircraft keeps to
+/// water, and each may enter its owner's cities. Steps taken at any cost, or gambled on unexplored tiles, are not
+/// judged.
+bool mayStepOnto(const Unit& unit, const GameTile& tile, PathFlags flags)
+{
+    if (unit.isAir() || flags.hasAny({PathFlag::CostOnly, PathFlag::ThroughUnexplored}) ||
+        (tile.hasCity() && tile.cityOwner() == unit.owner))
+        return true;
+    return unit.isLand() ? !tile.isWater() : tile.isWater();
+}
+
 } // namespace
 
 int TradeNetwork::stepCost(TilePos from, TilePos to, const Unit* unit, int player, PathFlags flags, int direction) const
@@ -80,7 +91,12 @@ std::optional<Destination> TradeNetwork::findNearest(const Unit& unit, std::span
     std::erase_if(possible, [&](TilePos goal) { return unit.isAt(goal) || !mayStayOn(unit, goal); });
     if (possible.empty())
         return std::nullopt;
-    return searchFor(unit.pos, &unit, unit.owner, flags).reachNearest(possible, maxCost);
+    PathSearch& search = searchFor(unit.pos, &unit, unit.owner, flags);
+    // Where no goal can be stepped onto, a search would only go everywhere else to find none.
+    std::erase_if(possible, [&](TilePos goal) { return !mayStepOnto(unit, m_state.world.tileAt(goal), flags); });
+    if (possible.empty())
+        return std::nullopt;
+    return search.reachNearest(possible, maxCost);
 }
 
 int TradeNetwork::pathDirectionAt(TilePos pos, bool cached) const

@@ -206,6 +206,26 @@ TEST_F(Paths, AShipGoesRoundACornerBetweenTwoShores)
     EXPECT_NE(around.direction, core::kEast);
 }
 
+TEST_F(Paths, TheNearestGoalIsOneThatTheUnitCanStepOnto)
+{
+    paint({0, 0}, {39, 39}, Coast);
+    paint({24, 12}, {31, 28}, Grassland);
+    const TilePos shore{24, 18};
+    const TilePos port{24, 22};
+    const TilePos inland{28, 20};
+    addCity(kRival, port);
+    Unit& galley = walker(kRival, "Galley", 3);
+    Unit& warrior = walker(kRival, "Warrior", 1, {26, 20});
+    const auto nearest = [&](Unit& unit, std::vector<TilePos> goals) {
+        const std::optional<Destination> found = network.findNearest(unit, goals, PathFlag::Cached);
+        return found ? std::optional(found->pos) : std::nullopt;
+    };
+    EXPECT_EQ(nearest(galley, {shore, port, inland}), port);
+    EXPECT_EQ(nearest(galley, {shore, inland}), std::nullopt);
+    EXPECT_EQ(nearest(warrior, {kCentre, port}), port);
+    EXPECT_EQ(nearest(warrior, {kCentre}), std::nullopt);
+}
+
 TEST_F(Paths, ACachedSearchGoesOnToFartherGoalsUntilItIsReset)
 {
     paint({12, 12}, {16, 30}, Hills);
