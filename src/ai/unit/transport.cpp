@@ -159,19 +159,28 @@ void unloadInPort(const Unit& ship, Predicate leaves)
     }
 }
 
-/// What makes a port a poor place for a ferry: few cities behind it, and being cut off from the capital.
-int ferryCost(const City& port, int pathCost)
-{
-    const Leader& owner = port.owner();
-    int cost = pathCost + kFerryCostOfContinent / owner.m_aiContinentCities[port.continent()];
-    if (const City* capital = owner.capital()) {
-        if (!shareRoadNetwork(owner, port.pos(), capital->pos()))
-            cost *= 2;
-        if (port.continent() != capital->continent())
-            cost *= 2;
+/// What makes a port a poor place for a ferry: few cities behind it, and being cut off from the capital. The way there
+/// costs (path cost + `share`) * `factor`.
+struct FerryCost {
+    int share = 0;
+    int factor = 1;
+
+    explicit FerryCost(const City& port)
+    {
+        const Leader& owner = port.owner();
+        share = kFerryCostOfContinent / owner.m_aiContinentCities[port.continent()];
+        if (const City* capital = owner.capital()) {
+            if (!shareRoadNetwork(owner, port.pos(), capital->pos()))
+                factor *= 2;
+            if (port.continent() != capital->continent())
+                factor *= 2;
+        }
     }
-    return cost;
-}
+
+    int of(int pathCost) const { return (pathCost + share) * factor; }
+    /// The dearest path whose cost would come to less than `toBeat`; below 0 when none would.
+    int mostPathCostBelow(int toBeat) const { return toBeat <= 0 ? -1 : (toBeat - 1) / factor - share; }
+};
 
 bool takeFerryStation(Unit& ship, Ferry where)
 {
@@ -186,10 +195,13 @@ bool takeFerryStation(Unit& ship, Ferry where)
         if (countWithStrategy(ship.state(), port->pos(), Strategy::NavalTransport) > (isHere ? 1 : 0) ||
             (where == Ferry::WhereThereIsNone && hasOtherTransport(port->continent())))
             continue;
-        if (isHere)
+        if (isHere) {
             best.offer(port->pos(), 0);
-        else if (const rules::Path path = pathTo(ship, port->pos(), {}, best.value))
-            best.offer(port->pos(), ferryCost(*port, path.cost));
+            continue;
+        }
+        const FerryCost cost(*port);
+        if (const rules::Path path = pathTo(ship, port->pos(), {}, cost.mostPathCostBelow(best.value)))
+            best.offer(port->pos(), cost.of(path.cost));
     }
     return best.item == ship.pos ? hold(ship) : stepToward(ship, best.item);
 }
