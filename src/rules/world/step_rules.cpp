@@ -52,11 +52,8 @@ StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathF
                              terrainPenalty(TerrainType{terrain}, 0)};
 }
 
-/// A human's paths must not give away what the player cannot see.
-int StepRules::knownOccupant(const GameTile& tile) const
+int StepRules::occupantOf(const GameTile& tile) const
 {
-    if (tile.looksEmptyTo(m_player))
-        return -1;
     if (!m_isHuman || tile.isSeenBy(m_player))
         return occupantAt(m_state, tile.pos(), m_player, m_isHuman);
     return tile.isExploredBy(m_player) ? siteOwnerAt(m_state, tile.pos(), m_player) : -1;
@@ -68,11 +65,9 @@ bool StepRules::mayAttack(int player) const
            (m_leader.isAtWarWith(player) || (!m_isHuman && m_unit->mayAttackPlayer(player, true)));
 }
 
-bool StepRules::mayLeave(const GameTile& from) const
+bool StepRules::mayLeaveHeld(const GameTile& from) const
 {
-    if (!m_unit || has(PathFlag::CostOnly))
-        return true;
-    const int occupant = knownOccupant(from);
+    const int occupant = occupantOf(from);
     if (occupant == -1 || occupant == m_player)
         return true;
     // The computer counts on overrunning what cannot defend itself.

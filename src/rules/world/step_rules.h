@@ -26,7 +26,10 @@ public:
               std::span<std::int8_t> threatMemo = {});
 
     /// A path may end on a foreign tile, but does not go on from it.
-    bool mayLeave(const GameTile& from) const;
+    bool mayLeave(const GameTile& from) const
+    {
+        return !m_unit || has(PathFlag::CostOnly) || from.looksEmptyTo(m_player) || mayLeaveHeld(from);
+    }
     /// Whether the destination is unexplored and the search gambles on it: the step is then allowed, at one move.
     bool isGamble(const GameTile& to) const { return m_gambles && !to.isExploredBy(m_player); }
     /// For the step in `direction` 1..8 from `from` to its neighbour `to`.
@@ -66,8 +69,12 @@ private:
     int terrainPenalty(core::TerrainType terrain, int riverBonus) const;
     int territoryPenalty(int owner) const { return m_territoryPenalty[static_cast<std::uint8_t>(owner)]; }
     bool has(PathFlag flag) const { return m_flags.has(flag); }
-    int knownOccupant(const GameTile& tile) const;
+    /// A human's paths must not give away what the player cannot see. Most tiles are plainly empty.
+    int knownOccupant(const GameTile& tile) const { return tile.looksEmptyTo(m_player) ? -1 : occupantOf(tile); }
+    int occupantOf(const GameTile& tile) const;
     bool mayAttack(int player) const;
+    /// `mayLeave` for a tile where something may stand.
+    bool mayLeaveHeld(const GameTile& from) const;
     bool unitMayEnter(const GameTile& from, const GameTile& to, int direction) const;
     bool isSafe(const GameTile& from, const GameTile& to) const;
     int threatRing(const GameTile& tile) const;
