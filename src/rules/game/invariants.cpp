@@ -41,6 +41,7 @@ public:
         inspectCitiesPerContinent();
         inspectTerritory();
         inspectUnitsNear();
+        inspectSeaCharts();
         for (const int player : m_state.livingNations()) {
             inspectTallies(m_state.leader(player));
             for (const int other : m_state.livingNations().without(player))
@@ -202,6 +203,12 @@ private:
         expect(std::ranges::equal(counts, world.unitsNear().first) &&
                    std::ranges::equal(allCounts, world.unitsNear().second),
                "the units around the tiles are miscounted");
+    }
+
+    void inspectSeaCharts()
+    {
+        for (int player = 0; player < core::kPlayerSlots; ++player)
+            expect(m_state.network.isSeaChartSound(player), "the sea chart of player {} is out of step", player);
     }
 
     void inspectCitiesPerContinent()

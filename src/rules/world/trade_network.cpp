@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
+#include <utility>
 
 namespace rules {
 namespace {
@@ -18,85 +20,8 @@ constexpr int kNoNetwork = -1;
 
 constexpr NeighbourTable::Order kDirectionOrder = {1, 2, 3, 4, 5, 6, 7, 8};
 
-/// The stretches of water that one player's trade can cross. Within a stretch a route can be sailed both ways, so one
-/// flood fill answers for every pair of harbours.
-///
-/// A step between two tiles open to trade is always allowed, so the stretches follow from which tiles are open alone.
-/// That is quick to read off the map in order, while charting is not, so a chart is kept until a tile opens or closes.
-class SeaRoutes {
-public:
-    using Chart = TradeNetwork::SeaChart;
-
-    SeaRoutes(const GameState& state, const NeighbourTable& neighbours, Chart& chart, int player, bool blockade)
-        : m_world(state.world), m_neighbours(neighbours),
-          m_rules(state, nullptr, player,
-                  blockade ? PathFlags{PathFlag::WaterRoute, PathFlag::AvoidEnemyCities} : PathFlag::WaterRoute),
-          m_chart(chart)
-    {
-        std::vector<char> isOpen(m_world.tileCount());
-        for (int index = 0; index < m_world.tileCount(); ++index) {
-            const GameTile& tile = m_world.tileAtIndex(index);
-            isOpen[index] = m_rules.mayStayOn(tile) ? 1 : 0;
-        }
-        const core::MapGrid& grid = m_world;
-        if (isOpen != m_chart.isOpen || !(grid == m_chart.grid)) {
-            m_chart.grid = grid;
-            m_chart.isOpen = std::move(isOpen);
-            m_chart.stretchOf.assign(m_world.tileCount(), kUncharted);
-        }
-    }
-
-    /// The stretches that ships can enter from a harbour, which need not be open to them itself.
-    std::vector<int> stretchesFrom(TilePos harbour)
-    {
-        std::vector<int> stretches;
-        for (const TilePos near : m_world.neighbours(harbour)) {
-            if (!isOpen(harbour, near))
-                continue;
-            if (stretchAt(near) == kUncharted)
-                chartFrom(near);
-            stretches.push_back(stretchAt(near));
-        }
-        return stretches;
-    }
-
-    int stretchAt(TilePos pos) const { return m_chart.stretchOf[m_world.indexOf(pos)]; }
-
-private:
-    static constexpr int kUncharted = -1;
-
-    bool isOpen(TilePos from, TilePos to) const { return m_rules.mayEnter(m_world.tileAt(from), m_world.tileAt(to)); }
-
-    void chartFrom(TilePos start)
-    {
-        std::vector<int>& stretchOf = m_chart.stretchOf;
-        const int stretch = m_world.indexOf(start);
-        stretchOf[stretch] = stretch;
-        flood(m_neighbours, stretch, [&](int /*from*/, int to) {
-            const bool joins = stretchOf[to] == kUncharted && m_chart.isOpen[to] != 0;
-            if (joins)
-                stretchOf[to] = stretch;
-            return joins;
-        });
-    }
-
-    const World& m_world;
-    const NeighbourTable& m_neighbours;
-    StepRules m_rules;
-    Chart& m_chart;
-};
-
-std::vector<const City*> citiesWith(const GameState& state, core::ImprovementFlag flag)
-{
-    std::vector<const City*> cities;
-    for (const City& city : state.cities) {
-        if (city.hasImprovementWith(flag))
-            cities.push_back(&city);
-    }
-    return cities;
-}
-
-/// Whether the roads on a tile's neighbours, given as a bit for each direction, surely still hang together without it.
+/// Whether the tiles around one, given as a bit for each direction, surely still hang together without it: those of a
+/// road network, or those of a stretch of water.
 bool staysInOnePiece(unsigned neighbours)
 {
     const auto bit = [](int direction) { return 1U << direction; };
@@ -120,6 +45,187 @@ bool staysInOnePiece(unsigned neighbours)
         }
     }
     return reached == neighbours;
+}
+
+/// The stretches of water that one player's trade can cross. Within a stretch a route can be sailed both ways, so one
+/// flood fill answers for every pair of harbours.
+///
+/// A step between two tiles open to trade is always allowed, so the stretches follow from which tiles are open alone.
+/// That is quick to read off the map in order, while charting is not, so a chart is kept from one rebuild to the next.
+/// When a few tiles open or close, the stretches around them are mended; only a stretch that may have come apart is
+/// charted again, once a harbour needs it.
+class SeaRoutes {
+public:
+    using Chart = TradeNetwork::SeaChart;
+
+    SeaRoutes(const GameState& state, const NeighbourTable& neighbours, Chart& chart, int player, bool blockade)
+        : m_world(state.world), m_neighbours(neighbours),
+          m_rules(state, nullptr, player,
+                  blockade ? PathFlags{PathFlag::WaterRoute, PathFlag::AvoidEnemyCities} : PathFlag::WaterRoute),
+          m_chart(chart)
+    {
+        std::vector<char> isOpen(m_world.tileCount());
+        for (int index = 0; index < m_world.tileCount(); ++index) {
+            const GameTile& tile = m_world.tileAtIndex(index);
+            isOpen[index] = m_rules.mayStayOn(tile) ? 1 : 0;
+        }
+        const core::MapGrid& grid = m_world;
+        if (!(grid == m_chart.grid) || std::ssize(m_chart.joinedTo) > m_world.tileCount()) {
+            m_chart = {grid, std::move(isOpen), std::vector<int>(m_world.tileCount(), kUncharted), {}};
+        } else if (isOpen != m_chart.isOpen) {
+            mend(isOpen);
+        }
+    }
+
+    /// The stretches that ships can enter from a harbour, which need not be open to them itself.
+    std::vector<int> stretchesFrom(TilePos harbour)
+    {
+        std::vector<int> stretches;
+        for (const TilePos near : m_world.neighbours(harbour)) {
+            if (!isOpen(harbour, near))
+                continue;
+            if (stretchAt(near) == kUncharted)
+                chartFrom(m_world.indexOf(near));
+            stretches.push_back(stretchAt(near));
+        }
+        return stretches;
+    }
+
+    int stretchAt(TilePos pos)
+    {
+        const int label = m_chart.stretchOf[m_world.indexOf(pos)];
+        return label == kUncharted ? kUncharted : stretchOfLabel(label);
+    }
+
+private:
+    static constexpr int kUncharted = Chart::kUncharted;
+
+    bool isOpen(TilePos from, TilePos to) const { return m_rules.mayEnter(m_world.tileAt(from), m_world.tileAt(to)); }
+
+    /// The stretch that the tiles charted with the label belong to now, named by the label of one of them.
+    int stretchOfLabel(int label)
+    {
+        std::vector<int>& joinedTo = m_chart.joinedTo;
+        while (joinedTo[label] != label) {
+            joinedTo[label] = joinedTo[joinedTo[label]];
+            label = joinedTo[label];
+        }
+        return label;
+    }
+
+    void chartFrom(int start)
+    {
+        const int label = static_cast<int>(m_chart.joinedTo.size());
+        m_chart.joinedTo.push_back(label);
+        m_chart.stretchOf[start] = label;
+        spread(start, label);
+    }
+
+    /// Gives the stretch to the uncharted open tiles that hang together with `start`.
+    void spread(int start, int stretch)
+    {
+        std::vector<int>& stretchOf = m_chart.stretchOf;
+        flood(m_neighbours, start, [&](int /*from*/, int to) {
+            const bool joins = stretchOf[to] == kUncharted && m_chart.isOpen[to] != 0;
+            if (joins)
+                stretchOf[to] = stretch;
+            return joins;
+        });
+    }
+
+    /// Closes, one by one, the tiles that have closed, then opens those that have opened.
+    void mend(const std::vector<char>& isOpen)
+    {
+        const std::vector<char>& wasOpen = m_chart.isOpen;
+        for (int index = 0; index < std::ssize(isOpen); ++index) {
+            if (wasOpen[index] != 0 && isOpen[index] == 0)
+                close(index);
+        }
+        for (int index = 0; index < std::ssize(isOpen); ++index) {
+            if (wasOpen[index] == 0 && isOpen[index] != 0)
+                open(index);
+        }
+    }
+
+    /// A stretch stays whole without the tile when the open tiles around it still touch one another.
+    void close(int index)
+    {
+        m_chart.isOpen[index] = 0;
+        const int label = m_chart.stretchOf[index];
+        if (label == kUncharted)
+            return;
+        m_chart.stretchOf[index] = kUncharted;
+        unsigned openNeighbours = 0;
+        for (int place = 0; place < core::kDirectionCount; ++place) {
+            const int near = m_neighbours[index][place];
+            if (near != NeighbourTable::kOffMap && m_chart.isOpen[near] != 0)
+                openNeighbours |= 1U << m_neighbours.direction(place);
+        }
+        if (!staysInOnePiece(openNeighbours))
+            forget(stretchOfLabel(label));
+    }
+
+    /// A tile that opens next to charted stretches joins them into one, with whatever uncharted water it reaches.
+    void open(int index)
+    {
+        m_chart.isOpen[index] = 1;
+        int joined = kUncharted;
+        for (const int near : m_neighbours[index]) {
+            if (near == NeighbourTable::kOffMap || m_chart.stretchOf[near] == kUncharted)
+                continue;
+            const int stretch = stretchOfLabel(m_chart.stretchOf[near]);
+            if (joined == kUncharted)
+                joined = stretch;
+            else if (stretch != joined)
+                m_chart.joinedTo[stretch] = joined;
+        }
+        if (joined != kUncharted) {
+            m_chart.stretchOf[index] = joined;
+            spread(index, joined);
+        }
+    }
+
+    /// Leaves a stretch to be charted anew.
+    void forget(int stretch)
+    {
+        for (int& label : m_chart.stretchOf) {
+            if (label != kUncharted && stretchOfLabel(label) == stretch)
+                label = kUncharted;
+        }
+    }
+
+    const World& m_world;
+    const NeighbourTable& m_neighbours;
+    StepRules m_rules;
+    Chart& m_chart;
+};
+
+/// The stretch of each tile of a chart, its label followed through the stretches that it has joined; none when a label
+/// leads nowhere or round in a circle.
+std::optional<std::vector<int>> stretchesOn(const TradeNetwork::SeaChart& chart)
+{
+    const int labels = static_cast<int>(chart.joinedTo.size());
+    std::vector<int> stretchOf = chart.stretchOf;
+    for (int& stretch : stretchOf) {
+        for (int steps = 0; stretch != TradeNetwork::SeaChart::kUncharted; ++steps) {
+            if (stretch < 0 || stretch >= labels || steps > labels)
+                return std::nullopt;
+            if (chart.joinedTo[stretch] == stretch)
+                break;
+            stretch = chart.joinedTo[stretch];
+        }
+    }
+    return stretchOf;
+}
+
+std::vector<const City*> citiesWith(const GameState& state, core::ImprovementFlag flag)
+{
+    std::vector<const City*> cities;
+    for (const City& city : state.cities) {
+        if (city.hasImprovementWith(flag))
+            cities.push_back(&city);
+    }
+    return cities;
 }
 
 } // namespace
@@ -252,6 +358,39 @@ void TradeNetwork::connectBySea(int player, bool blockade)
                 m_connections[player].join((*first)->m_iId, second->m_iId);
         }
     }
+}
+
+bool TradeNetwork::isSeaChartSound(int player) const
+{
+    const SeaChart& chart = m_seaCharts[player];
+    const std::optional<std::vector<int>> stretchOf = stretchesOn(chart);
+    if (!stretchOf)
+        return false;
+    NeighbourTable neighbours(kDirectionOrder);
+    neighbours.fit(chart.grid);
+    std::vector<char> isMet(stretchOf->size());
+    std::vector<char> isNamed(chart.joinedTo.size());
+    for (int start = 0; start < std::ssize(*stretchOf); ++start) {
+        const int stretch = (*stretchOf)[start];
+        if (chart.isOpen[start] == 0 && stretch != SeaChart::kUncharted)
+            return false;
+        if (chart.isOpen[start] == 0 || isMet[start] != 0)
+            continue;
+        if (stretch != SeaChart::kUncharted && std::exchange(isNamed[stretch], 1) != 0)
+            return false;
+        bool isWhole = true;
+        isMet[start] = 1;
+        flood(neighbours, start, [&](int /*from*/, int to) {
+            if (isMet[to] != 0 || chart.isOpen[to] == 0)
+                return false;
+            isMet[to] = 1;
+            isWhole = isWhole && (*stretchOf)[to] == stretch;
+            return true;
+        });
+        if (!isWhole)
+            return false;
+    }
+    return true;
 }
 
 void TradeNetwork::roadChanged(TilePos pos)

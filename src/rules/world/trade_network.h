@@ -65,12 +65,21 @@ public:
     /// To be called when something has changed that the cached search may have relied on.
     void resetPathCache();
 
-    /// One player's stretches of water as last charted, kept for as long as the same tiles are open to its trade.
+    /// One player's stretches of water as last charted, brought up to date at each rebuild of its routes. Stretches are
+    /// charted only where a harbour needs them, each one whole.
     struct SeaChart {
+        static constexpr int kUncharted = -1;
+
         core::MapGrid grid;
-        std::vector<char> isOpen; ///< For each tile, whether a route can stay on it.
-        std::vector<int> stretchOf;
+        std::vector<char> isOpen;   ///< For each tile, whether a route can stay on it.
+        std::vector<int> stretchOf; ///< For each tile, the label that it was charted with, or `kUncharted`.
+        std::vector<int> joinedTo;  ///< For each label, one of the stretch that it has joined since; its own if none.
     };
+    /// For tests, which spoil one.
+    SeaChart& seaChart(int player) { return m_seaCharts[player]; }
+    /// Whether the player's sea chart marks each stretch of the tiles open in it either not at all or whole and apart
+    /// from the others, as charting them anew would.
+    bool isSeaChartSound(int player) const;
 
 private:
     /// For one player, the group of each city id. Cities are connected when they are of one group.

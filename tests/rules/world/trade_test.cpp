@@ -1,3 +1,4 @@
+#include "rules/game/invariants.h"
 #include "rules/world/step_rules.h"
 #include "tests/rules/world/world_fixture.h"
 
@@ -79,6 +80,7 @@ TEST_F(Trade, HarboursConnectOverKnownWaterThatTradeCanCross)
         const bool hasRoute =
             static_cast<bool>(network.findPath(north.pos(), south.pos(), nullptr, kHuman, PathFlag::WaterRoute));
         EXPECT_EQ(connected(north, south), hasRoute);
+        EXPECT_TRUE(network.isSeaChartSound(kHuman));
         return hasRoute;
     };
     EXPECT_FALSE(southIsReached());
@@ -128,6 +130,46 @@ TEST_F(Trade, ARouteMayStayOnTheTilesWithinWhichItMayStep)
     state.scenario.techs[0].flags.set(core::TechFlag::SeaTrade);
     player(kHuman).grantTech(0);
     expectAgreement("over the sea");
+}
+
+TEST_F(Trade, TheCheckOfTheRecordsFindsASeaChartOutOfStep)
+{
+    const TilePos lake = kCentre;
+    const TilePos lakeside = {lake.x, lake.y - 2};
+    paint(lake, Coast);
+    addCityWith("Harbour", kHuman, {4, 10});
+    addCityWith("Harbour", kHuman, {4, 30});
+    addCityWith("Harbour", kHuman, lakeside);
+    exploreAll(kHuman);
+    network.rebuildAll(false);
+    ASSERT_THAT(findBrokenInvariants(state), testing::IsEmpty());
+
+    TradeNetwork::SeaChart& chart = network.seaChart(kHuman);
+    const int shore = world.indexOf({2, 12});
+    const int inland = world.indexOf({20, 12});
+    const int spare = static_cast<int>(chart.joinedTo.size());
+    const std::vector<std::pair<const char*, std::function<void()>>> spoilings = {
+        {"a stretch in two", [&] { chart.stretchOf[shore] = spare; }},
+        {"a closed tile charted", [&] { chart.stretchOf[inland] = chart.stretchOf[shore]; }},
+        {"two stretches as one",
+         [&] {
+             chart.stretchOf[world.indexOf(lake)] = chart.stretchOf[shore];
+             chart.stretchOf[world.indexOf(lakeside)] = chart.stretchOf[shore];
+         }},
+        {"labels in a circle",
+         [&] {
+             chart.joinedTo[chart.stretchOf[shore]] = spare;
+             chart.joinedTo[spare] = chart.stretchOf[shore];
+         }},
+    };
+    const TradeNetwork::SeaChart sound = chart;
+    for (const auto& [spoiling, spoil] : spoilings) {
+        chart = sound;
+        chart.joinedTo.push_back(spare);
+        spoil();
+        EXPECT_THAT(findBrokenInvariants(state), testing::Contains("the sea chart of player 1 is out of step"))
+            << spoiling;
+    }
 }
 
 class Goods : public Trade {
