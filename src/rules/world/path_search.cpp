@@ -6,7 +6,6 @@
 #include "rules/world/step_rules.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 namespace rules {
@@ -33,7 +32,6 @@ void PathSearch::start(const Query& query)
     m_query = query;
     ++m_search;
     m_neighbours.fit(m_state.world);
-    m_arrivals.clear();
     m_open.clear();
     if (std::exchange(m_threatsWritten, false))
         m_threats.assign(m_records.size(), StepRules::kUnknownThreat);
@@ -108,9 +106,7 @@ bool PathSearch::hasEntrance(const StepRules& rules, TilePos goal) const
 
 int PathSearch::closeNext(const StepRules& rules, int goal)
 {
-    std::pop_heap(m_open.begin(), m_open.end(), std::greater());
-    const int tile = m_arrivals[m_open.back() % (OpenEntry{1} << kArrivalBits)];
-    m_open.pop_back();
+    const int tile = m_open.pop().tile;
     if (!std::exchange(m_records[tile].closed, true))
         expand(rules, tile, goal);
     return tile;
@@ -120,10 +116,7 @@ void PathSearch::open(int tile, const Record& record)
 {
     m_records[tile] = record;
     m_records[tile].search = m_search;
-    constexpr OpenEntry kDearest = ~OpenEntry{0} >> kArrivalBits;
-    m_open.push_back(std::min(static_cast<OpenEntry>(record.cost), kDearest) << kArrivalBits | m_arrivals.size());
-    m_arrivals.push_back(tile);
-    std::push_heap(m_open.begin(), m_open.end(), std::greater());
+    m_open.push(static_cast<OpenQueue::Cost>(record.cost), tile);
 }
 
 void PathSearch::expand(const StepRules& rules, int tile, int goal)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/world/neighbour_table.h"
+#include "rules/world/open_queue.h"
 #include "rules/world/path.h"
 
 #include <array>
@@ -62,15 +63,11 @@ private:
         bool closed = false;
     };
 
-    /// A cost, shifted up, plus the number of the arrival that had it: of equal costs, the earlier goes first.
-    using OpenEntry = std::uint64_t;
-    static constexpr int kArrivalBits = 19;
-
     bool isClosed(int tile) const { return m_records[tile].search == m_search && m_records[tile].closed; }
     bool isReached(core::TilePos pos, int maxCost) const;
-    bool hasOpenWithin(int maxCost) const
+    bool hasOpenWithin(int maxCost)
     {
-        return !m_open.empty() && static_cast<Cost>(m_open.front() >> (kArrivalBits + kPenaltyBits)) <= maxCost;
+        return !m_open.empty() && static_cast<Cost>(m_open.top().cost >> kPenaltyBits) <= maxCost;
     }
     StepRules stepRules();
     bool hasEntrance(const StepRules& rules, core::TilePos goal) const;
@@ -85,9 +82,8 @@ private:
     int m_fullMoves = 0;
     std::uint64_t m_search = 1;
     NeighbourTable m_neighbours; ///< In the order in which they are searched.
-    std::vector<int> m_arrivals; ///< The tile of each.
     std::vector<Record> m_records;
-    std::vector<OpenEntry> m_open; ///< A heap. A tile that is reached more cheaply is entered again.
+    OpenQueue m_open; ///< A tile that is reached more cheaply is entered again.
     std::vector<std::int8_t> m_threats;
     bool m_threatsWritten = false; ///< Whether `m_threats` may hold anything but unknowns.
     std::vector<bool> m_isGoal;
