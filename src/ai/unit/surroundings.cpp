@@ -34,12 +34,6 @@ std::vector<Deposit> depositsOn(const GameState& state, int continent, int viewe
     return deposits;
 }
 
-bool isChokepointOpenTo(const Unit& unit, const GameTile& tile)
-{
-    return tile.isChokepoint() &&
-           (tile.owner() == 0 || tile.owner() == unit.owner || unit.mayAttackPlayer(tile.owner(), false));
-}
-
 std::vector<const City*> portsOf(const Unit& ship)
 {
     const int body = ship.continent();

@@ -68,8 +68,13 @@ inline bool isLinkedColony(const GameTile& tile, int player)
     return tile.hasColony() && isOnTradeNetwork(tile, player);
 }
 
-/// A chokepoint that is not in the territory of a player whom the unit must leave in peace.
-bool isChokepointOpenTo(const Unit& unit, const GameTile& tile);
+/// A chokepoint that is not in the territory of a player whom the unit must leave in peace. Inline, since ships ask it
+/// of every tile of their sea.
+inline bool isChokepointOpenTo(const Unit& unit, const GameTile& tile)
+{
+    return tile.isChokepoint() &&
+           (tile.owner() == 0 || tile.owner() == unit.owner || unit.mayAttackPlayer(tile.owner(), false));
+}
 /// The owner's cities that lie on the ship's body of water, by continent and then by id.
 std::vector<const City*> portsOf(const Unit& ship);
 
