@@ -79,4 +79,19 @@ TEST(RuleTexts, EveryEntryOfTheRulesHasItsPageAndItsPictures)
         EXPECT_TRUE(icons.keys.contains("ERA_SPLASH_ERA_" + std::to_string(era))) << "no splash leaving era " << era;
 }
 
+TEST(RuleTexts, EveryLineOfThePopupScriptsFitsTheReader)
+{
+    // The popup reader keeps 239 characters of a line; the rest of a longer one is lost in mid-word.
+    constexpr std::size_t kLongestLine = 239;
+    for (const std::string name : {"Text/script.txt", "Text/Tutorial.txt"}) {
+        const base::Bytes bytes = data().readData(name);
+        int number = 0;
+        for (const std::string_view raw : base::split(base::asText(bytes), '\n')) {
+            ++number;
+            const std::string_view line = base::trim(raw);
+            EXPECT_LE(line.size(), kLongestLine) << name << ", line " << number << ": " << line.substr(0, 40);
+        }
+    }
+}
+
 } // namespace
