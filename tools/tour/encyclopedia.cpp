@@ -58,6 +58,9 @@ TEST_F(EncyclopediaTour, TheTutorial)
     answer("TUT_FIRST_CITY_MANAGEMENT");
     waitForPopup("TUT_PRODUCTION_BUTTON");
     shoot("tutorial_production_button");
+    answer("TUT_PRODUCTION_BUTTON");
+    waitForPopup("TUT_SHIELDS");
+    shoot("tutorial_shields");
 }
 
 } // namespace

@@ -40,6 +40,8 @@ inline constexpr Rect kPollutionRow{162, 738, 280, 768};
 
 inline constexpr Rect kShieldPanel{282, 510, 910, 556};
 inline constexpr Rect kShieldRow{282, 510, 839, 570};
+/// On the last shield of the row, whose shields stand at its right end: where a guide line to them ends.
+inline constexpr Point kShieldsPoint{kShieldRow.right - 10, kShieldRow.top + 20};
 inline constexpr Rect kProductionBox{903, 621, 1024, 768};
 
 inline constexpr Rect kFoodPanel{282, 558, 899, 604};

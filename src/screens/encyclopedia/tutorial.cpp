@@ -166,7 +166,7 @@ private:
         case Topic::ProductionButton: to = layout::kProductionButton.centre(); break;
         case Topic::Shields:
             from.x += 15;
-            to = layout::kShieldPanel.centre();
+            to = layout::kShieldsPoint;
             break;
         case Topic::Citizens: {
             const engine::Rect row = layout::citizenRow(1);
