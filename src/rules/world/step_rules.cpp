@@ -42,11 +42,10 @@ StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathF
         m_flies = unit->isAir();
         m_hasRoadsEverywhere = unit->hasAbility(core::Ability::AllTerrainAsRoads);
     }
-    for (int owner = 0; owner < static_cast<int>(m_territoryPenalty.size()); ++owner) {
-        m_territoryPenalty[owner] = owner == player              ? kHomePenalty
-                                    : m_closedBorders.has(owner) ? kTrespassPenalty
-                                                                 : kOpenLandPenalty;
-    }
+    m_territoryPenalty.fill(kOpenLandPenalty);
+    for (const int owner : m_closedBorders)
+        m_territoryPenalty[owner] = kTrespassPenalty;
+    m_territoryPenalty[static_cast<std::uint8_t>(player)] = kHomePenalty;
     for (int terrain = 0; terrain < core::kTerrainCount; ++terrain)
         m_ground[terrain] = {m_oneMove * state.scenario.terrains[terrain].movementCost,
                              terrainPenalty(TerrainType{terrain}, 0)};
@@ -150,12 +149,6 @@ int StepRules::threatRing(const GameTile& tile) const
         ring = static_cast<std::int8_t>(core::spiralRingOf(m_leader.findForeignNear(tile.pos(), feared, reach)));
     }
     return ring;
-}
-
-bool StepRules::maySinkOn(const GameTile& tile) const
-{
-    return (m_sinksInSea && tile.terrain() == TerrainType::Sea) ||
-           (m_sinksInOcean && tile.terrain() == TerrainType::Ocean);
 }
 
 int StepRules::goalPenalty(const GameTile& from, const GameTile& to, int direction) const

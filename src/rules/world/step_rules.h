@@ -41,7 +41,11 @@ public:
     /// In movement points, whatever the unit has left.
     int cost(const GameTile& from, const GameTile& to, int direction) const;
     /// Whether the unit could go down if it ended its turn there.
-    bool maySinkOn(const GameTile& tile) const;
+    bool maySinkOn(const GameTile& tile) const
+    {
+        return (m_sinksInSea && tile.terrain() == core::TerrainType::Sea) ||
+               (m_sinksInOcean && tile.terrain() == core::TerrainType::Ocean);
+    }
 
     /// Whether the unit keeps away from danger, and so may write to `threatMemo`.
     bool looksForThreats() const { return m_isTimid; }
