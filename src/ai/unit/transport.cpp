@@ -168,7 +168,8 @@ struct FerryCost {
     explicit FerryCost(const City& port)
     {
         const Leader& owner = port.owner();
-        share = kFerryCostOfContinent / owner.m_aiContinentCities[port.continent()];
+        // The port itself is one of the cities there; a count that says otherwise must not divide by zero.
+        share = kFerryCostOfContinent / std::max(owner.m_aiContinentCities[port.continent()], 1);
         if (const City* capital = owner.capital()) {
             if (!shareRoadNetwork(owner, port.pos(), capital->pos()))
                 factor *= 2;

@@ -159,6 +159,15 @@ TEST_F(Transports, IdleOnesSpreadOverThePortsOrStandInForWarships)
     EXPECT_EQ(second.pos, (TilePos{4, 28}));
 }
 
+TEST_F(Transports, AnIdleOneFindsItsPortEvenWhenTheCitiesThereAreMiscounted)
+{
+    addCity(kRival, kBeach);
+    us().m_aiContinentCities[tile(kBeach).continentId()] = 0;
+    Unit& ship = ours(ferry, kOffshore);
+    play(ship);
+    EXPECT_EQ(ship.pos, kBeach);
+}
+
 using Carriers = AtSea;
 
 TEST_F(Carriers, BringTheTargetWithinTheBombersRangeAndTheBombersFollow)
