@@ -369,9 +369,9 @@ void SpaceshipView::drawRow(int kind)
         } else if (city && part.queuePlace > 0) {
             status = fmt::format("{} ({} {})", city->m_szName, m_labels[Label::Queued], part.queuePlace + 1);
         } else if (city) {
-            status = fmt::format("{} ({} {})", city->m_szName,
-                                 city->turnsToComplete(rules::Build::improvement(part.improvement)),
-                                 m_context.label(rules::Label::Turns));
+            const int turns = city->turnsToComplete(rules::Build::improvement(part.improvement));
+            status = fmt::format("{} ({} {})", city->m_szName, turns,
+                                 m_context.label(turns == 1 ? rules::Label::Turn : rules::Label::Turns));
         }
         if (!part.built) {
             const int done = kBar.x + static_cast<int>(kBarLength * std::min(part.progress, 1.0F));
