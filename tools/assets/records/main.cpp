@@ -208,7 +208,8 @@ void makeCredits(const kit::Workshop& workshop)
 // The replay: the world's thumbnail in a frame, the buttons below it, the chart and the list side by side.
 constexpr std::array<float, 5> kNavWidths{52, 44, 43, 54, 61};
 constexpr std::array<float, 5> kNavColumns{1, 54, 99, 143, 198};
-constexpr std::array kNavEmblems{"previous-button", "pause-button", "play-button", "next-button",
+// Step back, play, stop, step forward, rewind: the order of the columns, not of the buttons on the screen.
+constexpr std::array kNavEmblems{"previous-button", "play-button", "pause-button", "next-button",
                                  "fast-backward-button"};
 
 void makeReplay(const kit::Workshop& workshop)
@@ -282,8 +283,11 @@ void makeRankView(const kit::Workshop& workshop)
     writePicture(
         workshop, sheets::kRankBanner, {294, 72},
         [](Drawing& drawing) {
+            // The ribbon is as high as one row of titles; below it the 34 rows of its cell stay clear, so that
+            // the row beneath the player's own still shows.
+            constexpr float kRibbonHeight = 19;
             for (const auto& [top, tones] : {std::pair{1.0F, kBlue}, {37.0F, kRed}}) {
-                const Box box = Box::at(1, top, 292, 34);
+                const Box box = Box::at(1, top, 292, kRibbonHeight);
                 const Path cloth = polygon({box.point(0, 0), box.point(1, 0), box.point(0.96F, 0.5F), box.point(1, 1),
                                             box.point(0, 1), box.point(0.04F, 0.5F)});
                 drawing.fill(cloth, downward({tones.light, tones.dark}));
