@@ -117,7 +117,8 @@ void City::completeImprovement()
     // The player may have ordered a second one of what a capture or a new capital has since put here.
     if (!hasImprovement(build.item, false))
         setImprovement(build.item, true);
-    if (!advanceBuildQueue())
+    // A spaceship part shows the player the ship, where the city may already have been given its next work.
+    if (getProduction() == build && !advanceBuildQueue())
         chooseProduction(true);
 
     if (isLocal())

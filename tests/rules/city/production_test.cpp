@@ -240,6 +240,21 @@ TEST_F(CityProduction, ANewPalaceMovesTheCapitalAndSpaceshipPartsStandNowhere)
     EXPECT_EQ(player(kHuman).m_asSpaceshipParts[0], 1);
 }
 
+TEST_F(CityProduction, WorkGivenOnTheShipsScreenOutlastsThePartThatOpenedIt)
+{
+    City& city = addCity(kHuman, kCentre);
+    const int part = newImprovement();
+    building(part).spaceshipPart = 0;
+    const Build queued = Build::improvement(newImprovement());
+    const Build next = Build::improvement(newImprovement());
+    city.insertIntoBuildQueue(queued, -1, false);
+    ports.whileShipShown = [&] { city.setProduction(next, false); };
+    finish(city, Build::improvement(part));
+    EXPECT_EQ(player(kHuman).m_asSpaceshipParts[0], 1);
+    EXPECT_EQ(city.getProduction(), next);
+    EXPECT_THAT(city.buildQueue(), ElementsAre(queued));
+}
+
 TEST_F(CityProduction, WondersTakeOverUpkeepForAsLongAsTheyStand)
 {
     City& city = addCity(kHuman, kCentre);

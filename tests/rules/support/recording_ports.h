@@ -66,6 +66,11 @@ public:
     {
         note(key, slots, lines);
     }
+    void spaceshipPartAdded(int) override
+    {
+        if (whileShipShown)
+            whileShipShown();
+    }
     void closingSequence(GameResult, int) override { note("closing sequence", {}); }
     bool historyBook() override
     {
@@ -82,6 +87,8 @@ public:
     std::vector<Meeting> meetings;
     /// What the local player does on the negotiation screen.
     std::function<void()> duringMeeting;
+    /// What the local player does on the spaceship's screen, which a new part opens.
+    std::function<void()> whileShipShown;
 
 private:
     int note(std::string_view key, const Slots& slots, std::vector<std::string> lines = {})
