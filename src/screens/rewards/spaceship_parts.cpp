@@ -85,4 +85,16 @@ void withdrawPart(rules::City& city, int improvement)
         city.chooseProduction(/*cheapAllowed=*/false);
 }
 
+void movePart(rules::City* planner, rules::City& city, int improvement, PartPlace place)
+{
+    // While the planner still holds the last one needed, no other city may take it.
+    if (planner && planner != &city)
+        withdrawPart(*planner, improvement);
+    const rules::Build build = rules::Build::improvement(improvement);
+    if (place == PartPlace::Now)
+        city.setProduction(build, /*ask=*/true);
+    else
+        city.insertIntoBuildQueue(build, place == PartPlace::FirstInQueue ? 0 : -1, /*force=*/true);
+}
+
 } // namespace screens

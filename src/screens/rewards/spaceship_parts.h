@@ -41,4 +41,11 @@ int queuePlaceOf(const rules::City& city, int improvement);
 /// build, or a new choice.
 void withdrawPart(rules::City& city, int improvement);
 
+/// Where a part goes in the plans of the city that is to build it.
+enum class PartPlace { Now, FirstInQueue, LastInQueue };
+
+/// Gives the part to the city, as its build or in its queue. The city that planned it (none: nullptr) gives it up
+/// first, so that the part stays with nobody when the city then turns it down.
+void movePart(rules::City* planner, rules::City& city, int improvement, PartPlace place);
+
 } // namespace screens

@@ -17,6 +17,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <numeric>
 #include <ranges>
 
@@ -482,22 +483,15 @@ void SpaceshipView::switchProduction(int kind, int cityId)
     slots.setSubstitutionLink(5, partName, pageOf(rules::Build::improvement(part.improvement)));
     const int answer = m_context.popups().ask("SSVIEW_SWITCH_PROD");
 
-    rules::City* previous = game.cities.objectAt(part.cityId);
-    const rules::Build build = rules::Build::improvement(part.improvement);
-    bool switched = false;
-    switch (answer) {
-    case kSeeCity:
+    if (answer == kSeeCity) {
         m_cityToOpen = cityId;
         close();
         return;
-    case kReplace: switched = city->setProduction(build, /*ask=*/true); break;
-    case kFirstInQueue: switched = city->insertIntoBuildQueue(build, 0, /*force=*/true); break;
-    case kLastInQueue: switched = city->insertIntoBuildQueue(build, -1, /*force=*/true); break;
-    default: return;
     }
-    // Only once the new city has taken it, so that a change of mind leaves it where it was.
-    if (switched && previous && previous != city)
-        withdrawPart(*previous, part.improvement);
+    if (answer < kReplace || answer > kLastInQueue)
+        return;
+    constexpr std::array kPlaces{PartPlace::Now, PartPlace::FirstInQueue, PartPlace::LastInQueue};
+    movePart(game.cities.objectAt(part.cityId), *city, part.improvement, kPlaces[answer - kReplace]);
     refresh();
     redraw();
 }

@@ -96,5 +96,23 @@ TEST_F(SpaceshipParts, AWithdrawnPartLeavesTheCitysPlans)
     EXPECT_TRUE(city.buildQueue().empty());
 }
 
+TEST_F(SpaceshipParts, AMovedPartLeavesTheCityThatPlannedTheLastOneNeeded)
+{
+    const int thrusters = part(0);
+    core::Building& building = state.scenario.buildings[thrusters];
+    building.requiredTech = core::kNone;
+    building.requiredGoods = {core::kNone, core::kNone};
+    state.game.ruleOptions = rules::RuleOption::SpaceRaceVictory;
+    rules::City& planner = addCity(kHuman, {10, 20});
+    planner.setImprovement(improvement("Moon Programme"), true);
+    ASSERT_TRUE(planner.insertIntoBuildQueue(Build::improvement(thrusters), -1, /*force=*/true));
+    rules::City& chosen = addCity(kHuman, {20, 20});
+    ASSERT_FALSE(chosen.canBuildImprovement(thrusters, /*ask=*/true)) << "the one part needed is planned";
+
+    movePart(&planner, chosen, thrusters, PartPlace::Now);
+    EXPECT_EQ(chosen.getProduction(), Build::improvement(thrusters));
+    EXPECT_EQ(queuePlaceOf(planner, thrusters), -1);
+}
+
 } // namespace
 } // namespace screens
