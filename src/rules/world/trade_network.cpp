@@ -218,6 +218,16 @@ std::optional<std::vector<int>> stretchesOn(const TradeNetwork::SeaChart& chart)
     return stretchOf;
 }
 
+/// A harbour whose own tile lies on a stretch of water. So ordered, the harbours that one owner has on one stretch come
+/// together, in the order of the list of harbours.
+struct Berth {
+    int stretch = 0;
+    int owner = 0;
+    int harbour = 0; ///< In the list of harbours.
+
+    auto operator<=>(const Berth&) const = default;
+};
+
 std::vector<const City*> citiesWith(const GameState& state, core::ImprovementFlag flag)
 {
     std::vector<const City*> cities;
@@ -348,14 +358,39 @@ void TradeNetwork::connectBySea(int player, bool blockade)
         return;
     m_neighbours.fit(m_state.world);
     SeaRoutes routes(m_state, m_neighbours, m_seaCharts[player], player, blockade);
-    for (auto first = harbours.begin(); first != harbours.end(); ++first) {
-        const Leader& owner = (*first)->owner();
-        const std::vector<int> stretches = routes.stretchesFrom((*first)->pos());
-        for (const City* second : std::span(first + 1, harbours.end())) {
-            const bool isReached =
-                std::find(stretches.begin(), stretches.end(), routes.stretchAt(second->pos())) != stretches.end();
-            if (isReached && !owner.isAtWarWith(second->m_cOwner))
-                m_connections[player].join((*first)->m_iId, second->m_iId);
+    std::vector<std::vector<int>> stretchesFrom;
+    for (const City* harbour : harbours) {
+        std::vector<int> stretches = routes.stretchesFrom(harbour->pos());
+        std::ranges::sort(stretches);
+        stretches.erase(std::unique(stretches.begin(), stretches.end()), stretches.end());
+        stretchesFrom.push_back(std::move(stretches));
+    }
+    std::vector<Berth> berths;
+    for (int harbour = 0; harbour < std::ssize(harbours); ++harbour) {
+        if (const int stretch = routes.stretchAt(harbours[harbour]->pos()); stretch != SeaChart::kUncharted)
+            berths.push_back({stretch, harbours[harbour]->m_cOwner, harbour});
+    }
+    std::ranges::sort(berths);
+
+    // A harbour is joined to those after it in the list whose own tiles lie on a stretch that its ships can enter,
+    // unless their owners are at war. One owner's harbours on one stretch are so joined each to the next, and the
+    // first of them after a harbour stands for them all; an owner at war with itself joins none of its own.
+    for (int first = 0; first < std::ssize(harbours); ++first) {
+        const Leader& owner = harbours[first]->owner();
+        for (const int stretch : stretchesFrom[first]) {
+            const auto onStretch = std::ranges::equal_range(berths, stretch, {}, &Berth::stretch);
+            for (auto group = onStretch.begin(); group != onStretch.end();) {
+                const int other = group->owner;
+                const auto groupEnd = std::ranges::upper_bound(group, onStretch.end(), other, {}, &Berth::owner);
+                const auto later = std::ranges::upper_bound(group, groupEnd, first, {}, &Berth::harbour);
+                const bool isChained = !m_state.leader(other).isAtWarWith(other);
+                const auto joined = isChained && later != groupEnd ? std::next(later) : groupEnd;
+                if (!owner.isAtWarWith(other)) {
+                    for (const Berth& berth : std::span(later, joined))
+                        m_connections[player].join(harbours[first]->m_iId, harbours[berth.harbour]->m_iId);
+                }
+                group = groupEnd;
+            }
         }
     }
 }

@@ -102,6 +102,24 @@ TEST_F(Trade, HarboursConnectOverKnownWaterThatTradeCanCross)
     EXPECT_FALSE(southIsReached());
 }
 
+TEST_F(Trade, HarboursOfAnOwnerAtWarWithItselfAreJoinedOnlyThroughAnother)
+{
+    City& home = addCityWith("Harbour", kHuman, {4, 10});
+    const City& west = addCityWith("Harbour", kRival, {4, 30});
+    const City& east = addCityWith("Harbour", kRival, {34, 30});
+    exploreAll(kHuman);
+    network.rebuildAll(false);
+    EXPECT_TRUE(connected(west, east));
+
+    player(kRival).m_abAtWar[kRival] = true; // As a damaged saved game may have it.
+    network.rebuildAll(false);
+    EXPECT_TRUE(connected(home, west));
+    EXPECT_TRUE(connected(west, east)) << "through the harbour of another";
+    home.setImprovement(improvement("Harbour"), false);
+    network.rebuildAll(false);
+    EXPECT_FALSE(connected(west, east));
+}
+
 TEST_F(Trade, ARouteMayStayOnTheTilesWithinWhichItMayStep)
 {
     paint({0, 0}, {39, 9}, Coast);
