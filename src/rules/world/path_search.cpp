@@ -127,8 +127,9 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
     if (!rules.mayLeave(from))
         return;
 
+    const NeighbourTable::Neighbours neighbours = m_neighbours[tile];
     for (int i = 0; i < core::kDirectionCount; ++i) {
-        const int next = m_neighbours[tile][i];
+        const int next = neighbours[i];
         if (next == NeighbourTable::kOffMap || isClosed(next))
             continue;
         const int direction = m_neighbours.direction(i);
