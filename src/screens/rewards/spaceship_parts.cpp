@@ -87,14 +87,24 @@ void withdrawPart(rules::City& city, int improvement)
 
 void movePart(rules::City* planner, rules::City& city, int improvement, PartPlace place)
 {
-    // While the planner still holds the last one needed, no other city may take it.
-    if (planner && planner != &city)
-        withdrawPart(*planner, improvement);
-    const rules::Build build = rules::Build::improvement(improvement);
-    if (place == PartPlace::Now)
-        city.setProduction(build, /*ask=*/true);
-    else
-        city.insertIntoBuildQueue(build, place == PartPlace::FirstInQueue ? 0 : -1, /*force=*/true);
+    const rules::Build part = rules::Build::improvement(improvement);
+    const int plannedAt = planner && planner != &city ? queuePlaceOf(*planner, improvement) : -1;
+    // The planner lets go of the part first, since no other city may take the last one needed; it chooses its next
+    // work only once the part has gone, so that it cannot choose the part again.
+    if (plannedAt == 0)
+        planner->setProduction(rules::Build::nothing(), /*ask=*/false);
+    else if (plannedAt > 0)
+        planner->removeFromBuildQueue(plannedAt - 1);
+
+    const bool taken = place == PartPlace::Now
+                           ? city.setProduction(part, /*ask=*/true)
+                           : city.insertIntoBuildQueue(part, place == PartPlace::FirstInQueue ? 0 : -1, /*force=*/true);
+    if (plannedAt == 0 && !taken)
+        planner->setProduction(part, /*ask=*/false);
+    else if (plannedAt == 0 && !planner->advanceBuildQueue())
+        planner->chooseProduction(/*cheapAllowed=*/false);
+    else if (plannedAt > 0 && !taken)
+        planner->insertIntoBuildQueue(part, plannedAt - 1, /*force=*/true);
 }
 
 } // namespace screens

@@ -44,8 +44,8 @@ void withdrawPart(rules::City& city, int improvement);
 /// Where a part goes in the plans of the city that is to build it.
 enum class PartPlace { Now, FirstInQueue, LastInQueue };
 
-/// Gives the part to the city, as its build or in its queue. The city that planned it (none: nullptr) gives it up
-/// first, so that the part stays with nobody when the city then turns it down.
+/// Gives the part to the city, as its build or in its queue, and takes it out of the plans of the city that had it
+/// (none: nullptr). When the city turns it down, the part stays where it was.
 void movePart(rules::City* planner, rules::City& city, int improvement, PartPlace place);
 
 } // namespace screens

@@ -105,13 +105,28 @@ TEST_F(SpaceshipParts, AMovedPartLeavesTheCityThatPlannedTheLastOneNeeded)
     state.game.ruleOptions = rules::RuleOption::SpaceRaceVictory;
     rules::City& planner = addCity(kHuman, {10, 20});
     planner.setImprovement(improvement("Moon Programme"), true);
-    ASSERT_TRUE(planner.insertIntoBuildQueue(Build::improvement(thrusters), -1, /*force=*/true));
     rules::City& chosen = addCity(kHuman, {20, 20});
-    ASSERT_FALSE(chosen.canBuildImprovement(thrusters, /*ask=*/true)) << "the one part needed is planned";
 
-    movePart(&planner, chosen, thrusters, PartPlace::Now);
-    EXPECT_EQ(chosen.getProduction(), Build::improvement(thrusters));
-    EXPECT_EQ(queuePlaceOf(planner, thrusters), -1);
+    for (const int plannedAt : {0, 1}) {
+        SCOPED_TRACE(plannedAt);
+        if (plannedAt == 0)
+            planner.setProduction(Build::improvement(thrusters), /*ask=*/false);
+        else
+            ASSERT_TRUE(planner.insertIntoBuildQueue(Build::improvement(thrusters), -1, /*force=*/true));
+        ASSERT_FALSE(chosen.canBuildImprovement(thrusters, /*ask=*/true)) << "the one part needed is planned";
+
+        // Turned down, for want of the good, the part stays.
+        building.requiredGoods[0] = good("Bauxite");
+        movePart(&planner, chosen, thrusters, PartPlace::Now);
+        EXPECT_EQ(queuePlaceOf(planner, thrusters), plannedAt);
+        EXPECT_EQ(queuePlaceOf(chosen, thrusters), -1);
+
+        building.requiredGoods[0] = core::kNone;
+        movePart(&planner, chosen, thrusters, PartPlace::Now);
+        EXPECT_EQ(queuePlaceOf(planner, thrusters), -1);
+        EXPECT_EQ(queuePlaceOf(chosen, thrusters), 0);
+        chosen.setProduction(Build::nothing(), /*ask=*/false);
+    }
 }
 
 } // namespace
