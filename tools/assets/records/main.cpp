@@ -406,11 +406,13 @@ void makeEndings(const kit::Workshop& workshop)
     writePicture(
         workshop, sheets::kSpeechBubble, {300, 132},
         [](Drawing& drawing) {
-            const Box body{4, 4, 296, 112};
+            // The screen puts the middle of the picture on the speaker's top left corner: the balloon stays above
+            // the face, and its tail points down into the portrait.
+            const Box body{4, 4, 296, 86};
             Path bubble = rounded(body, 18);
             drawing.shadow(bubble, kBlack.faded(0.5F), 3, {0, 3});
             drawing.fill(bubble, kIvory.paint());
-            const Path tail = polygon({{40, 108}, {80, 108}, {30, 128}});
+            const Path tail = polygon({{146, 82}, {184, 82}, {164, 108}});
             drawing.fill(tail, kIvory.dark);
             drawing.stroke(rounded(body.inset(1), 17), kSepia, 2);
         },
