@@ -4,9 +4,11 @@
 #include "editor/pages/rules_page.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -44,7 +46,11 @@ CPropSheetRules::CPropSheetRules(COrv3EditDoc& document, QWidget* parent, const 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
     layout->addWidget(buttons);
-    resize(1500, 940);
+    // Roomy where the desktop allows, but never so large that the Close button lies off a small screen.
+    QSize size(1500, 940);
+    if (const QScreen* desktop = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(desktop->availableGeometry().size());
+    resize(size);
     SetStartPage(0);
 }
 

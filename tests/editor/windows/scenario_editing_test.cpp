@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -373,6 +374,15 @@ TEST_F(ScenarioEditingTest, ARenamedRecordKeepsToTheWidthOfItsOwnNameField)
         rename->click();
         EXPECT_EQ(test.name(), std::string(test.width, 'n'));
     }
+}
+
+TEST_F(ScenarioEditingTest, TheRulesSheetFitsOnTheScreenWithItsCloseButton)
+{
+    document().ToggleUseDefaultRules();
+    CPropSheetRules sheet(document(), &frame);
+    const QSize room = frame.screen()->availableGeometry().size();
+    EXPECT_LE(sheet.width(), room.width());
+    EXPECT_LE(sheet.height(), room.height());
 }
 
 TEST_F(ScenarioEditingTest, TheSpecialTerrainBrushesKeepTheirNamesWhenTheRulesChange)
