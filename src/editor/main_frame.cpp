@@ -1,6 +1,7 @@
 #include "editor/main_frame.h"
 
 #include "base/files.h"
+#include "base/path_resolver.h"
 #include "editor/dialogs/map_dialogs.h"
 #include "editor/dialogs/scenario_properties_dialog.h"
 #include "editor/map/map_view.h"
@@ -12,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,6 +26,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWhatsThis>
 
@@ -73,6 +76,8 @@ constexpr int kRecentFiles = 4;
 constexpr const char* kFilter = "Orv3 Scenario Files (*.bic)";
 constexpr const char* kRecentKey = "Recent File List";
 constexpr const char* kStateKey = "Settings/State";
+/// The folder of scenarios that the game lists, in the player's folder and in the data folder.
+constexpr const char* kScenariosFolder = "Scenarios";
 
 /// The prompt for the status bar, then the tip for the toolbar.
 struct CommandText {
@@ -561,12 +566,54 @@ DocumentHost::SaveAnswer CMainFrame::askSaveChanges(const std::string& title)
     return answer == QMessageBox::No ? SaveAnswer::No : SaveAnswer::Cancel;
 }
 
+QString CMainFrame::ScenarioFolder(FileUse use) const
+{
+    if (!m_document.GetPathName().empty())
+        return QFileInfo(QString::fromStdString(m_document.GetPathName())).absolutePath();
+    const QString own = ownScenarioFolder();
+    if (use == FileUse::Save) {
+        QDir().mkpath(own);
+        return own;
+    }
+    const QString shipped = shippedScenarioFolder();
+    const bool ownScenarios = !QDir(own).entryList({QStringLiteral("*.bic")}, QDir::Files).isEmpty();
+    return ownScenarios || shipped.isEmpty() ? own : shipped;
+}
+
+QString CMainFrame::ownScenarioFolder() const
+{
+    return QString::fromStdString(
+        m_files.pathForWriting(kScenariosFolder).value_or(m_files.userFolder() + "/" + kScenariosFolder));
+}
+
+QString CMainFrame::shippedScenarioFolder() const
+{
+    const QDir data(QString::fromStdString(m_files.dataFolder()));
+    for (const QString& name : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (name.compare(QLatin1String(kScenariosFolder), Qt::CaseInsensitive) == 0)
+            return data.filePath(name);
+    return {};
+}
+
+QString CMainFrame::chooseScenarioFile(FileUse use)
+{
+    QFileDialog dialog(this, use == FileUse::Save ? tr("Save As") : tr("Open"), ScenarioFolder(use), tr(kFilter));
+    dialog.setAcceptMode(use == FileUse::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(use == FileUse::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("bic"));
+    QList<QUrl> places = dialog.sidebarUrls();
+    for (const QString& folder : {ownScenarioFolder(), shippedScenarioFolder()})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            places << QUrl::fromLocalFile(folder);
+    dialog.setSidebarUrls(places);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
 std::string CMainFrame::chooseSavePath()
 {
-    QString path = QFileDialog::getSaveFileName(this, tr("Save As"), QString(), tr(kFilter));
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".bic");
-    return path.toStdString();
+    return chooseScenarioFile(FileUse::Save).toStdString();
 }
 
 void CMainFrame::titleChanged()
@@ -614,7 +661,7 @@ void CMainFrame::OnFileOpen()
 {
     if (!canReplaceDocument())
         return;
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), QString(), tr(kFilter));
+    const QString path = chooseScenarioFile(FileUse::Open);
     if (!path.isEmpty())
         OpenFile(path);
 }

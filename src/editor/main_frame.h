@@ -38,6 +38,11 @@ public:
     COrv3EditDoc& Document() { return m_document; }
     COrv3EditView& View() { return *m_view; }
 
+    enum class FileUse { Open, Save };
+    /// Where the file dialogs start: the open scenario's folder, else the player's folder of scenarios, which the game
+    /// lists and which saving creates. Opening starts among the ready-made scenarios while the player has none.
+    QString ScenarioFolder(FileUse use) const;
+
     /// The page chooser's entry, -1 when none.
     int GetPageSel() const;
     void SetPageSel(int page);
@@ -66,6 +71,11 @@ private:
     void updateStatusPanes();
     void updateRecentFiles();
     void rememberFile(const QString& path);
+    QString ownScenarioFolder() const;
+    /// The data folder's scenarios, empty when it has none.
+    QString shippedScenarioFolder() const;
+    /// A scenario file from the file dialog, empty when the user cancels.
+    QString chooseScenarioFile(FileUse use);
 
     void OnFileNew();
     void OnFileOpen();

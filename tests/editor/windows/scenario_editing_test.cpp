@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -490,6 +492,27 @@ TEST_F(ScenarioEditingTest, GovernmentsAreAddedAndDeletedWithEveryReferenceToThe
     EXPECT_EQ(rules.governmentCount(), governments);
     EXPECT_EQ(rules.races[1].favouriteGovernment, core::kNone);
     sheet.accept();
+}
+
+TEST_F(ScenarioEditingTest, TheFileDialogsStartWhereTheGameListsScenarios)
+{
+    const QString own = QString::fromStdString(folder.path()) + "/Scenarios";
+    const QString shipped = QString::fromStdString(files.dataFolder()) + "/Scenarios";
+    // The ready-made scenarios while the player has none, and saving makes the folder that the game reads.
+    if (QFileInfo(shipped).isDir()) {
+        EXPECT_EQ(frame.ScenarioFolder(CMainFrame::FileUse::Open), shipped);
+    }
+    EXPECT_EQ(frame.ScenarioFolder(CMainFrame::FileUse::Save), own);
+    EXPECT_TRUE(QFileInfo(own).isDir());
+
+    ASSERT_TRUE(document().SaveBic((own + "/Mine.BIC").toStdString()));
+    EXPECT_EQ(frame.ScenarioFolder(CMainFrame::FileUse::Open), own);
+    // Once a scenario is open, its own folder.
+    const QString elsewhere = QString::fromStdString(folder.path()) + "/elsewhere";
+    QDir().mkpath(elsewhere);
+    ASSERT_TRUE(document().SaveBic((elsewhere + "/Other.bic").toStdString()));
+    ASSERT_TRUE(frame.OpenFile(elsewhere + "/Other.bic"));
+    EXPECT_EQ(frame.ScenarioFolder(CMainFrame::FileUse::Save), elsewhere);
 }
 
 TEST_F(ScenarioEditingTest, ClosingWithChangesAsks)
