@@ -223,6 +223,9 @@ void CMainFrame::createActions()
     add(Command::Copy, tr("&Copy"), "Copy the selection and put it on the Clipboard\nCopy", QKeySequence::Copy)
         ->setEnabled(false);
     add(Command::Paste, tr("&Paste"), "Insert Clipboard contents\nPaste", QKeySequence::Paste)->setEnabled(false);
+    action(Command::Cut)->setIcon(icons::cut());
+    action(Command::Copy)->setIcon(icons::copy());
+    action(Command::Paste)->setIcon(icons::paste());
 
     on(add(Command::Grid, tr("&Grid"), "Show or hide the map grid\nToggle Grid", QKeySequence(tr("Ctrl+G"))),
        [this] { m_view->OnViewGrid(); });

@@ -36,7 +36,51 @@ void tile(QPainter& painter, QPointF centre, double halfWidth, const QColor& fil
 
 const QPointF kCentre(kSide / 2.0, kSide / 2.0 + 2);
 
+/// A sheet of paper with lines of writing.
+void page(QPainter& painter, const QRectF& sheet)
+{
+    painter.setPen(QPen(kInk, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(sheet);
+    painter.setPen(QPen(kSlateLight, 1));
+    for (double y = sheet.top() + 3; y < sheet.bottom() - 1.5; y += 2.5)
+        painter.drawLine(QPointF(sheet.left() + 2, y), QPointF(sheet.right() - 2, y));
+}
+
 } // namespace
+
+QIcon cut()
+{
+    return drawn([](QPainter& painter) {
+        painter.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(8, 3), QPointF(15.5, 15));
+        painter.drawLine(QPointF(16, 3), QPointF(8.5, 15));
+        painter.setPen(QPen(kInk, 1.4));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(7, 18), 3, 3);
+        painter.drawEllipse(QPointF(17, 18), 3, 3);
+    });
+}
+
+QIcon copy()
+{
+    return drawn([](QPainter& painter) {
+        page(painter, QRectF(3.5, 3.5, 11, 13));
+        page(painter, QRectF(9.5, 8.5, 11, 13));
+    });
+}
+
+QIcon paste()
+{
+    return drawn([](QPainter& painter) {
+        painter.setPen(QPen(kInk, 1));
+        painter.setBrush(kDarkGold);
+        painter.drawRoundedRect(QRectF(3.5, 4.5, 14, 17), 1.5, 1.5);
+        painter.setBrush(kGold);
+        painter.drawRect(QRectF(7.5, 2.5, 6, 3));
+        page(painter, QRectF(10.5, 9.5, 10, 12));
+    });
+}
 
 QIcon grid()
 {

@@ -5,6 +5,10 @@
 /// The toolbar's pictures of the editor's own commands, drawn rather than loaded.
 namespace editor::icons {
 
+/// The clipboard's commands, which the editor keeps disabled.
+QIcon cut();
+QIcon copy();
+QIcon paste();
 QIcon grid();
 QIcon terrainBrush();
 QIcon resourceBrush();

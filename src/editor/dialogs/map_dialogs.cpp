@@ -173,6 +173,9 @@ COptionsDlg::COptionsDlg(bool randomize, QWidget* parent)
     auto* buttons = okCancel(this);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { m_randomize = m_box->isChecked(); });
     layout->addWidget(buttons);
+    // The window's caption is wider than its one check box; without room it is cut in the middle.
+    constexpr int kCaptionButtons = 120;
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 5 / 4 + kCaptionButtons);
 }
 
 void COptionsDlg::SetDefaults()

@@ -31,6 +31,7 @@
 
 #include <limits>
 #include <map>
+#include <set>
 
 namespace editor {
 namespace {
@@ -181,17 +182,21 @@ void CRulesPage::buildControls()
     mainLayout->addWidget(scroll);
 
     std::map<QString, QFormLayout*> forms;
+    // The rows that hold lists, which take whatever height the page has to spare.
+    std::set<int> listRows;
     int place = 0;
     const auto newBox = [&](const QString& title, int span) {
         auto* box = new QGroupBox(title, content);
-        const int row = place / kColumns;
         const int column = place % kColumns;
         if (column + span > kColumns)
             place += kColumns - column;
         grid->addWidget(box, place / kColumns, place % kColumns, 1, span);
         place += span;
-        (void)row;
         return box;
+    };
+    const auto newListBox = [&](const QString& title) {
+        listRows.insert(place / kColumns);
+        return newBox(title, 1);
     };
 
     for (const Field& field : m_table.fields) {
@@ -199,7 +204,7 @@ void CRulesPage::buildControls()
         control->field = &field;
         const auto changed = [this] { SetModifiedIfVisible(); };
         if (field.kind == FieldKind::Table) {
-            QGroupBox* box = newBox(field.group, 1);
+            QGroupBox* box = newListBox(field.group);
             auto* table = new QTableWidget(0, static_cast<int>(field.choices.size()), box);
             table->setHorizontalHeaderLabels(field.choices);
             table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -212,7 +217,7 @@ void CRulesPage::buildControls()
             continue;
         }
         if (isBoxed(field.kind)) {
-            QGroupBox* box = newBox(field.group, 1);
+            QGroupBox* box = newListBox(field.group);
             auto* list = new QListWidget(box);
             list->setMinimumHeight(kListHeight);
             auto* boxLayout = new QVBoxLayout(box);
@@ -329,7 +334,10 @@ void CRulesPage::buildControls()
         auto* layout = new QVBoxLayout(box);
         layout->addWidget(buildSpaceshipParts());
     }
-    grid->setRowStretch(grid->rowCount(), 1);
+    if (listRows.empty())
+        grid->setRowStretch(grid->rowCount(), 1);
+    for (const int row : listRows)
+        grid->setRowStretch(row, 1);
     for (int column = 0; column < kColumns; ++column)
         grid->setColumnStretch(column, 1);
 }
@@ -340,6 +348,7 @@ QWidget* CRulesPage::buildSpaceshipParts()
     auto* form = new QFormLayout(parts);
     m_partCount = new QSpinBox(parts);
     m_partCount->setRange(0, kMaxSpaceshipParts);
+    m_partCount->setAlignment(Qt::AlignRight);
     // The count applies on a step or when its editing ends, never halfway through typing a number.
     m_partCount->setKeyboardTracking(false);
     m_parts = new QComboBox(parts);
