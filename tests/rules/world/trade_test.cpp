@@ -2,6 +2,8 @@
 #include "rules/world/step_rules.h"
 #include "tests/rules/world/world_fixture.h"
 
+#include <random>
+
 namespace rules {
 namespace {
 
@@ -148,6 +150,47 @@ TEST_F(Trade, ARouteMayStayOnTheTilesWithinWhichItMayStep)
     state.scenario.techs[0].flags.set(core::TechFlag::SeaTrade);
     player(kHuman).grantTech(0);
     expectAgreement("over the sea");
+}
+
+TEST_F(Trade, ASeaChartMendedOverManyChangesJoinsTheHarboursAsOneChartedAnew)
+{
+    const std::vector<TilePos> sites = {{10, 10}, {20, 14}, {30, 20}, {14, 26}, {24, 30}, {10, 20}, {28, 8}};
+    std::vector<const City*> harbours;
+    for (const TilePos site : sites)
+        harbours.push_back(&addCityWith("Harbour", site.x < 20 ? kHuman : kRival, site));
+    exploreAll(kHuman);
+    std::vector<TilePos> lake;
+    for (const GameTile& each : world.tiles()) {
+        const TilePos pos = each.pos();
+        if (pos.x >= 8 && pos.x <= 32 && pos.y >= 8 && pos.y <= 32 && std::ranges::find(sites, pos) == sites.end())
+            lake.push_back(pos);
+    }
+    const auto joins = [&] {
+        std::vector<bool> joined;
+        for (const City* first : harbours) {
+            for (const City* second : harbours)
+                joined.push_back(connected(*first, *second));
+        }
+        return joined;
+    };
+
+    // Each round opens or closes a few tiles, so that the chart is mended rather than drawn again.
+    std::mt19937 random(7);
+    for (int round = 0; round < 80; ++round) {
+        for (int flip = 0; flip < 12; ++flip) {
+            GameTile& each = tile(lake[random() % lake.size()]);
+            each.setTerrainType(each.terrain() == Coast || random() % 3 == 0 ? Grassland : Coast);
+        }
+        world.computeContinents();
+        network.rebuildAll(false);
+        ASSERT_TRUE(network.isSeaChartSound(kHuman)) << "round " << round;
+        const std::vector<bool> mended = joins();
+        const TradeNetwork::SeaChart chart = network.seaChart(kHuman);
+        network.seaChart(kHuman) = {};
+        network.rebuildAll(false);
+        ASSERT_EQ(mended, joins()) << "round " << round;
+        network.seaChart(kHuman) = chart;
+    }
 }
 
 TEST_F(Trade, TheCheckOfTheRecordsFindsASeaChartOutOfStep)
