@@ -158,8 +158,9 @@ private:
         });
     }
 
-    /// The same for every tile, as worked out from the unknown tiles: for each, where it is seen from.
-    std::vector<bool> overlookUnknown(const Tiles& unknown) const
+    /// `overlooksUnknown` for every tile at once, by index, worked out from the unknown tiles: for each, where it is
+    /// seen from.
+    std::vector<bool> tilesOverlooking(const Tiles& unknown) const
     {
         std::vector<bool> overlooks(m_world.tileCount());
         for (const TilePos pos : unknown) {
@@ -182,7 +183,7 @@ private:
         }
         Tiles lookouts;
         if (unknown.size() < m_world.continentTiles(m_continent).size()) {
-            const std::vector<bool> overlooks = overlookUnknown(unknown);
+            const std::vector<bool> overlooks = tilesOverlooking(unknown);
             lookouts = tilesOn(m_state, m_continent, [&](const GameTile& tile) {
                 return overlooks[m_world.indexOf(tile.pos())] && mayVisit(tile);
             });
