@@ -62,6 +62,25 @@ std::string lineOf(const Row& row, double ours, double peer)
                        isMet ? "ok" : "short");
 }
 
+using PlainMeasurement = void (*)(benchmark::State&);
+
+/// A yardstick that several rows divide by is timed once for each of them, and may be slowed by whatever else the
+/// machine was doing at that moment. Every such row divides by the best of those times, so that a busy moment makes
+/// no row look better than it is.
+std::map<PlainMeasurement, double> bestYardsticks(const std::vector<Row>& rows, const BestTimes& times)
+{
+    std::map<PlainMeasurement, double> best;
+    for (const Row& row : rows) {
+        const PlainMeasurement* yardstick = row.peer.target<PlainMeasurement>();
+        const std::optional<double> peer = times.seconds(row.name + "/peer");
+        if (yardstick && peer) {
+            double& time = best.try_emplace(*yardstick, *peer).first->second;
+            time = std::min(time, *peer);
+        }
+    }
+    return best;
+}
+
 std::string measureAll()
 {
     std::vector<Row>& rows = allRows();
@@ -73,10 +92,13 @@ std::string measureAll()
     BestTimes times;
     benchmark::RunSpecifiedBenchmarks(&times);
 
+    const std::map<PlainMeasurement, double> yardsticks = bestYardsticks(rows, times);
     std::string table = "name\tratio\ttarget\tresult\n";
     for (const Row& row : rows) {
         const std::optional<double> ours = times.seconds(row.name + "/ours");
-        const std::optional<double> peer = times.seconds(row.name + "/peer");
+        std::optional<double> peer = times.seconds(row.name + "/peer");
+        if (const PlainMeasurement* yardstick = row.peer.target<PlainMeasurement>(); yardstick && peer)
+            peer = yardsticks.at(*yardstick);
         if (ours && peer)
             table += lineOf(row, *ours, *peer);
     }
