@@ -29,6 +29,7 @@ TEST_F(EncyclopediaTour, OnePageOfEachClass)
     shoot("encyclopedia_contents");
     for (const auto& [key, picture] : {std::pair{"GCON_Food", "concept"},
                                        {"MENU_Technologies", "menu"},
+                                       {"MENU_Units", "unit_menu"},
                                        {"TECH_Bronze_Working", "technology"},
                                        {"BLDG_Granary", "improvement"},
                                        {"BLDG_Great_Wall", "wonder"},

@@ -54,15 +54,22 @@ void desk(Drawing& drawing, Scene scene)
         divider(drawing, {sheet.centre().x, 420}, 300, kSepia.faded(0.6F));
 }
 
-/// The ivory plate on which a pair of scrolling arrows stands, the upper one at `up`.
+/// The ivory plate on which a pair of scrolling arrows stands, the upper one at `up`. The screen draws a
+/// live arrow only while the list can scroll that way; until then its place is a sunken well with the arrow
+/// faintly pressed into it, so that it reads as idle rather than as a blank button.
 void arrowBay(Drawing& drawing, const base::Rect& up)
 {
     const Box bay = boxOf(base::Rect::at(up.topLeft(), {up.width(), 2 * up.height()})).inset(-3);
     drawing.shadow(rounded(bay, 5), kBlack.faded(0.4F), 2, {0, 1});
     drawing.fill(rounded(bay, 5), downward({kIvory.light, kParchment.dark}));
     drawing.stroke(rounded(bay.inset(0.5F), 5), kSepia.faded(0.8F), 1);
-    drawing.fill(rectangle({bay.left + 5, bay.centre().y - 0.5F, bay.right - 5, bay.centre().y + 0.5F}),
-                 kSepia.faded(0.5F));
+    const Box upper = boxOf(up).inset(2);
+    for (const auto& [well, direction] :
+         {std::pair{upper, Direction::Up}, {upper.moved({0, static_cast<float>(up.height())}), Direction::Down}}) {
+        drawing.fill(rounded(well, 4), kParchment.dark.darker(0.08F));
+        drawing.innerShadow(rounded(well, 4), kInk.faded(0.55F), 1.2F, {0.4F, 1.0F});
+        drawing.fill(arrowhead(Box::around(well.centre(), well.shorterSide() * 0.5F), direction), kSepia.faded(0.45F));
+    }
 }
 
 /// The table of the proposal, with its two columns and their scrolling arrows' wells.
