@@ -1,4 +1,5 @@
 #include "tour/tour.h"
+#include "interface/settings/settings.h"
 
 namespace tour {
 namespace {
@@ -79,6 +80,13 @@ TEST_F(Tour, SavedGames)
     driver.press(Key::Enter);
     driver.waitFor("LOADNOT");
     shoot("load_game_refused");
+    answer("LOADNOT");
+
+    // The last game saved or loaded is remembered by its full path, and the window opens on it.
+    call([&] { context().settings().iniSetString(interface::kLatestSaveKey, userFolder / "Saves/Game 12"); });
+    chooseFromTitle(TitleChoice::LoadGame);
+    driver.waitFor("FILE_CHOOSER");
+    shoot("load_game_latest");
 }
 
 } // namespace
