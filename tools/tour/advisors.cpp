@@ -1,3 +1,6 @@
+#include "rules/city/city.h"
+#include "rules/game/game_state.h"
+#include "rules/player/leader.h"
 #include "tour/crowded_game.h"
 #include "tour/tour.h"
 
@@ -51,6 +54,10 @@ TEST_F(AdvisorsTour, TheTechnologyChartOfEachEra)
 TEST_F(AdvisorsTour, InALateGame)
 {
     startLateGame();
+    // Two great leaders stand in the military advisor's box.
+    const int leaderType = core::indexOfName(game().scenario.unitTypes, "Leader");
+    for (int count = 0; count < 2; ++count)
+        player().createUnit(leaderType, player().capital()->pos());
     shootPages("late");
 }
 

@@ -1,5 +1,5 @@
-#include "tour/tour.h"
 #include "interface/settings/settings.h"
+#include "tour/tour.h"
 
 namespace tour {
 namespace {

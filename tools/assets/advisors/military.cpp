@@ -22,7 +22,10 @@ void paintMilitary(Drawing& drawing)
                                   screens::kTerritorySize.height));
     field(drawing, {390, 88, 536, 236});
     headedField(drawing, Box(layout::kSpots[layout::LeadersBox]).inset(-2), 136, kMilitary);
-    field(drawing, Box(layout::kLeaderStrip).inset(2, 0));
+    // One well holds the leaders' icons and the name line under them, which reaches further left.
+    const Box strip(layout::kLeaderStrip);
+    const Box name(layout::kLeaderName);
+    field(drawing, {name.left - 4, strip.top - 2, strip.right - 2, name.bottom + 1});
 
     for (const screens::military::Side side : {screens::military::Local, screens::military::Compared}) {
         const layout::SideLayout& place = layout::kSideLayouts[side];
