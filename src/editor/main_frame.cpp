@@ -420,6 +420,8 @@ void CMainFrame::createBars()
     auto* chooser = new QToolBar(tr("Rules"), this);
     chooser->setObjectName(QStringLiteral("pages"));
     auto* edit = new QPushButton(tr("Edit:"), chooser);
+    // Like the toolbar's other buttons it takes no keyboard focus from the map.
+    edit->setFocusPolicy(Qt::NoFocus);
     edit->setStatusTip(action(Command::EditRules)->statusTip());
     edit->setToolTip(action(Command::EditRules)->toolTip());
     connect(edit, &QPushButton::clicked, this, [this] { OnRulesEdit(GetPageSel()); });
@@ -741,6 +743,8 @@ void CMainFrame::OnRulesEdit(int page)
     m_document.QueryItem(REQ_RULES_CHANGED, goods, kScopeAll);
     m_view->ResetBrushes();
     m_view->viewport()->update();
+    // Back to the map, whose keys scroll it, rather than to the chooser that opened the sheet.
+    m_view->setFocus();
 }
 
 void CMainFrame::OnRulesRestoreDefaults()

@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -513,6 +514,17 @@ TEST_F(ScenarioEditingTest, TheFileDialogsStartWhereTheGameListsScenarios)
     ASSERT_TRUE(document().SaveBic((elsewhere + "/Other.bic").toStdString()));
     ASSERT_TRUE(frame.OpenFile(elsewhere + "/Other.bic"));
     EXPECT_EQ(frame.ScenarioFolder(CMainFrame::FileUse::Save), elsewhere);
+}
+
+TEST_F(ScenarioEditingTest, TheMapHasTheKeysAgainOnceTheRulesSheetThatTheChooserOpenedCloses)
+{
+    document().SetUseDefaultRules(false);
+    auto* chooser = frame.findChild<QToolBar*>(QStringLiteral("pages"))->findChild<QComboBox*>();
+    chooser->setFocus();
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    emit chooser->activated(kUnitsPage);
+    EXPECT_EQ(frame.focusWidget(), &view());
+    EXPECT_EQ(frame.GetPageSel(), kUnitsPage);
 }
 
 TEST_F(ScenarioEditingTest, ClosingWithChangesAsks)
