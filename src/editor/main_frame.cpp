@@ -801,10 +801,14 @@ void CMainFrame::OnAppAbout()
     about.setWindowTitle(tr("About Orv3Edit"));
     about.setIconPixmap(windowIcon().pixmap(32, 32));
     about.setText(tr("Orv3Edit Version 1.06"));
+    const QString notice = tr("Made by the Orvelanda III team.");
     about.setInformativeText(tr("BIC File Version %1.%2")
                                  .arg(core::VersionRecord::kMajorVersion)
                                  .arg(core::VersionRecord::kMinorVersion, 2, 10, QLatin1Char('0')) +
-                             "\n" + tr("Made by the Orvelanda III team."));
+                             "\n" + notice);
+    // The box wraps its lines narrower than the notice, which would leave a word alone on a line.
+    if (auto* lines = about.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        lines->setMinimumWidth(lines->fontMetrics().horizontalAdvance(notice) + 8);
     about.exec();
 }
 
