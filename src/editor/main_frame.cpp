@@ -432,6 +432,9 @@ void CMainFrame::createBars()
     m_pageCombo->setMaxVisibleItems(static_cast<int>(PageNames().size()));
     m_pageCombo->setStatusTip(edit->statusTip());
     connect(m_pageCombo, &QComboBox::activated, this, [this](int page) { OnRulesEdit(page); });
+    // Choosing a page opens the sheet, so the chooser is there only while the rules can be edited.
+    connect(action(Command::EditRules), &QAction::changed, m_pageCombo,
+            [this] { m_pageCombo->setEnabled(action(Command::EditRules)->isEnabled()); });
     chooser->addWidget(edit);
     chooser->addWidget(m_pageCombo);
     addToolBar(Qt::TopToolBarArea, chooser);

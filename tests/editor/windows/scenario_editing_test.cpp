@@ -518,8 +518,10 @@ TEST_F(ScenarioEditingTest, TheFileDialogsStartWhereTheGameListsScenarios)
 
 TEST_F(ScenarioEditingTest, TheMapHasTheKeysAgainOnceTheRulesSheetThatTheChooserOpenedCloses)
 {
-    document().SetUseDefaultRules(false);
     auto* chooser = frame.findChild<QToolBar*>(QStringLiteral("pages"))->findChild<QComboBox*>();
+    // Under the default rules the chooser, which would open the sheet, is not offered.
+    EXPECT_FALSE(chooser->isEnabled());
+    document().SetUseDefaultRules(false);
     chooser->setFocus();
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     emit chooser->activated(kUnitsPage);
