@@ -14,7 +14,6 @@ using rules::Unit;
 constexpr int kSlideSteps = 9;
 constexpr engine::Milliseconds kSlideTime = 150;
 constexpr engine::Milliseconds kFastSlideTime = 75;
-constexpr engine::Milliseconds kTimePerFacing = 66;
 
 bool turnsToAttack(const Unit& unit)
 {
@@ -130,8 +129,9 @@ void turnToward(Animator& animator, std::initializer_list<Aim> aims)
                 animation.face(wanted);
             }
         }
+        // One facing per frame.
         if (turning)
-            animator.waitMs(kTimePerFacing);
+            animator.waitMs(Animator::kFrameInterval);
     }
 }
 

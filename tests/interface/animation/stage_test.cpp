@@ -303,8 +303,11 @@ TEST_F(OnStage, AShipTurnsItsSideToTheTargetOneFacingAtATime)
 {
     Unit& ship = addUnit(kHuman, "Galley", kMiddle);
     game().scenario.unitTypes[ship.type].abilities.set(core::Ability::TurnsToAttack);
-    playInto(100, [&] { game().stage.showBombardStrike(ship, kMiddle + TilePos{2, 0}); });
+    // A facing a frame, so that the turn holds up nothing.
+    playInto(Animator::kFrameInterval + 1, [&] { game().stage.showBombardStrike(ship, kMiddle + TilePos{2, 0}); });
     EXPECT_EQ(animationOf(ship).direction(), core::kNorthEast);
+    driver.pass(Animator::kFrameInterval);
+    EXPECT_EQ(animationOf(ship).direction(), core::kNorth);
     driver.pass(1000);
     EXPECT_EQ(animationOf(ship).direction(), core::kNorth);
     EXPECT_THAT(heard, testing::AllOf(Contains("ATTACK1"), testing::Not(Contains("FORTIFY"))));
