@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, moves the tree to a folder with a blank and an accent in its name, and
-# starts the installed game and editor there: each must find its data and libraries in the moved tree alone. Run as
-# root, it starts them as the user nobody, who owns nothing in the tree and may only read it.
+# starts the installed game and editor there, with a user folder whose name has a blank and an accent too: each must
+# find its data and libraries in the moved tree alone. Run as root, it starts them as the user nobody, who owns
+# nothing in the tree and may only read it. Without its data folder, the game says so in one line.
 # usage: run_installed.sh BUILD_FOLDER    (with an X display)
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
-export XDG_DATA_HOME=$scratch/home ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11 QT_QPA_PLATFORM=xcb
+export XDG_DATA_HOME="$scratch/home ü" ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11 QT_QPA_PLATFORM=xcb
 tree="$scratch/moved tree é"
 program=
 trap '[[ -z $program ]] || kill "$program" 2>/dev/null; rm -rf "$scratch"' EXIT
@@ -72,3 +73,11 @@ wait "$program" 2>/dev/null || true
 "${as_player[@]}" "$tree/bin/Orv3Edit" 2>"$scratch/error" &
 program=$!
 await_window '^Orv3Edit - '
+kill "$program"
+wait "$program" 2>/dev/null || true
+program=
+
+mv "$tree/share/orvelanda3" "$tree/share/elsewhere"
+timeout 30 "${as_player[@]}" "$tree/bin/Orv3" 2>"$scratch/error" && fail "the game started without its data folder"
+[[ $(wc -l <"$scratch/error") == 1 ]] && grep -q "data folder is missing" "$scratch/error" ||
+    fail "without its data folder the game does not say so in one line"
