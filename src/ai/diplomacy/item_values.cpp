@@ -151,13 +151,18 @@ int valueOfCitizens(const Leader& player, const City& city)
 }
 
 /// In sixteenths of a gold piece.
-inline int valueOfTileNews(const GameState& state, const rules::GameTile& tile, int learner, int teller)
+inline int valueOfTileNews(const rules::GameTile& tile, int learner, int teller, core::PlayerSet living)
 {
-    if (tile.isExploredBy(learner))
-        return tile.overlays(learner) != tile.overlays() && tile.overlays(teller) == tile.overlays() ? 2 : 0;
+    if (tile.isExploredBy(learner)) {
+        // Most of a known map is remembered as it is, which settles the tile without asking who sees it now.
+        const core::TileFlags overlays = tile.overlays();
+        if (tile.rememberedOverlays[learner] == overlays.bits())
+            return 0;
+        return tile.overlays(learner) != overlays && tile.overlays(teller) == overlays ? 2 : 0;
+    }
     if (tile.isWater())
         return 1;
-    return (tile.explored & state.livingNations()).count() < 2 ? 16 : 4;
+    return (tile.explored & living).count() < 2 ? 16 : 4;
 }
 
 } // namespace
@@ -292,10 +297,13 @@ int unitValue(const Leader& player, const rules::Unit& unit)
 int ComputerLeader::mapValueFrom(int other, bool territoryOnly) const
 {
     const rules::World& world = state.world;
+    // Copies, which the passes below can keep at hand.
+    const int learner = m_iId;
+    const core::PlayerSet living = state.livingNations();
     int news = 0;
     const auto learn = [&](const rules::GameTile& tile) {
         if (tile.isExploredBy(other))
-            news += valueOfTileNews(state, tile, m_iId, other);
+            news += valueOfTileNews(tile, learner, other, living);
     };
     if (territoryOnly) {
         for (const int index : world.territoryTiles(other))
