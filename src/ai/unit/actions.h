@@ -46,7 +46,7 @@ bool roam(Unit& unit, int continent, Weigh weigh)
     MostValued<TilePos> best;
     for (const TilePos pos : tilesAround(unit.state(), unit.pos, 1, continent)) {
         const int weight = weigh(unit.state().world.tileAt(pos));
-        if (weight > best.value && pathTo(unit, pos, PathFlag::Attack))
+        if (weight > best.value && hasPathToNeighbour(unit, pos, PathFlag::Attack))
             best.offer(pos, weight);
     }
     return stroll(unit, best.item);

@@ -38,6 +38,22 @@ rules::Path pathFrom(Unit& unit, TilePos start, TilePos goal, PathFlags flags, i
     return unit.state().network.findPath(start, goal, &unit, unit.owner, flags | PathFlag::Cached, maxCost);
 }
 
+bool hasPathToNeighbour(Unit& unit, TilePos neighbour, PathFlags flags)
+{
+    if (liesOverseas(unit, unit.pos, neighbour))
+        return false;
+    // The search would open the neighbour from the start, and so reach it, whenever the unit may end on it and the
+    // step is allowed.
+    const GameState& state = unit.state();
+    const bool mayEndThere = !unit.isRemoved() && !rules::risksSinking(unit.leader(), unit.unitType(),
+                                                                       state.world.tileAt(neighbour).terrain());
+    const int direction = state.world.neighbourIndex(unit.pos, neighbour);
+    if (mayEndThere &&
+        state.network.stepCost(unit.pos, neighbour, &unit, unit.owner, flags | PathFlag::Cached, direction) >= 0)
+        return true;
+    return bool(pathTo(unit, neighbour, flags));
+}
+
 int turnsToCover(const Unit& unit, int pathCost)
 {
     const int perTurn = movesPerTurn(unit);

@@ -14,6 +14,10 @@ rules::Path pathTo(Unit& unit, TilePos goal, PathFlags flags = {}, int maxCost =
 /// The path that the unit would have if it stood on `start`.
 rules::Path pathFrom(Unit& unit, TilePos start, TilePos goal, PathFlags flags, int maxCost = rules::kAnyPathCost);
 
+/// Whether there is a path to a neighbouring tile. A step straight onto it is one, so only a neighbour that cannot be
+/// stepped onto takes a search.
+bool hasPathToNeighbour(Unit& unit, TilePos neighbour, PathFlags flags = {});
+
 /// This turn is the first; a path that costs nothing, as on a railroad, takes 0 turns.
 int turnsToCover(const Unit& unit, int pathCost);
 /// The most that a path may cost if it is to take no more than so many turns.
