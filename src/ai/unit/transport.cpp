@@ -129,21 +129,48 @@ std::optional<Landing> beachheadFor(const Unit& ship, const City& target)
     return best.item;
 }
 
+/// What the nearest of the places comes to, as `worth` rates a place by its index and the cost of the way there; 0
+/// when the ship is at one. No place that comes to more can be the best, so none need be searched for farther away.
+/// Below 0 when no place is within reach.
+template <typename Worth>
+int worthOfNearest(Unit& ship, const Tiles& places, Worth worth)
+{
+    if (std::ranges::count(places, ship.pos) > 0)
+        return 0;
+    const std::optional<TilePos> place = nearest(ship, places);
+    if (!place)
+        return -1;
+    const auto index = std::ranges::find(places, *place) - places.begin();
+    return worth(static_cast<int>(index), pathTo(ship, *place).cost);
+}
+
 bool invade(Unit& ship)
 {
     if (ship.countCargo() == 0 || countAboard(ship, Strategy::Settle) > 0 || ship.leader().countEnemies(true) == 0)
         return false;
 
     const GameState& state = ship.state();
-    Cheapest<Landing> best;
+    std::vector<Landing> landings;
+    Tiles anchorages;
+    std::vector<int> weights; ///< The way to a small continent counts double.
     for (int continent = 0; continent < state.world.continentCount(); ++continent) {
         if (state.game.citiesPerContinent[continent] == 0)
             continue;
         const City* target = state.cities.objectAt(ship.leader().chooseTargetCity(continent));
-        const std::optional<Landing> landing = target ? beachheadFor(ship, *target) : std::nullopt;
-        const int cost = landing ? pathTo(ship, landing->anchorage, {}, best.value).cost : -1;
+        if (const std::optional<Landing> landing = target ? beachheadFor(ship, *target) : std::nullopt) {
+            landings.push_back(*landing);
+            anchorages.push_back(landing->anchorage);
+            weights.push_back(state.world.continent(continent).size < kSmallContinent ? 2 : 1);
+        }
+    }
+
+    // The search for the first anchorage would otherwise go as far as that one lies, however near the best is.
+    const int worthMost = worthOfNearest(ship, anchorages, [&](int i, int cost) { return weights[i] * cost; });
+    Cheapest<Landing> best;
+    for (std::size_t i = 0; i < landings.size(); ++i) {
+        const int cost = pathTo(ship, anchorages[i], {}, std::min(best.value, worthMost)).cost;
         if (cost >= 0)
-            best.offer(*landing, state.world.continent(continent).size < kSmallContinent ? 2 * cost : cost);
+            best.offer(landings[i], weights[i] * cost);
     }
     return makeLanding(ship, best.item);
 }
@@ -190,18 +217,29 @@ bool takeFerryStation(Unit& ship, Ferry where)
                (continentUnder(ship) == continent ? 1 : 0);
     };
 
-    Cheapest<TilePos> best;
+    std::vector<const City*> stations;
+    Tiles places;
     for (const City* port : portsOf(ship)) {
         const bool isHere = ship.isAt(port->pos());
         if (countWithStrategy(ship.state(), port->pos(), Strategy::NavalTransport) > (isHere ? 1 : 0) ||
             (where == Ferry::WhereThereIsNone && hasOtherTransport(port->continent())))
             continue;
-        if (isHere) {
+        stations.push_back(port);
+        places.push_back(port->pos());
+    }
+
+    // The search for the first port would otherwise go as far as that one lies, however near the best is.
+    const int worthMost =
+        worthOfNearest(ship, places, [&](int i, int cost) { return FerryCost(*stations[i]).of(cost); });
+    Cheapest<TilePos> best;
+    for (const City* port : stations) {
+        if (ship.isAt(port->pos())) {
             best.offer(port->pos(), 0);
             continue;
         }
         const FerryCost cost(*port);
-        if (const rules::Path path = pathTo(ship, port->pos(), {}, cost.mostPathCostBelow(best.value)))
+        const int toBeat = std::min(best.value, worthMost + 1);
+        if (const rules::Path path = pathTo(ship, port->pos(), {}, cost.mostPathCostBelow(toBeat)))
             best.offer(port->pos(), cost.of(path.cost));
     }
     return best.item == ship.pos ? hold(ship) : stepToward(ship, best.item);
