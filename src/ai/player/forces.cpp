@@ -42,11 +42,15 @@ void cancelOrdersNearForeigners(const Leader& player)
     }
 }
 
+/// Cities stand only on land, so the seas are left out.
 bool anyCitySiteRemains(const Leader& player)
 {
-    const std::span<const rules::GameTile> tiles = player.state.world.tiles();
-    return std::any_of(tiles.begin(), tiles.end(),
-                       [&](const rules::GameTile& tile) { return isCitySite(player.state, tile.pos(), player.m_iId); });
+    const rules::World& world = player.state.world;
+    for (int continent = 0; continent < world.continentCount(); ++continent) {
+        if (world.continents[continent].isLand && hasCitySiteOn(player, continent))
+            return true;
+    }
+    return false;
 }
 
 void considerDisbanding(const Leader& player)

@@ -47,10 +47,9 @@ int nuclearForceOf(const Leader& player, bool icbm)
 
 bool hasCitySiteOn(const Leader& player, int continent)
 {
-    const rules::GameState& state = player.state;
-    const std::span<const rules::GameTile> tiles = state.world.tiles();
-    return std::any_of(tiles.begin(), tiles.end(), [&](const rules::GameTile& tile) {
-        return tile.continentId() == continent && isCitySite(state, tile.pos(), player.m_iId);
+    const rules::World& world = player.state.world;
+    return std::ranges::any_of(world.continentTiles(continent), [&](int index) {
+        return isCitySite(player.state, world.positionOf(index), player.m_iId);
     });
 }
 
