@@ -76,12 +76,13 @@ bool isAheadOfComrades(const Unit& unit, TilePos city, int turns)
             (other.order == UnitOrder::None || other.isHolding()) && continentUnder(other) == continentUnder(unit))
             comrades.push_back(&other);
     }
-    // Each has a search of its own, so the likeliest are asked first.
+    // Each has a search of its own, so the likeliest are asked first. The searches leave the unit's own to be taken
+    // up again for its step.
     std::ranges::sort(comrades, {},
                       [&](const Unit* other) { return unit.state().world.stepDistance(other->pos, city); });
 
     const auto arrivesWithin = [&](int limit) {
-        return [=](Unit* other) { return bool(pathTo(*other, city, PathFlag::Attack, costWithin(*other, limit))); };
+        return [=](Unit* other) { return hasPathApart(*other, city, PathFlag::Attack, costWithin(*other, limit)); };
     };
     return std::ranges::none_of(comrades, arrivesWithin(turns)) &&
            std::ranges::any_of(comrades, arrivesWithin(kOutOfReach));

@@ -38,6 +38,13 @@ rules::Path pathFrom(Unit& unit, TilePos start, TilePos goal, PathFlags flags, i
     return unit.state().network.findPath(start, goal, &unit, unit.owner, flags | PathFlag::Cached, maxCost);
 }
 
+bool hasPathApart(Unit& unit, TilePos goal, PathFlags flags, int maxCost)
+{
+    // A search for one goal may end on it by another last step than the shared search would, but not at another cost.
+    return !liesOverseas(unit, unit.pos, goal) &&
+           unit.state().network.findPath(unit.pos, goal, &unit, unit.owner, flags.without(PathFlag::Cached), maxCost);
+}
+
 bool hasPathToNeighbour(Unit& unit, TilePos neighbour, PathFlags flags)
 {
     if (liesOverseas(unit, unit.pos, neighbour))

@@ -14,6 +14,8 @@ rules::Path pathTo(Unit& unit, TilePos goal, PathFlags flags = {}, int maxCost =
 /// The path that the unit would have if it stood on `start`.
 rules::Path pathFrom(Unit& unit, TilePos start, TilePos goal, PathFlags flags, int maxCost = rules::kAnyPathCost);
 
+/// Whether `pathTo` would find a path, asked of a search of its own that leaves the shared one to be taken up again.
+bool hasPathApart(Unit& unit, TilePos goal, PathFlags flags, int maxCost);
 /// Whether there is a path to a neighbouring tile. A step straight onto it is one, so only a neighbour that cannot be
 /// stepped onto takes a search.
 bool hasPathToNeighbour(Unit& unit, TilePos neighbour, PathFlags flags = {});
