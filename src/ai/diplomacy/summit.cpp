@@ -179,6 +179,24 @@ void swapKnowledge(Leader& player, Leader& partner)
     introduceComputerPlayers(partner, player);
 }
 
+/// Whether the player's territory map shows the receiver a tile that it has not explored or remembers otherwise.
+bool territoryMapTeaches(const Leader& player, int receiver)
+{
+    const rules::World& world = player.state.world;
+    return std::ranges::any_of(world.territoryTiles(player.m_iId), [&](int index) {
+        const rules::GameTile& tile = world.tileAtIndex(index);
+        return tile.isExploredBy(player.m_iId) &&
+               (!tile.isExploredBy(receiver) || tile.rememberedOverlays[receiver] != tile.overlays().bits());
+    });
+}
+
+/// A map that would teach nothing is kept back, since handing it over would leave the receiver's memory as it is.
+void shareTerritoryMap(Leader& player, int receiver)
+{
+    if (territoryMapTeaches(player, receiver))
+        player.shareMap(receiver, true);
+}
+
 void dealInPeace(Leader& player, Leader& partner)
 {
     if (player.relationBand(partner.m_iId, false) != RelationBand::Furious)
@@ -186,8 +204,8 @@ void dealInPeace(Leader& player, Leader& partner)
     swapGoods(player, partner);
     swapKnowledge(player, partner);
     if (player.canTradeMaps(partner.m_iId)) {
-        player.shareMap(partner.m_iId, true);
-        partner.shareMap(player.m_iId, true);
+        shareTerritoryMap(player, partner.m_iId);
+        shareTerritoryMap(partner, player.m_iId);
     }
 }
 

@@ -47,6 +47,28 @@ TEST_F(Summit, APauperPaysWithItsWorldMap)
     EXPECT_GT(third().mapValueFrom(kRival, false), 0);
 }
 
+TEST_F(Summit, EachShowsTheOtherWhatItHasSeenOfItsTerritory)
+{
+    teach(kRival, core::TechFlag::MapTrading);
+    rules::GameTile& mine = tile({10, 20});
+    rules::GameTile& farm = tile({12, 20});
+    for (rules::GameTile* land : {&mine, &farm}) {
+        land->setOwner(kThird);
+        land->explored = core::PlayerSet::fromBits(0);
+        land->explored.add(kThird);
+        land->explored.add(kRival);
+        land->rememberOverlays(kRival);
+    }
+    mine.setFlags(core::TileFlag::Mine);
+    ASSERT_NE(mine.overlays(kRival), mine.overlays());
+    meet();
+    EXPECT_EQ(mine.overlays(kRival), mine.overlays()) << "a change to a tile that it had explored";
+
+    farm.explored.remove(kRival);
+    meet();
+    EXPECT_TRUE(farm.isExploredBy(kRival)) << "a tile that it had not explored";
+}
+
 TEST_F(Summit, AGoodIsGivenForNothingOnlyInReturnForAnEarlierOne)
 {
     connectCapitals(kRival, kThird);
