@@ -190,19 +190,20 @@ private:
     void inspectUnitsNear()
     {
         const World& world = m_state.world;
-        std::vector<int> counts(world.unitsNear().first.size());
-        std::vector<int> allCounts(world.unitsNear().second.size());
+        std::vector<int> counts(world.unitsNear().size());
+        std::vector<core::PlayerSet> owners(static_cast<std::size_t>(world.tileCount()));
         for (const GameTile& tile : world.tiles()) {
             for (const Unit& unit : unitsAt(m_state, tile)) {
                 for (const core::TilePos near : world.spiral(tile.pos(), World::kCrowdReach)) {
                     ++counts[world.indexOf(near) * core::kPlayerSlots + unit.owner];
-                    ++allCounts[world.indexOf(near)];
+                    owners[world.indexOf(near)].add(unit.owner);
                 }
             }
         }
-        expect(std::ranges::equal(counts, world.unitsNear().first) &&
-                   std::ranges::equal(allCounts, world.unitsNear().second),
-               "the units around the tiles are miscounted");
+        expect(std::ranges::equal(counts, world.unitsNear()), "the units around the tiles are miscounted");
+        for (const GameTile& tile : world.tiles())
+            expect(owners[world.indexOf(tile.pos())] == world.ownersNear(tile.pos()),
+                   "the owners of units around {},{} are listed wrongly", tile.pos().x, tile.pos().y);
     }
 
     void inspectSeaCharts()
@@ -227,6 +228,10 @@ private:
             ++unitsOfType[unit.type];
         }
         expect(unitsOfType == player.m_asUnitsOfType, "player {} miscounts its units by type", player.m_iId);
+        const bool isDisguised = std::ranges::any_of(
+            player.units(), [](const Unit& unit) { return unit.hasAbility(core::Ability::HiddenNationality); });
+        expect(player.hasDisguisedUnits() == isDisguised, "player {} miscounts its units of hidden nationality",
+               player.m_iId);
         for (const City& city : player.cities())
             expect(city.m_cOwner == player.m_iId, "player {} lists city {}", player.m_iId, city.m_iId);
         const City* capital = player.capital();

@@ -121,6 +121,8 @@ public:
 
     const OwnedList<City>& cities() const { return m_cities; }
     const OwnedList<Unit>& units() const { return m_units; }
+    /// Whether the player has a unit of hidden nationality, which others take for a barbarian's.
+    bool hasDisguisedUnits() const { return m_disguisedUnits > 0; }
     City* capital() const;
     void setCapital(const City* city);
     /// None when the game holds as many as it can, the type is -1 or the id is taken.
@@ -459,6 +461,8 @@ private:
 
     /// Finds `m_activeWonders` and `m_smallWonders`.
     void surveyWonders();
+    /// Finds `m_disguisedUnits` from the tallies of units by type.
+    void recountDisguisedUnits();
     void grantFreeTechsOfEra(int era, TechSource source);
     void removePossessions(int killer);
     void adoptCity(City& city);
@@ -475,6 +479,7 @@ private:
     core::BitSet m_grantedImprovements;
     std::vector<ContinentGrant> m_continentGrants; ///< each includes `m_grantedImprovements`
     int m_lastDealSerial = 0;
+    int m_disguisedUnits = 0; ///< Those of hidden nationality among `m_asUnitsOfType`.
 };
 
 /// What a government lets a player keep, before any bonus for the difficulty.

@@ -72,39 +72,19 @@ bool holdsForeigners(const Leader& player, const GameTile& tile, base::Flags<For
     return owner != core::kBarbarians || !(who.has(Foreigners::IgnoreLoneCamps) && isLoneCamp(player.state, tile));
 }
 
-/// Whether one of the players has a unit of hidden nationality anywhere, which others take for a barbarian.
-bool hasDisguisedUnits(const GameState& state, core::PlayerSet owners)
-{
-    const std::vector<core::UnitType>& types = state.scenario.unitTypes;
-    for (std::size_t type = 0; type < types.size(); ++type) {
-        if (!types[type].has(core::Ability::HiddenNationality))
-            continue;
-        for (const int owner : owners) {
-            if (state.leader(owner).m_asUnitsOfType[type] > 0)
-                return true;
-        }
-    }
-    return false;
-}
-
-/// Whether some unit within `World::kCrowdReach` of the tile may be one that the player looks for, as the counts of
-/// units around the tile tell by owner. False means that a search of that neighbourhood would find none.
+/// Whether some unit within `World::kCrowdReach` of the tile may be one that the player looks for, as the owners of
+/// units around the tile tell. False means that a search of that neighbourhood would find none.
 bool mayFindForeignersNear(const Leader& player, core::TilePos pos, base::Flags<Foreigners> who)
 {
-    const World& world = player.state.world;
-    if (!world.hasStrangersNear(pos, player.m_iId))
-        return false;
-    const std::span<const int> unitsByOwner = world.unitsNear().first.subspan(
-        static_cast<std::size_t>(world.indexOf(pos)) * core::kPlayerSlots, core::kPlayerSlots);
-    core::PlayerSet strangers;
-    for (int owner = 0; owner < core::kPlayerSlots; ++owner) {
-        if (owner == player.m_iId || unitsByOwner[owner] == 0)
-            continue;
+    const core::PlayerSet strangers = player.state.world.ownersNear(pos).without(player.m_iId);
+    bool disguised = false;
+    for (const int owner : strangers) {
         if (looksFor(player, owner, who))
             return true;
-        strangers.add(owner);
+        disguised = disguised || player.state.leader(owner).hasDisguisedUnits();
     }
-    return looksFor(player, core::kBarbarians, who) && hasDisguisedUnits(player.state, strangers);
+    // A unit of hidden nationality may be one of those around, taken for a barbarian.
+    return disguised && looksFor(player, core::kBarbarians, who);
 }
 
 } // namespace
@@ -196,11 +176,11 @@ void Leader::refreshUnitVision()
 
 int Leader::findForeignNear(core::TilePos pos, base::Flags<Foreigners> who, int spiralCount) const
 {
-    const World& world = state.world;
-    const int continent = world.tileAt(pos).continentId();
     const bool remembersSites = isHuman();
     if (!remembersSites && spiralCount <= World::kCrowdReach && !mayFindForeignersNear(*this, pos, who))
         return 0;
+    const World& world = state.world;
+    const int continent = world.tileAt(pos).continentId();
     for (const auto [index, near] : world.around(pos, spiralCount).indexed()) {
         const GameTile& tile = world.tileAt(near);
         if ((tile.hasUnits() || remembersSites) && tile.continentId() == continent && holdsForeigners(*this, tile, who))

@@ -105,6 +105,8 @@ Unit* Leader::createUnit(int type, core::TilePos pos, int tribeName, int id)
     ++state.game.unitCount;
     ++m_iUnits;
     ++m_asUnitsOfType[type];
+    if (record.has(core::Ability::HiddenNationality))
+        ++m_disguisedUnits;
     countStrategies(m_asUnitsByStrategy, record, 1);
     if (record.isMilitary())
         ++m_iMilitaryUnits;
@@ -126,6 +128,8 @@ void Leader::unitRemoved(const Unit& unit)
     removeUnitStrategies(unit.type, 1);
     if (m_asUnitsOfType[unit.type] > 0) {
         --m_asUnitsOfType[unit.type];
+        if (unit.unitType().has(core::Ability::HiddenNationality))
+            --m_disguisedUnits;
         if (unit.isArmy())
             --m_sArmies;
     }

@@ -245,6 +245,7 @@ void Leader::serialize(Archive& archive)
         checkAgainstRules(archive, *this, rules);
         archive.require(ownsItsParts(*this, slot), "a player's number");
         m_iId = slot;
+        recountDisguisedUnits();
     }
 }
 

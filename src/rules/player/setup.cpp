@@ -54,6 +54,7 @@ void Leader::setUpForNewGame(int race)
     if (isHuman())
         fresh.m_customNames = m_customNames;
     static_cast<LeaderRecord&>(*this) = std::move(fresh);
+    recountDisguisedUnits();
 
     setGold(state.scenario.rules.startingTreasury);
     m_culture.reset(m_iId);
@@ -86,6 +87,7 @@ void Leader::allocRuleArrays()
     m_aGoodAccess.assign(rules.goods.size(), {});
     m_abGoodSupply.assign(rules.goods.size(), 0);
     m_bRuleArrays = true;
+    recountDisguisedUnits();
 }
 
 void Leader::freeRuleArrays()
@@ -95,6 +97,16 @@ void Leader::freeRuleArrays()
           m_abImprovementNotice);
     clear(m_asUnitsOfType, m_asCitiesBuildingUnit, m_asUnitTrend, m_asSpaceshipParts, m_aGoodAccess, m_abGoodSupply);
     m_bRuleArrays = false;
+    recountDisguisedUnits();
+}
+
+void Leader::recountDisguisedUnits()
+{
+    m_disguisedUnits = 0;
+    for (std::size_t type = 0; type < m_asUnitsOfType.size(); ++type) {
+        if (state.scenario.unitTypes[type].has(core::Ability::HiddenNationality))
+            m_disguisedUnits += m_asUnitsOfType[type];
+    }
 }
 
 void Leader::allocContinentArrays(int count)

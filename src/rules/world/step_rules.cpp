@@ -38,6 +38,9 @@ StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathF
         m_sinksInOcean = risksSinking(unit->leader(), unit->unitType(), TerrainType::Ocean);
         m_isTimid = !has(PathFlag::IgnoreDanger) && unit->getDefenceStrength() == 0 &&
                     (!m_isHuman || unit->automated || unit->order == UnitOrder::Explore);
+        m_fearsAnybody =
+            unit->hasAbility(core::Ability::HiddenNationality) || unit->hasStrategy(core::Strategy::Settle);
+        m_threatReach = core::spiralCount[unit->hasStrategy(core::Strategy::Terraform) ? 3 : 1];
         m_gambles = has(PathFlag::ThroughUnexplored) && !has(PathFlag::CostOnly) && !m_sinksInSea && !m_sinksInOcean;
         m_flies = unit->isAir();
         m_hasRoadsEverywhere = unit->hasAbility(core::Ability::AllTerrainAsRoads);
@@ -141,12 +144,10 @@ int StepRules::threatRing(const GameTile& tile) const
     std::int8_t unkept = kUnknownThreat;
     std::int8_t& ring = m_threatMemo.empty() ? unkept : m_threatMemo[m_state.world.indexOf(tile.pos())];
     if (ring == kUnknownThreat) {
-        const bool fearsAnybody =
-            m_unit->hasAbility(core::Ability::HiddenNationality) || m_unit->hasStrategy(core::Strategy::Settle);
         base::Flags<Foreigners> feared = {Foreigners::MilitaryOnly, Foreigners::IncludeBarbarians};
-        feared.set(Foreigners::AtWarOnly, !fearsAnybody);
-        const int reach = core::spiralCount[m_unit->hasStrategy(core::Strategy::Terraform) ? 3 : 1];
-        ring = static_cast<std::int8_t>(core::spiralRingOf(m_leader.findForeignNear(tile.pos(), feared, reach)));
+        feared.set(Foreigners::AtWarOnly, !m_fearsAnybody);
+        const int nearest = m_leader.findForeignNear(tile.pos(), feared, m_threatReach);
+        ring = static_cast<std::int8_t>(nearest == 0 ? 0 : core::spiralRingOf(nearest));
     }
     return ring;
 }

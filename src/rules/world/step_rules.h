@@ -103,6 +103,9 @@ private:
     bool m_flies = false;
     bool m_hasRoadsEverywhere = false;
     bool m_isTimid = false; ///< The unit has no defence, and nobody steers it by hand.
+    // Whom a timid unit keeps away from, enemies or anybody armed, and how far around a tile it looks for them.
+    bool m_fearsAnybody = false;
+    int m_threatReach = core::kNeighbourhood;
     // Players by how their territory stands to this one.
     core::PlayerSet m_enemies;
     core::PlayerSet m_closedBorders;

@@ -41,7 +41,7 @@ std::vector<core::Tile*> World::newTiles(int count)
     m_continentTiles.clear();
     m_territoryTiles.clear();
     m_unitsNear.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, 0);
-    m_allUnitsNear.assign(count, 0);
+    m_ownersNear.assign(count, {});
     m_gameTiles.clear();
     m_gameTiles.reserve(count);
     std::vector<core::Tile*> addresses;
@@ -86,18 +86,13 @@ std::span<const int> World::territoryTiles(int player) const
     return m_territoryTiles[player];
 }
 
-bool World::hasStrangersNear(core::TilePos pos, int player) const
-{
-    const int tile = indexOf(pos);
-    return m_allUnitsNear[tile] > m_unitsNear[tile * core::kPlayerSlots + player];
-}
-
 void World::countUnitNear(core::TilePos pos, int owner, int change)
 {
     for (const core::TilePos near : spiral(pos, kCrowdReach)) {
         const int tile = indexOf(near);
-        m_unitsNear[tile * core::kPlayerSlots + owner] += change;
-        m_allUnitsNear[tile] += change;
+        int& count = m_unitsNear[tile * core::kPlayerSlots + owner];
+        count += change;
+        m_ownersNear[tile].set(owner, count != 0);
     }
 }
 

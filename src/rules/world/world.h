@@ -2,12 +2,12 @@
 
 #include "core/io/data_io.h"
 #include "core/map/map.h"
+#include "core/map/player_set.h"
 #include "rules/world/game_tile.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace rules {
@@ -107,13 +107,13 @@ public:
 
     /// How far the counts of units around a tile reach, as a number of spiral entries: three rings.
     static constexpr int kCrowdReach = 49;
-    /// Whether a unit of anybody but the player stands on the tile or within `kCrowdReach` of it. False means that a
-    /// search of that neighbourhood for strangers' units need not look.
-    bool hasStrangersNear(core::TilePos pos, int player) const;
+    /// The players of whom a unit stands on the tile or within `kCrowdReach` of it. A player who is not in it has no
+    /// unit there for a search of that neighbourhood to find.
+    core::PlayerSet ownersNear(core::TilePos pos) const { return m_ownersNear[static_cast<std::size_t>(indexOf(pos))]; }
     /// Counts a unit in or out of the neighbourhoods of a tile, as it is linked to the tile or unlinked from it.
     void countUnitNear(core::TilePos pos, int owner, int change);
-    /// The count for each tile and then player, and for each tile of all players, as `countUnitNear` keeps them.
-    std::pair<std::span<const int>, std::span<const int>> unitsNear() const { return {m_unitsNear, m_allUnitsNear}; }
+    /// The count for each tile and then player, as `countUnitNear` keeps it.
+    std::span<const int> unitsNear() const { return m_unitsNear; }
 
     // Water
 
@@ -141,7 +141,7 @@ private:
     mutable std::vector<std::vector<int>> m_continentTiles; ///< Empty until it is asked for.
     mutable std::vector<std::vector<int>> m_territoryTiles; ///< By owner; empty until it is asked for.
     std::vector<int> m_unitsNear;                           ///< By tile, then owner.
-    std::vector<int> m_allUnitsNear;                        ///< By tile.
+    std::vector<core::PlayerSet> m_ownersNear;              ///< By tile: the owners whose count there is not 0.
 };
 
 } // namespace rules

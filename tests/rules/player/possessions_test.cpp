@@ -207,12 +207,14 @@ TEST_F(Possessions, AHumanKnowsOnlyOfTheForeignersThatItSeesOrRemembers)
 TEST_F(Possessions, AComputerTakesAForeignerOfHiddenNationalityForABarbarian)
 {
     const int type = unitType("Warrior");
-    addUnit(kThird, type, {26, 20});
+    Unit& warrior = addUnit(kThird, type, {26, 20});
     const base::Flags<Foreigners> enemies = {Foreigners::MilitaryOnly, Foreigners::AtWarOnly};
     ASSERT_FALSE(player(kRival).isAtWarWith(kThird));
     EXPECT_FALSE(player(kRival).isForeignNear(kCentre, enemies | Foreigners::IncludeBarbarians, 49));
 
+    warrior.remove();
     state.scenario.unitTypes[type].abilities.set(core::Ability::HiddenNationality);
+    addUnit(kThird, type, {26, 20});
     EXPECT_TRUE(player(kRival).isForeignNear(kCentre, enemies | Foreigners::IncludeBarbarians, 49));
     EXPECT_FALSE(player(kRival).isForeignNear(kCentre, enemies, 49));
 }
