@@ -99,12 +99,22 @@ void ComputerUnit::takeSteps()
         trail.emplace(*this);
     pathLength = 0;
 
+    bool searchHolds = false;
     for (int i = 0; i < kMostStepsPerTurn && !isHolding() && hitPointsLeft() > 0 && movesLeft() > 0; ++i) {
-        state().network.resetPathCache();
+        if (!searchHolds)
+            state().network.resetPathCache();
         if (order == UnitOrder::None && !isSteeredByComputer(*this))
             return;
-        if (order == UnitOrder::None ? aiDispatch() : performJob())
+        const bool isDeciding = order == UnitOrder::None;
+        const TilePos from = pos;
+        const int movesBefore = movesUsed;
+        const int damageBefore = damage;
+        if (isDeciding ? aiDispatch() : performJob())
             return;
+        // A decision that found the way to a goal and did nothing but take a GoTo order to it leaves the world as its
+        // search saw it, so the order's first step takes that search up again, unless an escort moves meanwhile.
+        searchHolds = isDeciding && order == UnitOrder::GoTo && isAt(from) && movesUsed == movesBefore &&
+                      damage == damageBefore && !escort();
         letEscortMove(*this);
         if (trail)
             trail->follow(*this);
