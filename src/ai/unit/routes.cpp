@@ -1,6 +1,7 @@
 #include "ai/unit/routes.h"
 
 #include "base/math.h"
+#include "rules/world/step_rules.h"
 
 namespace ai {
 namespace {
@@ -16,6 +17,36 @@ bool liesBehindRiver(const rules::World& world, TilePos goal)
 {
     return world.neighbours(goal).indexed().any([&](core::SpiralEntry near) {
         return world.tileAt(near.pos).hasRiverTowards(core::oppositeDirection(near.index));
+    });
+}
+
+/// Whether the step straight onto a neighbour is the first of the path that the search finds to it: the unit may take
+/// it, no step into the neighbour costs less, and no step into it weighs so much less as to make up for the penalty
+/// of the tile that it comes from. Then no way round is cheaper, and the search opens the neighbour from the start
+/// before anything else.
+bool isStraightStepBest(Unit& unit, TilePos neighbour, int direction, PathFlags flags)
+{
+    const GameState& state = unit.state();
+    const rules::World& world = state.world;
+    const GameTile& from = unit.tile();
+    const GameTile& to = world.tileAt(neighbour);
+    if (unit.isRemoved() || rules::risksSinking(unit.leader(), unit.unitType(), to.terrain()))
+        return false;
+    const rules::StepRules rules(state, &unit, unit.owner, flags);
+    if (!rules.mayLeave(from) || rules.isGamble(to) || !rules.mayEnter(from, to, direction))
+        return false;
+    // A search for this goal alone weighs its last step by where it comes from.
+    const bool weighsLastStep = liesBehindRiver(world, neighbour);
+    const auto lastPenalty = [&](const GameTile& side, int inward) {
+        return weighsLastStep ? rules.goalPenalty(side, to, inward) : rules.penalty(to);
+    };
+    const int straight = rules.cost(from, to, direction);
+    const int straightPenalty = lastPenalty(from, direction);
+    return !world.neighbours(neighbour).indexed().any([&](core::SpiralEntry entry) {
+        const GameTile& side = world.tileAt(entry.pos);
+        const int inward = core::oppositeDirection(entry.index);
+        return rules.cost(side, to, inward) < straight ||
+               rules.penalty(side) + lastPenalty(side, inward) < straightPenalty;
     });
 }
 
@@ -99,6 +130,9 @@ std::optional<int> soonest(Unit& unit, std::span<const TilePos> goals, PathFlags
 
 int directionTo(Unit& unit, TilePos goal, PathFlags flags)
 {
+    if (const int direction = unit.state().world.neighbourIndex(unit.pos, goal);
+        direction > 0 && !flags.has(PathFlag::StoreInUnit) && isStraightStepBest(unit, goal, direction, flags))
+        return direction;
     flags.set(PathFlag::Cached, !liesBehindRiver(unit.state().world, goal));
     return unit.state().network.findPath(unit.pos, goal, &unit, unit.owner, flags).direction;
 }
