@@ -135,8 +135,10 @@ void Leader::updateVisibility(core::TilePos pos)
     const bool isNew = !tile.isExploredBy(m_iId);
     tile.explored.add(m_iId);
     tile.rememberOverlays(m_iId);
-    if (isNew)
+    if (isNew) {
         ++m_iTilesExplored;
+        state.network.tileChanged(pos);
+    }
     if (!isLocal())
         return;
 

@@ -38,6 +38,16 @@ public:
     bool mayEnter(const GameTile& from, const GameTile& to) const { return mayEnter(from, to, 0); }
     /// For a trade route over water: `mayEnter(tile, tile)`, read off the tile alone and so quicker.
     bool mayStayOn(const GameTile& tile) const;
+    /// All that `mayStayOn` takes from the player for a tile without a city: while these stay the same, so does the
+    /// answer for such a tile that has not changed.
+    struct SeaTerms {
+        core::PlayerSet enemies;
+        bool overSea = false;
+        bool overOcean = false;
+
+        bool operator==(const SeaTerms&) const = default;
+    };
+    SeaTerms seaTerms() const { return {m_enemies, m_tradesOverSea, m_tradesOverOcean}; }
     /// In movement points, whatever the unit has left.
     int cost(const GameTile& from, const GameTile& to, int direction) const;
     /// Whether the unit could go down if it ended its turn there.

@@ -235,6 +235,7 @@ void World::setTileOwner(TilePos pos, int owner)
         return;
     tile.setOwner(owner);
     m_territoryTiles.clear();
+    m_state.network.tileChanged(pos);
     m_state.history.replay.addEvent(m_state.game.turn, ReplayEventKind::TerritoryChanged, owner, pos);
 
     if (oldOwner != 0) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -51,30 +52,46 @@ bool staysInOnePiece(unsigned neighbours)
 /// flood fill answers for every pair of harbours.
 ///
 /// A step between two tiles open to trade is always allowed, so the stretches follow from which tiles are open alone.
-/// That is quick to read off the map in order, while charting is not, so a chart is kept from one rebuild to the next.
-/// When a few tiles open or close, the stretches around them are mended; only a stretch that may have come apart is
-/// charted again, once a harbour needs it.
+/// Charting is slow, so a chart is kept from one rebuild to the next. When a few tiles open or close, the stretches
+/// around them are mended; only a stretch that may have come apart is charted again, once a harbour needs it. Which
+/// tiles are open is kept as well: a tile is read again only when it has changed, when it holds or held a city, or
+/// when the terms of the player's trade have changed.
 class SeaRoutes {
 public:
     using Chart = TradeNetwork::SeaChart;
 
-    SeaRoutes(const GameState& state, const NeighbourTable& neighbours, Chart& chart, int player, bool blockade)
+    /// `changed` lists the tiles changed since the chart was last read, when they are known.
+    SeaRoutes(const GameState& state, const NeighbourTable& neighbours, Chart& chart, int player, bool blockade,
+              std::optional<std::span<const int>> changed)
         : m_world(state.world), m_neighbours(neighbours),
           m_rules(state, nullptr, player,
                   blockade ? PathFlags{PathFlag::WaterRoute, PathFlag::AvoidEnemyCities} : PathFlag::WaterRoute),
           m_chart(chart)
     {
-        std::vector<char> isOpen(m_world.tileCount());
-        for (int index = 0; index < m_world.tileCount(); ++index) {
-            const GameTile& tile = m_world.tileAtIndex(index);
-            isOpen[index] = m_rules.mayStayOn(tile) ? 1 : 0;
-        }
+        std::vector<int> cityTiles;
+        for (const City& city : state.cities)
+            cityTiles.push_back(m_world.indexOf(city.pos()));
+
         const core::MapGrid& grid = m_world;
         if (!(grid == m_chart.grid) || std::ssize(m_chart.joinedTo) > m_world.tileCount()) {
+            std::vector<char> isOpen(m_world.tileCount());
+            for (int index = 0; index < m_world.tileCount(); ++index)
+                isOpen[index] = readTile(index);
             m_chart = {grid, std::move(isOpen), std::vector<int>(m_world.tileCount(), kUncharted), {}};
-        } else if (isOpen != m_chart.isOpen) {
-            mend(isOpen);
+        } else if (!changed || m_rules.seaTerms() != m_chart.terms) {
+            std::vector<int> everyTile(m_world.tileCount());
+            std::iota(everyTile.begin(), everyTile.end(), 0);
+            mend(everyTile);
+        } else {
+            std::vector<int> tiles(changed->begin(), changed->end());
+            tiles.insert(tiles.end(), m_chart.cityTiles.begin(), m_chart.cityTiles.end());
+            tiles.insert(tiles.end(), cityTiles.begin(), cityTiles.end());
+            std::ranges::sort(tiles);
+            tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+            mend(tiles);
         }
+        m_chart.terms = m_rules.seaTerms();
+        m_chart.cityTiles = std::move(cityTiles);
     }
 
     /// The stretches that ships can enter from a harbour, which need not be open to them itself.
@@ -101,6 +118,7 @@ private:
     static constexpr int kUncharted = Chart::kUncharted;
 
     bool isOpen(TilePos from, TilePos to) const { return m_rules.mayEnter(m_world.tileAt(from), m_world.tileAt(to)); }
+    char readTile(int index) const { return m_rules.mayStayOn(m_world.tileAtIndex(index)) ? 1 : 0; }
 
     /// The stretch that the tiles charted with the label belong to now, named by the label of one of them.
     int stretchOfLabel(int label)
@@ -133,18 +151,22 @@ private:
         });
     }
 
-    /// Closes, one by one, the tiles that have closed, then opens those that have opened.
-    void mend(const std::vector<char>& isOpen)
+    /// Reads the tiles again, given in ascending order. Closes, one by one, those that have closed, then opens those
+    /// that have opened.
+    void mend(std::span<const int> tiles)
     {
-        const std::vector<char>& wasOpen = m_chart.isOpen;
-        for (int index = 0; index < std::ssize(isOpen); ++index) {
-            if (wasOpen[index] != 0 && isOpen[index] == 0)
+        std::vector<int> opened;
+        for (const int index : tiles) {
+            const char isOpen = readTile(index);
+            if (isOpen == m_chart.isOpen[index])
+                continue;
+            if (isOpen != 0)
+                opened.push_back(index);
+            else
                 close(index);
         }
-        for (int index = 0; index < std::ssize(isOpen); ++index) {
-            if (wasOpen[index] == 0 && isOpen[index] != 0)
-                open(index);
-        }
+        for (const int index : opened)
+            open(index);
     }
 
     /// A stretch stays whole without the tile when the open tiles around it still touch one another.
@@ -262,6 +284,8 @@ void TradeNetwork::init()
 {
     m_connections = {};
     m_seaCharts = {};
+    m_seaChanges.clear();
+    m_seaChangesDropped = 0;
     m_cachedSearch = std::make_unique<PathSearch>(m_state);
     m_scratchSearch = std::make_unique<PathSearch>(m_state);
 }
@@ -357,7 +381,9 @@ void TradeNetwork::connectBySea(int player, bool blockade)
     if (harbours.size() < 2)
         return;
     m_neighbours.fit(m_state.world);
-    SeaRoutes routes(m_state, m_neighbours, m_seaCharts[player], player, blockade);
+    SeaChart& chart = m_seaCharts[player];
+    SeaRoutes routes(m_state, m_neighbours, chart, player, blockade, seaChangesSince(chart.changesRead));
+    chart.changesRead = m_seaChangesDropped + std::ssize(m_seaChanges);
     std::vector<std::vector<int>> stretchesFrom;
     for (const City* harbour : harbours) {
         std::vector<int> stretches = routes.stretchesFrom(harbour->pos());
@@ -395,6 +421,23 @@ void TradeNetwork::connectBySea(int player, bool blockade)
     }
 }
 
+void TradeNetwork::tileChanged(TilePos pos)
+{
+    // Past a change for every tile, a chart that is so far behind might as well read every tile again.
+    if (std::ssize(m_seaChanges) >= m_state.world.tileCount()) {
+        m_seaChangesDropped += std::ssize(m_seaChanges);
+        m_seaChanges.clear();
+    }
+    m_seaChanges.push_back(m_state.world.indexOf(pos));
+}
+
+std::optional<std::span<const int>> TradeNetwork::seaChangesSince(std::int64_t count) const
+{
+    if (count < m_seaChangesDropped)
+        return std::nullopt;
+    return std::span(m_seaChanges).subspan(count - m_seaChangesDropped);
+}
+
 bool TradeNetwork::isSeaChartSound(int player) const
 {
     const SeaChart& chart = m_seaCharts[player];
@@ -423,6 +466,28 @@ bool TradeNetwork::isSeaChartSound(int player) const
             return true;
         });
         if (!isWhole)
+            return false;
+    }
+    return isSeaChartRead(player);
+}
+
+bool TradeNetwork::isSeaChartRead(int player) const
+{
+    const SeaChart& chart = m_seaCharts[player];
+    const StepRules rules(m_state, nullptr, player, PathFlag::WaterRoute);
+    const std::optional<std::span<const int>> changed = seaChangesSince(chart.changesRead);
+    const World& world = m_state.world;
+    // A chart that will read every tile again holds nothing yet.
+    if (!(chart.grid == static_cast<const core::MapGrid&>(world)) || !changed || rules.seaTerms() != chart.terms)
+        return true;
+    std::vector<char> isToBeRead(world.tileCount());
+    for (const std::span<const int> tiles : {*changed, std::span<const int>(chart.cityTiles)}) {
+        for (const int index : tiles)
+            isToBeRead[index] = 1;
+    }
+    for (int index = 0; index < world.tileCount(); ++index) {
+        const GameTile& tile = world.tileAtIndex(index);
+        if (isToBeRead[index] == 0 && !tile.hasCity() && (chart.isOpen[index] != 0) != rules.mayStayOn(tile))
             return false;
     }
     return true;

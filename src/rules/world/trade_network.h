@@ -5,6 +5,7 @@
 #include "core/map/tile_pos.h"
 #include "rules/world/neighbour_table.h"
 #include "rules/world/path.h"
+#include "rules/world/step_rules.h"
 
 #include <array>
 #include <memory>
@@ -45,6 +46,8 @@ public:
     void roadChanged(core::TilePos pos);
     void cityFounded(const City& city);
     void cityRemoved(int cityId, int owner);
+    /// To be called when a tile's terrain or owner changes, or a player explores it: sea routes read it again.
+    void tileChanged(core::TilePos pos);
     /// Recomputes which goods each player and city has, ends the deals that cannot be served, and renews all moods.
     void updateResources();
 
@@ -74,11 +77,18 @@ public:
         std::vector<char> isOpen;   ///< For each tile, whether a route can stay on it.
         std::vector<int> stretchOf; ///< For each tile, the label that it was charted with, or `kUncharted`.
         std::vector<int> joinedTo;  ///< For each label, one of the stretch that it has joined since; its own if none.
+        // What `isOpen` was last read with: the terms of the player's sea trade, the tiles that held a city, and the
+        // number of changes to tiles made by then. While the terms stay the same, only the tiles changed since and
+        // those of cities are read again.
+        StepRules::SeaTerms terms;
+        std::vector<int> cityTiles;
+        std::int64_t changesRead = -1;
     };
     /// For tests, which spoil one.
     SeaChart& seaChart(int player) { return m_seaCharts[player]; }
     /// Whether the player's sea chart marks each stretch of the tiles open in it either not at all or whole and apart
-    /// from the others, as charting them anew would.
+    /// from the others, as charting them anew would, and whether it holds open just the tiles that are open, of those
+    /// that it will not read again.
     bool isSeaChartSound(int player) const;
 
 private:
@@ -95,6 +105,9 @@ private:
         std::vector<int> m_groupOf;
     };
 
+    /// The tiles changed for sea routes since the given number of changes; none once they are no longer all kept.
+    std::optional<std::span<const int>> seaChangesSince(std::int64_t count) const;
+    bool isSeaChartRead(int player) const;
     PathSearch& searchFor(core::TilePos from, const Unit* unit, int player, PathFlags flags);
     void traceRoads(int player, int networkId);
     void connectByRoad(int player);
@@ -106,6 +119,9 @@ private:
     GameState& m_state;
     std::array<Groups, core::kPlayerSlots> m_connections;
     std::array<SeaChart, core::kPlayerSlots> m_seaCharts;
+    /// The tiles changed for sea routes, in order, after the first `m_seaChangesDropped` changes.
+    std::vector<int> m_seaChanges;
+    std::int64_t m_seaChangesDropped = 0;
     NeighbourTable m_neighbours; ///< For tracing roads and charting the seas.
     std::unique_ptr<PathSearch> m_cachedSearch;
     std::unique_ptr<PathSearch> m_scratchSearch;

@@ -217,6 +217,7 @@ TEST_F(Trade, TheCheckOfTheRecordsFindsASeaChartOutOfStep)
              chart.stretchOf[world.indexOf(lake)] = chart.stretchOf[shore];
              chart.stretchOf[world.indexOf(lakeside)] = chart.stretchOf[shore];
          }},
+        {"a closed tile held open", [&] { chart.isOpen[inland] = 1; }},
         {"labels in a circle",
          [&] {
              chart.joinedTo[chart.stretchOf[shore]] = spare;

@@ -35,10 +35,13 @@ protected:
             tile(pos).setFlags(kind);
     }
 
+    /// Without the effects of sight; only the trade routes, which keep what they read of the tiles, are told.
     void exploreAll(int slot)
     {
-        for (GameTile& each : world.tiles())
+        for (GameTile& each : world.tiles()) {
             each.explored.add(slot);
+            network.tileChanged(each.pos());
+        }
     }
 
     /// Without any of the effects of research.
