@@ -144,11 +144,23 @@ bool huntAcross(Unit& unit, int continent, bool includeTargets, BarbarianPrey ba
     if (foes.none())
         return false;
 
+    // Units look like prey when they are of a foe, or of anybody's hidden nationality if barbarians are prey. Who
+    // holds a tile without a city, colony or camp is the owner of a unit on it, and so one of those counted around it.
+    core::PlayerSet suspects = foes;
+    if (foes.has(core::kBarbarians)) {
+        for (int player = 0; player < core::kPlayerSlots; ++player)
+            suspects.set(player, suspects.has(player) || state.leader(player).hasDisguisedUnits());
+    }
+    const auto mayHoldPrey = [&](const GameTile& tile) {
+        if (tile.hasCity() || tile.hasColony() || tile.hasBarbarianCamp(unit.owner))
+            return true;
+        return tile.hasUnits() && (state.world.ownersNear(tile.pos()) & suspects).any();
+    };
+
     Cheapest<TilePos> prey;
     int preyValue = 0;
     PathFlags preyFlags;
-    for (const TilePos pos :
-         tilesOn(state, continent, [&](const GameTile& tile) { return !tile.looksEmptyTo(unit.owner); })) {
+    for (const TilePos pos : tilesOn(state, continent, mayHoldPrey)) {
         const int occupant = occupantAt(state, pos, unit.owner, true);
         if (!foes.has(occupant))
             continue;
