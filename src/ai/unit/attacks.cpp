@@ -54,6 +54,98 @@ private:
     Tiles m_foreign;
 };
 
+/// A foe that a hunter sees, and how it would go for it.
+struct Prey {
+    TilePos pos;
+    int value = 0;
+    PathFlags flags = PathFlag::Attack;
+    int mostCost = kOutOfReach - 1; ///< Barbarians are chased only so far.
+};
+
+/// The hunter takes the prey in map order: each that is worth no less and is nearer replaces the one before.
+std::optional<TilePos> chooseInMapOrder(Unit& unit, const std::vector<Prey>& prey, PathFlags& chosenFlags)
+{
+    Cheapest<TilePos> best;
+    int bestValue = 0;
+    for (const Prey& candidate : prey) {
+        if (candidate.value < bestValue)
+            continue;
+        const int maxCost = std::min(best.value - 1, candidate.mostCost);
+        if (const rules::Path path = pathTo(unit, candidate.pos, candidate.flags, maxCost)) {
+            best.offer(candidate.pos, path.cost);
+            bestValue = candidate.value;
+            chosenFlags = candidate.flags;
+        }
+    }
+    return best.item;
+}
+
+/// The prey chosen, if any.
+struct Choice {
+    std::optional<TilePos> pos;
+};
+
+/// The choice of `chooseInMapOrder` from what is known when the ways to all tiles up to `known` movement points are,
+/// with the cost of each way to the prey in `costs`, or -1 when it is not known to be within `known`. Nothing while
+/// the choice still depends on ways not yet known.
+std::optional<Choice> choiceSoFar(const std::vector<Prey>& prey, const std::vector<int>& costs, int known)
+{
+    // Until some prey is taken whatever the ways not yet known turn out to be, any before it that may still be within
+    // reach may have been taken first, and set the worth to beat.
+    bool isUndecided = false;
+    int mostAtStake = 0;
+    std::size_t first = 0;
+    for (; first < prey.size(); ++first) {
+        if (costs[first] < 0 && known < prey[first].mostCost) {
+            isUndecided = true;
+            mostAtStake = std::max(mostAtStake, prey[first].value);
+        } else if (costs[first] >= 0 && costs[first] <= prey[first].mostCost) {
+            break;
+        }
+    }
+    if (first == prey.size())
+        return isUndecided ? std::nullopt : std::optional(Choice{});
+    // Its way is cheaper than any not yet known, so it is taken; after it only cheaper ways count, and those are known.
+    if (prey[first].value < mostAtStake)
+        return std::nullopt;
+    Cheapest<TilePos> best;
+    best.offer(prey[first].pos, costs[first]);
+    int bestValue = prey[first].value;
+    for (std::size_t i = first + 1; i < prey.size(); ++i) {
+        if (prey[i].value >= bestValue && costs[i] >= 0 && costs[i] <= prey[i].mostCost &&
+            best.offer(prey[i].pos, costs[i]))
+            bestValue = prey[i].value;
+    }
+    return Choice{best.item};
+}
+
+/// The same choice when all prey take one kind of way. The first prey in map order that can be reached sets the worth
+/// to beat, however far away it is, so the ways are searched nearest first instead, only until the choice is known.
+std::optional<TilePos> chooseNearestFirst(Unit& unit, const std::vector<Prey>& prey, PathFlags flags)
+{
+    std::vector<int> costs(prey.size(), -1);
+    int known = -1;
+    for (;;) {
+        if (const std::optional<Choice> choice = choiceSoFar(prey, costs, known))
+            return choice->pos;
+        // No farther than the nearest limit, so that no search goes beyond what the choice in map order would take.
+        Tiles unknown;
+        int limit = kOutOfReach - 1;
+        for (std::size_t i = 0; i < prey.size(); ++i) {
+            if (costs[i] < 0 && known < prey[i].mostCost) {
+                unknown.push_back(prey[i].pos);
+                limit = std::min(limit, prey[i].mostCost);
+            }
+        }
+        const std::optional<TilePos> next = nearest(unit, unknown, flags, limit);
+        known = next ? pathTo(unit, *next, flags).cost : limit;
+        for (std::size_t i = 0; i < prey.size(); ++i) {
+            if (const rules::Path path = costs[i] < 0 ? pathTo(unit, prey[i].pos, flags, known) : rules::Path{})
+                costs[i] = path.cost;
+        }
+    }
+}
+
 } // namespace
 
 int attackThreshold(const Leader& owner)
@@ -157,32 +249,26 @@ bool huntAcross(Unit& unit, int continent, bool includeTargets, BarbarianPrey ba
         return tile.hasUnits() && (state.world.ownersNear(tile.pos()) & suspects).any();
     };
 
-    Cheapest<TilePos> prey;
-    int preyValue = 0;
-    PathFlags preyFlags;
+    std::vector<Prey> prey;
     for (const TilePos pos : tilesOn(state, continent, mayHoldPrey)) {
         const int occupant = occupantAt(state, pos, unit.owner, true);
         if (!foes.has(occupant))
             continue;
         const bool isBarbarian = occupant == core::kBarbarians;
-        const int value = state.combat.estimateOdds(unit, pos) / (kOddsPerPreyValue * (isBarbarian ? 2 : 1)) +
-                          (state.world.tileAt(pos).hasCity() ? 1 : 0);
-        if (value < preyValue)
-            continue;
-
-        PathFlags flags = PathFlag::Attack;
-        int maxCost = prey.value - 1;
+        Prey& found = prey.emplace_back(pos);
+        found.value = state.combat.estimateOdds(unit, pos) / (kOddsPerPreyValue * (isBarbarian ? 2 : 1)) +
+                      (state.world.tileAt(pos).hasCity() ? 1 : 0);
         if (isBarbarian && barbarians == BarbarianPrey::WithoutTrespass)
-            flags.set(PathFlag::NoTrespass);
+            found.flags.set(PathFlag::NoTrespass);
         else if (isBarbarian)
-            maxCost = std::min(maxCost, costWithin(unit, kBarbarianChaseTurns));
-        if (const rules::Path path = pathTo(unit, pos, flags, maxCost)) {
-            prey.offer(pos, path.cost);
-            preyValue = value;
-            preyFlags = flags;
-        }
+            found.mostCost = std::min(found.mostCost, costWithin(unit, kBarbarianChaseTurns));
     }
-    return stepToward(unit, prey.item, preyFlags);
+
+    PathFlags flags = PathFlag::Attack;
+    const bool takesOneWay = std::ranges::all_of(prey, [&](const Prey& one) { return one.flags == flags; });
+    const std::optional<TilePos> chosen =
+        takesOneWay ? chooseNearestFirst(unit, prey, flags) : chooseInMapOrder(unit, prey, flags);
+    return stepToward(unit, chosen, chosen ? flags : PathFlags{});
 }
 
 } // namespace ai

@@ -96,6 +96,25 @@ TEST_F(Warships, TwoExploreAnUnknownSeaAndBarbariansAreChasedOnlyNearby)
     EXPECT_EQ(stepsBetween(sail().pos, pirate.pos), 6);
 }
 
+TEST_F(Warships, HuntTheFirstPreyOnTheMapWorthTheMostUnlessANearerOneIsWorthNoLess)
+{
+    goToWar();
+    typeOf(frigate).bombardStrength = 0;
+    // Both out of the reach of an attack this turn; the far one comes first on the map, and a ferry is worth more.
+    const TilePos far{36, 2};
+    const TilePos near{2, 38};
+    for (const auto& [atFar, atNear, chosen] :
+         {std::tuple{ferry, frigate, far}, std::tuple{frigate, ferry, near}, std::tuple{ferry, ferry, near}}) {
+        Unit& first = theirs(atFar, far);
+        Unit& second = theirs(atNear, near);
+        Unit& ship = ours(frigate, kOffshore);
+        play(ship);
+        EXPECT_LT(stepsBetween(ship.pos, chosen), stepsBetween(kOffshore, chosen));
+        for (Unit* unit : {&first, &second, &ship})
+            unit->remove();
+    }
+}
+
 using Transports = AtSea;
 
 TEST_F(Transports, CarrySettlersWithTheirGuardToAnotherShore)
