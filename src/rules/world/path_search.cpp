@@ -23,20 +23,25 @@ constexpr int kNoGoal = -1;
 } // namespace
 
 PathSearch::PathSearch(const GameState& state)
-    : m_state(state), m_neighbours(kSearchOrder), m_records(state.world.tileCount()),
+    : m_state(state), m_neighbours(kSearchOrder), m_marks(state.world.tileCount()), m_records(m_marks.size()),
       m_threats(m_records.size(), StepRules::kUnknownThreat)
 {}
 
 void PathSearch::start(const Query& query)
 {
     m_query = query;
-    ++m_search;
+    liftBars();
+    if (++m_search > kLastSearch) {
+        std::ranges::fill(m_marks, kUnmarked);
+        m_search = 1;
+    }
     m_neighbours.fit(m_state.world);
     m_open.clear();
     if (std::exchange(m_threatsWritten, false))
         m_threats.assign(m_records.size(), StepRules::kUnknownThreat);
 
     const Unit* unit = m_state.units.objectAt(query.unitId);
+    m_hasUnit = query.unitId != -1;
     m_fullMoves = unit ? unit->getMaxMoves() : 0;
     const int movesLeft = unit ? unit->movesLeft() : 0;
     open(m_state.world.indexOf(query.start), {.movesLeft = movesLeft > 0 ? movesLeft : m_fullMoves});
@@ -85,9 +90,18 @@ bool PathSearch::isReached(TilePos pos, int maxCost) const
 
 StepRules PathSearch::stepRules()
 {
+    liftBars();
     StepRules rules(m_state, m_state.units.objectAt(m_query->unitId), m_query->player, m_query->flags, m_threats);
     m_threatsWritten = m_threatsWritten || rules.looksForThreats();
     return rules;
+}
+
+/// A tile is barred only while the game stands still, and only where the search had not reached it.
+void PathSearch::liftBars()
+{
+    for (const int tile : m_barred)
+        m_marks[tile] = kUnmarked;
+    m_barred.clear();
 }
 
 /// Spares searching the whole map for a tile that cannot be entered from any side.
@@ -107,41 +121,58 @@ bool PathSearch::hasEntrance(const StepRules& rules, TilePos goal) const
 int PathSearch::closeNext(const StepRules& rules, int goal)
 {
     const int tile = m_open.pop().tile;
-    if (!std::exchange(m_records[tile].closed, true))
+    if (!isClosed(tile)) {
+        m_marks[tile] = closedMark();
         expand(rules, tile, goal);
+    }
     return tile;
 }
 
 void PathSearch::open(int tile, const Record& record)
 {
+    m_marks[tile] = openMark();
     m_records[tile] = record;
-    m_records[tile].search = m_search;
     m_open.push(static_cast<OpenQueue::Cost>(record.cost), tile);
 }
 
 void PathSearch::expand(const StepRules& rules, int tile, int goal)
 {
-    const World& world = m_state.world;
-    const GameTile& from = world.tileAtIndex(tile);
-    const Record here = m_records[tile];
+    const std::span<const GameTile> tiles = m_state.world.tiles();
+    const GameTile& from = tiles[tile];
     if (!rules.mayLeave(from))
         return;
 
-    const NeighbourTable::Neighbours neighbours = m_neighbours[tile];
+    const Record here = m_records[tile];
+    const Mark opened = openMark();
+    const Mark closed = closedMark();
+    const Mark barred = barredMark();
+    const NeighbourTable::Neighbours& neighbours = m_neighbours[tile];
     for (int i = 0; i < core::kDirectionCount; ++i) {
         const int next = neighbours[i];
-        if (next == NeighbourTable::kOffMap || isClosed(next))
+        if (next == NeighbourTable::kOffMap)
+            continue;
+        const Mark mark = m_marks[next];
+        if (mark == closed || mark == barred)
             continue;
         const int direction = m_neighbours.direction(i);
-        const GameTile& to = world.tileAtIndex(next);
-        const int points = stepCost(rules, from, to, direction, here.movesLeft);
+        const GameTile& to = tiles[next];
+        const bool isGamble = rules.isGamble(to);
+        const int points = stepCost(rules, from, to, direction, isGamble, here.movesLeft);
         if (points == kRefused)
             continue;
         const int penalty = next == goal ? rules.goalPenalty(from, to, direction) : rules.penalty(to);
         const Cost cost = here.cost + (Cost{points} << kPenaltyBits) + penalty;
-        // Asking for leave is the dear part, so it comes last.
-        const bool isBetter = m_records[next].search != m_search || cost < m_records[next].cost;
-        if (!isBetter || !(rules.isGamble(to) || rules.mayEnter(from, to, direction)))
+        if (mark == opened && cost >= m_records[next].cost)
+            continue;
+        // Asking for leave is the dear part, so it comes last; a tile that refuses every step is not asked again.
+        if (!isGamble && !rules.mayEverEnter(to)) {
+            if (mark != opened) {
+                m_marks[next] = barred;
+                m_barred.push_back(next);
+            }
+            continue;
+        }
+        if (!isGamble && !rules.mayStepInto(from, to, direction))
             continue;
         open(next, {.cost = cost,
                     .movesLeft = points == here.movesLeft ? m_fullMoves : here.movesLeft - points,
@@ -152,10 +183,10 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
 
 /// A unit can take any step with whatever it has left, but a ship will not end its turn where it could sink.
 inline int PathSearch::stepCost(const StepRules& rules, const GameTile& from, const GameTile& to, int direction,
-                                int movesLeft) const
+                                bool isGamble, int movesLeft) const
 {
-    const int points = rules.isGamble(to) ? m_state.scenario.rules.roadMovementRate : rules.cost(from, to, direction);
-    if (m_query->unitId == -1 || points < movesLeft)
+    const int points = isGamble ? m_state.scenario.rules.roadMovementRate : rules.cost(from, to, direction);
+    if (!m_hasUnit || points < movesLeft)
         return points;
     return rules.maySinkOn(to) ? kRefused : movesLeft;
 }
@@ -172,8 +203,8 @@ int PathSearch::firstStepTo(TilePos pos) const
 
 int PathSearch::directionBackFrom(TilePos pos) const
 {
-    const Record& record = m_records[m_state.world.indexOf(pos)];
-    return record.search == m_search ? record.back : 0;
+    const int tile = m_state.world.indexOf(pos);
+    return wasReached(tile) ? m_records[tile].back : 0;
 }
 
 } // namespace rules

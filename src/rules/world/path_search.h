@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -54,34 +55,50 @@ private:
     using Cost = std::int64_t;
     static constexpr int kPenaltyBits = 16;
 
+    /// What the search knows of a tile: it is open, closed, or barred, that is refused from every side until the rules
+    /// of the steps are gathered again. Any other mark was left by an earlier search, and the tile's record with it.
+    /// The marks are kept apart from the records, and small, since every neighbour of a closed tile is looked up here
+    /// and few of them further.
+    using Mark = std::uint16_t;
+    static constexpr Mark kUnmarked = 0;
+    /// Each search has three marks of its own. After the last search the marks are cleared and counted again.
+    static constexpr int kLastSearch = (std::numeric_limits<Mark>::max() - 2) / 3;
+
     struct Record {
         Cost cost = 0;
-        std::uint64_t search = 0; ///< The record is stale unless this is `m_search`.
-        int movesLeft = 0;        ///< The unit's, on arrival.
-        std::uint8_t first = 0;   ///< The direction in which the path leaves the start.
+        int movesLeft = 0;      ///< The unit's, on arrival.
+        std::uint8_t first = 0; ///< The direction in which the path leaves the start.
         std::uint8_t back = 0;
-        bool closed = false;
     };
 
-    bool isClosed(int tile) const { return m_records[tile].search == m_search && m_records[tile].closed; }
+    Mark openMark() const { return static_cast<Mark>(3 * m_search); }
+    Mark closedMark() const { return static_cast<Mark>(3 * m_search + 1); }
+    Mark barredMark() const { return static_cast<Mark>(3 * m_search + 2); }
+    bool isClosed(int tile) const { return m_marks[tile] == closedMark(); }
+    bool wasReached(int tile) const { return m_marks[tile] == openMark() || m_marks[tile] == closedMark(); }
     bool isReached(core::TilePos pos, int maxCost) const;
     bool hasOpenWithin(int maxCost)
     {
         return !m_open.empty() && static_cast<Cost>(m_open.top().cost >> kPenaltyBits) <= maxCost;
     }
     StepRules stepRules();
+    void liftBars();
     bool hasEntrance(const StepRules& rules, core::TilePos goal) const;
     /// Takes the cheapest open tile, whose best path is thereby known, and returns its index.
     int closeNext(const StepRules& rules, int goal);
     void open(int tile, const Record& record);
     void expand(const StepRules& rules, int tile, int goal);
-    int stepCost(const StepRules& rules, const GameTile& from, const GameTile& to, int direction, int movesLeft) const;
+    int stepCost(const StepRules& rules, const GameTile& from, const GameTile& to, int direction, bool isGamble,
+                 int movesLeft) const;
 
     const GameState& m_state;
     std::optional<Query> m_query;
+    bool m_hasUnit = false;
     int m_fullMoves = 0;
-    std::uint64_t m_search = 1;
+    int m_search = 1;            ///< Counts the searches started.
     NeighbourTable m_neighbours; ///< In the order in which they are searched.
+    std::vector<Mark> m_marks;
+    std::vector<int> m_barred; ///< The tiles marked barred.
     std::vector<Record> m_records;
     OpenQueue m_open; ///< A tile that is reached more cheaply is entered again.
     std::vector<std::int8_t> m_threats;

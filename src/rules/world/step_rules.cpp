@@ -43,6 +43,8 @@ StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathF
         m_threatReach = core::spiralCount[unit->hasStrategy(core::Strategy::Terraform) ? 3 : 1];
         m_gambles = has(PathFlag::ThroughUnexplored) && !has(PathFlag::CostOnly) && !m_sinksInSea && !m_sinksInOcean;
         m_flies = unit->isAir();
+        m_keepsOffWater = unit->isLand();
+        m_keepsOffLand = !unit->isLand() && !m_flies;
         m_hasRoadsEverywhere = unit->hasAbility(core::Ability::AllTerrainAsRoads);
     }
     m_territoryPenalty.fill(kOpenLandPenalty);
@@ -77,19 +79,30 @@ bool StepRules::mayLeaveHeld(const GameTile& from) const
            countUnitsOnTile(m_state, from.pos(), {.visibleTo = m_player, .role = UnitRole::Defender}) == 0;
 }
 
-bool StepRules::mayEnter(const GameTile& from, const GameTile& to, int direction) const
+bool StepRules::mayEverEnter(const GameTile& to) const
 {
     if (has(PathFlag::CostOnly))
         return true;
-    if ((m_isHuman || has(PathFlag::WaterRoute)) && !(from.isExploredBy(m_player) && to.isExploredBy(m_player)))
+    if ((m_isHuman || has(PathFlag::WaterRoute)) && !to.isExploredBy(m_player))
         return false;
     if (has(PathFlag::AvoidEnemyCities) && to.hasCity() && m_leader.isAtWarWith(to.cityOwner()))
         return false;
     if (has(PathFlag::IrrigableOnly) && !to.hasCity() && m_state.scenario.terrain(to.terrain()).irrigationBonus == 0)
         return false;
-    if (has(PathFlag::WaterRoute) && (!carriesSeaTrade(from) || !carriesSeaTrade(to) || m_enemies.has(to.owner())))
+    if (has(PathFlag::WaterRoute) && (!carriesSeaTrade(to) || m_enemies.has(to.owner())))
         return false;
-    return respectsBorders(from, to) && (!m_unit || unitMayEnter(from, to, direction));
+    return !m_unit || unitMayEverEnter(to);
+}
+
+bool StepRules::mayStepInto(const GameTile& from, const GameTile& to, int direction) const
+{
+    if (has(PathFlag::CostOnly))
+        return true;
+    if ((m_isHuman || has(PathFlag::WaterRoute)) && !from.isExploredBy(m_player))
+        return false;
+    if (has(PathFlag::WaterRoute) && !carriesSeaTrade(from))
+        return false;
+    return respectsBorders(from, to) && (!m_unit || unitMayStepInto(from, to, direction));
 }
 
 bool StepRules::mayStayOn(const GameTile& tile) const
@@ -119,14 +132,21 @@ bool StepRules::respectsBorders(const GameTile& from, const GameTile& to) const
            !(has(PathFlag::HeedWarnings) && m_leader.m_aRelations[to.owner()].toldUsToGetOut > 0);
 }
 
-bool StepRules::unitMayEnter(const GameTile& from, const GameTile& to, int direction) const
+bool StepRules::unitMayEverEnter(const GameTile& to) const
 {
-    if (m_unit->moveBlocked(from, to, direction, false) != MoveBlock::None)
+    // A search can neither call for a transport nor land passengers, so a unit keeps to its element but for its
+    // owner's cities, as `Unit::moveBlocked` has it.
+    const bool ownCity = to.hasCity() && to.cityOwner() == m_unit->owner;
+    if ((to.isWater() ? m_keepsOffWater : m_keepsOffLand) && !ownCity)
         return false;
     const int occupant = knownOccupant(to);
-    if (occupant != -1 && occupant != m_player && !mayAttack(occupant))
-        return false;
-    return !m_isTimid || to.hasUnits() || isSafe(from, to);
+    return occupant == -1 || occupant == m_player || mayAttack(occupant);
+}
+
+bool StepRules::unitMayStepInto(const GameTile& from, const GameTile& to, int direction) const
+{
+    return m_unit->moveBlocked(from, to, direction, false) == MoveBlock::None &&
+           (!m_isTimid || to.hasUnits() || isSafe(from, to));
 }
 
 bool StepRules::isSafe(const GameTile& from, const GameTile& to) const

@@ -33,7 +33,15 @@ public:
     /// Whether the destination is unexplored and the search gambles on it: the step is then allowed, at one move.
     bool isGamble(const GameTile& to) const { return m_gambles && !to.isExploredBy(m_player); }
     /// For the step in `direction` 1..8 from `from` to its neighbour `to`.
-    bool mayEnter(const GameTile& from, const GameTile& to, int direction) const;
+    bool mayEnter(const GameTile& from, const GameTile& to, int direction) const
+    {
+        return mayEverEnter(to) && mayStepInto(from, to, direction);
+    }
+    /// What `mayEnter` asks of the destination alone. When it refuses, every step onto the tile is refused, until the
+    /// game changes.
+    bool mayEverEnter(const GameTile& to) const;
+    /// The rest of `mayEnter`, for a destination that `mayEverEnter` allows.
+    bool mayStepInto(const GameTile& from, const GameTile& to, int direction) const;
     /// For a search without a unit, such as a trade route's, to which the direction makes no difference.
     bool mayEnter(const GameTile& from, const GameTile& to) const { return mayEnter(from, to, 0); }
     /// For a trade route over water: `mayEnter(tile, tile)`, read off the tile alone and so quicker.
@@ -89,7 +97,8 @@ private:
     bool mayAttack(int player) const;
     /// `mayLeave` for a tile where something may stand.
     bool mayLeaveHeld(const GameTile& from) const;
-    bool unitMayEnter(const GameTile& from, const GameTile& to, int direction) const;
+    bool unitMayEverEnter(const GameTile& to) const;
+    bool unitMayStepInto(const GameTile& from, const GameTile& to, int direction) const;
     bool isSafe(const GameTile& from, const GameTile& to) const;
     int threatRing(const GameTile& tile) const;
     bool respectsBorders(const GameTile& from, const GameTile& to) const;
@@ -116,6 +125,8 @@ private:
     // Whom a timid unit keeps away from, enemies or anybody armed, and how far around a tile it looks for them.
     bool m_fearsAnybody = false;
     int m_threatReach = core::kNeighbourhood;
+    bool m_keepsOffWater = false; ///< A unit of the land.
+    bool m_keepsOffLand = false;  ///< A unit of the sea.
     // Players by how their territory stands to this one.
     core::PlayerSet m_enemies;
     core::PlayerSet m_closedBorders;

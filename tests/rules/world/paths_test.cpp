@@ -243,5 +243,16 @@ TEST_F(Paths, ACachedSearchGoesOnToFartherGoalsUntilItIsReset)
     EXPECT_FALSE(path(unit, {22, 20}, PathFlag::Cached));
 }
 
+TEST_F(Paths, ACachedSearchAsksAgainAboutATileThatRefusedItOnceTheGameChanges)
+{
+    Unit& unit = walker(kRival, "Warrior", 1);
+    const TilePos east = kCentre + TilePos{2, 0};
+    const TilePos beyond = kCentre + TilePos{4, 0};
+    Unit& stranger = addUnit(kThird, "Warrior", beyond);
+    EXPECT_TRUE(path(unit, east, PathFlag::Cached));
+    stranger.moveTo({6, 30});
+    EXPECT_TRUE(path(unit, beyond, PathFlag::Cached));
+}
+
 } // namespace
 } // namespace rules
