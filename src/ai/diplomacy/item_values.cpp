@@ -150,16 +150,28 @@ int valueOfCitizens(const Leader& player, const City& city)
     return wantsMoreCities(player) ? value * 3 / 2 : value;
 }
 
-/// In sixteenths of a gold piece.
-inline int valueOfTileNews(const rules::GameTile& tile, int learner, int teller, core::PlayerSet living)
-{
-    if (tile.isExploredBy(learner)) {
-        // Most of a known map is remembered as it is, which settles the tile without asking who sees it now.
-        const core::TileFlags overlays = tile.overlays();
-        if (tile.rememberedOverlays[learner] == overlays.bits())
-            return 0;
-        return tile.overlays(learner) != overlays && tile.overlays(teller) == overlays ? 2 : 0;
+/// A player, with the overlays that it remembers of each tile.
+struct Witness {
+    int player;
+    std::span<const std::uint8_t> memories;
+
+    /// As `GameTile::overlays` has it, from the memories that a pass over the whole map reads in a row. Most of a
+    /// known map is remembered as it is, which settles the tile without asking who sees it now.
+    bool knowsOverlaysOf(const rules::GameTile& tile, int index) const
+    {
+        return memories[index] == tile.overlays().bits() || player <= 0 || tile.isSeenBy(player);
     }
+};
+
+/// What the learner would learn of the tile from the teller's map, in sixteenths of a gold piece.
+inline int valueOfTileNews(const rules::World& world, int index, const Witness& learner, const Witness& teller,
+                           core::PlayerSet living)
+{
+    const rules::GameTile& tile = world.tileAtIndex(index);
+    if (!tile.isExploredBy(teller.player))
+        return 0;
+    if (tile.isExploredBy(learner.player))
+        return !learner.knowsOverlaysOf(tile, index) && teller.knowsOverlaysOf(tile, index) ? 2 : 0;
     if (tile.isWater())
         return 1;
     return (tile.explored & living).count() < 2 ? 16 : 4;
@@ -298,19 +310,16 @@ int ComputerLeader::mapValueFrom(int other, bool territoryOnly) const
 {
     const rules::World& world = state.world;
     // Copies, which the passes below can keep at hand.
-    const int learner = m_iId;
+    const Witness learner{m_iId, world.rememberedOverlays(m_iId)};
+    const Witness teller{other, world.rememberedOverlays(other)};
     const core::PlayerSet living = state.livingNations();
     int news = 0;
-    const auto learn = [&](const rules::GameTile& tile) {
-        if (tile.isExploredBy(other))
-            news += valueOfTileNews(tile, learner, other, living);
-    };
     if (territoryOnly) {
         for (const int index : world.territoryTiles(other))
-            learn(world.tileAtIndex(index));
+            news += valueOfTileNews(world, index, learner, teller, living);
     } else {
-        for (const rules::GameTile& tile : world.tiles())
-            learn(tile);
+        for (int index = 0; index < world.tileCount(); ++index)
+            news += valueOfTileNews(world, index, learner, teller, living);
     }
     return news > 0 ? std::max(1, news / 16) : 0;
 }

@@ -186,7 +186,7 @@ bool territoryMapTeaches(const Leader& player, int receiver)
     return std::ranges::any_of(world.territoryTiles(player.m_iId), [&](int index) {
         const rules::GameTile& tile = world.tileAtIndex(index);
         return tile.isExploredBy(player.m_iId) &&
-               (!tile.isExploredBy(receiver) || tile.rememberedOverlays[receiver] != tile.overlays().bits());
+               (!tile.isExploredBy(receiver) || tile.rememberedOverlays(receiver) != tile.overlays());
     });
 }
 

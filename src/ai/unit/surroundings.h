@@ -52,14 +52,14 @@ std::vector<Deposit> depositsOn(const GameState& state, int continent, int viewe
 
 inline bool isOnTradeNetwork(const GameTile& tile, int player)
 {
-    return tile.tradeNetworkIds[player] != -1;
+    return tile.tradeNetworkId(player) != -1;
 }
 
 /// Also true of two tiles that are both off the player's networks.
 inline bool shareRoadNetwork(const Leader& player, TilePos a, TilePos b)
 {
     const rules::World& world = player.state.world;
-    return world.tileAt(a).tradeNetworkIds[player.m_iId] == world.tileAt(b).tradeNetworkIds[player.m_iId];
+    return world.tileAt(a).tradeNetworkId(player.m_iId) == world.tileAt(b).tradeNetworkId(player.m_iId);
 }
 
 /// A colony that the player's roads reach, and which is therefore worth a guard.

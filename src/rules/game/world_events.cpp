@@ -56,7 +56,7 @@ int userOfResource(const GameState& state, const GameTile& tile, const core::Goo
     if (!tile.hasColony() && tile.owner() == core::kBarbarians)
         return -1;
     const int player = tile.hasColony() ? tile.colonyOwner() : tile.owner();
-    if (player < 0 || !state.leader(player).hasTech(good.requiredTech) || tile.tradeNetworkIds[player] == -1)
+    if (player < 0 || !state.leader(player).hasTech(good.requiredTech) || tile.tradeNetworkId(player) == -1)
         return -1;
     return player;
 }

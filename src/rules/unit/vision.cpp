@@ -37,7 +37,7 @@ void withdrawSight(const Unit& unit, TilePos target)
     // Clearing the sight also refreshes the owner's memory of the tile. Where neither would change, as on most tiles
     // inside its borders, the search for other watchers is spared.
     const GameTile& tile = unit.state().world.tileAt(target);
-    if (!tile.unitSight.has(unit.owner) && tile.rememberedOverlays[unit.owner] == tile.overlays().bits())
+    if (!tile.unitSight.has(unit.owner) && tile.rememberedOverlays(unit.owner) == tile.overlays())
         return;
     if (!isSeenByComrade(unit, target))
         unit.leader().clearUnitSight(target);

@@ -16,10 +16,15 @@ constexpr core::TileFlags kYieldImprovements = {TileFlag::Road, TileFlag::Railro
 
 } // namespace
 
-GameTile::GameTile(GameState& state, core::TilePos pos)
-    : m_x(static_cast<std::int16_t>(pos.x)), m_y(static_cast<std::int16_t>(pos.y)), m_state(&state)
+static_assert(sizeof(GameTile) == 64, "a tile no longer fits one cache line");
+
+GameTile::GameTile(World& world, core::TilePos pos)
+    : m_x(static_cast<std::int16_t>(pos.x)), m_y(static_cast<std::int16_t>(pos.y)), m_world(&world)
+{}
+
+GameState& GameTile::state() const
 {
-    tradeNetworkIds.fill(-1);
+    return m_world->m_state;
 }
 
 bool GameTile::hasOverlay(core::Overlay kind) const
@@ -32,51 +37,50 @@ bool GameTile::hasOverlay(core::Overlay kind) const
 bool GameTile::holderCanBuild(core::Job job) const
 {
     const int holder = hasCity() ? cityOwner() : colonyOwner();
-    return holder < 0 || m_state->leader(holder).hasTech(m_state->scenario.workerJob(job).requiredTech);
+    return holder < 0 || state().leader(holder).hasTech(state().scenario.workerJob(job).requiredTech);
 }
 
 int GameTile::cityOwner() const
 {
-    const City* city = m_state->cities.objectAt(cityId());
+    const City* city = state().cities.objectAt(cityId());
     return city ? city->m_cOwner : -1;
 }
 
 int GameTile::colonyOwner() const
 {
-    const Colony* colony = m_state->colonies.objectAt(colonyId());
+    const Colony* colony = state().colonies.objectAt(colonyId());
     return colony ? colony->owner : -1;
 }
 
 int GameTile::getVisibleResource(int player) const
 {
-    const bool known =
-        hasResource() && m_state->leader(player).hasTech(m_state->scenario.goods[resource()].requiredTech);
+    const bool known = hasResource() && state().leader(player).hasTech(state().scenario.goods[resource()].requiredTech);
     return known ? resource() : -1;
 }
 
 bool GameTile::hasUsableRoad(int player) const
 {
-    return hasRoad() && (player == core::kBarbarians || owner() == 0 || !m_state->leader(player).isAtWarWith(owner()));
+    return hasRoad() && (player == core::kBarbarians || owner() == 0 || !state().leader(player).isAtWarWith(owner()));
 }
 
 bool GameTile::holdsContinentCity(int player) const
 {
-    return hasCity() && m_state->leader(player).m_aiContinentTarget[continentId()] == cityId();
+    return hasCity() && state().leader(player).m_aiContinentTarget[continentId()] == cityId();
 }
 
 core::TerrainType GameTile::clearedTerrain() const
 {
-    return Tile::clearedTerrain(m_state->scenario);
+    return Tile::clearedTerrain(state().scenario);
 }
 
 core::TerrainType GameTile::warmedTerrain() const
 {
-    return Tile::warmedTerrain(m_state->scenario);
+    return Tile::warmedTerrain(state().scenario);
 }
 
 void GameTile::refreshWorkingCity()
 {
-    if (City* city = m_state->cities.objectAt(workedBy))
+    if (City* city = state().cities.objectAt(workedBy))
         city->collectTileYields();
 }
 
@@ -85,11 +89,11 @@ void GameTile::setFlags(core::TileFlags mask)
     const bool hadRoad = hasRoad();
     Tile::setFlags(mask);
     if (mask.hasAny(kRoads) && !hadRoad)
-        m_state->network.roadChanged(pos());
+        state().network.roadChanged(pos());
     if (mask.hasAny(kYieldImprovements))
         refreshWorkingCity();
-    if (City* city = m_state->cities.objectAt(workedBy); city && mask.has(TileFlag::Pollution)) {
-        city->stopWorkingTile(m_state->world.neighbourIndex(city->pos(), pos(), core::kWorkArea));
+    if (City* city = state().cities.objectAt(workedBy); city && mask.has(TileFlag::Pollution)) {
+        city->stopWorkingTile(m_world->neighbourIndex(city->pos(), pos(), core::kWorkArea));
         city->arrangeWorkers(false);
     }
 }
@@ -99,13 +103,13 @@ void GameTile::clearFlags(core::TileFlags mask)
     const bool hadRoad = hasRoad();
     Tile::clearFlags(mask);
     if (mask.hasAny(kRoads) && hadRoad)
-        m_state->network.roadChanged(pos());
+        state().network.roadChanged(pos());
     if (mask.hasAny(kYieldImprovements))
         refreshWorkingCity();
     if (!mask.has(TileFlag::Pollution))
         return;
-    for (const core::TilePos near : m_state->world.around(pos(), core::kWorkArea)) {
-        if (City* city = m_state->cities.objectAt(m_state->world.tileAt(near).cityId()))
+    for (const core::TilePos near : m_world->around(pos(), core::kWorkArea)) {
+        if (City* city = state().cities.objectAt(m_world->tileAt(near).cityId()))
             city->arrangeWorkers(false);
     }
 }
@@ -113,13 +117,13 @@ void GameTile::clearFlags(core::TileFlags mask)
 void GameTile::setResource(int good)
 {
     Tile::setResource(good);
-    m_state->world.m_resourceTiles.reset();
+    m_world->m_resourceTiles.reset();
     refreshWorkingCity();
 }
 
 void GameTile::setTerrainType(core::TerrainType terrain)
 {
-    m_state->world.setTerrainType(pos(), terrain);
+    m_world->setTerrainType(pos(), terrain);
 }
 
 } // namespace rules

@@ -4,18 +4,22 @@
 #include "core/map/player_set.h"
 #include "core/map/tile.h"
 
-#include <array>
 #include <cstdint>
 
 namespace rules {
 
 class GameState;
+class World;
 
 /// A tile of the running game: what the players know of it, who works it and which road networks it is part of.
 ///
 /// It knows its game and its place, so its setters have their effects on cities and trade. They hide the plain ones
 /// of `core::Tile` rather than override them: change a tile in play through a `GameTile`, not through its base.
-class GameTile : public core::Tile {
+///
+/// Path searches and passes over the whole map read many tiles, so a tile fills one cache line. What it holds for
+/// every player one by one, and is seldom asked, the world keeps apart: see `World::tradeNetworkIds`. The accessors
+/// of those are defined with the world, in world.h, which is the header to include.
+class alignas(64) GameTile : public core::Tile {
 public:
     core::PlayerSet explored;
     core::PlayerSet unitSight;
@@ -23,11 +27,8 @@ public:
     core::PlayerSet territorySight;
     std::uint32_t sightMask = 0; ///< Bit i: spiral entry i (0..24) is in line of sight from here.
     std::int16_t workedBy = -1;  ///< A city id.
-    /// For each player, the city from which the tile's road network was traced; -1 for none.
-    std::array<std::int16_t, core::kPlayerSlots> tradeNetworkIds;
-    std::array<std::uint8_t, core::kPlayerSlots> rememberedOverlays{};
 
-    GameTile(GameState& state, core::TilePos pos);
+    GameTile(World& world, core::TilePos pos);
 
     core::TilePos pos() const { return {m_x, m_y}; }
 
@@ -37,15 +38,16 @@ public:
     /// Whether a unit, a colony or the territory of the player has the tile in sight now.
     bool isSeenBy(int player) const { return (unitSight | colonySight | territorySight).has(player); }
     bool isInLineOfSight(int spiralIndex) const { return (sightMask >> spiralIndex & 1U) != 0; }
+    /// The overlays that the player saw here last.
+    core::TileFlags rememberedOverlays(int player) const;
     /// Makes the present overlays what the player remembers of the tile.
-    void rememberOverlays(int player) { rememberedOverlays[player] = static_cast<std::uint8_t>(overlays().bits()); }
+    void rememberOverlays(int player);
 
     // Overlays as a player knows them: the true ones for player 0 and for whoever sees the tile, else the remembered.
 
     core::TileFlags overlays(int player = 0) const
     {
-        return player <= 0 || isSeenBy(player) ? Tile::overlays()
-                                               : core::TileFlags::fromBits(rememberedOverlays[player]);
+        return player <= 0 || isSeenBy(player) ? Tile::overlays() : rememberedOverlays(player);
     }
     /// Under a city or a colony, a road or railroad counts only once its owner could build one.
     bool hasRoad(int player = 0) const { return overlays(player).has(core::TileFlag::Road) && isOpen(core::Job::Road); }
@@ -67,6 +69,10 @@ public:
     }
 
     // Questions that need the game. -1 is none.
+
+    /// The city from which the player's road network through the tile was traced.
+    int tradeNetworkId(int player) const;
+    void setTradeNetworkId(int player, int cityId);
 
     int cityOwner() const;
     int colonyOwner() const;
@@ -95,10 +101,11 @@ public:
 private:
     bool isOpen(core::Job job) const { return (!hasCity() && !hasColony()) || holderCanBuild(job); }
     bool holderCanBuild(core::Job job) const;
+    GameState& state() const;
 
     std::int16_t m_x;
     std::int16_t m_y;
-    GameState* m_state;
+    World* m_world;
 };
 
 } // namespace rules

@@ -60,7 +60,7 @@ private:
         const int owner = tile.hasColony() ? tile.colonyOwner() : tile.owner();
         if (!m_nations.has(owner))
             return;
-        const City* hub = m_state.cities.objectAt(tile.tradeNetworkIds[owner]);
+        const City* hub = m_state.cities.objectAt(tile.tradeNetworkId(owner));
         const int good = tile.getVisibleResource(owner);
         if (hub && good != -1 && m_state.scenario.goods[good].isTradeable())
             supplyGood(good, m_state.leader(owner), *hub);

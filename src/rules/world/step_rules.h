@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/map/player_set.h"
-#include "rules/world/game_tile.h"
 #include "rules/world/path.h"
+#include "rules/world/world.h"
 
 #include <array>
 #include <cstdint>

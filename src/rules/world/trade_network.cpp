@@ -300,7 +300,7 @@ bool TradeNetwork::areConnected(const City* a, const City* b, int player) const
 
 bool TradeNetwork::reachesTile(const City& city, TilePos pos) const
 {
-    const int network = m_state.world.tileAt(pos).tradeNetworkIds[city.m_cOwner];
+    const int network = m_state.world.tileAt(pos).tradeNetworkId(city.m_cOwner);
     return areConnected(&city, m_state.cities.objectAt(network), city.m_cOwner);
 }
 
@@ -327,24 +327,24 @@ void TradeNetwork::rebuildForPlayer(int player, bool reflood, bool blockade, int
 void TradeNetwork::traceRoads(int player, int networkId)
 {
     World& world = m_state.world;
-    for (GameTile& tile : world.tiles()) {
-        if (networkId == kNoNetwork || tile.tradeNetworkIds[player] == networkId)
-            tile.tradeNetworkIds[player] = kNoNetwork;
+    const std::span<std::int16_t> networkIds = world.tradeNetworkIds(player);
+    for (std::int16_t& id : networkIds) {
+        if (networkId == kNoNetwork || id == networkId)
+            id = kNoNetwork;
     }
 
     m_neighbours.fit(world);
     std::vector<int> tracedFrom(world.tileCount(), kNoNetwork);
     for (const City& city : m_state.cities) {
         const auto trace = [&](int /*from*/, int to) {
-            GameTile& tile = world.tileAtIndex(to);
-            if (tracedFrom[to] == city.m_iId || !tile.hasUsableRoad(player))
+            if (tracedFrom[to] == city.m_iId || !world.tileAtIndex(to).hasUsableRoad(player))
                 return false;
             tracedFrom[to] = city.m_iId;
-            tile.tradeNetworkIds[player] = static_cast<std::int16_t>(city.m_iId);
+            networkIds[to] = static_cast<std::int16_t>(city.m_iId);
             return true;
         };
         const int home = world.indexOf(city.pos());
-        if (world.tileAtIndex(home).tradeNetworkIds[player] == kNoNetwork && trace(home, home))
+        if (networkIds[home] == kNoNetwork && trace(home, home))
             flood(m_neighbours, home, trace);
     }
 }
@@ -353,7 +353,7 @@ void TradeNetwork::connectByRoad(int player)
 {
     std::vector<int> firstCityOn(kMaxCities, -1);
     for (const City& city : m_state.cities) {
-        const int network = m_state.world.tileAt(city.pos()).tradeNetworkIds[player];
+        const int network = m_state.world.tileAt(city.pos()).tradeNetworkId(player);
         if (network == kNoNetwork)
             continue;
         if (firstCityOn[network] == -1)
@@ -507,10 +507,11 @@ void TradeNetwork::roadChanged(TilePos pos)
 void TradeNetwork::roadAdded(TilePos pos, int player)
 {
     World& world = m_state.world;
+    const std::span<std::int16_t> networkIds = world.tradeNetworkIds(player);
     std::vector<std::int16_t> touched;
     for (const TilePos near : world.neighbours(pos)) {
         if (world.tileAt(near).hasUsableRoad(player))
-            touched.push_back(world.tileAt(near).tradeNetworkIds[player]);
+            touched.push_back(networkIds[world.indexOf(near)]);
     }
     const auto untraced = std::count(touched.begin(), touched.end(), kNoNetwork);
     if (untraced > 0 && untraced < std::ssize(touched)) {
@@ -522,28 +523,25 @@ void TradeNetwork::roadAdded(TilePos pos, int player)
     for (const std::int16_t other : touched) {
         if (other == network)
             continue;
-        for (GameTile& tile : world.tiles()) {
-            if (tile.tradeNetworkIds[player] == other)
-                tile.tradeNetworkIds[player] = network;
-        }
+        std::ranges::replace(networkIds, other, network);
         m_connections[player].join(network, other);
     }
-    world.tileAt(pos).tradeNetworkIds[player] = network;
+    networkIds[world.indexOf(pos)] = network;
 }
 
 void TradeNetwork::roadRemoved(TilePos pos, int player)
 {
     World& world = m_state.world;
-    const int network = world.tileAt(pos).tradeNetworkIds[player];
+    const int network = world.tileAt(pos).tradeNetworkId(player);
     if (network == kNoNetwork)
         return;
     unsigned onNetwork = 0;
     for (const auto [direction, near] : world.neighbours(pos).indexed()) {
-        if (world.tileAt(near).tradeNetworkIds[player] == network)
+        if (world.tileAt(near).tradeNetworkId(player) == network)
             onNetwork |= 1U << direction;
     }
     if (staysInOnePiece(onNetwork))
-        world.tileAt(pos).tradeNetworkIds[player] = kNoNetwork;
+        world.tileAt(pos).setTradeNetworkId(player, kNoNetwork);
     else
         rebuildForPlayer(player, true, false, network);
 }
@@ -551,7 +549,7 @@ void TradeNetwork::roadRemoved(TilePos pos, int player)
 void TradeNetwork::cityFounded(const City& city)
 {
     for (const int player : m_state.livingNations()) {
-        const int network = m_state.world.tileAt(city.pos()).tradeNetworkIds[player];
+        const int network = m_state.world.tileAt(city.pos()).tradeNetworkId(player);
         if (!m_state.leader(player).isAtWarWith(city.m_cOwner))
             rebuildForPlayer(player, true, false, network != kNoNetwork ? network : city.m_iId);
     }

@@ -42,11 +42,13 @@ std::vector<core::Tile*> World::newTiles(int count)
     m_territoryTiles.clear();
     m_unitsNear.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, 0);
     m_ownersNear.assign(count, {});
+    m_tradeNetworkIds.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, -1);
+    m_rememberedOverlays.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, 0);
     m_gameTiles.clear();
     m_gameTiles.reserve(count);
     std::vector<core::Tile*> addresses;
     for (int index = 0; index < count; ++index)
-        addresses.push_back(&m_gameTiles.emplace_back(m_state, positionOf(index)));
+        addresses.push_back(&m_gameTiles.emplace_back(*this, positionOf(index)));
     return addresses;
 }
 

@@ -37,6 +37,20 @@ public:
     /// All tiles in index order; each knows its `pos`.
     std::span<GameTile> tiles() { return m_gameTiles; }
     std::span<const GameTile> tiles() const { return m_gameTiles; }
+    /// The index of one of this world's tiles.
+    int indexOfTile(const GameTile& tile) const { return static_cast<int>(&tile - m_gameTiles.data()); }
+    /// For each tile by index, the city from which the player's road network through it was traced; -1 for none.
+    std::span<std::int16_t> tradeNetworkIds(int player) { return ofPlayer(std::span(m_tradeNetworkIds), player); }
+    std::span<const std::int16_t> tradeNetworkIds(int player) const
+    {
+        return ofPlayer(std::span(m_tradeNetworkIds), player);
+    }
+    /// For each tile by index, the overlays that the player saw on it last, as the low byte of the flag word.
+    std::span<std::uint8_t> rememberedOverlays(int player) { return ofPlayer(std::span(m_rememberedOverlays), player); }
+    std::span<const std::uint8_t> rememberedOverlays(int player) const
+    {
+        return ofPlayer(std::span(m_rememberedOverlays), player);
+    }
     /// The indexes, ascending, of the tiles that carry a resource. Valid until a resource changes.
     std::span<const int> resourceTiles() const;
     /// The indexes, ascending, of the tiles of a continent; none for -1. Valid until the continents change.
@@ -130,6 +144,14 @@ private:
     void continentsChanged(const std::vector<int>& formerIds) override;
     int colonyOwnerAt(core::TilePos pos) const override { return tileAt(pos).colonyOwner(); }
 
+    /// One player's part of an array that holds each player's value for every tile, player by player.
+    template <typename T>
+    std::span<T> ofPlayer(std::span<T> values, int player) const
+    {
+        return values.subspan(static_cast<std::size_t>(player) * tileCount(), tileCount());
+    }
+    /// The two chunks of a tile in a saved game.
+    void serializeTile(core::Archive& archive, int index);
     int siteValue(core::TilePos pos) const;
     void showProgress() const;
     void collectStartLocations();
@@ -137,11 +159,36 @@ private:
 
     GameState& m_state;
     std::vector<GameTile> m_gameTiles;
+    // What each tile holds for every player, apart from the tiles so that they stay small: by player, then tile.
+    std::vector<std::int16_t> m_tradeNetworkIds;
+    std::vector<std::uint8_t> m_rememberedOverlays;
     mutable std::optional<std::vector<int>> m_resourceTiles;
     mutable std::vector<std::vector<int>> m_continentTiles; ///< Empty until it is asked for.
     mutable std::vector<std::vector<int>> m_territoryTiles; ///< By owner; empty until it is asked for.
     std::vector<int> m_unitsNear;                           ///< By tile, then owner.
     std::vector<core::PlayerSet> m_ownersNear;              ///< By tile: the owners whose count there is not 0.
 };
+
+// What a tile holds for each player, kept by the world
+
+inline core::TileFlags GameTile::rememberedOverlays(int player) const
+{
+    return core::TileFlags::fromBits(m_world->rememberedOverlays(player)[m_world->indexOfTile(*this)]);
+}
+
+inline void GameTile::rememberOverlays(int player)
+{
+    m_world->rememberedOverlays(player)[m_world->indexOfTile(*this)] = static_cast<std::uint8_t>(overlays().bits());
+}
+
+inline int GameTile::tradeNetworkId(int player) const
+{
+    return m_world->tradeNetworkIds(player)[m_world->indexOfTile(*this)];
+}
+
+inline void GameTile::setTradeNetworkId(int player, int cityId)
+{
+    m_world->tradeNetworkIds(player)[m_world->indexOfTile(*this)] = static_cast<std::int16_t>(cityId);
+}
 
 } // namespace rules

@@ -8,30 +8,18 @@
 #include "rules/world/world.h"
 
 #include <algorithm>
+#include <array>
 
 namespace rules {
 namespace {
 
-void serializeTile(core::Archive& archive, GameTile& tile)
+bool hasValidNetworkIds(const World& world)
 {
-    core::TileData& data = tile.data();
-    std::int32_t noUnits = -1; // Units link themselves to their tiles as they are loaded.
-    archive.chunk("Tile", [&] {
-        archive(data.riverFlags, data.owner);
-        archive.pad(2);
-        archive(data.resource, noUnits, data.terrainArt, data.flags);
-        archive(data.campName, data.cityId, data.colonyId, data.continentId);
-    });
-    archive.chunk("Tile", [&] {
-        archive(tile.explored, tile.unitSight, tile.colonySight, tile.territorySight, tile.sightMask);
-        archive(tile.workedBy, tile.tradeNetworkIds, tile.rememberedOverlays);
-    });
-}
-
-bool hasValidNetworkIds(const GameTile& tile)
-{
-    return std::all_of(tile.tradeNetworkIds.begin(), tile.tradeNetworkIds.end(),
-                       [](int id) { return id >= -1 && id < kMaxCities; });
+    for (int player = 0; player < core::kPlayerSlots; ++player) {
+        if (!std::ranges::all_of(world.tradeNetworkIds(player), [](int id) { return id >= -1 && id < kMaxCities; }))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -51,8 +39,8 @@ void World::serialize(core::Archive& archive)
         continents.assign(storedContinentCount, {});
     }
 
-    for (GameTile& tile : tiles())
-        serializeTile(archive, tile);
+    for (int index = 0; index < tileCount(); ++index)
+        serializeTile(archive, index);
     for (core::Continent& continent : continents)
         archive.chunk("CONT", [&] { archive(continent.isLand, continent.size); });
     archive.elements(goodTileCounts, m_state.scenario.goodCount());
@@ -60,8 +48,39 @@ void World::serialize(core::Archive& archive)
     if (archive.reading() && archive.ok()) {
         const std::string problem = core::findProblemInSettledMap(*this, m_state.scenario);
         archive.require(problem.empty(), problem);
-        archive.require(std::all_of(m_gameTiles.begin(), m_gameTiles.end(), hasValidNetworkIds),
-                        "a tile is on the road network of no city");
+        archive.require(hasValidNetworkIds(*this), "a tile is on the road network of no city");
+    }
+}
+
+void World::serializeTile(core::Archive& archive, int index)
+{
+    GameTile& tile = tileAtIndex(index);
+    core::TileData& data = tile.data();
+    std::int32_t noUnits = -1; // Units link themselves to their tiles as they are loaded.
+    archive.chunk("Tile", [&] {
+        archive(data.riverFlags, data.owner);
+        archive.pad(2);
+        archive(data.resource, noUnits, data.terrainArt, data.flags);
+        archive(data.campName, data.cityId, data.colonyId, data.continentId);
+    });
+
+    // The file lists with each tile what the world keeps for it player by player.
+    const auto ofTile = [&](int player) { return static_cast<std::size_t>(player) * tileCount() + index; };
+    std::array<std::int16_t, core::kPlayerSlots> networkIds{};
+    std::array<std::uint8_t, core::kPlayerSlots> rememberedOverlays{};
+    for (int player = 0; player < core::kPlayerSlots; ++player) {
+        networkIds[player] = m_tradeNetworkIds[ofTile(player)];
+        rememberedOverlays[player] = m_rememberedOverlays[ofTile(player)];
+    }
+    archive.chunk("Tile", [&] {
+        archive(tile.explored, tile.unitSight, tile.colonySight, tile.territorySight, tile.sightMask);
+        archive(tile.workedBy, networkIds, rememberedOverlays);
+    });
+    if (!archive.reading())
+        return;
+    for (int player = 0; player < core::kPlayerSlots; ++player) {
+        m_tradeNetworkIds[ofTile(player)] = networkIds[player];
+        m_rememberedOverlays[ofTile(player)] = rememberedOverlays[player];
     }
 }
 

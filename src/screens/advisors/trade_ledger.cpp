@@ -46,7 +46,7 @@ std::vector<core::TilePos> sourcesOf(const Leader& player, int good)
     if (!capital || !state.scenario.goods[good].isTradeable())
         return sources;
     for (const rules::GameTile& tile : state.world.tiles()) {
-        if (tile.resource() == good && tile.getVisibleResource(slot) == good && tile.tradeNetworkIds[slot] >= 0 &&
+        if (tile.resource() == good && tile.getVisibleResource(slot) == good && tile.tradeNetworkId(slot) >= 0 &&
             (tile.owner() == slot || tile.colonyOwner() == slot) && state.network.reachesTile(*capital, tile.pos()))
             sources.push_back(tile.pos());
     }

@@ -35,7 +35,7 @@ TEST_F(Trade, ARoadJoinsTwoNetworksAndItsLossPartsThem)
     tile(kCentre).setFlags(TileFlag::Road);
     EXPECT_TRUE(connected(west, east));
     EXPECT_TRUE(connected(east, west, -1));
-    EXPECT_EQ(tile({12, 20}).tradeNetworkIds[kHuman], tile({28, 20}).tradeNetworkIds[kHuman]);
+    EXPECT_EQ(tile({12, 20}).tradeNetworkId(kHuman), tile({28, 20}).tradeNetworkId(kHuman));
 
     tile({21, 21}).setFlags(TileFlag::Road);
     tile({19, 21}).setFlags(TileFlag::Road);
