@@ -300,6 +300,9 @@ public:
     /// The first of the spiral entries 1..`spiralCount`-1 around `pos`, on the same continent, where the player
     /// knows of such foreigners; 0 when there is none.
     int findForeignNear(core::TilePos pos, base::Flags<Foreigners> who, int spiralCount) const;
+    /// The players whose units `findForeignNear` may take for such foreigners. For a computer player, and at most
+    /// `World::kCrowdReach` entries, it finds none where `World::ownersNear` holds none of them.
+    core::PlayerSet foreignersLookedFor(base::Flags<Foreigners> who) const;
     bool isForeignNear(core::TilePos pos, base::Flags<Foreigners> who, int spiralCount) const
     {
         return findForeignNear(pos, who, spiralCount) != 0;

@@ -73,7 +73,8 @@ bool holdsForeigners(const Leader& player, const GameTile& tile, base::Flags<For
 }
 
 /// Whether some unit within `World::kCrowdReach` of the tile may be one that the player looks for, as the owners of
-/// units around the tile tell. False means that a search of that neighbourhood would find none.
+/// units around the tile tell. False means that a search of that neighbourhood would find none. It is
+/// `Leader::foreignersLookedFor` asked of the owners around the tile alone.
 bool mayFindForeignersNear(const Leader& player, core::TilePos pos, base::Flags<Foreigners> who)
 {
     const core::PlayerSet strangers = player.state.world.ownersNear(pos).without(player.m_iId);
@@ -174,6 +175,17 @@ void Leader::refreshUnitVision()
         unit.updateVision();
     if (isLocal() && isAlive())
         state.stage.redrawControlPanel();
+}
+
+core::PlayerSet Leader::foreignersLookedFor(base::Flags<Foreigners> who) const
+{
+    const bool takesForBarbarians = looksFor(*this, core::kBarbarians, who);
+    core::PlayerSet owners;
+    for (int owner = 0; owner < core::kPlayerSlots; ++owner) {
+        owners.set(owner, owner != m_iId && (looksFor(*this, owner, who) ||
+                                             (takesForBarbarians && state.leader(owner).hasDisguisedUnits())));
+    }
+    return owners;
 }
 
 int Leader::findForeignNear(core::TilePos pos, base::Flags<Foreigners> who, int spiralCount) const

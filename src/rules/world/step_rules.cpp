@@ -16,6 +16,20 @@ using core::TerrainType;
 constexpr int kMaxExposurePenalty = 40;
 constexpr int kDefencePercentPerPenalty = 5;
 
+/// How far a worker looks out for danger, and another timid unit.
+constexpr int kWorkerThreatReach = core::spiralCount[3];
+constexpr int kThreatReach = core::kNeighbourhood;
+static_assert(kWorkerThreatReach <= World::kCrowdReach && kThreatReach <= World::kCrowdReach,
+              "the owners of units around a tile tell where to look for danger");
+
+/// Whom a timid unit keeps away from.
+base::Flags<Foreigners> fearedForeigners(bool fearsAnybody)
+{
+    base::Flags<Foreigners> feared = {Foreigners::MilitaryOnly, Foreigners::IncludeBarbarians};
+    feared.set(Foreigners::AtWarOnly, !fearsAnybody);
+    return feared;
+}
+
 } // namespace
 
 StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathFlags flags,
@@ -40,7 +54,9 @@ StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathF
                     (!m_isHuman || unit->automated || unit->order == UnitOrder::Explore);
         m_fearsAnybody =
             unit->hasAbility(core::Ability::HiddenNationality) || unit->hasStrategy(core::Strategy::Settle);
-        m_threatReach = core::spiralCount[unit->hasStrategy(core::Strategy::Terraform) ? 3 : 1];
+        m_threatReach = unit->hasStrategy(core::Strategy::Terraform) ? kWorkerThreatReach : kThreatReach;
+        if (m_isTimid && !m_isHuman)
+            m_fearedOwners = m_leader.foreignersLookedFor(fearedForeigners(m_fearsAnybody));
         m_gambles = has(PathFlag::ThroughUnexplored) && !has(PathFlag::CostOnly) && !m_sinksInSea && !m_sinksInOcean;
         m_flies = unit->isAir();
         m_keepsOffWater = unit->isLand();
@@ -164,9 +180,10 @@ int StepRules::threatRing(const GameTile& tile) const
     std::int8_t unkept = kUnknownThreat;
     std::int8_t& ring = m_threatMemo.empty() ? unkept : m_threatMemo[m_state.world.indexOf(tile.pos())];
     if (ring == kUnknownThreat) {
-        base::Flags<Foreigners> feared = {Foreigners::MilitaryOnly, Foreigners::IncludeBarbarians};
-        feared.set(Foreigners::AtWarOnly, !m_fearsAnybody);
-        const int nearest = m_leader.findForeignNear(tile.pos(), feared, m_threatReach);
+        // Around most tiles stands nobody whom the unit fears.
+        int nearest = 0;
+        if (m_isHuman || (m_state.world.ownersNear(tile.pos()) & m_fearedOwners).any())
+            nearest = m_leader.findForeignNear(tile.pos(), fearedForeigners(m_fearsAnybody), m_threatReach);
         ring = static_cast<std::int8_t>(nearest == 0 ? 0 : core::spiralRingOf(nearest));
     }
     return ring;

@@ -125,8 +125,9 @@ private:
     // Whom a timid unit keeps away from, enemies or anybody armed, and how far around a tile it looks for them.
     bool m_fearsAnybody = false;
     int m_threatReach = core::kNeighbourhood;
-    bool m_keepsOffWater = false; ///< A unit of the land.
-    bool m_keepsOffLand = false;  ///< A unit of the sea.
+    core::PlayerSet m_fearedOwners; ///< For a computer player: whose units around a tile may be a danger.
+    bool m_keepsOffWater = false;   ///< A unit of the land.
+    bool m_keepsOffLand = false;    ///< A unit of the sea.
     // Players by how their territory stands to this one.
     core::PlayerSet m_enemies;
     core::PlayerSet m_closedBorders;

@@ -211,12 +211,15 @@ TEST_F(Possessions, AComputerTakesAForeignerOfHiddenNationalityForABarbarian)
     const base::Flags<Foreigners> enemies = {Foreigners::MilitaryOnly, Foreigners::AtWarOnly};
     ASSERT_FALSE(player(kRival).isAtWarWith(kThird));
     EXPECT_FALSE(player(kRival).isForeignNear(kCentre, enemies | Foreigners::IncludeBarbarians, 49));
+    EXPECT_FALSE(player(kRival).foreignersLookedFor(enemies | Foreigners::IncludeBarbarians).has(kThird));
 
     warrior.remove();
     state.scenario.unitTypes[type].abilities.set(core::Ability::HiddenNationality);
     addUnit(kThird, type, {26, 20});
     EXPECT_TRUE(player(kRival).isForeignNear(kCentre, enemies | Foreigners::IncludeBarbarians, 49));
     EXPECT_FALSE(player(kRival).isForeignNear(kCentre, enemies, 49));
+    EXPECT_TRUE(player(kRival).foreignersLookedFor(enemies | Foreigners::IncludeBarbarians).has(kThird));
+    EXPECT_FALSE(player(kRival).foreignersLookedFor(enemies).has(kThird));
 }
 
 } // namespace
