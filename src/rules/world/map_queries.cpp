@@ -14,12 +14,16 @@ namespace {
 using core::TilePos;
 
 template <typename Predicate>
-int firstUnitOwner(const GameState& state, TilePos pos, int viewer, bool visibleOnly, Predicate counts)
+int firstUnitOwner(TileUnits units, int viewer, bool visibleOnly, Predicate counts)
 {
-    const Unit* first = unitsAt(state, pos).find([&](const Unit& unit) {
-        return counts(unit) && (!visibleOnly || viewer == -1 || unit.isVisibleTo(viewer));
-    });
+    const Unit* first = units.find(
+        [&](const Unit& unit) { return counts(unit) && (!visibleOnly || viewer == -1 || unit.isVisibleTo(viewer)); });
     return first ? first->visibleOwner(viewer) : -1;
+}
+
+bool isAnyUnit(const Unit& /*unit*/)
+{
+    return true;
 }
 
 bool passes(const GameState& state, const City& city, const CityFilter& filter)
@@ -67,9 +71,11 @@ int colonyOwnerAt(const GameState& state, TilePos pos)
 
 int siteOwnerAt(const GameState& state, TilePos pos, int viewer)
 {
-    if (!state.world.inBounds(pos))
-        return -1;
-    const GameTile& tile = state.world.tileAt(pos);
+    return state.world.inBounds(pos) ? siteOwnerAt(state, state.world.tileAt(pos), viewer) : -1;
+}
+
+int siteOwnerAt(const GameState& /*state*/, const GameTile& tile, int viewer)
+{
     if (tile.hasCity())
         return tile.cityOwner();
     if (tile.hasColony())
@@ -79,23 +85,29 @@ int siteOwnerAt(const GameState& state, TilePos pos, int viewer)
 
 int occupantAt(const GameState& state, TilePos pos, int viewer, bool visibleOnly)
 {
-    const int siteOwner = siteOwnerAt(state, pos, viewer);
-    return siteOwner != -1 ? siteOwner : unitOwnerAt(state, pos, viewer, visibleOnly);
+    return state.world.inBounds(pos) ? occupantAt(state, state.world.tileAt(pos), viewer, visibleOnly) : -1;
+}
+
+int occupantAt(const GameState& state, const GameTile& tile, int viewer, bool visibleOnly)
+{
+    const int siteOwner = siteOwnerAt(state, tile, viewer);
+    return siteOwner != -1 ? siteOwner : firstUnitOwner(unitsAt(state, tile), viewer, visibleOnly, isAnyUnit);
 }
 
 int unitOwnerAt(const GameState& state, TilePos pos, int viewer, bool visibleOnly)
 {
-    return firstUnitOwner(state, pos, viewer, visibleOnly, [](const Unit&) { return true; });
+    return firstUnitOwner(unitsAt(state, pos), viewer, visibleOnly, isAnyUnit);
 }
 
 int combatUnitOwnerAt(const GameState& state, TilePos pos, int viewer, bool visibleOnly)
 {
-    return firstUnitOwner(state, pos, viewer, visibleOnly, [](const Unit& unit) { return unit.isCombatant(); });
+    return firstUnitOwner(unitsAt(state, pos), viewer, visibleOnly,
+                          [](const Unit& unit) { return unit.isCombatant(); });
 }
 
 int tileUnitOwner(const GameState& state, TilePos pos, int viewer, bool visibleOnly)
 {
-    return firstUnitOwner(state, pos, viewer, visibleOnly, [](const Unit& unit) { return unit.isMilitary(); });
+    return firstUnitOwner(unitsAt(state, pos), viewer, visibleOnly, [](const Unit& unit) { return unit.isMilitary(); });
 }
 
 int terrainDefenceBonus(const GameState& state, TilePos attacker, TilePos pos)

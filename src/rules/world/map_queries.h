@@ -12,6 +12,7 @@ namespace rules {
 
 class City;
 class GameState;
+class GameTile;
 
 City* cityAt(const GameState& state, core::TilePos pos);
 int cityOwnerAt(const GameState& state, core::TilePos pos);
@@ -21,6 +22,9 @@ int colonyOwnerAt(const GameState& state, core::TilePos pos);
 int siteOwnerAt(const GameState& state, core::TilePos pos, int viewer);
 /// The owner of the site, else of the first unit.
 int occupantAt(const GameState& state, core::TilePos pos, int viewer, bool visibleOnly);
+// The same for a tile that the caller holds already.
+int siteOwnerAt(const GameState& state, const GameTile& tile, int viewer);
+int occupantAt(const GameState& state, const GameTile& tile, int viewer, bool visibleOnly);
 /// The owner of the first unit.
 int unitOwnerAt(const GameState& state, core::TilePos pos, int viewer, bool visibleOnly);
 /// The owner of the first unit that can attack or defend.

@@ -75,8 +75,8 @@ StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathF
 int StepRules::occupantOf(const GameTile& tile) const
 {
     if (!m_isHuman || tile.isSeenBy(m_player))
-        return occupantAt(m_state, tile.pos(), m_player, m_isHuman);
-    return tile.isExploredBy(m_player) ? siteOwnerAt(m_state, tile.pos(), m_player) : -1;
+        return occupantAt(m_state, tile, m_player, m_isHuman);
+    return tile.isExploredBy(m_player) ? siteOwnerAt(m_state, tile, m_player) : -1;
 }
 
 bool StepRules::mayAttack(int player) const
