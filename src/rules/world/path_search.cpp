@@ -17,6 +17,13 @@ using core::TilePos;
 constexpr NeighbourTable::Order kSearchOrder = {core::kNorthEast, core::kSouthEast, core::kSouthWest, core::kNorthWest,
                                                 core::kEast,      core::kSouth,     core::kWest,      core::kNorth};
 
+/// The direction back from each neighbour in `kSearchOrder`.
+constexpr NeighbourTable::Order kBackOrder = [] {
+    NeighbourTable::Order back{};
+    std::ranges::transform(kSearchOrder, back.begin(), core::oppositeDirection);
+    return back;
+}();
+
 constexpr int kRefused = -1;
 constexpr int kNoGoal = -1;
 
@@ -146,13 +153,15 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
     const Mark opened = openMark();
     const Mark closed = closedMark();
     const Mark barred = barredMark();
+    // Closed or barred, the mark after it: nothing is left to do with the tile.
+    const auto isSettled = [closed](Mark mark) { return static_cast<Mark>(mark - closed) <= 1; };
     const NeighbourTable::Neighbours& neighbours = m_neighbours[tile];
     for (int i = 0; i < core::kDirectionCount; ++i) {
         const int next = neighbours[i];
         if (next == NeighbourTable::kOffMap)
             continue;
         const Mark mark = m_marks[next];
-        if (mark == closed || mark == barred)
+        if (isSettled(mark))
             continue;
         const int direction = m_neighbours.direction(i);
         const GameTile& to = tiles[next];
@@ -177,7 +186,7 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
         open(next, {.cost = cost,
                     .movesLeft = points == here.movesLeft ? m_fullMoves : here.movesLeft - points,
                     .first = here.first != 0 ? here.first : static_cast<std::uint8_t>(direction),
-                    .back = static_cast<std::uint8_t>(core::oppositeDirection(direction))});
+                    .back = static_cast<std::uint8_t>(kBackOrder[i])});
     }
 }
 
