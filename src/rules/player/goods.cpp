@@ -26,6 +26,19 @@ int countFlows(const Leader& player, int good, core::PlayerSet partners, Predica
     return count;
 }
 
+/// Whether `countFlows` would count any, without counting them all.
+template <typename Predicate>
+bool anyFlow(const Leader& player, int good, core::PlayerSet partners, Predicate matches)
+{
+    if (!keepsTrackOf(player, good) || !player.isAlive())
+        return false;
+    for (const int partner : partners) {
+        if (matches(player.m_aGoodAccess[good][partner]))
+            return true;
+    }
+    return false;
+}
+
 template <typename Predicate>
 bool anyFlowWith(const Leader& player, int other, Predicate matches)
 {
@@ -54,7 +67,7 @@ bool Leader::hasOwnGood(int good) const
 
 bool Leader::hasGood(int good) const
 {
-    return countFlows(*this, good, state.livingNations(), arrives) > 0;
+    return anyFlow(*this, good, state.livingNations(), arrives);
 }
 
 int Leader::countGoodSources(int good) const
