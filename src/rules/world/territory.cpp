@@ -44,13 +44,25 @@ struct Claim {
 std::vector<Claim> gatherClaims(const GameState& state)
 {
     const World& world = state.world;
+    // The cities that stand on their tiles, in order, with the reach of their borders.
+    struct Claimant {
+        const City* city;
+        int radiusSq;
+    };
+    std::vector<Claimant> claimants;
+    for (const City& city : state.cities) {
+        if (world.tileAt(city.pos()).cityId() == city.m_iId)
+            claimants.push_back({&city, radiusSqOf(city)});
+    }
+
     std::vector<Claim> claims(world.tileCount());
     for (int index = 0; index < kWidestBorders; ++index) {
         const TilePos offset = core::tileSpiral[index];
         const int distanceSq = offset.x * offset.x + offset.y * offset.y;
-        for (const City& city : state.cities) {
-            if (distanceSq > radiusSqOf(city) || world.tileAt(city.pos()).cityId() != city.m_iId)
+        for (const Claimant& claimant : claimants) {
+            if (distanceSq > claimant.radiusSq)
                 continue;
+            const City& city = *claimant.city;
             const std::optional<TilePos> pos = world.onMap(city.pos() - offset);
             if (!pos || (index >= core::kWorkArea && world.tileAt(*pos).terrain() == core::TerrainType::Ocean))
                 continue;
