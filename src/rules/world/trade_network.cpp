@@ -264,13 +264,25 @@ std::vector<const City*> citiesWith(const GameState& state, core::ImprovementFla
 
 void TradeNetwork::Groups::join(int a, int b)
 {
-    const int kept = groupOf(a);
-    const int dissolved = groupOf(b);
+    int kept = groupOf(a);
+    int dissolved = groupOf(b);
     if (kept == dissolved)
         return;
-    while (std::ssize(m_groupOf) <= std::max(a, b))
+    while (std::ssize(m_groupOf) <= std::max(a, b)) {
         m_groupOf.push_back(static_cast<int>(m_groupOf.size()));
-    std::replace(m_groupOf.begin(), m_groupOf.end(), dissolved, kept);
+        m_nextInGroup.push_back(kNone);
+        m_sizeOf.push_back(1);
+    }
+    if (m_sizeOf[kept] < m_sizeOf[dissolved])
+        std::swap(kept, dissolved);
+    int last = dissolved;
+    for (int city = dissolved; city != kNone; city = m_nextInGroup[city]) {
+        m_groupOf[city] = kept;
+        last = city;
+    }
+    m_nextInGroup[last] = m_nextInGroup[kept];
+    m_nextInGroup[kept] = dissolved;
+    m_sizeOf[kept] += m_sizeOf[dissolved];
 }
 
 TradeNetwork::TradeNetwork(GameState& state) : m_state(state), m_neighbours(kDirectionOrder)

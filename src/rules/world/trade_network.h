@@ -95,14 +95,24 @@ private:
     /// For one player, the group of each city id. Cities are connected when they are of one group.
     class Groups {
     public:
-        void clear() { m_groupOf.clear(); }
+        void clear()
+        {
+            m_groupOf.clear();
+            m_nextInGroup.clear();
+            m_sizeOf.clear();
+        }
         bool areJoined(int a, int b) const { return groupOf(a) == groupOf(b); }
+        /// The cities of the smaller group take the group of the other.
         void join(int a, int b);
 
     private:
+        static constexpr int kNone = -1;
+
         int groupOf(int city) const { return city < static_cast<int>(m_groupOf.size()) ? m_groupOf[city] : city; }
 
-        std::vector<int> m_groupOf;
+        std::vector<int> m_groupOf;     ///< A group is named for one of its cities, which comes first in its chain.
+        std::vector<int> m_nextInGroup; ///< The next city in the chain of its group; `kNone` after the last.
+        std::vector<int> m_sizeOf;      ///< By the city that names a group, how many it has.
     };
 
     /// The tiles changed for sea routes since the given number of changes; none once they are no longer all kept.
