@@ -49,6 +49,19 @@ bool makeForRestingPlace(Unit& unit, Positions positions)
     return makeForNearest(unit, places);
 }
 
+/// Anywhere on the map. A ship can sail into no land but its owner's cities, so it need look at no other tile.
+bool makeForFarRestingPlace(Unit& unit)
+{
+    const rules::World& world = unit.state().world;
+    if (!unit.isSea())
+        return makeForRestingPlace(unit, world.positions());
+    Tiles ports;
+    for (const City& city : unit.leader().cities())
+        ports.push_back(city.pos());
+    std::ranges::sort(ports, {}, [&](TilePos pos) { return world.indexOf(pos); });
+    return makeForRestingPlace(unit, ports);
+}
+
 // Taking refuge
 
 bool isSafeIn(const Unit& unit, TilePos city)
@@ -126,7 +139,7 @@ void aiHeal(Unit& unit)
             unit.setOrder(UnitOrder::Fortified);
     } else if (!pursueOrder(unit, unit.popPathStep()) &&
                !makeForRestingPlace(unit, world.around(unit.pos, spiralWithin(kRestingPlaceRange))) &&
-               !makeForRestingPlace(unit, world.positions())) {
+               !makeForFarRestingPlace(unit)) {
         unit.setOrder(UnitOrder::None);
     }
 }

@@ -36,6 +36,16 @@ TEST_F(Warships, AttackAShipInReachAndSailHomeWhenDamaged)
     EXPECT_EQ(ship.pos, kBeach);
 }
 
+TEST_F(Warships, ADamagedOneFarFromPortSailsForTheNearestOfItsCities)
+{
+    addCity(kRival, kBeach);
+    Unit& ship = ours(frigate, {2, 38});
+    ship.damage = 2;
+    play(ship);
+    EXPECT_EQ(ship.order, UnitOrder::Heal);
+    EXPECT_LT(stepsBetween(ship.pos, kBeach), stepsBetween({2, 38}, kBeach));
+}
+
 TEST_F(Warships, OneHoldsAStrait)
 {
     tile({2, 30}).setFlags(TileFlag::Chokepoint);
