@@ -15,11 +15,13 @@ using core::Corruption;
 int distanceToSeatOfPower(const City& city, const City& capital)
 {
     const GameState& state = city.state;
+    const Leader& owner = city.owner();
     int distance = state.world.distance(capital.pos(), city.pos());
     for (int i = 0; i < state.scenario.buildingCount(); ++i) {
-        const City* seat = state.cities.objectAt(city.owner().m_aiImprovementCity[i]);
-        if (seat && state.scenario.buildings[i].isSmallWonder() &&
-            state.scenario.buildings[i].has(core::SmallWonderFlag::ReducesCorruption))
+        const core::Building& building = state.scenario.buildings[i];
+        if (!building.isSmallWonder() || !building.has(core::SmallWonderFlag::ReducesCorruption))
+            continue;
+        if (const City* seat = state.cities.objectAt(owner.m_aiImprovementCity[i]))
             distance = std::min(distance, state.world.distance(seat->pos(), city.pos()));
     }
     return distance;
