@@ -240,10 +240,11 @@ int City::countCitizensWithMood(Mood mood) const
 int City::luxuryResourceBonus(bool mapped) const
 {
     const bool connected = isConnectedToCapital();
+    const Leader& ruler = owner();
     int goods = 0;
     for (int good = 0; good < state.scenario.goodCount(); ++good) {
         if (state.scenario.goods[good].isLuxury())
-            goods += connected ? owner().hasGood(good) : hasLocalGood(good);
+            goods += connected ? ruler.hasGood(good) : hasLocalGood(good);
     }
     goods = std::min<int>(goods, kLuxuryTradeBonus.size() - 1);
     return mapped || hasImprovementWith(core::ImprovementFlag::IncreasesLuxuryTrade) ? kLuxuryTradeBonus[goods] : goods;
