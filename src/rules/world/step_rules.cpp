@@ -138,7 +138,7 @@ bool StepRules::carriesSeaTrade(const GameTile& tile) const
     }
 }
 
-bool StepRules::respectsBorders(const GameTile& from, const GameTile& to) const
+inline bool StepRules::respectsBorders(const GameTile& from, const GameTile& to) const
 {
     if (to.owner() == 0 || to.owner() == from.owner())
         return true;
@@ -148,7 +148,7 @@ bool StepRules::respectsBorders(const GameTile& from, const GameTile& to) const
            !(has(PathFlag::HeedWarnings) && m_leader.m_aRelations[to.owner()].toldUsToGetOut > 0);
 }
 
-bool StepRules::unitMayEverEnter(const GameTile& to) const
+inline bool StepRules::unitMayEverEnter(const GameTile& to) const
 {
     // A search can neither call for a transport nor land passengers, so a unit keeps to its element but for its
     // owner's cities, as `Unit::moveBlocked` has it.
@@ -159,7 +159,7 @@ bool StepRules::unitMayEverEnter(const GameTile& to) const
     return occupant == -1 || occupant == m_player || mayAttack(occupant);
 }
 
-bool StepRules::unitMayStepInto(const GameTile& from, const GameTile& to, int direction) const
+inline bool StepRules::unitMayStepInto(const GameTile& from, const GameTile& to, int direction) const
 {
     return m_unit->moveBlocked(from, to, direction, false) == MoveBlock::None &&
            (!m_isTimid || to.hasUnits() || isSafe(from, to));
