@@ -273,10 +273,17 @@ private:
 
     bool helpOtherCity(bool isHomeFinished) const
     {
+        // The units that head for each city, by its id, counted in one pass rather than in one for each city.
+        std::vector<int> heading(m_state.cities.lastIndex() + 1);
+        for (const Unit& unit : m_owner.units()) {
+            if (m_state.cities.objectAt(unit.aiTarget))
+                ++heading[unit.aiTarget];
+        }
+
         Tiles tiles;
         std::vector<int> cityIds;
         for (const City& city : m_owner.cities()) {
-            if (&city == &m_home || city.continent() != m_continent || city.countUnitsHeadingHere() > kWorkersPerCity)
+            if (&city == &m_home || city.continent() != m_continent || heading[city.m_iId] > kWorkersPerCity)
                 continue;
             const std::optional<TilePos> tile = tileToImprove(m_worker, city);
             if (tile &&
