@@ -169,7 +169,8 @@ private:
             open(index);
     }
 
-    /// A stretch stays whole without the tile when the open tiles around it still touch one another.
+    /// A stretch stays whole without the tile when the open tiles around it still touch one another, or still meet
+    /// farther off.
     void close(int index)
     {
         m_chart.isOpen[index] = 0;
@@ -184,7 +185,7 @@ private:
                 openNeighbours |= 1U << m_neighbours.direction(place);
         }
         if (!staysInOnePiece(openNeighbours))
-            forget(stretchOfLabel(label));
+            splitAround(index);
     }
 
     /// A tile that opens next to charted stretches joins them into one, with whatever uncharted water it reaches.
@@ -207,14 +208,73 @@ private:
         }
     }
 
-    /// Leaves a stretch to be charted anew.
-    void forget(int stretch)
+    /// Spreads over the stretch from each open tile around one that has closed, all at once and nearest first, until
+    /// the spreads that have met one another make one. Those that run out before that have found a stretch apart,
+    /// which takes a label of its own.
+    void splitAround(int index)
     {
-        for (int& label : m_chart.stretchOf) {
-            if (label != kUncharted && stretchOfLabel(label) == stretch)
-                label = kUncharted;
+        struct Spread {
+            std::vector<int> reached; ///< In the order reached; those from `next` on are still to be spread from.
+            std::size_t next = 0;
+            int metWith = 0; ///< A spread that it has met, standing for them all; its own index if none.
+            bool isApart = false;
+        };
+        std::vector<Spread> spreads;
+        std::vector<int> spreadAt(m_chart.isOpen.size(), kNoSpread);
+        for (const int near : m_neighbours[index]) {
+            if (near == NeighbourTable::kOffMap || m_chart.isOpen[near] == 0 || spreadAt[near] != kNoSpread)
+                continue;
+            spreadAt[near] = static_cast<int>(spreads.size());
+            spreads.push_back({{near}, 0, static_cast<int>(spreads.size())});
+        }
+        const auto leaderOf = [&](int spread) {
+            while (spreads[spread].metWith != spread)
+                spread = spreads[spread].metWith;
+            return spread;
+        };
+        const auto hasRunOut = [&](int leader) {
+            for (int spread = 0; spread < std::ssize(spreads); ++spread) {
+                if (leaderOf(spread) == leader && spreads[spread].next < spreads[spread].reached.size())
+                    return false;
+            }
+            return true;
+        };
+
+        for (int apart = static_cast<int>(spreads.size()); apart > 1;) {
+            for (int spread = 0; spread < std::ssize(spreads) && apart > 1; ++spread) {
+                Spread& from = spreads[spread];
+                if (from.next == from.reached.size())
+                    continue;
+                for (const int near : m_neighbours[from.reached[from.next++]]) {
+                    if (near == NeighbourTable::kOffMap || m_chart.isOpen[near] == 0)
+                        continue;
+                    if (spreadAt[near] == kNoSpread) {
+                        spreadAt[near] = spread;
+                        from.reached.push_back(near);
+                    } else if (const int other = leaderOf(spreadAt[near]); other != leaderOf(spread)) {
+                        spreads[other].metWith = leaderOf(spread);
+                        --apart;
+                    }
+                }
+            }
+            for (int leader = 0; leader < std::ssize(spreads) && apart > 1; ++leader) {
+                if (leaderOf(leader) != leader || spreads[leader].isApart || !hasRunOut(leader))
+                    continue;
+                spreads[leader].isApart = true;
+                --apart;
+                const int label = static_cast<int>(m_chart.joinedTo.size());
+                m_chart.joinedTo.push_back(label);
+                for (int spread = 0; spread < std::ssize(spreads); ++spread) {
+                    if (leaderOf(spread) == leader) {
+                        for (const int tile : spreads[spread].reached)
+                            m_chart.stretchOf[tile] = label;
+                    }
+                }
+            }
         }
     }
+
+    static constexpr int kNoSpread = -1;
 
     const World& m_world;
     const NeighbourTable& m_neighbours;
