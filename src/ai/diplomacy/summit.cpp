@@ -8,6 +8,8 @@
 #include "rules/city/city.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 
 namespace ai {
 
@@ -183,10 +185,11 @@ void swapKnowledge(Leader& player, Leader& partner)
 bool territoryMapTeaches(const Leader& player, int receiver)
 {
     const rules::World& world = player.state.world;
+    const std::span<const std::uint8_t> memories = world.rememberedOverlays(receiver);
     return std::ranges::any_of(world.territoryTiles(player.m_iId), [&](int index) {
         const rules::GameTile& tile = world.tileAtIndex(index);
         return tile.isExploredBy(player.m_iId) &&
-               (!tile.isExploredBy(receiver) || tile.rememberedOverlays(receiver) != tile.overlays());
+               (!tile.isExploredBy(receiver) || memories[index] != tile.overlays().bits());
     });
 }
 

@@ -64,13 +64,15 @@ void World::serializeTile(core::Archive& archive, int index)
         archive(data.campName, data.cityId, data.colonyId, data.continentId);
     });
 
-    // The file lists with each tile what the world keeps for it player by player.
-    const auto ofTile = [&](int player) { return static_cast<std::size_t>(player) * tileCount() + index; };
+    // The file lists with each tile what the world keeps for it player by player, a whole map apart.
+    const auto stride = static_cast<std::size_t>(tileCount());
+    std::int16_t* const networkIdsHere = &m_tradeNetworkIds[index];
+    std::uint8_t* const memoriesHere = &m_rememberedOverlays[index];
     std::array<std::int16_t, core::kPlayerSlots> networkIds{};
     std::array<std::uint8_t, core::kPlayerSlots> rememberedOverlays{};
-    for (int player = 0; player < core::kPlayerSlots; ++player) {
-        networkIds[player] = m_tradeNetworkIds[ofTile(player)];
-        rememberedOverlays[player] = m_rememberedOverlays[ofTile(player)];
+    for (std::size_t player = 0; player < core::kPlayerSlots; ++player) {
+        networkIds[player] = networkIdsHere[player * stride];
+        rememberedOverlays[player] = memoriesHere[player * stride];
     }
     archive.chunk("Tile", [&] {
         archive(tile.explored, tile.unitSight, tile.colonySight, tile.territorySight, tile.sightMask);
@@ -78,9 +80,9 @@ void World::serializeTile(core::Archive& archive, int index)
     });
     if (!archive.reading())
         return;
-    for (int player = 0; player < core::kPlayerSlots; ++player) {
-        m_tradeNetworkIds[ofTile(player)] = networkIds[player];
-        m_rememberedOverlays[ofTile(player)] = rememberedOverlays[player];
+    for (std::size_t player = 0; player < core::kPlayerSlots; ++player) {
+        networkIdsHere[player * stride] = networkIds[player];
+        memoriesHere[player * stride] = rememberedOverlays[player];
     }
 }
 
