@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace rules {
 
@@ -34,7 +35,15 @@ int citizensWearyOf(int weariness, int affected)
 /// One computation of a city's moods: a baseline, then content and happy points that move citizens off it.
 class MoodTally {
 public:
-    explicit MoodTally(City& city) : m_city(city), m_state(city.state), m_owner(city.owner()) {}
+    explicit MoodTally(City& city) : m_city(city), m_state(city.state), m_owner(city.owner())
+    {
+        // Only these have moods to set, and they are gone over several times.
+        m_ordinary.reserve(m_city.m_Citizens.count());
+        for (Citizen& citizen : m_city.m_Citizens) {
+            if (citizen.isOrdinary())
+                m_ordinary.push_back(&citizen);
+        }
+    }
 
     void run()
     {
@@ -67,11 +76,9 @@ private:
     void setBaseline()
     {
         int bornContent = m_state.scenario.difficultyLevels[m_owner.m_iLevel].contentCitizens;
-        for (Citizen& citizen : m_city.m_Citizens) {
-            if (!citizen.isOrdinary())
-                continue;
+        for (Citizen* citizen : m_ordinary) {
             const bool content = bornContent-- > 0;
-            citizen.m_iMood = content ? Mood::Content : Mood::Unhappy;
+            citizen->m_iMood = content ? Mood::Content : Mood::Unhappy;
             cause(MoodCause::Overcrowding) += !content;
         }
     }
@@ -189,11 +196,11 @@ private:
     {
         int changed = 0;
         const auto convert = [&](int limit, auto qualifies) {
-            for (Citizen& citizen : m_city.m_Citizens) {
+            for (Citizen* citizen : m_ordinary) {
                 if (changed >= limit)
                     break;
-                if (citizen.m_iMood == from && citizen.isOrdinary() && qualifies(citizen)) {
-                    citizen.m_iMood = to;
+                if (citizen->m_iMood == from && qualifies(*citizen)) {
+                    citizen->m_iMood = to;
                     ++changed;
                 }
             }
@@ -220,6 +227,7 @@ private:
     City& m_city;
     const GameState& m_state;
     const Leader& m_owner;
+    std::vector<Citizen*> m_ordinary; ///< in the order of their ids
     int m_content = 0;
     int m_happy = 0;
     std::array<int, kMoodCauseCount> m_causes{};
