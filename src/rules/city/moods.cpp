@@ -35,15 +35,7 @@ int citizensWearyOf(int weariness, int affected)
 /// One computation of a city's moods: a baseline, then content and happy points that move citizens off it.
 class MoodTally {
 public:
-    explicit MoodTally(City& city) : m_city(city), m_state(city.state), m_owner(city.owner())
-    {
-        // Only these have moods to set, and they are gone over several times.
-        m_ordinary.reserve(m_city.m_Citizens.count());
-        for (Citizen& citizen : m_city.m_Citizens) {
-            if (citizen.isOrdinary())
-                m_ordinary.push_back(&citizen);
-        }
-    }
+    explicit MoodTally(City& city) : m_city(city), m_state(city.state), m_owner(city.owner()) { gatherCitizens(); }
 
     void run()
     {
@@ -59,7 +51,7 @@ public:
         sadden(MoodCause::Propaganda, m_city.m_iPropagandaTurns);
         applyWarsOfDefence();
         applyWarWeariness();
-        sadden(MoodCause::EnemyNationals, countEnemyNationals());
+        sadden(MoodCause::EnemyNationals, m_enemyNationals);
         distribute();
         publish();
     }
@@ -71,6 +63,29 @@ private:
     {
         m_happy -= points;
         cause(why) += points;
+    }
+
+    /// Sorts the citizens once: the ordinary ones, who have moods to set, are gone over again at several steps.
+    void gatherCitizens()
+    {
+        m_ordinary.reserve(m_city.m_Citizens.count());
+        for (Citizen& citizen : m_city.m_Citizens) {
+            if (citizen.m_bResisting) {
+                ++m_resisters;
+                continue;
+            }
+            if (!citizen.isSpecialist())
+                m_ordinary.push_back(&citizen);
+            m_enemyNationals += isEnemyNational(citizen);
+        }
+    }
+
+    bool isEnemyNational(const Citizen& citizen) const
+    {
+        if (citizen.m_iNationality == m_owner.m_iRace)
+            return false;
+        const int nation = findPlayerByRace(m_state, citizen.m_iNationality);
+        return m_state.isLiving(nation) && m_owner.isAtWarWith(nation);
     }
 
     void setBaseline()
@@ -118,7 +133,7 @@ private:
     void applyMilitaryPolice()
     {
         const int limit = m_owner.government().militaryPoliceLimit;
-        if (limit > 0 && m_city.countResisters() == 0)
+        if (limit > 0 && m_resisters == 0)
             m_content += std::min(m_city.countGarrison(), limit);
     }
 
@@ -149,18 +164,6 @@ private:
         weary -= 2 * m_city.countImprovementsWithFlags(core::ImprovementFlag::ReducesWarWeariness);
         weary -= m_owner.countWondersWithEffect(core::WonderFlag::ReducesWarWeariness);
         sadden(MoodCause::WarWeariness, std::clamp(weary, 0, m_city.m_iSize));
-    }
-
-    int countEnemyNationals() const
-    {
-        int count = 0;
-        for (const Citizen& citizen : m_city.m_Citizens) {
-            if (citizen.m_bResisting || citizen.m_iNationality == m_owner.m_iRace)
-                continue;
-            const int nation = findPlayerByRace(m_state, citizen.m_iNationality);
-            count += m_state.isLiving(nation) && m_owner.isAtWarWith(nation);
-        }
-        return count;
     }
 
     void distribute()
@@ -228,6 +231,8 @@ private:
     const GameState& m_state;
     const Leader& m_owner;
     std::vector<Citizen*> m_ordinary; ///< in the order of their ids
+    int m_resisters = 0;
+    int m_enemyNationals = 0;
     int m_content = 0;
     int m_happy = 0;
     std::array<int, kMoodCauseCount> m_causes{};
