@@ -42,6 +42,7 @@ public:
         inspectTerritory();
         inspectUnitsNear();
         inspectSeaCharts();
+        inspectCityGroups();
         for (const int player : m_state.livingNations()) {
             inspectTallies(m_state.leader(player));
             for (const int other : m_state.livingNations().without(player))
@@ -210,6 +211,13 @@ private:
     {
         for (int player = 0; player < core::kPlayerSlots; ++player)
             expect(m_state.network.isSeaChartSound(player), "the sea chart of player {} is out of step", player);
+    }
+
+    void inspectCityGroups()
+    {
+        for (int player = 0; player < core::kPlayerSlots; ++player)
+            expect(m_state.network.areCityGroupsSound(player), "the connected cities of player {} are grouped wrongly",
+                   player);
     }
 
     void inspectCitiesPerContinent()

@@ -345,6 +345,29 @@ void TradeNetwork::Groups::join(int a, int b)
     m_sizeOf[kept] += m_sizeOf[dissolved];
 }
 
+bool TradeNetwork::Groups::isSound() const
+{
+    const auto count = std::ssize(m_groupOf);
+    if (std::ssize(m_nextInGroup) != count || std::ssize(m_sizeOf) != count)
+        return false;
+    // Chains of distinct groups cannot share a city, so chains of the right lengths that add up to every city hold
+    // each city once.
+    std::int64_t chained = 0;
+    for (int name = 0; name < count; ++name) {
+        if (m_groupOf[name] != name)
+            continue;
+        int length = 0;
+        for (int city = name; city != kNone; city = m_nextInGroup[city]) {
+            if (city < 0 || city >= count || m_groupOf[city] != name || ++length > m_sizeOf[name])
+                return false;
+        }
+        if (length != m_sizeOf[name])
+            return false;
+        chained += length;
+    }
+    return chained == count;
+}
+
 TradeNetwork::TradeNetwork(GameState& state) : m_state(state), m_neighbours(kDirectionOrder)
 {
     init();

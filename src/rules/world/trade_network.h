@@ -90,6 +90,8 @@ public:
     /// from the others, as charting them anew would, and whether it holds open just the tiles that are open, of those
     /// that it will not read again.
     bool isSeaChartSound(int player) const;
+    /// Whether each group of the player's connected cities lists just the cities that it holds, and counts them.
+    bool areCityGroupsSound(int player) const { return m_connections[player].isSound(); }
 
 private:
     /// For one player, the group of each city id. Cities are connected when they are of one group.
@@ -104,6 +106,8 @@ private:
         bool areJoined(int a, int b) const { return groupOf(a) == groupOf(b); }
         /// The cities of the smaller group take the group of the other.
         void join(int a, int b);
+        /// Whether the chain of each group holds just its cities, as many as it counts.
+        bool isSound() const;
 
     private:
         static constexpr int kNone = -1;
