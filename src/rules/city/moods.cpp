@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 #include <vector>
 
 namespace rules {
@@ -117,11 +118,13 @@ private:
 
     void applyImprovementsElsewhere()
     {
-        for (int i = 0; i < m_state.scenario.buildingCount(); ++i) {
-            const core::Building& building = m_state.scenario.buildings[i];
-            if (m_owner.m_asCitiesWithImprovement[i] == 0 || (building.happyAll == 0 && building.unhappyAll == 0))
+        const std::span<const core::Building> buildings = m_state.scenario.buildings;
+        const std::span<const std::int16_t> citiesWith = m_owner.m_asCitiesWithImprovement;
+        for (int i = 0; i < std::ssize(buildings); ++i) {
+            const core::Building& building = buildings[i];
+            if ((building.happyAll == 0 && building.unhappyAll == 0) || citiesWith[i] == 0)
                 continue;
-            int others = m_owner.m_asCitiesWithImprovement[i] - (m_city.hasImprovement(i, true) ? 1 : 0);
+            int others = citiesWith[i] - (m_city.hasImprovement(i, true) ? 1 : 0);
             if (others < 1)
                 continue;
             if (building.has(core::CharacterFlag::ContinentalMood))
