@@ -94,24 +94,40 @@ bool blockade(Unit& ship)
     return stepTowardNearest(ship, gaps);
 }
 
-/// The coast tiles from which it has something to fire at, in index order. Targets are few, so it starts from those.
+/// The coast tiles from which it has something to fire at, in index order, once for each target in range. Targets
+/// are tiles with units and the territory of foes, so it goes over those alone.
 Tiles firingPositions(const Unit& ship)
 {
-    const rules::World& world = ship.state().world;
+    const GameState& state = ship.state();
+    const rules::World& world = state.world;
     const core::PlayerSet foes = attackablePlayers(ship, false);
     const core::PlayerSet landowners = foes.without(core::kBarbarians);
     const int body = ship.continent();
     const int inRange = spiralWithin(ship.unitType().bombardRange);
 
     Tiles positions;
-    for (const GameTile& target : world.tiles()) {
-        if (!(target.hasUnits() || landowners.has(target.owner())) || artilleryValue(ship, target.pos(), false) == 0)
-            continue;
+    const auto consider = [&](const GameTile& target) {
+        if (artilleryValue(ship, target.pos(), false) == 0)
+            return;
         for (const TilePos pos : world.around(target.pos(), inRange)) {
             const GameTile& tile = world.tileAt(pos);
             if (tile.terrain() == core::TerrainType::Coast && tile.continentId() == body)
                 positions.push_back(pos);
         }
+    };
+    for (int player = 0; player < core::kPlayerSlots; ++player) {
+        if (!landowners.has(player))
+            continue;
+        for (const int index : world.territoryTiles(player))
+            consider(world.tileAtIndex(index));
+    }
+    // Each tile with units outside that territory once, by the unit at the head of its chain.
+    for (const Unit& unit : state.units) {
+        if (!world.inBounds(unit.pos))
+            continue;
+        const GameTile& tile = world.tileAt(unit.pos);
+        if (tile.unitChainHead() == unit.id && !landowners.has(tile.owner()))
+            consider(tile);
     }
     std::ranges::sort(positions, {}, [&](TilePos pos) { return world.indexOf(pos); });
     return positions;
