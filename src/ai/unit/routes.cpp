@@ -87,8 +87,10 @@ bool hasPathToNeighbour(Unit& unit, TilePos neighbour, PathFlags flags)
                                                                        state.world.tileAt(neighbour).terrain());
     const int direction = state.world.neighbourIndex(unit.pos, neighbour);
     if (mayEndThere &&
-        state.network.stepCost(unit.pos, neighbour, &unit, unit.owner, flags | PathFlag::Cached, direction) >= 0)
+        state.network.stepCost(unit.pos, neighbour, &unit, unit.owner, flags | PathFlag::Cached, direction) >= 0) {
+        unit.state().network.checkAnswer(unit.pos, neighbour, unit, flags | PathFlag::Cached, true, 0);
         return true;
+    }
     return bool(pathTo(unit, neighbour, flags));
 }
 
@@ -130,10 +132,14 @@ std::optional<int> soonest(Unit& unit, std::span<const TilePos> goals, PathFlags
 
 int directionTo(Unit& unit, TilePos goal, PathFlags flags)
 {
-    if (const int direction = unit.state().world.neighbourIndex(unit.pos, goal);
-        direction > 0 && !flags.has(PathFlag::StoreInUnit) && isStraightStepBest(unit, goal, direction, flags))
-        return direction;
+    const int neighbourDirection = unit.state().world.neighbourIndex(unit.pos, goal);
+    const bool isStraight = neighbourDirection > 0 && !flags.has(PathFlag::StoreInUnit) &&
+                            isStraightStepBest(unit, goal, neighbourDirection, flags);
     flags.set(PathFlag::Cached, !liesBehindRiver(unit.state().world, goal));
+    if (isStraight) {
+        unit.state().network.checkAnswer(unit.pos, goal, unit, flags, true, neighbourDirection);
+        return neighbourDirection;
+    }
     return unit.state().network.findPath(unit.pos, goal, &unit, unit.owner, flags).direction;
 }
 

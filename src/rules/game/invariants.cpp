@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace rules {
 namespace {
@@ -43,6 +44,8 @@ public:
         inspectUnitsNear();
         inspectSeaCharts();
         inspectCityGroups();
+        // Only while the searches are checked are any kept.
+        std::ranges::copy(m_state.network.searchFaults(), std::back_inserter(m_faults));
         for (const int player : m_state.livingNations()) {
             inspectTallies(m_state.leader(player));
             for (const int other : m_state.livingNations().without(player))

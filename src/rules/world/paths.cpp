@@ -6,6 +6,8 @@
 #include "rules/world/step_rules.h"
 #include "rules/world/trade_network.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace rules {
@@ -31,6 +33,34 @@ bool mayStepOnto(const Unit& unit, const GameTile& tile, PathFlags flags)
     return unit.isLand() ? !tile.isWater() : tile.isWater();
 }
 
+PathSearch::Query queryFor(TilePos from, const Unit* unit, int player, PathFlags flags)
+{
+    return {from, unit ? unit->id : -1, player, flags.without(PathFlag::StoreInUnit)};
+}
+
+/// All that a caller may read of the way to a goal: its cost, and each step of it, from the goal back.
+struct FoundWay {
+    int cost = -1;
+    std::vector<int> stepsBack;
+
+    bool operator==(const FoundWay&) const = default;
+};
+
+FoundWay foundWay(const World& world, const PathSearch& search, TilePos from, TilePos to, bool reached)
+{
+    FoundWay way;
+    if (!reached)
+        return way;
+    way.cost = search.costTo(to);
+    // A chain that went round would be a fault of its own, and is cut off.
+    for (TilePos pos = to; pos != from && std::ssize(way.stepsBack) <= world.tileCount();) {
+        const int back = search.directionBackFrom(pos);
+        way.stepsBack.push_back(back);
+        pos = world.wrap(pos + core::tileSpiral[back]);
+    }
+    return way;
+}
+
 } // namespace
 
 int TradeNetwork::stepCost(TilePos from, TilePos to, const Unit* unit, int player, PathFlags flags, int direction) const
@@ -52,7 +82,7 @@ int TradeNetwork::stepCost(TilePos from, TilePos to, const Unit* unit, int playe
 
 PathSearch& TradeNetwork::searchFor(TilePos from, const Unit* unit, int player, PathFlags flags)
 {
-    const PathSearch::Query query = {from, unit ? unit->id : -1, player, flags.without(PathFlag::StoreInUnit)};
+    const PathSearch::Query query = queryFor(from, unit, player, flags);
     PathSearch& search = flags.has(PathFlag::Cached) ? *m_cachedSearch : *m_scratchSearch;
     if (!flags.has(PathFlag::Cached) || search.query() != query)
         search.start(query);
@@ -67,8 +97,18 @@ Path TradeNetwork::findPath(TilePos from, TilePos to, Unit* unit, int player, Pa
     if (!world.isTile(from) || !world.isTile(to) || (unit && !mayStayOn(*unit, to)))
         return {};
 
+    const bool isTakenUp = checksTakingUp(from, unit, player, flags);
     PathSearch& search = searchFor(from, unit, player, flags);
-    if (!search.reach(to, maxCost))
+    const bool reached = search.reach(to, maxCost);
+    if (isTakenUp) {
+        m_checkSearch->start(*search.query());
+        const bool reachedAfresh = m_checkSearch->reach(to, maxCost);
+        if (foundWay(world, search, from, to, reached) != foundWay(world, *m_checkSearch, from, to, reachedAfresh))
+            m_searchFaults.push_back(fmt::format("unit {}, taking up its search from ({}, {}), finds another way to "
+                                                 "({}, {}) than a fresh search",
+                                                 unit ? unit->id : -1, from.x, from.y, to.x, to.y));
+    }
+    if (!reached)
         return {};
     if (!unit)
         return {core::oppositeDirection(search.directionBackFrom(to)), search.costTo(to)};
@@ -91,12 +131,51 @@ std::optional<Destination> TradeNetwork::findNearest(const Unit& unit, std::span
     std::erase_if(possible, [&](TilePos goal) { return unit.isAt(goal) || !mayStayOn(unit, goal); });
     if (possible.empty())
         return std::nullopt;
+    const bool isTakenUp = checksTakingUp(unit.pos, &unit, unit.owner, flags);
     PathSearch& search = searchFor(unit.pos, &unit, unit.owner, flags);
     // Where no goal can be stepped onto, a search would only go everywhere else to find none.
     std::erase_if(possible, [&](TilePos goal) { return !mayStepOnto(unit, m_state.world.tileAt(goal), flags); });
     if (possible.empty())
         return std::nullopt;
-    return search.reachNearest(possible, maxCost);
+    const std::optional<Destination> nearest = search.reachNearest(possible, maxCost);
+    if (isTakenUp) {
+        m_checkSearch->start(*search.query());
+        const std::optional<Destination> afresh = m_checkSearch->reachNearest(possible, maxCost);
+        const auto goalOf = [](const std::optional<Destination>& found) { return found ? found->pos : core::kNoTile; };
+        if (goalOf(nearest) != goalOf(afresh))
+            m_searchFaults.push_back(fmt::format("unit {}, taking up its search, finds another nearest goal than a "
+                                                 "fresh search",
+                                                 unit.id));
+    }
+    return nearest;
+}
+
+// Checking the searches
+
+void TradeNetwork::checkSearches(bool on)
+{
+    m_checkSearch = on ? std::make_unique<PathSearch>(m_state) : nullptr;
+}
+
+bool TradeNetwork::checksTakingUp(TilePos from, const Unit* unit, int player, PathFlags flags) const
+{
+    return m_checkSearch && flags.has(PathFlag::Cached) &&
+           m_cachedSearch->query() == queryFor(from, unit, player, flags);
+}
+
+void TradeNetwork::checkAnswer(TilePos from, TilePos to, Unit& unit, PathFlags flags, bool found, int direction)
+{
+    if (!m_checkSearch)
+        return;
+    bool reached = false;
+    if (from != to && mayStayOn(unit, to)) {
+        m_checkSearch->start(queryFor(from, &unit, unit.owner, flags));
+        reached = m_checkSearch->reach(to, kAnyPathCost);
+    }
+    if (reached != found || (reached && direction != 0 && m_checkSearch->firstStepTo(to) != direction))
+        m_searchFaults.push_back(
+            fmt::format("unit {} answers the way from ({}, {}) to ({}, {}) otherwise than a search", unit.id, from.x,
+                        from.y, to.x, to.y));
 }
 
 int TradeNetwork::pathDirectionAt(TilePos pos, bool cached) const

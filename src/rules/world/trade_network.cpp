@@ -383,6 +383,7 @@ void TradeNetwork::init()
     m_seaChangesDropped = 0;
     m_cachedSearch = std::make_unique<PathSearch>(m_state);
     m_scratchSearch = std::make_unique<PathSearch>(m_state);
+    checkSearches(checksSearches());
 }
 
 bool TradeNetwork::areConnected(const City* a, const City* b, int player) const

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace rules {
@@ -67,6 +68,15 @@ public:
     int pathDirectionAt(core::TilePos pos, bool cached) const;
     /// To be called when something has changed that the cached search may have relied on.
     void resetPathCache();
+    /// For checks of the game: each answer that the cached search gives from where it had stopped, or that a caller
+    /// found without a search, is compared with that of a search made afresh, and a difference is kept as a fault.
+    void checkSearches(bool on);
+    bool checksSearches() const { return m_checkSearch != nullptr; }
+    /// With searches checked, whether a fresh search agrees that there is a path, or none, and with a `direction`
+    /// other than 0 that it starts with that step.
+    void checkAnswer(core::TilePos from, core::TilePos to, Unit& unit, PathFlags flags, bool found, int direction);
+    /// The differences found so far, one line each.
+    const std::vector<std::string>& searchFaults() const { return m_searchFaults; }
 
     /// One player's stretches of water as last charted, brought up to date at each rebuild of its routes. Stretches are
     /// charted only where a harbour needs them, each one whole.
@@ -123,6 +133,8 @@ private:
     std::optional<std::span<const int>> seaChangesSince(std::int64_t count) const;
     bool isSeaChartRead(int player) const;
     PathSearch& searchFor(core::TilePos from, const Unit* unit, int player, PathFlags flags);
+    /// Whether searches are checked and this query takes the cached search up again.
+    bool checksTakingUp(core::TilePos from, const Unit* unit, int player, PathFlags flags) const;
     void traceRoads(int player, int networkId);
     void connectByRoad(int player);
     void connectByAir(int player);
@@ -139,6 +151,8 @@ private:
     NeighbourTable m_neighbours; ///< For tracing roads and charting the seas.
     std::unique_ptr<PathSearch> m_cachedSearch;
     std::unique_ptr<PathSearch> m_scratchSearch;
+    std::unique_ptr<PathSearch> m_checkSearch; ///< Only while searches are checked.
+    std::vector<std::string> m_searchFaults;
 };
 
 } // namespace rules

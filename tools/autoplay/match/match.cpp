@@ -51,6 +51,7 @@ MatchLog playMatch(GameState& state, const MatchOptions& options)
     state.game.humanPlayers = {};
     state.localPlayer.reset();
 
+    state.network.checkSearches(options.check);
     MatchLog log;
     while (state.game.result == rules::GameResult::Undecided && log.faults.empty() &&
            (!options.turns || std::ssize(log.turnMs) < *options.turns)) {

@@ -15,12 +15,13 @@ namespace autoplay {
 
 struct MatchOptions {
     std::optional<int> turns = {}; ///< By default, until the game is decided.
-    bool check = false;            ///< Looks for broken invariants after every turn, and stops at the first.
+    bool check =
+        false; ///< Checks the searches during each turn and looks for broken invariants after it; stops at the first.
     std::function<void()> afterTurn = {};
 };
 
 struct MatchLog {
-    std::vector<double> turnMs; ///< What each turn took, without the check.
+    std::vector<double> turnMs; ///< What each turn took, without the check that follows it.
     std::vector<std::string> faults;
 };
 
