@@ -15,8 +15,8 @@ namespace autoplay {
 
 struct MatchOptions {
     std::optional<int> turns = {}; ///< By default, until the game is decided.
-    bool check =
-        false; ///< Checks the searches during each turn and looks for broken invariants after it; stops at the first.
+    /// Checks the searches during each turn and looks for broken invariants after it; stops at the first.
+    bool check = false;
     std::function<void()> afterTurn = {};
 };
 
