@@ -254,5 +254,23 @@ TEST_F(Paths, ACachedSearchAsksAgainAboutATileThatRefusedItOnceTheGameChanges)
     EXPECT_TRUE(path(unit, beyond, PathFlag::Cached));
 }
 
+TEST_F(Paths, TheCheckOfSearchesFindsEachAnswerThatAFreshSearchWouldNotGive)
+{
+    Unit& unit = walker(kRival, "Warrior", 1);
+    const TilePos east = kCentre + TilePos{2, 0};
+    network.checkSearches(true);
+    EXPECT_TRUE(path(unit, east, PathFlag::Cached));
+    network.checkAnswer(unit.pos, east, unit, PathFlag::Cached, true, core::kEast);
+    EXPECT_TRUE(network.searchFaults().empty());
+
+    network.checkAnswer(unit.pos, east, unit, PathFlag::Cached, true, core::kNorthEast);
+    network.checkAnswer(unit.pos, east, unit, PathFlag::Cached, false, 0);
+    EXPECT_EQ(network.searchFaults().size(), 2U);
+    // Taken up again, the search still goes onto the tile where a stranger has since come to stand.
+    addUnit(kThird, "Warrior", east);
+    EXPECT_TRUE(path(unit, east, PathFlag::Cached));
+    EXPECT_EQ(network.searchFaults().size(), 3U);
+}
+
 } // namespace
 } // namespace rules
