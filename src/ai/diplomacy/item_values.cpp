@@ -308,7 +308,7 @@ int unitValue(const Leader& player, const rules::Unit& unit)
 
 int ComputerLeader::mapValueFrom(int other, bool territoryOnly) const
 {
-    const rules::World& world = state.world;
+    rules::World& world = state.world;
     // Copies, which the passes below can keep at hand.
     const Witness learner{m_iId, world.rememberedOverlays(m_iId)};
     const Witness teller{other, world.rememberedOverlays(other)};
@@ -318,8 +318,9 @@ int ComputerLeader::mapValueFrom(int other, bool territoryOnly) const
         for (const int index : world.territoryTiles(other))
             news += valueOfTileNews(world, index, learner, teller, living);
     } else {
-        for (int index = 0; index < world.tileCount(); ++index)
-            news += valueOfTileNews(world, index, learner, teller, living);
+        // A tile that the learner knows as it is tells it nothing.
+        world.forEachStaleTile(m_iId,
+                               [&](int index) { news += valueOfTileNews(world, index, learner, teller, living); });
     }
     return news > 0 ? std::max(1, news / 16) : 0;
 }

@@ -42,6 +42,7 @@ public:
         inspectCitiesPerContinent();
         inspectTerritory();
         inspectUnitsNear();
+        inspectStaleTiles();
         inspectSeaCharts();
         inspectCityGroups();
         // Only while the searches are checked are any kept.
@@ -208,6 +209,22 @@ private:
         for (const GameTile& tile : world.tiles())
             expect(owners[world.indexOf(tile.pos())] == world.ownersNear(tile.pos()),
                    "the owners of units around {},{} are listed wrongly", tile.pos().x, tile.pos().y);
+    }
+
+    void inspectStaleTiles()
+    {
+        const World& world = m_state.world;
+        for (int player = 0; player < core::kPlayerSlots; ++player) {
+            const std::span<const std::uint8_t> memories = world.rememberedOverlays(player);
+            int missing = -1;
+            for (int index = 0; index < world.tileCount() && missing == -1; ++index) {
+                const GameTile& tile = world.tileAtIndex(index);
+                const bool isStale = !tile.isExploredBy(player) || memories[index] != tile.overlays().bits();
+                if (isStale && !world.mayBeStale(player, index))
+                    missing = index;
+            }
+            expect(missing == -1, "tile {} is stale to player {} but not listed so", missing, player);
+        }
     }
 
     void inspectSeaCharts()

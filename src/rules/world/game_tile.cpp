@@ -87,7 +87,10 @@ void GameTile::refreshWorkingCity()
 void GameTile::setFlags(core::TileFlags mask)
 {
     const bool hadRoad = hasRoad();
+    const core::TileFlags before = overlays();
     Tile::setFlags(mask);
+    if (overlays() != before)
+        m_world->overlaysChanged(*this);
     if (mask.hasAny(kRoads) && !hadRoad)
         state().network.roadChanged(pos());
     if (mask.hasAny(kYieldImprovements))
@@ -101,7 +104,10 @@ void GameTile::setFlags(core::TileFlags mask)
 void GameTile::clearFlags(core::TileFlags mask)
 {
     const bool hadRoad = hasRoad();
+    const core::TileFlags before = overlays();
     Tile::clearFlags(mask);
+    if (overlays() != before)
+        m_world->overlaysChanged(*this);
     if (mask.hasAny(kRoads) && hadRoad)
         state().network.roadChanged(pos());
     if (mask.hasAny(kYieldImprovements))
@@ -112,6 +118,22 @@ void GameTile::clearFlags(core::TileFlags mask)
         if (City* city = state().cities.objectAt(m_world->tileAt(near).cityId()))
             city->arrangeWorkers(false);
     }
+}
+
+void GameTile::setOverlay(core::Overlay kind)
+{
+    const core::TileFlags before = overlays();
+    Tile::setOverlay(kind);
+    if (overlays() != before)
+        m_world->overlaysChanged(*this);
+}
+
+void GameTile::clearOverlay(core::Overlay kind)
+{
+    const core::TileFlags before = overlays();
+    Tile::clearOverlay(kind);
+    if (overlays() != before)
+        m_world->overlaysChanged(*this);
 }
 
 void GameTile::setResource(int good)

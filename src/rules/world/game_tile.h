@@ -91,6 +91,9 @@ public:
     void setFlags(core::TileFlags mask);
     /// A lost road may split a trade network; cities around cleared pollution rearrange their workers.
     void clearFlags(core::TileFlags mask);
+    /// As `core::Tile` does it, without the effects of `setFlags` and `clearFlags`.
+    void setOverlay(core::Overlay kind);
+    void clearOverlay(core::Overlay kind);
     /// Leaves `Map::goodTileCounts` to the caller.
     void setResource(int good);
     /// Also renews the lines of sight around, but not the art; see `World::setTileTerrain`.

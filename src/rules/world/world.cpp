@@ -44,12 +44,32 @@ std::vector<core::Tile*> World::newTiles(int count)
     m_ownersNear.assign(count, {});
     m_tradeNetworkIds.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, -1);
     m_rememberedOverlays.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, 0);
+    // Every tile counts as stale to everybody until it has been seen to be known.
+    const std::size_t staleWords = (static_cast<std::size_t>(count) + 63) / 64;
+    m_staleTiles.assign(staleWords * core::kPlayerSlots, ~std::uint64_t{0});
+    if (const int spare = static_cast<int>(staleWords * 64) - count; spare > 0) {
+        for (int player = 0; player < core::kPlayerSlots; ++player)
+            m_staleTiles[(static_cast<std::size_t>(player) + 1) * staleWords - 1] >>= spare;
+    }
     m_gameTiles.clear();
     m_gameTiles.reserve(count);
     std::vector<core::Tile*> addresses;
     for (int index = 0; index < count; ++index)
         addresses.push_back(&m_gameTiles.emplace_back(*this, positionOf(index)));
     return addresses;
+}
+
+bool World::mayBeStale(int player, int index) const
+{
+    const std::uint64_t word = m_staleTiles[static_cast<std::size_t>(player) * staleWordsPerPlayer() + index / 64];
+    return (word >> (index % 64) & 1U) != 0;
+}
+
+void World::overlaysChanged(const GameTile& tile)
+{
+    const int index = indexOfTile(tile);
+    for (int player = 0; player < core::kPlayerSlots; ++player)
+        staleTileWords(player)[index / 64] |= std::uint64_t{1} << (index % 64);
 }
 
 std::span<const int> World::resourceTiles() const

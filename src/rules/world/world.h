@@ -5,6 +5,7 @@
 #include "core/map/player_set.h"
 #include "rules/world/game_tile.h"
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -51,6 +52,13 @@ public:
     {
         return ofPlayer(std::span(m_rememberedOverlays), player);
     }
+    /// Calls `visit(index)`, in index order, for each tile that the player may not know as it is: at least every tile
+    /// that it has not explored or remembers otherwise than it is, whether it sees the tile now or not. A tile found
+    /// known as it is is left out from then on, until its overlays change.
+    template <typename Visit>
+    void forEachStaleTile(int player, Visit visit);
+    /// Whether the tile is in the set of the player that `forEachStaleTile` reads.
+    bool mayBeStale(int player, int index) const;
     /// The indexes, ascending, of the tiles that carry a resource. Valid until a resource changes.
     std::span<const int> resourceTiles() const;
     /// The indexes, ascending, of the tiles of a continent; none for -1. Valid until the continents change.
@@ -150,6 +158,15 @@ private:
     {
         return values.subspan(static_cast<std::size_t>(player) * tileCount(), tileCount());
     }
+    /// One player's part of `m_staleTiles`.
+    std::span<std::uint64_t> staleTileWords(int player)
+    {
+        return std::span(m_staleTiles)
+            .subspan(static_cast<std::size_t>(player) * staleWordsPerPlayer(), staleWordsPerPlayer());
+    }
+    std::size_t staleWordsPerPlayer() const { return (static_cast<std::size_t>(tileCount()) + 63) / 64; }
+    /// The tile may now look to every player otherwise than it remembers it.
+    void overlaysChanged(const GameTile& tile);
     /// The two chunks of a tile in a saved game.
     void serializeTile(core::Archive& archive, int index);
     int siteValue(core::TilePos pos) const;
@@ -162,6 +179,8 @@ private:
     // What each tile holds for every player, apart from the tiles so that they stay small: by player, then tile.
     std::vector<std::int16_t> m_tradeNetworkIds;
     std::vector<std::uint8_t> m_rememberedOverlays;
+    /// By player, then tile, one bit a tile: the tiles that `forEachStaleTile` visits.
+    std::vector<std::uint64_t> m_staleTiles;
     mutable std::optional<std::vector<int>> m_resourceTiles;
     mutable std::vector<std::vector<int>> m_continentTiles; ///< Empty until it is asked for.
     mutable std::vector<std::vector<int>> m_territoryTiles; ///< By owner; empty until it is asked for.
@@ -179,6 +198,25 @@ inline core::TileFlags GameTile::rememberedOverlays(int player) const
 inline void GameTile::rememberOverlays(int player)
 {
     m_world->rememberedOverlays(player)[m_world->indexOfTile(*this)] = static_cast<std::uint8_t>(overlays().bits());
+}
+
+template <typename Visit>
+void World::forEachStaleTile(int player, Visit visit)
+{
+    const std::span<std::uint64_t> words = staleTileWords(player);
+    const std::span<const std::uint8_t> memories = rememberedOverlays(player);
+    for (std::size_t word = 0; word < words.size(); ++word) {
+        for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1) {
+            const int bit = std::countr_zero(bits);
+            const int index = static_cast<int>(word * 64) + bit;
+            const GameTile& tile = m_gameTiles[index];
+            // Nothing but a change of its overlays makes a tile so known stale again.
+            if (tile.isExploredBy(player) && memories[index] == tile.overlays().bits())
+                words[word] &= ~(std::uint64_t{1} << bit);
+            else
+                visit(index);
+        }
+    }
 }
 
 inline int GameTile::tradeNetworkId(int player) const

@@ -21,6 +21,32 @@ TEST_F(WorldTest, APlayerRemembersOverlaysAsLastSeen)
     EXPECT_TRUE(tile(kCentre).hasIrrigation(kHuman));
 }
 
+TEST_F(WorldTest, ATileKnownAsItIsIsStaleAgainOnceItsOverlaysChange)
+{
+    const int centre = world.indexOf(kCentre);
+    const auto visitsCentre = [&](int slot) {
+        bool visited = false;
+        world.forEachStaleTile(slot, [&](int index) { visited = visited || index == centre; });
+        return visited;
+    };
+    EXPECT_TRUE(visitsCentre(kHuman)) << "not explored yet";
+    player(kHuman).markTileSeen(kCentre);
+    player(kRival).markTileSeen(kCentre);
+    player(kRival).clearUnitSight(kCentre);
+    EXPECT_FALSE(visitsCentre(kHuman));
+    EXPECT_FALSE(visitsCentre(kRival));
+
+    // Whoever sees the tile, a player that remembers it otherwise is told of it.
+    tile(kCentre).setFlags(TileFlag::Road);
+    EXPECT_TRUE(visitsCentre(kHuman));
+    tile(kCentre).clearFlags(TileFlag::Road);
+    EXPECT_FALSE(visitsCentre(kHuman)) << "remembered as it is again";
+    tile(kCentre).setOverlay(core::Overlay::BarbarianCamp);
+    EXPECT_TRUE(visitsCentre(kRival));
+    player(kRival).markTileSeen(kCentre);
+    EXPECT_FALSE(visitsCentre(kRival));
+}
+
 TEST_F(WorldTest, ACityHasARailroadOnlyOnceItsOwnerCanBuildOne)
 {
     addCity(kHuman, kCentre);
