@@ -155,7 +155,7 @@ struct Witness {
     int player;
     std::span<const std::uint8_t> memories;
 
-    /// As `GameTile::overlays` has it, from the memories that a pass over the whole map reads in a row. Most of a
+    /// As `GameTile::overlays` has it, from the memories that a pass over many tiles reads in a row. Most of a
     /// known map is remembered as it is, which settles the tile without asking who sees it now.
     bool knowsOverlaysOf(const rules::GameTile& tile, int index) const
     {
