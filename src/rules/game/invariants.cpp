@@ -41,6 +41,7 @@ public:
         inspectWorkedTiles();
         inspectCitiesPerContinent();
         inspectTerritory();
+        inspectCamps();
         inspectUnitsNear();
         inspectStaleTiles();
         inspectSeaCharts();
@@ -190,6 +191,16 @@ private:
         for (int player = 0; player < core::kPlayerSlots; ++player)
             expect(std::ranges::equal(tiles[player], m_state.world.territoryTiles(player)),
                    "the territory of player {} is listed wrongly", player);
+    }
+
+    void inspectCamps()
+    {
+        std::vector<int> camps;
+        for (int index = 0; index < m_state.world.tileCount(); ++index) {
+            if (m_state.world.tileAtIndex(index).hasBarbarianCamp())
+                camps.push_back(index);
+        }
+        expect(std::ranges::equal(camps, m_state.world.campTiles()), "the barbarian camps are listed wrongly");
     }
 
     void inspectUnitsNear()

@@ -90,7 +90,7 @@ void GameTile::setFlags(core::TileFlags mask)
     const core::TileFlags before = overlays();
     Tile::setFlags(mask);
     if (overlays() != before)
-        m_world->overlaysChanged(*this);
+        m_world->overlaysChanged(*this, before);
     if (mask.hasAny(kRoads) && !hadRoad)
         state().network.roadChanged(pos());
     if (mask.hasAny(kYieldImprovements))
@@ -107,7 +107,7 @@ void GameTile::clearFlags(core::TileFlags mask)
     const core::TileFlags before = overlays();
     Tile::clearFlags(mask);
     if (overlays() != before)
-        m_world->overlaysChanged(*this);
+        m_world->overlaysChanged(*this, before);
     if (mask.hasAny(kRoads) && hadRoad)
         state().network.roadChanged(pos());
     if (mask.hasAny(kYieldImprovements))
@@ -125,7 +125,7 @@ void GameTile::setOverlay(core::Overlay kind)
     const core::TileFlags before = overlays();
     Tile::setOverlay(kind);
     if (overlays() != before)
-        m_world->overlaysChanged(*this);
+        m_world->overlaysChanged(*this, before);
 }
 
 void GameTile::clearOverlay(core::Overlay kind)
@@ -133,7 +133,7 @@ void GameTile::clearOverlay(core::Overlay kind)
     const core::TileFlags before = overlays();
     Tile::clearOverlay(kind);
     if (overlays() != before)
-        m_world->overlaysChanged(*this);
+        m_world->overlaysChanged(*this, before);
 }
 
 void GameTile::setResource(int good)

@@ -38,6 +38,7 @@ private:
 std::vector<core::Tile*> World::newTiles(int count)
 {
     m_resourceTiles.reset();
+    m_campTiles.reset();
     m_continentTiles.clear();
     m_territoryTiles.clear();
     m_unitsNear.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, 0);
@@ -65,11 +66,13 @@ bool World::mayBeStale(int player, int index) const
     return (word >> (index % 64) & 1U) != 0;
 }
 
-void World::overlaysChanged(const GameTile& tile)
+void World::overlaysChanged(const GameTile& tile, core::TileFlags before)
 {
     const int index = indexOfTile(tile);
     for (int player = 0; player < core::kPlayerSlots; ++player)
         staleTileWords(player)[index / 64] |= std::uint64_t{1} << (index % 64);
+    if (before.has(core::TileFlag::BarbarianCamp) != tile.hasBarbarianCamp())
+        m_campTiles.reset();
 }
 
 std::span<const int> World::resourceTiles() const
@@ -82,6 +85,18 @@ std::span<const int> World::resourceTiles() const
         }
     }
     return *m_resourceTiles;
+}
+
+std::span<const int> World::campTiles() const
+{
+    if (!m_campTiles) {
+        m_campTiles.emplace();
+        for (int index = 0; index < tileCount(); ++index) {
+            if (tileAtIndex(index).hasBarbarianCamp())
+                m_campTiles->push_back(index);
+        }
+    }
+    return *m_campTiles;
 }
 
 std::span<const int> World::continentTiles(int id) const
@@ -157,6 +172,7 @@ void World::finishLoadedMap(const core::Map& map)
 void World::prepareForPlay()
 {
     m_resourceTiles.reset();
+    m_campTiles.reset();
     m_territoryTiles.clear();
     markChokepoints();
     showProgress();

@@ -65,6 +65,8 @@ public:
     std::span<const int> continentTiles(int id) const;
     /// The indexes, ascending, of the tiles that are the player's territory. Valid until any territory changes.
     std::span<const int> territoryTiles(int player) const;
+    /// The indexes, ascending, of the tiles with a barbarian camp. Valid until a camp comes or goes.
+    std::span<const int> campTiles() const;
 
     // Making the world
 
@@ -165,8 +167,8 @@ private:
             .subspan(static_cast<std::size_t>(player) * staleWordsPerPlayer(), staleWordsPerPlayer());
     }
     std::size_t staleWordsPerPlayer() const { return (static_cast<std::size_t>(tileCount()) + 63) / 64; }
-    /// The tile may now look to every player otherwise than it remembers it.
-    void overlaysChanged(const GameTile& tile);
+    /// The tile may now look to every player otherwise than it remembers it, and a camp may have come or gone.
+    void overlaysChanged(const GameTile& tile, core::TileFlags before);
     /// The two chunks of a tile in a saved game.
     void serializeTile(core::Archive& archive, int index);
     int siteValue(core::TilePos pos) const;
@@ -182,6 +184,7 @@ private:
     /// By player, then tile, one bit a tile: the tiles that `forEachStaleTile` visits.
     std::vector<std::uint64_t> m_staleTiles;
     mutable std::optional<std::vector<int>> m_resourceTiles;
+    mutable std::optional<std::vector<int>> m_campTiles;
     mutable std::vector<std::vector<int>> m_continentTiles; ///< Empty until it is asked for.
     mutable std::vector<std::vector<int>> m_territoryTiles; ///< By owner; empty until it is asked for.
     std::vector<int> m_unitsNear;                           ///< By tile, then owner.

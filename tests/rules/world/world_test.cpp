@@ -47,6 +47,21 @@ TEST_F(WorldTest, ATileKnownAsItIsIsStaleAgainOnceItsOverlaysChange)
     EXPECT_FALSE(visitsCentre(kRival));
 }
 
+TEST_F(WorldTest, TheListOfCampsFollowsCampsThatComeAndGo)
+{
+    const core::TilePos east{22, 20};
+    const int centre = world.indexOf(kCentre);
+    ASSERT_TRUE(world.campTiles().empty());
+
+    tile(east).setFlags(TileFlag::BarbarianCamp);
+    tile(kCentre).setOverlay(core::Overlay::BarbarianCamp);
+    EXPECT_EQ(std::vector(world.campTiles().begin(), world.campTiles().end()),
+              (std::vector{centre, world.indexOf(east)}));
+
+    tile(east).clearFlags(TileFlag::BarbarianCamp);
+    EXPECT_EQ(std::vector(world.campTiles().begin(), world.campTiles().end()), std::vector{centre});
+}
+
 TEST_F(WorldTest, ACityHasARailroadOnlyOnceItsOwnerCanBuildOne)
 {
     addCity(kHuman, kCentre);
