@@ -146,6 +146,42 @@ std::optional<TilePos> chooseNearestFirst(Unit& unit, const std::vector<Prey>& p
     }
 }
 
+/// The tiles of the continent where a hunter may find prey, in index order: the cities, the colonies, the camps that
+/// stand or that its owner remembers, and the tiles with units of the `suspects`.
+std::vector<int> huntingGrounds(const Unit& hunter, int continent, core::PlayerSet suspects)
+{
+    const GameState& state = hunter.state();
+    const rules::World& world = state.world;
+    std::vector<int> grounds;
+    if (continent == -1)
+        return grounds;
+    const auto add = [&](TilePos pos) {
+        if (world.inBounds(pos) && world.tileAt(pos).continentId() == continent)
+            grounds.push_back(world.indexOf(pos));
+    };
+    for (const City& city : state.cities)
+        add(city.pos());
+    for (const rules::Colony& colony : state.colonies)
+        add(colony.pos);
+    for (const int index : world.campTiles())
+        add(world.positionOf(index));
+    const std::span<const std::uint8_t> remembered = world.rememberedOverlays(hunter.owner);
+    for (const int index : world.continentTiles(continent)) {
+        if (core::TileFlags::fromBits(remembered[index]).has(core::TileFlag::BarbarianCamp))
+            grounds.push_back(index);
+    }
+    for (int player = 0; player < core::kPlayerSlots; ++player) {
+        if (!suspects.has(player))
+            continue;
+        for (const Unit& unit : state.leader(player).units())
+            add(unit.pos);
+    }
+    std::ranges::sort(grounds);
+    const auto [last, end] = std::ranges::unique(grounds);
+    grounds.erase(last, end);
+    return grounds;
+}
+
 } // namespace
 
 int attackThreshold(const Leader& owner)
@@ -249,8 +285,13 @@ bool huntAcross(Unit& unit, int continent, bool includeTargets, BarbarianPrey ba
         return tile.hasUnits() && (state.world.ownersNear(tile.pos()) & suspects).any();
     };
 
+    // Where no city, colony or camp stands, prey is a unit of a suspect, so only the tiles of those are looked at.
     std::vector<Prey> prey;
-    for (const TilePos pos : tilesOn(state, continent, mayHoldPrey)) {
+    for (const int index : huntingGrounds(unit, continent, suspects)) {
+        const GameTile& tile = state.world.tileAtIndex(index);
+        if (!mayHoldPrey(tile))
+            continue;
+        const TilePos pos = tile.pos();
         const int occupant = occupantAt(state, pos, unit.owner, true);
         if (!foes.has(occupant))
             continue;
