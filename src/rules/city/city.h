@@ -111,6 +111,8 @@ public:
     // Moods
 
     void recomputeMoods();
+    /// The same, given what `Leader::countLuxuries` says of the owner: the answer for all its cities at once.
+    void recomputeMoods(int ownerLuxuries);
     int countCitizensWithMood(Mood mood) const;
     /// Happy points from luxury goods; with `mapped`, as if the city had what increases the luxury trade.
     int luxuryResourceBonus(bool mapped) const;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,10 +34,31 @@ int citizensWearyOf(int weariness, int affected)
     return weariness > kMildWeariness ? affected / 2 : 0;
 }
 
+/// Happy points from the luxuries that reach the city; with `mapped`, as if it had what increases the luxury trade.
+/// `ownerLuxuries` is what `Leader::countLuxuries` says of the owner, where the caller knows it.
+int luxuryBonus(const City& city, bool mapped, std::optional<int> ownerLuxuries)
+{
+    int goods = 0;
+    if (city.isConnectedToCapital()) {
+        goods = ownerLuxuries ? *ownerLuxuries : city.owner().countLuxuries();
+    } else {
+        for (int good = 0; good < city.state.scenario.goodCount(); ++good)
+            goods += city.state.scenario.goods[good].isLuxury() && city.hasLocalGood(good) ? 1 : 0;
+    }
+    goods = std::min<int>(goods, kLuxuryTradeBonus.size() - 1);
+    const bool isTraded = mapped || city.hasImprovementWith(core::ImprovementFlag::IncreasesLuxuryTrade);
+    return isTraded ? kLuxuryTradeBonus[goods] : goods;
+}
+
 /// One computation of a city's moods: a baseline, then content and happy points that move citizens off it.
 class MoodTally {
 public:
-    explicit MoodTally(City& city) : m_city(city), m_state(city.state), m_owner(city.owner()) { gatherCitizens(); }
+    /// `ownerLuxuries` is what `Leader::countLuxuries` says of the owner, where the caller knows it.
+    MoodTally(City& city, std::optional<int> ownerLuxuries)
+        : m_city(city), m_state(city.state), m_owner(city.owner()), m_ownerLuxuries(ownerLuxuries)
+    {
+        gatherCitizens();
+    }
 
     void run()
     {
@@ -46,7 +68,7 @@ public:
         applyImprovementsElsewhere();
         applyMilitaryPolice();
         m_happy += m_city.commerceWithSpecialists(Commerce::Luxury) / std::max(1, rules.citizensPerHappyFace);
-        m_happy += m_city.luxuryResourceBonus(false);
+        m_happy += luxuryBonus(m_city, false, m_ownerLuxuries);
         sadden(MoodCause::Draft, pointsFor(m_city.m_iDraftUnhappiness, rules.draftTurnPenalty));
         sadden(MoodCause::Sacrifice, pointsFor(m_city.m_iHurryUnhappiness, rules.hurryTurnPenalty));
         sadden(MoodCause::Propaganda, m_city.m_iPropagandaTurns);
@@ -122,7 +144,7 @@ private:
         const std::span<const std::int16_t> citiesWith = m_owner.m_asCitiesWithImprovement;
         for (int i = 0; i < std::ssize(buildings); ++i) {
             const core::Building& building = buildings[i];
-            if ((building.happyAll == 0 && building.unhappyAll == 0) || citiesWith[i] == 0)
+            if (citiesWith[i] == 0 || (building.happyAll == 0 && building.unhappyAll == 0))
                 continue;
             int others = citiesWith[i] - (m_city.hasImprovement(i, true) ? 1 : 0);
             if (others < 1)
@@ -233,6 +255,7 @@ private:
     City& m_city;
     const GameState& m_state;
     const Leader& m_owner;
+    std::optional<int> m_ownerLuxuries;
     std::vector<Citizen*> m_ordinary; ///< in the order of their ids
     int m_resisters = 0;
     int m_enemyNationals = 0;
@@ -245,7 +268,12 @@ private:
 
 void City::recomputeMoods()
 {
-    MoodTally(*this).run();
+    MoodTally(*this, std::nullopt).run();
+}
+
+void City::recomputeMoods(int ownerLuxuries)
+{
+    MoodTally(*this, ownerLuxuries).run();
 }
 
 int City::countCitizensWithMood(Mood mood) const
@@ -255,15 +283,7 @@ int City::countCitizensWithMood(Mood mood) const
 
 int City::luxuryResourceBonus(bool mapped) const
 {
-    const bool connected = isConnectedToCapital();
-    const Leader& ruler = owner();
-    int goods = 0;
-    for (int good = 0; good < state.scenario.goodCount(); ++good) {
-        if (state.scenario.goods[good].isLuxury())
-            goods += connected ? ruler.hasGood(good) : hasLocalGood(good);
-    }
-    goods = std::min<int>(goods, kLuxuryTradeBonus.size() - 1);
-    return mapped || hasImprovementWith(core::ImprovementFlag::IncreasesLuxuryTrade) ? kLuxuryTradeBonus[goods] : goods;
+    return luxuryBonus(*this, mapped, std::nullopt);
 }
 
 int City::countSameContinentCitiesWith(int improvement) const

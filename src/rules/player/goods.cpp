@@ -70,6 +70,16 @@ bool Leader::hasGood(int good) const
     return anyFlow(*this, good, state.livingNations(), arrives);
 }
 
+int Leader::countLuxuries() const
+{
+    int count = 0;
+    for (int good = 0; good < state.scenario.goodCount(); ++good) {
+        if (state.scenario.goods[good].isLuxury() && hasGood(good))
+            ++count;
+    }
+    return count;
+}
+
 int Leader::countGoodSources(int good) const
 {
     return countFlows(*this, good, state.livingNations().without(m_iId), arrives);

@@ -269,6 +269,8 @@ public:
 
     bool hasOwnGood(int good) const;
     bool hasGood(int good) const;
+    /// The luxuries that the player has, as its cities connected to its capital enjoy them.
+    int countLuxuries() const;
     /// Players that supply this one with the good.
     int countGoodSources(int good) const;
     /// Players that this one supplies with the good.

@@ -6,6 +6,11 @@
 #include "rules/world/trade_network.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace rules {
 namespace {
@@ -31,8 +36,7 @@ public:
         for (const int index : std::vector(current.begin(), current.end())) // A popup may come between two.
             tapSource(m_state.world.tileAtIndex(index));
         endUnservedDeals();
-        for (City& city : m_state.cities)
-            city.recomputeMoods();
+        recomputeMoods();
         if (m_firstStrategicCity)
             announceStrategicGood(*m_firstStrategicCity, m_firstStrategicGood);
     }
@@ -69,14 +73,28 @@ private:
     /// `hub` is the city for which the source's road network is named.
     void supplyGood(int good, Leader& owner, const City& hub)
     {
-        for (City& city : owner.cities()) {
-            if (good < core::kMaxTradeableGoods && m_state.network.areConnected(&city, &hub, owner.m_iId))
-                city.m_uLocalGoods |= 1U << good;
+        if (good < core::kMaxTradeableGoods) {
+            for (City* city : citiesConnectedTo(owner, hub))
+                city->m_uLocalGoods |= 1U << good;
         }
         if (m_state.network.areConnected(owner.capital(), &hub, owner.m_iId) && !serveDeal(good, owner))
             keep(good, owner);
         if (owner.isLocal())
             noteFirstGood(good, owner, hub);
+    }
+
+    /// The owner's cities that are connected to the hub for it. The connections stay as they are while the goods are
+    /// shared out, so the cities of each hub are looked for once, not for every source on its roads.
+    const std::vector<City*>& citiesConnectedTo(const Leader& owner, const City& hub)
+    {
+        const auto [entry, isNew] = m_connectedCities.try_emplace({owner.m_iId, hub.m_iId});
+        if (isNew) {
+            for (City& city : owner.cities()) {
+                if (m_state.network.areConnected(&city, &hub, owner.m_iId))
+                    entry->second.push_back(&city);
+            }
+        }
+        return entry->second;
     }
 
     /// Customers come before the owner's own use.
@@ -126,6 +144,18 @@ private:
             customer, isLuxury ? DealItem::luxuryGood(good) : DealItem::strategicGood(good), false);
     }
 
+    /// The luxuries that an owner has are the same for each of its cities that is connected to its capital.
+    void recomputeMoods()
+    {
+        std::array<std::optional<int>, core::kPlayerSlots> luxuries;
+        for (City& city : m_state.cities) {
+            std::optional<int>& owned = luxuries[city.m_cOwner];
+            if (!owned)
+                owned = city.owner().countLuxuries();
+            city.recomputeMoods(*owned);
+        }
+    }
+
     /// The local player is told of its first luxury at once, and of its first strategic good once it can be used.
     void noteFirstGood(int good, Leader& owner, const City& hub)
     {
@@ -165,6 +195,7 @@ private:
     GameState& m_state;
     core::PlayerSet m_nations;
     std::vector<int> m_goods;
+    std::map<std::pair<int, int>, std::vector<City*>> m_connectedCities; ///< By owner and hub.
     int m_firstStrategicGood = -1;
     const City* m_firstStrategicCity = nullptr;
 };
