@@ -4,6 +4,8 @@
 #include "ai/unit/actions.h"
 #include "rules/world/colony.h"
 
+#include <cstring>
+
 namespace ai {
 namespace {
 
@@ -146,33 +148,64 @@ std::optional<TilePos> chooseNearestFirst(Unit& unit, const std::vector<Prey>& p
     }
 }
 
-/// The tiles of the continent where a hunter may find prey, in index order: the cities, the colonies, the camps that
-/// stand or that its owner remembers, and the tiles with units of the `suspects`.
-std::vector<int> huntingGrounds(const Unit& hunter, int continent, core::PlayerSet suspects)
+/// Calls `visit(index)`, in ascending order, for each index from `first` to `last` whose byte has one of the `bits`.
+/// Such bytes are few, so eight are read at a time.
+template <typename Visit>
+void forEachByteWith(std::span<const std::uint8_t> bytes, int first, int last, std::uint8_t bits, Visit visit)
+{
+    constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+    constexpr int kWord = sizeof(std::uint64_t);
+    int index = first;
+    for (; index + kWord <= last + 1; index += kWord) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, &bytes[index], kWord);
+        if ((word & kEveryByte * bits) == 0)
+            continue;
+        for (int i = index; i < index + kWord; ++i) {
+            if ((bytes[i] & bits) != 0)
+                visit(i);
+        }
+    }
+    for (; index <= last; ++index) {
+        if ((bytes[index] & bits) != 0)
+            visit(index);
+    }
+}
+
+/// The tiles of the continent where a hunter may find some of the `foes`, in index order: their cities and colonies,
+/// the camps that stand or that its owner remembers when the barbarians are foes, and the tiles with units of the
+/// `suspects`. Who holds a city or a colony is its owner and who holds a camp the barbarians, so no other can be prey.
+std::vector<int> huntingGrounds(const Unit& hunter, int continent, core::PlayerSet foes, core::PlayerSet suspects)
 {
     const GameState& state = hunter.state();
     const rules::World& world = state.world;
     std::vector<int> grounds;
-    if (continent == -1)
+    const std::span<const int> continentTiles = world.continentTiles(continent);
+    if (continentTiles.empty())
         return grounds;
     const auto add = [&](TilePos pos) {
         if (world.inBounds(pos) && world.tileAt(pos).continentId() == continent)
             grounds.push_back(world.indexOf(pos));
     };
-    for (const City& city : state.cities)
-        add(city.pos());
-    for (const rules::Colony& colony : state.colonies)
-        add(colony.pos);
-    for (const int index : world.campTiles())
-        add(world.positionOf(index));
-    const std::span<const std::uint8_t> remembered = world.rememberedOverlays(hunter.owner);
-    for (const int index : world.continentTiles(continent)) {
-        if (core::TileFlags::fromBits(remembered[index]).has(core::TileFlag::BarbarianCamp))
-            grounds.push_back(index);
+    for (const int player : foes) {
+        for (const City& city : state.leader(player).cities())
+            add(city.pos());
     }
-    for (int player = 0; player < core::kPlayerSlots; ++player) {
-        if (!suspects.has(player))
-            continue;
+    for (const rules::Colony& colony : state.colonies) {
+        if (foes.has(colony.owner))
+            add(colony.pos);
+    }
+    if (foes.has(core::kBarbarians)) {
+        for (const int index : world.campTiles())
+            add(world.positionOf(index));
+        constexpr auto kCamp = static_cast<std::uint8_t>(core::TileFlag::BarbarianCamp);
+        forEachByteWith(world.rememberedOverlays(hunter.owner), continentTiles.front(), continentTiles.back(), kCamp,
+                        [&](int index) {
+                            if (world.tileAtIndex(index).continentId() == continent)
+                                grounds.push_back(index);
+                        });
+    }
+    for (const int player : suspects) {
         for (const Unit& unit : state.leader(player).units())
             add(unit.pos);
     }
@@ -287,7 +320,7 @@ bool huntAcross(Unit& unit, int continent, bool includeTargets, BarbarianPrey ba
 
     // Where no city, colony or camp stands, prey is a unit of a suspect, so only the tiles of those are looked at.
     std::vector<Prey> prey;
-    for (const int index : huntingGrounds(unit, continent, suspects)) {
+    for (const int index : huntingGrounds(unit, continent, foes, suspects)) {
         const GameTile& tile = state.world.tileAtIndex(index);
         if (!mayHoldPrey(tile))
             continue;
