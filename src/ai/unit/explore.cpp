@@ -25,6 +25,18 @@ constexpr int kMountainsScore = 2;
 constexpr int kShoreScore = 4;
 constexpr std::array<int, kLookoutRange + 1> kScoreByRing = {0, 16, 8, 0};
 
+/// For each entry of the sight area, the one that leads back from it to the centre.
+constexpr std::array<int, core::kSightArea> kLookingBack = [] {
+    std::array<int, core::kSightArea> back{};
+    for (int index = 0; index < core::kSightArea; ++index) {
+        for (int other = 0; other < core::kSightArea; ++other) {
+            if (core::tileSpiral[index] + core::tileSpiral[other] == TilePos{})
+                back[index] = other;
+        }
+    }
+    return back;
+}();
+
 bool isSoldier(const Unit& unit)
 {
     return unit.hasStrategy(Strategy::Offence) || unit.hasStrategy(Strategy::Defence);
@@ -158,16 +170,16 @@ private:
         });
     }
 
-    /// `overlooksUnknown` for every tile at once, by index, worked out from the unknown tiles: for each, where it is
-    /// seen from.
-    std::vector<bool> tilesOverlooking(const Tiles& unknown) const
+    /// `overlooksUnknown` for every tile of the continent at once, by index, worked out from the unknown tiles: for
+    /// each, the tiles around it that see it.
+    std::vector<std::uint8_t> tilesOverlooking(const Tiles& unknown) const
     {
-        std::vector<bool> overlooks(m_world.tileCount());
+        std::vector<std::uint8_t> overlooks(m_world.tileCount());
         for (const TilePos pos : unknown) {
-            for (int index = 1; index < core::kSightArea; ++index) {
-                const std::optional<TilePos> from = m_world.onMap(pos - core::tileSpiral[index]);
-                if (from && m_world.neighbour(*from, index) == pos && m_world.tileAt(*from).isInLineOfSight(index))
-                    overlooks[m_world.indexOf(*from)] = true;
+            for (const auto [index, from] : m_world.around(pos, core::kSightArea).indexed()) {
+                const GameTile& tile = m_world.tileAt(from);
+                if (tile.continentId() == m_continent && tile.isInLineOfSight(kLookingBack[index]))
+                    overlooks[m_world.indexOf(from)] = 1;
             }
         }
         return overlooks;
@@ -183,9 +195,9 @@ private:
         }
         Tiles lookouts;
         if (unknown.size() < m_world.continentTiles(m_continent).size()) {
-            const std::vector<bool> overlooks = tilesOverlooking(unknown);
+            const std::vector<std::uint8_t> overlooks = tilesOverlooking(unknown);
             lookouts = tilesOn(m_state, m_continent, [&](const GameTile& tile) {
-                return overlooks[m_world.indexOf(tile.pos())] && mayVisit(tile);
+                return overlooks[m_world.indexOfTile(tile)] != 0 && mayVisit(tile);
             });
         } else {
             lookouts = tilesOn(m_state, m_continent,
