@@ -38,6 +38,14 @@ public:
             m_foreign.push_back(pos);
     }
 
+    /// The owners of the places that it takes.
+    core::PlayerSet owners() const
+    {
+        core::PlayerSet owners = m_foes;
+        owners.set(m_unit.owner, m_whose == Unguarded::OwnOrForeign);
+        return owners;
+    }
+
     int planRouteWithin(int maxTurns) const
     {
         const int maxCost = costWithin(m_unit, maxTurns);
@@ -229,9 +237,20 @@ int siegeThreshold(const Leader& owner)
 
 int stepTowardUnguardedCity(Unit& unit, Unguarded whose, int maxTurns)
 {
+    const GameState& state = unit.state();
     UnguardedPlaces cities(unit, whose);
-    for (const City& city : unit.state().cities)
-        cities.consider(city.pos(), city.m_cOwner);
+    // Only the cities of the owners that it takes, on its continent, are looked at, in the order of their ids as among
+    // all cities.
+    std::vector<const City*> candidates;
+    for (const int owner : cities.owners()) {
+        for (const City& city : state.leader(owner).cities()) {
+            if (state.world.tileAt(city.pos()).continentId() == continentUnder(unit))
+                candidates.push_back(&city);
+        }
+    }
+    std::ranges::sort(candidates, {}, &City::m_iId);
+    for (const City* city : candidates)
+        cities.consider(city->pos(), city->m_cOwner);
     return cities.planRouteWithin(maxTurns);
 }
 
