@@ -6,6 +6,9 @@
 
 namespace rules {
 
+class GameTile;
+class World;
+
 /// Who holds a neighbouring tile. Each is a player, or -1.
 struct StepTarget {
     core::TilePos pos;
@@ -33,6 +36,13 @@ enum class StepCheck {
 
 /// What in the terrain keeps a unit from a step.
 enum class MoveBlock { None, WheelsNeedRoad, ShipCannotPass, NeedsTransport };
+
+// The two blocks of a step that keeps to the unit's element, for the test of a whole step and for path searches.
+
+/// Whether a wheeled unit's step between neighbouring land tiles is onto rough ground without a road on both.
+bool wheelsNeedRoad(const GameTile& from, const GameTile& to);
+/// Whether a step across a tile's corner would have to squeeze between two shores.
+bool crossesIsthmus(const World& world, core::TilePos from, int direction);
 
 enum class AttackResult {
     Died = 0,

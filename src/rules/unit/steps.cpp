@@ -38,22 +38,9 @@ MoveBlock blockOnLand(const Unit& unit, const GameTile& from, const GameTile& to
 {
     if (to.isWater())
         return interactive && unit.findTransport(to.pos()) ? MoveBlock::None : MoveBlock::NeedsTransport;
-    const bool rough = to.terrain() == TerrainType::Mountains || to.terrain() == TerrainType::Jungle;
-    if (rough && unit.hasAbility(Ability::Wheeled) && !(to.hasRoad() && from.hasRoad()))
+    if (unit.hasAbility(Ability::Wheeled) && wheelsNeedRoad(from, to))
         return MoveBlock::WheelsNeedRoad;
     return MoveBlock::None;
-}
-
-/// Whether a step across a tile's corner would have to squeeze between two shores.
-bool crossesIsthmus(const World& world, TilePos from, int direction)
-{
-    if (direction <= 0 || core::isEdgeDirection(direction))
-        return false;
-    const auto isOpen = [&](int side) {
-        const std::optional<TilePos> beside = world.neighbour(from, side);
-        return beside && world.tileAt(*beside).isWater();
-    };
-    return !isOpen(core::previousDirection(direction)) && !isOpen(core::nextDirection(direction));
 }
 
 MoveBlock blockAtSea(const Unit& ship, const GameTile& from, const GameTile& to, int direction, bool interactive)
@@ -165,6 +152,23 @@ int retreatDirection(const Unit& unit, int attackDirection)
 }
 
 } // namespace
+
+bool wheelsNeedRoad(const GameTile& from, const GameTile& to)
+{
+    const bool rough = to.terrain() == TerrainType::Mountains || to.terrain() == TerrainType::Jungle;
+    return rough && !(to.hasRoad() && from.hasRoad());
+}
+
+bool crossesIsthmus(const World& world, TilePos from, int direction)
+{
+    if (direction <= 0 || core::isEdgeDirection(direction))
+        return false;
+    const auto isOpen = [&](int side) {
+        const std::optional<TilePos> beside = world.neighbour(from, side);
+        return beside && world.tileAt(*beside).isWater();
+    };
+    return !isOpen(core::previousDirection(direction)) && !isOpen(core::nextDirection(direction));
+}
 
 std::optional<StepTarget> Unit::inspectNeighbour(int direction) const
 {

@@ -62,6 +62,7 @@ StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathF
         m_keepsOffWater = unit->isLand();
         m_keepsOffLand = !unit->isLand() && !m_flies;
         m_hasRoadsEverywhere = unit->hasAbility(core::Ability::AllTerrainAsRoads);
+        m_isWheeled = unit->hasAbility(core::Ability::Wheeled);
     }
     m_territoryPenalty.fill(kOpenLandPenalty);
     for (const int owner : m_closedBorders)
@@ -148,12 +149,16 @@ inline bool StepRules::respectsBorders(const GameTile& from, const GameTile& to)
            !(has(PathFlag::HeedWarnings) && m_leader.m_aRelations[to.owner()].toldUsToGetOut > 0);
 }
 
+inline bool StepRules::isOwnCity(const GameTile& tile) const
+{
+    return tile.hasCity() && tile.cityOwner() == m_unit->owner;
+}
+
 inline bool StepRules::unitMayEverEnter(const GameTile& to) const
 {
     // A search can neither call for a transport nor land passengers, so a unit keeps to its element but for its
     // owner's cities, as `Unit::moveBlocked` has it.
-    const bool ownCity = to.hasCity() && to.cityOwner() == m_unit->owner;
-    if ((to.isWater() ? m_keepsOffWater : m_keepsOffLand) && !ownCity)
+    if ((to.isWater() ? m_keepsOffWater : m_keepsOffLand) && !isOwnCity(to))
         return false;
     const int occupant = knownOccupant(to);
     return occupant == -1 || occupant == m_player || mayAttack(occupant);
@@ -161,8 +166,17 @@ inline bool StepRules::unitMayEverEnter(const GameTile& to) const
 
 inline bool StepRules::unitMayStepInto(const GameTile& from, const GameTile& to, int direction) const
 {
-    return m_unit->moveBlocked(from, to, direction, false) == MoveBlock::None &&
-           (!m_isTimid || to.hasUnits() || isSafe(from, to));
+    return !isBlocked(from, to, direction) && (!m_isTimid || to.hasUnits() || isSafe(from, to));
+}
+
+/// `Unit::moveBlocked` for a step that `unitMayEverEnter` allows, which keeps the unit to its element or takes it into
+/// its owner's city: of the terrain's blocks only wheels and narrows are left, and neither holds in that city.
+inline bool StepRules::isBlocked(const GameTile& from, const GameTile& to, int direction) const
+{
+    const bool blocked = m_keepsOffWater
+                             ? m_isWheeled && wheelsNeedRoad(from, to)
+                             : m_keepsOffLand && from.isWater() && crossesIsthmus(m_state.world, from.pos(), direction);
+    return blocked && !isOwnCity(to);
 }
 
 bool StepRules::isSafe(const GameTile& from, const GameTile& to) const

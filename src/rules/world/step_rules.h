@@ -99,6 +99,8 @@ private:
     bool mayLeaveHeld(const GameTile& from) const;
     bool unitMayEverEnter(const GameTile& to) const;
     bool unitMayStepInto(const GameTile& from, const GameTile& to, int direction) const;
+    bool isOwnCity(const GameTile& tile) const;
+    bool isBlocked(const GameTile& from, const GameTile& to, int direction) const;
     bool isSafe(const GameTile& from, const GameTile& to) const;
     int threatRing(const GameTile& tile) const;
     bool respectsBorders(const GameTile& from, const GameTile& to) const;
@@ -121,6 +123,7 @@ private:
     bool m_gambles = false;
     bool m_flies = false;
     bool m_hasRoadsEverywhere = false;
+    bool m_isWheeled = false;
     bool m_isTimid = false; ///< The unit has no defence, and nobody steers it by hand.
     // Whom a timid unit keeps away from, enemies or anybody armed, and how far around a tile it looks for them.
     bool m_fearsAnybody = false;

@@ -206,6 +206,19 @@ TEST_F(Paths, AShipGoesRoundACornerBetweenTwoShores)
     EXPECT_NE(around.direction, core::kEast);
 }
 
+TEST_F(Paths, WheelsCrossRoughGroundOnlyWhereARoadRunsOnBothSidesOfTheStep)
+{
+    paint({22, 0}, {23, 39}, Jungle);
+    Unit& chariot = walker(kRival, "Warrior", 1);
+    state.scenario.unitTypes[chariot.type].abilities.set(core::Ability::Wheeled);
+    const TilePos beyond{26, 20};
+    EXPECT_FALSE(path(chariot, beyond));
+    layRoad(kCentre, 26);
+    EXPECT_EQ(path(chariot, beyond).cost, 3);
+    tile(kCentre).clearFlags(TileFlag::Road);
+    EXPECT_FALSE(path(chariot, beyond));
+}
+
 TEST_F(Paths, TheNearestGoalIsOneThatTheUnitCanStepOnto)
 {
     paint({0, 0}, {39, 39}, Coast);
