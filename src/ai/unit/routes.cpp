@@ -50,6 +50,14 @@ bool isStraightStepBest(Unit& unit, TilePos neighbour, int direction, PathFlags 
     });
 }
 
+/// The goals that do not lie overseas.
+Tiles goalsNotOverseas(const Unit& unit, std::span<const TilePos> goals)
+{
+    Tiles possible(goals.begin(), goals.end());
+    std::erase_if(possible, [&](TilePos goal) { return liesOverseas(unit, unit.pos, goal); });
+    return possible;
+}
+
 int movesPerTurn(const Unit& unit)
 {
     return std::max(unit.getMaxMoves(), 1);
@@ -112,10 +120,14 @@ bool isReachableThisTurn(Unit& unit, TilePos goal, PathFlags flags)
 
 std::optional<TilePos> nearest(Unit& unit, std::span<const TilePos> goals, PathFlags flags, int maxCost)
 {
-    Tiles possible(goals.begin(), goals.end());
-    std::erase_if(possible, [&](TilePos goal) { return liesOverseas(unit, unit.pos, goal); });
+    const Tiles possible = goalsNotOverseas(unit, goals);
     const auto found = unit.state().network.findNearest(unit, possible, flags | PathFlag::Cached, maxCost);
     return found ? std::optional(found->pos) : std::nullopt;
+}
+
+bool canReachAny(Unit& unit, std::span<const TilePos> goals, PathFlags flags, int maxCost)
+{
+    return unit.state().network.hasPathToAny(unit, goalsNotOverseas(unit, goals), flags | PathFlag::Cached, maxCost);
 }
 
 std::optional<int> soonest(Unit& unit, std::span<const TilePos> goals, PathFlags flags, int maxTurns)

@@ -30,6 +30,8 @@ bool isReachableThisTurn(Unit& unit, TilePos goal, PathFlags flags = {});
 /// The goal with the cheapest path; the first of equals.
 std::optional<TilePos> nearest(Unit& unit, std::span<const TilePos> goals, PathFlags flags = {},
                                int maxCost = kOutOfReach - 1);
+/// Whether `nearest` would find a goal. It may search less.
+bool canReachAny(Unit& unit, std::span<const TilePos> goals, PathFlags flags = {}, int maxCost = kOutOfReach - 1);
 /// The index of the goal that takes the fewest turns; the last of equals.
 std::optional<int> soonest(Unit& unit, std::span<const TilePos> goals, PathFlags flags, int maxTurns = kOutOfReach);
 

@@ -203,6 +203,18 @@ private:
                countUnitsTargetingCitiesOf(m_owner, city.m_cOwner, m_continent) == 0;
     }
 
+    /// Leads a road to the nearest of the goals; none when there is no way to any. A worker off the home network goes
+    /// home first whichever goal is the nearest, so for it a search need only show that there is one.
+    std::optional<bool> linkNearest(const Tiles& goals, PathFlags flags) const
+    {
+        if (!canBuildRoadsAt(m_home.pos()))
+            return false;
+        if (!m_state.network.reachesTile(m_home, m_worker.pos))
+            return canReachAny(m_worker, goals, flags) ? std::optional(goHome()) : std::nullopt;
+        const std::optional<TilePos> goal = nearest(m_worker, goals, flags);
+        return goal ? std::optional(linkUp(goal, kNoHome)) : std::nullopt;
+    }
+
     bool linkCity() const
     {
         Tiles own;
@@ -210,15 +222,15 @@ private:
             if (&city != &m_home && isOffNetwork(city) && isUnclaimed(city.pos()))
                 own.push_back(city.pos());
         }
-        if (const std::optional<TilePos> goal = nearest(m_worker, own, PathFlag::NoTrespass))
-            return linkUp(goal, kNoHome);
+        if (const std::optional<bool> linked = linkNearest(own, PathFlag::NoTrespass))
+            return *linked;
 
         Tiles foreign;
         for (const City& city : m_state.cities) {
             if (city.m_cOwner != m_worker.owner && isOffNetwork(city) && wouldOpenTrade(city))
                 foreign.push_back(city.pos());
         }
-        return linkUp(nearest(m_worker, foreign, PathFlag::AvoidEnemyTerritory), kNoHome);
+        return linkNearest(foreign, PathFlag::AvoidEnemyTerritory).value_or(false);
     }
 
     bool foundColony(Wanted wanted) const

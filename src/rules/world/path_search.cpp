@@ -90,6 +90,30 @@ std::optional<Destination> PathSearch::reachNearest(std::span<const TilePos> goa
     return std::nullopt;
 }
 
+bool PathSearch::reachAny(std::span<const TilePos> goals, int maxCost)
+{
+    const auto isWithin = [&](int tile) {
+        return wasReached(tile) && base::saturate(m_records[tile].cost >> kPenaltyBits) <= maxCost;
+    };
+    m_isGoal.assign(m_records.size(), false);
+    for (const TilePos goal : goals) {
+        const int tile = m_state.world.indexOf(goal);
+        if (isWithin(tile))
+            return true;
+        m_isGoal[tile] = true;
+    }
+
+    // A goal is opened only from a neighbour as that is closed.
+    const StepRules rules = stepRules();
+    while (hasOpenWithin(maxCost)) {
+        for (const int near : m_neighbours[closeNext(rules, kNoGoal)]) {
+            if (near != NeighbourTable::kOffMap && m_isGoal[near] && isWithin(near))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool PathSearch::isReached(TilePos pos, int maxCost) const
 {
     return isClosed(m_state.world.indexOf(pos)) && costTo(pos) <= maxCost;

@@ -42,6 +42,9 @@ public:
     bool reach(core::TilePos goal, int maxCost);
     /// Searches on until the cheapest of the goals is known, and gives the first of equals.
     std::optional<Destination> reachNearest(std::span<const core::TilePos> goals, int maxCost);
+    /// Searches on until one of the goals is known to be within `maxCost`, which is as soon as it is opened so: its
+    /// cost can then only fall. So it answers whether `reachNearest` would find one, often well before that would.
+    bool reachAny(std::span<const core::TilePos> goals, int maxCost);
 
     /// The movement points that the path to a reached tile takes.
     int costTo(core::TilePos pos) const;

@@ -33,6 +33,20 @@ bool mayStepOnto(const Unit& unit, const GameTile& tile, PathFlags flags)
     return unit.isLand() ? !tile.isWater() : tile.isWater();
 }
 
+/// The goals that the unit may end on, other than its own tile.
+std::vector<TilePos> possibleGoals(const Unit& unit, std::span<const TilePos> goals)
+{
+    std::vector<TilePos> possible(goals.begin(), goals.end());
+    std::erase_if(possible, [&](TilePos goal) { return unit.isAt(goal) || !mayStayOn(unit, goal); });
+    return possible;
+}
+
+/// Where no goal can be stepped onto, a search would only go everywhere else to find none.
+void dropUnenterable(std::vector<TilePos>& goals, const Unit& unit, PathFlags flags)
+{
+    std::erase_if(goals, [&](TilePos goal) { return !mayStepOnto(unit, unit.state().world.tileAt(goal), flags); });
+}
+
 PathSearch::Query queryFor(TilePos from, const Unit* unit, int player, PathFlags flags)
 {
     return {from, unit ? unit->id : -1, player, flags.without(PathFlag::StoreInUnit)};
@@ -127,14 +141,12 @@ Path TradeNetwork::findPath(TilePos from, TilePos to, Unit* unit, int player, Pa
 std::optional<Destination> TradeNetwork::findNearest(const Unit& unit, std::span<const TilePos> goals, PathFlags flags,
                                                      int maxCost)
 {
-    std::vector<TilePos> possible(goals.begin(), goals.end());
-    std::erase_if(possible, [&](TilePos goal) { return unit.isAt(goal) || !mayStayOn(unit, goal); });
+    std::vector<TilePos> possible = possibleGoals(unit, goals);
     if (possible.empty())
         return std::nullopt;
     const bool isTakenUp = checksTakingUp(unit.pos, &unit, unit.owner, flags);
     PathSearch& search = searchFor(unit.pos, &unit, unit.owner, flags);
-    // Where no goal can be stepped onto, a search would only go everywhere else to find none.
-    std::erase_if(possible, [&](TilePos goal) { return !mayStepOnto(unit, m_state.world.tileAt(goal), flags); });
+    dropUnenterable(possible, unit, flags);
     if (possible.empty())
         return std::nullopt;
     const std::optional<Destination> nearest = search.reachNearest(possible, maxCost);
@@ -148,6 +160,25 @@ std::optional<Destination> TradeNetwork::findNearest(const Unit& unit, std::span
                                                  unit.id));
     }
     return nearest;
+}
+
+bool TradeNetwork::hasPathToAny(const Unit& unit, std::span<const TilePos> goals, PathFlags flags, int maxCost)
+{
+    std::vector<TilePos> possible = possibleGoals(unit, goals);
+    if (possible.empty())
+        return false;
+    PathSearch& search = searchFor(unit.pos, &unit, unit.owner, flags);
+    dropUnenterable(possible, unit, flags);
+    if (possible.empty())
+        return false;
+    const bool found = search.reachAny(possible, maxCost);
+    if (m_checkSearch) {
+        m_checkSearch->start(*search.query());
+        if (found != m_checkSearch->reachNearest(possible, maxCost).has_value())
+            m_searchFaults.push_back(fmt::format("unit {} {} a goal that a search for the nearest {}", unit.id,
+                                                 found ? "finds" : "finds no", found ? "does not" : "does"));
+    }
+    return found;
 }
 
 // Checking the searches

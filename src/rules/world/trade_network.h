@@ -64,6 +64,9 @@ public:
     /// The goal to which the unit has the quickest path, the first of equals; its own tile is never one.
     std::optional<Destination> findNearest(const Unit& unit, std::span<const core::TilePos> goals, PathFlags flags,
                                            int maxCost = kAnyPathCost);
+    /// Whether `findNearest` would find a goal. It may search less, and leave it unknown which goal is the nearest.
+    bool hasPathToAny(const Unit& unit, std::span<const core::TilePos> goals, PathFlags flags,
+                      int maxCost = kAnyPathCost);
     /// The direction from a tile back towards the start of the last search of that kind; 0 where it never came.
     int pathDirectionAt(core::TilePos pos, bool cached) const;
     /// To be called when something has changed that the cached search may have relied on.

@@ -231,12 +231,39 @@ TEST_F(Paths, TheNearestGoalIsOneThatTheUnitCanStepOnto)
     Unit& warrior = walker(kRival, "Warrior", 1, {26, 20});
     const auto nearest = [&](Unit& unit, std::vector<TilePos> goals) {
         const std::optional<Destination> found = network.findNearest(unit, goals, PathFlag::Cached);
+        EXPECT_EQ(network.hasPathToAny(unit, goals, PathFlag::Cached), found.has_value());
         return found ? std::optional(found->pos) : std::nullopt;
     };
     EXPECT_EQ(nearest(galley, {shore, port, inland}), port);
     EXPECT_EQ(nearest(galley, {shore, inland}), std::nullopt);
     EXPECT_EQ(nearest(warrior, {kCentre, port}), port);
     EXPECT_EQ(nearest(warrior, {kCentre}), std::nullopt);
+}
+
+TEST_F(Paths, AGoalWithinReachIsFoundBeforeTheNearestIsKnownAndTheSearchGoesOnFromThere)
+{
+    // A goal is opened over the hills before the way round by the road, which is cheaper, is known.
+    paint({21, 17}, {23, 23}, Hills);
+    layRoad({18, 24}, 26);
+    Unit& unit = walker(kRival, "Warrior", 1);
+    const std::vector<TilePos> goals = {{26, 20}, {30, 30}};
+    int withinReach = 0;
+    for (int maxCost = 0; maxCost <= 8 * kMove; ++maxCost) {
+        network.resetPathCache();
+        const bool any = network.hasPathToAny(unit, goals, PathFlag::Cached, maxCost);
+        network.resetPathCache();
+        EXPECT_EQ(any, network.findNearest(unit, goals, PathFlag::Cached, maxCost).has_value()) << maxCost;
+        withinReach += any;
+    }
+    EXPECT_GT(withinReach, 0);
+    EXPECT_LT(withinReach, 8 * kMove + 1);
+    network.resetPathCache();
+    ASSERT_TRUE(network.hasPathToAny(unit, goals, PathFlag::Cached));
+    const std::optional<Destination> resumed = network.findNearest(unit, goals, PathFlag::Cached);
+    network.resetPathCache();
+    const std::optional<Destination> fresh = network.findNearest(unit, goals, PathFlag::Cached);
+    ASSERT_TRUE(resumed && fresh);
+    EXPECT_EQ(std::pair(resumed->pos, resumed->cost), std::pair(fresh->pos, fresh->cost));
 }
 
 TEST_F(Paths, ACachedSearchGoesOnToFartherGoalsUntilItIsReset)
