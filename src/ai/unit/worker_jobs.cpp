@@ -226,12 +226,24 @@ bool isBeingWorked(const GameState& state, TilePos pos)
 
 std::optional<TilePos> leastCrowded(Unit& unit, const Tiles& tiles, PathFlags flags, int leastCost)
 {
+    const auto costTo = [&](TilePos pos) {
+        const rules::Path path = pathTo(unit, pos, flags);
+        return path && path.cost >= leastCost ? std::optional(path.cost) : std::nullopt;
+    };
+    std::vector<int> crowds(tiles.size());
+    std::ranges::transform(tiles, crowds.begin(),
+                           [&](TilePos pos) { return countWithStrategy(unit.state(), pos, Strategy::Terraform); });
+
+    // A tile without workers weighs nothing, so the first of them with a path wins however far it is, and the crowded
+    // ones, which weigh at least 1, need no search unless none has one.
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (crowds[i] == 0 && costTo(tiles[i]))
+            return tiles[i];
+    }
     Cheapest<TilePos> best;
-    for (const TilePos pos : tiles) {
-        if (const rules::Path path = pathTo(unit, pos, flags); path && path.cost >= leastCost)
-            best.offer(pos, (path.cost + 1) * countWithStrategy(unit.state(), pos, Strategy::Terraform));
-        if (best.value == 0)
-            break;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (const std::optional<int> cost = crowds[i] > 0 ? costTo(tiles[i]) : std::nullopt)
+            best.offer(tiles[i], (*cost + 1) * crowds[i]);
     }
     return best.item;
 }
