@@ -4,8 +4,6 @@
 #include "ai/unit/actions.h"
 #include "rules/world/colony.h"
 
-#include <cstring>
-
 namespace ai {
 namespace {
 
@@ -157,27 +155,27 @@ std::optional<TilePos> chooseNearestFirst(Unit& unit, const std::vector<Prey>& p
 }
 
 /// Calls `visit(index)`, in ascending order, for each index from `first` to `last` whose byte has one of the `bits`.
-/// Such bytes are few, so eight are read at a time.
+/// Such bytes are few, so a block of them is first tested all at once.
 template <typename Visit>
 void forEachByteWith(std::span<const std::uint8_t> bytes, int first, int last, std::uint8_t bits, Visit visit)
 {
-    constexpr std::uint64_t kEveryByte = 0x0101010101010101;
-    constexpr int kWord = sizeof(std::uint64_t);
-    int index = first;
-    for (; index + kWord <= last + 1; index += kWord) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, &bytes[index], kWord);
-        if ((word & kEveryByte * bits) == 0)
-            continue;
-        for (int i = index; i < index + kWord; ++i) {
-            if ((bytes[i] & bits) != 0)
-                visit(i);
+    constexpr int kBlock = 256;
+    const auto visitEach = [&](int from, int to) {
+        for (int index = from; index < to; ++index) {
+            if ((bytes[index] & bits) != 0)
+                visit(index);
         }
+    };
+    int start = first;
+    for (; start + kBlock <= last + 1; start += kBlock) {
+        const std::span<const std::uint8_t, kBlock> block = bytes.subspan(start).first<kBlock>();
+        std::uint8_t any = 0;
+        for (const std::uint8_t byte : block)
+            any |= byte;
+        if ((any & bits) != 0)
+            visitEach(start, start + kBlock);
     }
-    for (; index <= last; ++index) {
-        if ((bytes[index] & bits) != 0)
-            visit(index);
-    }
+    visitEach(start, last + 1);
 }
 
 /// The tiles of the continent where a hunter may find some of the `foes`, in index order: their cities and colonies,
