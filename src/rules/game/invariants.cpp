@@ -34,6 +34,7 @@ public:
         if (!inspectReferences().empty())
             return m_faults;
         inspectChains();
+        inspectOwnedLists();
         for (const Unit& unit : m_state.units)
             inspectUnit(unit);
         for (const City& city : m_state.cities)
@@ -146,6 +147,25 @@ private:
             }
         }
         expect(chained == m_state.units.count(), "{} of {} units are chained", chained, m_state.units.count());
+    }
+
+    /// Some questions go over a player's own cities or units instead of all of them, so its lists must hold just those
+    /// that it owns.
+    void inspectOwnedLists()
+    {
+        std::vector<std::vector<int>> cities(core::kPlayerSlots);
+        for (const City& city : m_state.cities)
+            cities[static_cast<std::size_t>(city.m_cOwner)].push_back(city.m_iId);
+        std::vector<std::vector<int>> units(core::kPlayerSlots);
+        for (const Unit& unit : m_state.units)
+            units[static_cast<std::size_t>(unit.owner)].push_back(unit.id);
+        for (int slot = 0; slot < core::kPlayerSlots; ++slot) {
+            const Leader& player = m_state.leader(slot);
+            expect(std::ranges::equal(player.cities(), cities[slot], {}, &City::m_iId),
+                   "player {} does not list just the cities that it owns", slot);
+            expect(std::ranges::equal(player.units(), units[slot], {}, &Unit::id),
+                   "player {} does not list just the units that it owns", slot);
+        }
     }
 
     void inspectUnit(const Unit& unit)
