@@ -34,6 +34,13 @@ int totalCulture(const GameState& state, int player)
     return state.leader(player).m_culture.accumulated;
 }
 
+/// Land that nobody holds, or that the update under way has yet to settle: only such a tile can be claimed from its
+/// corners.
+bool isUnsettled(const GameTile& tile)
+{
+    return tile.terrain() != core::TerrainType::Ocean && (tile.owner() == 0 || tile.has(TileFlag::Unclaimed));
+}
+
 struct Claim {
     const City* city = nullptr;
     int band = 0;
@@ -112,6 +119,8 @@ private:
     {
         bool filled = false;
         for (GameTile& tile : m_world.tiles()) {
+            if (!isUnsettled(tile))
+                continue;
             if (const int player = m_world.cornerClaim(tile.pos()); player != 0) {
                 tile.Tile::clearFlags(TileFlag::Unclaimed);
                 transfer(tile, player);
@@ -207,7 +216,7 @@ int World::territoryClaimant(TilePos pos) const
 int World::cornerClaim(TilePos pos, int direction, int player) const
 {
     const GameTile& tile = tileAt(pos);
-    if (tile.terrain() == core::TerrainType::Ocean || (tile.owner() != 0 && !tile.has(TileFlag::Unclaimed)))
+    if (!isUnsettled(tile))
         return 0;
 
     const auto couldTake = [&](TilePos near) {
