@@ -249,7 +249,7 @@ public:
     core::BitSet improvementsInForce() const;
     /// Those in force that have any of the flags.
     int countImprovementsWithFlags(base::Flags<core::ImprovementFlag> flags) const;
-    bool hasImprovementWith(core::ImprovementFlag flag) const { return countImprovementsWithFlags(flag) > 0; }
+    bool hasImprovementWith(core::ImprovementFlag flag) const;
     bool hasWaterTrade() const { return hasImprovementWith(core::ImprovementFlag::AllowsWaterTrade); }
     bool hasAirTrade() const { return hasImprovementWith(core::ImprovementFlag::AllowsAirTrade); }
     /// Adds or removes it, with all that follows for the city, its owner and the game.

@@ -146,6 +146,15 @@ int City::countImprovementsWithFlags(base::Flags<ImprovementFlag> flags) const
     return count;
 }
 
+bool City::hasImprovementWith(ImprovementFlag flag) const
+{
+    for (const int i : improvementsInForce()) {
+        if (state.scenario.buildings[i].hasFlags(flag))
+            return true;
+    }
+    return false;
+}
+
 void City::setImprovement(int improvement, bool present)
 {
     const core::Building& building = state.scenario.buildings[improvement];

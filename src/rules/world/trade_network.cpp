@@ -310,14 +310,25 @@ struct Berth {
     auto operator<=>(const Berth&) const = default;
 };
 
-std::vector<const City*> citiesWith(const GameState& state, core::ImprovementFlag flag)
+/// The cities whose improvements carry trade by air and by sea, in the order of their ids.
+struct TradePorts {
+    std::vector<const City*> airports;
+    std::vector<const City*> harbours;
+};
+
+TradePorts tradePortsOf(const GameState& state)
 {
-    std::vector<const City*> cities;
+    TradePorts ports;
     for (const City& city : state.cities) {
-        if (city.hasImprovementWith(flag))
-            cities.push_back(&city);
+        base::Flags<core::ImprovementFlag> carried;
+        for (const int i : city.improvementsInForce())
+            carried |= state.scenario.buildings[i].improvementFlags;
+        if (carried.has(core::ImprovementFlag::AllowsAirTrade))
+            ports.airports.push_back(&city);
+        if (carried.has(core::ImprovementFlag::AllowsWaterTrade))
+            ports.harbours.push_back(&city);
     }
-    return cities;
+    return ports;
 }
 
 } // namespace
@@ -416,8 +427,9 @@ void TradeNetwork::rebuildForPlayer(int player, bool reflood, bool blockade, int
     if (reflood)
         traceRoads(player, networkId);
     connectByRoad(player);
-    connectByAir(player);
-    connectBySea(player, blockade);
+    const TradePorts ports = tradePortsOf(m_state);
+    connectByAir(player, ports.airports);
+    connectBySea(player, blockade, ports.harbours);
 }
 
 void TradeNetwork::traceRoads(int player, int networkId)
@@ -458,9 +470,8 @@ void TradeNetwork::connectByRoad(int player)
     }
 }
 
-void TradeNetwork::connectByAir(int player)
+void TradeNetwork::connectByAir(int player, std::span<const City* const> airports)
 {
-    const std::vector<const City*> airports = citiesWith(m_state, core::ImprovementFlag::AllowsAirTrade);
     for (auto second = airports.begin(); second != airports.end(); ++second) {
         if (!m_state.world.tileAt((*second)->pos()).isExploredBy(player))
             continue;
@@ -471,9 +482,8 @@ void TradeNetwork::connectByAir(int player)
     }
 }
 
-void TradeNetwork::connectBySea(int player, bool blockade)
+void TradeNetwork::connectBySea(int player, bool blockade, std::span<const City* const> harbours)
 {
-    const std::vector<const City*> harbours = citiesWith(m_state, core::ImprovementFlag::AllowsWaterTrade);
     if (harbours.size() < 2)
         return;
     m_neighbours.fit(m_state.world);

@@ -140,8 +140,9 @@ private:
     bool checksTakingUp(core::TilePos from, const Unit* unit, int player, PathFlags flags) const;
     void traceRoads(int player, int networkId);
     void connectByRoad(int player);
-    void connectByAir(int player);
-    void connectBySea(int player, bool blockade);
+    /// `airports` and `harbours` are the cities that carry such trade, in the order of their ids.
+    void connectByAir(int player, std::span<const City* const> airports);
+    void connectBySea(int player, bool blockade, std::span<const City* const> harbours);
     void roadAdded(core::TilePos pos, int player);
     void roadRemoved(core::TilePos pos, int player);
 
