@@ -48,6 +48,16 @@ bool staysInOnePiece(unsigned neighbours)
     return reached == neighbours;
 }
 
+/// Whether new terms of sea trade may open or close a tile without a city, as `StepRules::mayStayOn` reads them: the
+/// tile belongs to a player who has become or has ceased to be an enemy, or it is water of a kind that trade has begun
+/// or ceased to cross.
+bool mayTermsHaveChanged(const GameTile& tile, const StepRules::SeaTerms& before, const StepRules::SeaTerms& now)
+{
+    const bool crossingChanged = (tile.terrain() == core::TerrainType::Sea && before.overSea != now.overSea) ||
+                                 (tile.terrain() == core::TerrainType::Ocean && before.overOcean != now.overOcean);
+    return crossingChanged || before.enemies.has(tile.owner()) != now.enemies.has(tile.owner());
+}
+
 /// The stretches of water that one player's trade can cross. Within a stretch a route can be sailed both ways, so one
 /// flood fill answers for every pair of harbours.
 ///
@@ -55,7 +65,7 @@ bool staysInOnePiece(unsigned neighbours)
 /// Charting is slow, so a chart is kept from one rebuild to the next. When a few tiles open or close, the stretches
 /// around them are mended; only a stretch that may have come apart is charted again, once a harbour needs it. Which
 /// tiles are open is kept as well: a tile is read again only when it has changed, when it holds or held a city, or
-/// when the terms of the player's trade have changed.
+/// when the terms of the player's trade have changed in a way that may open or close it.
 class SeaRoutes {
 public:
     using Chart = TradeNetwork::SeaChart;
@@ -78,7 +88,7 @@ public:
             for (int index = 0; index < m_world.tileCount(); ++index)
                 isOpen[index] = readTile(index);
             m_chart = {grid, std::move(isOpen), std::vector<int>(m_world.tileCount(), kUncharted), {}};
-        } else if (!changed || m_rules.seaTerms() != m_chart.terms) {
+        } else if (!changed) {
             std::vector<int> everyTile(m_world.tileCount());
             std::iota(everyTile.begin(), everyTile.end(), 0);
             mend(everyTile);
@@ -86,6 +96,12 @@ public:
             std::vector<int> tiles(changed->begin(), changed->end());
             tiles.insert(tiles.end(), m_chart.cityTiles.begin(), m_chart.cityTiles.end());
             tiles.insert(tiles.end(), cityTiles.begin(), cityTiles.end());
+            if (const StepRules::SeaTerms terms = m_rules.seaTerms(); terms != m_chart.terms) {
+                for (int index = 0; index < m_world.tileCount(); ++index) {
+                    if (mayTermsHaveChanged(m_world.tileAtIndex(index), m_chart.terms, terms))
+                        tiles.push_back(index);
+                }
+            }
             std::ranges::sort(tiles);
             tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
             mend(tiles);
@@ -584,7 +600,7 @@ bool TradeNetwork::isSeaChartRead(int player) const
     const std::optional<std::span<const int>> changed = seaChangesSince(chart.changesRead);
     const World& world = m_state.world;
     // A chart that will read every tile again holds nothing yet.
-    if (!(chart.grid == static_cast<const core::MapGrid&>(world)) || !changed || rules.seaTerms() != chart.terms)
+    if (!(chart.grid == static_cast<const core::MapGrid&>(world)) || !changed)
         return true;
     std::vector<char> isToBeRead(world.tileCount());
     for (const std::span<const int> tiles : {*changed, std::span<const int>(chart.cityTiles)}) {
@@ -593,7 +609,8 @@ bool TradeNetwork::isSeaChartRead(int player) const
     }
     for (int index = 0; index < world.tileCount(); ++index) {
         const GameTile& tile = world.tileAtIndex(index);
-        if (isToBeRead[index] == 0 && !tile.hasCity() && (chart.isOpen[index] != 0) != rules.mayStayOn(tile))
+        if (isToBeRead[index] == 0 && !tile.hasCity() && !mayTermsHaveChanged(tile, chart.terms, rules.seaTerms()) &&
+            (chart.isOpen[index] != 0) != rules.mayStayOn(tile))
             return false;
     }
     return true;

@@ -91,8 +91,8 @@ public:
         std::vector<int> stretchOf; ///< For each tile, the label that it was charted with, or `kUncharted`.
         std::vector<int> joinedTo;  ///< For each label, one of the stretch that it has joined since; its own if none.
         // What `isOpen` was last read with: the terms of the player's sea trade, the tiles that held a city, and the
-        // number of changes to tiles made by then. While the terms stay the same, only the tiles changed since and
-        // those of cities are read again.
+        // number of changes to tiles made by then. Only the tiles changed since and those of cities are read again,
+        // and when the terms have changed, those that the change may open or close.
         StepRules::SeaTerms terms;
         std::vector<int> cityTiles;
         std::int64_t changesRead = -1;

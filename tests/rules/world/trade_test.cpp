@@ -102,6 +102,8 @@ TEST_F(Trade, HarboursConnectOverKnownWaterThatTradeCanCross)
             each.setOwner(kRival);
     }
     EXPECT_FALSE(southIsReached());
+    player(kHuman).m_abAtWar[kRival] = player(kRival).m_abAtWar[kHuman] = false;
+    EXPECT_TRUE(southIsReached()) << "the seas of a former enemy are read again";
 }
 
 TEST_F(Trade, HarboursOfAnOwnerAtWarWithItselfAreJoinedOnlyThroughAnother)
