@@ -144,10 +144,13 @@ std::optional<int> soonest(Unit& unit, std::span<const TilePos> goals, PathFlags
 
 int directionTo(Unit& unit, TilePos goal, PathFlags flags)
 {
-    const int neighbourDirection = unit.state().world.neighbourIndex(unit.pos, goal);
-    const bool isStraight = neighbourDirection > 0 && !flags.has(PathFlag::StoreInUnit) &&
+    const rules::World& world = unit.state().world;
+    // Across a seam that does not wrap, a tile may lie next to the unit's in its index but not on the map.
+    const int neighbourDirection = world.neighbourIndex(unit.pos, goal);
+    const bool isStraight = neighbourDirection > 0 && world.neighbour(unit.pos, neighbourDirection) == goal &&
+                            !flags.has(PathFlag::StoreInUnit) &&
                             isStraightStepBest(unit, goal, neighbourDirection, flags);
-    flags.set(PathFlag::Cached, !liesBehindRiver(unit.state().world, goal));
+    flags.set(PathFlag::Cached, !liesBehindRiver(world, goal));
     if (isStraight) {
         unit.state().network.checkAnswer(unit.pos, goal, unit, flags, true, neighbourDirection);
         return neighbourDirection;

@@ -53,6 +53,17 @@ TEST_F(UnitTurn, AQueuedPathIsFollowedStepByStepAroundCorners)
         EXPECT_EQ(unit.popPathStep(), direction);
 }
 
+TEST_F(UnitTurn, ATileNextToItsOwnAcrossASeamThatDoesNotWrapIsNoNeighbour)
+{
+    // The map wraps in x only: the ship must sail round the land to the other edge.
+    Unit& ship = ours(frigate, {20, 38});
+    const TilePos across{20, 0};
+    const int searched = state.network.findPath(ship.pos, across, &ship, ship.owner, {}).direction;
+    ASSERT_NE(searched, 0);
+    EXPECT_EQ(directionTo(ship, across), searched);
+    EXPECT_EQ(planRoute(ship, across), searched);
+}
+
 TEST_F(UnitTurn, AJourneyLastsOverTurnsAndEndsOnArrival)
 {
     Unit& unit = addUnit(kHuman, riders, kCentre);
