@@ -148,11 +148,15 @@ int directionTo(Unit& unit, TilePos goal, PathFlags flags)
     // Across a seam that does not wrap, a tile may lie next to the unit's in its index but not on the map.
     const int neighbourDirection = world.neighbourIndex(unit.pos, goal);
     const bool isStraight = neighbourDirection > 0 && world.neighbour(unit.pos, neighbourDirection) == goal &&
-                            !flags.has(PathFlag::StoreInUnit) &&
                             isStraightStepBest(unit, goal, neighbourDirection, flags);
     flags.set(PathFlag::Cached, !liesBehindRiver(world, goal));
     if (isStraight) {
         unit.state().network.checkAnswer(unit.pos, goal, unit, flags, true, neighbourDirection);
+        // The path that the search would queue is that step alone.
+        if (flags.has(PathFlag::StoreInUnit) && !unit.state().isHuman(unit.owner)) {
+            unit.pathLength = 0;
+            unit.pushPathStep(neighbourDirection);
+        }
         return neighbourDirection;
     }
     return unit.state().network.findPath(unit.pos, goal, &unit, unit.owner, flags).direction;

@@ -280,7 +280,14 @@ private:
     {
         if (m_worker.isAt(pos))
             return giveOrder(m_worker, m_home.m_iId, m_home.tileImprovementNeed(pos, m_replace));
-        return pathTo(m_worker, pos) && giveOrder(m_worker, m_home.m_iId, UnitOrder::GoTo, pos);
+        return canGetTo(pos) && giveOrder(m_worker, m_home.m_iId, UnitOrder::GoTo, pos);
+    }
+
+    /// Whether there is a path to the tile. A step onto a neighbour is one, found without a search.
+    bool canGetTo(TilePos pos) const
+    {
+        return m_world.stepDistance(m_worker.pos, pos) == 1 ? hasPathToNeighbour(m_worker, pos)
+                                                            : bool(pathTo(m_worker, pos));
     }
 
     bool helpOtherCity(bool isHomeFinished) const
