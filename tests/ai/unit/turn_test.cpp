@@ -64,6 +64,19 @@ TEST_F(UnitTurn, ATileNextToItsOwnAcrossASeamThatDoesNotWrapIsNoNeighbour)
     EXPECT_EQ(planRoute(ship, across), searched);
 }
 
+TEST_F(UnitTurn, ARouteStraightOntoANeighbourQueuesNoMoreThanASearchWould)
+{
+    Unit& unit = ours(riders, kCentre);
+    unit.pushPathStep(core::kNorth);
+    unit.pushPathStep(core::kNorth);
+    state.network.checkSearches(true);
+
+    EXPECT_EQ(planRoute(unit, TilePos{kCentre.x + 2, kCentre.y}), core::kEast);
+    EXPECT_EQ(unit.popPathStep(), 0) << "what was queued before is gone";
+    EXPECT_EQ(unit.path[0], core::kEast) << "and the step is left where a search leaves it, as saved games hold it";
+    EXPECT_THAT(state.network.searchFaults(), testing::IsEmpty());
+}
+
 TEST_F(UnitTurn, AJourneyLastsOverTurnsAndEndsOnArrival)
 {
     Unit& unit = addUnit(kHuman, riders, kCentre);
