@@ -44,6 +44,7 @@ public:
         inspectTerritory();
         inspectCamps();
         inspectUnitsNear();
+        inspectUnitSights();
         inspectStaleTiles();
         inspectSeaCharts();
         inspectCityGroups();
@@ -240,6 +241,24 @@ private:
         for (const GameTile& tile : world.tiles())
             expect(owners[world.indexOf(tile.pos())] == world.ownersNear(tile.pos()),
                    "the owners of units around {},{} are listed wrongly", tile.pos().x, tile.pos().y);
+    }
+
+    void inspectUnitSights()
+    {
+        const World& world = m_state.world;
+        std::vector<std::vector<int>> counts(core::kPlayerSlots, std::vector<int>(world.tileCount()));
+        for (const GameTile& tile : world.tiles()) {
+            for (const core::TilePos near : world.spiral(tile.pos(), World::kCrowdReach)) {
+                for (const Unit& unit : unitsAt(m_state, world.tileAt(near))) {
+                    if (unit.seesTile(tile.pos()))
+                        ++counts[unit.owner][world.indexOf(tile.pos())];
+                }
+            }
+        }
+        for (int player = 0; player < core::kPlayerSlots; ++player) {
+            expect(std::ranges::equal(counts[player], world.unitSightCounts(player)),
+                   "the units of player {} that see each tile are miscounted", player);
+        }
     }
 
     void inspectStaleTiles()

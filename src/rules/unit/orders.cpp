@@ -19,7 +19,10 @@ void Unit::setOrder(UnitOrder newOrder)
     }
     jobProgress = 0;
     job = core::Job::None;
+    const bool wasOnWatch = isSea() && isHolding();
     order = newOrder;
+    if (isSea() && isHolding() != wasOnWatch)
+        recountSight();
 }
 
 bool Unit::awaitsOrders() const

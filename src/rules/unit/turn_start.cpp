@@ -72,6 +72,7 @@ void endReconnaissance(Unit& unit)
     unit.flags.clear(UnitFlag::Reconnoitring);
     unit.previousPos = unit.reconPos;
     unit.reconPos = core::kNoTile;
+    unit.recountSight();
     unit.updateVision(VisionUpdate::Landed);
 }
 

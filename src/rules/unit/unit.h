@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -335,6 +336,16 @@ public:
     // Vision.
 
     bool seesTile(core::TilePos target) const;
+    /// Counts itself anew in the world's sights of the tiles that it sees, once what it sees has changed where it
+    /// stands: its watch at sea, its reconnaissance, or the ground. Nothing while it stands on no tile.
+    void recountSight() const;
+    /// Whether the world counts it among the units that see the tile.
+    bool isCountedSeeing(core::TilePos target) const;
+    /// Whether it sees from the tile where the world counts it, so that `isCountedSeeing` answers as `seesTile`.
+    bool seesFromCountedTile() const;
+    /// The spiral entries around the tile that it sees from (`reconPos` while it reconnoitres) that it sees, one bit
+    /// each: what `seesTile` answers for those tiles. It sees none farther.
+    std::uint64_t entriesInView() const;
     /// Brings its owner's sight of the tiles around it up to date.
     void updateVision(VisionUpdate reason = VisionUpdate::InPlace) const;
     /// Withdraws its owner's sight from the tiles around `centre` that none of the owner's units sees.
@@ -377,12 +388,27 @@ private:
     const core::ExperienceLevel& levelRecord(core::Experience level) const;
     /// Whether it stands in a city that is a base for units of its class.
     bool isAtBase() const;
+    /// Counts itself in the world's sights of those tiles around `linkedAt`, the tile that it has just been linked to,
+    /// that it sees. `countOutOfSight` takes back what it counted.
+    void countInSight(core::TilePos linkedAt) const;
+    void countOutOfSight() const;
+    /// Adds `change` to the world's sight of each tile that it is counted as seeing.
+    void countSightEntries(int change) const;
 
     GameState& m_state;
     const std::vector<core::UnitType>& m_unitTypes;
     Unit* m_nextOnTile = nullptr;
+    // What the world counts it as seeing, which follows what it sees.
+    mutable core::TilePos m_sightCentre = core::kNoTile; ///< The tile where it was counted; none if it is not.
+    mutable std::uint64_t m_sightEntries = 0;            ///< Bit i: it was counted as seeing spiral entry i there.
     bool m_removed = false;
 };
+
+/// Has the units that may see otherwise since the ground changed at the tile count their sight anew.
+void recountSightAround(GameState& state, core::TilePos pos);
+/// Has every ship on watch count its sight anew, since it follows the ship's body of water, once the continents
+/// have been numbered anew.
+void recountSightAtSea(GameState& state);
 
 /// The movement points a turn of a player's units of that type.
 int movePoints(const GameState& state, const core::UnitType& type, int player);

@@ -2,6 +2,8 @@
 #include "rules/player/leader.h"
 #include "rules/unit/tile_units.h"
 
+#include <bit>
+
 namespace rules {
 
 using core::Ability;
@@ -20,26 +22,49 @@ TilePos visionOrigin(const Unit& unit)
     return unit.flags.has(UnitFlag::Reconnoitring) ? unit.reconPos : unit.pos;
 }
 
-bool isSeenByComrade(const Unit& unit, TilePos target)
+/// Whether a ship on watch at `origin` sees the tile for lying on its own body of water.
+bool isWatchedWater(const GameTile& there, const GameTile& origin)
 {
-    const GameState& state = unit.state();
-    const auto sees = [&](const Unit& other) {
-        return other.owner == unit.owner && &other != &unit && other.seesTile(target);
-    };
-    return state.world.spiral(target, kVisionArea).any([&](TilePos pos) {
-        return unitsAt(state, state.world.tileAt(pos)).any(sees);
-    });
+    return there.isWater() && there.continentId() == origin.continentId();
 }
 
-/// Ends the sight that the owner's units give of a tile, unless another of them still sees it.
-void withdrawSight(const Unit& unit, TilePos target)
+/// The spiral entries around `centre` that the unit sees, one bit each.
+std::uint64_t entriesSeenFrom(const Unit& unit, TilePos centre)
+{
+    const World& world = unit.state().world;
+    std::uint64_t entries = 0;
+    const auto add = [&](int index) { entries |= std::uint64_t{1} << index; };
+    if (visionOrigin(unit) != centre) {
+        for (const auto [index, near] : world.spiral(centre, kVisionArea).indexed()) {
+            if (unit.seesTile(near))
+                add(index);
+        }
+        return entries;
+    }
+    // Seen from the centre itself, each entry lies at the distance of its ring, as on any map 16 tiles a side or
+    // more, and the tile's line of sight is read by the entry's index: the answers of `Unit::seesTile`.
+    const GameTile& origin = world.tileAt(centre);
+    const bool onWatch = unit.isSea() && unit.isHolding();
+    const bool hasRadar = unit.hasAbility(Ability::Radar);
+    for (const auto [index, near] : world.spiral(centre, onWatch ? kVisionArea : core::kSightArea).indexed()) {
+        const bool inSight = index < core::kSightArea && (hasRadar || origin.isInLineOfSight(index));
+        if (inSight || (onWatch && isWatchedWater(world.tileAt(near), origin)))
+            add(index);
+    }
+    return entries;
+}
+
+/// Ends the sight that the owner's units give of a tile, unless another of them still sees it. `seenByUnit` is what
+/// `unit.seesTile(target)` answers.
+void withdrawSight(const Unit& unit, TilePos target, bool seenByUnit)
 {
     // Clearing the sight also refreshes the owner's memory of the tile. Where neither would change, as on most tiles
-    // inside its borders, the search for other watchers is spared.
+    // inside its borders, there is nothing to do.
     const GameTile& tile = unit.state().world.tileAt(target);
     if (!tile.unitSight.has(unit.owner) && tile.rememberedOverlays(unit.owner) == tile.overlays())
         return;
-    if (!isSeenByComrade(unit, target))
+    const bool countsItself = unit.seesFromCountedTile() ? seenByUnit : unit.isCountedSeeing(target);
+    if (unit.state().world.unitSightCount(unit.owner, target) == (countsItself ? 1 : 0))
         unit.leader().clearUnitSight(target);
 }
 
@@ -47,18 +72,22 @@ void withdrawSight(const Unit& unit, TilePos target)
 void withdrawUnseen(const Unit& unit, TilePos centre, int spiralEntries)
 {
     const World& world = unit.state().world;
+    // What the world counts the unit as seeing is what it sees, when it sees from the tile where it is counted.
+    const bool seesAsCounted = unit.seesFromCountedTile();
     for (const TilePos pos : world.spiral(centre, spiralEntries)) {
-        if (world.tileAt(pos).isSeenBy(unit.owner) && !unit.seesTile(pos))
-            withdrawSight(unit, pos);
+        if (!world.tileAt(pos).isSeenBy(unit.owner))
+            continue;
+        if (!(seesAsCounted ? unit.isCountedSeeing(pos) : unit.seesTile(pos)))
+            withdrawSight(unit, pos, false);
     }
 }
 
 template <typename Visit>
 void forEachTileInView(const Unit& unit, Visit visit)
 {
-    const int entries = unit.isSea() && unit.isHolding() ? kVisionArea : core::kSightArea;
-    for (const TilePos pos : unit.state().world.spiral(visionOrigin(unit), entries)) {
-        if (unit.seesTile(pos))
+    const std::uint64_t entries = unit.entriesInView();
+    for (const auto [index, pos] : unit.state().world.spiral(visionOrigin(unit), std::bit_width(entries)).indexed()) {
+        if ((entries >> index & 1U) != 0)
             visit(pos);
     }
 }
@@ -82,11 +111,9 @@ bool Unit::seesTile(TilePos target) const
     const TilePos origin = visionOrigin(*this);
     const int distance = world.stepDistance(origin, target);
 
-    if (distance <= kSentryRange && isSea() && isHolding()) {
-        const GameTile& there = world.tileAt(target);
-        if (there.isWater() && there.continentId() == world.tileAt(origin).continentId())
-            return true;
-    }
+    if (distance <= kSentryRange && isSea() && isHolding() &&
+        isWatchedWater(world.tileAt(target), world.tileAt(origin)))
+        return true;
     if (distance > kSightRange)
         return false;
     if (hasAbility(Ability::Radar))
@@ -95,13 +122,84 @@ bool Unit::seesTile(TilePos target) const
     return index >= 0 && world.tileAt(origin).isInLineOfSight(index);
 }
 
+void Unit::countInSight(TilePos linkedAt) const
+{
+    m_sightCentre = linkedAt;
+    m_sightEntries = entriesSeenFrom(*this, linkedAt);
+    countSightEntries(+1);
+}
+
+void Unit::countOutOfSight() const
+{
+    if (m_sightCentre == core::kNoTile)
+        return;
+    countSightEntries(-1);
+    m_sightCentre = core::kNoTile;
+    m_sightEntries = 0;
+}
+
+void Unit::countSightEntries(int change) const
+{
+    World& world = m_state.world;
+    for (const auto [index, near] : world.spiral(m_sightCentre, std::bit_width(m_sightEntries)).indexed()) {
+        if ((m_sightEntries >> index & 1U) != 0)
+            world.countUnitSight(owner, near, change);
+    }
+}
+
+void Unit::recountSight() const
+{
+    if (const TilePos linkedAt = m_sightCentre; linkedAt != core::kNoTile) {
+        countOutOfSight();
+        countInSight(linkedAt);
+    }
+}
+
+bool Unit::isCountedSeeing(TilePos target) const
+{
+    if (m_sightCentre == core::kNoTile)
+        return false;
+    // An entry off the map is never counted, so an offset across a seam that does not wrap reads as unseen.
+    const int index = m_state.world.neighbourIndex(m_sightCentre, target, kVisionArea);
+    return index >= 0 && (m_sightEntries >> index & 1U) != 0;
+}
+
+std::uint64_t Unit::entriesInView() const
+{
+    return seesFromCountedTile() ? m_sightEntries : entriesSeenFrom(*this, visionOrigin(*this));
+}
+
+bool Unit::seesFromCountedTile() const
+{
+    return m_sightCentre != core::kNoTile && visionOrigin(*this) == m_sightCentre;
+}
+
+void recountSightAround(GameState& state, TilePos pos)
+{
+    for (Unit& unit : state.units) {
+        if (unit.isOnMap() && state.world.stepDistance(visionOrigin(unit), pos) <= kSentryRange)
+            unit.recountSight();
+    }
+}
+
+void recountSightAtSea(GameState& state)
+{
+    for (Unit& unit : state.units) {
+        if (unit.isSea() && unit.isHolding())
+            unit.recountSight();
+    }
+}
+
 void Unit::updateVision(VisionUpdate reason) const
 {
     if (!isOnMap())
         return;
 
+    // In place, what it sees may have changed since it was counted in the sights: its reconnaissance, for one.
+    if (reason == VisionUpdate::InPlace)
+        recountSight();
     if (reason == VisionUpdate::Leaving) {
-        forEachTileInView(*this, [&](TilePos seen) { withdrawSight(*this, seen); });
+        forEachTileInView(*this, [&](TilePos seen) { withdrawSight(*this, seen, true); });
     } else {
         // Cargo has no view of its own to keep up.
         const bool belowDeck = carrier() && !flags.has(UnitFlag::Reconnoitring);

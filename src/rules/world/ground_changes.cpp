@@ -5,6 +5,7 @@
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
+#include "rules/unit/unit.h"
 #include "rules/world/colony.h"
 #include "rules/world/world.h"
 
@@ -89,6 +90,7 @@ void World::tileChanged(TilePos pos)
     m_state.network.tileChanged(pos);
     for (const TilePos near : spiral(pos, core::kSightArea))
         computeSightMask(near);
+    recountSightAround(m_state, pos);
 }
 
 void World::continentsChanged(const std::vector<int>& formerIds)
@@ -105,6 +107,7 @@ void World::continentsChanged(const std::vector<int>& formerIds)
             formerIdOf[id] = formerIds[index];
     }
 
+    recountSightAtSea(m_state);
     m_state.game.resizeContinents(continentCount());
     for (const City& city : m_state.cities)
         ++m_state.game.citiesPerContinent[city.continent()];

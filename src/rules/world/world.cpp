@@ -43,6 +43,7 @@ std::vector<core::Tile*> World::newTiles(int count)
     m_territoryTiles.clear();
     m_unitsNear.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, 0);
     m_ownersNear.assign(count, {});
+    m_unitSights.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, 0);
     m_tradeNetworkIds.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, -1);
     m_rememberedOverlays.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, 0);
     // Every tile counts as stale to everybody until it has been seen to be known.
@@ -131,6 +132,12 @@ void World::countUnitNear(core::TilePos pos, int owner, int change)
         count += change;
         m_ownersNear[tile].set(owner, count != 0);
     }
+}
+
+void World::countUnitSight(int player, core::TilePos pos, int change)
+{
+    std::uint16_t& count = m_unitSights[static_cast<std::size_t>(player) * tileCount() + indexOf(pos)];
+    count = static_cast<std::uint16_t>(count + change);
 }
 
 void World::reset()

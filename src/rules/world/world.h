@@ -138,6 +138,18 @@ public:
     void countUnitNear(core::TilePos pos, int owner, int change);
     /// The count for each tile and then player, as `countUnitNear` keeps it.
     std::span<const int> unitsNear() const { return m_unitsNear; }
+    /// How many of the player's units linked to a tile within `kCrowdReach` of this one see it, as `Unit::seesTile`
+    /// tells; the units count themselves in and out as they are linked and as what they see changes.
+    int unitSightCount(int player, core::TilePos pos) const
+    {
+        return m_unitSights[static_cast<std::size_t>(player) * tileCount() + indexOf(pos)];
+    }
+    void countUnitSight(int player, core::TilePos pos, int change);
+    /// The counts of the player's units that see each tile, by tile index.
+    std::span<const std::uint16_t> unitSightCounts(int player) const
+    {
+        return ofPlayer(std::span(m_unitSights), player);
+    }
 
     // Water
 
@@ -189,6 +201,7 @@ private:
     mutable std::vector<std::vector<int>> m_territoryTiles; ///< By owner; empty until it is asked for.
     std::vector<int> m_unitsNear;                           ///< By tile, then owner.
     std::vector<core::PlayerSet> m_ownersNear;              ///< By tile: the owners whose count there is not 0.
+    std::vector<std::uint16_t> m_unitSights;                ///< By player, then tile: `unitSightCount`.
 };
 
 // What a tile holds for each player, kept by the world

@@ -58,6 +58,20 @@ TEST_F(Vision, AShipOnWatchSeesFarOverItsOwnWater)
     EXPECT_FALSE(tile(farWater).isSeenBy(kHuman));
 }
 
+TEST_F(Vision, AShipThatGoesOnWatchKeepsInSightWhatAnotherShipLeaves)
+{
+    const TilePos farWater{2, 14};
+    Unit& lookout = addUnit(kHuman, ferry, {2, 16});
+    Unit& ship = addUnit(kHuman, ferry, kOffshore);
+    ship.setOrder(UnitOrder::Fortified);
+    ASSERT_TRUE(tile(farWater).isSeenBy(kHuman));
+
+    lookout.moveTo({2, 24});
+    EXPECT_TRUE(tile(farWater).isSeenBy(kHuman));
+    ship.cancelOrders();
+    EXPECT_FALSE(tile(farWater).isSeenBy(kHuman));
+}
+
 TEST_F(Vision, ReconnaissanceEndsWithTheTurnEvenFromACarrier)
 {
     Unit& aircraft = addAboard(addUnit(kHuman, ferry, kOffshore), jet);
