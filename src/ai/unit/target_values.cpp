@@ -59,13 +59,23 @@ int bombardValue(const Unit& unit, TilePos pos)
 
     const City* city = cityAt(state, pos);
     const int holder = city ? city->m_cOwner : unitOwnerAt(state, pos, unit.owner, true);
-    if (holder == -1 || holder == unit.owner ||
-        (!city && countUnitsOnTile(state, pos, {.visibleTo = unit.owner, .role = UnitRole::HealthyDefender}) == 0))
+    if (holder == -1 || holder == unit.owner)
         return pillageValue(unit, pos);
 
-    if (!(tile.isWater() || isFightingOn(unit.leader(), tile.continentId())) || !unit.mayAttackPlayer(holder, false))
-        return 0;
-    return city ? cityBombardValue(unit, *city) : chanceOfHit(unit, pos);
+    const bool mayStrike =
+        (tile.isWater() || isFightingOn(unit.leader(), tile.continentId())) && unit.mayAttackPlayer(holder, false);
+    if (city)
+        return mayStrike ? cityBombardValue(unit, *city) : 0;
+    // Units that nothing defends leave the tile to be raided. Counting the defenders is the dear part, so it waits
+    // until the answer hangs on it.
+    const auto isUndefended = [&] {
+        return countUnitsOnTile(state, pos, {.visibleTo = unit.owner, .role = UnitRole::HealthyDefender}) == 0;
+    };
+    if (!mayStrike) {
+        const int raid = pillageValue(unit, pos);
+        return raid > 0 && isUndefended() ? raid : 0;
+    }
+    return isUndefended() ? pillageValue(unit, pos) : chanceOfHit(unit, pos);
 }
 
 int worthWithExperience(const Unit& unit)
