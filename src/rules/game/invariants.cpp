@@ -43,6 +43,7 @@ public:
         inspectCitiesPerContinent();
         inspectTerritory();
         inspectCamps();
+        inspectChokepoints();
         inspectUnitsNear();
         inspectUnitSights();
         inspectStaleTiles();
@@ -222,6 +223,19 @@ private:
                 camps.push_back(index);
         }
         expect(std::ranges::equal(camps, m_state.world.campTiles()), "the barbarian camps are listed wrongly");
+    }
+
+    void inspectChokepoints()
+    {
+        const World& world = m_state.world;
+        std::vector<std::vector<int>> chokepoints(world.continentCount());
+        for (int index = 0; index < world.tileCount(); ++index) {
+            if (const GameTile& tile = world.tileAtIndex(index); tile.isChokepoint())
+                chokepoints[tile.continentId()].push_back(index);
+        }
+        for (int continent = 0; continent < world.continentCount(); ++continent)
+            expect(std::ranges::equal(chokepoints[continent], world.chokepointTiles(continent)),
+                   "the chokepoints of continent {} are listed wrongly", continent);
     }
 
     void inspectUnitsNear()

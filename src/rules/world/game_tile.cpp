@@ -91,6 +91,8 @@ void GameTile::setFlags(core::TileFlags mask)
     Tile::setFlags(mask);
     if (overlays() != before)
         m_world->overlaysChanged(*this, before);
+    if (mask.has(TileFlag::Chokepoint))
+        m_world->chokepointsChanged();
     if (mask.hasAny(kRoads) && !hadRoad)
         state().network.roadChanged(pos());
     if (mask.hasAny(kYieldImprovements))
@@ -108,6 +110,8 @@ void GameTile::clearFlags(core::TileFlags mask)
     Tile::clearFlags(mask);
     if (overlays() != before)
         m_world->overlaysChanged(*this, before);
+    if (mask.has(TileFlag::Chokepoint))
+        m_world->chokepointsChanged();
     if (mask.hasAny(kRoads) && hadRoad)
         state().network.roadChanged(pos());
     if (mask.hasAny(kYieldImprovements))

@@ -100,16 +100,34 @@ std::span<const int> World::campTiles() const
     return *m_campTiles;
 }
 
+void World::listContinentTiles() const
+{
+    if (!m_continentTiles.empty())
+        return;
+    m_continentTiles.resize(continents.size());
+    m_chokepoints.assign(continents.size(), {});
+    for (int index = 0; index < tileCount(); ++index) {
+        const GameTile& tile = tileAtIndex(index);
+        m_continentTiles[tile.continentId()].push_back(index);
+        if (tile.isChokepoint())
+            m_chokepoints[tile.continentId()].push_back(index);
+    }
+}
+
 std::span<const int> World::continentTiles(int id) const
 {
     if (id == -1)
         return {};
-    if (m_continentTiles.empty()) {
-        m_continentTiles.resize(continents.size());
-        for (int index = 0; index < tileCount(); ++index)
-            m_continentTiles[tileAtIndex(index).continentId()].push_back(index);
-    }
+    listContinentTiles();
     return m_continentTiles[id];
+}
+
+std::span<const int> World::chokepointTiles(int id) const
+{
+    if (id == -1)
+        return {};
+    listContinentTiles();
+    return m_chokepoints[id];
 }
 
 std::span<const int> World::territoryTiles(int player) const

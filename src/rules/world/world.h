@@ -63,6 +63,8 @@ public:
     std::span<const int> resourceTiles() const;
     /// The indexes, ascending, of the tiles of a continent; none for -1. Valid until the continents change.
     std::span<const int> continentTiles(int id) const;
+    /// The same for the chokepoints of a continent, valid until the continents or the chokepoints change.
+    std::span<const int> chokepointTiles(int id) const;
     /// The indexes, ascending, of the tiles that are the player's territory. Valid until any territory changes.
     std::span<const int> territoryTiles(int player) const;
     /// The indexes, ascending, of the tiles with a barbarian camp. Valid until a camp comes or goes.
@@ -181,12 +183,16 @@ private:
     std::size_t staleWordsPerPlayer() const { return (static_cast<std::size_t>(tileCount()) + 63) / 64; }
     /// The tile may now look to every player otherwise than it remembers it, and a camp may have come or gone.
     void overlaysChanged(const GameTile& tile, core::TileFlags before);
+    /// The continents' chokepoints are listed again, with their tiles, when next asked for.
+    void chokepointsChanged() { m_continentTiles.clear(); }
     /// The two chunks of a tile in a saved game.
     void serializeTile(core::Archive& archive, int index);
     int siteValue(core::TilePos pos) const;
     void showProgress() const;
     void collectStartLocations();
     void prepareForPlay();
+    /// Lists the tiles of each continent, and its chokepoints, unless they are listed already.
+    void listContinentTiles() const;
 
     GameState& m_state;
     std::vector<GameTile> m_gameTiles;
@@ -198,6 +204,7 @@ private:
     mutable std::optional<std::vector<int>> m_resourceTiles;
     mutable std::optional<std::vector<int>> m_campTiles;
     mutable std::vector<std::vector<int>> m_continentTiles; ///< Empty until it is asked for.
+    mutable std::vector<std::vector<int>> m_chokepoints;    ///< By continent, listed with its tiles.
     mutable std::vector<std::vector<int>> m_territoryTiles; ///< By owner; empty until it is asked for.
     std::vector<int> m_unitsNear;                           ///< By tile, then owner.
     std::vector<core::PlayerSet> m_ownersNear;              ///< By tile: the owners whose count there is not 0.

@@ -112,6 +112,31 @@ TEST_F(WorldTest, AnIsthmusIsAChokepointAndTheNeckOfASmallCapeIsNot)
     EXPECT_FALSE(tile({12, 12}).isChokepoint());
 }
 
+TEST_F(WorldTest, TheChokepointsOfAContinentAreListedAsTheyComeAndGo)
+{
+    paint({19, 0}, {21, 39}, Coast);
+    const TilePos west{10, 20};
+    const TilePos east{30, 20};
+    const auto listedWith = [&](TilePos pos) {
+        const std::span<const int> tiles = world.chokepointTiles(tile(pos).continentId());
+        return std::vector(tiles.begin(), tiles.end());
+    };
+    ASSERT_TRUE(listedWith(west).empty());
+
+    tile(west).setFlags(TileFlag::Chokepoint);
+    tile(east).setFlags(TileFlag::Chokepoint);
+    EXPECT_EQ(listedWith(west), std::vector{world.indexOf(west)});
+    EXPECT_EQ(listedWith(east), std::vector{world.indexOf(east)});
+
+    const int westBefore = tile(west).continentId();
+    // A lake makes the western landmass the smaller, and the continents are counted anew.
+    paint({6, 6}, {14, 14}, Coast);
+    ASSERT_NE(tile(west).continentId(), westBefore);
+    EXPECT_EQ(listedWith(west), std::vector{world.indexOf(west)});
+    tile(east).clearFlags(TileFlag::Chokepoint);
+    EXPECT_TRUE(listedWith(east).empty());
+}
+
 TEST_F(WorldTest, AScenarioKeepsItsStartsAndGetsTheMissingOnes)
 {
     core::Map map = world;
