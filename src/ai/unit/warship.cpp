@@ -97,6 +97,33 @@ bool blockade(Unit& ship)
     return stepTowardNearest(ship, gaps);
 }
 
+/// The tiles outside the territory of foes that may be worth firing at, in index order: those with units where a unit
+/// shows the flag of a foe or a foe's city stands, and those of the ground of a foe who has left the game, should any
+/// be claimed still. A tile with units whose holder may not be struck is worth no more than a raid on its ground.
+std::vector<int> heldTargets(const Unit& ship, core::PlayerSet foes)
+{
+    const GameState& state = ship.state();
+    const rules::World& world = state.world;
+    std::vector<int> held;
+    for (const Unit& unit : state.units) {
+        if (world.inBounds(unit.pos) && foes.has(unit.visibleOwner(ship.owner)))
+            held.push_back(world.indexOf(unit.pos));
+    }
+    for (const int foe : foes) {
+        for (const City& city : state.leader(foe).cities())
+            held.push_back(world.indexOf(city.pos()));
+    }
+    for (int player = core::kBarbarians + 1; player < core::kPlayerSlots; ++player) {
+        if (!state.isLiving(player) && ship.mayAttackPlayer(player, false))
+            held.insert(held.end(), world.territoryTiles(player).begin(), world.territoryTiles(player).end());
+    }
+    std::ranges::sort(held);
+    const auto [last, end] = std::ranges::unique(held);
+    held.erase(last, end);
+    std::erase_if(held, [&](int index) { return !world.tileAtIndex(index).hasUnits(); });
+    return held;
+}
+
 /// The coast tiles from which it has something to fire at, in index order, once for each target in range. Targets
 /// are tiles with units and the territory of foes, so it goes over those alone.
 Tiles firingPositions(const Unit& ship)
@@ -124,12 +151,8 @@ Tiles firingPositions(const Unit& ship)
         for (const int index : world.territoryTiles(player))
             consider(world.tileAtIndex(index));
     }
-    // Each tile with units outside that territory once, by the unit at the head of its chain.
-    for (const Unit& unit : state.units) {
-        if (!world.inBounds(unit.pos))
-            continue;
-        const GameTile& tile = world.tileAt(unit.pos);
-        if (tile.unitChainHead() == unit.id && !landowners.has(tile.owner()))
+    for (const int index : heldTargets(ship, foes)) {
+        if (const GameTile& tile = world.tileAtIndex(index); !landowners.has(tile.owner()))
             consider(tile);
     }
     std::ranges::sort(positions, {}, [&](TilePos pos) { return world.indexOf(pos); });
