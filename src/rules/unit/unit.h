@@ -392,8 +392,6 @@ private:
     /// that it sees. `countOutOfSight` takes back what it counted.
     void countInSight(core::TilePos linkedAt) const;
     void countOutOfSight() const;
-    /// Adds `change` to the world's sight of each tile that it is counted as seeing.
-    void countSightEntries(int change) const;
 
     GameState& m_state;
     const std::vector<core::UnitType>& m_unitTypes;

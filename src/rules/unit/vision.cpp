@@ -28,16 +28,20 @@ bool isWatchedWater(const GameTile& there, const GameTile& origin)
     return there.isWater() && there.continentId() == origin.continentId();
 }
 
-/// The spiral entries around `centre` that the unit sees, one bit each.
-std::uint64_t entriesSeenFrom(const Unit& unit, TilePos centre)
+/// The spiral entries around `centre` that the unit sees, one bit each, calling `onSeen` with each of those tiles.
+template <typename OnSeen>
+std::uint64_t entriesSeenFrom(const Unit& unit, TilePos centre, OnSeen onSeen)
 {
     const World& world = unit.state().world;
     std::uint64_t entries = 0;
-    const auto add = [&](int index) { entries |= std::uint64_t{1} << index; };
+    const auto add = [&](int index, TilePos seen) {
+        entries |= std::uint64_t{1} << index;
+        onSeen(seen);
+    };
     if (visionOrigin(unit) != centre) {
         for (const auto [index, near] : world.spiral(centre, kVisionArea).indexed()) {
             if (unit.seesTile(near))
-                add(index);
+                add(index, near);
         }
         return entries;
     }
@@ -49,7 +53,27 @@ std::uint64_t entriesSeenFrom(const Unit& unit, TilePos centre)
     for (const auto [index, near] : world.spiral(centre, onWatch ? kVisionArea : core::kSightArea).indexed()) {
         const bool inSight = index < core::kSightArea && (hasRadar || origin.isInLineOfSight(index));
         if (inSight || (onWatch && isWatchedWater(world.tileAt(near), origin)))
-            add(index);
+            add(index, near);
+    }
+    return entries;
+}
+
+/// Of the first `count` spiral entries around `centre`, those that the unit sees, one bit each.
+std::uint64_t entriesSeenAround(const Unit& unit, TilePos centre, int count)
+{
+    const World& world = unit.state().world;
+    const TilePos origin = visionOrigin(unit);
+    const std::uint64_t inView = unit.entriesInView();
+    if (centre == origin)
+        return inView & ((std::uint64_t{1} << count) - 1);
+    // Each tile in view lies within the spiral of its origin, and is found again within that of `centre`; one
+    // beyond a seam that does not wrap is no entry of it.
+    std::uint64_t entries = 0;
+    for (const auto [index, seen] : world.spiral(origin, std::bit_width(inView)).indexed()) {
+        if ((inView >> index & 1U) == 0)
+            continue;
+        if (const int there = world.neighbourIndex(centre, seen, count); there >= 0)
+            entries |= std::uint64_t{1} << there;
     }
     return entries;
 }
@@ -72,12 +96,9 @@ void withdrawSight(const Unit& unit, TilePos target, bool seenByUnit)
 void withdrawUnseen(const Unit& unit, TilePos centre, int spiralEntries)
 {
     const World& world = unit.state().world;
-    // What the world counts the unit as seeing is what it sees, when it sees from the tile where it is counted.
-    const bool seesAsCounted = unit.seesFromCountedTile();
-    for (const TilePos pos : world.spiral(centre, spiralEntries)) {
-        if (!world.tileAt(pos).isSeenBy(unit.owner))
-            continue;
-        if (!(seesAsCounted ? unit.isCountedSeeing(pos) : unit.seesTile(pos)))
+    const std::uint64_t seen = entriesSeenAround(unit, centre, spiralEntries);
+    for (const auto [index, pos] : world.spiral(centre, spiralEntries).indexed()) {
+        if ((seen >> index & 1U) == 0 && world.tileAt(pos).isSeenBy(unit.owner))
             withdrawSight(unit, pos, false);
     }
 }
@@ -124,27 +145,22 @@ bool Unit::seesTile(TilePos target) const
 
 void Unit::countInSight(TilePos linkedAt) const
 {
+    World& world = m_state.world;
     m_sightCentre = linkedAt;
-    m_sightEntries = entriesSeenFrom(*this, linkedAt);
-    countSightEntries(+1);
+    m_sightEntries = entriesSeenFrom(*this, linkedAt, [&](TilePos seen) { world.countUnitSight(owner, seen, +1); });
 }
 
 void Unit::countOutOfSight() const
 {
     if (m_sightCentre == core::kNoTile)
         return;
-    countSightEntries(-1);
-    m_sightCentre = core::kNoTile;
-    m_sightEntries = 0;
-}
-
-void Unit::countSightEntries(int change) const
-{
     World& world = m_state.world;
     for (const auto [index, near] : world.spiral(m_sightCentre, std::bit_width(m_sightEntries)).indexed()) {
         if ((m_sightEntries >> index & 1U) != 0)
-            world.countUnitSight(owner, near, change);
+            world.countUnitSight(owner, near, -1);
     }
+    m_sightCentre = core::kNoTile;
+    m_sightEntries = 0;
 }
 
 void Unit::recountSight() const
@@ -166,7 +182,9 @@ bool Unit::isCountedSeeing(TilePos target) const
 
 std::uint64_t Unit::entriesInView() const
 {
-    return seesFromCountedTile() ? m_sightEntries : entriesSeenFrom(*this, visionOrigin(*this));
+    if (!isOnMap())
+        return 0;
+    return seesFromCountedTile() ? m_sightEntries : entriesSeenFrom(*this, visionOrigin(*this), [](TilePos) {});
 }
 
 bool Unit::seesFromCountedTile() const

@@ -152,12 +152,6 @@ void World::countUnitNear(core::TilePos pos, int owner, int change)
     }
 }
 
-void World::countUnitSight(int player, core::TilePos pos, int change)
-{
-    std::uint16_t& count = m_unitSights[static_cast<std::size_t>(player) * tileCount() + indexOf(pos)];
-    count = static_cast<std::uint16_t>(count + change);
-}
-
 void World::reset()
 {
     Map::reset(m_state.scenario);

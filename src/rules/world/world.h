@@ -146,7 +146,11 @@ public:
     {
         return m_unitSights[static_cast<std::size_t>(player) * tileCount() + indexOf(pos)];
     }
-    void countUnitSight(int player, core::TilePos pos, int change);
+    void countUnitSight(int player, core::TilePos pos, int change)
+    {
+        std::uint16_t& count = m_unitSights[static_cast<std::size_t>(player) * tileCount() + indexOf(pos)];
+        count = static_cast<std::uint16_t>(count + change);
+    }
     /// The counts of the player's units that see each tile, by tile index.
     std::span<const std::uint16_t> unitSightCounts(int player) const
     {
