@@ -190,7 +190,7 @@ private:
     {
         Tiles unknown;
         for (const GameTile& tile : m_world.tiles()) {
-            if (!isKnown(tile.pos()))
+            if (!tile.isExploredBy(m_unit.owner))
                 unknown.push_back(tile.pos());
         }
         Tiles lookouts;
