@@ -105,9 +105,15 @@ std::vector<int> heldTargets(const Unit& ship, core::PlayerSet foes)
     const GameState& state = ship.state();
     const rules::World& world = state.world;
     std::vector<int> held;
-    for (const Unit& unit : state.units) {
-        if (world.inBounds(unit.pos) && foes.has(unit.visibleOwner(ship.owner)))
-            held.push_back(world.indexOf(unit.pos));
+    // A unit of hidden nationality shows the flag of the barbarians, and the others that of their owner.
+    for (const int player : state.game.livingPlayers.without(ship.owner)) {
+        const Leader& owner = state.leader(player);
+        if (!foes.has(player) && !(foes.has(core::kBarbarians) && owner.hasDisguisedUnits()))
+            continue;
+        for (const Unit& unit : owner.units()) {
+            if (world.inBounds(unit.pos) && foes.has(unit.visibleOwner(ship.owner)))
+                held.push_back(world.indexOf(unit.pos));
+        }
     }
     for (const int foe : foes) {
         for (const City& city : state.leader(foe).cities())
