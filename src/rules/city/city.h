@@ -9,6 +9,8 @@
 #include "rules/city/city_record.h"
 #include "rules/city/governor_settings.h"
 
+#include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,22 @@ constexpr int shareOf(int commerce, int rate)
 {
     return (rate * commerce + 5) / 10;
 }
+
+/// What the tallies of the moods of several cities, one after another, have in common, found once for all of them. It
+/// holds while nothing changes but the moods.
+class MoodBatch {
+public:
+    explicit MoodBatch(const GameState& state);
+
+    /// What `Leader::countLuxuries` says of the player.
+    int luxuriesOf(const Leader& player);
+    /// The improvements that spread moods to their owner's other cities, in index order.
+    std::span<const int> spreadingImprovements() const { return m_spreading; }
+
+private:
+    std::array<std::optional<int>, core::kPlayerSlots> m_luxuries;
+    std::vector<int> m_spreading;
+};
 
 /// A city and the rules that act on it.
 ///
@@ -111,8 +129,8 @@ public:
     // Moods
 
     void recomputeMoods();
-    /// The same, given what `Leader::countLuxuries` says of the owner: the answer for all its cities at once.
-    void recomputeMoods(int ownerLuxuries);
+    /// The same, as one of several cities tallied one after another.
+    void recomputeMoods(MoodBatch& batch);
     int countCitizensWithMood(Mood mood) const;
     /// Happy points from luxury goods; with `mapped`, as if the city had what increases the luxury trade.
     int luxuryResourceBonus(bool mapped) const;

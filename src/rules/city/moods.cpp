@@ -35,12 +35,13 @@ int citizensWearyOf(int weariness, int affected)
 }
 
 /// Happy points from the luxuries that reach the city; with `mapped`, as if it had what increases the luxury trade.
-/// `ownerLuxuries` is what `Leader::countLuxuries` says of the owner, where the caller knows it.
-int luxuryBonus(const City& city, bool mapped, std::optional<int> ownerLuxuries)
+/// `ownerLuxuries` gives what `Leader::countLuxuries` says of the owner.
+template <typename OwnerLuxuries>
+int luxuryBonus(const City& city, bool mapped, OwnerLuxuries ownerLuxuries)
 {
     int goods = 0;
     if (city.isConnectedToCapital()) {
-        goods = ownerLuxuries ? *ownerLuxuries : city.owner().countLuxuries();
+        goods = ownerLuxuries();
     } else {
         for (int good = 0; good < city.state.scenario.goodCount(); ++good)
             goods += city.state.scenario.goods[good].isLuxury() && city.hasLocalGood(good) ? 1 : 0;
@@ -53,9 +54,7 @@ int luxuryBonus(const City& city, bool mapped, std::optional<int> ownerLuxuries)
 /// One computation of a city's moods: a baseline, then content and happy points that move citizens off it.
 class MoodTally {
 public:
-    /// `ownerLuxuries` is what `Leader::countLuxuries` says of the owner, where the caller knows it.
-    MoodTally(City& city, std::optional<int> ownerLuxuries)
-        : m_city(city), m_state(city.state), m_owner(city.owner()), m_ownerLuxuries(ownerLuxuries)
+    MoodTally(City& city, MoodBatch& batch) : m_city(city), m_state(city.state), m_owner(city.owner()), m_batch(batch)
     {
         gatherCitizens();
     }
@@ -68,7 +67,7 @@ public:
         applyImprovementsElsewhere();
         applyMilitaryPolice();
         m_happy += m_city.commerceWithSpecialists(Commerce::Luxury) / std::max(1, rules.citizensPerHappyFace);
-        m_happy += luxuryBonus(m_city, false, m_ownerLuxuries);
+        m_happy += luxuryBonus(m_city, false, [&] { return m_batch.luxuriesOf(m_owner); });
         sadden(MoodCause::Draft, pointsFor(m_city.m_iDraftUnhappiness, rules.draftTurnPenalty));
         sadden(MoodCause::Sacrifice, pointsFor(m_city.m_iHurryUnhappiness, rules.hurryTurnPenalty));
         sadden(MoodCause::Propaganda, m_city.m_iPropagandaTurns);
@@ -140,11 +139,10 @@ private:
 
     void applyImprovementsElsewhere()
     {
-        const std::span<const core::Building> buildings = m_state.scenario.buildings;
         const std::span<const std::int16_t> citiesWith = m_owner.m_asCitiesWithImprovement;
-        for (int i = 0; i < std::ssize(buildings); ++i) {
-            const core::Building& building = buildings[i];
-            if (citiesWith[i] == 0 || (building.happyAll == 0 && building.unhappyAll == 0))
+        for (const int i : m_batch.spreadingImprovements()) {
+            const core::Building& building = m_state.scenario.buildings[i];
+            if (citiesWith[i] == 0)
                 continue;
             int others = citiesWith[i] - (m_city.hasImprovement(i, true) ? 1 : 0);
             if (others < 1)
@@ -255,7 +253,7 @@ private:
     City& m_city;
     const GameState& m_state;
     const Leader& m_owner;
-    std::optional<int> m_ownerLuxuries;
+    MoodBatch& m_batch;
     std::vector<Citizen*> m_ordinary; ///< in the order of their ids
     int m_resisters = 0;
     int m_enemyNationals = 0;
@@ -266,14 +264,32 @@ private:
 
 } // namespace
 
-void City::recomputeMoods()
+MoodBatch::MoodBatch(const GameState& state)
 {
-    MoodTally(*this, std::nullopt).run();
+    const std::span<const core::Building> buildings = state.scenario.buildings;
+    for (int i = 0; i < std::ssize(buildings); ++i) {
+        if (buildings[i].happyAll != 0 || buildings[i].unhappyAll != 0)
+            m_spreading.push_back(i);
+    }
 }
 
-void City::recomputeMoods(int ownerLuxuries)
+int MoodBatch::luxuriesOf(const Leader& player)
 {
-    MoodTally(*this, ownerLuxuries).run();
+    std::optional<int>& luxuries = m_luxuries[player.m_iId];
+    if (!luxuries)
+        luxuries = player.countLuxuries();
+    return *luxuries;
+}
+
+void City::recomputeMoods()
+{
+    MoodBatch batch(state);
+    recomputeMoods(batch);
+}
+
+void City::recomputeMoods(MoodBatch& batch)
+{
+    MoodTally(*this, batch).run();
 }
 
 int City::countCitizensWithMood(Mood mood) const
@@ -283,7 +299,7 @@ int City::countCitizensWithMood(Mood mood) const
 
 int City::luxuryResourceBonus(bool mapped) const
 {
-    return luxuryBonus(*this, mapped, std::nullopt);
+    return luxuryBonus(*this, mapped, [this] { return owner().countLuxuries(); });
 }
 
 int City::countSameContinentCitiesWith(int improvement) const

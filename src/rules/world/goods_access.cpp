@@ -6,9 +6,7 @@
 #include "rules/world/trade_network.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -144,16 +142,12 @@ private:
             customer, isLuxury ? DealItem::luxuryGood(good) : DealItem::strategicGood(good), false);
     }
 
-    /// The luxuries that an owner has are the same for each of its cities that is connected to its capital.
+    /// The goods stay as they are while the moods are tallied.
     void recomputeMoods()
     {
-        std::array<std::optional<int>, core::kPlayerSlots> luxuries;
-        for (City& city : m_state.cities) {
-            std::optional<int>& owned = luxuries[city.m_cOwner];
-            if (!owned)
-                owned = city.owner().countLuxuries();
-            city.recomputeMoods(*owned);
-        }
+        MoodBatch batch(m_state);
+        for (City& city : m_state.cities)
+            city.recomputeMoods(batch);
     }
 
     /// The local player is told of its first luxury at once, and of its first strategic good once it can be used.
