@@ -326,6 +326,15 @@ struct Berth {
     auto operator<=>(const Berth&) const = default;
 };
 
+/// The berths that one owner has on one stretch, and a mark that moves along them: the first berth after the harbours
+/// joined so far, which are taken in the order of the list.
+struct Moorings {
+    int stretch = 0;
+    int owner = 0;
+    int next = 0; ///< In the list of berths.
+    int end = 0;
+};
+
 /// The cities whose improvements carry trade by air and by sea, in the order of their ids.
 struct TradePorts {
     std::vector<const City*> airports;
@@ -519,6 +528,13 @@ void TradeNetwork::connectBySea(int player, bool blockade, std::span<const City*
             berths.push_back({stretch, harbours[harbour]->m_cOwner, harbour});
     }
     std::ranges::sort(berths);
+    std::vector<Moorings> moorings;
+    for (int berth = 0; berth < std::ssize(berths); ++berth) {
+        const Berth& here = berths[berth];
+        if (moorings.empty() || moorings.back().stretch != here.stretch || moorings.back().owner != here.owner)
+            moorings.push_back({here.stretch, here.owner, berth, berth});
+        ++moorings.back().end;
+    }
 
     // A harbour is joined to those after it in the list whose own tiles lie on a stretch that its ships can enter,
     // unless their owners are at war. One owner's harbours on one stretch are so joined each to the next, and the
@@ -526,18 +542,16 @@ void TradeNetwork::connectBySea(int player, bool blockade, std::span<const City*
     for (int first = 0; first < std::ssize(harbours); ++first) {
         const Leader& owner = harbours[first]->owner();
         for (const int stretch : stretchesFrom[first]) {
-            const auto onStretch = std::ranges::equal_range(berths, stretch, {}, &Berth::stretch);
-            for (auto group = onStretch.begin(); group != onStretch.end();) {
-                const int other = group->owner;
-                const auto groupEnd = std::ranges::upper_bound(group, onStretch.end(), other, {}, &Berth::owner);
-                const auto later = std::ranges::upper_bound(group, groupEnd, first, {}, &Berth::harbour);
+            for (Moorings& group : std::ranges::equal_range(moorings, stretch, {}, &Moorings::stretch)) {
+                while (group.next < group.end && berths[group.next].harbour <= first)
+                    ++group.next;
+                const int other = group.owner;
                 const bool isChained = !m_state.leader(other).isAtWarWith(other);
-                const auto joined = isChained && later != groupEnd ? std::next(later) : groupEnd;
+                const int joined = isChained && group.next != group.end ? group.next + 1 : group.end;
                 if (!owner.isAtWarWith(other)) {
-                    for (const Berth& berth : std::span(later, joined))
-                        m_connections[player].join(harbours[first]->m_iId, harbours[berth.harbour]->m_iId);
+                    for (int berth = group.next; berth < joined; ++berth)
+                        m_connections[player].join(harbours[first]->m_iId, harbours[berths[berth].harbour]->m_iId);
                 }
-                group = groupEnd;
             }
         }
     }
