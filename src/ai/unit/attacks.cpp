@@ -30,7 +30,7 @@ public:
         if (!(isOwn ? m_whose == Unguarded::OwnOrForeign : m_foes.has(owner)) ||
             state.world.tileAt(pos).continentId() != m_continent)
             return;
-        if (isOwn && countGuardsLike(m_unit, pos) == 0)
+        if (isOwn && !hasGuardsLike(m_unit, pos))
             m_own.push_back(pos);
         else if (!isOwn && countLandDefenders(state, pos, m_unit.owner) == 0)
             m_foreign.push_back(pos);

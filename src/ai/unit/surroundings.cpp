@@ -67,6 +67,12 @@ int countGuardsLike(const Unit& unit, TilePos pos)
                                                : countTroops(unit.state(), pos);
 }
 
+bool hasGuardsLike(const Unit& unit, TilePos pos)
+{
+    return countGarrison(unit.state(), pos, Strategy::Defence) > 0 ||
+           (!unit.hasStrategy(Strategy::Defence) && countGarrison(unit.state(), pos, Strategy::Offence) > 0);
+}
+
 int countLandDefenders(const GameState& state, TilePos pos, int viewer)
 {
     return countUnitsOnTile(state, pos,

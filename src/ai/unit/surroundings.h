@@ -87,6 +87,8 @@ int countGarrison(const GameState& state, TilePos pos, Strategy strategy, int vi
 int countTroops(const GameState& state, TilePos pos);
 /// Who could guard the tile in the unit's place: defenders and, unless it is one itself, attackers.
 int countGuardsLike(const Unit& unit, TilePos pos);
+/// Whether that count is above 0; the attackers are counted only where no defender is.
+bool hasGuardsLike(const Unit& unit, TilePos pos);
 int countLandDefenders(const GameState& state, TilePos pos, int viewer = -1);
 int countAboard(const Unit& carrier, Strategy strategy);
 /// Whether the unit stands in a city that cannot spare it: one larger than a town keeps one of its kind.
