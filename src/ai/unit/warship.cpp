@@ -130,8 +130,8 @@ std::vector<int> heldTargets(const Unit& ship, core::PlayerSet foes)
     return held;
 }
 
-/// The coast tiles from which it has something to fire at, in index order, once for each target in range. Targets
-/// are tiles with units and the territory of foes, so it goes over those alone.
+/// The coast tiles from which it has something to fire at, in index order. Targets are tiles with units and the
+/// territory of foes, so it goes over those alone.
 Tiles firingPositions(const Unit& ship)
 {
     const GameState& state = ship.state();
@@ -142,12 +142,14 @@ Tiles firingPositions(const Unit& ship)
     const int inRange = spiralWithin(ship.unitType().bombardRange);
 
     Tiles positions;
+    std::vector<char> isPosition(world.tileCount());
     const auto consider = [&](const GameTile& target) {
         if (artilleryValue(ship, target.pos(), false) == 0)
             return;
         for (const TilePos pos : world.around(target.pos(), inRange)) {
             const GameTile& tile = world.tileAt(pos);
-            if (tile.terrain() == core::TerrainType::Coast && tile.continentId() == body)
+            if (tile.terrain() == core::TerrainType::Coast && tile.continentId() == body &&
+                !std::exchange(isPosition[world.indexOf(pos)], true))
                 positions.push_back(pos);
         }
     };
