@@ -34,8 +34,11 @@ base::Flags<Foreigners> fearedForeigners(bool fearsAnybody)
 
 StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathFlags flags,
                      std::span<std::int8_t> threatMemo)
-    : m_state(state), m_unit(unit), m_leader(state.leader(player)), m_player(player), m_flags(flags),
-      m_threatMemo(threatMemo), m_oneMove(state.scenario.rules.roadMovementRate), m_isHuman(state.isHuman(player)),
+    : m_state(state), m_world(state.world), m_unit(unit), m_unitOwner(unit ? unit->owner : -1),
+      m_leader(state.leader(player)), m_player(player), m_flags(flags), m_threatMemo(threatMemo),
+      m_oneMove(state.scenario.rules.roadMovementRate), m_isHuman(state.isHuman(player)),
+      m_hasTileTerms(m_isHuman ||
+                     flags.hasAny({PathFlag::WaterRoute, PathFlag::AvoidEnemyCities, PathFlag::IrrigableOnly})),
       m_hasBridges(m_leader.knowsTechWithFlags(core::TechFlag::Bridges))
 {
     for (int other = 1; other < core::kPlayerSlots; ++other) {
@@ -96,30 +99,22 @@ bool StepRules::mayLeaveHeld(const GameTile& from) const
            countUnitsOnTile(m_state, from.pos(), {.visibleTo = m_player, .role = UnitRole::Defender}) == 0;
 }
 
-bool StepRules::mayEverEnter(const GameTile& to) const
+bool StepRules::termsAllowEntering(const GameTile& to) const
 {
-    if (has(PathFlag::CostOnly))
-        return true;
     if ((m_isHuman || has(PathFlag::WaterRoute)) && !to.isExploredBy(m_player))
         return false;
     if (has(PathFlag::AvoidEnemyCities) && to.hasCity() && m_leader.isAtWarWith(to.cityOwner()))
         return false;
     if (has(PathFlag::IrrigableOnly) && !to.hasCity() && m_state.scenario.terrain(to.terrain()).irrigationBonus == 0)
         return false;
-    if (has(PathFlag::WaterRoute) && (!carriesSeaTrade(to) || m_enemies.has(to.owner())))
-        return false;
-    return !m_unit || unitMayEverEnter(to);
+    return !has(PathFlag::WaterRoute) || (carriesSeaTrade(to) && !m_enemies.has(to.owner()));
 }
 
-bool StepRules::mayStepInto(const GameTile& from, const GameTile& to, int direction) const
+bool StepRules::termsAllowLeaving(const GameTile& from) const
 {
-    if (has(PathFlag::CostOnly))
-        return true;
     if ((m_isHuman || has(PathFlag::WaterRoute)) && !from.isExploredBy(m_player))
         return false;
-    if (has(PathFlag::WaterRoute) && !carriesSeaTrade(from))
-        return false;
-    return respectsBorders(from, to) && (!m_unit || unitMayStepInto(from, to, direction));
+    return !has(PathFlag::WaterRoute) || carriesSeaTrade(from);
 }
 
 bool StepRules::mayStayOn(const GameTile& tile) const
@@ -139,44 +134,20 @@ bool StepRules::carriesSeaTrade(const GameTile& tile) const
     }
 }
 
-inline bool StepRules::respectsBorders(const GameTile& from, const GameTile& to) const
+/// For a step into the territory of another owner than that of the tile it comes from.
+bool StepRules::mayCrossBorder(const GameTile& from, const GameTile& to) const
 {
-    if (to.owner() == 0 || to.owner() == from.owner())
-        return true;
     const auto crossesInto = [&](core::PlayerSet lands) { return lands.has(to.owner()) && !lands.has(from.owner()); };
     return !(has(PathFlag::NoTrespass) && crossesInto(m_closedBorders)) &&
            !(has(PathFlag::AvoidEnemyTerritory) && crossesInto(m_enemies)) &&
            !(has(PathFlag::HeedWarnings) && m_leader.m_aRelations[to.owner()].toldUsToGetOut > 0);
 }
 
-inline bool StepRules::isOwnCity(const GameTile& tile) const
+/// `unitMayEverEnter` for a tile where something may stand.
+bool StepRules::mayEnterHeld(const GameTile& to) const
 {
-    return tile.hasCity() && tile.cityOwner() == m_unit->owner;
-}
-
-inline bool StepRules::unitMayEverEnter(const GameTile& to) const
-{
-    // A search can neither call for a transport nor land passengers, so a unit keeps to its element but for its
-    // owner's cities, as `Unit::moveBlocked` has it.
-    if ((to.isWater() ? m_keepsOffWater : m_keepsOffLand) && !isOwnCity(to))
-        return false;
-    const int occupant = knownOccupant(to);
+    const int occupant = occupantOf(to);
     return occupant == -1 || occupant == m_player || mayAttack(occupant);
-}
-
-inline bool StepRules::unitMayStepInto(const GameTile& from, const GameTile& to, int direction) const
-{
-    return !isBlocked(from, to, direction) && (!m_isTimid || to.hasUnits() || isSafe(from, to));
-}
-
-/// `Unit::moveBlocked` for a step that `unitMayEverEnter` allows, which keeps the unit to its element or takes it into
-/// its owner's city: of the terrain's blocks only wheels and narrows are left, and neither holds in that city.
-inline bool StepRules::isBlocked(const GameTile& from, const GameTile& to, int direction) const
-{
-    const bool blocked = m_keepsOffWater
-                             ? m_isWheeled && wheelsNeedRoad(from, to)
-                             : m_keepsOffLand && from.isWater() && crossesIsthmus(m_state.world, from.pos(), direction);
-    return blocked && !isOwnCity(to);
 }
 
 bool StepRules::isSafe(const GameTile& from, const GameTile& to) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/map/player_set.h"
+#include "rules/unit/step.h"
 #include "rules/world/path.h"
 #include "rules/world/world.h"
 
@@ -39,9 +40,17 @@ public:
     }
     /// What `mayEnter` asks of the destination alone. When it refuses, every step onto the tile is refused, until the
     /// game changes.
-    bool mayEverEnter(const GameTile& to) const;
+    bool mayEverEnter(const GameTile& to) const
+    {
+        return has(PathFlag::CostOnly) ||
+               ((!m_hasTileTerms || termsAllowEntering(to)) && (!m_unit || unitMayEverEnter(to)));
+    }
     /// The rest of `mayEnter`, for a destination that `mayEverEnter` allows.
-    bool mayStepInto(const GameTile& from, const GameTile& to, int direction) const;
+    bool mayStepInto(const GameTile& from, const GameTile& to, int direction) const
+    {
+        return has(PathFlag::CostOnly) || ((!m_hasTileTerms || termsAllowLeaving(from)) && respectsBorders(from, to) &&
+                                           (!m_unit || unitMayStepInto(from, to, direction)));
+    }
     /// For a search without a unit, such as a trade route's, to which the direction makes no difference.
     bool mayEnter(const GameTile& from, const GameTile& to) const { return mayEnter(from, to, 0); }
     /// For a trade route over water: `mayEnter(tile, tile)`, read off the tile alone and so quicker.
@@ -91,23 +100,32 @@ private:
     int terrainPenalty(core::TerrainType terrain, int riverBonus) const;
     int territoryPenalty(int owner) const { return m_territoryPenalty[static_cast<std::uint8_t>(owner)]; }
     bool has(PathFlag flag) const { return m_flags.has(flag); }
-    /// A human's paths must not give away what the player cannot see. Most tiles are plainly empty.
-    int knownOccupant(const GameTile& tile) const { return tile.looksEmptyTo(m_player) ? -1 : occupantOf(tile); }
+    /// A human's paths must not give away what the player cannot see.
     int occupantOf(const GameTile& tile) const;
     bool mayAttack(int player) const;
     /// `mayLeave` for a tile where something may stand.
     bool mayLeaveHeld(const GameTile& from) const;
+    // The parts of `mayEverEnter` and `mayStepInto`. Most steps of a search are settled by the inline ones.
+    bool termsAllowEntering(const GameTile& to) const;
+    bool termsAllowLeaving(const GameTile& from) const;
     bool unitMayEverEnter(const GameTile& to) const;
+    bool mayEnterHeld(const GameTile& to) const;
     bool unitMayStepInto(const GameTile& from, const GameTile& to, int direction) const;
-    bool isOwnCity(const GameTile& tile) const;
+    bool isOwnCity(const GameTile& tile) const { return tile.hasCity() && tile.cityOwner() == m_unitOwner; }
     bool isBlocked(const GameTile& from, const GameTile& to, int direction) const;
     bool isSafe(const GameTile& from, const GameTile& to) const;
     int threatRing(const GameTile& tile) const;
-    bool respectsBorders(const GameTile& from, const GameTile& to) const;
+    bool respectsBorders(const GameTile& from, const GameTile& to) const
+    {
+        return to.owner() == 0 || to.owner() == from.owner() || mayCrossBorder(from, to);
+    }
+    bool mayCrossBorder(const GameTile& from, const GameTile& to) const;
     bool carriesSeaTrade(const GameTile& tile) const;
 
     const GameState& m_state;
+    const World& m_world;
     const Unit* m_unit;
+    int m_unitOwner = -1;
     const Leader& m_leader;
     int m_player;
     PathFlags m_flags;
@@ -115,6 +133,8 @@ private:
 
     int m_oneMove;
     bool m_isHuman;
+    /// Whether the flags, or a human's knowledge, ask anything of the tiles themselves.
+    bool m_hasTileTerms;
     bool m_hasBridges;
     bool m_tradesOverSea = false;
     bool m_tradesOverOcean = false;
@@ -137,6 +157,30 @@ private:
     std::array<Ground, core::kTerrainCount> m_ground;
     std::array<std::int8_t, 256> m_territoryPenalty; ///< By the owner of the ground, as a tile holds it.
 };
+
+inline bool StepRules::unitMayEverEnter(const GameTile& to) const
+{
+    // A search can neither call for a transport nor land passengers, so a unit keeps to its element but for its
+    // owner's cities, as `Unit::moveBlocked` has it.
+    if ((to.isWater() ? m_keepsOffWater : m_keepsOffLand) && !isOwnCity(to))
+        return false;
+    return to.looksEmptyTo(m_player) || mayEnterHeld(to);
+}
+
+inline bool StepRules::unitMayStepInto(const GameTile& from, const GameTile& to, int direction) const
+{
+    return !isBlocked(from, to, direction) && (!m_isTimid || to.hasUnits() || isSafe(from, to));
+}
+
+/// `Unit::moveBlocked` for a step that `unitMayEverEnter` allows, which keeps the unit to its element or takes it into
+/// its owner's city: of the terrain's blocks only wheels and narrows are left, and neither holds in that city.
+inline bool StepRules::isBlocked(const GameTile& from, const GameTile& to, int direction) const
+{
+    const bool blocked = m_keepsOffWater
+                             ? m_isWheeled && wheelsNeedRoad(from, to)
+                             : m_keepsOffLand && from.isWater() && crossesIsthmus(m_world, from.pos(), direction);
+    return blocked && !isOwnCity(to);
+}
 
 inline int StepRules::cost(const GameTile& from, const GameTile& to, int direction) const
 {
