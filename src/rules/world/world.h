@@ -61,9 +61,10 @@ public:
     bool mayBeStale(int player, int index) const;
     /// The indexes, ascending, of the tiles that carry a resource. Valid until a resource changes.
     std::span<const int> resourceTiles() const;
-    /// The indexes, ascending, of the tiles of a continent; none for -1. Valid until the continents change.
+    /// The indexes, ascending, of the tiles of a continent; none for -1. Listed with the chokepoints, and so valid
+    /// until the continents or the chokepoints change.
     std::span<const int> continentTiles(int id) const;
-    /// The same for the chokepoints of a continent, valid until the continents or the chokepoints change.
+    /// The same for the chokepoints of a continent.
     std::span<const int> chokepointTiles(int id) const;
     /// The indexes, ascending, of the tiles that are the player's territory. Valid until any territory changes.
     std::span<const int> territoryTiles(int player) const;
