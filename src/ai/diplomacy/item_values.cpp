@@ -134,15 +134,6 @@ int withScarcity(const GameState& state, int good, int demand)
     return demand > 0 && shortfall > 0 ? demand + 2 * shortfall : demand;
 }
 
-int countLuxuries(const Leader& player)
-{
-    const core::RuleSet& rules = player.state.scenario;
-    int count = 0;
-    for (int good = 0; good < rules.goodCount(); ++good)
-        count += rules.goods[good].isLuxury() && player.hasGood(good) ? 1 : 0;
-    return count;
-}
-
 /// The player's own people count twice.
 int valueOfCitizens(const Leader& player, const City& city)
 {
@@ -274,7 +265,7 @@ int luxuryGoodValue(const Leader& player, int good, bool skipIfHave)
     using rules::kLuxuryTradeBonus;
     if (skipIfHave && player.hasGood(good))
         return 0;
-    const int luxuries = std::min<int>(countLuxuries(player) + (skipIfHave ? 1 : 0), kLuxuryTradeBonus.size() - 1);
+    const int luxuries = std::min<int>(player.countLuxuries() + (skipIfHave ? 1 : 0), kLuxuryTradeBonus.size() - 1);
     if (luxuries == 0)
         return 0;
 
