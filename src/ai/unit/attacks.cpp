@@ -4,6 +4,8 @@
 #include "ai/unit/actions.h"
 #include "rules/world/colony.h"
 
+#include <limits>
+
 namespace ai {
 namespace {
 
@@ -204,6 +206,9 @@ std::vector<int> huntingGrounds(const Unit& hunter, int continent, core::PlayerS
     if (foes.has(core::kBarbarians)) {
         for (const int index : world.campTiles())
             add(world.positionOf(index));
+        // A memory is the low byte of the overlays.
+        static_assert(static_cast<std::uint32_t>(core::TileFlag::BarbarianCamp) <=
+                      std::numeric_limits<std::uint8_t>::max());
         constexpr auto kCamp = static_cast<std::uint8_t>(core::TileFlag::BarbarianCamp);
         forEachByteWith(world.rememberedOverlays(hunter.owner), continentTiles.front(), continentTiles.back(), kCamp,
                         [&](int index) {
