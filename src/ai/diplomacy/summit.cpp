@@ -181,12 +181,15 @@ void swapKnowledge(Leader& player, Leader& partner)
     introduceComputerPlayers(partner, player);
 }
 
-/// Whether the player's territory map shows the receiver a tile that it has not explored or remembers otherwise.
+/// Whether the player's territory map shows the receiver a tile that it has not explored or remembers otherwise. Such
+/// a tile is always in the receiver's set of stale tiles, so only those of the set are looked at.
 bool territoryMapTeaches(const Leader& player, int receiver)
 {
     const rules::World& world = player.state.world;
     const std::span<const std::uint8_t> memories = world.rememberedOverlays(receiver);
     return std::ranges::any_of(world.territoryTiles(player.m_iId), [&](int index) {
+        if (!world.mayBeStale(receiver, index))
+            return false;
         const rules::GameTile& tile = world.tileAtIndex(index);
         return tile.isExploredBy(player.m_iId) &&
                (!tile.isExploredBy(receiver) || memories[index] != tile.overlays().bits());

@@ -155,16 +155,21 @@ void Leader::shareMap(int receiver, bool territoryOnly)
 {
     Leader& reader = state.leader(receiver);
     const World& world = state.world;
-    const auto share = [&](const GameTile& tile) {
-        if (tile.isExploredBy(m_iId))
+    // A tile that the reader knows as it is, and so is not in its set of stale tiles, would change nothing but the
+    // screen of a local reader.
+    const bool showsEveryTile = reader.isLocal();
+    const auto share = [&](int index) {
+        if (!showsEveryTile && !world.mayBeStale(receiver, index))
+            return;
+        if (const GameTile& tile = world.tileAtIndex(index); tile.isExploredBy(m_iId))
             reader.updateVisibility(tile.pos());
     };
     if (territoryOnly) {
         for (const int index : world.territoryTiles(m_iId))
-            share(world.tileAtIndex(index));
+            share(index);
     } else {
-        for (const GameTile& tile : world.tiles())
-            share(tile);
+        for (int index = 0; index < world.tileCount(); ++index)
+            share(index);
     }
     state.stage.redrawMiniMap();
 }

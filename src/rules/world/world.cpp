@@ -61,12 +61,6 @@ std::vector<core::Tile*> World::newTiles(int count)
     return addresses;
 }
 
-bool World::mayBeStale(int player, int index) const
-{
-    const std::uint64_t word = m_staleTiles[static_cast<std::size_t>(player) * staleWordsPerPlayer() + index / 64];
-    return (word >> (index % 64) & 1U) != 0;
-}
-
 void World::overlaysChanged(const GameTile& tile, core::TileFlags before)
 {
     const int index = indexOfTile(tile);

@@ -57,8 +57,13 @@ public:
     /// known as it is is left out from then on, until its overlays change.
     template <typename Visit>
     void forEachStaleTile(int player, Visit visit);
-    /// Whether the tile is in the set of the player that `forEachStaleTile` reads.
-    bool mayBeStale(int player, int index) const;
+    /// Whether the tile is in the set of the player that `forEachStaleTile` reads. Inline, since passes over many
+    /// tiles ask it to leave most of them unread.
+    bool mayBeStale(int player, int index) const
+    {
+        const std::uint64_t word = m_staleTiles[static_cast<std::size_t>(player) * staleWordsPerPlayer() + index / 64];
+        return (word >> (index % 64) & 1U) != 0;
+    }
     /// The indexes, ascending, of the tiles that carry a resource. Valid until a resource changes.
     std::span<const int> resourceTiles() const;
     /// The indexes, ascending, of the tiles of a continent; none for -1. Listed with the chokepoints, and so valid

@@ -47,6 +47,28 @@ TEST_F(WorldTest, ATileKnownAsItIsIsStaleAgainOnceItsOverlaysChange)
     EXPECT_FALSE(visitsCentre(kRival));
 }
 
+TEST_F(WorldTest, ASharedMapTellsTheReaderWhatItRemembersOtherwiseOrHasNotExplored)
+{
+    const TilePos east{22, 20};
+    const TilePos west{18, 20};
+    tile(kCentre).setFlags(TileFlag::Mine);
+    for (const TilePos pos : {kCentre, west})
+        player(kRival).markTileSeen(pos);
+    player(kRival).clearUnitSight(kCentre);
+    player(kRival).clearUnitSight(west);
+    tile(kCentre).setFlags(TileFlag::Road);
+    for (const TilePos pos : {kCentre, east, west})
+        player(kHuman).markTileSeen(pos);
+    // Settles which tiles the rival knows as they are, as the value of a map does.
+    world.forEachStaleTile(kRival, [](int) {});
+
+    player(kHuman).shareMap(kRival, false);
+    EXPECT_EQ(tile(kCentre).overlays(kRival), tile(kCentre).overlays());
+    EXPECT_TRUE(tile(east).isExploredBy(kRival));
+    EXPECT_EQ(tile(west).overlays(kRival), tile(west).overlays());
+    EXPECT_FALSE(tile(kCentre).isSeenBy(kRival)) << "a map shows, it does not give sight";
+}
+
 TEST_F(WorldTest, TheListOfCampsFollowsCampsThatComeAndGo)
 {
     const core::TilePos east{22, 20};
