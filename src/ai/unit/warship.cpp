@@ -142,15 +142,17 @@ Tiles firingPositions(const Unit& ship)
     const int inRange = spiralWithin(ship.unitType().bombardRange);
 
     Tiles positions;
-    std::vector<char> isPosition(world.tileCount());
+    std::vector<bool> isPosition(world.tileCount());
     const auto consider = [&](const GameTile& target) {
         if (artilleryValue(ship, target.pos(), false) == 0)
             return;
         for (const TilePos pos : world.around(target.pos(), inRange)) {
             const GameTile& tile = world.tileAt(pos);
-            if (tile.terrain() == core::TerrainType::Coast && tile.continentId() == body &&
-                !std::exchange(isPosition[world.indexOf(pos)], true))
+            const int index = world.indexOf(pos);
+            if (tile.terrain() == core::TerrainType::Coast && tile.continentId() == body && !isPosition[index]) {
+                isPosition[index] = true;
                 positions.push_back(pos);
+            }
         }
     };
     for (int player = 0; player < core::kPlayerSlots; ++player) {
