@@ -124,10 +124,13 @@ bool manColony(Unit& unit)
 bool manChokepoint(Unit& unit)
 {
     const GameState& state = unit.state();
-    const auto wantsGuard = [&](const GameTile& tile) {
-        return isChokepointOpenTo(unit, tile) && countGarrison(state, tile.pos(), Strategy::Defence, unit.owner) == 0;
-    };
-    return stepTowardNearest(unit, tilesOn(state, continentUnder(unit), wantsGuard));
+    Tiles unguarded;
+    for (const int index : state.world.chokepointTiles(continentUnder(unit))) {
+        const GameTile& tile = state.world.tileAtIndex(index);
+        if (isChokepointOpenTo(unit, tile) && countGarrison(state, tile.pos(), Strategy::Defence, unit.owner) == 0)
+            unguarded.push_back(tile.pos());
+    }
+    return stepTowardNearest(unit, unguarded);
 }
 
 bool seekPlunder(Unit& unit)

@@ -68,8 +68,8 @@ inline bool isLinkedColony(const GameTile& tile, int player)
     return tile.hasColony() && isOnTradeNetwork(tile, player);
 }
 
-/// A chokepoint that is not in the territory of a player whom the unit must leave in peace. Inline, since defenders
-/// ask it of every tile of their continent.
+/// A chokepoint that is not in the territory of a player whom the unit must leave in peace. Inline, since units ask it
+/// of every chokepoint of their continent.
 inline bool isChokepointOpenTo(const Unit& unit, const GameTile& tile)
 {
     return tile.isChokepoint() &&
