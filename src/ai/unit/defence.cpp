@@ -124,13 +124,10 @@ bool manColony(Unit& unit)
 bool manChokepoint(Unit& unit)
 {
     const GameState& state = unit.state();
-    Tiles unguarded;
-    for (const int index : state.world.chokepointTiles(continentUnder(unit))) {
-        const GameTile& tile = state.world.tileAtIndex(index);
-        if (isChokepointOpenTo(unit, tile) && countGarrison(state, tile.pos(), Strategy::Defence, unit.owner) == 0)
-            unguarded.push_back(tile.pos());
-    }
-    return stepTowardNearest(unit, unguarded);
+    const auto isUnguarded = [&](const GameTile& tile) {
+        return isChokepointOpenTo(unit, tile) && countGarrison(state, tile.pos(), Strategy::Defence, unit.owner) == 0;
+    };
+    return stepTowardNearest(unit, chokepointsOn(state, continentUnder(unit), isUnguarded));
 }
 
 bool seekPlunder(Unit& unit)

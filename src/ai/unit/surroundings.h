@@ -36,6 +36,18 @@ Tiles tilesOn(const GameState& state, int continent, Predicate wanted)
     return found;
 }
 
+/// The chokepoints of the continent that are `wanted`, in index order: those that `tilesOn` would find among them.
+template <typename Predicate>
+Tiles chokepointsOn(const GameState& state, int continent, Predicate wanted)
+{
+    Tiles found;
+    for (const int index : state.world.chokepointTiles(continent)) {
+        if (const GameTile& tile = state.world.tileAtIndex(index); wanted(tile))
+            found.push_back(tile.pos());
+    }
+    return found;
+}
+
 /// The tiles of the continent within a range of `centre`, that one aside, in spiral order.
 Tiles tilesAround(const GameState& state, TilePos centre, int range, int continent);
 

@@ -52,13 +52,10 @@ bool holdStrait(Unit& ship)
     const GameState& state = ship.state();
     if (isChokepointOpenTo(ship, ship.tile()) && countWarships(state, ship.pos) == 1)
         return hold(ship);
-    Tiles straits;
-    for (const int index : state.world.chokepointTiles(ship.continent())) {
-        const GameTile& tile = state.world.tileAtIndex(index);
-        if (isChokepointOpenTo(ship, tile) && countWarships(state, tile.pos(), ship.owner) == 0)
-            straits.push_back(tile.pos());
-    }
-    return stepTowardNearest(ship, straits);
+    const auto isUnguardedStrait = [&](const GameTile& tile) {
+        return isChokepointOpenTo(ship, tile) && countWarships(state, tile.pos(), ship.owner) == 0;
+    };
+    return stepTowardNearest(ship, chokepointsOn(state, ship.continent(), isUnguardedStrait));
 }
 
 /// A port cannot be closed while it opens onto other water, or while a ship that is not its enemy lies off it.
