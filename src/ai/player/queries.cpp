@@ -8,6 +8,8 @@
 #include "rules/world/map_queries.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace ai {
 
@@ -55,12 +57,40 @@ bool hasCitySiteOn(const Leader& player, int continent)
 
 int countBomberThreats(const Leader& player)
 {
+    const rules::GameState& state = player.state;
+    const core::RuleSet& rules = state.scenario;
+    std::vector<int> bomberTypes;
+    for (int i = 0; i < rules.unitTypeCount(); ++i) {
+        if (rules.unitTypes[i].isAir() && rules.unitTypes[i].bombardStrength > 0)
+            bomberTypes.push_back(i);
+    }
+
+    // Bombers often share a base, and how far the player's nearest city lies depends on the tile alone.
+    std::vector<std::pair<core::TilePos, int>> stepsToCity;
+    const auto stepsToNearestCity = [&](core::TilePos pos) {
+        for (const auto& [known, steps] : stepsToCity) {
+            if (known == pos)
+                return steps;
+        }
+        const int steps = nearestCity(state, pos, {.owner = player.m_iId}).stepDistance;
+        stepsToCity.emplace_back(pos, steps);
+        return steps;
+    };
+
     int threats = 0;
-    for (const Unit& unit : player.state.units) {
-        const core::UnitType& type = unit.unitType();
-        if (type.isAir() && type.bombardStrength > 0 && player.isAtWarWithUnit(unit) && unit.isVisibleTo(player.m_iId))
-            threats +=
-                nearestCity(player.state, unit.pos, {.owner = player.m_iId}).stepDistance <= type.operationalRange;
+    for (int slot = 0; slot < core::kPlayerSlots; ++slot) {
+        const Leader& other = state.leader(slot);
+        // A unit shows the flag of its owner, or that of the barbarians when its nationality is hidden.
+        const bool mayBeFoe =
+            player.isAtWarWith(slot) || (other.hasDisguisedUnits() && player.isAtWarWith(core::kBarbarians));
+        if (!mayBeFoe || std::ranges::none_of(bomberTypes, [&](int type) { return other.m_asUnitsOfType[type] > 0; }))
+            continue;
+        for (const Unit& unit : other.units()) {
+            const core::UnitType& type = unit.unitType();
+            if (type.isAir() && type.bombardStrength > 0 && player.isAtWarWithUnit(unit) &&
+                unit.isVisibleTo(player.m_iId))
+                threats += stepsToNearestCity(unit.pos) <= type.operationalRange;
+        }
     }
     return threats;
 }
