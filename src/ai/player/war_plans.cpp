@@ -21,16 +21,23 @@ namespace {
 
 constexpr int kPercent = 100;
 
+/// Those with whom the player is at war or means to be.
+core::PlayerSet foesOf(const Leader& player)
+{
+    core::PlayerSet foes;
+    for (const int other : player.state.livingNations())
+        foes.set(other,
+                 player.isAtWarWith(other) || player.m_auRelationFlags[other].has(rules::RelationFlag::WarTarget));
+    return foes;
+}
+
 /// The cities on the continent, in id order, of those with whom the player is at war or means to be.
 std::vector<const City*> possibleTargets(const Leader& player, int continent)
 {
     const GameState& state = player.state;
-    core::PlayerSet foes;
-    for (const int other : state.livingNations()) {
-        const bool isFoe =
-            player.isAtWarWith(other) || player.m_auRelationFlags[other].has(rules::RelationFlag::WarTarget);
-        foes.set(other, isFoe && state.leader(other).hasCityOn(continent));
-    }
+    core::PlayerSet foes = foesOf(player);
+    for (const int foe : foes)
+        foes.set(foe, state.leader(foe).hasCityOn(continent));
 
     std::vector<const City*> targets;
     if (foes.none())
@@ -38,6 +45,23 @@ std::vector<const City*> possibleTargets(const Leader& player, int continent)
     for (const City& city : state.cities) {
         if (foes.has(city.m_cOwner) && city.continent() == continent)
             targets.push_back(&city);
+    }
+    return targets;
+}
+
+/// The possible targets of every continent, from one pass over the cities.
+std::vector<std::vector<const City*>> possibleTargetsByContinent(const Leader& player)
+{
+    const GameState& state = player.state;
+    std::vector<std::vector<const City*>> targets(state.world.continentCount());
+    const core::PlayerSet foes = foesOf(player);
+    if (foes.none())
+        return targets;
+    for (const City& city : state.cities) {
+        const int continent = city.continent();
+        if (foes.has(city.m_cOwner) && state.leader(city.m_cOwner).hasCityOn(continent) &&
+            continent < std::ssize(targets))
+            targets[continent].push_back(&city);
     }
     return targets;
 }
@@ -73,6 +97,19 @@ std::vector<Attacker> attackersOn(const Leader& player, int continent)
     for (const Unit& unit : player.units()) {
         if (unit.tile().continentId() == continent && fightsOnLand(unit))
             attackers.push_back({unit.pos, std::int64_t{kPercent} * unit.getAttackStrength() * unit.hitPointsLeft()});
+    }
+    return attackers;
+}
+
+/// The attackers on each continent that `wanted` marks, from one pass over the player's units.
+std::vector<std::vector<Attacker>> attackersByContinent(const Leader& player, const std::vector<bool>& wanted)
+{
+    std::vector<std::vector<Attacker>> attackers(wanted.size());
+    for (const Unit& unit : player.units()) {
+        const int continent = unit.tile().continentId();
+        if (wanted[continent] && fightsOnLand(unit))
+            attackers[continent].push_back(
+                {unit.pos, std::int64_t{kPercent} * unit.getAttackStrength() * unit.hitPointsLeft()});
     }
     return attackers;
 }
@@ -113,18 +150,46 @@ std::vector<bool> findBridgeheads(const Leader& player)
     return hasTroops;
 }
 
+/// Of the targets, the one against which the attackers weigh most; -1 for none.
+int mostPressed(const std::vector<const City*>& targets, const std::vector<Attacker>& attackers, int viewer)
+{
+    Highest<int> best{-1, 0};
+    for (const City* city : targets)
+        best.offer(city->m_iId, base::saturate(pressureOn(*city, attackers) / std::max(1, defenceOf(*city, viewer))));
+    return best.item;
+}
+
+/// Of the targets, the one with the weakest defence; -1 for none.
+int weakest(const std::vector<const City*>& targets, int viewer)
+{
+    Lowest<int> weakest{-1, std::numeric_limits<int>::max()};
+    for (const City* city : targets)
+        weakest.offer(city->m_iId, defenceOf(*city, viewer));
+    return weakest.item;
+}
+
 } // namespace
 
 void ComputerLeader::planContinentTargets()
 {
+    const int continents = state.world.continentCount();
     const std::vector<bool> hasTroops = findBridgeheads(*this);
-    for (int continent = 0; continent < state.world.continentCount(); ++continent) {
-        const bool isPresent = hasCityOn(continent) || hasTroops[continent];
-        const int target = isPresent ? chooseAttackTarget(continent) : chooseTargetCity(continent);
+    const std::vector<std::vector<const City*>> targets = possibleTargetsByContinent(*this);
+    std::vector<bool> isPresent(continents);
+    std::vector<bool> isContested(continents);
+    for (int continent = 0; continent < continents; ++continent) {
+        isPresent[continent] = hasCityOn(continent) || hasTroops[continent];
+        isContested[continent] = isPresent[continent] && !targets[continent].empty();
+    }
+    const std::vector<std::vector<Attacker>> attackers = attackersByContinent(*this, isContested);
+
+    for (int continent = 0; continent < continents; ++continent) {
+        const int target = isPresent[continent] ? mostPressed(targets[continent], attackers[continent], m_iId)
+                                                : weakest(targets[continent], m_iId);
         m_aiContinentTarget[continent] = target;
         m_aiContinentPlan[continent] = {};
         if (target != -1)
-            m_aiContinentPlan[continent].set(isPresent ? ContinentPlan::Attack : ContinentPlan::Invasion);
+            m_aiContinentPlan[continent].set(isPresent[continent] ? ContinentPlan::Attack : ContinentPlan::Invasion);
     }
     markInvadedContinents(*this);
 }
@@ -134,19 +199,12 @@ int ComputerLeader::chooseAttackTarget(int continent) const
     const std::vector<const City*> targets = possibleTargets(*this, continent);
     if (targets.empty())
         return -1;
-    const std::vector<Attacker> attackers = attackersOn(*this, continent);
-    Highest<int> best{-1, 0};
-    for (const City* city : targets)
-        best.offer(city->m_iId, base::saturate(pressureOn(*city, attackers) / std::max(1, defenceOf(*city, m_iId))));
-    return best.item;
+    return mostPressed(targets, attackersOn(*this, continent), m_iId);
 }
 
 int ComputerLeader::chooseTargetCity(int continent) const
 {
-    Lowest<int> weakest{-1, std::numeric_limits<int>::max()};
-    for (const City* city : possibleTargets(*this, continent))
-        weakest.offer(city->m_iId, defenceOf(*city, m_iId));
-    return weakest.item;
+    return weakest(possibleTargets(*this, continent), m_iId);
 }
 
 void ComputerLeader::replanForWar()
