@@ -4,6 +4,8 @@
 
 namespace ai {
 
+class SurveyMemo;
+
 /// A city with the computer's judgement of its garrison, its build, its citizens and its land. Every city of a game
 /// is one: the judgement also serves a human player's governors and automated workers. It keeps no state of its own.
 class ComputerCity final : public rules::City {
@@ -13,6 +15,8 @@ public:
     // What to build
 
     void chooseProduction(bool cheapAllowed) override;
+    /// As `chooseProduction`, sharing `memo` with the owner's other cities that choose in the same round.
+    void chooseProduction(bool cheapAllowed, SurveyMemo* memo);
     void chooseCostliestBuild(bool allowSpecial) override;
     void takeOverWonder() override;
     void sellSupersededImprovements() override;
@@ -21,6 +25,8 @@ public:
 
     void manageBuild() override;
     void reviewProductionForWar() override;
+    /// As `reviewProductionForWar`, for one of the owner's cities that review theirs one after another.
+    void reviewProductionForWar(SurveyMemo& memo);
     int bestOffensiveUnitType() const override;
     int bestDefensiveUnitType(bool draftableOnly, bool allowOffensive) const override;
     bool wantsDefender(int unitType) const override;

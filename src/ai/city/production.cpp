@@ -63,10 +63,15 @@ City* findWonderToTakeOver(const City& city)
 
 void ComputerCity::chooseProduction(bool cheapAllowed)
 {
+    chooseProduction(cheapAllowed, nullptr);
+}
+
+void ComputerCity::chooseProduction(bool cheapAllowed, SurveyMemo* memo)
+{
     setProduction(Build::nothing(), false);
     clearBuildQueue();
     const bool quick = cheapAllowed && wantsQuickGuard(*this);
-    setProduction(quick ? chooseCheapestMilitaryUnit(*this) : chooseProductionByScore(*this), false);
+    setProduction(quick ? chooseCheapestMilitaryUnit(*this) : chooseProductionByScore(*this, memo), false);
 }
 
 void ComputerCity::chooseCostliestBuild(bool allowSpecial)

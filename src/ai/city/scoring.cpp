@@ -201,9 +201,9 @@ int scoreUnit(const Survey& s, const PerStrategy& needs, int unitType)
 
 } // namespace
 
-Build chooseProductionByScore(const City& city)
+Build chooseProductionByScore(const City& city, SurveyMemo* memo)
 {
-    const Survey survey(city);
+    const Survey survey(city, memo);
     const PerStrategy needs = assessNeeds(survey);
 
     Build best = Build::nothing();

@@ -13,10 +13,12 @@ namespace ai {
 
 class PerStrategy;
 class Survey;
+class SurveyMemo;
 
 /// The build with the best score, the later of equals; nothing when the city can build nothing. Draws from the game's
-/// generator for every candidate that has a value.
-rules::Build chooseProductionByScore(const rules::City& city);
+/// generator for every candidate that has a value. `memo`, if any, is shared with the owner's other cities that choose
+/// in the same round.
+rules::Build chooseProductionByScore(const rules::City& city, SurveyMemo* memo = nullptr);
 
 /// What the effects of the improvement are worth in the surveyed city.
 int improvementValue(const Survey& survey, int improvement);

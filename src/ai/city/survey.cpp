@@ -40,6 +40,37 @@ int spareUnits(const City& city, Strategy strategy, int keeps)
     return std::max(0, countInCity(city, strategy) + (building && building->has(strategy) ? 1 : 0) - keeps);
 }
 
+/// The answer for `key` among those found already, else `find()`, which is then kept.
+template <typename Find>
+bool remembered(std::vector<std::pair<int, bool>>& answers, int key, Find find)
+{
+    for (const auto& [known, answer] : answers) {
+        if (known == key)
+            return answer;
+    }
+    const bool answer = find();
+    answers.emplace_back(key, answer);
+    return answer;
+}
+
+bool hasRivalCityOn(const rules::Leader& player, int water)
+{
+    return std::ranges::any_of(player.state.cities, [&](const City& other) {
+        return other.m_cOwner != player.m_iId && other.bordersWaterBody(water);
+    });
+}
+
+SurveyMemo::UnitSketch sketchOf(const rules::Unit& unit)
+{
+    const base::Flags<Strategy> strategies = unit.unitType().aiStrategies;
+    const rules::GameTile& tile = unit.tile();
+    return {.strategies = strategies,
+            .continent = tile.continentId(),
+            .pos = unit.pos,
+            .inTheOpen = !tile.hasCity(),
+            .transportCapacity = strategies.has(Strategy::Army) ? unit.transportCapacity() : 0};
+}
+
 } // namespace
 
 void PerStrategy::add(base::Flags<Strategy> strategies)
@@ -48,8 +79,9 @@ void PerStrategy::add(base::Flags<Strategy> strategies)
         m_values[i] += static_cast<int>(strategies.bits() >> i & 1U);
 }
 
-Survey::Survey(const City& surveyed)
-    : city(surveyed), owner(surveyed.owner()), bestReplacement(city.state.scenario, city.improvementsInForce())
+Survey::Survey(const City& surveyed, SurveyMemo* memo)
+    : city(surveyed), owner(surveyed.owner()), bestReplacement(city.state.scenario, city.improvementsInForce()),
+      m_memo(memo && &memo->m_owner == &surveyed.owner() ? memo : nullptr)
 {
     surveyLand();
     surveyCity();
@@ -60,7 +92,9 @@ Survey::Survey(const City& surveyed)
 bool Survey::siteOnContinent() const
 {
     if (!m_siteOnContinent)
-        m_siteOnContinent = hasCitySiteOn(owner, continent);
+        m_siteOnContinent =
+            m_memo ? remembered(m_memo->m_siteOn, continent, [&] { return hasCitySiteOn(owner, continent); })
+                   : hasCitySiteOn(owner, continent);
     return *m_siteOnContinent;
 }
 
@@ -133,28 +167,42 @@ void Survey::surveyEmpire()
 
 void Survey::countUnits()
 {
-    for (const rules::Unit& unit : owner.units()) {
-        if (!unit.isOnMap())
-            continue;
-        const base::Flags<Strategy> strategies = unit.unitType().aiStrategies;
-        const rules::GameTile& tile = unit.tile();
-        const bool inTheOpen = !tile.hasCity();
-        forces.all.add(strategies);
-        forces.fieldAirDefence += inTheOpen && strategies.has(Strategy::AirDefence);
-        if (tile.continentId() == water)
-            forces.sea.add(strategies);
-        if (tile.continentId() != continent)
-            continue;
-
-        forces.land.add(strategies);
-        if (unit.isAt(city.pos()))
-            forces.here.add(strategies);
-        forces.fieldDefenders += inTheOpen && strategies.has(Strategy::Defence);
-        forces.fieldArtillery += inTheOpen && strategies.has(Strategy::Artillery);
-        if (strategies.has(Strategy::Army)) {
-            forces.armies += std::min(unit.transportCapacity(), 1);
-            forces.armyRoom += std::max(unit.transportCapacity() - 1, 0);
+    if (!m_memo) {
+        for (const rules::Unit& unit : owner.units()) {
+            if (unit.isOnMap())
+                countUnit(sketchOf(unit));
         }
+        return;
+    }
+    if (!m_memo->m_units) {
+        std::vector<SurveyMemo::UnitSketch>& units = m_memo->m_units.emplace();
+        for (const rules::Unit& unit : owner.units()) {
+            if (unit.isOnMap())
+                units.push_back(sketchOf(unit));
+        }
+    }
+    for (const SurveyMemo::UnitSketch& unit : *m_memo->m_units)
+        countUnit(unit);
+}
+
+void Survey::countUnit(const SurveyMemo::UnitSketch& unit)
+{
+    const base::Flags<Strategy> strategies = unit.strategies;
+    forces.all.add(strategies);
+    forces.fieldAirDefence += unit.inTheOpen && strategies.has(Strategy::AirDefence);
+    if (unit.continent == water)
+        forces.sea.add(strategies);
+    if (unit.continent != continent)
+        return;
+
+    forces.land.add(strategies);
+    if (unit.pos == city.pos())
+        forces.here.add(strategies);
+    forces.fieldDefenders += unit.inTheOpen && strategies.has(Strategy::Defence);
+    forces.fieldArtillery += unit.inTheOpen && strategies.has(Strategy::Artillery);
+    if (strategies.has(Strategy::Army)) {
+        forces.armies += std::min(unit.transportCapacity, 1);
+        forces.armyRoom += std::max(unit.transportCapacity - 1, 0);
     }
 }
 
@@ -191,8 +239,16 @@ void Survey::surveyRivals()
     enemyNear =
         owner.isForeignNear(city.pos(), {Foreigners::MilitaryOnly, Foreigners::AtWarOnly}, core::spiralCount[3]);
     rivalsOnContinent = owner.countRivalsOnContinent(continent) > 0;
-    rivalsOnWater = water != -1 && owner.countRivalCitiesOnWaterBody(water) > 0;
-    enemyBombers = countBomberThreats(owner);
+    if (water != -1)
+        rivalsOnWater = m_memo
+                            ? remembered(m_memo->m_rivalsOnWater, water, [&] { return hasRivalCityOn(owner, water); })
+                            : hasRivalCityOn(owner, water);
+    if (!m_memo)
+        enemyBombers = countBomberThreats(owner);
+    else if (m_memo->m_enemyBombers)
+        enemyBombers = *m_memo->m_enemyBombers;
+    else
+        enemyBombers = *(m_memo->m_enemyBombers = countBomberThreats(owner));
     rivalTacticalNukes = largestHumanNuclearForce(owner, false);
     rivalIcbms = largestHumanNuclearForce(owner, true);
 }

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace ai {
 
@@ -46,10 +48,37 @@ struct TopStrengths {
     int bombard = 1;
 };
 
+/// What the surveys of one player's cities can share while they are made one after another and only what the cities
+/// build changes in between: where the player's units stand, and what it knows of its rivals. Each answer is found
+/// at the first survey that asks for it. It holds for one such round only.
+class SurveyMemo {
+public:
+    explicit SurveyMemo(const rules::Leader& owner) : m_owner(owner) {}
+
+    /// What the survey reads of a unit on the map.
+    struct UnitSketch {
+        base::Flags<core::Strategy> strategies;
+        int continent = -1;
+        core::TilePos pos;
+        bool inTheOpen = false;
+        int transportCapacity = 0; ///< Read for armies alone.
+    };
+
+private:
+    friend class Survey;
+
+    const rules::Leader& m_owner;
+    std::optional<std::vector<UnitSketch>> m_units;
+    std::optional<int> m_enemyBombers;
+    std::vector<std::pair<int, bool>> m_siteOn;        ///< By continent.
+    std::vector<std::pair<int, bool>> m_rivalsOnWater; ///< By body of water.
+};
+
 /// All that a city weighs when it chooses what to build. It holds for one choice only.
 class Survey {
 public:
-    explicit Survey(const rules::City& surveyed);
+    /// `memo`, if any, is the owner's for the round of choices that this one is part of.
+    explicit Survey(const rules::City& surveyed, SurveyMemo* memo = nullptr);
 
     /// Whether the continent still has room for a city. Looked up at the first call, since it searches the map.
     bool siteOnContinent() const;
@@ -108,8 +137,10 @@ private:
     void surveyEmpire();
     void surveyRivals();
     void countUnits();
+    void countUnit(const SurveyMemo::UnitSketch& unit);
     void countCity(const rules::City& other);
 
+    SurveyMemo* m_memo;
     mutable std::optional<bool> m_siteOnContinent;
 };
 

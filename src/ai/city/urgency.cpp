@@ -1,6 +1,7 @@
 // When a city drops what it is doing to arm itself, and when it hurries.
 #include "ai/city/computer_city.h"
 #include "ai/city/garrison.h"
+#include "ai/city/survey.h"
 #include "ai/player/queries.h"
 #include "rules/player/leader.h"
 #include "rules/unit/tile_units.h"
@@ -129,9 +130,15 @@ void ComputerCity::manageBuild()
 
 void ComputerCity::reviewProductionForWar()
 {
+    SurveyMemo memo(owner());
+    reviewProductionForWar(memo);
+}
+
+void ComputerCity::reviewProductionForWar(SurveyMemo& memo)
+{
     const core::Building* building = improvementInProduction();
     if (!building || !(building->isAnyWonder() || building->isSpaceshipPart()))
-        chooseProduction(false);
+        chooseProduction(false, &memo);
 
     const core::UnitType* type = unitInProduction();
     if (m_iShieldsStored <= 0 || !type || !type->aiStrategies.hasAny(kSoldiers))

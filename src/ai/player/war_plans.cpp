@@ -1,5 +1,7 @@
 // The enemy city that a player goes for on each continent.
 #include "ai/best.h"
+#include "ai/city/computer_city.h"
+#include "ai/city/survey.h"
 #include "ai/player/computer_leader.h"
 #include "base/math.h"
 #include "rules/city/city.h"
@@ -210,8 +212,15 @@ int ComputerLeader::chooseTargetCity(int continent) const
 void ComputerLeader::replanForWar()
 {
     planContinentTargets();
-    for (City& city : cities())
-        city.reviewProductionForWar();
+    // What a city builds, or pays to hurry, moves no unit, founds or loses no city and changes no tile or war, so the
+    // cities can share what their surveys find of the player's units and its rivals.
+    SurveyMemo memo(*this);
+    for (City& city : cities()) {
+        if (auto* computerCity = dynamic_cast<ComputerCity*>(&city))
+            computerCity->reviewProductionForWar(memo);
+        else
+            city.reviewProductionForWar();
+    }
 }
 
 } // namespace ai
