@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace ai {
 
@@ -93,13 +94,27 @@ struct Attacker {
     std::int64_t strength;
 };
 
+/// Those on one tile follow one another, so that `pressureOn` finds the distance of each tile once.
+void groupByTile(std::vector<Attacker>& attackers)
+{
+    std::ranges::stable_sort(attackers, [](const Attacker& a, const Attacker& b) {
+        return a.pos.y != b.pos.y ? a.pos.y < b.pos.y : a.pos.x < b.pos.x;
+    });
+}
+
+Attacker attackerOf(const Unit& unit)
+{
+    return {unit.pos, std::int64_t{kPercent} * unit.getAttackStrength() * unit.hitPointsLeft()};
+}
+
 std::vector<Attacker> attackersOn(const Leader& player, int continent)
 {
     std::vector<Attacker> attackers;
     for (const Unit& unit : player.units()) {
         if (unit.tile().continentId() == continent && fightsOnLand(unit))
-            attackers.push_back({unit.pos, std::int64_t{kPercent} * unit.getAttackStrength() * unit.hitPointsLeft()});
+            attackers.push_back(attackerOf(unit));
     }
+    groupByTile(attackers);
     return attackers;
 }
 
@@ -110,9 +125,10 @@ std::vector<std::vector<Attacker>> attackersByContinent(const Leader& player, co
     for (const Unit& unit : player.units()) {
         const int continent = unit.tile().continentId();
         if (wanted[continent] && fightsOnLand(unit))
-            attackers[continent].push_back(
-                {unit.pos, std::int64_t{kPercent} * unit.getAttackStrength() * unit.hitPointsLeft()});
+            attackers[continent].push_back(attackerOf(unit));
     }
+    for (std::vector<Attacker>& onContinent : attackers)
+        groupByTile(onContinent);
     return attackers;
 }
 
@@ -120,9 +136,17 @@ std::int64_t pressureOn(const City& city, const std::vector<Attacker>& attackers
 {
     const rules::World& world = city.state.world;
     std::int64_t pressure = 0;
+    std::optional<core::TilePos> from;
+    int distance = 1;
+    bool isNext = false;
     for (const auto& [pos, strength] : attackers) {
-        const std::int64_t share = strength / std::max(1, world.distance(pos, city.pos()));
-        pressure += world.stepDistance(pos, city.pos()) == 1 ? 2 * share : share;
+        if (pos != from) {
+            from = pos;
+            distance = std::max(1, world.distance(pos, city.pos()));
+            isNext = world.stepDistance(pos, city.pos()) == 1;
+        }
+        const std::int64_t share = strength / distance;
+        pressure += isNext ? 2 * share : share;
     }
     return pressure;
 }
