@@ -8,6 +8,8 @@
 #include "rules/world/unit_counts.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 namespace ai {
 
@@ -75,8 +77,10 @@ SurveyMemo::UnitSketch sketchOf(const rules::Unit& unit)
 
 void PerStrategy::add(base::Flags<Strategy> strategies)
 {
-    for (int i = 0; i < core::kStrategyCount; ++i)
-        m_values[i] += static_cast<int>(strategies.bits() >> i & 1U);
+    // A unit type has one strategy or a few, so only the bits that are set are visited.
+    constexpr std::uint32_t kAll = (1U << core::kStrategyCount) - 1;
+    for (std::uint32_t bits = static_cast<std::uint32_t>(strategies.bits()) & kAll; bits != 0; bits &= bits - 1)
+        ++m_values[std::countr_zero(bits)];
 }
 
 Survey::Survey(const City& surveyed, SurveyMemo* memo)
