@@ -246,7 +246,7 @@ private:
         for (const GameTile& tile : world.tiles()) {
             for (const Unit& unit : unitsAt(m_state, tile)) {
                 for (const core::TilePos near : world.spiral(tile.pos(), World::kCrowdReach)) {
-                    ++counts[world.indexOf(near) * core::kPlayerSlots + unit.owner];
+                    ++counts[static_cast<std::size_t>(unit.owner) * world.tileCount() + world.indexOf(near)];
                     owners[world.indexOf(near)].add(unit.owner);
                 }
             }

@@ -6,6 +6,7 @@
 #include "rules/player/leader.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace rules {
 namespace {
@@ -138,11 +139,37 @@ std::span<const int> World::territoryTiles(int player) const
 
 void World::countUnitNear(core::TilePos pos, int owner, int change)
 {
-    for (const core::TilePos near : spiral(pos, kCrowdReach)) {
-        const int tile = indexOf(near);
-        int& count = m_unitsNear[tile * core::kPlayerSlots + owner];
-        count += change;
-        m_ownersNear[tile].set(owner, count != 0);
+    // The rings of the spiral up to the third are the tiles whose offsets in x and y add up to at most twice the
+    // ring, so they are gone over row by row, and a row of one owner's counts lies together. A seam that wraps is
+    // crossed once, as the spiral crosses it. The sides are copied, since the counts are written as they are read.
+    constexpr int kReach = 2 * kCrowdRings;
+    const int sideX = width;
+    const int sideY = height;
+    const bool acrossX = wrapsX();
+    const bool acrossY = wrapsY();
+    const int rowLength = sideX >> 1;
+    int* const counts = ofPlayer(std::span(m_unitsNear), owner).data();
+    core::PlayerSet* const owners = m_ownersNear.data();
+    const auto countRun = [&](int first, int last) {
+        for (int tile = first; tile <= last; ++tile) {
+            counts[tile] += change;
+            owners[tile].set(owner, counts[tile] != 0);
+        }
+    };
+    for (int dy = -kReach; dy <= kReach; ++dy) {
+        int y = pos.y + dy;
+        if (acrossY)
+            y = y < 0 ? y + sideY : y >= sideY ? y - sideY : y;
+        if (y < 0 || y >= sideY)
+            continue;
+        const int row = y * rowLength;
+        const int left = pos.x - (kReach - std::abs(dy));
+        const int right = pos.x + (kReach - std::abs(dy));
+        if (left < 0 && acrossX)
+            countRun(row + ((left + sideX) >> 1), row + rowLength - 1);
+        countRun(row + (std::max(left, 0) >> 1), row + (std::min(right, sideX - 1) >> 1));
+        if (right >= sideX && acrossX)
+            countRun(row, row + ((right - sideX) >> 1));
     }
 }
 

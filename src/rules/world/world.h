@@ -138,13 +138,14 @@ public:
     // Units nearby
 
     /// How far the counts of units around a tile reach, as a number of spiral entries: three rings.
-    static constexpr int kCrowdReach = 49;
+    static constexpr int kCrowdRings = 3;
+    static constexpr int kCrowdReach = core::spiralCount[kCrowdRings];
     /// The players of whom a unit stands on the tile or within `kCrowdReach` of it. A player who is not in it has no
     /// unit there for a search of that neighbourhood to find.
     core::PlayerSet ownersNear(core::TilePos pos) const { return m_ownersNear[static_cast<std::size_t>(indexOf(pos))]; }
     /// Counts a unit in or out of the neighbourhoods of a tile, as it is linked to the tile or unlinked from it.
     void countUnitNear(core::TilePos pos, int owner, int change);
-    /// The count for each tile and then player, as `countUnitNear` keeps it.
+    /// The count for each player and then tile, as `countUnitNear` keeps it.
     std::span<const int> unitsNear() const { return m_unitsNear; }
     /// How many of the player's units linked to a tile within `kCrowdReach` of this one see it, as `Unit::seesTile`
     /// tells; the units count themselves in and out as they are linked and as what they see changes.
@@ -216,7 +217,7 @@ private:
     mutable std::vector<std::vector<int>> m_continentTiles; ///< Empty until it is asked for.
     mutable std::vector<std::vector<int>> m_chokepoints;    ///< By continent, listed with its tiles.
     mutable std::vector<std::vector<int>> m_territoryTiles; ///< By owner; empty until it is asked for.
-    std::vector<int> m_unitsNear;                           ///< By tile, then owner.
+    std::vector<int> m_unitsNear;                           ///< By owner, then tile.
     std::vector<core::PlayerSet> m_ownersNear;              ///< By tile: the owners whose count there is not 0.
     std::vector<std::uint16_t> m_unitSights;                ///< By player, then tile: `unitSightCount`.
 };
