@@ -96,6 +96,17 @@ void withdrawSight(const Unit& unit, TilePos target, bool seenByUnit)
 void withdrawUnseen(const Unit& unit, TilePos centre, int spiralEntries)
 {
     const World& world = unit.state().world;
+    if (unit.seesFromCountedTile()) {
+        // Every tile that the unit sees counts it among the owner's units that see it, and only where that count is
+        // 0 can the owner's sight end: the count is read first, so that neither what the unit sees nor most tiles
+        // need be looked at.
+        const std::span<const std::uint16_t> sightCounts = world.unitSightCounts(unit.owner);
+        for (const TilePos pos : world.spiral(centre, spiralEntries)) {
+            if (sightCounts[world.indexOf(pos)] == 0 && world.tileAt(pos).isSeenBy(unit.owner))
+                withdrawSight(unit, pos, false);
+        }
+        return;
+    }
     const std::uint64_t seen = entriesSeenAround(unit, centre, spiralEntries);
     for (const auto [index, pos] : world.spiral(centre, spiralEntries).indexed()) {
         if ((seen >> index & 1U) == 0 && world.tileAt(pos).isSeenBy(unit.owner))
