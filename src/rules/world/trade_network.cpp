@@ -461,24 +461,49 @@ void TradeNetwork::traceRoads(int player, int networkId)
 {
     World& world = m_state.world;
     const std::span<std::int16_t> networkIds = world.tradeNetworkIds(player);
-    for (std::int16_t& id : networkIds) {
-        if (networkId == kNoNetwork || id == networkId)
-            id = kNoNetwork;
+    // Traced anew, no tile is of any network but that of the city tracing, and a network comes upon its own tiles
+    // only where it has been; traced in part, it may come upon tiles that carry its name from before.
+    const bool isWhole = networkId == kNoNetwork;
+    if (isWhole)
+        std::ranges::fill(networkIds, kNoNetwork);
+    else
+        std::ranges::replace(networkIds, static_cast<std::int16_t>(networkId), std::int16_t{kNoNetwork});
+
+    // A road is of no use to the player where it runs through an enemy's land.
+    core::PlayerSet enemies;
+    if (player != core::kBarbarians) {
+        const Leader& leader = m_state.leader(player);
+        for (int owner = 1; owner < core::kPlayerSlots; ++owner)
+            enemies.set(owner, leader.isAtWarWith(owner));
     }
 
     m_neighbours.fit(world);
-    std::vector<int> tracedFrom(world.tileCount(), kNoNetwork);
+    std::vector<int> tracedFrom(isWhole ? 0 : world.tileCount(), kNoNetwork);
+    std::vector<int> pending;
     for (const City& city : m_state.cities) {
-        const auto trace = [&](int /*from*/, int to) {
-            if (tracedFrom[to] == city.m_iId || !world.tileAtIndex(to).hasUsableRoad(player))
+        const auto trace = [&](int to) {
+            if ((isWhole ? networkIds[to] : tracedFrom[to]) == city.m_iId)
                 return false;
-            tracedFrom[to] = city.m_iId;
+            const GameTile& tile = world.tileAtIndex(to);
+            if (!tile.hasRoad() || enemies.has(tile.owner()))
+                return false;
+            if (!isWhole)
+                tracedFrom[to] = city.m_iId;
             networkIds[to] = static_cast<std::int16_t>(city.m_iId);
             return true;
         };
         const int home = world.indexOf(city.pos());
-        if (networkIds[home] == kNoNetwork && trace(home, home))
-            flood(m_neighbours, home, trace);
+        if (networkIds[home] != kNoNetwork || !trace(home))
+            continue;
+        pending.push_back(home);
+        while (!pending.empty()) {
+            const int tile = pending.back();
+            pending.pop_back();
+            for (const int near : m_neighbours[tile]) {
+                if (near != NeighbourTable::kOffMap && trace(near))
+                    pending.push_back(near);
+            }
+        }
     }
 }
 
