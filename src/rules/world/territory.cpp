@@ -6,6 +6,8 @@
 #include "rules/world/world.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <tuple>
 
 namespace rules {
@@ -51,25 +53,25 @@ struct Claim {
 std::vector<Claim> gatherClaims(const GameState& state)
 {
     const World& world = state.world;
-    // The cities that stand on their tiles, in order, with the reach of their borders.
-    struct Claimant {
-        const City* city;
-        int radiusSq;
-    };
-    std::vector<Claimant> claimants;
+    // For each border radius, the cities that stand on their tiles and whose borders reach at least so far, in order.
+    std::array<std::vector<const City*>, cityRadiusSq.size()> reachingAsFar;
     for (const City& city : state.cities) {
-        if (world.tileAt(city.pos()).cityId() == city.m_iId)
-            claimants.push_back({&city, radiusSqOf(city)});
+        if (world.tileAt(city.pos()).cityId() != city.m_iId)
+            continue;
+        const int radiusSq = radiusSqOf(city);
+        for (int band = 0; band < std::ssize(cityRadiusSq) && cityRadiusSq[band] <= radiusSq; ++band)
+            reachingAsFar[band].push_back(&city);
     }
 
     std::vector<Claim> claims(world.tileCount());
     for (int index = 0; index < kWidestBorders; ++index) {
         const TilePos offset = core::tileSpiral[index];
         const int distanceSq = offset.x * offset.x + offset.y * offset.y;
-        for (const Claimant& claimant : claimants) {
-            if (distanceSq > claimant.radiusSq)
-                continue;
-            const City& city = *claimant.city;
+        if (distanceSq > cityRadiusSq.back())
+            continue;
+        const auto band = std::lower_bound(cityRadiusSq.begin(), cityRadiusSq.end(), distanceSq) - cityRadiusSq.begin();
+        for (const City* claimant : reachingAsFar[band]) {
+            const City& city = *claimant;
             const std::optional<TilePos> pos = world.onMap(city.pos() - offset);
             if (!pos || (index >= core::kWorkArea && world.tileAt(*pos).terrain() == core::TerrainType::Ocean))
                 continue;
@@ -80,6 +82,46 @@ std::vector<Claim> gatherClaims(const GameState& state)
     }
     return claims;
 }
+
+/// A mark for each tile of a world, taken in the order of the tiles.
+class TileMarks {
+public:
+    void assign(int count)
+    {
+        m_count = count;
+        m_words.assign((count + kBits - 1) / kBits, 0);
+    }
+    void mark(int index) { m_words[index / kBits] |= std::uint64_t{1} << (index % kBits); }
+    void markAll()
+    {
+        std::ranges::fill(m_words, ~std::uint64_t{0});
+        if (const int rest = m_count % kBits; rest != 0)
+            m_words.back() = (std::uint64_t{1} << rest) - 1;
+    }
+    /// Unmarks and returns the first marked tile after `index`; -1 when there is none.
+    int takeAfter(int index)
+    {
+        const int first = index + 1;
+        auto word = static_cast<std::size_t>(first / kBits);
+        if (word >= m_words.size())
+            return -1;
+        std::uint64_t bits = m_words[word] & (~std::uint64_t{0} << (first % kBits));
+        while (bits == 0) {
+            if (++word == m_words.size())
+                return -1;
+            bits = m_words[word];
+        }
+        const int bit = std::countr_zero(bits);
+        m_words[word] &= ~(std::uint64_t{1} << bit);
+        return static_cast<int>(word) * kBits + bit;
+    }
+
+private:
+    static constexpr int kBits = 64;
+
+    int m_count = 0;
+    std::vector<std::uint64_t> m_words;
+};
 
 /// One recomputation of all borders, and what it leaves to be done for sight and trade.
 class TerritoryUpdate {
@@ -99,35 +141,65 @@ private:
     void grantClaims()
     {
         std::vector<Claim> claims = gatherClaims(m_state);
-        for (GameTile& tile : m_world.tiles()) {
-            const City* claimant = claims[m_world.indexOf(tile.pos())].city;
-            if (!claimant) {
+        m_toAsk.assign(m_world.tileCount());
+        bool hadSequel = false;
+        for (int index = 0; index < m_world.tileCount(); ++index) {
+            GameTile& tile = m_world.tileAtIndex(index);
+            if (const City* claimant = claims[index].city; !claimant) {
                 if (tile.owner() != 0)
                     tile.Tile::setFlags(TileFlag::Unclaimed);
-                continue;
+            } else if (const bool hadHut = tile.hasGoodyHut();
+                       tile.owner() != claimant->m_cOwner || hadHut || tile.has(TileFlag::Unclaimed)) {
+                hadSequel = hadSequel || hasSequel(tile);
+                tile.Tile::clearFlags(TileFlag::Unclaimed); // An update that a hut has interrupted may have set it.
+                transfer(tile, claimant->m_cOwner);
+                if (hadHut) // It may have become a city, with claims of its own.
+                    claims = gatherClaims(m_state);
             }
-            tile.Tile::clearFlags(TileFlag::Unclaimed); // An update that a hut has interrupted may have set it.
-            const bool hadHut = tile.hasGoodyHut();
-            transfer(tile, claimant->m_cOwner);
-            if (hadHut) // It may have become a city, with claims of its own.
-                claims = gatherClaims(m_state);
+            if (isUnsettled(tile))
+                m_toAsk.mark(index);
         }
+        if (hadSequel)
+            m_toAsk.markAll();
     }
 
-    /// False when no tile found a taker.
+    /// False when no tile found a taker. A tile is asked first if it was left unsettled, and again only once one of
+    /// the tiles at its corners has been settled since, or something that settling a tile set off may have changed
+    /// anything.
     bool fillGaps()
     {
         bool filled = false;
-        for (GameTile& tile : m_world.tiles()) {
+        for (int index = m_toAsk.takeAfter(-1); index != -1; index = m_toAsk.takeAfter(index)) {
+            GameTile& tile = m_world.tileAtIndex(index);
             if (!isUnsettled(tile))
                 continue;
             if (const int player = m_world.cornerClaim(tile.pos()); player != 0) {
+                const bool hadSequel = hasSequel(tile);
                 tile.Tile::clearFlags(TileFlag::Unclaimed);
                 transfer(tile, player);
                 filled = true;
+                if (hadSequel)
+                    m_toAsk.markAll();
+                else
+                    askCornersAgain(tile.pos());
             }
         }
         return filled;
+    }
+
+    /// A camp, colony or hut that goes with a tile may set off anything, a city and its borders among them.
+    static bool hasSequel(const GameTile& tile)
+    {
+        return tile.hasGoodyHut() || tile.hasBarbarianCamp() || tile.hasColony();
+    }
+
+    /// The tiles whose corner the tile is.
+    void askCornersAgain(TilePos pos)
+    {
+        for (const int side : core::kEdgeDirections) {
+            if (const std::optional<TilePos> near = m_world.neighbour(pos, side))
+                m_toAsk.mark(m_world.indexOf(*near));
+        }
     }
 
     void releaseUnclaimed()
@@ -178,6 +250,7 @@ private:
 
     GameState& m_state;
     World& m_world;
+    TileMarks m_toAsk; ///< The tiles whose corners filling the gaps is to ask.
     core::PlayerSet m_lostTerritory;
     // Those for whom a road or a stretch of water has passed into or out of enemy hands.
     core::PlayerSet m_roadsChanged;
