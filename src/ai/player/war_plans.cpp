@@ -151,15 +151,15 @@ std::int64_t pressureOn(const City& city, const std::vector<Attacker>& attackers
     return pressure;
 }
 
+/// The continents with a city of the player where enemy troops hold some of its territory.
 void markInvadedContinents(Leader& player)
 {
-    for (const Unit& unit : player.state.units) {
-        if (unit.owner == player.m_iId)
+    const rules::World& world = player.state.world;
+    for (const int index : world.territoryTiles(player.m_iId)) {
+        const rules::GameTile& tile = world.tileAtIndex(index);
+        if (!tile.hasUnits() || !player.hasCityOn(tile.continentId()))
             continue;
-        const rules::GameTile& tile = unit.tile();
-        if (tile.owner() != player.m_iId || !player.hasCityOn(tile.continentId()))
-            continue;
-        const int holder = tileUnitOwner(player.state, unit.pos, player.m_iId, true);
+        const int holder = tileUnitOwner(player.state, tile.pos(), player.m_iId, true);
         if (holder != -1 && holder != player.m_iId && player.isAtWarWith(holder))
             player.m_aiContinentPlan[tile.continentId()].set(ContinentPlan::Invaded);
     }
