@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace ai {
 
@@ -89,17 +90,30 @@ int defenceOf(const City& city, int viewer)
     return base::saturate(garrison * (kPercent + bonus) / kPercent);
 }
 
+/// Attackers of one strength on one tile; `count` of them.
 struct Attacker {
     core::TilePos pos;
     std::int64_t strength;
+    int count = 1;
 };
 
-/// Those on one tile follow one another, so that `pressureOn` finds the distance of each tile once.
+/// Those on one tile follow one another, and those of one strength there are counted together, so that `pressureOn`
+/// finds the distance of each tile once and divides each strength once.
 void groupByTile(std::vector<Attacker>& attackers)
 {
-    std::ranges::stable_sort(attackers, [](const Attacker& a, const Attacker& b) {
-        return a.pos.y != b.pos.y ? a.pos.y < b.pos.y : a.pos.x < b.pos.x;
+    std::ranges::sort(attackers, [](const Attacker& a, const Attacker& b) {
+        if (a.pos.y != b.pos.y)
+            return a.pos.y < b.pos.y;
+        return a.pos.x != b.pos.x ? a.pos.x < b.pos.x : a.strength < b.strength;
     });
+    std::vector<Attacker> grouped;
+    for (const Attacker& attacker : attackers) {
+        if (!grouped.empty() && grouped.back().pos == attacker.pos && grouped.back().strength == attacker.strength)
+            grouped.back().count += attacker.count;
+        else
+            grouped.push_back(attacker);
+    }
+    attackers = std::move(grouped);
 }
 
 Attacker attackerOf(const Unit& unit)
@@ -139,14 +153,14 @@ std::int64_t pressureOn(const City& city, const std::vector<Attacker>& attackers
     std::optional<core::TilePos> from;
     int distance = 1;
     bool isNext = false;
-    for (const auto& [pos, strength] : attackers) {
+    for (const auto& [pos, strength, count] : attackers) {
         if (pos != from) {
             from = pos;
             distance = std::max(1, world.distance(pos, city.pos()));
             isNext = world.stepDistance(pos, city.pos()) == 1;
         }
         const std::int64_t share = strength / distance;
-        pressure += isNext ? 2 * share : share;
+        pressure += count * (isNext ? 2 * share : share);
     }
     return pressure;
 }
