@@ -35,11 +35,11 @@ void raise(TopStrengths& top, const core::UnitType& type)
     top.bombard = std::max(top.bombard, type.bombardStrength);
 }
 
-/// How many units of the strategy the city has or is building beyond those that it `keeps`.
-int spareUnits(const City& city, Strategy strategy, int keeps)
+/// How many units of the strategy a city has or is building beyond those that it `keeps`, given those that it has.
+int spareUnits(const City& city, int inCity, Strategy strategy, int keeps)
 {
     const core::UnitType* building = city.unitInProduction();
-    return std::max(0, countInCity(city, strategy) + (building && building->has(strategy) ? 1 : 0) - keeps);
+    return std::max(0, inCity + (building && building->has(strategy) ? 1 : 0) - keeps);
 }
 
 /// The answer for `key` among those found already, else `find()`, which is then kept.
@@ -210,6 +210,25 @@ void Survey::countUnit(const SurveyMemo::UnitSketch& unit)
     }
 }
 
+SurveyMemo::Garrison Survey::garrisonOf(const City& other, bool onContinent)
+{
+    if (m_memo) {
+        for (const SurveyMemo::Garrison& known : m_memo->m_garrisons) {
+            if (known.cityId == other.m_iId)
+                return known;
+        }
+    }
+    // Without a memo, only what this survey reads is counted.
+    const bool inFull = m_memo || onContinent;
+    const SurveyMemo::Garrison garrison = {.cityId = other.m_iId,
+                                           .defence = inFull ? countInCity(other, Strategy::Defence) : 0,
+                                           .artillery = inFull ? countInCity(other, Strategy::Artillery) : 0,
+                                           .airDefence = countInCity(other, Strategy::AirDefence)};
+    if (m_memo)
+        m_memo->m_garrisons.push_back(garrison);
+    return garrison;
+}
+
 void Survey::countCity(const City& other)
 {
     const bool onContinent = other.continent() == continent;
@@ -225,11 +244,12 @@ void Survey::countCity(const City& other)
     }
 
     const int batteries = other.isLargerThanTown() ? 1 : 0;
+    const SurveyMemo::Garrison garrison = garrisonOf(other, onContinent);
     if (onContinent) {
-        forces.fieldDefenders += spareUnits(other, Strategy::Defence, other.desiredDefenders());
-        forces.fieldArtillery += spareUnits(other, Strategy::Artillery, batteries);
+        forces.fieldDefenders += spareUnits(other, garrison.defence, Strategy::Defence, other.desiredDefenders());
+        forces.fieldArtillery += spareUnits(other, garrison.artillery, Strategy::Artillery, batteries);
     }
-    forces.fieldAirDefence += spareUnits(other, Strategy::AirDefence, batteries);
+    forces.fieldAirDefence += spareUnits(other, garrison.airDefence, Strategy::AirDefence, batteries);
     if (onWater) {
         for (const rules::Unit& unit : unitsAt(city.state, other.pos()))
             forces.sea.add(unit.unitType().aiStrategies & kSeaForces);

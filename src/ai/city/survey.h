@@ -63,12 +63,20 @@ public:
         bool inTheOpen = false;
         int transportCapacity = 0; ///< Read for armies alone.
     };
+    /// The units in one of the owner's cities of the strategies whose spares the survey counts.
+    struct Garrison {
+        int cityId = -1;
+        int defence = 0;
+        int artillery = 0;
+        int airDefence = 0;
+    };
 
 private:
     friend class Survey;
 
     const rules::Leader& m_owner;
     std::optional<std::vector<UnitSketch>> m_units;
+    std::vector<Garrison> m_garrisons;
     std::optional<int> m_enemyBombers;
     std::vector<std::pair<int, bool>> m_siteOn;        ///< By continent.
     std::vector<std::pair<int, bool>> m_rivalsOnWater; ///< By body of water.
@@ -139,6 +147,7 @@ private:
     void countUnits();
     void countUnit(const SurveyMemo::UnitSketch& unit);
     void countCity(const rules::City& other);
+    SurveyMemo::Garrison garrisonOf(const rules::City& other, bool onContinent);
 
     SurveyMemo* m_memo;
     mutable std::optional<bool> m_siteOnContinent;
