@@ -33,6 +33,12 @@ bool isOnAnErrand(const Unit& unit)
            unit.order == UnitOrder::AutoWork;
 }
 
+/// Whether the worker is bound for its `gotoPos` to work or colonise it.
+bool isTargeting(const Unit& unit)
+{
+    return isOnAnErrand(unit) || unit.order == UnitOrder::BuildColony;
+}
+
 int nuclearForceOf(const Leader& player, bool icbm)
 {
     const core::RuleSet& rules = player.state.scenario;
@@ -129,9 +135,17 @@ int countUnitsWithOrderAt(const Leader& player, UnitOrder order, core::TilePos p
 
 int countUnitsTargeting(const Leader& player, core::TilePos pos)
 {
-    return player.units().count([&](const Unit& unit) {
-        return unit.gotoPos == pos && (isOnAnErrand(unit) || unit.order == UnitOrder::BuildColony);
-    });
+    return player.units().count([&](const Unit& unit) { return unit.gotoPos == pos && isTargeting(unit); });
+}
+
+std::vector<core::TilePos> tilesTargeted(const Leader& player)
+{
+    std::vector<core::TilePos> tiles;
+    for (const Unit& unit : player.units()) {
+        if (isTargeting(unit))
+            tiles.push_back(unit.gotoPos);
+    }
+    return tiles;
 }
 
 int countUnitsTargetingCitiesOf(const Leader& player, int other, int continent)

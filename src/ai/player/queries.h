@@ -4,6 +4,8 @@
 #include "core/scenario/unit_type.h"
 #include "rules/unit/unit_order.h"
 
+#include <vector>
+
 // What the computer asks about a player's surroundings and forces. Nothing here changes the game.
 // A `continent` may also be a body of water.
 
@@ -26,6 +28,8 @@ int countUnitsWithOrder(const rules::Leader& player, rules::UnitOrder order, int
 int countUnitsWithOrderAt(const rules::Leader& player, rules::UnitOrder order, core::TilePos pos);
 /// The player's workers that are bound for the tile, to link it up, work it or colonise it.
 int countUnitsTargeting(const rules::Leader& player, core::TilePos pos);
+/// The tiles that those workers are bound for, one for each of them, in no order.
+std::vector<core::TilePos> tilesTargeted(const rules::Leader& player);
 /// The player's workers that are bound for a city of `other` on the continent.
 int countUnitsTargetingCitiesOf(const rules::Leader& player, int other, int continent);
 

@@ -4,6 +4,8 @@
 #include "ai/unit/roles.h"
 #include "ai/unit/worker_jobs.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace ai {
@@ -129,7 +131,14 @@ private:
         return canBuild(Job::Railroad, pos) ? UnitOrder::BuildRailroadTo : UnitOrder::BuildRoadTo;
     }
 
-    bool isUnclaimed(TilePos pos) const { return countUnitsTargeting(m_owner, pos) == 0; }
+    /// Whether no worker of the owner is bound for the tile. Asked of many tiles, so the tiles that they are bound for
+    /// are gathered once: deciding gives no other unit an order.
+    bool isUnclaimed(TilePos pos) const
+    {
+        if (!m_claimed)
+            m_claimed = tilesTargeted(m_owner);
+        return std::ranges::find(*m_claimed, pos) == m_claimed->end();
+    }
 
     /// A road must start from the home city's network, so a worker that stands off it goes home first.
     bool buildOutward(std::optional<TilePos> goal, UnitOrder order, int homeId) const
@@ -355,6 +364,7 @@ private:
     const Leader& m_owner;
     int m_continent;
     bool m_replace;
+    mutable std::optional<Tiles> m_claimed;
 };
 
 } // namespace

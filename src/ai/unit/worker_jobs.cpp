@@ -64,9 +64,10 @@ std::optional<TilePos> chooseLink(Unit& unit, const City& base, bool unclaimedOn
 {
     const GameState& state = unit.state();
     const Leader& owner = unit.leader();
+    const Tiles claimed = unclaimedOnly ? tilesTargeted(owner) : Tiles{};
     Cheapest<TilePos> best;
     const auto consider = [&](TilePos pos, int divisor) {
-        if (unclaimedOnly && countUnitsTargeting(owner, pos) > 0)
+        if (std::ranges::count(claimed, pos) > 0)
             return;
         if (const rules::Path path = pathFrom(unit, base.pos(), pos, kHomeRoadPath))
             best.offer(pos, path.cost / divisor);
