@@ -22,6 +22,25 @@ TilePos visionOrigin(const Unit& unit)
     return unit.flags.has(UnitFlag::Reconnoitring) ? unit.reconPos : unit.pos;
 }
 
+/// The first `count` spiral entries, one bit each.
+constexpr std::uint64_t firstEntries(int count)
+{
+    return (std::uint64_t{1} << count) - 1;
+}
+
+/// Calls `visit(index, pos)` for each spiral entry around `centre` whose bit is set in `entries`, in the spiral's
+/// order and where `World::spiral` finds it: across a seam that wraps, and not at all off the map.
+template <typename Visit>
+void forEachEntry(const World& world, TilePos centre, std::uint64_t entries, Visit visit)
+{
+    for (; entries != 0; entries &= entries - 1) {
+        const int index = std::countr_zero(entries);
+        TilePos pos = centre + core::tileSpiral[index];
+        if (world.inBounds(pos) || world.inBounds(pos = world.wrap(pos)))
+            visit(index, pos);
+    }
+}
+
 /// Whether a ship on watch at `origin` sees the tile for lying on its own body of water.
 bool isWatchedWater(const GameTile& there, const GameTile& origin)
 {
@@ -49,12 +68,12 @@ std::uint64_t entriesSeenFrom(const Unit& unit, TilePos centre, OnSeen onSeen)
     // more, and the tile's line of sight is read by the entry's index: the answers of `Unit::seesTile`.
     const GameTile& origin = world.tileAt(centre);
     const bool onWatch = unit.isSea() && unit.isHolding();
-    const bool hasRadar = unit.hasAbility(Ability::Radar);
-    for (const auto [index, near] : world.spiral(centre, onWatch ? kVisionArea : core::kSightArea).indexed()) {
-        const bool inSight = index < core::kSightArea && (hasRadar || origin.isInLineOfSight(index));
-        if (inSight || (onWatch && isWatchedWater(world.tileAt(near), origin)))
+    const std::uint64_t inSight =
+        firstEntries(core::kSightArea) & (unit.hasAbility(Ability::Radar) ? ~std::uint64_t{0} : origin.sightMask);
+    forEachEntry(world, centre, onWatch ? firstEntries(kVisionArea) : inSight, [&](int index, TilePos near) {
+        if ((inSight >> index & 1U) != 0 || isWatchedWater(world.tileAt(near), origin))
             add(index, near);
-    }
+    });
     return entries;
 }
 
@@ -69,12 +88,10 @@ std::uint64_t entriesSeenAround(const Unit& unit, TilePos centre, int count)
     // Each tile in view lies within the spiral of its origin, and is found again within that of `centre`; one
     // beyond a seam that does not wrap is no entry of it.
     std::uint64_t entries = 0;
-    for (const auto [index, seen] : world.spiral(origin, std::bit_width(inView)).indexed()) {
-        if ((inView >> index & 1U) == 0)
-            continue;
+    forEachEntry(world, origin, inView, [&](int, TilePos seen) {
         if (const int there = world.neighbourIndex(centre, seen, count); there >= 0)
             entries |= std::uint64_t{1} << there;
-    }
+    });
     return entries;
 }
 
@@ -117,11 +134,7 @@ void withdrawUnseen(const Unit& unit, TilePos centre, int spiralEntries)
 template <typename Visit>
 void forEachTileInView(const Unit& unit, Visit visit)
 {
-    const std::uint64_t entries = unit.entriesInView();
-    for (const auto [index, pos] : unit.state().world.spiral(visionOrigin(unit), std::bit_width(entries)).indexed()) {
-        if ((entries >> index & 1U) != 0)
-            visit(pos);
-    }
+    forEachEntry(unit.state().world, visionOrigin(unit), unit.entriesInView(), [&](int, TilePos pos) { visit(pos); });
 }
 
 bool spotsSubmarineAt(const Leader& player, TilePos pos)
@@ -166,10 +179,8 @@ void Unit::countOutOfSight() const
     if (m_sightCentre == core::kNoTile)
         return;
     World& world = m_state.world;
-    for (const auto [index, near] : world.spiral(m_sightCentre, std::bit_width(m_sightEntries)).indexed()) {
-        if ((m_sightEntries >> index & 1U) != 0)
-            world.countUnitSight(owner, near, -1);
-    }
+    forEachEntry(world, m_sightCentre, m_sightEntries,
+                 [&](int, TilePos near) { world.countUnitSight(owner, near, -1); });
     m_sightCentre = core::kNoTile;
     m_sightEntries = 0;
 }
