@@ -5,6 +5,7 @@
 #include "ai/unit/escorts.h"
 #include "ai/unit/roles.h"
 #include "ai/unit/target_values.h"
+#include "rules/world/step_rules.h"
 
 namespace ai {
 namespace {
@@ -67,6 +68,52 @@ bool attackNearby(Unit& unit)
            stepToward(unit, best.item, PathFlag::Attack);
 }
 
+/// The movement points that the unit's queued path takes to lead it to `goal`, if every step of it is one that a
+/// search would take now. A search then finds a way that costs no more: it finds the cheapest, since a unit that comes
+/// to a tile later never gets on from it sooner. Not for a unit that could sink, whose steps a search may refuse by
+/// the moves that it has left.
+std::optional<int> queuedPathCost(const Unit& unit, TilePos goal, PathFlags flags)
+{
+    const GameState& state = unit.state();
+    const rules::World& world = state.world;
+    const int fullMoves = unit.getMaxMoves();
+    if (unit.pathLength == 0 || unit.isAt(goal) || unit.isRemoved() || fullMoves <= 0 ||
+        rules::risksSinking(unit.leader(), unit.unitType(), core::TerrainType::Sea) ||
+        rules::risksSinking(unit.leader(), unit.unitType(), core::TerrainType::Ocean))
+        return std::nullopt;
+    const rules::StepRules rules(state, &unit, unit.owner, flags);
+    int movesLeft = unit.movesLeft() > 0 ? unit.movesLeft() : fullMoves;
+    int cost = 0;
+    TilePos pos = unit.pos;
+    for (int i = unit.pathLength - 1; i >= 0 && pos != goal; --i) {
+        const int direction = unit.path[i];
+        const std::optional<TilePos> next = world.neighbour(pos, direction);
+        if (!next)
+            return std::nullopt;
+        const GameTile& from = world.tileAt(pos);
+        const GameTile& to = world.tileAt(*next);
+        if (!rules.mayLeave(from) || rules.isGamble(to) || !rules.mayEnter(from, to, direction))
+            return std::nullopt;
+        // A step takes whatever is left of the turn when that is less than it costs.
+        const int points = std::min(rules.cost(from, to, direction), movesLeft);
+        movesLeft = points == movesLeft ? fullMoves : movesLeft - points;
+        cost += points;
+        pos = *next;
+    }
+    return pos == goal ? std::optional(cost) : std::nullopt;
+}
+
+/// Whether `hasPathApart` would find an attack path within `maxCost`. The unit's queued path, which it may have
+/// found for the same goal, spares the search when it is such a path.
+bool hasAttackPathWithin(Unit& unit, TilePos goal, int maxCost)
+{
+    if (const std::optional<int> cost = queuedPathCost(unit, goal, PathFlag::Attack); cost && *cost <= maxCost) {
+        unit.state().network.checkAnswer(unit.pos, goal, unit, PathFlag::Attack, true, 0, maxCost);
+        return true;
+    }
+    return hasPathApart(unit, goal, PathFlag::Attack, maxCost);
+}
+
 /// Whether other attackers can get to the city, but none as soon as this one.
 bool isAheadOfComrades(const Unit& unit, TilePos city, int turns)
 {
@@ -82,7 +129,7 @@ bool isAheadOfComrades(const Unit& unit, TilePos city, int turns)
                       [&](const Unit* other) { return unit.state().world.stepDistance(other->pos, city); });
 
     const auto arrivesWithin = [&](int limit) {
-        return [=](Unit* other) { return hasPathApart(*other, city, PathFlag::Attack, costWithin(*other, limit)); };
+        return [=](Unit* other) { return hasAttackPathWithin(*other, city, costWithin(*other, limit)); };
     };
     return std::ranges::none_of(comrades, arrivesWithin(turns)) &&
            std::ranges::any_of(comrades, arrivesWithin(kOutOfReach));

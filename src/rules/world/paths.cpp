@@ -194,14 +194,15 @@ bool TradeNetwork::checksTakingUp(TilePos from, const Unit* unit, int player, Pa
            m_cachedSearch->query() == queryFor(from, unit, player, flags);
 }
 
-void TradeNetwork::checkAnswer(TilePos from, TilePos to, Unit& unit, PathFlags flags, bool found, int direction)
+void TradeNetwork::checkAnswer(TilePos from, TilePos to, Unit& unit, PathFlags flags, bool found, int direction,
+                               int maxCost)
 {
     if (!m_checkSearch)
         return;
     bool reached = false;
     if (from != to && mayStayOn(unit, to)) {
         m_checkSearch->start(queryFor(from, &unit, unit.owner, flags));
-        reached = m_checkSearch->reach(to, kAnyPathCost);
+        reached = m_checkSearch->reach(to, maxCost);
     }
     if (reached != found || (reached && direction != 0 && m_checkSearch->firstStepTo(to) != direction))
         m_searchFaults.push_back(

@@ -75,9 +75,10 @@ public:
     /// found without a search, is compared with that of a search made afresh, and a difference is kept as a fault.
     void checkSearches(bool on);
     bool checksSearches() const { return m_checkSearch != nullptr; }
-    /// With searches checked, whether a fresh search agrees that there is a path, or none, and with a `direction`
-    /// other than 0 that it starts with that step.
-    void checkAnswer(core::TilePos from, core::TilePos to, Unit& unit, PathFlags flags, bool found, int direction);
+    /// With searches checked, whether a fresh search agrees that there is a path within `maxCost`, or none, and with
+    /// a `direction` other than 0 that it starts with that step.
+    void checkAnswer(core::TilePos from, core::TilePos to, Unit& unit, PathFlags flags, bool found, int direction,
+                     int maxCost = kAnyPathCost);
     /// The differences found so far, one line each.
     const std::vector<std::string>& searchFaults() const { return m_searchFaults; }
 
