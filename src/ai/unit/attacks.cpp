@@ -64,6 +64,31 @@ private:
     Tiles m_foreign;
 };
 
+/// Whether the unit surely cannot get to `goal` this turn. Roads do not help on the ground of a player whose borders
+/// are closed to its owner, so each step onto such a tile costs at least a move. When all the tiles within so many
+/// steps of the goal are such ground, and the unit stands farther off, the way to a neighbour of the goal takes all
+/// the moves that it has left, and the goal is a step beyond.
+bool isSurelyOutOfReachThisTurn(const Unit& unit, TilePos goal)
+{
+    const GameState& state = unit.state();
+    const rules::World& world = state.world;
+    const int oneMove = state.scenario.rules.roadMovementRate;
+    const bool isEveryStepAMove = oneMove > 0 && !unit.hasAbility(Ability::AllTerrainAsRoads) &&
+                                  std::ranges::all_of(state.scenario.terrains, [](const core::Terrain& terrain) {
+                                      return terrain.movementCost >= 1;
+                                  });
+    if (!isEveryStepAMove)
+        return false;
+    const int rings = (unit.movesLeft() + oneMove - 1) / oneMove;
+    if (rings > core::kMaxRing || world.stepDistance(unit.pos, goal) <= rings)
+        return false;
+    const Leader& owner = unit.leader();
+    return !world.spiral(goal, core::spiralCount[rings]).any([&](TilePos pos) {
+        const int landlord = world.tileAt(pos).owner();
+        return landlord == 0 || landlord == unit.owner || owner.hasPact(landlord, rules::Pact::RightOfPassage);
+    });
+}
+
 /// A foe that a hunter sees, and how it would go for it.
 struct Prey {
     TilePos pos;
@@ -244,10 +269,11 @@ int stepTowardUnguardedCity(Unit& unit, Unguarded whose, int maxTurns)
     UnguardedPlaces cities(unit, whose);
     // Only the cities of the owners that it takes, on its continent, are looked at, in the order of their ids as among
     // all cities.
+    const int continent = continentUnder(unit);
     std::vector<const City*> candidates;
     for (const int owner : cities.owners()) {
         for (const City& city : state.leader(owner).cities()) {
-            if (state.world.tileAt(city.pos()).continentId() == continentUnder(unit))
+            if (state.world.tileAt(city.pos()).continentId() == continent)
                 candidates.push_back(&city);
         }
     }
@@ -303,7 +329,13 @@ MostValued<TilePos> findNearbyAttack(Unit& unit, int continent, int threshold)
 
         const bool isByHome = state.world.ownsTileNear(pos, unit.owner);
         const int maxTurns = isByHome ? fewestTurns : std::min(fewestTurns, 1);
-        const rules::Path path = pathTo(unit, pos, PathFlag::Attack, costWithin(unit, maxTurns));
+        const int maxCost = costWithin(unit, maxTurns);
+        if (maxTurns == 1 && isSurelyOutOfReachThisTurn(unit, pos)) {
+            unit.state().network.checkAnswer(unit.pos, pos, unit, PathFlags{PathFlag::Attack, PathFlag::Cached}, false,
+                                             0, maxCost);
+            continue;
+        }
+        const rules::Path path = pathTo(unit, pos, PathFlag::Attack, maxCost);
         if (const int turns = turnsToCover(unit, path.cost); path && (isByHome || turns == 1)) {
             best.offer(pos, score);
             fewestTurns = turns;
