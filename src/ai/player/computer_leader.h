@@ -25,8 +25,6 @@ public:
     void planContinentTargets() override;
     void replanForWar() override;
     int chooseTargetCity(int continent) const override;
-    /// The enemy city on the continent against which the player's troops there weigh most; -1 for none.
-    int chooseAttackTarget(int continent) const;
     int bestLandUnitType() const override;
 
     // Government, rates and research

@@ -121,17 +121,6 @@ Attacker attackerOf(const Unit& unit)
     return {unit.pos, std::int64_t{kPercent} * unit.getAttackStrength() * unit.hitPointsLeft()};
 }
 
-std::vector<Attacker> attackersOn(const Leader& player, int continent)
-{
-    std::vector<Attacker> attackers;
-    for (const Unit& unit : player.units()) {
-        if (unit.tile().continentId() == continent && fightsOnLand(unit))
-            attackers.push_back(attackerOf(unit));
-    }
-    groupByTile(attackers);
-    return attackers;
-}
-
 /// The attackers on each continent that `wanted` marks, from one pass over the player's units.
 std::vector<std::vector<Attacker>> attackersByContinent(const Leader& player, const std::vector<bool>& wanted)
 {
@@ -232,14 +221,6 @@ void ComputerLeader::planContinentTargets()
             m_aiContinentPlan[continent].set(isPresent[continent] ? ContinentPlan::Attack : ContinentPlan::Invasion);
     }
     markInvadedContinents(*this);
-}
-
-int ComputerLeader::chooseAttackTarget(int continent) const
-{
-    const std::vector<const City*> targets = possibleTargets(*this, continent);
-    if (targets.empty())
-        return -1;
-    return mostPressed(targets, attackersOn(*this, continent), m_iId);
 }
 
 int ComputerLeader::chooseTargetCity(int continent) const

@@ -139,7 +139,8 @@ TEST_F(Forces, TheTargetIsTheWeakestCityUntilThereAreTroopsNearAnother)
     EXPECT_EQ(rival().m_aiContinentPlan[land], base::Flags({ContinentPlan::Attack, ContinentPlan::Invaded}));
 
     addUnit(kRival, soldier, {12, 30}).pos = weak.pos();
-    EXPECT_EQ(rival().chooseAttackTarget(land), weak.m_iId) << "no division by a distance of 0";
+    rival().planContinentTargets();
+    EXPECT_EQ(rival().m_aiContinentTarget[land], weak.m_iId) << "no division by a distance of 0";
 }
 
 class Conquests : public ComputerPlayerGame {
