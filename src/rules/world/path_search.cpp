@@ -114,6 +114,62 @@ bool PathSearch::reachAny(std::span<const TilePos> goals, int maxCost)
     return false;
 }
 
+std::optional<PathSearch::WayEnd> PathSearch::wayEndAlone(TilePos goal)
+{
+    const int goalTile = m_state.world.indexOf(goal);
+    if (!isClosed(goalTile) || m_query->start == goal)
+        return std::nullopt;
+    const std::span<const GameTile> tiles = m_state.world.tiles();
+    const GameTile& to = tiles[goalTile];
+    const Cost goalCost = m_records[goalTile].cost;
+    const StepRules rules = stepRules();
+    const bool isGamble = rules.isGamble(to);
+
+    // A search for the goal alone pushes it from each neighbour that it closes, as this one did, with the last step's
+    // own penalty. Of the tiles closed for less than the goal's cost here it closes the same ones in the same order;
+    // a step in from any other costs at least the goal's cost and that step's penalty.
+    std::optional<Cost> best;
+    Cost bestFrom = 0;
+    bool isTied = false;
+    WayEnd end;
+    Cost latecomers = std::numeric_limits<Cost>::max();
+    const NeighbourTable::Neighbours& neighbours = m_neighbours[goalTile];
+    for (int i = 0; i < core::kDirectionCount; ++i) {
+        const int near = neighbours[i];
+        if (near == NeighbourTable::kOffMap)
+            continue;
+        const GameTile& from = tiles[near];
+        const int inward = kBackOrder[i];
+        const int penalty = rules.goalPenalty(from, to, inward);
+        const Record& record = m_records[near];
+        if (!isClosed(near) || record.cost >= goalCost) {
+            latecomers = std::min(latecomers, goalCost + penalty);
+            continue;
+        }
+        if (!rules.mayLeave(from))
+            continue;
+        const int points = stepCost(rules, from, to, inward, isGamble, record.movesLeft);
+        if (points == kRefused || (!isGamble && (!rules.mayEverEnter(to) || !rules.mayStepInto(from, to, inward))))
+            continue;
+        const Cost cost = record.cost + (Cost{points} << kPenaltyBits) + penalty;
+        // Of equal costs the step from the tile closed first comes first; which of two tiles closed for the same cost
+        // came first is not kept.
+        if (best && cost == *best && record.cost == bestFrom) {
+            isTied = true;
+        } else if (!best || cost < *best || (cost == *best && record.cost < bestFrom)) {
+            isTied = false;
+            best = cost;
+            bestFrom = record.cost;
+            end = {.cost = base::saturate(cost >> kPenaltyBits),
+                   .first = record.first != 0 ? record.first : inward,
+                   .back = m_neighbours.direction(i)};
+        }
+    }
+    if (!best || isTied || *best < goalCost || *best >= latecomers)
+        return std::nullopt;
+    return end;
+}
+
 bool PathSearch::isReached(TilePos pos, int maxCost) const
 {
     return isClosed(m_state.world.indexOf(pos)) && costTo(pos) <= maxCost;

@@ -46,6 +46,18 @@ public:
     /// cost can then only fall. So it answers whether `reachNearest` would find one, often well before that would.
     bool reachAny(std::span<const core::TilePos> goals, int maxCost);
 
+    /// How a way ends: what a search for one goal tells of it beyond the tiles before the goal.
+    struct WayEnd {
+        int cost = 0;  ///< Movement points.
+        int first = 0; ///< The direction of the first step.
+        int back = 0;  ///< The direction back from the goal.
+    };
+    /// For a search that serves many goals and has closed `goal`: how the way found by a search of the same query for
+    /// that goal alone would end, which weighs the last step by where it comes from. Until the goal's cost here that
+    /// search takes the same tiles with the same records, so its way runs through this one's records up to the tile
+    /// that it enters the goal from. Null where these records do not settle which tile that is.
+    std::optional<WayEnd> wayEndAlone(core::TilePos goal);
+
     /// The movement points that the path to a reached tile takes.
     int costTo(core::TilePos pos) const;
     /// The direction of its first step.

@@ -60,15 +60,17 @@ struct FoundWay {
     bool operator==(const FoundWay&) const = default;
 };
 
-FoundWay foundWay(const World& world, const PathSearch& search, TilePos from, TilePos to, bool reached)
+/// The way to `to` as the search has it, or ending as `end` says and from there on as the search has it.
+FoundWay foundWay(const World& world, const PathSearch& search, TilePos from, TilePos to, bool reached,
+                  const std::optional<PathSearch::WayEnd>& end = std::nullopt)
 {
     FoundWay way;
     if (!reached)
         return way;
-    way.cost = search.costTo(to);
+    way.cost = end ? end->cost : search.costTo(to);
     // A chain that went round would be a fault of its own, and is cut off.
     for (TilePos pos = to; pos != from && std::ssize(way.stepsBack) <= world.tileCount();) {
-        const int back = search.directionBackFrom(pos);
+        const int back = end && pos == to ? end->back : search.directionBackFrom(pos);
         way.stepsBack.push_back(back);
         pos = world.wrap(pos + core::tileSpiral[back]);
     }
@@ -112,30 +114,39 @@ Path TradeNetwork::findPath(TilePos from, TilePos to, Unit* unit, int player, Pa
         return {};
 
     const bool isTakenUp = checksTakingUp(from, unit, player, flags);
-    PathSearch& search = searchFor(from, unit, player, flags);
-    const bool reached = search.reach(to, maxCost);
-    if (isTakenUp) {
-        m_checkSearch->start(*search.query());
+    // A search for this goal alone may read its way off the shared search of the same start, when that has closed the
+    // goal, instead of searching all those tiles again.
+    std::optional<PathSearch::WayEnd> end;
+    if (!flags.has(PathFlag::Cached) &&
+        m_cachedSearch->query() == queryFor(from, unit, player, flags | PathFlag::Cached))
+        end = m_cachedSearch->wayEndAlone(to);
+    PathSearch& search = end ? *m_cachedSearch : searchFor(from, unit, player, flags);
+    const bool reached = end ? end->cost <= maxCost : search.reach(to, maxCost);
+    if (isTakenUp || (end && m_checkSearch)) {
+        m_checkSearch->start(queryFor(from, unit, player, flags));
         const bool reachedAfresh = m_checkSearch->reach(to, maxCost);
-        if (foundWay(world, search, from, to, reached) != foundWay(world, *m_checkSearch, from, to, reachedAfresh))
-            m_searchFaults.push_back(fmt::format("unit {}, taking up its search from ({}, {}), finds another way to "
+        if (foundWay(world, search, from, to, reached, end) != foundWay(world, *m_checkSearch, from, to, reachedAfresh))
+            m_searchFaults.push_back(fmt::format("unit {}, taking up {} search from ({}, {}), finds another way to "
                                                  "({}, {}) than a fresh search",
-                                                 unit ? unit->id : -1, from.x, from.y, to.x, to.y));
+                                                 unit ? unit->id : -1, end ? "the shared" : "its", from.x, from.y, to.x,
+                                                 to.y));
     }
     if (!reached)
         return {};
+    const int cost = end ? end->cost : search.costTo(to);
+    const int backFromGoal = end ? end->back : search.directionBackFrom(to);
     if (!unit)
-        return {core::oppositeDirection(search.directionBackFrom(to)), search.costTo(to)};
+        return {core::oppositeDirection(backFromGoal), cost};
 
     if (flags.has(PathFlag::StoreInUnit) && !m_state.isHuman(player)) {
         unit->pathLength = 0;
         for (TilePos pos = to; pos != from;) {
-            const int back = search.directionBackFrom(pos);
+            const int back = pos == to ? backFromGoal : search.directionBackFrom(pos);
             unit->pushPathStep(core::oppositeDirection(back));
             pos = world.wrap(pos + core::tileSpiral[back]);
         }
     }
-    return {search.firstStepTo(to), search.costTo(to)};
+    return {end ? end->first : search.firstStepTo(to), cost};
 }
 
 std::optional<Destination> TradeNetwork::findNearest(const Unit& unit, std::span<const TilePos> goals, PathFlags flags,

@@ -57,7 +57,8 @@ public:
     /// The movement points that one step in a direction 1..8 takes; -1 when it is not allowed.
     int stepCost(core::TilePos from, core::TilePos to, const Unit* unit, int player, PathFlags flags,
                  int direction) const;
-    /// The quickest path. With `PathFlag::Cached`, asking for many goals from one start costs one search in all.
+    /// The quickest path. With `PathFlag::Cached`, asking for many goals from one start costs one search in all; and
+    /// a path apart from the same start is read off that search where it has already passed the goal.
     /// One that costs more than `maxCost` counts as none, and is not searched for.
     Path findPath(core::TilePos from, core::TilePos to, Unit* unit, int player, PathFlags flags,
                   int maxCost = kAnyPathCost);
@@ -67,7 +68,8 @@ public:
     /// Whether `findNearest` would find a goal. It may search less, and leave it unknown which goal is the nearest.
     bool hasPathToAny(const Unit& unit, std::span<const core::TilePos> goals, PathFlags flags,
                       int maxCost = kAnyPathCost);
-    /// The direction from a tile back towards the start of the last search of that kind; 0 where it never came.
+    /// The direction from a tile back towards the start of the last search of that kind; 0 where it never came. A path
+    /// apart that `findPath` reads off the cached search leaves the last search apart as it was.
     int pathDirectionAt(core::TilePos pos, bool cached) const;
     /// To be called when something has changed that the cached search may have relied on.
     void resetPathCache();

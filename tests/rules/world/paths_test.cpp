@@ -115,6 +115,30 @@ TEST_F(Paths, AmongEqualsPrefersHomeThenCoverThenTheFirstFound)
     EXPECT_EQ(lastLeg(), viaNorth);
 }
 
+TEST_F(Paths, APathApartEndsAwayFromARiverThoughTheCachedSearchHasPassedItsGoal)
+{
+    state.scenario.rules.riverDefence = 25;
+    Unit& unit = walker(kRival, "Warrior", 1);
+    const TilePos goal = {24, 20};
+    addUnit(kThird, "Warrior", {22, 20});
+    // Of the two equal ways round the stranger, the one by the north ends across a river.
+    tile({23, 19}).addRiverFlags(core::riverBit(core::kSouthEast));
+    network.checkSearches(true);
+    const auto lastStep = [&](PathFlags flags) {
+        EXPECT_TRUE(path(unit, goal, flags | PathFlag::StoreInUnit));
+        int last = 0;
+        while (const int step = unit.popPathStep())
+            last = step;
+        return last;
+    };
+    EXPECT_EQ(lastStep(PathFlag::Cached), core::kSouthEast);
+    EXPECT_TRUE(path(unit, {30, 20}, PathFlag::Cached));
+    EXPECT_EQ(lastStep({}), core::kNorthEast);
+    network.resetPathCache();
+    EXPECT_EQ(lastStep({}), core::kNorthEast);
+    EXPECT_TRUE(network.searchFaults().empty());
+}
+
 TEST_F(Paths, BordersCloseAsTheFlagsAsk)
 {
     Unit& unit = walker(kRival, "Warrior", 1);
