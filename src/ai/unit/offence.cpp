@@ -68,46 +68,94 @@ bool attackNearby(Unit& unit)
            stepToward(unit, best.item, PathFlag::Attack);
 }
 
-/// The movement points that the unit's queued path takes to lead it to `goal`, if every step of it is one that a
-/// search would take now. A search then finds a way that costs no more: it finds the cheapest, since a unit that comes
-/// to a tile later never gets on from it sooner. Not for a unit that could sink, whose steps a search may refuse by
-/// the moves that it has left.
+/// A way that a unit could take, step by step, and its cost in movement points as a search counts it, while every step
+/// is one that a search would take now. A search then finds a way that costs no more: it finds the cheapest, since a
+/// unit that comes to a tile later never gets on from it sooner. Not for a unit that could sink, whose steps a search
+/// may refuse by the moves that it has left.
+class Walk {
+public:
+    Walk(const Unit& unit, PathFlags flags)
+        : m_world(unit.state().world), m_rules(unit.state(), &unit, unit.owner, flags), m_fullMoves(unit.getMaxMoves()),
+          m_movesLeft(unit.movesLeft() > 0 ? unit.movesLeft() : m_fullMoves), m_pos(unit.pos),
+          m_isOpen(!unit.isRemoved() && m_fullMoves > 0 &&
+                   !rules::risksSinking(unit.leader(), unit.unitType(), core::TerrainType::Sea) &&
+                   !rules::risksSinking(unit.leader(), unit.unitType(), core::TerrainType::Ocean))
+    {}
+
+    /// False while the walk holds.
+    bool hasFailed() const { return !m_isOpen; }
+    TilePos pos() const { return m_pos; }
+    int cost() const { return m_cost; }
+
+    /// Ends the walk when a search would not take the step.
+    void step(int direction)
+    {
+        const std::optional<TilePos> next = m_isOpen ? m_world.neighbour(m_pos, direction) : std::nullopt;
+        const GameTile& from = m_world.tileAt(m_pos);
+        if (!next || !m_rules.mayLeave(from) || m_rules.isGamble(m_world.tileAt(*next)) ||
+            !m_rules.mayEnter(from, m_world.tileAt(*next), direction)) {
+            m_isOpen = false;
+            return;
+        }
+        // A step takes whatever is left of the turn when that is less than it costs.
+        const int points = std::min(m_rules.cost(from, m_world.tileAt(*next), direction), m_movesLeft);
+        m_movesLeft = points == m_movesLeft ? m_fullMoves : m_movesLeft - points;
+        m_cost += points;
+        m_pos = *next;
+    }
+
+private:
+    const rules::World& m_world;
+    rules::StepRules m_rules;
+    int m_fullMoves;
+    int m_movesLeft;
+    TilePos m_pos;
+    bool m_isOpen;
+    int m_cost = 0;
+};
+
+/// What the unit's queued path costs it if it leads to `goal` and holds.
 std::optional<int> queuedPathCost(const Unit& unit, TilePos goal, PathFlags flags)
 {
-    const GameState& state = unit.state();
-    const rules::World& world = state.world;
-    const int fullMoves = unit.getMaxMoves();
-    if (unit.pathLength == 0 || unit.isAt(goal) || unit.isRemoved() || fullMoves <= 0 ||
-        rules::risksSinking(unit.leader(), unit.unitType(), core::TerrainType::Sea) ||
-        rules::risksSinking(unit.leader(), unit.unitType(), core::TerrainType::Ocean))
-        return std::nullopt;
-    const rules::StepRules rules(state, &unit, unit.owner, flags);
-    int movesLeft = unit.movesLeft() > 0 ? unit.movesLeft() : fullMoves;
-    int cost = 0;
-    TilePos pos = unit.pos;
-    for (int i = unit.pathLength - 1; i >= 0 && pos != goal; --i) {
-        const int direction = unit.path[i];
-        const std::optional<TilePos> next = world.neighbour(pos, direction);
-        if (!next)
-            return std::nullopt;
-        const GameTile& from = world.tileAt(pos);
-        const GameTile& to = world.tileAt(*next);
-        if (!rules.mayLeave(from) || rules.isGamble(to) || !rules.mayEnter(from, to, direction))
-            return std::nullopt;
-        // A step takes whatever is left of the turn when that is less than it costs.
-        const int points = std::min(rules.cost(from, to, direction), movesLeft);
-        movesLeft = points == movesLeft ? fullMoves : movesLeft - points;
-        cost += points;
-        pos = *next;
-    }
-    return pos == goal ? std::optional(cost) : std::nullopt;
+    Walk walk(unit, flags);
+    for (int i = unit.pathLength - 1; i >= 0 && walk.pos() != goal && !walk.hasFailed(); --i)
+        walk.step(unit.path[i]);
+    return !unit.isAt(goal) && !walk.hasFailed() && walk.pos() == goal ? std::optional(walk.cost()) : std::nullopt;
 }
 
-/// Whether `hasPathApart` would find an attack path within `maxCost`. The unit's queued path, which it may have
-/// found for the same goal, spares the search when it is such a path.
-bool hasAttackPathWithin(Unit& unit, TilePos goal, int maxCost)
+/// What it costs the unit to go by the way of `guide`, whose shared search has just found the goal: back along that
+/// search's way to where the unit stands, if it came there, and on along the guide's way to the goal.
+std::optional<int> costByWayOf(const Unit& unit, const Unit& guide, TilePos goal, PathFlags flags)
 {
-    if (const std::optional<int> cost = queuedPathCost(unit, goal, PathFlag::Attack); cost && *cost <= maxCost) {
+    const rules::World& world = unit.state().world;
+    const rules::TradeNetwork& network = unit.state().network;
+    const int mostSteps = world.tileCount();
+    std::vector<int> ahead;
+    for (TilePos pos = goal; pos != guide.pos; pos = world.wrap(pos + core::tileSpiral[ahead.back()])) {
+        if (std::ssize(ahead) == mostSteps || network.pathDirectionAt(pos, true) == 0)
+            return std::nullopt;
+        ahead.push_back(network.pathDirectionAt(pos, true));
+    }
+    Walk walk(unit, flags);
+    for (int steps = 0; walk.pos() != guide.pos && !walk.hasFailed(); ++steps) {
+        const int back = network.pathDirectionAt(walk.pos(), true);
+        if (back == 0 || steps == mostSteps)
+            return std::nullopt;
+        walk.step(back);
+    }
+    for (auto back = ahead.rbegin(); back != ahead.rend() && !walk.hasFailed(); ++back)
+        walk.step(core::oppositeDirection(*back));
+    return !unit.isAt(goal) && !walk.hasFailed() ? std::optional(walk.cost()) : std::nullopt;
+}
+
+/// Whether `hasPathApart` would find an attack path to the goal within `maxCost`. A way that the unit may have queued
+/// for the goal, or the way of `guide`, which has just searched for it, spares the search when the unit could take it
+/// at no more cost.
+bool hasAttackPathWithin(Unit& unit, const Unit& guide, TilePos goal, int maxCost)
+{
+    const auto isWithin = [&](std::optional<int> cost) { return cost && *cost <= maxCost; };
+    if (isWithin(queuedPathCost(unit, goal, PathFlag::Attack)) ||
+        isWithin(costByWayOf(unit, guide, goal, PathFlag::Attack))) {
         unit.state().network.checkAnswer(unit.pos, goal, unit, PathFlag::Attack, true, 0, maxCost);
         return true;
     }
@@ -129,7 +177,7 @@ bool isAheadOfComrades(const Unit& unit, TilePos city, int turns)
                       [&](const Unit* other) { return unit.state().world.stepDistance(other->pos, city); });
 
     const auto arrivesWithin = [&](int limit) {
-        return [=](Unit* other) { return hasAttackPathWithin(*other, city, costWithin(*other, limit)); };
+        return [=, &unit](Unit* other) { return hasAttackPathWithin(*other, unit, city, costWithin(*other, limit)); };
     };
     return std::ranges::none_of(comrades, arrivesWithin(turns)) &&
            std::ranges::any_of(comrades, arrivesWithin(kOutOfReach));
