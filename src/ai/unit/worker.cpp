@@ -165,7 +165,7 @@ private:
     std::optional<TilePos> bestDeposit(int preference, Predicate suits) const
     {
         Cheapest<TilePos> best;
-        for (const Deposit& deposit : depositsOn(m_state, m_continent, m_worker.owner)) {
+        for (const Deposit& deposit : deposits()) {
             if (!suits(deposit))
                 continue;
             const int divisor = m_home.hasResource(deposit.good) ? 1 : preference;
@@ -173,6 +173,14 @@ private:
                 best.offer(deposit.pos, path.cost / divisor);
         }
         return best.item;
+    }
+
+    /// Those of the continent, gathered once for the several steps that weigh them.
+    const std::vector<Deposit>& deposits() const
+    {
+        if (!m_deposits)
+            m_deposits = depositsOn(m_state, m_continent, m_worker.owner);
+        return *m_deposits;
     }
 
     bool linkLocalResource() const
@@ -365,6 +373,7 @@ private:
     int m_continent;
     bool m_replace;
     mutable std::optional<Tiles> m_claimed;
+    mutable std::optional<std::vector<Deposit>> m_deposits;
 };
 
 } // namespace
