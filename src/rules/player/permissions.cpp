@@ -200,10 +200,14 @@ bool Leader::isBuildingImprovement(int improvement) const
 
 bool Leader::hasTerraformResources(core::Job job, core::TilePos pos) const
 {
+    // A city's roads reach the tile when it is connected to the city that the player's network through the tile was
+    // traced from, so there is none to ask where no network passes.
+    const City* network = state.cities.objectAt(state.world.tileAt(pos).tradeNetworkId(m_iId));
     const auto isAtHand = [&](int good) {
-        return good == core::kNone || m_cities.any([&](const City& city) {
-            return state.network.reachesTile(city, pos) && city.hasResource(good);
-        });
+        return good == core::kNone || (network && m_cities.any([&](const City& city) {
+                                           return state.network.areConnected(&city, network, m_iId) &&
+                                                  city.hasResource(good);
+                                       }));
     };
     const std::array<int, 2>& goods = state.scenario.workerJob(job).requiredGoods;
     return job == core::Job::Road || std::all_of(goods.begin(), goods.end(), isAtHand);
