@@ -78,10 +78,24 @@ std::optional<Destination> PathSearch::reachNearest(std::span<const TilePos> goa
             maxCost = costTo(goal);
     }
 
+    // The goals are closed cheapest first, so the cost of the first one closed is that of the nearest, and a goal
+    // passed over here for costing more never comes within it. Once every goal before one within it is closed, that one
+    // is the first of the nearest, whatever is closed after.
+    std::size_t firstOpen = 0;
+    const auto isSettled = [&] {
+        for (; firstOpen < goals.size() && isClosed(world.indexOf(goals[firstOpen])); ++firstOpen) {
+            if (costTo(goals[firstOpen]) <= maxCost)
+                return true;
+        }
+        return false;
+    };
     const StepRules rules = stepRules();
-    while (hasOpenWithin(maxCost)) {
-        if (const int tile = closeNext(rules, kNoGoal); m_isGoal[tile])
+    bool isKnown = isSettled();
+    while (!isKnown && hasOpenWithin(maxCost)) {
+        if (const int tile = closeNext(rules, kNoGoal); m_isGoal[tile]) {
             maxCost = std::min(maxCost, costTo(world.positionOf(tile)));
+            isKnown = isSettled();
+        }
     }
     for (const TilePos goal : goals) {
         if (isReached(goal, maxCost))

@@ -264,6 +264,27 @@ TEST_F(Paths, TheNearestGoalIsOneThatTheUnitCanStepOnto)
     EXPECT_EQ(nearest(warrior, {kCentre}), std::nullopt);
 }
 
+TEST_F(Paths, OfEquallyNearGoalsTheFirstListedIsTheNearestAlsoWhereTheSearchIsTakenUp)
+{
+    Unit& unit = walker(kRival, "Warrior", 1);
+    // Both one move away; the search takes the north-east first.
+    const TilePos east = kCentre + TilePos{2, 0};
+    const TilePos northEast = kCentre + TilePos{1, -1};
+    const TilePos far = kCentre + TilePos{8, 0};
+    network.checkSearches(true);
+    const std::vector<std::pair<std::vector<TilePos>, TilePos>> asked = {{{northEast, east}, northEast},
+                                                                         {{east, northEast}, east},
+                                                                         {{far, northEast}, northEast},
+                                                                         {{far}, far},
+                                                                         {{east, far}, east}};
+    for (const auto& [goals, nearest] : asked) {
+        const std::optional<Destination> found = network.findNearest(unit, goals, PathFlag::Cached);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->pos, nearest);
+    }
+    EXPECT_TRUE(network.searchFaults().empty());
+}
+
 TEST_F(Paths, AGoalWithinReachIsFoundBeforeTheNearestIsKnownAndTheSearchGoesOnFromThere)
 {
     // A goal is opened over the hills before the way round by the road, which is cheaper, is known.
