@@ -218,9 +218,11 @@ bool Leader::canTerraformTile(core::Job job, core::TilePos pos, bool ask) const
     const GameTile& tile = state.world.tileAt(pos);
     const core::TerrainJobEffect& effect = core::jobEffect(job);
     const core::TileFlags overlays = tile.overlays();
-    if (tile.isWater() || tile.hasCity() || !hasTech(state.scenario.workerJob(job).requiredTech))
+    // The tile's own flags first, which settle most questions: late in the game most of the land has its works.
+    if (tile.isWater() || tile.hasCity() || overlays.hasAny(effect.addsOverlays) ||
+        !overlays.hasAll(effect.requiresOverlays))
         return false;
-    if (overlays.hasAny(effect.addsOverlays) || !overlays.hasAll(effect.requiresOverlays))
+    if (!hasTech(state.scenario.workerJob(job).requiredTech))
         return false;
     if (!groundSuitsJob(*this, job, tile) || !hasTerraformResources(job, pos))
         return false;
