@@ -205,9 +205,8 @@ bool Leader::hasTerraformResources(core::Job job, core::TilePos pos) const
     const City* network = state.cities.objectAt(state.world.tileAt(pos).tradeNetworkId(m_iId));
     const auto isAtHand = [&](int good) {
         return good == core::kNone || (network && m_cities.any([&](const City& city) {
-                                           return state.network.areConnected(&city, network, m_iId) &&
-                                                  city.hasResource(good);
-                                       }));
+                   return state.network.areConnected(&city, network, m_iId) && city.hasResource(good);
+               }));
     };
     const std::array<int, 2>& goods = state.scenario.workerJob(job).requiredGoods;
     return job == core::Job::Road || std::all_of(goods.begin(), goods.end(), isAtHand);
