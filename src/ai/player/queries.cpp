@@ -133,11 +133,6 @@ int countUnitsWithOrderAt(const Leader& player, UnitOrder order, core::TilePos p
     return player.units().count([&](const Unit& unit) { return unit.order == order && unit.isAt(pos); });
 }
 
-int countUnitsTargeting(const Leader& player, core::TilePos pos)
-{
-    return player.units().count([&](const Unit& unit) { return unit.gotoPos == pos && isTargeting(unit); });
-}
-
 std::vector<core::TilePos> tilesTargeted(const Leader& player)
 {
     std::vector<core::TilePos> tiles;

@@ -26,9 +26,8 @@ int countUnitsWithStrategyOn(const rules::Leader& player, core::Strategy strateg
 int countUnescortedWithStrategyOn(const rules::Leader& player, core::Strategy strategy, int continent);
 int countUnitsWithOrder(const rules::Leader& player, rules::UnitOrder order, int continent);
 int countUnitsWithOrderAt(const rules::Leader& player, rules::UnitOrder order, core::TilePos pos);
-/// The player's workers that are bound for the tile, to link it up, work it or colonise it.
-int countUnitsTargeting(const rules::Leader& player, core::TilePos pos);
-/// The tiles that those workers are bound for, one for each of them, in no order.
+/// The tiles that the player's workers are bound for, to link them up, work them or colonise them: one for each
+/// worker, in no order.
 std::vector<core::TilePos> tilesTargeted(const rules::Leader& player);
 /// The player's workers that are bound for a city of `other` on the continent.
 int countUnitsTargetingCitiesOf(const rules::Leader& player, int other, int continent);

@@ -40,12 +40,4 @@ int Leader::countRivalsOnContinent(int continent) const
     return count;
 }
 
-int Leader::countRivalCitiesOnWaterBody(int body) const
-{
-    int count = 0;
-    for (const City& city : state.cities)
-        count += city.m_cOwner != m_iId && city.bordersWaterBody(body) ? 1 : 0;
-    return count;
-}
-
 } // namespace rules

@@ -317,7 +317,6 @@ public:
     bool capitalsShareContinent(int other) const;
     int capitalContinent() const;
     int countRivalsOnContinent(int continent) const;
-    int countRivalCitiesOnWaterBody(int body) const;
 
     // Contact, war and peace
 

@@ -1,6 +1,8 @@
 #include "ai/player/queries.h"
 #include "tests/rules/support/city_game.h"
 
+#include <algorithm>
+
 namespace ai {
 namespace {
 
@@ -53,7 +55,7 @@ TEST_F(PlayerQueries, UnitsAreCountedByStrategyEscortAndErrand)
     first.order = UnitOrder::BuildRoadTo;
     second.order = UnitOrder::BuildColony;
     first.gotoPos = second.gotoPos = kNearby;
-    EXPECT_EQ(countUnitsTargeting(rival, kNearby), 2);
+    EXPECT_EQ(std::ranges::count(tilesTargeted(rival), kNearby), 2);
     EXPECT_EQ(countUnitsTargetingCitiesOf(rival, kThird, land), 1);
     EXPECT_EQ(countUnitsWithOrder(rival, UnitOrder::BuildColony, land), 1);
     EXPECT_EQ(countUnitsWithOrderAt(rival, UnitOrder::BuildColony, kNearby), 0);
