@@ -13,14 +13,10 @@ namespace {
 
 using core::TilePos;
 
-/// Edges before corners, which decides between paths that cost the same.
-constexpr NeighbourTable::Order kSearchOrder = {core::kNorthEast, core::kSouthEast, core::kSouthWest, core::kNorthWest,
-                                                core::kEast,      core::kSouth,     core::kWest,      core::kNorth};
-
-/// The direction back from each neighbour in `kSearchOrder`.
+/// The direction back from each neighbour in the search order.
 constexpr NeighbourTable::Order kBackOrder = [] {
     NeighbourTable::Order back{};
-    std::ranges::transform(kSearchOrder, back.begin(), core::oppositeDirection);
+    std::ranges::transform(PathSearch::kSearchOrder, back.begin(), core::oppositeDirection);
     return back;
 }();
 
@@ -297,6 +293,17 @@ inline int PathSearch::stepCost(const StepRules& rules, const GameTile& from, co
 int PathSearch::costTo(TilePos pos) const
 {
     return base::saturate(m_records[m_state.world.indexOf(pos)].cost >> kPenaltyBits);
+}
+
+std::optional<PathSearch::Cost> PathSearch::closedCost(TilePos pos) const
+{
+    const int tile = m_state.world.indexOf(pos);
+    return isClosed(tile) ? std::optional(m_records[tile].cost) : std::nullopt;
+}
+
+int PathSearch::movesOnArrival(TilePos pos) const
+{
+    return m_records[m_state.world.indexOf(pos)].movesLeft;
 }
 
 int PathSearch::firstStepTo(TilePos pos) const

@@ -30,6 +30,12 @@ public:
         bool operator==(const Query&) const = default;
     };
 
+    /// The order in which a tile's neighbours are opened: edges before corners, which decides between paths that cost
+    /// the same.
+    static constexpr NeighbourTable::Order kSearchOrder = {core::kNorthEast, core::kSouthEast, core::kSouthWest,
+                                                           core::kNorthWest, core::kEast,      core::kSouth,
+                                                           core::kWest,      core::kNorth};
+
     /// For the world's present size.
     explicit PathSearch(const GameState& state);
 
@@ -58,18 +64,22 @@ public:
     /// that it enters the goal from. Null where these records do not settle which tile that is.
     std::optional<WayEnd> wayEndAlone(core::TilePos goal);
 
+    /// Movement points, shifted up, plus the penalties that decide between equally quick paths.
+    using Cost = std::int64_t;
+    static constexpr int kPenaltyBits = 16;
+
     /// The movement points that the path to a reached tile takes.
     int costTo(core::TilePos pos) const;
+    /// The whole cost of the path to a closed tile, penalties and all; none for a tile that is not closed.
+    std::optional<Cost> closedCost(core::TilePos pos) const;
+    /// The unit's moves on arrival at a reached tile, by which the search costs the steps from it.
+    int movesOnArrival(core::TilePos pos) const;
     /// The direction of its first step.
     int firstStepTo(core::TilePos pos) const;
     /// The direction back along the path; 0 at the start and where the search has not been.
     int directionBackFrom(core::TilePos pos) const;
 
 private:
-    /// Movement points, shifted up, plus the penalties that decide between equally quick paths.
-    using Cost = std::int64_t;
-    static constexpr int kPenaltyBits = 16;
-
     /// What the search knows of a tile: it is open, closed, or barred, that is refused from every side until the rules
     /// of the steps are gathered again. Any other mark was left by an earlier search, and the tile's record with it.
     /// The marks are kept apart from the records, and small, since every neighbour of a closed tile is looked up here

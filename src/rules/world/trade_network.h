@@ -68,6 +68,8 @@ public:
     /// Whether `findNearest` would find a goal. It may search less, and leave it unknown which goal is the nearest.
     bool hasPathToAny(const Unit& unit, std::span<const core::TilePos> goals, PathFlags flags,
                       int maxCost = kAnyPathCost);
+    /// The last search of that kind, to read more of what it found.
+    const PathSearch& lastSearch(bool cached) const { return cached ? *m_cachedSearch : *m_scratchSearch; }
     /// The direction from a tile back towards the start of the last search of that kind; 0 where it never came. A path
     /// apart that `findPath` reads off the cached search leaves the last search apart as it was.
     int pathDirectionAt(core::TilePos pos, bool cached) const;
