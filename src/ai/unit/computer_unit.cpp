@@ -98,6 +98,7 @@ void ComputerUnit::takeSteps()
     if (state().isHuman(owner) && !ward())
         trail.emplace(*this);
     pathLength = 0;
+    m_waysToWard.forget();
 
     bool searchHolds = false;
     for (int i = 0; i < kMostStepsPerTurn && !isHolding() && hitPointsLeft() > 0 && movesLeft() > 0; ++i) {
@@ -129,7 +130,7 @@ void ComputerUnit::aiMoveInRound(int round)
 
 bool ComputerUnit::aiDispatch()
 {
-    if (!aiEscort(*this)) {
+    if (!aiEscort(*this, m_waysToWard)) {
         const int role = std::countr_zero(unitType().aiStrategies.bits());
         if (owner == core::kBarbarians)
             aiBarbarian(*this);

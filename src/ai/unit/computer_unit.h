@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/unit/routes.h"
 #include "rules/unit/unit.h"
 
 namespace ai {
@@ -30,6 +31,8 @@ private:
     void takeSteps();
 
     bool m_isTakingTurn = false;
+    /// Known only from one action to the next within a round of steps.
+    KnownWays m_waysToWard;
 };
 
 } // namespace ai

@@ -2,6 +2,9 @@
 
 #include "ai/unit/actions.h"
 #include "ai/unit/attacks.h"
+#include "rules/unit/tile_units.h"
+
+#include <utility>
 
 namespace ai {
 namespace {
@@ -61,6 +64,42 @@ bool stepAsEscort(Unit& unit, int direction)
     return direction != 0;
 }
 
+/// Whether a step onto the tile changes nothing that a search of the unit reads but the unit's own place, as long as it
+/// leaves the unit unharmed: a step on land onto a tile where nothing of another player's stands, nor a colony, a camp
+/// or a hut.
+bool isQuietStep(const Unit& unit, TilePos pos)
+{
+    const GameTile& tile = unit.state().world.tileAt(pos);
+    if (!unit.isLand() || !unit.tile().isLand() || !tile.isLand() || tile.hasColony() || tile.hasBarbarianCamp() ||
+        tile.hasGoodyHut() || (tile.hasCity() && tile.cityOwner() != unit.owner))
+        return false;
+    for (const Unit& other : rules::unitsAt(unit.state(), tile)) {
+        if (other.owner != unit.owner)
+            return false;
+    }
+    return true;
+}
+
+/// A step toward the ward, along the known ways if they lead on from here. They are kept past a quiet step that leaves
+/// the unit as it was but for its place and its moves, with no order and no escort of its own to move before its next
+/// action: all else stands still until then.
+bool stepTowardWard(Unit& unit, TilePos goal, KnownWays& ways)
+{
+    const int direction = directionAlong(unit, goal, ways);
+    if (direction == 0)
+        return false;
+    const std::optional<TilePos> next = unit.state().world.neighbour(unit.pos, direction);
+    const bool isQuiet = next && isQuietStep(unit, *next);
+    const int damage = unit.damage;
+    const bool moved = unit.moveToNeighbour(direction);
+    if (moved && isQuiet && !unit.isRemoved() && unit.damage == damage && unit.order == UnitOrder::None &&
+        !unit.escort())
+        ways.arrive(unit);
+    else
+        ways.forget();
+    return true;
+}
+
 void stayWith(Unit& unit, const Unit& ward)
 {
     Unit* ship = ward.carrier();
@@ -86,8 +125,9 @@ bool escortNearest(Unit& unit, Strategy strategy, base::Flags<WardTerm> terms)
     return true;
 }
 
-bool aiEscort(Unit& unit)
+bool aiEscort(Unit& unit, KnownWays& waysToWard)
 {
+    KnownWays ways = std::exchange(waysToWard, {});
     const Unit* ward = unit.ward();
     if (!ward)
         return false;
@@ -95,8 +135,11 @@ bool aiEscort(Unit& unit)
         return hold(unit);
     if (unit.isLand() && stepAsEscort(unit, stepTowardUnguardedCity(unit, Unguarded::Foreign, 1)))
         return true;
-    if (!unit.isAt(ward->pos))
-        return stepAsEscort(unit, directionTo(unit, ward->pos));
+    if (!unit.isAt(ward->pos)) {
+        const bool stepped = stepTowardWard(unit, ward->pos, ways);
+        waysToWard = std::move(ways);
+        return stepped;
+    }
     stayWith(unit, *ward);
     return true;
 }

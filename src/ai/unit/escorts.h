@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ai/unit/common.h"
+#include "ai/unit/routes.h"
 
 // How a unit chooses a ward to escort and keeps with it, and how a ward waits for its escort.
 
@@ -15,8 +16,9 @@ enum class WardTerm {
 
 /// Becomes the escort of the nearest own unit with the strategy that it would be of use to.
 bool escortNearest(Unit& unit, Strategy strategy, base::Flags<WardTerm> terms = {});
-/// One action of an escort. False for a unit that has no ward, or no way to it.
-bool aiEscort(Unit& unit);
+/// One action of an escort. False for a unit that has no ward, or no way to it. `waysToWard` are the ways to its ward
+/// that its last action, a step toward the ward, has left it on, if any; only such a step keeps them.
+bool aiEscort(Unit& unit, KnownWays& waysToWard);
 
 /// Whether the unit defends better than the other, or as well at a smaller risk.
 bool outclasses(const Unit& unit, const Unit& other);

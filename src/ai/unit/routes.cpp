@@ -1,7 +1,13 @@
 #include "ai/unit/routes.h"
 
 #include "base/math.h"
+#include "rules/world/path_search.h"
 #include "rules/world/step_rules.h"
+
+#include <algorithm>
+#include <functional>
+#include <queue>
+#include <tuple>
 
 namespace ai {
 namespace {
@@ -61,6 +67,30 @@ Tiles goalsNotOverseas(const Unit& unit, std::span<const TilePos> goals)
 int movesPerTurn(const Unit& unit)
 {
     return std::max(unit.getMaxMoves(), 1);
+}
+
+using rules::PathSearch;
+using Cost = PathSearch::Cost;
+
+int pointsOf(Cost cost)
+{
+    return base::saturate(cost >> PathSearch::kPenaltyBits);
+}
+
+/// What a step adds to the cost of a path, for a unit that arrived at its tile with so many moves left, as a search
+/// counts it; none where it is refused.
+std::optional<Cost> stepCost(const rules::StepRules& rules, const GameTile& from, const GameTile& to, int direction,
+                             int movesLeft)
+{
+    if (!rules.mayLeave(from) || !rules.mayEnter(from, to, direction))
+        return std::nullopt;
+    int points = rules.cost(from, to, direction);
+    if (points >= movesLeft) {
+        if (rules.maySinkOn(to))
+            return std::nullopt;
+        points = movesLeft;
+    }
+    return (Cost{points} << PathSearch::kPenaltyBits) + rules.penalty(to);
 }
 
 } // namespace
@@ -167,6 +197,139 @@ int planRoute(Unit& unit, std::optional<TilePos> goal, PathFlags flags)
     const int direction = goal ? directionTo(unit, *goal, flags | PathFlag::StoreInUnit) : 0;
     if (direction != 0)
         unit.popPathStep();
+    return direction;
+}
+
+// A search takes the tiles by the fewest movement points that get the unit there, and of equals by the least penalty,
+// and finds each of those least: a tile's points and the moves that the unit has left there follow from the points of
+// the tile before, whatever the penalty. So two searches that give every tile the same points, as those from two tiles
+// between which the unit can go and come back at no cost with the same moves, step alike from every tile, and where the
+// way through the second tile is a cheapest way of the first search, they find it cheapest too. This is so as well
+// within the first turn of a unit that has spent points to get to the second tile, where points add up. Then only the
+// tiles that a cheapest way reaches through the second tile can lie on its way to the goal, each costing the second
+// search so much less as the second tile costs the first. They take their turns by their costs and, of equal costs, in
+// the order of the tiles that they are reached from, whatever other tiles the search goes over, so a search over those
+// tiles alone finds the same way.
+
+void KnownWays::learn(const Unit& unit, TilePos goal, PathFlags flags)
+{
+    forget();
+    const GameState& state = unit.state();
+    const rules::World& world = state.world;
+    const PathSearch& search = state.network.lastSearch(true);
+    const int movesLeft = unit.movesLeft();
+    if (state.isHuman(unit.owner) || flags != PathFlags{PathFlag::Cached} || movesLeft <= 0 ||
+        world.stepDistance(unit.pos, goal) < 2 ||
+        search.query() != PathSearch::Query{unit.pos, unit.id, unit.owner, flags})
+        return;
+    const std::optional<Cost> goalCost = search.closedCost(goal);
+    const rules::StepRules rules(state, &unit, unit.owner, flags);
+    if (!goalCost || rules.looksForThreats())
+        return;
+
+    // From the goal back, the tiles from which a step makes a cheapest way to one of the ways.
+    m_unitId = unit.id;
+    m_goal = goal;
+    m_movesLeft = movesLeft;
+    m_isWithinTurn = pointsOf(*goalCost) < movesLeft;
+    m_leadsBackFree = true;
+    m_tiles[world.indexOf(goal)].cost = *goalCost;
+    std::vector<TilePos> toDo{goal};
+    while (!toDo.empty()) {
+        const TilePos pos = toDo.back();
+        toDo.pop_back();
+        const int tile = world.indexOf(pos);
+        const Cost cost = m_tiles[tile].cost;
+        for (const auto [direction, near] : world.neighbours(pos).indexed()) {
+            const std::optional<Cost> nearCost = search.closedCost(near);
+            if (!nearCost || *nearCost >= cost)
+                continue;
+            const std::optional<Cost> step = stepCost(rules, world.tileAt(near), world.tileAt(pos),
+                                                      core::oppositeDirection(direction), search.movesOnArrival(near));
+            if (!step || *nearCost + *step != cost)
+                continue;
+            const auto [entry, isNew] = m_tiles.try_emplace(world.indexOf(near), Tile{.cost = *nearCost});
+            entry->second.ahead.push_back(tile);
+            if (isNew)
+                toDo.push_back(near);
+        }
+    }
+}
+
+void KnownWays::arrive(const Unit& unit)
+{
+    if (m_tiles.empty() || !m_leadsBackFree)
+        return;
+    const GameState& state = unit.state();
+    const int direction = state.world.neighbourIndex(unit.pos, unit.previousPos);
+    const rules::StepRules rules(state, &unit, unit.owner, PathFlag::Cached);
+    const std::optional<TilePos> back = direction > 0 ? state.world.neighbour(unit.pos, direction) : std::nullopt;
+    const std::optional<Cost> cost =
+        back == unit.previousPos ? stepCost(rules, unit.tile(), state.world.tileAt(*back), direction, m_movesLeft)
+                                 : std::nullopt;
+    m_leadsBackFree = cost && pointsOf(*cost) == 0;
+}
+
+int KnownWays::nextStep(const Unit& unit, TilePos goal) const
+{
+    const rules::World& world = unit.state().world;
+    const int start = world.indexOf(unit.pos);
+    const auto found = m_tiles.find(start);
+    if (unit.id != m_unitId || goal != m_goal || found == m_tiles.end() || unit.pos == goal)
+        return 0;
+    const int points = pointsOf(found->second.cost);
+    const bool costsAlike = (m_isWithinTurn && unit.movesLeft() == m_movesLeft - points) ||
+                            (m_leadsBackFree && points == 0 && unit.movesLeft() == m_movesLeft);
+    if (!costsAlike)
+        return 0;
+
+    // The search over the ways from here: the cheapest first, and of equals the first to come.
+    struct Open {
+        Cost cost;
+        int arrival;
+        int tile;
+        bool operator>(const Open& other) const
+        {
+            return std::tie(cost, arrival) > std::tie(other.cost, other.arrival);
+        }
+    };
+    std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
+    std::unordered_map<int, int> firstStep{{start, 0}};
+    int arrivals = 0;
+    open.push({found->second.cost, arrivals++, start});
+    const int goalTile = world.indexOf(goal);
+    while (!open.empty()) {
+        const int tile = open.top().tile;
+        open.pop();
+        if (tile == goalTile)
+            return firstStep[tile];
+        const Tile& record = m_tiles.at(tile);
+        const TilePos pos = world.positionOf(tile);
+        for (const int direction : PathSearch::kSearchOrder) {
+            const std::optional<TilePos> near = world.neighbour(pos, direction);
+            if (!near)
+                continue;
+            const int next = world.indexOf(*near);
+            // Each step along the ways reaches its tile at that tile's cost, so the first to come stays.
+            if (std::ranges::find(record.ahead, next) == record.ahead.end() || firstStep.contains(next))
+                continue;
+            firstStep[next] = tile == start ? direction : firstStep[tile];
+            open.push({m_tiles.at(next).cost, arrivals++, next});
+        }
+    }
+    return 0;
+}
+
+int directionAlong(Unit& unit, TilePos goal, KnownWays& ways)
+{
+    if (const int known = ways.nextStep(unit, goal); known != 0) {
+        unit.state().network.checkAnswer(unit.pos, goal, unit, PathFlag::Cached, true, known);
+        return known;
+    }
+    const int direction = directionTo(unit, goal);
+    ways.forget();
+    if (direction != 0 && !liesBehindRiver(unit.state().world, goal))
+        ways.learn(unit, goal, PathFlag::Cached);
     return direction;
 }
 

@@ -2,7 +2,10 @@
 
 #include "ai/unit/common.h"
 
+#include <cstdint>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 // Where a unit can get to, and how soon. There is never a path to the tile that it stands on.
 //
@@ -37,6 +40,40 @@ std::optional<int> soonest(Unit& unit, std::span<const TilePos> goals, PathFlags
 
 /// The direction of the first step toward the goal; 0 when there is none.
 int directionTo(Unit& unit, TilePos goal, PathFlags flags = {});
+
+/// The cheapest ways that a unit has found to a goal, by which its next steps toward it are known without a search as
+/// long as nothing that a search reads has changed but the unit's place. That is for whoever keeps the record to see
+/// to: it is to be forgotten at anything but a step that can have changed nothing else, and told of each such step.
+class KnownWays {
+public:
+    void forget() { m_tiles.clear(); }
+    /// The unit has taken a step that changed nothing else.
+    void arrive(const Unit& unit);
+
+private:
+    friend int directionAlong(Unit& unit, TilePos goal, KnownWays& ways);
+
+    struct Tile {
+        std::int64_t cost = 0;  ///< That of the search, penalties and all.
+        std::vector<int> ahead; ///< The tiles of the ways that a step from this one leads to.
+    };
+
+    /// The first step from the unit's tile, if the ways are known from there; else 0.
+    int nextStep(const Unit& unit, TilePos goal) const;
+    /// What the search just made from the unit's tile, which found the way to the goal, tells of the ways there.
+    void learn(const Unit& unit, TilePos goal, PathFlags flags);
+
+    int m_unitId = -1;
+    TilePos m_goal = core::kNoTile;
+    int m_movesLeft = 0;         ///< The unit's, where the search started.
+    bool m_isWithinTurn = false; ///< Whether the goal can be reached with those moves.
+    bool m_leadsBackFree = true; ///< Whether the unit's steps since then can all be retraced at no cost.
+    std::unordered_map<int, Tile> m_tiles;
+};
+
+/// `directionTo` with the default flags. When the unit stands on one of the known ways, its next step is found without
+/// a search; otherwise the ways are learnt from the search.
+int directionAlong(Unit& unit, TilePos goal, KnownWays& ways);
 /// The same, with the steps after that one queued in a computer player's unit.
 int planRoute(Unit& unit, std::optional<TilePos> goal, PathFlags flags = {});
 

@@ -245,6 +245,26 @@ TEST_F(Escorts, KeepsPaceWithItsWardButStaysInAnEmptyCity)
     EXPECT_EQ(escort.ward(), nullptr);
 }
 
+TEST_F(Escorts, OnRailroadsEachStepIsTheOneThatASearchWouldTake)
+{
+    // Railroads everywhere around the centre, where many ways are as good as another, and beyond them rough ground.
+    for (const TilePos pos : state.world.positions()) {
+        if (stepsBetween(pos, kCentre) <= 6)
+            tile(pos).setFlags({TileFlag::Road, TileFlag::Railroad});
+    }
+    state.network.checkSearches(true);
+    for (const TilePos wardAt : {TilePos{26, 24}, TilePos{28, 26}}) {
+        SCOPED_TRACE(testing::Message() << "ward at " << wardAt.x << ", " << wardAt.y);
+        const Unit& ward = ours(folk, wardAt);
+        Unit& escort = ours(spears, {14, 16});
+        escort.setTarget(ward.id);
+        play(escort);
+        play(escort);
+        EXPECT_EQ(escort.pos, ward.pos);
+    }
+    EXPECT_THAT(state.network.searchFaults(), testing::IsEmpty());
+}
+
 TEST_F(Escorts, FollowsItsWardAboard)
 {
     Unit& ship = ours(ferry, kOffshore);
