@@ -18,6 +18,31 @@ constexpr int kCityOddsBonus = 128;
 constexpr int kOddsPerPreyValue = 8;
 constexpr int kBarbarianChaseTurns = 4;
 
+/// Whether the unit surely cannot get to `goal` this turn. Roads do not help on the ground of a player whose borders
+/// are closed to its owner, so each step onto such a tile costs at least a move. When all the tiles within so many
+/// steps of the goal are such ground, and the unit stands farther off, the way to a neighbour of the goal takes all
+/// the moves that it has left, and the goal is a step beyond.
+bool isSurelyOutOfReachThisTurn(const Unit& unit, TilePos goal)
+{
+    const GameState& state = unit.state();
+    const rules::World& world = state.world;
+    const int oneMove = state.scenario.rules.roadMovementRate;
+    const bool isEveryStepAMove = oneMove > 0 && !unit.hasAbility(Ability::AllTerrainAsRoads) &&
+                                  std::ranges::all_of(state.scenario.terrains, [](const core::Terrain& terrain) {
+                                      return terrain.movementCost >= 1;
+                                  });
+    if (!isEveryStepAMove)
+        return false;
+    const int rings = (unit.movesLeft() + oneMove - 1) / oneMove;
+    if (rings > core::kMaxRing || world.stepDistance(unit.pos, goal) <= rings)
+        return false;
+    const Leader& owner = unit.leader();
+    return !world.spiral(goal, core::spiralCount[rings]).any([&](TilePos pos) {
+        const int landlord = world.tileAt(pos).owner();
+        return landlord == 0 || landlord == unit.owner || owner.hasPact(landlord, rules::Pact::RightOfPassage);
+    });
+}
+
 /// Sorts cities or colonies into those that want a guard and those that could be walked into.
 class UnguardedPlaces {
 public:
@@ -51,11 +76,25 @@ public:
         const int maxCost = costWithin(m_unit, maxTurns);
         std::optional<TilePos> goal = nearest(m_unit, m_own, PathFlag::Attack, maxCost);
         if (!goal)
-            goal = nearest(m_unit, m_foreign, PathFlag::Attack, maxCost);
+            goal =
+                nearest(m_unit, maxTurns == 1 ? withinReachThisTurn(m_foreign) : m_foreign, PathFlag::Attack, maxCost);
         return planRoute(m_unit, goal, PathFlag::Attack);
     }
 
 private:
+    /// The places less those that the unit surely cannot get to this turn, which a search would only look for in vain.
+    Tiles withinReachThisTurn(Tiles places) const
+    {
+        std::erase_if(places, [&](TilePos pos) {
+            if (!isSurelyOutOfReachThisTurn(m_unit, pos))
+                return false;
+            m_unit.state().network.checkAnswer(m_unit.pos, pos, m_unit, PathFlags{PathFlag::Attack, PathFlag::Cached},
+                                               false, 0, costWithin(m_unit, 1));
+            return true;
+        });
+        return places;
+    }
+
     Unit& m_unit;
     Unguarded m_whose;
     int m_continent;
@@ -63,31 +102,6 @@ private:
     Tiles m_own;
     Tiles m_foreign;
 };
-
-/// Whether the unit surely cannot get to `goal` this turn. Roads do not help on the ground of a player whose borders
-/// are closed to its owner, so each step onto such a tile costs at least a move. When all the tiles within so many
-/// steps of the goal are such ground, and the unit stands farther off, the way to a neighbour of the goal takes all
-/// the moves that it has left, and the goal is a step beyond.
-bool isSurelyOutOfReachThisTurn(const Unit& unit, TilePos goal)
-{
-    const GameState& state = unit.state();
-    const rules::World& world = state.world;
-    const int oneMove = state.scenario.rules.roadMovementRate;
-    const bool isEveryStepAMove = oneMove > 0 && !unit.hasAbility(Ability::AllTerrainAsRoads) &&
-                                  std::ranges::all_of(state.scenario.terrains, [](const core::Terrain& terrain) {
-                                      return terrain.movementCost >= 1;
-                                  });
-    if (!isEveryStepAMove)
-        return false;
-    const int rings = (unit.movesLeft() + oneMove - 1) / oneMove;
-    if (rings > core::kMaxRing || world.stepDistance(unit.pos, goal) <= rings)
-        return false;
-    const Leader& owner = unit.leader();
-    return !world.spiral(goal, core::spiralCount[rings]).any([&](TilePos pos) {
-        const int landlord = world.tileAt(pos).owner();
-        return landlord == 0 || landlord == unit.owner || owner.hasPact(landlord, rules::Pact::RightOfPassage);
-    });
-}
 
 /// A foe that a hunter sees, and how it would go for it.
 struct Prey {
