@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 
 namespace rules {
@@ -122,6 +123,8 @@ private:
     int m_count = 0;
     std::vector<std::uint64_t> m_words;
 };
+
+constexpr int kTracingsWorthASurvey = 3;
 
 /// One recomputation of all borders, and what it leaves to be done for sight and trade.
 class TerritoryUpdate {
@@ -238,11 +241,21 @@ private:
     void updatePlayers()
     {
         const core::PlayerSet routesChanged = m_roadsChanged | m_seaChanged;
+        // The roads of a few players are traced quicker from one survey of all roads than one player at a time.
+        const bool isSurveyWorthIt = m_roadsChanged.without(core::kBarbarians).count() >= kTracingsWorthASurvey;
+        std::optional<TradeNetwork::RouteSurvey> routes;
         for (const int player : m_state.livingNations()) {
             if (m_lostTerritory.has(player))
                 m_state.leader(player).refreshUnitVision();
-            if (routesChanged.has(player))
+            if (!routesChanged.has(player))
+                continue;
+            if (!isSurveyWorthIt) {
                 m_state.network.rebuildForPlayer(player, m_roadsChanged.has(player), false);
+                continue;
+            }
+            if (!routes)
+                routes = m_state.network.surveyRoutes();
+            m_state.network.rebuildForPlayer(player, *routes, m_roadsChanged.has(player));
         }
         if (m_goodsChanged || routesChanged.any())
             m_state.network.updateResources();

@@ -6,6 +6,8 @@
 #include "rules/world/path_search.h"
 #include "rules/world/step_rules.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <bit>
 #include <numeric>
@@ -469,13 +471,7 @@ void TradeNetwork::traceRoads(int player, int networkId)
     else
         std::ranges::replace(networkIds, static_cast<std::int16_t>(networkId), std::int16_t{kNoNetwork});
 
-    // A road is of no use to the player where it runs through an enemy's land.
-    core::PlayerSet enemies;
-    if (player != core::kBarbarians) {
-        const Leader& leader = m_state.leader(player);
-        for (int owner = 1; owner < core::kPlayerSlots; ++owner)
-            enemies.set(owner, leader.isAtWarWith(owner));
-    }
+    const core::PlayerSet enemies = roadBlockers(player);
 
     m_neighbours.fit(world);
     std::vector<int> tracedFrom(isWhole ? 0 : world.tileCount(), kNoNetwork);
@@ -505,6 +501,126 @@ void TradeNetwork::traceRoads(int player, int networkId)
             }
         }
     }
+}
+
+core::PlayerSet TradeNetwork::roadBlockers(int player) const
+{
+    // A road is of no use to the player where it runs through an enemy's land.
+    core::PlayerSet enemies;
+    if (player != core::kBarbarians) {
+        const Leader& leader = m_state.leader(player);
+        for (int owner = 1; owner < core::kPlayerSlots; ++owner)
+            enemies.set(owner, leader.isAtWarWith(owner));
+    }
+    return enemies;
+}
+
+TradeNetwork::RouteSurvey TradeNetwork::surveyRoutes()
+{
+    const World& world = m_state.world;
+    m_neighbours.fit(world);
+    RouteSurvey survey;
+    std::vector<char> hasRoad(world.tileCount());
+    for (int index = 0; index < world.tileCount(); ++index) {
+        if (world.tileAtIndex(index).hasRoad()) {
+            hasRoad[index] = 1;
+            survey.roadTiles.push_back(index);
+        }
+    }
+
+    survey.stretchOf.assign(world.tileCount(), kNoNetwork);
+    std::vector<int> pending;
+    for (const int start : survey.roadTiles) {
+        if (survey.stretchOf[start] != kNoNetwork)
+            continue;
+        const int stretch = static_cast<int>(survey.ownerOf.size());
+        const int owner = world.tileAtIndex(start).owner();
+        survey.ownerOf.push_back(owner);
+        survey.stretchOf[start] = stretch;
+        pending.push_back(start);
+        while (!pending.empty()) {
+            const int tile = pending.back();
+            pending.pop_back();
+            for (const int near : m_neighbours[tile]) {
+                if (near == NeighbourTable::kOffMap || hasRoad[near] == 0)
+                    continue;
+                // A stretch met beside this one has been charted before, or will meet this one when it is.
+                if (const int other = survey.stretchOf[near]; other != kNoNetwork) {
+                    if (other != stretch && (survey.links.empty() || survey.links.back() != std::pair(other, stretch)))
+                        survey.links.emplace_back(other, stretch);
+                } else if (world.tileAtIndex(near).owner() == owner) {
+                    survey.stretchOf[near] = stretch;
+                    pending.push_back(near);
+                }
+            }
+        }
+    }
+    std::ranges::sort(survey.links);
+    survey.links.erase(std::unique(survey.links.begin(), survey.links.end()), survey.links.end());
+
+    for (const City& city : m_state.cities) {
+        if (const int stretch = survey.stretchOf[world.indexOf(city.pos())]; stretch != kNoNetwork)
+            survey.homes.emplace_back(city.m_iId, stretch);
+    }
+    TradePorts ports = tradePortsOf(m_state);
+    survey.airports = std::move(ports.airports);
+    survey.harbours = std::move(ports.harbours);
+    return survey;
+}
+
+void TradeNetwork::rebuildForPlayer(int player, const RouteSurvey& routes, bool reflood)
+{
+    resetPathCache();
+    if (player == core::kBarbarians)
+        return;
+    m_connections[player].clear();
+    if (reflood)
+        traceRoads(player, routes);
+    if (reflood && checksSearches()) {
+        const std::span<const std::int16_t> surveyed = m_state.world.tradeNetworkIds(player);
+        const std::vector<std::int16_t> traced(surveyed.begin(), surveyed.end());
+        traceRoads(player, kNoNetwork);
+        if (!std::ranges::equal(traced, m_state.world.tradeNetworkIds(player)))
+            m_searchFaults.push_back(fmt::format(
+                "the road networks of player {} traced from a survey differ from those traced anew", player));
+    }
+    connectByRoad(player);
+    connectByAir(player, routes.airports);
+    connectBySea(player, false, routes.harbours);
+}
+
+/// Each network takes the name of the first city on it, as tracing them tile by tile from each city in turn gives.
+void TradeNetwork::traceRoads(int player, const RouteSurvey& routes)
+{
+    const core::PlayerSet enemies = roadBlockers(player);
+    const auto isOpen = [&](int stretch) { return !enemies.has(routes.ownerOf[stretch]); };
+    std::vector<int> joinedTo(routes.ownerOf.size());
+    std::iota(joinedTo.begin(), joinedTo.end(), 0);
+    const auto networkOf = [&](int stretch) {
+        while (joinedTo[stretch] != stretch) {
+            joinedTo[stretch] = joinedTo[joinedTo[stretch]];
+            stretch = joinedTo[stretch];
+        }
+        return stretch;
+    };
+    for (const auto& [first, second] : routes.links) {
+        if (isOpen(first) && isOpen(second))
+            joinedTo[networkOf(first)] = networkOf(second);
+    }
+
+    std::vector<std::int16_t> nameOf(routes.ownerOf.size(), kNoNetwork);
+    for (const auto& [city, stretch] : routes.homes) {
+        if (!isOpen(stretch))
+            continue;
+        if (std::int16_t& name = nameOf[networkOf(stretch)]; name == kNoNetwork)
+            name = static_cast<std::int16_t>(city);
+    }
+    for (int stretch = 0; stretch < std::ssize(nameOf); ++stretch)
+        nameOf[stretch] = isOpen(stretch) ? nameOf[networkOf(stretch)] : std::int16_t{kNoNetwork};
+    const std::span<std::int16_t> networkIds = m_state.world.tradeNetworkIds(player);
+    std::ranges::fill(networkIds, kNoNetwork);
+    for (const int tile : routes.roadTiles)
+        networkIds[tile] = nameOf[routes.stretchOf[tile]];
 }
 
 void TradeNetwork::connectByRoad(int player)

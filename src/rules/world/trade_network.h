@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rules {
@@ -42,6 +43,24 @@ public:
     /// Connects the player's view of all cities anew. With `reflood` the road networks are traced first: the one
     /// with `networkId`, or all for -1. With `blockade`, sea routes do not pass through or end in enemy cities.
     void rebuildForPlayer(int player, bool reflood, bool blockade, int networkId = -1);
+    /// The roads of the world, who holds each, and the cities that carry trade by air and by sea, looked at once so
+    /// that the routes of several players can be rebuilt from it. It holds only while no road, owner of a tile, city
+    /// or improvement changes.
+    class RouteSurvey {
+    private:
+        friend class TradeNetwork;
+
+        std::vector<int> stretchOf; ///< For each tile, its stretch of road, tiles of one owner that hang together; -1.
+        std::vector<int> ownerOf;   ///< For each stretch.
+        std::vector<std::pair<int, int>> links; ///< The stretches that touch, each pair once.
+        std::vector<int> roadTiles;             ///< In order.
+        std::vector<std::pair<int, int>> homes; ///< Each city that stands on a road, in order, with its stretch.
+        std::vector<const City*> airports;      ///< In the order of their ids.
+        std::vector<const City*> harbours;
+    };
+    RouteSurvey surveyRoutes();
+    /// As `rebuildForPlayer(player, reflood, false)`, from the survey.
+    void rebuildForPlayer(int player, const RouteSurvey& routes, bool reflood);
     /// For all living players, from the road networks as they are; then `updateResources`.
     void rebuildAll(bool blockade);
     void roadChanged(core::TilePos pos);
@@ -76,7 +95,8 @@ public:
     /// To be called when something has changed that the cached search may have relied on.
     void resetPathCache();
     /// For checks of the game: each answer that the cached search gives from where it had stopped, or that a caller
-    /// found without a search, is compared with that of a search made afresh, and a difference is kept as a fault.
+    /// found without a search, is compared with that of a search made afresh, and a difference is kept as a fault. So
+    /// are the road networks traced from a survey with those traced anew.
     void checkSearches(bool on);
     bool checksSearches() const { return m_checkSearch != nullptr; }
     /// With searches checked, whether a fresh search agrees that there is a path within `maxCost`, or none, and with
@@ -144,6 +164,9 @@ private:
     /// Whether searches are checked and this query takes the cached search up again.
     bool checksTakingUp(core::TilePos from, const Unit* unit, int player, PathFlags flags) const;
     void traceRoads(int player, int networkId);
+    void traceRoads(int player, const RouteSurvey& routes);
+    /// The owners whose land the player's trade cannot cross by road.
+    core::PlayerSet roadBlockers(int player) const;
     void connectByRoad(int player);
     /// `airports` and `harbours` are the cities that carry such trade, in the order of their ids.
     void connectByAir(int player, std::span<const City* const> airports);

@@ -59,6 +59,30 @@ TEST_F(Trade, ANetworkOutlivesTheCityThatItWasNamedFor)
     EXPECT_TRUE(network.reachesTile(third, {12, 20}));
 }
 
+TEST_F(Trade, RoadsTracedFromASurveyAreNamedAsWhenTracedTileByTile)
+{
+    const City& west = addCity(kHuman, {10, 20});
+    const City& east = addCity(kHuman, {30, 20});
+    layRoad({12, 20}, 28);
+    for (TilePos pos = {18, 20}; pos.x <= 22; pos.x += 2)
+        world.setTileOwner(pos, kRival);
+    setAtWar(kHuman, kRival);
+
+    const TradeNetwork::RouteSurvey routes = network.surveyRoutes();
+    for (const int slot : {kHuman, kRival, kThird}) {
+        network.rebuildForPlayer(slot, true, false);
+        const std::span<const std::int16_t> ids = world.tradeNetworkIds(slot);
+        const std::vector<std::int16_t> traced(ids.begin(), ids.end());
+        network.rebuildForPlayer(slot, routes, true);
+        EXPECT_TRUE(std::ranges::equal(traced, world.tradeNetworkIds(slot))) << "player " << slot;
+    }
+    EXPECT_EQ(tile({20, 20}).tradeNetworkId(kHuman), -1) << "the enemy's land";
+    EXPECT_EQ(tile({28, 20}).tradeNetworkId(kHuman), east.m_iId);
+    EXPECT_FALSE(connected(west, east));
+    EXPECT_EQ(tile({28, 20}).tradeNetworkId(kThird), west.m_iId) << "named for the first city on it";
+    EXPECT_TRUE(connected(west, east, kThird));
+}
+
 TEST_F(Trade, AirportsConnectUnlessTheirOwnersAreAtWar)
 {
     const City& home = addCityWith("Airport", kHuman, {10, 20});
