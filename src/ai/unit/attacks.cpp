@@ -59,7 +59,7 @@ public:
             return;
         if (isOwn && !hasGuardsLike(m_unit, pos))
             m_own.push_back(pos);
-        else if (!isOwn && countLandDefenders(state, pos, m_unit.owner) == 0)
+        else if (!isOwn && !hasLandDefender(state, pos, m_unit.owner))
             m_foreign.push_back(pos);
     }
 

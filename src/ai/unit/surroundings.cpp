@@ -69,14 +69,29 @@ int countGuardsLike(const Unit& unit, TilePos pos)
 
 bool hasGuardsLike(const Unit& unit, TilePos pos)
 {
-    return countGarrison(unit.state(), pos, Strategy::Defence) > 0 ||
-           (!unit.hasStrategy(Strategy::Defence) && countGarrison(unit.state(), pos, Strategy::Offence) > 0);
+    const auto hasGarrison = [&](Strategy strategy) {
+        return hasUnitOnTile(unit.state(), pos, {.role = UnitRole::NotEscorting, .strategy = strategy});
+    };
+    return hasGarrison(Strategy::Defence) || (!unit.hasStrategy(Strategy::Defence) && hasGarrison(Strategy::Offence));
 }
+
+namespace {
+
+rules::UnitFilter landDefenders(int viewer)
+{
+    return {.visibleTo = viewer, .role = UnitRole::Defender, .unitClass = core::UnitClass::Land};
+}
+
+} // namespace
 
 int countLandDefenders(const GameState& state, TilePos pos, int viewer)
 {
-    return countUnitsOnTile(state, pos,
-                            {.visibleTo = viewer, .role = UnitRole::Defender, .unitClass = core::UnitClass::Land});
+    return countUnitsOnTile(state, pos, landDefenders(viewer));
+}
+
+bool hasLandDefender(const GameState& state, TilePos pos, int viewer)
+{
+    return hasUnitOnTile(state, pos, landDefenders(viewer));
 }
 
 int countAboard(const Unit& carrier, Strategy strategy)

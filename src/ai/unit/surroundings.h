@@ -102,6 +102,8 @@ int countGuardsLike(const Unit& unit, TilePos pos);
 /// Whether that count is above 0; the attackers are counted only where no defender is.
 bool hasGuardsLike(const Unit& unit, TilePos pos);
 int countLandDefenders(const GameState& state, TilePos pos, int viewer = -1);
+/// Whether that count is above 0.
+bool hasLandDefender(const GameState& state, TilePos pos, int viewer = -1);
 int countAboard(const Unit& carrier, Strategy strategy);
 /// Whether the unit stands in a city that cannot spare it: one larger than a town keeps one of its kind.
 bool isKeptByCity(const Unit& unit, Strategy strategy);

@@ -46,6 +46,11 @@ int countUnitsOnTile(const GameState& state, core::TilePos pos, const UnitFilter
     return unitsAt(state, pos).count([&](const Unit& unit) { return passes(unit, filter); });
 }
 
+bool hasUnitOnTile(const GameState& state, core::TilePos pos, const UnitFilter& filter)
+{
+    return unitsAt(state, pos).any([&](const Unit& unit) { return passes(unit, filter); });
+}
+
 int freeTransportPlaces(const GameState& state, core::TilePos pos, int visibleTo)
 {
     int places = 0;

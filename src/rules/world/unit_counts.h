@@ -41,6 +41,8 @@ struct UnitFilter {
 
 /// 0 off the map.
 int countUnitsOnTile(const GameState& state, core::TilePos pos, const UnitFilter& filter = {});
+/// Whether `countUnitsOnTile` would count any; it looks no further than the first.
+bool hasUnitOnTile(const GameState& state, core::TilePos pos, const UnitFilter& filter = {});
 
 /// The capacity of the ships, armies and other carriers on the tile, less the units that they carry.
 int freeTransportPlaces(const GameState& state, core::TilePos pos, int visibleTo = -1);
