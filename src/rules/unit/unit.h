@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,12 +53,22 @@ enum class VisionUpdate {
     Landed,  ///< It is back from reconnaissance over `previousPos`.
 };
 
+/// The size of a cache line of the processors that the game runs on, at which each unit begins.
+inline constexpr std::size_t kUnitAlignment = 64;
+
 /// One unit of one player: a settler, worker, soldier, ship, aircraft, missile, great leader or army.
 ///
 /// Units are made by Leader::createUnit. A removed unit stays readable until the end of the turn, off the map and
 /// without hit points, while its id may already belong to another. Moves are counted in movement points, of which
 /// the rules' `roadMovementRate` make one move. Directions are 1..8, as in core/map/spiral.h.
-class Unit : public core::DataIO, public core::IdObject {
+class alignas(kUnitAlignment) Unit : public core::DataIO, public core::IdObject {
+    // Kept first, with the saved fields below that a walk along the units of a tile reads most (`owner`, `type`,
+    // `container`, `order`, `flags`, `damage`), and the unit begins a cache line: such a walk then reads one line of
+    // each unit.
+    GameState& m_state;
+    const std::vector<core::UnitType>& m_unitTypes;
+    Unit* m_nextOnTile = nullptr;
+
 public:
     static constexpr int kMaxPathLength = 128;
     /// The size of the name's saved field, terminator included.
@@ -69,23 +80,23 @@ public:
 
     // The saved record.
 
+    int owner = 0;
+    int type = 0;
+    int container = -1; ///< The id of the ship, aircraft or army that it rides in.
+    UnitOrder order = UnitOrder::None;
+    base::Flags<UnitFlag> flags;
+    int damage = 0; ///< An army holds that of all its members.
     int id = -1;
     core::TilePos pos = core::kNoTile; ///< Changed only by moveTo.
     core::TilePos previousPos = core::kNoTile;
-    int owner = 0;
     int nationality = 0; ///< The race of its people, which outlasts capture and upgrades.
     int tribeName = -1;  ///< For a barbarian, which of the barbarians' city names is its tribe's.
-    int type = 0;
     core::Experience experience = core::Experience::Regular;
-    base::Flags<UnitFlag> flags;
-    int damage = 0; ///< An army holds that of all its members.
     int movesUsed = 0;
     int jobProgress = 0;
     core::Job job = core::Job::None;
     bool selected = false;  ///< Kept by the map screen.
     bool animating = false; ///< Kept by the map screen.
-    int container = -1;     ///< The id of the ship, aircraft or army that it rides in.
-    UnitOrder order = UnitOrder::None;
     bool automated = false; ///< A human player's unit that the computer moves.
     core::TilePos reconPos = core::kNoTile;
     std::string name; ///< Only great leaders have one.
@@ -393,9 +404,6 @@ private:
     void countInSight(core::TilePos linkedAt) const;
     void countOutOfSight() const;
 
-    GameState& m_state;
-    const std::vector<core::UnitType>& m_unitTypes;
-    Unit* m_nextOnTile = nullptr;
     // What the world counts it as seeing, which follows what it sees.
     mutable core::TilePos m_sightCentre = core::kNoTile; ///< The tile where it was counted; none if it is not.
     mutable std::uint64_t m_sightEntries = 0;            ///< Bit i: it was counted as seeing spiral entry i there.
