@@ -109,10 +109,11 @@ int launchRange(const Unit& ship)
 std::optional<TilePos> chooseLaunchPoint(Unit& ship, bool retaliationOnly)
 {
     const int range = launchRange(ship);
+    const Retaliation retaliation(ship.leader());
     MostValued<TilePos> best;
     int costToBeat = kOutOfReach;
     for (const City& city : ship.state().cities) {
-        const int value = nuclearTargetValue(ship, city, retaliationOnly);
+        const int value = nuclearTargetValue(ship, city, retaliationOnly, retaliation);
         if (value <= best.value)
             continue;
         const std::optional<TilePos> point =

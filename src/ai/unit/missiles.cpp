@@ -15,9 +15,10 @@ void aiCruiseMissile(Unit& unit)
 
 void aiTacticalNuke(Unit& unit)
 {
+    const Retaliation retaliation(unit.leader());
     const auto valueOf = [&](TilePos pos) {
         const City* city = cityAt(unit.state(), pos);
-        return city ? nuclearTargetValue(unit, *city, true) : 0;
+        return city ? nuclearTargetValue(unit, *city, true, retaliation) : 0;
     };
     const auto takesIt = [&](const Unit& ship) {
         return ship.hasStrategy(Strategy::NavalMissileTransport) && ship.canLoadInto(unit);
@@ -29,9 +30,10 @@ void aiTacticalNuke(Unit& unit)
 
 void aiIcbm(Unit& unit)
 {
+    const Retaliation retaliation(unit.leader());
     MostValued<TilePos> best;
     for (const City& city : unit.state().cities)
-        best.offer(city.pos(), nuclearTargetValue(unit, city, true));
+        best.offer(city.pos(), nuclearTargetValue(unit, city, true, retaliation));
     if (!fireAt(unit, best.item))
         hold(unit);
 }

@@ -92,13 +92,6 @@ int worthWithExperience(const Unit& unit)
     return cost;
 }
 
-bool deservesRetaliation(const Leader& player, int other)
-{
-    const rules::RelationRecord& record = player.m_aRelations[other];
-    return record.nuclearAttackAgainstUs > 0 || record.nuclearAttackAgainstFriends > 0 ||
-           player.relationValue(other, false) >= relationLimit(player.state);
-}
-
 bool wouldHitBystanders(const Unit& unit, TilePos groundZero)
 {
     const GameState& state = unit.state();
@@ -120,6 +113,17 @@ int blastValue(const Unit& unit, const Leader& victim, TilePos pos)
 }
 
 } // namespace
+
+bool Retaliation::isDeserved(int other) const
+{
+    std::optional<bool>& deserved = m_deserved[other];
+    if (!deserved) {
+        const rules::RelationRecord& record = m_player.m_aRelations[other];
+        deserved = record.nuclearAttackAgainstUs > 0 || record.nuclearAttackAgainstFriends > 0 ||
+                   m_player.relationValue(other, false) >= relationLimit(m_player.state);
+    }
+    return *deserved;
+}
 
 bool canLandOn(const Unit& unit, TilePos pos, bool checkCargo)
 {
@@ -193,11 +197,11 @@ int missileTargetValue(const Unit& missile, TilePos pos)
     return missile.leader().unitCost(missile.type) < worth ? worth : 0;
 }
 
-int nuclearTargetValue(const Unit& unit, const City& city, bool retaliationOnly)
+int nuclearTargetValue(const Unit& unit, const City& city, bool retaliationOnly, const Retaliation& retaliation)
 {
     const Leader& victim = city.owner();
     if (!unit.mayAttackPlayer(victim.m_iId, true) || wouldHitBystanders(unit, city.pos()) ||
-        (retaliationOnly && !deservesRetaliation(unit.leader(), victim.m_iId)))
+        (retaliationOnly && !retaliation.isDeserved(victim.m_iId)))
         return 0;
 
     int value = 2 * city.countCitizensOf(victim.m_iRace) + city.m_iShieldsPerTurn + city.m_iCommerce +

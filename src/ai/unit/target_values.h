@@ -32,7 +32,22 @@ inline bool hasGuns(const Unit& unit)
 std::optional<TilePos> bestBombardTarget(const Unit& unit);
 /// The cost of the unit that the missile would hit, if that is more than its own.
 int missileTargetValue(const Unit& missile, TilePos pos);
-/// With `retaliationOnly`, nothing but a nuclear attack or boundless hatred makes a city a target.
-int nuclearTargetValue(const Unit& unit, const City& city, bool retaliationOnly);
+/// Whether the player would strike back at another with nuclear weapons: after a nuclear attack on it or its friends,
+/// or out of boundless hatred. A choice of targets asks it of the owner of every city that it weighs, and the hatred
+/// goes over all the player's units, so each player is asked once: weighing targets changes neither the player's
+/// relations nor its units.
+class Retaliation {
+public:
+    explicit Retaliation(const Leader& player) : m_player(player) {}
+    bool isDeserved(int other) const;
+
+private:
+    const Leader& m_player;
+    mutable std::array<std::optional<bool>, core::kPlayerSlots> m_deserved;
+};
+
+/// With `retaliationOnly`, nothing but what `retaliation` deserves makes a city a target. `retaliation` is the unit
+/// owner's.
+int nuclearTargetValue(const Unit& unit, const City& city, bool retaliationOnly, const Retaliation& retaliation);
 
 } // namespace ai

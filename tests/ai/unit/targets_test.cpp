@@ -70,14 +70,18 @@ TEST_F(Targets, ANuclearStrikeNeedsProvocationAndSparesBystanders)
     const Unit& missile = ours(warhead, kCapital);
     City& city = addGuardedCity(kThird, kCentre, 3);
     const auto output = [&] { return city.m_iShieldsPerTurn + city.m_iCommerce + city.m_iCulturePerTurn; };
-    EXPECT_EQ(nuclearTargetValue(missile, city, false), 2 * 3 + output() + 1 + 1);
-    EXPECT_EQ(nuclearTargetValue(missile, city, true), 0);
+    // Each question is a new choice of targets, so it asks anew whether a strike back is deserved.
+    const auto valueOf = [&](bool retaliationOnly) {
+        return nuclearTargetValue(missile, city, retaliationOnly, Retaliation(missile.leader()));
+    };
+    EXPECT_EQ(valueOf(false), 2 * 3 + output() + 1 + 1);
+    EXPECT_EQ(valueOf(true), 0);
 
     us().m_aRelations[kThird].nuclearAttackAgainstFriends = 1;
     city.addCitizens(1, us().m_iRace);
-    EXPECT_EQ(nuclearTargetValue(missile, city, true), (2 * 3 + output() + 1 + 1) / 2);
+    EXPECT_EQ(valueOf(true), (2 * 3 + output() + 1 + 1) / 2);
     addUnit(kHuman, crew, kEastOfCentre);
-    EXPECT_EQ(nuclearTargetValue(missile, city, true), 0);
+    EXPECT_EQ(valueOf(true), 0);
 }
 
 TEST_F(Targets, ADropSiteIsBetterNearTheTargetCityAndAwayFromTroops)
