@@ -66,10 +66,12 @@ bool stepAsEscort(Unit& unit, int direction)
 
 /// Whether a step onto the tile changes nothing that a search of the unit reads but the unit's own place, as long as it
 /// leaves the unit unharmed: a step on land onto a tile where nothing of another player's stands, nor a colony, a camp
-/// or a hut.
+/// or a hut, and from which the unit comes to see no camp that its owner does not know of, nor the place of one that it
+/// remembers: what a search asks of the owner's memory of the tiles.
 bool isQuietStep(const Unit& unit, TilePos pos)
 {
-    const GameTile& tile = unit.state().world.tileAt(pos);
+    const rules::World& world = unit.state().world;
+    const GameTile& tile = world.tileAt(pos);
     if (!unit.isLand() || !unit.tile().isLand() || !tile.isLand() || tile.hasColony() || tile.hasBarbarianCamp() ||
         tile.hasGoodyHut() || (tile.hasCity() && tile.cityOwner() != unit.owner))
         return false;
@@ -77,7 +79,11 @@ bool isQuietStep(const Unit& unit, TilePos pos)
         if (other.owner != unit.owner)
             return false;
     }
-    return true;
+    // A unit on land sees no farther than its sight area.
+    return !world.spiral(pos, core::kSightArea).any([&](TilePos near) {
+        const GameTile& seen = world.tileAt(near);
+        return seen.hasBarbarianCamp(unit.owner) != seen.hasBarbarianCamp();
+    });
 }
 
 /// A step toward the ward, along the known ways if they lead on from here. They are kept past a quiet step that leaves

@@ -265,6 +265,23 @@ TEST_F(Escorts, OnRailroadsEachStepIsTheOneThatASearchWouldTake)
     EXPECT_THAT(state.network.searchFaults(), testing::IsEmpty());
 }
 
+TEST_F(Escorts, EachStepIsTheOneThatASearchWouldTakeWhenACampComesIntoSight)
+{
+    for (const TilePos pos : state.world.positions()) {
+        if (stepsBetween(pos, kCentre) <= 6)
+            tile(pos).setFlags({TileFlag::Road, TileFlag::Railroad});
+    }
+    // Out of sight of the escort where it starts, and on the ways to its ward: it learns of the camp on the way.
+    tile(kWestOfCentre).setFlags(TileFlag::BarbarianCamp);
+    state.network.checkSearches(true);
+    const Unit& ward = ours(folk, {26, 24});
+    Unit& escort = ours(spears, {14, 16});
+    escort.setTarget(ward.id);
+    play(escort);
+    EXPECT_NE(escort.pos, (TilePos{14, 16}));
+    EXPECT_THAT(state.network.searchFaults(), testing::IsEmpty());
+}
+
 TEST_F(Escorts, FollowsItsWardAboard)
 {
     Unit& ship = ours(ferry, kOffshore);
