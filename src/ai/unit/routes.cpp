@@ -78,9 +78,9 @@ int pointsOf(Cost cost)
 }
 
 /// What a step adds to the cost of a path, for a unit that arrived at its tile with so many moves left, as a search
-/// counts it; none where it is refused.
+/// counts it; none where it is refused. A search for one goal weighs the last step by where it comes from.
 std::optional<Cost> stepCost(const rules::StepRules& rules, const GameTile& from, const GameTile& to, int direction,
-                             int movesLeft)
+                             int movesLeft, bool isLastAlone = false)
 {
     if (!rules.mayLeave(from) || !rules.mayEnter(from, to, direction))
         return std::nullopt;
@@ -90,7 +90,8 @@ std::optional<Cost> stepCost(const rules::StepRules& rules, const GameTile& from
             return std::nullopt;
         points = movesLeft;
     }
-    return (Cost{points} << PathSearch::kPenaltyBits) + rules.penalty(to);
+    const int penalty = isLastAlone ? rules.goalPenalty(from, to, direction) : rules.penalty(to);
+    return (Cost{points} << PathSearch::kPenaltyBits) + penalty;
 }
 
 } // namespace
@@ -216,11 +217,15 @@ void KnownWays::learn(const Unit& unit, TilePos goal, PathFlags flags)
     forget();
     const GameState& state = unit.state();
     const rules::World& world = state.world;
-    const PathSearch& search = state.network.lastSearch(true);
+    // A search for this goal alone is the last search apart, unless it was read off the shared one.
+    const bool isShared = flags.has(PathFlag::Cached);
+    const PathSearch& search = state.network.lastSearch(isShared);
+    const PathSearch::Query query{unit.pos, unit.id, unit.owner, flags};
+    const PathSearch::Query sharedQuery{unit.pos, unit.id, unit.owner, flags | PathFlag::Cached};
     const int movesLeft = unit.movesLeft();
-    if (state.isHuman(unit.owner) || flags != PathFlags{PathFlag::Cached} || movesLeft <= 0 ||
-        world.stepDistance(unit.pos, goal) < 2 ||
-        search.query() != PathSearch::Query{unit.pos, unit.id, unit.owner, flags})
+    if (state.isHuman(unit.owner) || flags.without(PathFlag::Cached) != PathFlags{} || movesLeft <= 0 ||
+        world.stepDistance(unit.pos, goal) < 2 || search.query() != query ||
+        (!isShared && state.network.lastSearch(true).query() == sharedQuery))
         return;
     const std::optional<Cost> goalCost = search.closedCost(goal);
     const rules::StepRules rules(state, &unit, unit.owner, flags);
@@ -230,6 +235,7 @@ void KnownWays::learn(const Unit& unit, TilePos goal, PathFlags flags)
     // From the goal back, the tiles from which a step makes a cheapest way to one of the ways.
     m_unitId = unit.id;
     m_goal = goal;
+    m_flags = flags;
     m_movesLeft = movesLeft;
     m_isWithinTurn = pointsOf(*goalCost) < movesLeft;
     m_leadsBackFree = true;
@@ -244,8 +250,9 @@ void KnownWays::learn(const Unit& unit, TilePos goal, PathFlags flags)
             const std::optional<Cost> nearCost = search.closedCost(near);
             if (!nearCost || *nearCost >= cost)
                 continue;
-            const std::optional<Cost> step = stepCost(rules, world.tileAt(near), world.tileAt(pos),
-                                                      core::oppositeDirection(direction), search.movesOnArrival(near));
+            const std::optional<Cost> step =
+                stepCost(rules, world.tileAt(near), world.tileAt(pos), core::oppositeDirection(direction),
+                         search.movesOnArrival(near), !isShared && pos == goal);
             if (!step || *nearCost + *step != cost)
                 continue;
             const auto [entry, isNew] = m_tiles.try_emplace(world.indexOf(near), Tile{.cost = *nearCost});
@@ -323,13 +330,13 @@ int KnownWays::nextStep(const Unit& unit, TilePos goal) const
 int directionAlong(Unit& unit, TilePos goal, KnownWays& ways)
 {
     if (const int known = ways.nextStep(unit, goal); known != 0) {
-        unit.state().network.checkAnswer(unit.pos, goal, unit, PathFlag::Cached, true, known);
+        unit.state().network.checkAnswer(unit.pos, goal, unit, ways.m_flags, true, known);
         return known;
     }
     const int direction = directionTo(unit, goal);
     ways.forget();
-    if (direction != 0 && !liesBehindRiver(unit.state().world, goal))
-        ways.learn(unit, goal, PathFlag::Cached);
+    if (direction != 0)
+        ways.learn(unit, goal, liesBehindRiver(unit.state().world, goal) ? PathFlags{} : PathFlag::Cached);
     return direction;
 }
 

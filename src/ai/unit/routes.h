@@ -65,6 +65,7 @@ private:
 
     int m_unitId = -1;
     TilePos m_goal = core::kNoTile;
+    PathFlags m_flags;           ///< Those of the search, as `directionTo` asks for a path to the goal.
     int m_movesLeft = 0;         ///< The unit's, where the search started.
     bool m_isWithinTurn = false; ///< Whether the goal can be reached with those moves.
     bool m_leadsBackFree = true; ///< Whether the unit's steps since then can all be retraced at no cost.

@@ -252,8 +252,11 @@ TEST_F(Escorts, OnRailroadsEachStepIsTheOneThatASearchWouldTake)
         if (stepsBetween(pos, kCentre) <= 6)
             tile(pos).setFlags({TileFlag::Road, TileFlag::Railroad});
     }
+    // The last of these lies behind a river, and so asks for a path of its own.
+    state.scenario.rules.riverDefence = 25;
+    tile({23, 21}).addRiverFlags(core::riverBit(core::kSouthEast));
     state.network.checkSearches(true);
-    for (const TilePos wardAt : {TilePos{26, 24}, TilePos{28, 26}}) {
+    for (const TilePos wardAt : {TilePos{26, 24}, TilePos{28, 26}, TilePos{24, 22}}) {
         SCOPED_TRACE(testing::Message() << "ward at " << wardAt.x << ", " << wardAt.y);
         const Unit& ward = ours(folk, wardAt);
         Unit& escort = ours(spears, {14, 16});
