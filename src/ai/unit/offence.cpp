@@ -148,6 +148,37 @@ std::optional<int> costByWayOf(const Unit& unit, const Unit& guide, TilePos goal
     return !unit.isAt(goal) && !walk.hasFailed() ? std::optional(walk.cost()) : std::nullopt;
 }
 
+/// What it costs the unit to join the way of `guide` to the goal, whose shared search has just found it, at the tile
+/// of that way nearest the goal that is the unit's own or next to it, and to follow it from there.
+std::optional<int> costJoiningWayOf(const Unit& unit, const Unit& guide, TilePos goal, PathFlags flags)
+{
+    const rules::World& world = unit.state().world;
+    const rules::TradeNetwork& network = unit.state().network;
+    // The guide's way from the goal back: each step back leads from one tile to the next.
+    Tiles way{goal};
+    std::vector<int> stepsBack;
+    while (way.back() != guide.pos) {
+        const int back = network.pathDirectionAt(way.back(), true);
+        if (back == 0 || std::ssize(way) > world.tileCount())
+            return std::nullopt;
+        stepsBack.push_back(back);
+        way.push_back(world.wrap(way.back() + core::tileSpiral[back]));
+    }
+    for (std::size_t joint = 0; joint < way.size(); ++joint) {
+        // Across a seam that does not wrap, a tile may lie next to the unit's in its index but not on the map.
+        const int direction = world.neighbourIndex(unit.pos, way[joint]);
+        if (direction < 0 || (direction > 0 && world.neighbour(unit.pos, direction) != way[joint]))
+            continue;
+        Walk walk(unit, flags);
+        if (direction > 0)
+            walk.step(direction);
+        for (std::size_t i = joint; i > 0 && !walk.hasFailed(); --i)
+            walk.step(core::oppositeDirection(stepsBack[i - 1]));
+        return !unit.isAt(goal) && !walk.hasFailed() ? std::optional(walk.cost()) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 /// Whether `hasPathApart` would find an attack path to the goal within `maxCost`. A way that the unit may have queued
 /// for the goal, or the way of `guide`, which has just searched for it, spares the search when the unit could take it
 /// at no more cost.
@@ -155,6 +186,7 @@ bool hasAttackPathWithin(Unit& unit, const Unit& guide, TilePos goal, int maxCos
 {
     const auto isWithin = [&](std::optional<int> cost) { return cost && *cost <= maxCost; };
     if (isWithin(queuedPathCost(unit, goal, PathFlag::Attack)) ||
+        isWithin(costJoiningWayOf(unit, guide, goal, PathFlag::Attack)) ||
         isWithin(costByWayOf(unit, guide, goal, PathFlag::Attack))) {
         unit.state().network.checkAnswer(unit.pos, goal, unit, PathFlag::Attack, true, 0, maxCost);
         return true;
