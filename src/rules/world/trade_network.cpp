@@ -22,6 +22,8 @@ using core::TilePos;
 constexpr int kNoNetwork = -1;
 
 constexpr NeighbourTable::Order kDirectionOrder = {1, 2, 3, 4, 5, 6, 7, 8};
+/// A tile that no spread around a closed tile of a sea chart has reached.
+constexpr int kNoSpread = -1;
 
 /// Whether the tiles around one, given as a bit for each direction, surely still hang together without it: those of a
 /// road network, or those of a stretch of water.
@@ -72,13 +74,14 @@ class SeaRoutes {
 public:
     using Chart = TradeNetwork::SeaChart;
 
-    /// `changed` lists the tiles changed since the chart was last read, when they are known.
+    /// `changed` lists the tiles changed since the chart was last read, when they are known. `spreadAt` holds
+    /// `kNoSpread` for every tile of the world, and is left so.
     SeaRoutes(const GameState& state, const NeighbourTable& neighbours, Chart& chart, int player, bool blockade,
-              std::optional<std::span<const int>> changed)
+              std::optional<std::span<const int>> changed, std::vector<int>& spreadAt)
         : m_world(state.world), m_neighbours(neighbours),
           m_rules(state, nullptr, player,
                   blockade ? PathFlags{PathFlag::WaterRoute, PathFlag::AvoidEnemyCities} : PathFlag::WaterRoute),
-          m_chart(chart)
+          m_chart(chart), m_spreadAt(spreadAt)
     {
         std::vector<int> cityTiles;
         for (const City& city : state.cities)
@@ -238,7 +241,7 @@ private:
             bool isApart = false;
         };
         std::vector<Spread> spreads;
-        std::vector<int> spreadAt(m_chart.isOpen.size(), kNoSpread);
+        std::vector<int>& spreadAt = m_spreadAt;
         for (const int near : m_neighbours[index]) {
             if (near == NeighbourTable::kOffMap || m_chart.isOpen[near] == 0 || spreadAt[near] != kNoSpread)
                 continue;
@@ -290,14 +293,17 @@ private:
                 }
             }
         }
+        for (const Spread& spread : spreads) {
+            for (const int tile : spread.reached)
+                spreadAt[tile] = kNoSpread;
+        }
     }
-
-    static constexpr int kNoSpread = -1;
 
     const World& m_world;
     const NeighbourTable& m_neighbours;
     StepRules m_rules;
     Chart& m_chart;
+    std::vector<int>& m_spreadAt; ///< For each tile, the spread that has reached it.
 };
 
 /// The stretch of each tile of a chart, its label followed through the stretches that it has joined; none when a label
@@ -419,6 +425,7 @@ void TradeNetwork::init()
     m_seaCharts = {};
     m_seaChanges.clear();
     m_seaChangesDropped = 0;
+    m_spreadAt.clear();
     m_cachedSearch = std::make_unique<PathSearch>(m_state);
     m_scratchSearch = std::make_unique<PathSearch>(m_state);
     checkSearches(checksSearches());
@@ -654,7 +661,8 @@ void TradeNetwork::connectBySea(int player, bool blockade, std::span<const City*
         return;
     m_neighbours.fit(m_state.world);
     SeaChart& chart = m_seaCharts[player];
-    SeaRoutes routes(m_state, m_neighbours, chart, player, blockade, seaChangesSince(chart.changesRead));
+    m_spreadAt.resize(m_state.world.tileCount(), kNoSpread);
+    SeaRoutes routes(m_state, m_neighbours, chart, player, blockade, seaChangesSince(chart.changesRead), m_spreadAt);
     chart.changesRead = m_seaChangesDropped + std::ssize(m_seaChanges);
     std::vector<std::vector<int>> stretchesFrom;
     for (const City* harbour : harbours) {

@@ -181,6 +181,7 @@ private:
     std::vector<int> m_seaChanges;
     std::int64_t m_seaChangesDropped = 0;
     NeighbourTable m_neighbours; ///< For tracing roads and charting the seas.
+    std::vector<int> m_spreadAt; ///< For mending sea charts: none for every tile between mends.
     std::unique_ptr<PathSearch> m_cachedSearch;
     std::unique_ptr<PathSearch> m_scratchSearch;
     std::unique_ptr<PathSearch> m_checkSearch; ///< Only while searches are checked.
