@@ -40,6 +40,7 @@ void PathSearch::start(const Query& query)
     }
     m_neighbours.fit(m_state.world);
     m_open.clear();
+    m_closed = 0;
     if (std::exchange(m_threatsWritten, false))
         m_threats.assign(m_records.size(), StepRules::kUnknownThreat);
 
@@ -139,7 +140,7 @@ std::optional<PathSearch::WayEnd> PathSearch::wayEndAlone(TilePos goal)
     // own penalty. Of the tiles closed for less than the goal's cost here it closes the same ones in the same order;
     // a step in from any other costs at least the goal's cost and that step's penalty.
     std::optional<Cost> best;
-    Cost bestFrom = 0;
+    Record bestFrom;
     bool isTied = false;
     WayEnd end;
     Cost latecomers = std::numeric_limits<Cost>::max();
@@ -162,22 +163,37 @@ std::optional<PathSearch::WayEnd> PathSearch::wayEndAlone(TilePos goal)
         if (points == kRefused || (!isGamble && (!rules.mayEverEnter(to) || !rules.mayStepInto(from, to, inward))))
             continue;
         const Cost cost = record.cost + (Cost{points} << kPenaltyBits) + penalty;
-        // Of equal costs the step from the tile closed first comes first; which of two tiles closed for the same cost
-        // came first is not kept.
-        if (best && cost == *best && record.cost == bestFrom) {
-            isTied = true;
-        } else if (!best || cost < *best || (cost == *best && record.cost < bestFrom)) {
-            isTied = false;
+        const auto take = [&] {
             best = cost;
-            bestFrom = record.cost;
+            bestFrom = record;
             end = {.cost = base::saturate(cost >> kPenaltyBits),
                    .first = record.first != 0 ? record.first : inward,
                    .back = m_neighbours.direction(i)};
+        };
+        if (!best || cost < *best) {
+            take();
+            isTied = false;
+        } else if (cost == *best) {
+            // Of equal costs the step from the tile closed first comes first.
+            const std::optional<bool> isFirst = closesFirst(record, bestFrom);
+            if (!isFirst)
+                isTied = true;
+            else if (*isFirst)
+                take();
         }
     }
     if (!best || isTied || *best < goalCost || *best >= latecomers)
         return std::nullopt;
     return end;
+}
+
+std::optional<bool> PathSearch::closesFirst(const Record& first, const Record& second)
+{
+    if (first.cost != second.cost)
+        return first.cost < second.cost;
+    if (first.closedAs == 0 || second.closedAs == 0)
+        return std::nullopt;
+    return first.closedAs < second.closedAs;
 }
 
 bool PathSearch::isReached(TilePos pos, int maxCost) const
@@ -220,6 +236,9 @@ int PathSearch::closeNext(const StepRules& rules, int goal)
     const int tile = m_open.pop().tile;
     if (!isClosed(tile)) {
         m_marks[tile] = closedMark();
+        ++m_closed;
+        m_records[tile].closedAs =
+            m_closed <= std::numeric_limits<std::uint16_t>::max() ? static_cast<std::uint16_t>(m_closed) : 0;
         expand(rules, tile, goal);
     }
     return tile;

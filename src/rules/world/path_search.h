@@ -94,6 +94,8 @@ private:
         int movesLeft = 0;      ///< The unit's, on arrival.
         std::uint8_t first = 0; ///< The direction in which the path leaves the start.
         std::uint8_t back = 0;
+        /// Of a closed tile, how many the search had closed with it, while that fits; else 0.
+        std::uint16_t closedAs = 0;
     };
 
     Mark openMark() const { return static_cast<Mark>(3 * m_search); }
@@ -102,6 +104,9 @@ private:
     bool isClosed(int tile) const { return m_marks[tile] == closedMark(); }
     bool wasReached(int tile) const { return m_marks[tile] == openMark() || m_marks[tile] == closedMark(); }
     bool isReached(core::TilePos pos, int maxCost) const;
+    /// Whether the first of two closed tiles was closed before the second; unknown where the count of closed tiles has
+    /// gone past what their records hold.
+    static std::optional<bool> closesFirst(const Record& first, const Record& second);
     bool hasOpenWithin(int maxCost)
     {
         return !m_open.empty() && static_cast<Cost>(m_open.top().cost >> kPenaltyBits) <= maxCost;
@@ -121,6 +126,7 @@ private:
     bool m_hasUnit = false;
     int m_fullMoves = 0;
     int m_search = 1;            ///< Counts the searches started.
+    int m_closed = 0;            ///< The tiles that this search has closed.
     NeighbourTable m_neighbours; ///< In the order in which they are searched.
     std::vector<Mark> m_marks;
     std::vector<int> m_barred; ///< The tiles marked barred.

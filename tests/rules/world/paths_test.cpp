@@ -139,6 +139,21 @@ TEST_F(Paths, APathApartEndsAwayFromARiverThoughTheCachedSearchHasPassedItsGoal)
     EXPECT_TRUE(network.searchFaults().empty());
 }
 
+TEST_F(Paths, APathApartReadOffTheCachedSearchEndsByTheFirstFoundOfEqualSteps)
+{
+    Unit& unit = walker(kRival, "Warrior", 1);
+    const TilePos goal = {24, 20};
+    addUnit(kThird, "Warrior", {22, 20});
+    network.checkSearches(true);
+    EXPECT_TRUE(path(unit, goal, PathFlag::Cached));
+    EXPECT_TRUE(path(unit, goal, PathFlag::StoreInUnit));
+    int last = 0;
+    while (const int step = unit.popPathStep())
+        last = step;
+    EXPECT_EQ(last, core::kSouthEast);
+    EXPECT_TRUE(network.searchFaults().empty());
+}
+
 TEST_F(Paths, BordersCloseAsTheFlagsAsk)
 {
     Unit& unit = walker(kRival, "Warrior", 1);
