@@ -50,10 +50,20 @@ public:
     int luxuriesOf(const Leader& player);
     /// The improvements that spread moods to their owner's other cities, in index order.
     std::span<const int> spreadingImprovements() const { return m_spreading; }
+    /// The owner's other cities on the city's continent for which the improvement is in force.
+    int countSameContinentCitiesWith(const City& city, int improvement);
 
 private:
+    /// For one player and improvement, the player's cities for which it is in force, by continent.
+    struct ContinentCounts {
+        int player;
+        int improvement;
+        std::vector<int> cities;
+    };
+
     std::array<std::optional<int>, core::kPlayerSlots> m_luxuries;
     std::vector<int> m_spreading;
+    std::vector<ContinentCounts> m_continentCounts;
 };
 
 /// A city and the rules that act on it.
@@ -134,8 +144,6 @@ public:
     int countCitizensWithMood(Mood mood) const;
     /// Happy points from luxury goods; with `mapped`, as if the city had what increases the luxury trade.
     int luxuryResourceBonus(bool mapped) const;
-    /// The owner's other cities on this continent for which the improvement is in force.
-    int countSameContinentCitiesWith(int improvement) const;
     /// More citizens are unhappy than happy: the city is in disorder, or will be at its next turn.
     bool isRestless() const;
     void checkCivilDisorder();

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace rules {
@@ -148,7 +149,7 @@ private:
             if (others < 1)
                 continue;
             if (building.has(core::CharacterFlag::ContinentalMood))
-                others = m_city.countSameContinentCitiesWith(i);
+                others = m_batch.countSameContinentCitiesWith(m_city, i);
             addFaces(i, others * building.happyAll, others * building.unhappyAll, MoodCause::ImprovementsElsewhere);
         }
     }
@@ -281,6 +282,25 @@ int MoodBatch::luxuriesOf(const Leader& player)
     return *luxuries;
 }
 
+int MoodBatch::countSameContinentCitiesWith(const City& city, int improvement)
+{
+    const Leader& owner = city.owner();
+    auto counts = std::ranges::find_if(m_continentCounts, [&](const ContinentCounts& entry) {
+        return entry.player == owner.m_iId && entry.improvement == improvement;
+    });
+    if (counts == m_continentCounts.end()) {
+        // The tallies change no improvement and no city's place, so one pass over the owner's cities serves them all.
+        std::vector<int> cities(static_cast<std::size_t>(city.state.world.continentCount()));
+        for (const City& other : owner.cities()) {
+            if (other.hasImprovement(improvement, true))
+                ++cities[static_cast<std::size_t>(other.continent())];
+        }
+        counts = m_continentCounts.insert(m_continentCounts.end(), {owner.m_iId, improvement, std::move(cities)});
+    }
+    const int all = counts->cities[static_cast<std::size_t>(city.continent())];
+    return city.hasImprovement(improvement, true) ? all - 1 : all;
+}
+
 void City::recomputeMoods()
 {
     MoodBatch batch(state);
@@ -300,14 +320,6 @@ int City::countCitizensWithMood(Mood mood) const
 int City::luxuryResourceBonus(bool mapped) const
 {
     return luxuryBonus(*this, mapped, [this] { return owner().countLuxuries(); });
-}
-
-int City::countSameContinentCitiesWith(int improvement) const
-{
-    const int here = continent();
-    return owner().cities().count([&](const City& other) {
-        return &other != this && other.continent() == here && other.hasImprovement(improvement, true);
-    });
 }
 
 } // namespace rules

@@ -111,6 +111,31 @@ TEST_F(CityPeople, FacesInAllCitiesComeOnlyFromOtherCitiesThatHaveTheImprovement
     EXPECT_EQ(city.m_iContentPoints, 0) << "an improvement that is only granted stands in no other city";
 }
 
+TEST_F(CityPeople, FacesFromCitiesOfTheContinentStayOnIt)
+{
+    setBornContent(0);
+    City& city = addCity(kHuman, kCentre, 4);
+    City& near = addCity(kHuman, kNearby, 4);
+    City& overseas = addCity(kHuman, kCentre + core::TilePos{0, 8}, 4);
+    tile(overseas.pos()).setContinentId(tile({1, 1}).continentId());
+    const int temple = newImprovement();
+    building(temple).happyAll = 1;
+    building(temple).characterFlags.set(core::CharacterFlag::ContinentalMood);
+    const std::array cities = {&city, &near, &overseas};
+    for (City* each : cities)
+        each->setImprovement(temple, true);
+
+    // Once in a batch, as when goods change hands, and once each alone.
+    MoodBatch batch(state);
+    for (City* each : cities)
+        each->recomputeMoods(batch);
+    for (City* each : cities)
+        EXPECT_EQ(each->m_iContentPoints, each == &overseas ? 0 : 1) << each->m_szName;
+    EXPECT_EQ(moodsOf(city), "CUUU");
+    EXPECT_EQ(moodsOf(near), "CUUU");
+    EXPECT_EQ(moodsOf(overseas), "UUUU");
+}
+
 TEST_F(CityPeople, WarWearinessGrowsByStages)
 {
     City& city = addCity(kHuman, kCentre, 4);
