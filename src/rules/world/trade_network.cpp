@@ -426,6 +426,7 @@ void TradeNetwork::init()
     m_seaChanges.clear();
     m_seaChangesDropped = 0;
     m_spreadAt.clear();
+    m_tracedFrom.clear();
     m_cachedSearch = std::make_unique<PathSearch>(m_state);
     m_scratchSearch = std::make_unique<PathSearch>(m_state);
     checkSearches(checksSearches());
@@ -481,7 +482,9 @@ void TradeNetwork::traceRoads(int player, int networkId)
     const core::PlayerSet enemies = roadBlockers(player);
 
     m_neighbours.fit(world);
-    std::vector<int> tracedFrom(isWhole ? 0 : world.tileCount(), kNoNetwork);
+    std::vector<int>& tracedFrom = m_tracedFrom;
+    tracedFrom.resize(world.tileCount(), kNoNetwork);
+    std::vector<int> reached; // Traced in part, to be cleared from `tracedFrom` again.
     std::vector<int> pending;
     for (const City& city : m_state.cities) {
         const auto trace = [&](int to) {
@@ -490,8 +493,10 @@ void TradeNetwork::traceRoads(int player, int networkId)
             const GameTile& tile = world.tileAtIndex(to);
             if (!tile.hasRoad() || enemies.has(tile.owner()))
                 return false;
-            if (!isWhole)
+            if (!isWhole) {
                 tracedFrom[to] = city.m_iId;
+                reached.push_back(to);
+            }
             networkIds[to] = static_cast<std::int16_t>(city.m_iId);
             return true;
         };
@@ -508,6 +513,8 @@ void TradeNetwork::traceRoads(int player, int networkId)
             }
         }
     }
+    for (const int tile : reached)
+        tracedFrom[tile] = kNoNetwork;
 }
 
 core::PlayerSet TradeNetwork::roadBlockers(int player) const

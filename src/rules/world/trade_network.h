@@ -182,6 +182,8 @@ private:
     std::int64_t m_seaChangesDropped = 0;
     NeighbourTable m_neighbours; ///< For tracing roads and charting the seas.
     std::vector<int> m_spreadAt; ///< For mending sea charts: none for every tile between mends.
+    /// For tracing roads in part, the city whose network has reached each tile: none for every tile between tracings.
+    std::vector<int> m_tracedFrom;
     std::unique_ptr<PathSearch> m_cachedSearch;
     std::unique_ptr<PathSearch> m_scratchSearch;
     std::unique_ptr<PathSearch> m_checkSearch; ///< Only while searches are checked.
