@@ -122,6 +122,30 @@ TEST_F(WorldTest, HeightAndWaterOpenTheSecondRingToSight)
     }
 }
 
+TEST_F(WorldTest, TheUnitsAroundATileAreCountedAcrossTheSeamsThatWrap)
+{
+    using core::WrapFlag;
+    const base::Flags<WrapFlag> wraps[] = {{WrapFlag::X, WrapFlag::Y}, WrapFlag::X, WrapFlag::Y, {}};
+    const TilePos edges[] = {{0, 0}, {1, 39}, {39, 1}, {38, 38}, {0, 20}, {39, 21}, {20, 0}, {21, 39}};
+    Unit& unit = addUnit(kThird, "Warrior", kCentre);
+    for (const base::Flags<WrapFlag> wrap : wraps) {
+        world.wrapFlags = wrap; // The units that stand still are out of reach of every seam.
+        for (const TilePos edge : edges) {
+            unit.moveTo(edge);
+            std::vector<int> expected(world.tileCount());
+            for (const Unit& each : player(kThird).units()) {
+                for (const TilePos near : world.spiral(each.pos, World::kCrowdReach))
+                    ++expected[world.indexOf(near)];
+            }
+            const auto counted = world.unitsNear().subspan(kThird * world.tileCount(), world.tileCount());
+            EXPECT_TRUE(std::ranges::equal(counted, expected))
+                << wrap.bits() << " (" << edge.x << ", " << edge.y << ")";
+            EXPECT_TRUE(world.ownersNear(edge).has(kThird));
+            unit.moveTo(kCentre);
+        }
+    }
+}
+
 TEST_F(WorldTest, AnIsthmusIsAChokepointAndTheNeckOfASmallCapeIsNot)
 {
     paint({19, 0}, {21, 39}, Coast);
