@@ -36,8 +36,12 @@ bool GameTile::hasOverlay(core::Overlay kind) const
 
 bool GameTile::holderCanBuild(core::Job job) const
 {
+    // A job that needs no technology, such as a road, is open to any holder, who then need not be found.
+    const int tech = state().scenario.workerJob(job).requiredTech;
+    if (tech < 0)
+        return true;
     const int holder = hasCity() ? cityOwner() : colonyOwner();
-    return holder < 0 || state().leader(holder).hasTech(state().scenario.workerJob(job).requiredTech);
+    return holder < 0 || state().leader(holder).hasTech(tech);
 }
 
 int GameTile::cityOwner() const
