@@ -128,11 +128,31 @@ public:
     void collectTileYields();
     /// Food, shields, commerce and moods, from the tile totals.
     void recomputeYields();
+    /// What waste and corruption both read of the city's place in its owner's empire.
+    struct CorruptionBasis {
+        int distance;   ///< to the capital, or to a nearer small wonder that governs as one
+        int nearer;     ///< the owner's other cities nearer the capital than that
+        int courts;     ///< improvements that reduce corruption
+        bool connected; ///< by trade to the capital
+    };
     void recomputeFood();
-    void recomputeShields();
-    void recomputeCommerce();
+    void recomputeShields()
+    {
+        std::optional<CorruptionBasis> basis;
+        recomputeShields(basis);
+    }
+    void recomputeCommerce()
+    {
+        std::optional<CorruptionBasis> basis;
+        recomputeCommerce(basis);
+    }
+    /// The same, with `basis` found by the first of the two that needs it and read by the other.
+    void recomputeShields(std::optional<CorruptionBasis>& basis);
+    void recomputeCommerce(std::optional<CorruptionBasis>& basis);
     /// The part of `amount` that is lost to waste (`ofShields`) or to corruption.
     int corruptionOf(int amount, bool ofShields) const;
+    /// The same, with the basis found if it is empty and needed, and read if it is not.
+    int corruptionOf(int amount, bool ofShields, std::optional<CorruptionBasis>& basis) const;
     int capitalizationGold() const;
     int commerceWithSpecialists(Commerce kind) const;
 

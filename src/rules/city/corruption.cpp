@@ -40,18 +40,29 @@ int remotenessOf(int distance, Corruption corruption, int mapSpan)
     }
 }
 
-/// The owner's other cities within `distance` of the capital; those beyond the threshold count double.
-int rankOf(const City& city, const City& capital, int distance, int threshold)
+/// The owner's other cities nearer the capital than `distance`.
+int countNearer(const City& city, const City& capital, int distance)
 {
     const World& world = city.state.world;
-    const int nearer = city.owner().cities().count(
+    return city.owner().cities().count(
         [&](const City& other) { return &other != &city && world.distance(other.pos(), capital.pos()) < distance; });
+}
+
+/// The rank of a city with `nearer` cities before it; those beyond the threshold count double.
+int rankOf(int nearer, int threshold)
+{
     return nearer < threshold ? nearer : 2 * nearer - threshold;
 }
 
 } // namespace
 
 int City::corruptionOf(int amount, bool ofShields) const
+{
+    std::optional<CorruptionBasis> basis;
+    return corruptionOf(amount, ofShields, basis);
+}
+
+int City::corruptionOf(int amount, bool ofShields, std::optional<CorruptionBasis>& basis) const
 {
     if (amount <= 0)
         return 0;
@@ -64,16 +75,21 @@ int City::corruptionOf(int amount, bool ofShields) const
     if (corruption == Corruption::Catastrophic)
         return amount;
 
+    if (!basis) {
+        const int distance = distanceToSeatOfPower(*this, *capital);
+        basis = CorruptionBasis{distance, countNearer(*this, *capital, distance),
+                                countImprovementsWithFlags(core::ImprovementFlag::ReducesCorruption),
+                                isConnectedToCapital()};
+    }
     const World& world = state.world;
-    const int courts = countImprovementsWithFlags(core::ImprovementFlag::ReducesCorruption);
+    const int courts = basis->courts;
     const int festive = ofShields && has(CityFlag::Celebrating) ? 1 : 0;
     const int optimalCities = state.worldSize().optimalCityCount;
     const int threshold = owner().cityCountThreshold() + optimalCities * courts / 8 + festive * (optimalCities / 8);
 
-    const int distance = distanceToSeatOfPower(*this, *capital);
     const int mapSpan = (world.width + world.height) / 4;
-    int remoteness = remotenessOf(distance, corruption, mapSpan);
-    if (!isConnectedToCapital())
+    int remoteness = remotenessOf(basis->distance, corruption, mapSpan);
+    if (!basis->connected)
         remoteness = 5 * remoteness / 4;
     remoteness = std::clamp(remoteness, 2, mapSpan);
     for (int halvings = festive + courts; halvings > 0; --halvings)
@@ -83,7 +99,7 @@ int City::corruptionOf(int amount, bool ofShields) const
     const std::int64_t whole = amount;
     const std::int64_t scale = std::int64_t{mapSpan} * threshold;
     const std::int64_t forDistance = remoteness * whole * threshold;
-    const std::int64_t forRank = mapSpan * ((rankOf(*this, *capital, distance, threshold) * whole + 1) / 2);
+    const std::int64_t forRank = mapSpan * ((rankOf(basis->nearer, threshold) * whole + 1) / 2);
     return static_cast<int>(std::clamp<std::int64_t>((forDistance + forRank + scale / 2) / scale, 0, amount - 1));
 }
 

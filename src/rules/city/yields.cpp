@@ -82,8 +82,10 @@ void City::collectTileYields()
 void City::recomputeYields()
 {
     recomputeFood();
-    recomputeShields();
-    recomputeCommerce();
+    // Nothing that waste or corruption reads changes between the two.
+    std::optional<CorruptionBasis> basis;
+    recomputeShields(basis);
+    recomputeCommerce(basis);
     recomputeMoods();
 }
 
@@ -93,15 +95,15 @@ void City::recomputeFood()
     m_iFoodSurplus = m_iTileFood - m_iFoodEaten;
 }
 
-void City::recomputeShields()
+void City::recomputeShields(std::optional<CorruptionBasis>& basis)
 {
-    m_iShieldWaste = corruptionOf(m_iTileShields, true);
+    m_iShieldWaste = corruptionOf(m_iTileShields, true, basis);
     m_iShieldsPerTurn = (4 + productionBonus(*this)) * (m_iTileShields - m_iShieldWaste) / 4;
 }
 
-void City::recomputeCommerce()
+void City::recomputeCommerce(std::optional<CorruptionBasis>& basis)
 {
-    m_iCorruption = corruptionOf(m_iTileTrade, false);
+    m_iCorruption = corruptionOf(m_iTileTrade, false, basis);
     const int commerce = m_iTileTrade - m_iCorruption;
     const int science = shareOf(commerce, owner().m_iScienceRate);
     const int luxury = std::min(shareOf(commerce, owner().m_iLuxuryRate), commerce - science);
