@@ -10,8 +10,10 @@
 namespace rules {
 
 /// The open tiles of a cheapest-first search: the cheapest is taken first, and of equally cheap ones the first to
-/// come. A cost is never below that of the tile last taken, so the tiles wait in buckets by the highest bit in which
-/// their cost differs from it, and only the lowest bucket is ever sorted out, in the order of arrival.
+/// come. A cost is never below that of the tile last taken. The tiles whose cost lies in the same block of 256 as that
+/// one wait in a slot for each cost, and the rest in buckets by the highest bit in which their block differs from its
+/// block; only the lowest bucket is ever sorted out, in the order of arrival, when the block's slots are empty. Most
+/// steps of a search add little to the cost, so most tiles go straight to their slot and are never moved.
 class OpenQueue {
 public:
     using Cost = std::uint64_t;
@@ -24,59 +26,97 @@ public:
     bool empty() const { return m_size == 0; }
     void clear()
     {
-        for (std::vector<Entry>& bucket : m_buckets)
-            bucket.clear();
+        for (int word = 0; word < kSlotWords; ++word) {
+            for (std::uint64_t filled = m_filled[word]; filled != 0; filled &= filled - 1)
+                m_slots[word * 64 + std::countr_zero(filled)].clear();
+            m_filled[word] = 0;
+        }
+        m_slots[m_slot].clear();
+        for (std::uint64_t filled = m_bucketsFilled; filled != 0; filled &= filled - 1)
+            m_buckets[std::countr_zero(filled)].clear();
+        m_bucketsFilled = 0;
         m_taken = 0;
         m_size = 0;
         m_floor = 0;
+        m_slot = 0;
     }
     /// `cost` must not be less than that of the entry last taken or looked at.
     void push(Cost cost, int tile)
     {
-        m_buckets[bucketOf(cost)].push_back({cost, tile});
+        place({cost, tile});
         ++m_size;
     }
-    /// The queue must not be empty.
-    const Entry& top()
+    /// The cost of the entry that `pop` would take. The queue must not be empty.
+    Cost least()
     {
-        if (m_taken == m_buckets[0].size())
-            settle();
-        return m_buckets[0][m_taken];
+        if (m_taken == m_slots[m_slot].size())
+            advance();
+        return m_floor | static_cast<Cost>(m_slot);
     }
     Entry pop()
     {
-        const Entry entry = top();
-        ++m_taken;
+        const Cost cost = least();
         --m_size;
-        return entry;
+        return {cost, m_slots[m_slot][m_taken++]};
     }
 
 private:
-    static constexpr int kBuckets = 65;
+    static constexpr int kSlotBits = 8;
+    static constexpr int kSlotCount = 1 << kSlotBits;
+    static constexpr Cost kSlotMask = kSlotCount - 1;
+    static constexpr int kSlotWords = kSlotCount / 64;
+    static constexpr int kBuckets = 64 - kSlotBits;
 
-    /// Bucket 0 holds the entries that cost as much as the floor; bucket i those whose cost differs from it highest in
-    /// bit i - 1. Entries of one cost always share a bucket, in the order in which they came.
-    int bucketOf(Cost cost) const { return static_cast<int>(std::bit_width(cost ^ m_floor)); }
-
-    /// Raises the floor to the least cost of the lowest bucket and spreads that bucket over the ones below.
-    void settle()
+    /// Bucket i holds the entries whose block differs from the floor's highest in bit i. Entries of one cost always
+    /// share a slot or a bucket, in the order in which they came.
+    void place(const Entry& entry)
     {
-        m_buckets[0].clear();
+        const Cost differ = entry.cost ^ m_floor;
+        if (differ <= kSlotMask) {
+            const auto slot = static_cast<int>(entry.cost & kSlotMask);
+            m_slots[slot].push_back(entry.tile);
+            m_filled[slot / 64] |= std::uint64_t{1} << (slot % 64);
+        } else {
+            const int bucket = std::bit_width(differ >> kSlotBits) - 1;
+            m_buckets[bucket].push_back(entry);
+            m_bucketsFilled |= std::uint64_t{1} << bucket;
+        }
+    }
+
+    /// Moves on to the next slot that holds entries, and when the block has none left, to the block of the least
+    /// cost of the lowest bucket, whose entries are spread over that block's slots and the buckets below.
+    void advance()
+    {
+        m_slots[m_slot].clear();
+        m_filled[m_slot / 64] &= ~(std::uint64_t{1} << (m_slot % 64));
         m_taken = 0;
-        int lowest = 1;
-        while (m_buckets[lowest].empty())
-            ++lowest;
+        for (int word = m_slot / 64; word < kSlotWords; ++word) {
+            if (m_filled[word] != 0) {
+                m_slot = word * 64 + std::countr_zero(m_filled[word]);
+                return;
+            }
+        }
+        const int lowest = std::countr_zero(m_bucketsFilled);
+        m_bucketsFilled &= m_bucketsFilled - 1;
         std::vector<Entry>& bucket = m_buckets[lowest];
-        m_floor = std::ranges::min_element(bucket, {}, &Entry::cost)->cost;
+        Cost least = bucket.front().cost;
         for (const Entry& entry : bucket)
-            m_buckets[bucketOf(entry.cost)].push_back(entry);
+            least = std::min(least, entry.cost);
+        m_floor = least & ~kSlotMask;
+        m_slot = static_cast<int>(least & kSlotMask);
+        for (const Entry& entry : bucket)
+            place(entry);
         bucket.clear();
     }
 
+    std::array<std::vector<int>, kSlotCount> m_slots; ///< The tiles of each cost of the floor's block.
+    std::array<std::uint64_t, kSlotWords> m_filled{}; ///< The slots that hold entries.
     std::array<std::vector<Entry>, kBuckets> m_buckets;
-    std::size_t m_taken = 0; ///< Entries of bucket 0 already taken.
+    std::uint64_t m_bucketsFilled = 0;
+    Cost m_floor = 0;        ///< The block of the entry last taken or looked at.
+    int m_slot = 0;          ///< Its slot.
+    std::size_t m_taken = 0; ///< Entries of that slot already taken.
     int m_size = 0;
-    Cost m_floor = 0;
 };
 
 } // namespace rules

@@ -109,7 +109,7 @@ private:
     static std::optional<bool> closesFirst(const Record& first, const Record& second);
     bool hasOpenWithin(int maxCost)
     {
-        return !m_open.empty() && static_cast<Cost>(m_open.top().cost >> kPenaltyBits) <= maxCost;
+        return !m_open.empty() && static_cast<Cost>(m_open.least() >> kPenaltyBits) <= maxCost;
     }
     StepRules stepRules();
     void liftBars();

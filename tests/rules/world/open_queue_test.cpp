@@ -10,11 +10,13 @@
 namespace rules {
 namespace {
 
-/// Plays a search's pattern of pushes and pops, with costs spread over small and large steps so that many buckets
-/// fill, and checks every pop against a heap ordered by cost and then arrival.
+/// Plays a search's pattern of pushes and pops, with costs spread over small and large steps so that many slots and
+/// buckets fill, steps within a block and across blocks among them, and checks every pop against a heap ordered by cost
+/// and then arrival.
 TEST(OpenQueue, GivesTheCheapestFirstAndOfEqualsTheFirstToCome)
 {
-    for (const std::uint64_t spread : {std::uint64_t{3}, std::uint64_t{1} << 20, std::uint64_t{1} << 40}) {
+    for (const std::uint64_t spread : {std::uint64_t{3}, std::uint64_t{300}, std::uint64_t{1} << 17,
+                                       std::uint64_t{1} << 20, std::uint64_t{1} << 40}) {
         SCOPED_TRACE(spread);
         std::mt19937_64 random(spread);
         OpenQueue queue;
@@ -29,7 +31,7 @@ TEST(OpenQueue, GivesTheCheapestFirstAndOfEqualsTheFirstToCome)
         push(0);
         while (!expected.empty()) {
             ASSERT_FALSE(queue.empty());
-            EXPECT_EQ(queue.top().cost, expected.top().first);
+            EXPECT_EQ(queue.least(), expected.top().first);
             const OpenQueue::Entry taken = queue.pop();
             ASSERT_EQ(std::pair(taken.cost, taken.tile), expected.top());
             expected.pop();
