@@ -12,6 +12,7 @@ public:
     std::unique_ptr<rules::Unit> makeUnit(rules::GameState& state) override;
 
     void rankPlayersByPower(rules::GameState& state) override;
+    void planContinentTargets(rules::GameState& state) override;
 
     std::uint32_t improvementRoleMask(const rules::GameState& state, int improvement, int variant) const override;
     std::uint32_t unitTypeRoleMask(const rules::GameState& state, int unitType, int variant) const override;

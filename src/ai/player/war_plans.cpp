@@ -3,6 +3,7 @@
 #include "ai/city/computer_city.h"
 #include "ai/city/survey.h"
 #include "ai/player/computer_leader.h"
+#include "ai/player/computer_strategist.h"
 #include "base/math.h"
 #include "rules/city/city.h"
 #include "rules/unit/tile_units.h"
@@ -34,6 +35,84 @@ core::PlayerSet foesOf(const Leader& player)
                  player.isAtWarWith(other) || player.m_auRelationFlags[other].has(rules::RelationFlag::WarTarget));
     return foes;
 }
+
+/// An army counts for its members.
+bool fightsOnLand(const Unit& unit)
+{
+    return unit.isLand() && !unit.getArmy();
+}
+
+/// Percent.
+int defenceBonusOf(const City& city)
+{
+    const GameState& state = city.state;
+    const int riverBonus = state.world.tileAt(city.pos()).hasRiver() ? state.scenario.rules.riverDefence / 2 : 0;
+    return terrainDefenceBonus(state, core::kNoTile, city.pos()) + riverBonus + tileDefenceValue(state, city.pos());
+}
+
+/// The defence of the cities against an attack on land, as each player that plans sees them. Several plans in a row,
+/// between which nothing but the plans changes, share what defends each city, found at the first plan that asks;
+/// only the viewer's sight of each defender is asked anew.
+class CityDefences {
+public:
+    /// A single plan asks about each city once, and keeps nothing.
+    CityDefences(const GameState& state, bool shared) : m_state(state), m_shared(shared) {}
+
+    int of(const City& city, int viewer)
+    {
+        std::int64_t garrison = 0;
+        if (!m_shared) {
+            for (const Unit& unit : unitsAt(m_state, city.pos())) {
+                if (fightsOnLand(unit) && unit.isVisibleTo(viewer))
+                    garrison += unit.defenceValue();
+            }
+            return base::saturate(garrison * (kPercent + defenceBonusOf(city)) / kPercent);
+        }
+        const Defence& defence = defenceAt(city);
+        for (int i = defence.firstDefender; i < defence.firstDefender + defence.defenders; ++i) {
+            if (m_defenders[i].unit->isVisibleTo(viewer))
+                garrison += m_defenders[i].value;
+        }
+        return base::saturate(garrison * (kPercent + defence.bonus) / kPercent);
+    }
+
+private:
+    struct Defender {
+        const Unit* unit;
+        int value;
+    };
+    struct Defence {
+        int bonus = 0;
+        int firstDefender = 0; ///< In `m_defenders`.
+        int defenders = 0;
+    };
+
+    const Defence& defenceAt(const City& city)
+    {
+        if (city.m_iId >= std::ssize(m_defenceIndex))
+            m_defenceIndex.resize(m_state.cities.lastIndex() + 1, -1);
+        int& index = m_defenceIndex[city.m_iId];
+        if (index != -1)
+            return m_defences[index];
+
+        index = static_cast<int>(m_defences.size());
+        Defence& defence = m_defences.emplace_back();
+        defence.firstDefender = static_cast<int>(m_defenders.size());
+        for (const Unit& unit : unitsAt(m_state, city.pos())) {
+            if (fightsOnLand(unit))
+                m_defenders.push_back({&unit, unit.defenceValue()});
+        }
+        defence.defenders = static_cast<int>(m_defenders.size()) - defence.firstDefender;
+        defence.bonus = defenceBonusOf(city);
+        return defence;
+    }
+
+    const GameState& m_state;
+    bool m_shared;
+    std::vector<int> m_defenceIndex; ///< By city id: the city's place in `m_defences`, or -1.
+    std::vector<Defence> m_defences;
+    std::vector<Defender> m_defenders;
+};
 
 /// The cities on the continent, in id order, of those with whom the player is at war or means to be.
 std::vector<const City*> possibleTargets(const Leader& player, int continent)
@@ -68,26 +147,6 @@ std::vector<std::vector<const City*>> possibleTargetsByContinent(const Leader& p
             targets[continent].push_back(&city);
     }
     return targets;
-}
-
-/// An army counts for its members.
-bool fightsOnLand(const Unit& unit)
-{
-    return unit.isLand() && !unit.getArmy();
-}
-
-int defenceOf(const City& city, int viewer)
-{
-    const GameState& state = city.state;
-    std::int64_t garrison = 0;
-    for (const Unit& unit : unitsAt(state, city.pos())) {
-        if (fightsOnLand(unit) && unit.isVisibleTo(viewer))
-            garrison += unit.defenceValue();
-    }
-    const int riverBonus = state.world.tileAt(city.pos()).hasRiver() ? state.scenario.rules.riverDefence / 2 : 0;
-    const int bonus =
-        terrainDefenceBonus(state, core::kNoTile, city.pos()) + riverBonus + tileDefenceValue(state, city.pos());
-    return base::saturate(garrison * (kPercent + bonus) / kPercent);
 }
 
 /// Attackers of one strength on one tile; `count` of them.
@@ -180,52 +239,70 @@ std::vector<bool> findBridgeheads(const Leader& player)
 }
 
 /// Of the targets, the one against which the attackers weigh most; -1 for none.
-int mostPressed(const std::vector<const City*>& targets, const std::vector<Attacker>& attackers, int viewer)
+int mostPressed(const std::vector<const City*>& targets, const std::vector<Attacker>& attackers, int viewer,
+                CityDefences& defences)
 {
     Highest<int> best{-1, 0};
     for (const City* city : targets)
-        best.offer(city->m_iId, base::saturate(pressureOn(*city, attackers) / std::max(1, defenceOf(*city, viewer))));
+        best.offer(city->m_iId, base::saturate(pressureOn(*city, attackers) / std::max(1, defences.of(*city, viewer))));
     return best.item;
 }
 
 /// Of the targets, the one with the weakest defence; -1 for none.
-int weakest(const std::vector<const City*>& targets, int viewer)
+int weakest(const std::vector<const City*>& targets, int viewer, CityDefences& defences)
 {
     Lowest<int> weakest{-1, std::numeric_limits<int>::max()};
     for (const City* city : targets)
-        weakest.offer(city->m_iId, defenceOf(*city, viewer));
+        weakest.offer(city->m_iId, defences.of(*city, viewer));
     return weakest.item;
+}
+
+void planTargets(Leader& player, CityDefences& defences)
+{
+    const int continents = player.state.world.continentCount();
+    const std::vector<bool> hasTroops = findBridgeheads(player);
+    const std::vector<std::vector<const City*>> targets = possibleTargetsByContinent(player);
+    std::vector<bool> isPresent(continents);
+    std::vector<bool> isContested(continents);
+    for (int continent = 0; continent < continents; ++continent) {
+        isPresent[continent] = player.hasCityOn(continent) || hasTroops[continent];
+        isContested[continent] = isPresent[continent] && !targets[continent].empty();
+    }
+    const std::vector<std::vector<Attacker>> attackers = attackersByContinent(player, isContested);
+
+    for (int continent = 0; continent < continents; ++continent) {
+        const int target = isPresent[continent]
+                               ? mostPressed(targets[continent], attackers[continent], player.m_iId, defences)
+                               : weakest(targets[continent], player.m_iId, defences);
+        player.m_aiContinentTarget[continent] = target;
+        player.m_aiContinentPlan[continent] = {};
+        if (target != -1)
+            player.m_aiContinentPlan[continent].set(isPresent[continent] ? ContinentPlan::Attack
+                                                                         : ContinentPlan::Invasion);
+    }
+    markInvadedContinents(player);
 }
 
 } // namespace
 
 void ComputerLeader::planContinentTargets()
 {
-    const int continents = state.world.continentCount();
-    const std::vector<bool> hasTroops = findBridgeheads(*this);
-    const std::vector<std::vector<const City*>> targets = possibleTargetsByContinent(*this);
-    std::vector<bool> isPresent(continents);
-    std::vector<bool> isContested(continents);
-    for (int continent = 0; continent < continents; ++continent) {
-        isPresent[continent] = hasCityOn(continent) || hasTroops[continent];
-        isContested[continent] = isPresent[continent] && !targets[continent].empty();
-    }
-    const std::vector<std::vector<Attacker>> attackers = attackersByContinent(*this, isContested);
+    CityDefences defences(state, false);
+    planTargets(*this, defences);
+}
 
-    for (int continent = 0; continent < continents; ++continent) {
-        const int target = isPresent[continent] ? mostPressed(targets[continent], attackers[continent], m_iId)
-                                                : weakest(targets[continent], m_iId);
-        m_aiContinentTarget[continent] = target;
-        m_aiContinentPlan[continent] = {};
-        if (target != -1)
-            m_aiContinentPlan[continent].set(isPresent[continent] ? ContinentPlan::Attack : ContinentPlan::Invasion);
-    }
-    markInvadedContinents(*this);
+void ComputerStrategist::planContinentTargets(GameState& state)
+{
+    // A plan changes nothing but its player's targets, so the plans can share what they read of the cities.
+    CityDefences defences(state, true);
+    for (const int player : state.game.livingPlayers)
+        planTargets(state.leader(player), defences);
 }
 
 int ComputerLeader::chooseTargetCity(int continent) const
 {
-    return weakest(possibleTargets(*this, continent), m_iId);
+    CityDefences defences(state, false);
+    return weakest(possibleTargets(*this, continent), m_iId, defences);
 }
 
 void ComputerLeader::replanForWar()

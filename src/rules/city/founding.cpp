@@ -172,8 +172,7 @@ void City::destroy(int killer)
         m_cOwner, pos(), m_szName);
 
     player.checkElimination(continent(), killer);
-    for (const int slot : state.game.livingPlayers)
-        state.leader(slot).planContinentTargets();
+    state.strategist().planContinentTargets(state);
     if (state.world.spiral(pos(), core::kWorkArea).any([&](core::TilePos near) { return localSeesTile(state, near); }))
         state.stage.redrawMap();
 }

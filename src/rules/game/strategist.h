@@ -25,6 +25,8 @@ public:
 
     /// Ranks the living players by strength, into their records and `Game::standings`.
     virtual void rankPlayersByPower(GameState& state) = 0;
+    /// Every living player plans anew its target on each continent, as `Leader::planContinentTargets` does.
+    virtual void planContinentTargets(GameState& state) = 0;
 
     // The bits of `Game`'s role arrays. `variant` is 0 or 1.
     virtual std::uint32_t improvementRoleMask(const GameState& state, int improvement, int variant) const = 0;

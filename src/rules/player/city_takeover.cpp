@@ -295,8 +295,7 @@ void Leader::transferCity(City& city, Takeover how)
         city.refreshScreen();
     showNewBorders(city, formerCultureLevel);
     loser.checkElimination(city.continent(), m_iId);
-    for (const int player : state.game.livingPlayers)
-        state.leader(player).planContinentTargets();
+    state.strategist().planContinentTargets(state);
 }
 
 void Leader::razeCity(City& city)

@@ -143,6 +143,25 @@ TEST_F(Forces, TheTargetIsTheWeakestCityUntilThereAreTroopsNearAnother)
     EXPECT_EQ(rival().m_aiContinentTarget[land], weak.m_iId) << "no division by a distance of 0";
 }
 
+TEST_F(Forces, PlayersThatPlanTogetherEachWeighOnlyTheDefendersThatTheyCanSee)
+{
+    const int guard = newUnitType(1, 3);
+    typeOf(guard).abilities.set(core::Ability::Submarine);
+    const int militia = newUnitType(1, 2);
+    const City& hidden = addCity(kThird, kCentre);
+    const City& open = addCity(kThird, {10, 30});
+    addUnit(kThird, guard, hidden.pos());
+    addUnit(kThird, militia, open.pos());
+    for (const int foe : {kHuman, kRival})
+        startWar(foe, kThird);
+    player(kHuman).m_auRelationFlags[kThird].set(rules::RelationFlag::SeesAllUnits);
+
+    state.strategist().planContinentTargets(state);
+    const int land = hidden.continent();
+    EXPECT_EQ(player(kHuman).m_aiContinentTarget[land], open.m_iId);
+    EXPECT_EQ(rival().m_aiContinentTarget[land], hidden.m_iId);
+}
+
 class Conquests : public ComputerPlayerGame {
 protected:
     void wantNoMoreCities() { rival().m_iCities = rival().cityCountThreshold() * 3 / 2; }

@@ -132,6 +132,7 @@ public:
     std::unique_ptr<City> makeCity(GameState& state) override { return std::make_unique<PassiveCity>(state); }
     std::unique_ptr<Unit> makeUnit(GameState& state) override { return std::make_unique<PassiveUnit>(state); }
     void rankPlayersByPower(GameState&) override {}
+    void planContinentTargets(GameState&) override {}
     std::uint32_t improvementRoleMask(const GameState&, int, int) const override { return 0; }
     std::uint32_t unitTypeRoleMask(const GameState&, int, int) const override { return 0; }
     std::uint32_t techRoleMask(const GameState&, int) const override { return 0; }
