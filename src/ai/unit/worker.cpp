@@ -3,6 +3,7 @@
 #include "ai/unit/actions.h"
 #include "ai/unit/roles.h"
 #include "ai/unit/worker_jobs.h"
+#include "rules/world/step_rules.h"
 
 #include <algorithm>
 #include <optional>
@@ -220,6 +221,22 @@ private:
                countUnitsTargetingCitiesOf(m_owner, city.m_cOwner, m_continent) == 0;
     }
 
+    /// The goals that the worker may ever step onto. A search for a tile that refuses every step, as a foreign city
+    /// does, would go over all the land that the worker can reach to find no way.
+    Tiles enterable(Tiles goals, PathFlags flags) const
+    {
+        if (goals.empty())
+            return goals;
+        const rules::StepRules rules(m_state, &m_worker, m_worker.owner, flags);
+        std::erase_if(goals, [&](TilePos goal) {
+            if (rules.mayEverEnter(m_world.tileAt(goal)))
+                return false;
+            m_worker.state().network.checkAnswer(m_worker.pos, goal, m_worker, flags | PathFlag::Cached, false, 0);
+            return true;
+        });
+        return goals;
+    }
+
     /// Leads a road to the nearest of the goals; none when there is no way to any. A worker off the home network goes
     /// home first whichever goal is the nearest, so for it a search need only show that there is one.
     std::optional<bool> linkNearest(const Tiles& goals, PathFlags flags) const
@@ -247,7 +264,8 @@ private:
             if (city.m_cOwner != m_worker.owner && isOffNetwork(city) && wouldOpenTrade(city))
                 foreign.push_back(city.pos());
         }
-        return linkNearest(foreign, PathFlag::AvoidEnemyTerritory).value_or(false);
+        return linkNearest(enterable(std::move(foreign), PathFlag::AvoidEnemyTerritory), PathFlag::AvoidEnemyTerritory)
+            .value_or(false);
     }
 
     bool foundColony(Wanted wanted) const
