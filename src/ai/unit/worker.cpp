@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace ai {
@@ -353,22 +354,25 @@ private:
 
     // The rest of the owner's land
 
-    /// Starts the job if its own tile needs it, else goes to one that does.
+    /// Starts the job if its own tile needs it, else goes to one of the listed tiles of the continent that does.
     template <typename Predicate>
-    bool workSomewhere(Job job, Predicate needsIt) const
+    bool workSomewhere(Job job, std::span<const int> tiles, Predicate needsIt) const
     {
         const auto isWaiting = [&](const GameTile& tile) {
             return tile.owner() == m_worker.owner && needsIt(tile) && !isBeingWorked(m_state, tile.pos());
         };
         if (isWaiting(m_worker.tile()))
             return giveOrder(m_worker, kNoHome, rules::orderForJob(job));
-        const std::optional<TilePos> goal = leastCrowded(m_worker, tilesOn(m_state, m_continent, isWaiting), {}, 0);
+        const auto isWaitingHere = [&](const GameTile& tile) {
+            return tile.continentId() == m_continent && isWaiting(tile);
+        };
+        const std::optional<TilePos> goal = leastCrowded(m_worker, tiles, isWaitingHere, {}, 0);
         return goal && giveOrder(m_worker, kNoHome, UnitOrder::GoTo, *goal);
     }
 
     bool fortifyChokepoint() const
     {
-        return workSomewhere(Job::Fort, [&](const GameTile& tile) {
+        return workSomewhere(Job::Fort, m_world.chokepointTiles(m_continent), [&](const GameTile& tile) {
             return tile.isChokepoint() && countGarrison(m_state, tile.pos(), Strategy::Defence) > 0 &&
                    m_owner.canTerraformTile(Job::Fort, tile.pos());
         });
@@ -377,7 +381,8 @@ private:
     bool buildRoadAnywhere() const
     {
         const Job jobHere = m_owner.canTerraformTile(Job::Railroad, m_worker.pos) ? Job::Railroad : Job::Road;
-        return workSomewhere(jobHere, [&](const GameTile& tile) {
+        const std::span<const int> ownLand = territoryToSearch(m_state, m_worker.owner, m_continent);
+        return workSomewhere(jobHere, ownLand, [&](const GameTile& tile) {
             return m_owner.canTerraformTile(Job::Road, tile.pos()) ||
                    m_owner.canTerraformTile(Job::Railroad, tile.pos());
         });

@@ -111,10 +111,13 @@ void clearAway(Unit& unit, Job job, Predicate needsIt)
     if (pursueOrder(unit, unit.popPathStep()))
         return;
 
-    const Tiles waiting = tilesOn(unit.state(), continentUnder(unit), [&](const GameTile& tile) {
-        return isWanted(tile) && !isBeingWorked(unit.state(), tile.pos());
-    });
-    travel(unit, leastCrowded(unit, waiting, PathFlag::NoTrespass, 1), PathFlag::NoTrespass);
+    const int continent = continentUnder(unit);
+    const auto isWaiting = [&](const GameTile& tile) {
+        return tile.continentId() == continent && isWanted(tile) && !isBeingWorked(unit.state(), tile.pos());
+    };
+    const std::span<const int> ownLand = territoryToSearch(unit.state(), unit.owner, continent);
+    const std::optional<TilePos> goal = leastCrowded(unit, ownLand, isWaiting, PathFlag::NoTrespass, 1);
+    travel(unit, goal, PathFlag::NoTrespass);
 }
 
 } // namespace
@@ -225,26 +228,18 @@ bool isBeingWorked(const GameState& state, TilePos pos)
     return countUnitsOnTile(state, pos, {.role = UnitRole::Working}) > 0;
 }
 
-std::optional<TilePos> leastCrowded(Unit& unit, const Tiles& tiles, PathFlags flags, int leastCost)
+bool hasPathCosting(Unit& unit, TilePos goal, PathFlags flags, int leastCost)
 {
-    const auto costTo = [&](TilePos pos) {
-        const rules::Path path = pathTo(unit, pos, flags);
-        return path && path.cost >= leastCost ? std::optional(path.cost) : std::nullopt;
-    };
-    std::vector<int> crowds(tiles.size());
-    std::ranges::transform(tiles, crowds.begin(),
-                           [&](TilePos pos) { return countWithStrategy(unit.state(), pos, Strategy::Terraform); });
+    const rules::Path path = pathTo(unit, goal, flags);
+    return path && path.cost >= leastCost;
+}
 
-    // A tile without workers weighs nothing, so the first of them with a path wins however far it is, and the crowded
-    // ones, which weigh at least 1, need no search unless none has one.
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        if (crowds[i] == 0 && costTo(tiles[i]))
-            return tiles[i];
-    }
+std::optional<TilePos> leastCrowdedOf(Unit& unit, std::span<const CrowdedTile> tiles, PathFlags flags, int leastCost)
+{
     Cheapest<TilePos> best;
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        if (const std::optional<int> cost = crowds[i] > 0 ? costTo(tiles[i]) : std::nullopt)
-            best.offer(tiles[i], (*cost + 1) * crowds[i]);
+    for (const CrowdedTile& tile : tiles) {
+        if (const rules::Path path = pathTo(unit, tile.pos, flags); path && path.cost >= leastCost)
+            best.offer(tile.pos, (path.cost + 1) * tile.workers);
     }
     return best.item;
 }
