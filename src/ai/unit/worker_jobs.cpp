@@ -230,6 +230,9 @@ bool isBeingWorked(const GameState& state, TilePos pos)
 
 bool hasPathCosting(Unit& unit, TilePos goal, PathFlags flags, int leastCost)
 {
+    // Where any path will do, the step straight onto a neighbour is one, found without a search.
+    if (leastCost <= 0 && unit.state().world.stepDistance(unit.pos, goal) == 1)
+        return hasPathToNeighbour(unit, goal, flags);
     const rules::Path path = pathTo(unit, goal, flags);
     return path && path.cost >= leastCost;
 }
