@@ -73,6 +73,45 @@ SurveyMemo::UnitSketch sketchOf(const rules::Unit& unit)
             .transportCapacity = strategies.has(Strategy::Army) ? unit.transportCapacity() : 0};
 }
 
+/// The owner's units on the map, counted once for all the surveys of a round.
+SurveyMemo::UnitTotals totalUnits(const rules::Leader& owner)
+{
+    const rules::GameState& state = owner.state;
+    SurveyMemo::UnitTotals totals;
+    totals.on.resize(state.world.continentCount() + 1);
+    totals.inCities.resize(state.cities.lastIndex() + 1);
+    for (const rules::Unit& unit : owner.units()) {
+        if (!unit.isOnMap())
+            continue;
+        const base::Flags<Strategy> strategies = unit.unitType().aiStrategies;
+        const rules::GameTile& tile = unit.tile();
+        const bool inTheOpen = !tile.hasCity();
+        totals.all.add(strategies);
+        totals.fieldAirDefence += inTheOpen && strategies.has(Strategy::AirDefence);
+        if (!inTheOpen)
+            totals.inCities[tile.cityId()].add(strategies);
+
+        const int continent = tile.continentId();
+        if (continent + 1 >= std::ssize(totals.on))
+            totals.on.resize(continent + 2);
+        SurveyMemo::UnitsOn& on = totals.on[continent + 1];
+        on.units.add(strategies);
+        on.fieldDefenders += inTheOpen && strategies.has(Strategy::Defence);
+        on.fieldArtillery += inTheOpen && strategies.has(Strategy::Artillery);
+        if (strategies.has(Strategy::Army)) {
+            const int capacity = unit.transportCapacity();
+            on.armies += std::min(capacity, 1);
+            on.armyRoom += std::max(capacity - 1, 0);
+        }
+    }
+    return totals;
+}
+
+const SurveyMemo::UnitsOn* unitsOn(const SurveyMemo::UnitTotals& totals, int continent)
+{
+    return continent + 1 < std::ssize(totals.on) ? &totals.on[continent + 1] : nullptr;
+}
+
 } // namespace
 
 void PerStrategy::add(base::Flags<Strategy> strategies)
@@ -81,6 +120,13 @@ void PerStrategy::add(base::Flags<Strategy> strategies)
     constexpr std::uint32_t kAll = (1U << core::kStrategyCount) - 1;
     for (std::uint32_t bits = static_cast<std::uint32_t>(strategies.bits()) & kAll; bits != 0; bits &= bits - 1)
         ++m_values[std::countr_zero(bits)];
+}
+
+PerStrategy& PerStrategy::operator+=(const PerStrategy& other)
+{
+    for (std::size_t i = 0; i < m_values.size(); ++i)
+        m_values[i] += other.m_values[i];
+    return *this;
 }
 
 Survey::Survey(const City& surveyed, SurveyMemo* memo)
@@ -178,15 +224,27 @@ void Survey::countUnits()
         }
         return;
     }
-    if (!m_memo->m_units) {
-        std::vector<SurveyMemo::UnitSketch>& units = m_memo->m_units.emplace();
-        for (const rules::Unit& unit : owner.units()) {
-            if (unit.isOnMap())
-                units.push_back(sketchOf(unit));
-        }
+    if (!m_memo->m_unitTotals)
+        m_memo->m_unitTotals = totalUnits(owner);
+    countUnits(*m_memo->m_unitTotals);
+}
+
+void Survey::countUnits(const SurveyMemo::UnitTotals& totals)
+{
+    // As `countUnit` counts each unit.
+    forces.all += totals.all;
+    forces.fieldAirDefence += totals.fieldAirDefence;
+    if (const SurveyMemo::UnitsOn* sea = unitsOn(totals, water))
+        forces.sea += sea->units;
+    if (const SurveyMemo::UnitsOn* land = unitsOn(totals, continent)) {
+        forces.land += land->units;
+        forces.fieldDefenders += land->fieldDefenders;
+        forces.fieldArtillery += land->fieldArtillery;
+        forces.armies += land->armies;
+        forces.armyRoom += land->armyRoom;
     }
-    for (const SurveyMemo::UnitSketch& unit : *m_memo->m_units)
-        countUnit(unit);
+    if (city.m_iId < std::ssize(totals.inCities))
+        forces.here += totals.inCities[city.m_iId];
 }
 
 void Survey::countUnit(const SurveyMemo::UnitSketch& unit)
@@ -213,10 +271,10 @@ void Survey::countUnit(const SurveyMemo::UnitSketch& unit)
 SurveyMemo::Garrison Survey::garrisonOf(const City& other, bool onContinent)
 {
     if (m_memo) {
-        for (const SurveyMemo::Garrison& known : m_memo->m_garrisons) {
-            if (known.cityId == other.m_iId)
-                return known;
-        }
+        if (other.m_iId >= std::ssize(m_memo->m_garrisons))
+            m_memo->m_garrisons.resize(city.state.cities.lastIndex() + 1);
+        if (const SurveyMemo::Garrison& known = m_memo->m_garrisons[other.m_iId]; known.cityId != -1)
+            return known;
     }
     // Without a memo, only what this survey reads is counted.
     const bool inFull = m_memo || onContinent;
@@ -225,7 +283,7 @@ SurveyMemo::Garrison Survey::garrisonOf(const City& other, bool onContinent)
                                            .artillery = inFull ? countInCity(other, Strategy::Artillery) : 0,
                                            .airDefence = countInCity(other, Strategy::AirDefence)};
     if (m_memo)
-        m_memo->m_garrisons.push_back(garrison);
+        m_memo->m_garrisons[other.m_iId] = garrison;
     return garrison;
 }
 

@@ -20,6 +20,7 @@ public:
 
     /// Counts one for each of the strategies.
     void add(base::Flags<core::Strategy> strategies);
+    PerStrategy& operator+=(const PerStrategy& other);
 
 private:
     std::array<int, core::kStrategyCount> m_values{};
@@ -70,13 +71,28 @@ public:
         int artillery = 0;
         int airDefence = 0;
     };
+    /// What the survey counts of the owner's units on one continent or body of water.
+    struct UnitsOn {
+        PerStrategy units;
+        int fieldDefenders = 0;
+        int fieldArtillery = 0;
+        int armies = 0;
+        int armyRoom = 0;
+    };
+    /// The owner's units on the map, counted as every survey of the round counts them.
+    struct UnitTotals {
+        PerStrategy all;
+        int fieldAirDefence = 0;
+        std::vector<UnitsOn> on;           ///< By continent or body of water, from -1 on.
+        std::vector<PerStrategy> inCities; ///< By city id.
+    };
 
 private:
     friend class Survey;
 
     const rules::Leader& m_owner;
-    std::optional<std::vector<UnitSketch>> m_units;
-    std::vector<Garrison> m_garrisons;
+    std::optional<UnitTotals> m_unitTotals;
+    std::vector<Garrison> m_garrisons; ///< By city id; a city id of -1 for one not counted yet.
     std::optional<int> m_enemyBombers;
     std::vector<std::pair<int, bool>> m_siteOn;        ///< By continent.
     std::vector<std::pair<int, bool>> m_rivalsOnWater; ///< By body of water.
@@ -146,6 +162,7 @@ private:
     void surveyRivals();
     void countUnits();
     void countUnit(const SurveyMemo::UnitSketch& unit);
+    void countUnits(const SurveyMemo::UnitTotals& totals);
     void countCity(const rules::City& other);
     SurveyMemo::Garrison garrisonOf(const rules::City& other, bool onContinent);
 

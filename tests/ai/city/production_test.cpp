@@ -101,6 +101,42 @@ TEST_F(CityBuildChoice, OnlyAPortOnTheOceanWantsShips)
     EXPECT_EQ(needs(port)[Strategy::NavalTransport], 2);
 }
 
+TEST_F(CityBuildChoice, SurveysThatShareARoundCountTheForcesAsASurveyAlone)
+{
+    const int spearman = newUnitType(1, 2, Strategy::Defence);
+    const int catapult = newUnitType(4, 1, Strategy::Artillery);
+    const int flak = newUnitType(0, 2, Strategy::AirDefence);
+    const int galley = newUnitType(1, 1, Strategy::NavalTransport);
+    typeOf(galley).unitClass = core::UnitClass::Sea;
+    City& port = addCity(kRival, {4, 28});
+    for (const auto& [type, pos] : {std::pair{spearman, kCentre},
+                                    {spearman, core::TilePos{22, 22}},
+                                    {catapult, core::TilePos{22, 22}},
+                                    {flak, core::TilePos{14, 24}},
+                                    {flak, port.pos()},
+                                    {catapult, town.pos()},
+                                    {galley, core::TilePos{2, 28}}})
+        addUnit(kRival, type, pos);
+    port.setProduction(Build::unit(galley), false);
+
+    SurveyMemo memo(player(kRival));
+    for (const City* surveyed : {&city, &town, &port}) {
+        const Forces alone = Survey(*surveyed).forces;
+        const Forces shared = Survey(*surveyed, &memo).forces;
+        for (const Strategy strategy : core::kStrategies) {
+            EXPECT_EQ(shared.here[strategy], alone.here[strategy]);
+            EXPECT_EQ(shared.land[strategy], alone.land[strategy]);
+            EXPECT_EQ(shared.sea[strategy], alone.sea[strategy]);
+            EXPECT_EQ(shared.all[strategy], alone.all[strategy]);
+        }
+        EXPECT_EQ(std::tuple(shared.fieldDefenders, shared.fieldArtillery, shared.fieldAirDefence),
+                  std::tuple(alone.fieldDefenders, alone.fieldArtillery, alone.fieldAirDefence));
+    }
+    const Forces atPort = Survey(port, &memo).forces;
+    EXPECT_EQ(atPort.sea[Strategy::NavalTransport], 2) << "the galley at sea and the one in production";
+    EXPECT_EQ(atPort.here[Strategy::AirDefence], 1);
+}
+
 TEST_F(CityBuildChoice, AUnitIsWorthItsMeritTimesTheNeed)
 {
     const int knight = newUnitType(4, 3, {Strategy::Offence, Strategy::Defence});
