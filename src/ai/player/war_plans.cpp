@@ -52,7 +52,7 @@ int defenceBonusOf(const City& city)
 
 /// The defence of the cities against an attack on land, as each player that plans sees them. Several plans in a row,
 /// between which nothing but the plans changes, share what defends each city, found at the first plan that asks;
-/// only the viewer's sight of each defender is asked anew.
+/// only the viewer's sight of each defender that may be hidden is asked anew.
 class CityDefences {
 public:
     /// A single plan asks about each city once, and keeps nothing.
@@ -69,9 +69,10 @@ public:
             return base::saturate(garrison * (kPercent + defenceBonusOf(city)) / kPercent);
         }
         const Defence& defence = defenceAt(city);
-        for (int i = defence.firstDefender; i < defence.firstDefender + defence.defenders; ++i) {
-            if (m_defenders[i].unit->isVisibleTo(viewer))
-                garrison += m_defenders[i].value;
+        garrison = defence.seenByAll;
+        for (int i = defence.firstHidden; i < defence.firstHidden + defence.hidden; ++i) {
+            if (m_hidden[i].unit->isVisibleTo(viewer))
+                garrison += m_hidden[i].value;
         }
         return base::saturate(garrison * (kPercent + defence.bonus) / kPercent);
     }
@@ -83,9 +84,13 @@ private:
     };
     struct Defence {
         int bonus = 0;
-        int firstDefender = 0; ///< In `m_defenders`.
-        int defenders = 0;
+        std::int64_t seenByAll = 0; ///< The defence of those whom everybody sees.
+        int firstHidden = 0;        ///< In `m_hidden`.
+        int hidden = 0;
     };
+
+    /// Whether every player sees the unit, as `Unit::isVisibleTo` finds.
+    static bool isSeenByAll(const Unit& unit) { return !unit.carrier() && !unit.hasAbility(core::Ability::Submarine); }
 
     const Defence& defenceAt(const City& city)
     {
@@ -97,12 +102,16 @@ private:
 
         index = static_cast<int>(m_defences.size());
         Defence& defence = m_defences.emplace_back();
-        defence.firstDefender = static_cast<int>(m_defenders.size());
+        defence.firstHidden = static_cast<int>(m_hidden.size());
         for (const Unit& unit : unitsAt(m_state, city.pos())) {
-            if (fightsOnLand(unit))
-                m_defenders.push_back({&unit, unit.defenceValue()});
+            if (!fightsOnLand(unit))
+                continue;
+            if (isSeenByAll(unit))
+                defence.seenByAll += unit.defenceValue();
+            else
+                m_hidden.push_back({&unit, unit.defenceValue()});
         }
-        defence.defenders = static_cast<int>(m_defenders.size()) - defence.firstDefender;
+        defence.hidden = static_cast<int>(m_hidden.size()) - defence.firstHidden;
         defence.bonus = defenceBonusOf(city);
         return defence;
     }
@@ -111,7 +120,7 @@ private:
     bool m_shared;
     std::vector<int> m_defenceIndex; ///< By city id: the city's place in `m_defences`, or -1.
     std::vector<Defence> m_defences;
-    std::vector<Defender> m_defenders;
+    std::vector<Defender> m_hidden; ///< Defenders whom some players may not see.
 };
 
 /// The cities on the continent, in id order, of those with whom the player is at war or means to be.
