@@ -21,12 +21,6 @@ using core::TilePos;
 constexpr std::array<int, 7> cityRadiusSq = {0, 4, 10, 20, 36, 52, 82};
 constexpr int kWidestBorders = core::spiralCount[6];
 
-/// The smallest border radius that covers a squared distance.
-int bandOf(int distanceSq)
-{
-    return *std::lower_bound(cityRadiusSq.begin(), cityRadiusSq.end() - 1, distanceSq);
-}
-
 int radiusSqOf(const City& city)
 {
     return cityRadiusSq[std::clamp<int>(city.m_iCultureLevel, 0, cityRadiusSq.size() - 1)];
@@ -37,6 +31,15 @@ int totalCulture(const GameState& state, int player)
     return state.leader(player).m_culture.accumulated;
 }
 
+/// Of two cities that claim a tile, the one with the greater strength prevails.
+using ClaimStrength = std::tuple<int, std::int64_t, int, int>;
+
+ClaimStrength claimStrength(const GameState& state, const City& city)
+{
+    return std::tuple(city.m_aiCultureByPlayer[city.m_cOwner], -std::int64_t{city.m_iFoundedYear},
+                      totalCulture(state, city.m_cOwner), -city.m_cOwner);
+}
+
 /// Land that nobody holds, or that the update under way has yet to settle: only such a tile can be claimed from its
 /// corners.
 bool isUnsettled(const GameTile& tile)
@@ -44,44 +47,76 @@ bool isUnsettled(const GameTile& tile)
     return tile.terrain() != core::TerrainType::Ocean && (tile.owner() == 0 || tile.has(TileFlag::Unclaimed));
 }
 
-struct Claim {
-    const City* city = nullptr;
-    int band = 0;
+/// The best claim on each tile. A tile hears the cities in the order in which its spiral meets them, and a stronger
+/// one prevails unless it lies in a farther band. Beyond a city's work area its borders take in no ocean.
+class Claims {
+public:
+    explicit Claims(const GameState& state);
+
+    /// The city whose claim on the tile prevails; null for none.
+    const City* claimantOf(int index, bool isOcean) const
+    {
+        const std::uint16_t claimant = (isOcean ? m_claimantOfOcean : m_claimantOf)[index];
+        return claimant == kNobody ? nullptr : m_claimants[claimant - 1].city;
+    }
+
+private:
+    static constexpr std::uint16_t kNobody = 0;
+
+    /// A city that stands on its tile, with what decides between its claims and those of others.
+    struct Claimant {
+        const City* city = nullptr;
+        TilePos pos;
+        ClaimStrength strength;
+    };
+
+    std::vector<Claimant> m_claimants; ///< In the order of the cities.
+    // By tile: the claimant that prevails, as its place among `m_claimants` plus one, and the band of its claim; and
+    // the claimant that prevails once the work area has been heard, which is the last to be heard for an ocean.
+    std::vector<std::uint16_t> m_claimantOf;
+    std::vector<std::uint8_t> m_bandOf;
+    std::vector<std::uint16_t> m_claimantOfOcean;
 };
 
-/// The best claim on each tile. A tile hears the cities in the order in which its spiral meets them, and a stronger
-/// one prevails unless it lies in a farther band.
-std::vector<Claim> gatherClaims(const GameState& state)
+Claims::Claims(const GameState& state)
 {
     const World& world = state.world;
-    // For each border radius, the cities that stand on their tiles and whose borders reach at least so far, in order.
-    std::array<std::vector<const City*>, cityRadiusSq.size()> reachingAsFar;
+    // For each border radius, the claimants whose borders reach at least so far, in order.
+    std::array<std::vector<std::uint16_t>, cityRadiusSq.size()> reachingAsFar;
     for (const City& city : state.cities) {
         if (world.tileAt(city.pos()).cityId() != city.m_iId)
             continue;
         const int radiusSq = radiusSqOf(city);
         for (int band = 0; band < std::ssize(cityRadiusSq) && cityRadiusSq[band] <= radiusSq; ++band)
-            reachingAsFar[band].push_back(&city);
+            reachingAsFar[band].push_back(static_cast<std::uint16_t>(m_claimants.size()));
+        m_claimants.push_back({&city, city.pos(), claimStrength(state, city)});
     }
 
-    std::vector<Claim> claims(world.tileCount());
+    m_claimantOf.assign(world.tileCount(), kNobody);
+    m_bandOf.assign(world.tileCount(), 0);
     for (int index = 0; index < kWidestBorders; ++index) {
+        if (index == core::kWorkArea)
+            m_claimantOfOcean = m_claimantOf;
         const TilePos offset = core::tileSpiral[index];
         const int distanceSq = offset.x * offset.x + offset.y * offset.y;
         if (distanceSq > cityRadiusSq.back())
             continue;
         const auto band = std::lower_bound(cityRadiusSq.begin(), cityRadiusSq.end(), distanceSq) - cityRadiusSq.begin();
-        for (const City* claimant : reachingAsFar[band]) {
-            const City& city = *claimant;
-            const std::optional<TilePos> pos = world.onMap(city.pos() - offset);
-            if (!pos || (index >= core::kWorkArea && world.tileAt(*pos).terrain() == core::TerrainType::Ocean))
+        const auto reach = static_cast<std::uint8_t>(cityRadiusSq[band]);
+        for (const std::uint16_t place : reachingAsFar[band]) {
+            const Claimant& claimant = m_claimants[place];
+            const std::optional<TilePos> pos = world.onMap(claimant.pos - offset);
+            if (!pos)
                 continue;
-            Claim& best = claims[world.indexOf(*pos)];
-            if (!best.city || (distanceSq <= best.band && &world.strongerClaim(*best.city, city) == &city))
-                best = {&city, bandOf(distanceSq)};
+            const int tile = world.indexOf(*pos);
+            std::uint16_t& best = m_claimantOf[tile];
+            if (best == kNobody ||
+                (distanceSq <= m_bandOf[tile] && m_claimants[best - 1].strength <= claimant.strength)) {
+                best = static_cast<std::uint16_t>(place + 1);
+                m_bandOf[tile] = reach;
+            }
         }
     }
-    return claims;
 }
 
 /// A mark for each tile of a world, taken in the order of the tiles.
@@ -143,12 +178,13 @@ public:
 private:
     void grantClaims()
     {
-        std::vector<Claim> claims = gatherClaims(m_state);
+        Claims claims(m_state);
         m_toAsk.assign(m_world.tileCount());
         bool hadSequel = false;
         for (int index = 0; index < m_world.tileCount(); ++index) {
             GameTile& tile = m_world.tileAtIndex(index);
-            if (const City* claimant = claims[index].city; !claimant) {
+            const bool isOcean = tile.terrain() == core::TerrainType::Ocean;
+            if (const City* claimant = claims.claimantOf(index, isOcean); !claimant) {
                 if (tile.owner() != 0)
                     tile.Tile::setFlags(TileFlag::Unclaimed);
             } else if (const bool hadHut = tile.hasGoodyHut();
@@ -157,7 +193,7 @@ private:
                 tile.Tile::clearFlags(TileFlag::Unclaimed); // An update that a hut has interrupted may have set it.
                 transfer(tile, claimant->m_cOwner);
                 if (hadHut) // It may have become a city, with claims of its own.
-                    claims = gatherClaims(m_state);
+                    claims = Claims(m_state);
             }
             if (isUnsettled(tile))
                 m_toAsk.mark(index);
@@ -280,11 +316,7 @@ void World::recomputeTerritory()
 
 const City& World::strongerClaim(const City& a, const City& b) const
 {
-    const auto strength = [this](const City& city) {
-        return std::tuple(city.m_aiCultureByPlayer[city.m_cOwner], -std::int64_t{city.m_iFoundedYear},
-                          totalCulture(m_state, city.m_cOwner), -city.m_cOwner);
-    };
-    return strength(a) > strength(b) ? a : b;
+    return claimStrength(m_state, a) > claimStrength(m_state, b) ? a : b;
 }
 
 int World::territoryClaimant(TilePos pos) const
