@@ -6,6 +6,8 @@
 #include "rules/world/map_queries.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 namespace rules {
 
@@ -200,9 +202,20 @@ int Leader::findForeignNear(core::TilePos pos, base::Flags<Foreigners> who, int 
         return 0;
     const World& world = state.world;
     const int continent = world.tileAt(pos).continentId();
+    const auto holds = [&](const GameTile& tile) {
+        return (tile.hasUnits() || remembersSites) && tile.continentId() == continent &&
+               holdsForeigners(*this, tile, who);
+    };
+    if (const std::optional<std::span<const int>> steps = world.spiralSteps(pos, spiralCount)) {
+        const int centre = world.indexOf(pos);
+        for (int index = 1; index < std::ssize(*steps); ++index) {
+            if (holds(world.tileAtIndex(centre + (*steps)[index])))
+                return index;
+        }
+        return 0;
+    }
     for (const auto [index, near] : world.around(pos, spiralCount).indexed()) {
-        const GameTile& tile = world.tileAt(near);
-        if ((tile.hasUnits() || remembersSites) && tile.continentId() == continent && holdsForeigners(*this, tile, who))
+        if (holds(world.tileAt(near)))
             return index;
     }
     return 0;

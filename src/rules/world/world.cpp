@@ -54,6 +54,13 @@ std::vector<core::Tile*> World::newTiles(int count)
         for (int player = 0; player < core::kPlayerSlots; ++player)
             m_staleTiles[(static_cast<std::size_t>(player) + 1) * staleWords - 1] >>= spare;
     }
+    for (int row = 0; row < 2; ++row) {
+        // The tiles of a row lie in every other column, the odd ones in odd rows.
+        for (int entry = 0; entry < core::kSpiralSize; ++entry) {
+            const core::TilePos offset = core::tileSpiral[entry];
+            m_spiralSteps[row][entry] = offset.y * (width >> 1) + ((row + offset.x) >> 1);
+        }
+    }
     m_gameTiles.clear();
     m_gameTiles.reserve(count);
     std::vector<core::Tile*> addresses;

@@ -5,6 +5,8 @@
 #include "core/map/player_set.h"
 #include "rules/world/game_tile.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <optional>
@@ -75,6 +77,21 @@ public:
     std::span<const int> territoryTiles(int player) const;
     /// The indexes, ascending, of the tiles with a barbarian camp. Valid until a camp comes or goes.
     std::span<const int> campTiles() const;
+
+    /// Where the first `count` spiral entries around the tile all lie on the map, none across a seam: for each entry,
+    /// what to add to the tile's index for that of the entry's tile. Else none.
+    std::optional<std::span<const int>> spiralSteps(core::TilePos centre, int count) const
+    {
+        count = std::min(count, core::kSpiralSize);
+        int rings = 0;
+        while (core::spiralCount[rings] < count)
+            ++rings;
+        // A ring reaches two columns and two rows farther than the one inside it.
+        const int reach = 2 * rings;
+        if (centre.x < reach || centre.x >= width - reach || centre.y < reach || centre.y >= height - reach)
+            return std::nullopt;
+        return std::span<const int>(m_spiralSteps[centre.y & 1]).first(count);
+    }
 
     // Making the world
 
@@ -220,6 +237,8 @@ private:
     std::vector<int> m_unitsNear;                           ///< By owner, then tile.
     std::vector<core::PlayerSet> m_ownersNear;              ///< By tile: the owners whose count there is not 0.
     std::vector<std::uint16_t> m_unitSights;                ///< By player, then tile: `unitSightCount`.
+    /// For a tile in an even and in an odd row, the steps in index from the tile to each spiral entry around it.
+    std::array<std::array<int, core::kSpiralSize>, 2> m_spiralSteps{};
 };
 
 // What a tile holds for each player, kept by the world

@@ -146,6 +146,28 @@ TEST_F(WorldTest, TheUnitsAroundATileAreCountedAcrossTheSeamsThatWrap)
     }
 }
 
+TEST_F(WorldTest, TheStepsOfASpiralLeadToItsTilesWhereverItStaysOnTheMapAndAwayFromTheSeams)
+{
+    for (const int count : {core::kNeighbourhood, World::kCrowdReach, core::kSpiralSize}) {
+        for (const TilePos centre : world.positions()) {
+            bool staysOnTheMap = true;
+            for (int entry = 0; entry < count; ++entry)
+                staysOnTheMap = staysOnTheMap && world.inBounds(centre + core::tileSpiral[entry]);
+            const std::optional<std::span<const int>> steps = world.spiralSteps(centre, count);
+            ASSERT_EQ(steps.has_value(), staysOnTheMap) << count << " (" << centre.x << ", " << centre.y << ")";
+            if (!steps)
+                continue;
+            std::vector<int> stepped;
+            for (const int step : *steps)
+                stepped.push_back(world.indexOf(centre) + step);
+            std::vector<int> tiles;
+            for (const TilePos near : world.spiral(centre, count))
+                tiles.push_back(world.indexOf(near));
+            EXPECT_EQ(stepped, tiles) << count << " (" << centre.x << ", " << centre.y << ")";
+        }
+    }
+}
+
 TEST_F(WorldTest, AnIsthmusIsAChokepointAndTheNeckOfASmallCapeIsNot)
 {
     paint({19, 0}, {21, 39}, Coast);
