@@ -47,7 +47,12 @@ Leader& City::owner() const
 
 int City::continent() const
 {
-    return state.world.tileAt(pos()).continentId();
+    // A city stays where it was founded, so its continent changes only with the continents' numbers.
+    if (const std::uint32_t numbering = state.world.continentNumbering(); m_continentNumbering != numbering) {
+        m_continent = state.world.tileAt(pos()).continentId();
+        m_continentNumbering = numbering;
+    }
+    return m_continent;
 }
 
 bool City::isCapital() const

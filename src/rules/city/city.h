@@ -444,6 +444,9 @@ private:
 
     /// The local player has asked, during the city's turn, to see the city afterwards.
     bool cityScreenWanted = false;
+    /// The id of the continent, as it was while the world's continents had that numbering.
+    mutable int m_continent = -1;
+    mutable std::uint32_t m_continentNumbering = 0;
 };
 
 } // namespace rules

@@ -92,6 +92,7 @@ void City::found(int id, core::TilePos at, int player, int nationality, std::str
     m_iId = id;
     m_sX = static_cast<std::int16_t>(at.x);
     m_sY = static_cast<std::int16_t>(at.y);
+    m_continentNumbering = 0;
     m_cOwner = static_cast<std::uint8_t>(player);
     m_szName = name.empty() ? owner().newCityName() : name.substr(0, kMaxNameLength);
     m_iFoundedYear = state.game.date;

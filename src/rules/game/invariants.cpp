@@ -307,8 +307,12 @@ private:
     void inspectCitiesPerContinent()
     {
         std::vector<int> cities(m_state.world.continents.size());
-        for (const City& city : m_state.cities)
-            ++cities[m_state.world.tileAt(city.pos()).continentId()];
+        for (const City& city : m_state.cities) {
+            const int continent = m_state.world.tileAt(city.pos()).continentId();
+            ++cities[continent];
+            expect(city.continent() == continent, "city {} takes itself to be on continent {}, not {}", city.m_iId,
+                   city.continent(), continent);
+        }
         expect(cities == m_state.game.citiesPerContinent, "the cities per continent are miscounted");
     }
 

@@ -96,6 +96,7 @@ void World::tileChanged(TilePos pos)
 void World::continentsChanged(const std::vector<int>& formerIds)
 {
     m_continentTiles.clear();
+    ++m_continentNumbering;
 
     // Each continent is the successor of the one that gave it the most tiles.
     std::map<std::pair<int, int>, int> shared;

@@ -41,6 +41,7 @@ std::vector<core::Tile*> World::newTiles(int count)
     m_resourceTiles.reset();
     m_campTiles.reset();
     m_continentTiles.clear();
+    ++m_continentNumbering;
     m_territoryTiles.clear();
     m_unitsNear.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, 0);
     m_ownersNear.assign(count, {});

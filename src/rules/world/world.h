@@ -68,6 +68,8 @@ public:
     }
     /// The indexes, ascending, of the tiles that carry a resource. Valid until a resource changes.
     std::span<const int> resourceTiles() const;
+    /// Changes whenever the tiles' continent ids may have changed, for those who keep an id.
+    std::uint32_t continentNumbering() const { return m_continentNumbering; }
     /// The indexes, ascending, of the tiles of a continent; none for -1. Listed with the chokepoints, and so valid
     /// until the continents or the chokepoints change.
     std::span<const int> continentTiles(int id) const;
@@ -237,6 +239,7 @@ private:
     std::vector<int> m_unitsNear;                           ///< By owner, then tile.
     std::vector<core::PlayerSet> m_ownersNear;              ///< By tile: the owners whose count there is not 0.
     std::vector<std::uint16_t> m_unitSights;                ///< By player, then tile: `unitSightCount`.
+    std::uint32_t m_continentNumbering = 1;
     /// For a tile in an even and in an odd row, the steps in index from the tile to each spiral entry around it.
     std::array<std::array<int, core::kSpiralSize>, 2> m_spiralSteps{};
 };

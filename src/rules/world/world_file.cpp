@@ -41,6 +41,8 @@ void World::serialize(core::Archive& archive)
 
     for (int index = 0; index < tileCount(); ++index)
         serializeTile(archive, index);
+    if (archive.reading())
+        ++m_continentNumbering;
     for (core::Continent& continent : continents)
         archive.chunk("CONT", [&] { archive(continent.isLand, continent.size); });
     archive.elements(goodTileCounts, m_state.scenario.goodCount());

@@ -116,8 +116,9 @@ TEST_F(CityPeople, FacesFromCitiesOfTheContinentStayOnIt)
     setBornContent(0);
     City& city = addCity(kHuman, kCentre, 4);
     City& near = addCity(kHuman, kNearby, 4);
-    City& overseas = addCity(kHuman, kCentre + core::TilePos{0, 8}, 4);
-    tile(overseas.pos()).setContinentId(tile({1, 1}).continentId());
+    const core::TilePos acrossTheSea = kCentre + core::TilePos{0, 8};
+    tile(acrossTheSea).setContinentId(tile({1, 1}).continentId());
+    City& overseas = addCity(kHuman, acrossTheSea, 4);
     const int temple = newImprovement();
     building(temple).happyAll = 1;
     building(temple).characterFlags.set(core::CharacterFlag::ContinentalMood);
