@@ -62,6 +62,24 @@ bool mayTermsHaveChanged(const GameTile& tile, const StepRules::SeaTerms& before
     return crossingChanged || before.enemies.has(tile.owner()) != now.enemies.has(tile.owner());
 }
 
+/// Stretches of water, each once: those that the ships of a harbour can enter, at most one from each side.
+class Stretches {
+public:
+    void add(int stretch)
+    {
+        if (std::find(begin(), end(), stretch) == end())
+            m_stretches[m_count++] = stretch;
+    }
+    int* begin() { return m_stretches.data(); }
+    int* end() { return m_stretches.data() + m_count; }
+    const int* begin() const { return m_stretches.data(); }
+    const int* end() const { return m_stretches.data() + m_count; }
+
+private:
+    std::array<int, core::kDirectionCount> m_stretches{};
+    int m_count = 0;
+};
+
 /// The stretches of water that one player's trade can cross. Within a stretch a route can be sailed both ways, so one
 /// flood fill answers for every pair of harbours.
 ///
@@ -116,22 +134,24 @@ public:
     }
 
     /// The stretches that ships can enter from a harbour, which need not be open to them itself.
-    std::vector<int> stretchesFrom(TilePos harbour)
+    Stretches stretchesFrom(int harbour)
     {
-        std::vector<int> stretches;
-        for (const TilePos near : m_world.neighbours(harbour)) {
-            if (!isOpen(harbour, near))
+        Stretches stretches;
+        const GameTile& here = m_world.tileAtIndex(harbour);
+        for (const int near : m_neighbours[harbour]) {
+            if (near == NeighbourTable::kOffMap || !m_rules.mayEnter(here, m_world.tileAtIndex(near)))
                 continue;
-            if (stretchAt(near) == kUncharted)
-                chartFrom(m_world.indexOf(near));
-            stretches.push_back(stretchAt(near));
+            if (m_chart.stretchOf[near] == kUncharted)
+                chartFrom(near);
+            stretches.add(stretchOfLabel(m_chart.stretchOf[near]));
         }
+        std::sort(stretches.begin(), stretches.end());
         return stretches;
     }
 
-    int stretchAt(TilePos pos)
+    int stretchAt(int index)
     {
-        const int label = m_chart.stretchOf[m_world.indexOf(pos)];
+        const int label = m_chart.stretchOf[index];
         return label == kUncharted ? kUncharted : stretchOfLabel(label);
     }
 
@@ -671,16 +691,15 @@ void TradeNetwork::connectBySea(int player, bool blockade, std::span<const City*
     m_spreadAt.resize(m_state.world.tileCount(), kNoSpread);
     SeaRoutes routes(m_state, m_neighbours, chart, player, blockade, seaChangesSince(chart.changesRead), m_spreadAt);
     chart.changesRead = m_seaChangesDropped + std::ssize(m_seaChanges);
-    std::vector<std::vector<int>> stretchesFrom;
-    for (const City* harbour : harbours) {
-        std::vector<int> stretches = routes.stretchesFrom(harbour->pos());
-        std::ranges::sort(stretches);
-        stretches.erase(std::unique(stretches.begin(), stretches.end()), stretches.end());
-        stretchesFrom.push_back(std::move(stretches));
-    }
+    std::vector<int> harbourTiles;
+    for (const City* harbour : harbours)
+        harbourTiles.push_back(m_state.world.indexOf(harbour->pos()));
+    std::vector<Stretches> stretchesFrom;
+    for (const int tile : harbourTiles)
+        stretchesFrom.push_back(routes.stretchesFrom(tile));
     std::vector<Berth> berths;
     for (int harbour = 0; harbour < std::ssize(harbours); ++harbour) {
-        if (const int stretch = routes.stretchAt(harbours[harbour]->pos()); stretch != SeaChart::kUncharted)
+        if (const int stretch = routes.stretchAt(harbourTiles[harbour]); stretch != SeaChart::kUncharted)
             berths.push_back({stretch, harbours[harbour]->m_cOwner, harbour});
     }
     std::ranges::sort(berths);
