@@ -3,9 +3,11 @@
 #include "ai/unit/actions.h"
 #include "ai/unit/roles.h"
 #include "ai/unit/worker_jobs.h"
+#include "base/math.h"
 #include "rules/world/step_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
@@ -27,6 +29,7 @@ constexpr int kLinkPreference = 2;
 constexpr int kColonyPreference = 8;
 
 constexpr int kNoHome = -1;
+constexpr std::int8_t kUnasked = -1;
 
 bool giveOrder(Unit& worker, int homeId, UnitOrder order, TilePos goal = core::kNoTile)
 {
@@ -170,11 +173,25 @@ private:
         for (const Deposit& deposit : deposits()) {
             if (!suits(deposit))
                 continue;
-            const int divisor = m_home.hasResource(deposit.good) ? 1 : preference;
+            const int divisor = homeHas(deposit.good) ? 1 : preference;
             if (const rules::Path path = pathTo(m_worker, deposit.pos, PathFlag::NoTrespass, best.value * divisor))
                 best.offer(deposit.pos, path.cost / divisor);
         }
         return best.item;
+    }
+
+    /// Whether the home city has the good. Asked of every deposit that the steps weigh, so each good is asked of the
+    /// city once: deciding brings it no good and takes none away.
+    bool homeHas(int good) const
+    {
+        if (!base::inRange(good, m_state.scenario.goodCount()))
+            return m_home.hasResource(good);
+        if (m_homeGoods.empty())
+            m_homeGoods.assign(static_cast<std::size_t>(m_state.scenario.goodCount()), kUnasked);
+        std::int8_t& has = m_homeGoods[static_cast<std::size_t>(good)];
+        if (has == kUnasked)
+            has = m_home.hasResource(good) ? 1 : 0;
+        return has != 0;
     }
 
     /// Those of the continent, gathered once for the several steps that weigh them.
@@ -190,7 +207,7 @@ private:
         Tiles missing = tilesAround(m_state, m_home.pos(), m_home.m_iCultureLevel, m_continent);
         std::erase_if(missing, [&](TilePos pos) {
             const std::optional<Deposit> deposit = depositAt(m_state, pos, m_worker.owner);
-            return !deposit || m_home.hasResource(deposit->good) || !needsLink(pos);
+            return !deposit || homeHas(deposit->good) || !needsLink(pos);
         });
         if (std::ranges::count(missing, m_worker.pos) == 0)
             return linkUp(nearest(m_worker, missing, PathFlag::NoTrespass), m_home.m_iId);
@@ -274,7 +291,7 @@ private:
         if (m_owner.isHuman() || m_owner.m_aiContinentCities[m_continent] <= 1 || !m_home.isConnectedToCapital())
             return false;
         const auto suits = [&](const Deposit& deposit) {
-            return (wanted == Wanted::Any || (deposit.isStrategic && !m_home.hasResource(deposit.good))) &&
+            return (wanted == Wanted::Any || (deposit.isStrategic && !homeHas(deposit.good))) &&
                    !m_world.tileAt(deposit.pos).has(core::TileFlag::InWorkArea) &&
                    m_world.checkColonySite(deposit.pos, m_worker.owner) == core::SiteCheck::Allowed &&
                    isUnclaimed(deposit.pos);
@@ -397,6 +414,7 @@ private:
     bool m_replace;
     mutable std::optional<Tiles> m_claimed;
     mutable std::optional<std::vector<Deposit>> m_deposits;
+    mutable std::vector<std::int8_t> m_homeGoods; ///< By good: 1 where the home city has it, 0 where not.
 };
 
 } // namespace
