@@ -158,7 +158,6 @@ public:
 private:
     static constexpr int kUncharted = Chart::kUncharted;
 
-    bool isOpen(TilePos from, TilePos to) const { return m_rules.mayEnter(m_world.tileAt(from), m_world.tileAt(to)); }
     char readTile(int index) const { return m_rules.mayStayOn(m_world.tileAtIndex(index)) ? 1 : 0; }
 
     /// The stretch that the tiles charted with the label belong to now, named by the label of one of them.
