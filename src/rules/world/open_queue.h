@@ -31,7 +31,6 @@ public:
                 m_slots[word * 64 + std::countr_zero(filled)].clear();
             m_filled[word] = 0;
         }
-        m_slots[m_slot].clear();
         for (std::uint64_t filled = m_bucketsFilled; filled != 0; filled &= filled - 1)
             m_buckets[std::countr_zero(filled)].clear();
         m_bucketsFilled = 0;
@@ -112,10 +111,10 @@ private:
     std::array<std::vector<int>, kSlotCount> m_slots; ///< The tiles of each cost of the floor's block.
     std::array<std::uint64_t, kSlotWords> m_filled{}; ///< The slots that hold entries.
     std::array<std::vector<Entry>, kBuckets> m_buckets;
-    std::uint64_t m_bucketsFilled = 0;
-    Cost m_floor = 0;        ///< The block of the entry last taken or looked at.
-    int m_slot = 0;          ///< Its slot.
-    std::size_t m_taken = 0; ///< Entries of that slot already taken.
+    std::uint64_t m_bucketsFilled = 0; ///< The buckets that hold entries.
+    Cost m_floor = 0;                  ///< The block of the entry last taken or looked at.
+    int m_slot = 0;                    ///< Its slot.
+    std::size_t m_taken = 0;           ///< Entries of that slot already taken.
     int m_size = 0;
 };
 
