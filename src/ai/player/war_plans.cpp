@@ -213,8 +213,10 @@ std::int64_t pressureOn(const City& city, const std::vector<Attacker>& attackers
     for (const auto& [pos, strength, count] : attackers) {
         if (pos != from) {
             from = pos;
-            distance = std::max(1, world.distance(pos, city.pos()));
-            isNext = world.stepDistance(pos, city.pos()) == 1;
+            const int crowFlies = world.distance(pos, city.pos());
+            distance = std::max(1, crowFlies);
+            // A tile that is a step away is at most two away as the crow flies, so the steps of the rest go uncounted.
+            isNext = crowFlies <= 2 && world.stepDistance(pos, city.pos()) == 1;
         }
         const std::int64_t share = strength / distance;
         pressure += count * (isNext ? 2 * share : share);
