@@ -18,10 +18,10 @@ constexpr int kCityOddsBonus = 128;
 constexpr int kOddsPerPreyValue = 8;
 constexpr int kBarbarianChaseTurns = 4;
 
-/// Whether the unit surely cannot get to `goal` this turn. Roads do not help on the ground of a player whose borders
-/// are closed to its owner, so each step onto such a tile costs at least a move. When all the tiles within so many
-/// steps of the goal are such ground, and the unit stands farther off, the way to a neighbour of the goal takes all
-/// the moves that it has left, and the goal is a step beyond.
+/// Whether the unit surely cannot get to `goal` this turn. A step onto a tile without a road or railroad costs at least
+/// a move, and so does one onto the ground of a player whose borders are closed to its owner, where roads do not help.
+/// When all the tiles within so many steps of the goal are such ground, and the unit stands farther off, the way to a
+/// neighbour of the goal takes all the moves that it has left, and the goal is a step beyond.
 bool isSurelyOutOfReachThisTurn(const Unit& unit, TilePos goal)
 {
     const GameState& state = unit.state();
@@ -38,8 +38,10 @@ bool isSurelyOutOfReachThisTurn(const Unit& unit, TilePos goal)
         return false;
     const Leader& owner = unit.leader();
     return !world.spiral(goal, core::spiralCount[rings]).any([&](TilePos pos) {
-        const int landlord = world.tileAt(pos).owner();
-        return landlord == 0 || landlord == unit.owner || owner.hasPact(landlord, rules::Pact::RightOfPassage);
+        const GameTile& tile = world.tileAt(pos);
+        const int landlord = tile.owner();
+        return (tile.hasRoad() || tile.hasRailroad()) &&
+               (landlord == 0 || landlord == unit.owner || owner.hasPact(landlord, rules::Pact::RightOfPassage));
     });
 }
 

@@ -52,6 +52,23 @@ TEST_F(Attackers, NearbyPreyMustOfferTheOddsAndBeInReachOrByOurLand)
     EXPECT_EQ(choice(710), (TilePos{26, 20}));
 }
 
+TEST_F(Attackers, AFightAwayFromHomeIsInReachThisTurnWhereARoadLeadsToIt)
+{
+    Unit& unit = ours(swords, kCentre);
+    const TilePos prey{26, 20};
+    theirs(crew, prey);
+    const auto choice = [&] {
+        state.network.resetPathCache();
+        return findNearbyAttack(unit, tile(kCentre).continentId(), 256).item;
+    };
+    state.network.checkSearches(true);
+    EXPECT_EQ(choice(), std::nullopt);
+    for (TilePos pos = kCentre; pos.x <= prey.x; pos.x += 2)
+        tile(pos).setFlags(core::TileFlag::Road);
+    EXPECT_EQ(choice(), prey);
+    EXPECT_TRUE(state.network.searchFaults().empty());
+}
+
 TEST_F(Attackers, AggressionMovesTheThresholds)
 {
     state.scenario.races[us().m_iRace].aggression = -2;
