@@ -6,7 +6,6 @@
 #include "rules/world/step_rules.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace rules {
 namespace {
@@ -27,7 +26,7 @@ constexpr int kNoGoal = -1;
 
 PathSearch::PathSearch(const GameState& state)
     : m_state(state), m_neighbours(kSearchOrder), m_marks(state.world.tileCount()), m_records(m_marks.size()),
-      m_threats(m_records.size(), StepRules::kUnknownThreat)
+      m_threats(m_records.size())
 {}
 
 void PathSearch::start(const Query& query)
@@ -41,8 +40,7 @@ void PathSearch::start(const Query& query)
     m_neighbours.fit(m_state.world);
     m_open.clear();
     m_closed = 0;
-    if (std::exchange(m_threatsWritten, false))
-        m_threats.assign(m_records.size(), StepRules::kUnknownThreat);
+    m_threats.forget();
 
     const Unit* unit = m_state.units.objectAt(query.unitId);
     m_hasUnit = query.unitId != -1;
@@ -204,9 +202,7 @@ bool PathSearch::isReached(TilePos pos, int maxCost) const
 StepRules PathSearch::stepRules()
 {
     liftBars();
-    StepRules rules(m_state, m_state.units.objectAt(m_query->unitId), m_query->player, m_query->flags, m_threats);
-    m_threatsWritten = m_threatsWritten || rules.looksForThreats();
-    return rules;
+    return {m_state, m_state.units.objectAt(m_query->unitId), m_query->player, m_query->flags, &m_threats};
 }
 
 /// A tile is barred only while the game stands still, and only where the search had not reached it.
@@ -259,6 +255,11 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
         return;
 
     const Record here = m_records[tile];
+    const StepRules::Departure departure = rules.departure(from, tile);
+    // The least that a step out could come to, as `stepCost` has it: a unit can always take a step with what it has.
+    const Cost leastCost =
+        here.cost +
+        (Cost{m_hasUnit ? std::min(departure.leastCost, here.movesLeft) : departure.leastCost} << kPenaltyBits);
     const Mark opened = openMark();
     const Mark closed = closedMark();
     const Mark barred = barredMark();
@@ -274,11 +275,15 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
             continue;
         const int direction = m_neighbours.direction(i);
         const GameTile& to = tiles[next];
+        const int penalty = next == goal ? rules.goalPenalty(from, to, direction) : rules.penalty(to);
+        // A tile open for no more than the cheapest step would make it is left as it is: on a railroad, most open
+        // neighbours are.
+        if (mark == opened && leastCost + penalty >= m_records[next].cost)
+            continue;
         const bool isGamble = rules.isGamble(to);
-        const int points = stepCost(rules, from, to, direction, isGamble, here.movesLeft);
+        const int points = stepCost(rules, departure, to, direction, isGamble, here.movesLeft);
         if (points == kRefused)
             continue;
-        const int penalty = next == goal ? rules.goalPenalty(from, to, direction) : rules.penalty(to);
         const Cost cost = here.cost + (Cost{points} << kPenaltyBits) + penalty;
         if (mark == opened && cost >= m_records[next].cost)
             continue;
@@ -290,7 +295,7 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
             }
             continue;
         }
-        if (!isGamble && !rules.mayStepInto(from, to, direction))
+        if (!isGamble && !rules.mayStepInto(departure, to, direction, next))
             continue;
         open(next, {.cost = cost,
                     .movesLeft = points == here.movesLeft ? m_fullMoves : here.movesLeft - points,
@@ -300,8 +305,9 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
 }
 
 /// A unit can take any step with whatever it has left, but a ship will not end its turn where it could sink.
-inline int PathSearch::stepCost(const StepRules& rules, const GameTile& from, const GameTile& to, int direction,
-                                bool isGamble, int movesLeft) const
+template <typename From>
+int PathSearch::stepCost(const StepRules& rules, const From& from, const GameTile& to, int direction, bool isGamble,
+                         int movesLeft) const
 {
     const int points = isGamble ? m_state.scenario.rules.roadMovementRate : rules.cost(from, to, direction);
     if (!m_hasUnit || points < movesLeft)

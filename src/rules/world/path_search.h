@@ -3,6 +3,7 @@
 #include "rules/world/neighbour_table.h"
 #include "rules/world/open_queue.h"
 #include "rules/world/path.h"
+#include "rules/world/step_rules.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +16,6 @@ namespace rules {
 
 class GameState;
 class GameTile;
-class StepRules;
 
 /// A cheapest-first search outwards from one tile. It stops at its goal, and can be taken up again for a farther one.
 class PathSearch {
@@ -133,7 +133,9 @@ private:
     int closeNext(const StepRules& rules, int goal);
     void open(int tile, const Record& record);
     void expand(const StepRules& rules, int tile, int goal);
-    int stepCost(const StepRules& rules, const GameTile& from, const GameTile& to, int direction, bool isGamble,
+    /// `from` is the tile or its `StepRules::Departure`.
+    template <typename From>
+    int stepCost(const StepRules& rules, const From& from, const GameTile& to, int direction, bool isGamble,
                  int movesLeft) const;
 
     const GameState& m_state;
@@ -147,8 +149,7 @@ private:
     std::vector<int> m_barred; ///< The tiles marked barred.
     std::vector<Record> m_records;
     OpenQueue m_open; ///< A tile that is reached more cheaply is entered again.
-    std::vector<std::int8_t> m_threats;
-    bool m_threatsWritten = false; ///< Whether `m_threats` may hold anything but unknowns.
+    ThreatMemo m_threats;
     std::vector<bool> m_isGoal;
 };
 

@@ -32,8 +32,7 @@ base::Flags<Foreigners> fearedForeigners(bool fearsAnybody)
 
 } // namespace
 
-StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathFlags flags,
-                     std::span<std::int8_t> threatMemo)
+StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathFlags flags, ThreatMemo* threatMemo)
     : m_state(state), m_world(state.world), m_unit(unit), m_unitOwner(unit ? unit->owner : -1),
       m_leader(state.leader(player)), m_player(player), m_flags(flags), m_threatMemo(threatMemo),
       m_oneMove(state.scenario.rules.roadMovementRate), m_isHuman(state.isHuman(player)),
@@ -74,6 +73,7 @@ StepRules::StepRules(const GameState& state, const Unit* unit, int player, PathF
     for (int terrain = 0; terrain < core::kTerrainCount; ++terrain)
         m_ground[terrain] = {m_oneMove * state.scenario.terrains[terrain].movementCost,
                              terrainPenalty(TerrainType{terrain}, 0)};
+    m_leastGroundCost = std::ranges::min(m_ground, {}, &Ground::cost).cost;
 }
 
 int StepRules::occupantOf(const GameTile& tile) const
@@ -150,27 +150,29 @@ bool StepRules::mayEnterHeld(const GameTile& to) const
     return occupant == -1 || occupant == m_player || mayAttack(occupant);
 }
 
-bool StepRules::isSafe(const GameTile& from, const GameTile& to) const
+bool StepRules::isSafe(const GameTile& from, int fromIndex, const GameTile& to, int toIndex) const
 {
-    const int ahead = threatRing(to);
+    const int ahead = threatRing(to, toIndex);
     if (ahead == 0)
         return true;
-    const int here = has(PathFlag::MayFlee) ? threatRing(from) : 0;
+    const int here = has(PathFlag::MayFlee) ? threatRing(from, fromIndex) : 0;
     return here != 0 && ahead > here;
 }
 
 /// How many rings away the nearest armed stranger is that the unit fears; 0 when there is none.
-int StepRules::threatRing(const GameTile& tile) const
+int StepRules::threatRing(const GameTile& tile, int index) const
 {
-    std::int8_t unkept = kUnknownThreat;
-    std::int8_t& ring = m_threatMemo.empty() ? unkept : m_threatMemo[m_state.world.indexOf(tile.pos())];
-    if (ring == kUnknownThreat) {
-        // Around most tiles stands nobody whom the unit fears.
-        int nearest = 0;
-        if (m_isHuman || (m_state.world.ownersNear(tile.pos()) & m_fearedOwners).any())
-            nearest = m_leader.findForeignNear(tile.pos(), fearedForeigners(m_fearsAnybody), m_threatReach);
-        ring = static_cast<std::int8_t>(nearest == 0 ? 0 : core::spiralRingOf(nearest));
+    if (m_threatMemo) {
+        if (const std::int8_t ring = m_threatMemo->ring(index); ring != ThreatMemo::kUnknown)
+            return ring;
     }
+    // Around most tiles stands nobody whom the unit fears.
+    int nearest = 0;
+    if (m_isHuman || (m_world.ownersNear(tile.pos()) & m_fearedOwners).any())
+        nearest = m_leader.findForeignNear(tile.pos(), fearedForeigners(m_fearsAnybody), m_threatReach);
+    const auto ring = static_cast<std::int8_t>(nearest == 0 ? 0 : core::spiralRingOf(nearest));
+    if (m_threatMemo)
+        m_threatMemo->learn(index, ring);
     return ring;
 }
 

@@ -5,9 +5,10 @@
 #include "rules/world/path.h"
 #include "rules/world/world.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <span>
+#include <vector>
 
 namespace rules {
 
@@ -15,16 +16,39 @@ class GameState;
 class Leader;
 class Unit;
 
+/// How far from each tile the nearest danger lies, as the steps of searches have found it: it spares looking for the
+/// same danger twice, and is forgotten tile by tile, since a search looks around only a few of the tiles.
+class ThreatMemo {
+public:
+    /// What the memo holds for a tile that has not been looked at.
+    static constexpr std::int8_t kUnknown = -1;
+
+    explicit ThreatMemo(std::size_t tileCount) : m_rings(tileCount, kUnknown) {}
+
+    std::int8_t ring(int tile) const { return m_rings[static_cast<std::size_t>(tile)]; }
+    void learn(int tile, std::int8_t ring)
+    {
+        m_rings[static_cast<std::size_t>(tile)] = ring;
+        m_learnt.push_back(tile);
+    }
+    void forget()
+    {
+        for (const int tile : m_learnt)
+            m_rings[static_cast<std::size_t>(tile)] = kUnknown;
+        m_learnt.clear();
+    }
+
+private:
+    std::vector<std::int8_t> m_rings;
+    std::vector<int> m_learnt;
+};
+
 /// Which steps between neighbouring tiles a unit, or a trade route, may take, and what they cost. It gathers once what
 /// all the steps of a search have in common, so it must not outlive a change of the game.
 class StepRules {
 public:
-    /// What `threatMemo` holds for a tile that has not been looked at.
-    static constexpr std::int8_t kUnknownThreat = -1;
-
-    /// `unit` may be null. `threatMemo`, a value for each tile, spares looking for the same danger twice.
-    StepRules(const GameState& state, const Unit* unit, int player, PathFlags flags,
-              std::span<std::int8_t> threatMemo = {});
+    /// `unit` and `threatMemo` may be null.
+    StepRules(const GameState& state, const Unit* unit, int player, PathFlags flags, ThreatMemo* threatMemo = nullptr);
 
     /// A path may end on a foreign tile, but does not go on from it.
     bool mayLeave(const GameTile& from) const
@@ -50,6 +74,28 @@ public:
     {
         return has(PathFlag::CostOnly) || ((!m_hasTileTerms || termsAllowLeaving(from)) && respectsBorders(from, to) &&
                                            (!m_unit || unitMayStepInto(from, to, direction)));
+    }
+    /// What the steps out of one tile have in common, gathered once for all of them: `cost` and `mayStepInto` then ask
+    /// less of each step.
+    struct Departure {
+        const GameTile* from = nullptr;
+        int index = 0;             ///< Of `from` in the world.
+        bool costsOneMove = false; ///< Every step out costs a move: from water, or for a unit that flies.
+        // Whether roads or railroads onward go on from here: not out of the land of a player whose borders are closed.
+        bool hasRoad = false;
+        bool hasRailroad = false;
+        /// The directions in which a river keeps roads from helping, as `riverBit` has them.
+        std::uint8_t riverBars = 0;
+        bool termsAllowLeaving = true;
+        int leastCost = 0; ///< No step out costs less.
+    };
+    Departure departure(const GameTile& from, int index) const;
+    /// `cost` and `mayStepInto` for a step from the departure's tile, which `mayLeave` allows.
+    int cost(const Departure& from, const GameTile& to, int direction) const;
+    bool mayStepInto(const Departure& from, const GameTile& to, int direction, int toIndex) const
+    {
+        return has(PathFlag::CostOnly) || (from.termsAllowLeaving && respectsBorders(*from.from, to) &&
+                                           (!m_unit || unitMayStepInto(from, to, direction, toIndex)));
     }
     /// For a search without a unit, such as a trade route's, to which the direction makes no difference.
     bool mayEnter(const GameTile& from, const GameTile& to) const { return mayEnter(from, to, 0); }
@@ -111,10 +157,13 @@ private:
     bool unitMayEverEnter(const GameTile& to) const;
     bool mayEnterHeld(const GameTile& to) const;
     bool unitMayStepInto(const GameTile& from, const GameTile& to, int direction) const;
+    bool unitMayStepInto(const Departure& from, const GameTile& to, int direction, int toIndex) const;
     bool isOwnCity(const GameTile& tile) const { return tile.hasCity() && tile.cityOwner() == m_unitOwner; }
     bool isBlocked(const GameTile& from, const GameTile& to, int direction) const;
-    bool isSafe(const GameTile& from, const GameTile& to) const;
-    int threatRing(const GameTile& tile) const;
+    bool isSafe(const GameTile& from, const GameTile& to) const { return isSafe(from, indexOf(from), to, indexOf(to)); }
+    bool isSafe(const GameTile& from, int fromIndex, const GameTile& to, int toIndex) const;
+    int threatRing(const GameTile& tile, int index) const;
+    int indexOf(const GameTile& tile) const { return m_world.indexOfTile(tile); }
     bool respectsBorders(const GameTile& from, const GameTile& to) const
     {
         return to.owner() == 0 || to.owner() == from.owner() || mayCrossBorder(from, to);
@@ -129,7 +178,7 @@ private:
     const Leader& m_leader;
     int m_player;
     PathFlags m_flags;
-    std::span<std::int8_t> m_threatMemo;
+    ThreatMemo* m_threatMemo;
 
     int m_oneMove;
     bool m_isHuman;
@@ -155,6 +204,7 @@ private:
     core::PlayerSet m_enemies;
     core::PlayerSet m_closedBorders;
     std::array<Ground, core::kTerrainCount> m_ground;
+    int m_leastGroundCost = 0;
     std::array<std::int8_t, 256> m_territoryPenalty; ///< By the owner of the ground, as a tile holds it.
 };
 
@@ -170,6 +220,12 @@ inline bool StepRules::unitMayEverEnter(const GameTile& to) const
 inline bool StepRules::unitMayStepInto(const GameTile& from, const GameTile& to, int direction) const
 {
     return !isBlocked(from, to, direction) && (!m_isTimid || to.hasUnits() || isSafe(from, to));
+}
+
+inline bool StepRules::unitMayStepInto(const Departure& from, const GameTile& to, int direction, int toIndex) const
+{
+    return !isBlocked(*from.from, to, direction) &&
+           (!m_isTimid || to.hasUnits() || isSafe(*from.from, from.index, to, toIndex));
 }
 
 /// `Unit::moveBlocked` for a step that `unitMayEverEnter` allows, which keeps the unit to its element or takes it into
@@ -195,6 +251,47 @@ inline int StepRules::cost(const GameTile& from, const GameTile& to, int directi
         return kRailroadCost;
     if (roadsHelp && from.hasRoad() && to.hasRoad())
         return kRoadCost;
+    return groundOf(to).cost;
+}
+
+inline StepRules::Departure StepRules::departure(const GameTile& from, int index) const
+{
+    Departure departure{.from = &from, .index = index, .costsOneMove = from.isWater() || m_flies};
+    departure.termsAllowLeaving = !m_hasTileTerms || termsAllowLeaving(from);
+    // A step onto water, or into the unknown, costs a move.
+    departure.leastCost = m_oneMove;
+    if (departure.costsOneMove)
+        return departure;
+    if (m_hasRoadsEverywhere) {
+        departure.leastCost = std::min(m_oneMove, kRoadCost);
+        return departure;
+    }
+    if (!m_closedBorders.has(from.owner())) {
+        departure.hasRoad = from.hasRoad();
+        departure.hasRailroad = from.hasRailroad();
+        departure.riverBars = m_hasBridges ? 0 : from.riverFlags();
+    }
+    departure.leastCost = departure.hasRailroad ? kRailroadCost
+                          : departure.hasRoad   ? std::min({m_oneMove, m_leastGroundCost, kRoadCost})
+                                                : std::min(m_oneMove, m_leastGroundCost);
+    return departure;
+}
+
+/// As `cost` for the tiles themselves.
+inline int StepRules::cost(const Departure& from, const GameTile& to, int direction) const
+{
+    if (from.costsOneMove || to.isWater())
+        return m_oneMove;
+    if (m_hasRoadsEverywhere)
+        return kRoadCost;
+
+    if ((from.hasRoad || from.hasRailroad) && (from.riverBars & core::riverBit(direction)) == 0 &&
+        !m_closedBorders.has(to.owner())) {
+        if (from.hasRailroad && to.hasRailroad())
+            return kRailroadCost;
+        if (from.hasRoad && to.hasRoad())
+            return kRoadCost;
+    }
     return groundOf(to).cost;
 }
 
