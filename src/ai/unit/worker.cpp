@@ -4,6 +4,7 @@
 #include "ai/unit/roles.h"
 #include "ai/unit/worker_jobs.h"
 #include "base/math.h"
+#include "rules/world/path_search.h"
 #include "rules/world/step_rules.h"
 
 #include <algorithm>
@@ -30,6 +31,9 @@ constexpr int kColonyPreference = 8;
 
 constexpr int kNoHome = -1;
 constexpr std::int8_t kUnasked = -1;
+
+/// A worker goes to help another city without trespassing.
+constexpr PathFlags kHelpPath = PathFlag::NoTrespass;
 
 bool giveOrder(Unit& worker, int homeId, UnitOrder order, TilePos goal = core::kNoTile)
 {
@@ -352,11 +356,27 @@ private:
                 ++heading[unit.aiTarget];
         }
 
+        // Where the shared search for such paths has gone over all that the worker can reach, a city none of whose
+        // land it closed has no tile that the worker could get to.
+        const rules::PathSearch& shared = m_state.network.lastSearch(true);
+        const bool hasReachedAll = shared.query() == rules::PathSearch::Query{m_worker.pos, m_worker.id, m_worker.owner,
+                                                                              kHelpPath | PathFlag::Cached} &&
+                                   shared.hasClosedAll();
+        const auto isCutOff = [&](const City& city) {
+            return hasReachedAll && !m_world.around(city.pos(), core::kWorkArea).any([&](TilePos at) {
+                return shared.closedCost(at).has_value();
+            });
+        };
+
         Tiles tiles;
         std::vector<int> cityIds;
         for (const City& city : m_owner.cities()) {
             if (&city == &m_home || city.continent() != m_continent || heading[city.m_iId] > kWorkersPerCity)
                 continue;
+            if (isCutOff(city)) {
+                checkCutOff(city);
+                continue;
+            }
             const std::optional<TilePos> tile = tileToImprove(m_worker, city);
             if (tile &&
                 (isHomeFinished || isInUseOrPolluted(*tile) || city.countTilesWithoutWork(m_replace) < city.m_iSize)) {
@@ -364,9 +384,19 @@ private:
                 cityIds.push_back(city.m_iId);
             }
         }
-        const std::optional<TilePos> goal = nearest(m_worker, tiles, PathFlag::NoTrespass);
+        const std::optional<TilePos> goal = nearest(m_worker, tiles, kHelpPath);
         return goal &&
                giveOrder(m_worker, cityIds[std::ranges::find(tiles, *goal) - tiles.begin()], UnitOrder::GoTo, *goal);
+    }
+
+    /// With searches checked, that the tile that a city left out would have asked for is out of reach.
+    void checkCutOff(const City& city) const
+    {
+        if (!m_state.network.checksSearches())
+            return;
+        if (const std::optional<TilePos> tile = tileToImprove(m_worker, city))
+            m_worker.state().network.checkAnswer(m_worker.pos, *tile, m_worker, kHelpPath | PathFlag::Cached, false, 0,
+                                                 kOutOfReach - 1);
     }
 
     // The rest of the owner's land

@@ -42,6 +42,8 @@ public:
     /// The query that can be taken up again, if any.
     const std::optional<Query>& query() const { return m_query; }
     void forgetQuery() { m_query.reset(); }
+    /// Whether the search has closed every tile that it can reach, so that no other has a path.
+    bool hasClosedAll() const { return m_open.empty(); }
     /// Takes the search up again for another query, which the caller has made sure that it answers alike.
     void resume(const Query& query) { m_query = query; }
     /// How many tiles the search has closed since it started.
