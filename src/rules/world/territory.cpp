@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <tuple>
 
 namespace rules {
@@ -337,20 +338,27 @@ int World::cornerClaim(TilePos pos, int direction, int player) const
     if (!isUnsettled(tile))
         return 0;
 
-    const auto couldTake = [&](TilePos near) {
-        const int claimant = territoryClaimant(near);
+    const std::optional<std::span<const int>> steps = spiralSteps(pos, core::kNeighbourhood);
+    const auto tileBeside = [&](int side) -> const GameTile* {
+        if (steps)
+            return &tileAtIndex(indexOfTile(tile) + (*steps)[side]);
+        const std::optional<TilePos> near = neighbour(pos, side);
+        return near ? &tileAt(*near) : nullptr;
+    };
+    const auto couldTake = [&](const GameTile& near) {
+        const int claimant = territoryClaimant(near.pos());
         return claimant == 0 || claimant == player;
     };
     // A side that is off the map, or whose own fate is still open, agrees with nobody.
     const auto ownerBetween = [&](int side) {
         const int otherSide = core::oppositeDirection(side);
-        const std::optional<TilePos> first = neighbour(pos, side);
-        const std::optional<TilePos> second = neighbour(pos, otherSide);
-        if (!first || !second || tileAt(*first).has(TileFlag::Unclaimed) || tileAt(*second).has(TileFlag::Unclaimed))
+        const GameTile* first = tileBeside(side);
+        const GameTile* second = tileBeside(otherSide);
+        if (!first || !second || first->has(TileFlag::Unclaimed) || second->has(TileFlag::Unclaimed))
             return 0;
-        const int owner = direction == side && couldTake(*first) ? player : tileAt(*first).owner();
+        const int owner = direction == side && couldTake(*first) ? player : first->owner();
         const bool agrees =
-            owner == tileAt(*second).owner() || (direction == otherSide && owner == player && couldTake(*second));
+            owner == second->owner() || (direction == otherSide && owner == player && couldTake(*second));
         return agrees ? owner : 0;
     };
 

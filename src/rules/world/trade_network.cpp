@@ -360,6 +360,7 @@ struct Moorings {
     int owner = 0;
     int next = 0; ///< In the list of berths.
     int end = 0;
+    bool isChained = false; ///< Joined each to the next, unless the owner is at war with itself.
 };
 
 /// The cities whose improvements carry trade by air and by sea, in the order of their ids.
@@ -709,8 +710,10 @@ void TradeNetwork::connectBySea(int player, bool blockade, std::span<const City*
     std::vector<Moorings> moorings;
     for (int berth = 0; berth < std::ssize(berths); ++berth) {
         const Berth& here = berths[berth];
-        if (moorings.empty() || moorings.back().stretch != here.stretch || moorings.back().owner != here.owner)
-            moorings.push_back({here.stretch, here.owner, berth, berth});
+        if (moorings.empty() || moorings.back().stretch != here.stretch || moorings.back().owner != here.owner) {
+            const bool isChained = !m_state.leader(here.owner).isAtWarWith(here.owner);
+            moorings.push_back({here.stretch, here.owner, berth, berth, isChained});
+        }
         ++moorings.back().end;
     }
 
@@ -723,10 +726,8 @@ void TradeNetwork::connectBySea(int player, bool blockade, std::span<const City*
             for (Moorings& group : std::ranges::equal_range(moorings, stretch, {}, &Moorings::stretch)) {
                 while (group.next < group.end && berths[group.next].harbour <= first)
                     ++group.next;
-                const int other = group.owner;
-                const bool isChained = !m_state.leader(other).isAtWarWith(other);
-                const int joined = isChained && group.next != group.end ? group.next + 1 : group.end;
-                if (!owner.isAtWarWith(other)) {
+                const int joined = group.isChained && group.next != group.end ? group.next + 1 : group.end;
+                if (!owner.isAtWarWith(group.owner)) {
                     for (int berth = group.next; berth < joined; ++berth)
                         m_connections[player].join(harbours[first]->m_iId, harbours[berths[berth].harbour]->m_iId);
                 }
