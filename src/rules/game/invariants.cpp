@@ -43,6 +43,7 @@ public:
         inspectCitiesPerContinent();
         inspectTerritory();
         inspectCamps();
+        inspectRoads();
         inspectChokepoints();
         inspectUnitsNear();
         inspectUnitSights();
@@ -223,6 +224,16 @@ private:
                 camps.push_back(index);
         }
         expect(std::ranges::equal(camps, m_state.world.campTiles()), "the barbarian camps are listed wrongly");
+    }
+
+    void inspectRoads()
+    {
+        std::vector<int> roads;
+        for (int index = 0; index < m_state.world.tileCount(); ++index) {
+            if (m_state.world.tileAtIndex(index).has(core::TileFlag::Road))
+                roads.push_back(index);
+        }
+        expect(std::ranges::equal(roads, m_state.world.roadTiles()), "the roads are listed wrongly");
     }
 
     void inspectChokepoints()

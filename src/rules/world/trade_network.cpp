@@ -559,7 +559,7 @@ TradeNetwork::RouteSurvey TradeNetwork::surveyRoutes()
     m_neighbours.fit(world);
     RouteSurvey survey;
     std::vector<char> hasRoad(world.tileCount());
-    for (int index = 0; index < world.tileCount(); ++index) {
+    for (const int index : world.roadTiles()) {
         if (world.tileAtIndex(index).hasRoad()) {
             hasRoad[index] = 1;
             survey.roadTiles.push_back(index);

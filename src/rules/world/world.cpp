@@ -40,6 +40,7 @@ std::vector<core::Tile*> World::newTiles(int count)
 {
     m_resourceTiles.reset();
     m_campTiles.reset();
+    m_roadTiles.reset();
     m_continentTiles.clear();
     ++m_continentNumbering;
     m_territoryTiles.clear();
@@ -77,6 +78,15 @@ void World::overlaysChanged(const GameTile& tile, core::TileFlags before)
         staleTileWords(player)[index / 64] |= std::uint64_t{1} << (index % 64);
     if (before.has(core::TileFlag::BarbarianCamp) != tile.hasBarbarianCamp())
         m_campTiles.reset();
+    // Roads come and go a few at a time, and the list is read more often than that.
+    if (const bool hasRoad = tile.has(core::TileFlag::Road);
+        m_roadTiles && before.has(core::TileFlag::Road) != hasRoad) {
+        const auto place = std::ranges::lower_bound(*m_roadTiles, index);
+        if (hasRoad)
+            m_roadTiles->insert(place, index);
+        else
+            m_roadTiles->erase(place);
+    }
 }
 
 std::span<const int> World::resourceTiles() const
@@ -89,6 +99,18 @@ std::span<const int> World::resourceTiles() const
         }
     }
     return *m_resourceTiles;
+}
+
+std::span<const int> World::roadTiles() const
+{
+    if (!m_roadTiles) {
+        m_roadTiles.emplace();
+        for (int index = 0; index < tileCount(); ++index) {
+            if (tileAtIndex(index).has(core::TileFlag::Road))
+                m_roadTiles->push_back(index);
+        }
+    }
+    return *m_roadTiles;
 }
 
 std::span<const int> World::campTiles() const
@@ -221,6 +243,7 @@ void World::prepareForPlay()
 {
     m_resourceTiles.reset();
     m_campTiles.reset();
+    m_roadTiles.reset();
     m_territoryTiles.clear();
     markChokepoints();
     showProgress();

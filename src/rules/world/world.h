@@ -79,6 +79,9 @@ public:
     std::span<const int> territoryTiles(int player) const;
     /// The indexes, ascending, of the tiles with a barbarian camp. Valid until a camp comes or goes.
     std::span<const int> campTiles() const;
+    /// The indexes, ascending, of the tiles with a road, whether or not it counts there (see `GameTile::hasRoad`).
+    /// Valid until a road comes or goes.
+    std::span<const int> roadTiles() const;
 
     /// Where the first `count` spiral entries around the tile all lie on the map, none across a seam: for each entry,
     /// what to add to the tile's index for that of the entry's tile. Else none.
@@ -233,6 +236,7 @@ private:
     std::vector<std::uint64_t> m_staleTiles;
     mutable std::optional<std::vector<int>> m_resourceTiles;
     mutable std::optional<std::vector<int>> m_campTiles;
+    mutable std::optional<std::vector<int>> m_roadTiles;    ///< Kept up to date once listed.
     mutable std::vector<std::vector<int>> m_continentTiles; ///< Empty until it is asked for.
     mutable std::vector<std::vector<int>> m_chokepoints;    ///< By continent, listed with its tiles.
     mutable std::vector<std::vector<int>> m_territoryTiles; ///< By owner; empty until it is asked for.
