@@ -42,8 +42,14 @@ public:
     /// `cost` must not be less than that of the entry last taken or looked at.
     void push(Cost cost, int tile)
     {
-        place({cost, tile});
         ++m_size;
+        if ((cost ^ m_floor) > kSlotMask) {
+            placeInBucket({cost, tile});
+            return;
+        }
+        const auto slot = static_cast<int>(cost & kSlotMask);
+        m_slots[slot].push_back(tile);
+        m_filled[slot / 64] |= std::uint64_t{1} << (slot % 64);
     }
     /// The cost of the entry that `pop` would take. The queue must not be empty.
     Cost least()
@@ -70,16 +76,19 @@ private:
     /// share a slot or a bucket, in the order in which they came.
     void place(const Entry& entry)
     {
-        const Cost differ = entry.cost ^ m_floor;
-        if (differ <= kSlotMask) {
-            const auto slot = static_cast<int>(entry.cost & kSlotMask);
-            m_slots[slot].push_back(entry.tile);
-            m_filled[slot / 64] |= std::uint64_t{1} << (slot % 64);
-        } else {
-            const int bucket = std::bit_width(differ >> kSlotBits) - 1;
-            m_buckets[bucket].push_back(entry);
-            m_bucketsFilled |= std::uint64_t{1} << bucket;
+        if ((entry.cost ^ m_floor) > kSlotMask) {
+            placeInBucket(entry);
+            return;
         }
+        const auto slot = static_cast<int>(entry.cost & kSlotMask);
+        m_slots[slot].push_back(entry.tile);
+        m_filled[slot / 64] |= std::uint64_t{1} << (slot % 64);
+    }
+    void placeInBucket(const Entry& entry)
+    {
+        const int bucket = std::bit_width((entry.cost ^ m_floor) >> kSlotBits) - 1;
+        m_buckets[bucket].push_back(entry);
+        m_bucketsFilled |= std::uint64_t{1} << bucket;
     }
 
     /// Moves on to the next slot that holds entries, and when the block has none left, to the block of the least
