@@ -189,14 +189,17 @@ Attacker attackerOf(const Unit& unit)
     return {unit.pos, std::int64_t{kPercent} * unit.getAttackStrength() * unit.hitPointsLeft()};
 }
 
-/// The attackers on each continent that `wanted` marks, from one pass over the player's units.
+/// The attackers on each continent that `wanted` marks, from one pass over the player's units. Those without any
+/// strength to attack with, such as workers, would add nothing to the pressure on a city, and are left out.
 std::vector<std::vector<Attacker>> attackersByContinent(const Leader& player, const std::vector<bool>& wanted)
 {
     std::vector<std::vector<Attacker>> attackers(wanted.size());
     for (const Unit& unit : player.units()) {
         const int continent = unit.tile().continentId();
-        if (wanted[continent] && fightsOnLand(unit))
-            attackers[continent].push_back(attackerOf(unit));
+        if (!wanted[continent] || !fightsOnLand(unit))
+            continue;
+        if (const Attacker attacker = attackerOf(unit); attacker.strength != 0)
+            attackers[continent].push_back(attacker);
     }
     for (std::vector<Attacker>& onContinent : attackers)
         groupByTile(onContinent);
