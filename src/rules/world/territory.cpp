@@ -22,6 +22,20 @@ using core::TilePos;
 constexpr std::array<int, 7> cityRadiusSq = {0, 4, 10, 20, 36, 52, 82};
 constexpr int kWidestBorders = core::spiralCount[6];
 
+/// For each spiral entry within the widest borders, the one that lies as far the other way: a tile claimed from a city
+/// at an entry of the tile's spiral lies at the opposite entry of the city's.
+constexpr std::array<int, kWidestBorders> kOppositeEntry = [] {
+    std::array<int, kWidestBorders> opposite{};
+    for (int entry = 0; entry < kWidestBorders; ++entry) {
+        for (int other = 0; other < kWidestBorders; ++other) {
+            if (core::tileSpiral[other].x == -core::tileSpiral[entry].x &&
+                core::tileSpiral[other].y == -core::tileSpiral[entry].y)
+                opposite[entry] = other;
+        }
+    }
+    return opposite;
+}();
+
 int radiusSqOf(const City& city)
 {
     return cityRadiusSq[std::clamp<int>(city.m_iCultureLevel, 0, cityRadiusSq.size() - 1)];
@@ -69,6 +83,8 @@ private:
         const City* city = nullptr;
         TilePos pos;
         ClaimStrength strength;
+        int tile = 0;
+        std::optional<std::span<const int>> steps; ///< Through the widest borders, unless they reach an edge.
     };
 
     std::vector<Claimant> m_claimants; ///< In the order of the cities.
@@ -90,7 +106,8 @@ Claims::Claims(const GameState& state)
         const int radiusSq = radiusSqOf(city);
         for (int band = 0; band < std::ssize(cityRadiusSq) && cityRadiusSq[band] <= radiusSq; ++band)
             reachingAsFar[band].push_back(static_cast<std::uint16_t>(m_claimants.size()));
-        m_claimants.push_back({&city, city.pos(), claimStrength(state, city)});
+        m_claimants.push_back({&city, city.pos(), claimStrength(state, city), world.indexOf(city.pos()),
+                               world.spiralSteps(city.pos(), kWidestBorders)});
     }
 
     m_claimantOf.assign(world.tileCount(), kNobody);
@@ -106,10 +123,14 @@ Claims::Claims(const GameState& state)
         const auto reach = static_cast<std::uint8_t>(cityRadiusSq[band]);
         for (const std::uint16_t place : reachingAsFar[band]) {
             const Claimant& claimant = m_claimants[place];
-            const std::optional<TilePos> pos = world.onMap(claimant.pos - offset);
-            if (!pos)
+            int tile = 0;
+            if (claimant.steps) {
+                tile = claimant.tile + (*claimant.steps)[kOppositeEntry[index]];
+            } else if (const std::optional<TilePos> pos = world.onMap(claimant.pos - offset)) {
+                tile = world.indexOf(*pos);
+            } else {
                 continue;
-            const int tile = world.indexOf(*pos);
+            }
             std::uint16_t& best = m_claimantOf[tile];
             if (best == kNobody ||
                 (distanceSq <= m_bandOf[tile] && m_claimants[best - 1].strength <= claimant.strength)) {
