@@ -221,8 +221,6 @@ bool marchOnTargetCity(Unit& unit)
     const rules::Path path = target ? pathTo(unit, target->pos(), PathFlag::Attack) : rules::Path{};
     if (!path)
         return false;
-    // The others of a stack that march on the same city would search for it again.
-    unit.state().network.keepSearch(unit);
     if (countLandDefenders(unit.state(), target->pos(), unit.owner) > 0 &&
         isAheadOfComrades(unit, target->pos(), turnsToCover(unit, path.cost)))
         return hold(unit);

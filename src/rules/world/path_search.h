@@ -44,21 +44,6 @@ public:
     void forgetQuery() { m_query.reset(); }
     /// Whether the search has closed every tile that it can reach, so that no other has a path.
     bool hasClosedAll() const { return m_open.empty(); }
-    /// Takes the search up again for another query, which the caller has made sure that it answers alike.
-    void resume(const Query& query) { m_query = query; }
-    /// How many tiles the search has closed since it started.
-    int closedCount() const { return m_closed; }
-    /// Calls `visit(index, neighbours)`, in index order, for each tile that the search has closed, with the indexes
-    /// of its neighbours, `NeighbourTable::kOffMap` for those off the map.
-    template <typename Visit>
-    void forEachClosed(Visit visit) const
-    {
-        const Mark closed = closedMark();
-        for (int tile = 0; tile < static_cast<int>(m_marks.size()); ++tile) {
-            if (m_marks[tile] == closed)
-                visit(tile, m_neighbours[tile]);
-        }
-    }
 
     void start(const Query& query);
     /// Searches on until the best path to `goal` is known. False when there is none within `maxCost`.

@@ -99,15 +99,10 @@ int TradeNetwork::stepCost(TilePos from, TilePos to, const Unit* unit, int playe
 PathSearch& TradeNetwork::searchFor(TilePos from, const Unit* unit, int player, PathFlags flags)
 {
     const PathSearch::Query query = queryFor(from, unit, player, flags);
-    if (!flags.has(PathFlag::Cached)) {
-        m_scratchSearch->start(query);
-        return *m_scratchSearch;
-    }
-    if (m_cachedSearch->query() != query) {
-        setKeptAside();
-        m_cachedSearch->start(query);
-    }
-    return *m_cachedSearch;
+    PathSearch& search = flags.has(PathFlag::Cached) ? *m_cachedSearch : *m_scratchSearch;
+    if (!flags.has(PathFlag::Cached) || search.query() != query)
+        search.start(query);
+    return search;
 }
 
 Path TradeNetwork::findPath(TilePos from, TilePos to, Unit* unit, int player, PathFlags flags, int maxCost)
@@ -118,7 +113,6 @@ Path TradeNetwork::findPath(TilePos from, TilePos to, Unit* unit, int player, Pa
     if (!world.isTile(from) || !world.isTile(to) || (unit && !mayStayOn(*unit, to)))
         return {};
 
-    takeUpKept(from, unit, player, flags);
     const bool isTakenUp = checksTakingUp(from, unit, player, flags);
     // A search for this goal alone may read its way off the shared search of the same start, when that has closed the
     // goal, instead of searching all those tiles again.
@@ -161,7 +155,6 @@ std::optional<Destination> TradeNetwork::findNearest(const Unit& unit, std::span
     std::vector<TilePos> possible = possibleGoals(unit, goals);
     if (possible.empty())
         return std::nullopt;
-    takeUpKept(unit.pos, &unit, unit.owner, flags);
     const bool isTakenUp = checksTakingUp(unit.pos, &unit, unit.owner, flags);
     PathSearch& search = searchFor(unit.pos, &unit, unit.owner, flags);
     dropUnenterable(possible, unit, flags);
@@ -185,7 +178,6 @@ bool TradeNetwork::hasPathToAny(const Unit& unit, std::span<const TilePos> goals
     std::vector<TilePos> possible = possibleGoals(unit, goals);
     if (possible.empty())
         return false;
-    takeUpKept(unit.pos, &unit, unit.owner, flags);
     PathSearch& search = searchFor(unit.pos, &unit, unit.owner, flags);
     dropUnenterable(possible, unit, flags);
     if (possible.empty())

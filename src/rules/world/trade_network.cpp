@@ -449,10 +449,6 @@ void TradeNetwork::init()
     m_tracedFrom.clear();
     m_cachedSearch = std::make_unique<PathSearch>(m_state);
     m_scratchSearch = std::make_unique<PathSearch>(m_state);
-    for (KeptSearch& kept : m_keptSearches)
-        kept = {.aside = std::make_unique<PathSearch>(m_state)};
-    m_cachedKept = -1;
-    m_keptUses = 0;
     checkSearches(checksSearches());
 }
 

@@ -94,12 +94,6 @@ public:
     int pathDirectionAt(core::TilePos pos, bool cached) const;
     /// To be called when something has changed that the cached search may have relied on.
     void resetPathCache();
-    /// Keeps the cached search that a computer player's land unit has just made with `PathFlag::Attack`, when another
-    /// unit of its owner with the same moves stands with it: the search of a unit from that tile that steps alike takes
-    /// it up instead of searching again, as long as nothing that it read has changed. That is what the tiles that it
-    /// closed and their neighbours show the owner, and the owner's terms with the other players. A few are kept, the
-    /// one used longest ago making room for another.
-    void keepSearch(const Unit& unit);
     /// For checks of the game: each answer that the cached search gives from where it had stopped, or that a caller
     /// found without a search, is compared with that of a search made afresh, and a difference is kept as a fault. So
     /// are the road networks traced from a survey with those traced anew.
@@ -167,51 +161,6 @@ private:
     std::optional<std::span<const int>> seaChangesSince(std::int64_t count) const;
     bool isSeaChartRead(int player) const;
     PathSearch& searchFor(core::TilePos from, const Unit* unit, int player, PathFlags flags);
-
-    /// What a search reads of its unit and the unit's owner.
-    struct SearchTerms {
-        int player = -1;
-        bool isLand = false;
-        bool flies = false;
-        bool isWheeled = false;
-        bool hasRoadsEverywhere = false;
-        int movesLeft = 0;
-        int maxMoves = 0;
-        bool sinksInSea = false;
-        bool sinksInOcean = false;
-        bool hasBridges = false;
-        bool defends = false; ///< A unit without defence keeps away from danger.
-        core::PlayerSet enemies;
-        core::PlayerSet closedBorders;
-        core::PlayerSet attackable; ///< The players on whose tiles the unit's attack paths may go.
-
-        bool operator==(const SearchTerms&) const = default;
-    };
-    SearchTerms termsFor(const Unit& unit) const;
-    /// What the search of a unit with those terms reads of the tile: a change of anything else leaves its answers as
-    /// they were. A tile that is empty and one held by the unit's owner are alike.
-    std::uint64_t tileView(int tile, const SearchTerms& terms) const;
-    /// A kept search, and what it read.
-    struct KeptSearch {
-        /// The search, while another is cached; else one to be cached when the kept one is set aside again.
-        std::unique_ptr<PathSearch> aside;
-        core::TilePos start = core::kNoTile; ///< None while no search is kept.
-        SearchTerms terms;
-        int closed = 0;                   ///< The tiles that it had closed when what it read was noted.
-        std::vector<int> tiles;           ///< Those that it closed and their neighbours.
-        std::vector<std::uint64_t> views; ///< Of each of those.
-        std::int64_t lastUse = 0;
-    };
-    static constexpr int kKeptSearches = 3;
-    /// The kept search of a slot, wherever it is.
-    const PathSearch& keptSearch(int slot) const
-    {
-        return slot == m_cachedKept ? *m_cachedSearch : *m_keptSearches[slot].aside;
-    }
-    /// Sets a kept search that is cached aside.
-    void setKeptAside();
-    /// Makes the kept search the cached one for this query, when it would answer it as a search made afresh.
-    void takeUpKept(core::TilePos from, const Unit* unit, int player, PathFlags flags);
     /// Whether searches are checked and this query takes the cached search up again.
     bool checksTakingUp(core::TilePos from, const Unit* unit, int player, PathFlags flags) const;
     void traceRoads(int player, int networkId);
@@ -238,10 +187,6 @@ private:
     std::unique_ptr<PathSearch> m_cachedSearch;
     std::unique_ptr<PathSearch> m_scratchSearch;
     std::unique_ptr<PathSearch> m_checkSearch; ///< Only while searches are checked.
-    std::array<KeptSearch, kKeptSearches> m_keptSearches;
-    int m_cachedKept = -1; ///< The slot whose kept search is the cached one, if any.
-    std::int64_t m_keptUses = 0;
-    std::vector<std::uint64_t> m_keptMarks; ///< For noting what a kept search read: one bit a tile.
     std::vector<std::string> m_searchFaults;
 };
 

@@ -1,9 +1,5 @@
 #include "tests/rules/world/world_fixture.h"
 
-#include "rules/world/path_search.h"
-
-#include <functional>
-
 namespace rules {
 namespace {
 
@@ -374,55 +370,6 @@ TEST_F(Paths, TheCheckOfSearchesFindsEachAnswerThatAFreshSearchWouldNotGive)
     addUnit(kThird, "Warrior", east);
     EXPECT_TRUE(path(unit, east, PathFlag::Cached));
     EXPECT_EQ(network.searchFaults().size(), 3U);
-}
-
-TEST_F(Paths, AStackMateTakesUpAKeptSearchWhileWhatItReadIsAsItWas)
-{
-    Unit& first = walker(kRival, "Warrior", 1);
-    Unit& second = addUnit(kRival, "Warrior", kCentre);
-    const PathFlags flags = {PathFlag::Attack, PathFlag::Cached};
-    const TilePos far{34, 34};
-    const TilePos near = kCentre + TilePos{4, 0};
-    network.checkSearches(true);
-    ASSERT_TRUE(path(first, far, flags));
-    network.keepSearch(first);
-    const int closed = network.lastSearch(true).closedCount();
-    // A search for the near goal alone would stop well before.
-    first.moveTo(kCentre + TilePos{0, 2});
-    network.resetPathCache();
-    EXPECT_TRUE(path(second, near, flags));
-    EXPECT_EQ(network.lastSearch(true).closedCount(), closed);
-    EXPECT_TRUE(network.searchFaults().empty());
-}
-
-TEST_F(Paths, AKeptSearchIsNotTakenUpOnceWhatItReadHasChanged)
-{
-    Unit& first = walker(kRival, "Warrior", 1);
-    Unit& second = addUnit(kRival, "Warrior", kCentre);
-    const PathFlags flags = {PathFlag::Attack, PathFlag::Cached};
-    network.checkSearches(true);
-    const std::vector<std::pair<std::string_view, std::function<void()>>> changes = {
-        {"a stranger on a tile that it read",
-         [&] {
-             addUnit(kThird, "Warrior", kCentre + TilePos{2, 2});
-         }},
-        {"a road",
-         [&] {
-             tile(kCentre + TilePos{-2, 2}).setFlags(TileFlag::Road);
-         }},
-        {"a war", [&] { setAtWar(kRival, kThird); }},
-    };
-    for (const auto& [change, make] : changes) {
-        SCOPED_TRACE(change);
-        network.resetPathCache();
-        ASSERT_TRUE(path(first, {34, 34}, flags));
-        network.keepSearch(first);
-        const int closed = network.lastSearch(true).closedCount();
-        make();
-        EXPECT_TRUE(path(second, kCentre + TilePos{4, 0}, flags));
-        EXPECT_LT(network.lastSearch(true).closedCount(), closed);
-    }
-    EXPECT_TRUE(network.searchFaults().empty());
 }
 
 } // namespace
