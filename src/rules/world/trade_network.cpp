@@ -487,6 +487,19 @@ void TradeNetwork::rebuildForPlayer(int player, bool reflood, bool blockade, int
     connectBySea(player, blockade, ports.harbours);
 }
 
+void TradeNetwork::rebuildForPlayer(int player, int networkId, std::span<const City* const> airports,
+                                    std::span<const City* const> harbours)
+{
+    resetPathCache();
+    if (player == core::kBarbarians)
+        return;
+    m_connections[player].clear();
+    traceRoads(player, networkId);
+    connectByRoad(player);
+    connectByAir(player, airports);
+    connectBySea(player, false, harbours);
+}
+
 void TradeNetwork::traceRoads(int player, int networkId)
 {
     World& world = m_state.world;
@@ -807,11 +820,17 @@ bool TradeNetwork::isSeaChartRead(int player) const
 
 void TradeNetwork::roadChanged(TilePos pos)
 {
+    // A cut that parts one player's network mostly parts the others' too; the cities that carry trade by air and by
+    // sea are the same for all of them, so they are found once.
+    std::optional<TradePorts> ports;
     for (const int player : m_state.livingNations()) {
-        if (m_state.world.tileAt(pos).hasUsableRoad(player))
+        if (m_state.world.tileAt(pos).hasUsableRoad(player)) {
             roadAdded(pos, player);
-        else
-            roadRemoved(pos, player);
+        } else if (const int network = roadRemoved(pos, player); network != kNoNetwork) {
+            if (!ports)
+                ports = tradePortsOf(m_state);
+            rebuildForPlayer(player, network, ports->airports, ports->harbours);
+        }
     }
     updateResources();
 }
@@ -841,21 +860,21 @@ void TradeNetwork::roadAdded(TilePos pos, int player)
     networkIds[world.indexOf(pos)] = network;
 }
 
-void TradeNetwork::roadRemoved(TilePos pos, int player)
+int TradeNetwork::roadRemoved(TilePos pos, int player)
 {
     World& world = m_state.world;
     const int network = world.tileAt(pos).tradeNetworkId(player);
     if (network == kNoNetwork)
-        return;
+        return kNoNetwork;
     unsigned onNetwork = 0;
     for (const auto [direction, near] : world.neighbours(pos).indexed()) {
         if (world.tileAt(near).tradeNetworkId(player) == network)
             onNetwork |= 1U << direction;
     }
-    if (staysInOnePiece(onNetwork))
-        world.tileAt(pos).setTradeNetworkId(player, kNoNetwork);
-    else
-        rebuildForPlayer(player, true, false, network);
+    if (!staysInOnePiece(onNetwork))
+        return network;
+    world.tileAt(pos).setTradeNetworkId(player, kNoNetwork);
+    return kNoNetwork;
 }
 
 void TradeNetwork::cityFounded(const City& city)

@@ -172,7 +172,11 @@ private:
     void connectByAir(int player, std::span<const City* const> airports);
     void connectBySea(int player, bool blockade, std::span<const City* const> harbours);
     void roadAdded(core::TilePos pos, int player);
-    void roadRemoved(core::TilePos pos, int player);
+    /// The network that the cut may have parted, to be traced again; none when the tile is simply taken off it.
+    int roadRemoved(core::TilePos pos, int player);
+    /// As `rebuildForPlayer(player, true, false, networkId)`, with the cities that carry trade by air and by sea given.
+    void rebuildForPlayer(int player, int networkId, std::span<const City* const> airports,
+                          std::span<const City* const> harbours);
 
     GameState& m_state;
     std::array<Groups, core::kPlayerSlots> m_connections;
