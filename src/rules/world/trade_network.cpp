@@ -475,6 +475,13 @@ void TradeNetwork::rebuildAll(bool blockade)
 
 void TradeNetwork::rebuildForPlayer(int player, bool reflood, bool blockade, int networkId)
 {
+    const TradePorts ports = tradePortsOf(m_state);
+    rebuildForPlayer(player, reflood, blockade, networkId, ports.airports, ports.harbours);
+}
+
+void TradeNetwork::rebuildForPlayer(int player, bool reflood, bool blockade, int networkId,
+                                    std::span<const City* const> airports, std::span<const City* const> harbours)
+{
     resetPathCache();
     if (player == core::kBarbarians)
         return;
@@ -482,22 +489,8 @@ void TradeNetwork::rebuildForPlayer(int player, bool reflood, bool blockade, int
     if (reflood)
         traceRoads(player, networkId);
     connectByRoad(player);
-    const TradePorts ports = tradePortsOf(m_state);
-    connectByAir(player, ports.airports);
-    connectBySea(player, blockade, ports.harbours);
-}
-
-void TradeNetwork::rebuildForPlayer(int player, int networkId, std::span<const City* const> airports,
-                                    std::span<const City* const> harbours)
-{
-    resetPathCache();
-    if (player == core::kBarbarians)
-        return;
-    m_connections[player].clear();
-    traceRoads(player, networkId);
-    connectByRoad(player);
     connectByAir(player, airports);
-    connectBySea(player, false, harbours);
+    connectBySea(player, blockade, harbours);
 }
 
 void TradeNetwork::traceRoads(int player, int networkId)
@@ -829,7 +822,7 @@ void TradeNetwork::roadChanged(TilePos pos)
         } else if (const int network = roadRemoved(pos, player); network != kNoNetwork) {
             if (!ports)
                 ports = tradePortsOf(m_state);
-            rebuildForPlayer(player, network, ports->airports, ports->harbours);
+            rebuildForPlayer(player, true, false, network, ports->airports, ports->harbours);
         }
     }
     updateResources();

@@ -174,8 +174,8 @@ private:
     void roadAdded(core::TilePos pos, int player);
     /// The network that the cut may have parted, to be traced again; none when the tile is simply taken off it.
     int roadRemoved(core::TilePos pos, int player);
-    /// As `rebuildForPlayer(player, true, false, networkId)`, with the cities that carry trade by air and by sea given.
-    void rebuildForPlayer(int player, int networkId, std::span<const City* const> airports,
+    /// As the public `rebuildForPlayer`, with the cities that carry trade by air and by sea already listed.
+    void rebuildForPlayer(int player, bool reflood, bool blockade, int networkId, std::span<const City* const> airports,
                           std::span<const City* const> harbours);
 
     GameState& m_state;
