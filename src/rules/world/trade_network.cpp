@@ -25,6 +25,21 @@ constexpr NeighbourTable::Order kDirectionOrder = {1, 2, 3, 4, 5, 6, 7, 8};
 /// A tile that no spread around a closed tile of a sea chart has reached.
 constexpr int kNoSpread = -1;
 
+/// Gives the tiles of one network the name of another, or none. A network's tiles lie anywhere on the map, so this
+/// goes over every tile, in blocks of a fixed size that the compiler can take many tiles at a time.
+void renameNetwork(std::span<std::int16_t> networkIds, std::int16_t from, std::int16_t to)
+{
+    constexpr std::size_t kBlock = 16;
+    const auto rename = [&](std::size_t tile) { networkIds[tile] = networkIds[tile] == from ? to : networkIds[tile]; };
+    std::size_t tile = 0;
+    for (; tile + kBlock <= networkIds.size(); tile += kBlock) {
+        for (std::size_t inBlock = tile; inBlock < tile + kBlock; ++inBlock)
+            rename(inBlock);
+    }
+    for (; tile < networkIds.size(); ++tile)
+        rename(tile);
+}
+
 /// Whether the tiles around one, given as a bit for each direction, surely still hang together without it: those of a
 /// road network, or those of a stretch of water.
 bool staysInOnePiece(unsigned neighbours)
@@ -503,7 +518,7 @@ void TradeNetwork::traceRoads(int player, int networkId)
     if (isWhole)
         std::ranges::fill(networkIds, kNoNetwork);
     else
-        std::ranges::replace(networkIds, static_cast<std::int16_t>(networkId), std::int16_t{kNoNetwork});
+        renameNetwork(networkIds, static_cast<std::int16_t>(networkId), kNoNetwork);
 
     const core::PlayerSet enemies = roadBlockers(player);
 
@@ -847,7 +862,7 @@ void TradeNetwork::roadAdded(TilePos pos, int player)
     for (const std::int16_t other : touched) {
         if (other == network)
             continue;
-        std::ranges::replace(networkIds, other, network);
+        renameNetwork(networkIds, other, network);
         m_connections[player].join(network, other);
     }
     networkIds[world.indexOf(pos)] = network;
