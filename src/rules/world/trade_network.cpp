@@ -107,19 +107,15 @@ class SeaRoutes {
 public:
     using Chart = TradeNetwork::SeaChart;
 
-    /// `changed` lists the tiles changed since the chart was last read, when they are known. `spreadAt` holds
-    /// `kNoSpread` for every tile of the world, and is left so.
+    /// `changed` lists the tiles changed since the chart was last read, when they are known, and `cityTiles` those of
+    /// the cities, in ascending order. `spreadAt` holds `kNoSpread` for every tile of the world, and is left so.
     SeaRoutes(const GameState& state, const NeighbourTable& neighbours, Chart& chart, int player, bool blockade,
-              std::optional<std::span<const int>> changed, std::vector<int>& spreadAt)
+              std::optional<std::span<const int>> changed, std::span<const int> cityTiles, std::vector<int>& spreadAt)
         : m_world(state.world), m_neighbours(neighbours),
           m_rules(state, nullptr, player,
                   blockade ? PathFlags{PathFlag::WaterRoute, PathFlag::AvoidEnemyCities} : PathFlag::WaterRoute),
           m_chart(chart), m_spreadAt(spreadAt)
     {
-        std::vector<int> cityTiles;
-        for (const City& city : state.cities)
-            cityTiles.push_back(m_world.indexOf(city.pos()));
-
         const core::MapGrid& grid = m_world;
         if (!(grid == m_chart.grid) || std::ssize(m_chart.joinedTo) > m_world.tileCount()) {
             std::vector<char> isOpen(m_world.tileCount());
@@ -131,21 +127,23 @@ public:
             std::iota(everyTile.begin(), everyTile.end(), 0);
             mend(everyTile);
         } else {
+            // The tiles of cities, then and now, come in order; only the changes have to be sorted.
             std::vector<int> tiles(changed->begin(), changed->end());
-            tiles.insert(tiles.end(), m_chart.cityTiles.begin(), m_chart.cityTiles.end());
-            tiles.insert(tiles.end(), cityTiles.begin(), cityTiles.end());
+            std::ranges::sort(tiles);
+            tiles = merged(merged(tiles, m_chart.cityTiles), cityTiles);
             if (const StepRules::SeaTerms terms = m_rules.seaTerms(); terms != m_chart.terms) {
+                std::vector<int> termed;
                 for (int index = 0; index < m_world.tileCount(); ++index) {
                     if (mayTermsHaveChanged(m_world.tileAtIndex(index), m_chart.terms, terms))
-                        tiles.push_back(index);
+                        termed.push_back(index);
                 }
+                tiles = merged(tiles, termed);
             }
-            std::ranges::sort(tiles);
             tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
             mend(tiles);
         }
         m_chart.terms = m_rules.seaTerms();
-        m_chart.cityTiles = std::move(cityTiles);
+        m_chart.cityTiles.assign(cityTiles.begin(), cityTiles.end());
     }
 
     /// The stretches that ships can enter from a harbour, which need not be open to them itself.
@@ -172,6 +170,13 @@ public:
 
 private:
     static constexpr int kUncharted = Chart::kUncharted;
+
+    static std::vector<int> merged(std::span<const int> a, std::span<const int> b)
+    {
+        std::vector<int> both(a.size() + b.size());
+        std::ranges::merge(a, b, both.begin());
+        return both;
+    }
 
     char readTile(int index) const { return m_rules.mayStayOn(m_world.tileAtIndex(index)) ? 1 : 0; }
 
@@ -378,28 +383,26 @@ struct Moorings {
     bool isChained = false; ///< Joined each to the next, unless the owner is at war with itself.
 };
 
-/// The cities whose improvements carry trade by air and by sea, in the order of their ids.
-struct TradePorts {
-    std::vector<const City*> airports;
-    std::vector<const City*> harbours;
-};
+} // namespace
 
-TradePorts tradePortsOf(const GameState& state)
+TradeNetwork::CitySites TradeNetwork::citySites() const
 {
-    TradePorts ports;
-    for (const City& city : state.cities) {
+    CitySites sites;
+    for (const City& city : m_state.cities) {
+        sites.homes.push_back({city.m_iId, m_state.world.indexOf(city.pos())});
         base::Flags<core::ImprovementFlag> carried;
         for (const int i : city.improvementsInForce())
-            carried |= state.scenario.buildings[i].improvementFlags;
+            carried |= m_state.scenario.buildings[i].improvementFlags;
         if (carried.has(core::ImprovementFlag::AllowsAirTrade))
-            ports.airports.push_back(&city);
+            sites.airports.push_back(&city);
         if (carried.has(core::ImprovementFlag::AllowsWaterTrade))
-            ports.harbours.push_back(&city);
+            sites.harbours.push_back(&city);
     }
-    return ports;
+    for (const CitySites::Home& home : sites.homes)
+        sites.tiles.push_back(home.tile);
+    std::ranges::sort(sites.tiles);
+    return sites;
 }
-
-} // namespace
 
 void TradeNetwork::Groups::join(int a, int b)
 {
@@ -407,11 +410,8 @@ void TradeNetwork::Groups::join(int a, int b)
     int dissolved = groupOf(b);
     if (kept == dissolved)
         return;
-    while (std::ssize(m_groupOf) <= std::max(a, b)) {
-        m_groupOf.push_back(static_cast<int>(m_groupOf.size()));
-        m_nextInGroup.push_back(kNone);
-        m_sizeOf.push_back(1);
-    }
+    if (std::ssize(m_groupOf) <= std::max(a, b))
+        grow(std::max(a, b) + 1);
     if (m_sizeOf[kept] < m_sizeOf[dissolved])
         std::swap(kept, dissolved);
     int last = dissolved;
@@ -422,6 +422,17 @@ void TradeNetwork::Groups::join(int a, int b)
     m_nextInGroup[last] = m_nextInGroup[kept];
     m_nextInGroup[kept] = dissolved;
     m_sizeOf[kept] += m_sizeOf[dissolved];
+}
+
+void TradeNetwork::Groups::grow(int count)
+{
+    // The cities are mostly joined in the order of their ids, each a little past the room so far.
+    const auto before = std::ssize(m_groupOf);
+    count = std::max(count, 2 * static_cast<int>(before));
+    m_groupOf.resize(count);
+    std::iota(m_groupOf.begin() + before, m_groupOf.end(), static_cast<int>(before));
+    m_nextInGroup.resize(count, kNone);
+    m_sizeOf.resize(count, 1);
 }
 
 bool TradeNetwork::Groups::isSound() const
@@ -483,32 +494,31 @@ bool TradeNetwork::reachesTile(const City& city, TilePos pos) const
 
 void TradeNetwork::rebuildAll(bool blockade)
 {
+    const CitySites sites = citySites();
     for (const int player : m_state.livingNations())
-        rebuildForPlayer(player, false, blockade);
+        rebuildForPlayer(player, false, blockade, kNoNetwork, sites);
     updateResources();
 }
 
 void TradeNetwork::rebuildForPlayer(int player, bool reflood, bool blockade, int networkId)
 {
-    const TradePorts ports = tradePortsOf(m_state);
-    rebuildForPlayer(player, reflood, blockade, networkId, ports.airports, ports.harbours);
+    rebuildForPlayer(player, reflood, blockade, networkId, citySites());
 }
 
-void TradeNetwork::rebuildForPlayer(int player, bool reflood, bool blockade, int networkId,
-                                    std::span<const City* const> airports, std::span<const City* const> harbours)
+void TradeNetwork::rebuildForPlayer(int player, bool reflood, bool blockade, int networkId, const CitySites& sites)
 {
     resetPathCache();
     if (player == core::kBarbarians)
         return;
     m_connections[player].clear();
     if (reflood)
-        traceRoads(player, networkId);
-    connectByRoad(player);
-    connectByAir(player, airports);
-    connectBySea(player, blockade, harbours);
+        traceRoads(player, networkId, sites.homes);
+    connectByRoad(player, sites.homes);
+    connectByAir(player, sites.airports);
+    connectBySea(player, blockade, sites);
 }
 
-void TradeNetwork::traceRoads(int player, int networkId)
+void TradeNetwork::traceRoads(int player, int networkId, std::span<const CitySites::Home> homes)
 {
     World& world = m_state.world;
     const std::span<std::int16_t> networkIds = world.tradeNetworkIds(player);
@@ -527,21 +537,20 @@ void TradeNetwork::traceRoads(int player, int networkId)
     tracedFrom.resize(world.tileCount(), kNoNetwork);
     std::vector<int> reached; // Traced in part, to be cleared from `tracedFrom` again.
     std::vector<int> pending;
-    for (const City& city : m_state.cities) {
+    for (const auto& [city, home] : homes) {
         const auto trace = [&](int to) {
-            if ((isWhole ? networkIds[to] : tracedFrom[to]) == city.m_iId)
+            if ((isWhole ? networkIds[to] : tracedFrom[to]) == city)
                 return false;
             const GameTile& tile = world.tileAtIndex(to);
             if (!tile.hasRoad() || enemies.has(tile.owner()))
                 return false;
             if (!isWhole) {
-                tracedFrom[to] = city.m_iId;
+                tracedFrom[to] = city;
                 reached.push_back(to);
             }
-            networkIds[to] = static_cast<std::int16_t>(city.m_iId);
+            networkIds[to] = static_cast<std::int16_t>(city);
             return true;
         };
-        const int home = world.indexOf(city.pos());
         if (networkIds[home] != kNoNetwork || !trace(home))
             continue;
         pending.push_back(home);
@@ -613,13 +622,11 @@ TradeNetwork::RouteSurvey TradeNetwork::surveyRoutes()
     std::ranges::sort(survey.links);
     survey.links.erase(std::unique(survey.links.begin(), survey.links.end()), survey.links.end());
 
-    for (const City& city : m_state.cities) {
-        if (const int stretch = survey.stretchOf[world.indexOf(city.pos())]; stretch != kNoNetwork)
-            survey.homes.emplace_back(city.m_iId, stretch);
+    survey.sites = citySites();
+    for (const auto& [city, home] : survey.sites.homes) {
+        if (const int stretch = survey.stretchOf[home]; stretch != kNoNetwork)
+            survey.homes.emplace_back(city, stretch);
     }
-    TradePorts ports = tradePortsOf(m_state);
-    survey.airports = std::move(ports.airports);
-    survey.harbours = std::move(ports.harbours);
     return survey;
 }
 
@@ -634,14 +641,14 @@ void TradeNetwork::rebuildForPlayer(int player, const RouteSurvey& routes, bool 
     if (reflood && checksSearches()) {
         const std::span<const std::int16_t> surveyed = m_state.world.tradeNetworkIds(player);
         const std::vector<std::int16_t> traced(surveyed.begin(), surveyed.end());
-        traceRoads(player, kNoNetwork);
+        traceRoads(player, kNoNetwork, routes.sites.homes);
         if (!std::ranges::equal(traced, m_state.world.tradeNetworkIds(player)))
             m_searchFaults.push_back(fmt::format(
                 "the road networks of player {} traced from a survey differ from those traced anew", player));
     }
-    connectByRoad(player);
-    connectByAir(player, routes.airports);
-    connectBySea(player, false, routes.harbours);
+    connectByRoad(player, routes.sites.homes);
+    connectByAir(player, routes.sites.airports);
+    connectBySea(player, false, routes.sites);
 }
 
 /// Each network takes the name of the first city on it, as tracing them tile by tile from each city in turn gives.
@@ -678,16 +685,17 @@ void TradeNetwork::traceRoads(int player, const RouteSurvey& routes)
         networkIds[tile] = nameOf[routes.stretchOf[tile]];
 }
 
-void TradeNetwork::connectByRoad(int player)
+void TradeNetwork::connectByRoad(int player, std::span<const CitySites::Home> homes)
 {
+    const std::span<const std::int16_t> networkIds = m_state.world.tradeNetworkIds(player);
     std::vector<int> firstCityOn(kMaxCities, -1);
-    for (const City& city : m_state.cities) {
-        const int network = m_state.world.tileAt(city.pos()).tradeNetworkId(player);
+    for (const auto& [city, home] : homes) {
+        const int network = networkIds[home];
         if (network == kNoNetwork)
             continue;
         if (firstCityOn[network] == -1)
-            firstCityOn[network] = city.m_iId;
-        m_connections[player].join(firstCityOn[network], city.m_iId);
+            firstCityOn[network] = city;
+        m_connections[player].join(firstCityOn[network], city);
     }
 }
 
@@ -703,14 +711,16 @@ void TradeNetwork::connectByAir(int player, std::span<const City* const> airport
     }
 }
 
-void TradeNetwork::connectBySea(int player, bool blockade, std::span<const City* const> harbours)
+void TradeNetwork::connectBySea(int player, bool blockade, const CitySites& sites)
 {
+    const std::span<const City* const> harbours = sites.harbours;
     if (harbours.size() < 2)
         return;
     m_neighbours.fit(m_state.world);
     SeaChart& chart = m_seaCharts[player];
     m_spreadAt.resize(m_state.world.tileCount(), kNoSpread);
-    SeaRoutes routes(m_state, m_neighbours, chart, player, blockade, seaChangesSince(chart.changesRead), m_spreadAt);
+    SeaRoutes routes(m_state, m_neighbours, chart, player, blockade, seaChangesSince(chart.changesRead), sites.tiles,
+                     m_spreadAt);
     chart.changesRead = m_seaChangesDropped + std::ssize(m_seaChanges);
     std::vector<int> harbourTiles;
     for (const City* harbour : harbours)
@@ -830,14 +840,14 @@ void TradeNetwork::roadChanged(TilePos pos)
 {
     // A cut that parts one player's network mostly parts the others' too; the cities that carry trade by air and by
     // sea are the same for all of them, so they are found once.
-    std::optional<TradePorts> ports;
+    std::optional<CitySites> sites;
     for (const int player : m_state.livingNations()) {
         if (m_state.world.tileAt(pos).hasUsableRoad(player)) {
             roadAdded(pos, player);
         } else if (const int network = roadRemoved(pos, player); network != kNoNetwork) {
-            if (!ports)
-                ports = tradePortsOf(m_state);
-            rebuildForPlayer(player, true, false, network, ports->airports, ports->harbours);
+            if (!sites)
+                sites = citySites();
+            rebuildForPlayer(player, true, false, network, *sites);
         }
     }
     updateResources();
@@ -887,19 +897,21 @@ int TradeNetwork::roadRemoved(TilePos pos, int player)
 
 void TradeNetwork::cityFounded(const City& city)
 {
+    const CitySites sites = citySites();
     for (const int player : m_state.livingNations()) {
         const int network = m_state.world.tileAt(city.pos()).tradeNetworkId(player);
         if (!m_state.leader(player).isAtWarWith(city.m_cOwner))
-            rebuildForPlayer(player, true, false, network != kNoNetwork ? network : city.m_iId);
+            rebuildForPlayer(player, true, false, network != kNoNetwork ? network : city.m_iId, sites);
     }
     updateResources();
 }
 
 void TradeNetwork::cityRemoved(int cityId, int owner)
 {
+    const CitySites sites = citySites();
     for (const int player : m_state.livingNations()) {
         if (!m_state.leader(player).isAtWarWith(owner))
-            rebuildForPlayer(player, true, false, cityId);
+            rebuildForPlayer(player, true, false, cityId, sites);
     }
     updateResources();
 }

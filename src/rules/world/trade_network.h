@@ -43,6 +43,22 @@ public:
     /// Connects the player's view of all cities anew. With `reflood` the road networks are traced first: the one
     /// with `networkId`, or all for -1. With `blockade`, sea routes do not pass through or end in enemy cities.
     void rebuildForPlayer(int player, bool reflood, bool blockade, int networkId = -1);
+
+private:
+    /// What rebuilding the routes reads of the cities, found once for all the players rebuilt after one change, since
+    /// a rebuild changes no city. It holds only while no city or improvement changes.
+    struct CitySites {
+        struct Home {
+            int city = 0;
+            int tile = 0; ///< Its index in the world.
+        };
+        std::vector<Home> homes;           ///< Every city, in the order of their ids.
+        std::vector<int> tiles;            ///< The tiles of the cities, in ascending order.
+        std::vector<const City*> airports; ///< The cities whose improvements carry trade by air, in the order of ids.
+        std::vector<const City*> harbours; ///< And by sea.
+    };
+
+public:
     /// The roads of the world, who holds each, and the cities that carry trade by air and by sea, looked at once so
     /// that the routes of several players can be rebuilt from it. It holds only while no road, owner of a tile, city
     /// or improvement changes.
@@ -55,8 +71,7 @@ public:
         std::vector<std::pair<int, int>> links; ///< The stretches that touch, each pair once.
         std::vector<int> roadTiles;             ///< In order.
         std::vector<std::pair<int, int>> homes; ///< Each city that stands on a road, in order, with its stretch.
-        std::vector<const City*> airports;      ///< In the order of their ids.
-        std::vector<const City*> harbours;
+        CitySites sites;
     };
     RouteSurvey surveyRoutes();
     /// As `rebuildForPlayer(player, reflood, false)`, from the survey.
@@ -119,7 +134,7 @@ public:
         // number of changes to tiles made by then. Only the tiles changed since and those of cities are read again,
         // and when the terms have changed, those that the change may open or close.
         StepRules::SeaTerms terms;
-        std::vector<int> cityTiles;
+        std::vector<int> cityTiles; ///< In ascending order.
         std::int64_t changesRead = -1;
     };
     /// For tests, which spoil one.
@@ -150,6 +165,9 @@ private:
     private:
         static constexpr int kNone = -1;
 
+        /// Room for at least the cities below `count`, each a group of its own.
+        void grow(int count);
+
         int groupOf(int city) const { return city < static_cast<int>(m_groupOf.size()) ? m_groupOf[city] : city; }
 
         std::vector<int> m_groupOf;     ///< A group is named for one of its cities, which comes first in its chain.
@@ -163,20 +181,19 @@ private:
     PathSearch& searchFor(core::TilePos from, const Unit* unit, int player, PathFlags flags);
     /// Whether searches are checked and this query takes the cached search up again.
     bool checksTakingUp(core::TilePos from, const Unit* unit, int player, PathFlags flags) const;
-    void traceRoads(int player, int networkId);
+    CitySites citySites() const;
+    void traceRoads(int player, int networkId, std::span<const CitySites::Home> homes);
     void traceRoads(int player, const RouteSurvey& routes);
     /// The owners whose land the player's trade cannot cross by road.
     core::PlayerSet roadBlockers(int player) const;
-    void connectByRoad(int player);
-    /// `airports` and `harbours` are the cities that carry such trade, in the order of their ids.
+    void connectByRoad(int player, std::span<const CitySites::Home> homes);
     void connectByAir(int player, std::span<const City* const> airports);
-    void connectBySea(int player, bool blockade, std::span<const City* const> harbours);
+    void connectBySea(int player, bool blockade, const CitySites& sites);
     void roadAdded(core::TilePos pos, int player);
     /// The network that the cut may have parted, to be traced again; none when the tile is simply taken off it.
     int roadRemoved(core::TilePos pos, int player);
-    /// As the public `rebuildForPlayer`, with the cities that carry trade by air and by sea already listed.
-    void rebuildForPlayer(int player, bool reflood, bool blockade, int networkId, std::span<const City* const> airports,
-                          std::span<const City* const> harbours);
+    /// As the public `rebuildForPlayer`, with what it reads of the cities already found.
+    void rebuildForPlayer(int player, bool reflood, bool blockade, int networkId, const CitySites& sites);
 
     GameState& m_state;
     std::array<Groups, core::kPlayerSlots> m_connections;
