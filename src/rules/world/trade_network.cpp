@@ -146,13 +146,15 @@ public:
         m_chart.cityTiles.assign(cityTiles.begin(), cityTiles.end());
     }
 
-    /// The stretches that ships can enter from a harbour, which need not be open to them itself.
+    /// The stretches that ships can enter from a harbour, which need not be open to them itself. Trade may enter just
+    /// the tiles that it may stay on, which the chart holds open once it has been read.
     Stretches stretchesFrom(int harbour)
     {
         Stretches stretches;
         const GameTile& here = m_world.tileAtIndex(harbour);
         for (const int near : m_neighbours[harbour]) {
-            if (near == NeighbourTable::kOffMap || !m_rules.mayEnter(here, m_world.tileAtIndex(near)))
+            if (near == NeighbourTable::kOffMap || m_chart.isOpen[near] == 0 ||
+                !m_rules.mayStepInto(here, m_world.tileAtIndex(near), 0))
                 continue;
             if (m_chart.stretchOf[near] == kUncharted)
                 chartFrom(near);
@@ -160,6 +162,15 @@ public:
         }
         std::sort(stretches.begin(), stretches.end());
         return stretches;
+    }
+
+    /// For checks of the game: whether the chart holds open the tiles around the harbour that trade may enter.
+    bool isOpenAround(int harbour) const
+    {
+        return std::ranges::all_of(m_neighbours[harbour], [&](int near) {
+            return near == NeighbourTable::kOffMap ||
+                   (m_chart.isOpen[near] != 0) == m_rules.mayEverEnter(m_world.tileAtIndex(near));
+        });
     }
 
     int stretchAt(int index)
@@ -726,8 +737,13 @@ void TradeNetwork::connectBySea(int player, bool blockade, const CitySites& site
     for (const City* harbour : harbours)
         harbourTiles.push_back(m_state.world.indexOf(harbour->pos()));
     std::vector<Stretches> stretchesFrom;
-    for (const int tile : harbourTiles)
+    for (const int tile : harbourTiles) {
+        if (checksSearches() && !routes.isOpenAround(tile))
+            m_searchFaults.push_back(fmt::format(
+                "the sea chart of player {} holds the tiles around the harbour at {} open otherwise than the rules",
+                player, tile));
         stretchesFrom.push_back(routes.stretchesFrom(tile));
+    }
     std::vector<Berth> berths;
     for (int harbour = 0; harbour < std::ssize(harbours); ++harbour) {
         if (const int stretch = routes.stretchAt(harbourTiles[harbour]); stretch != SeaChart::kUncharted)
