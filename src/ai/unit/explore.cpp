@@ -188,11 +188,14 @@ private:
     /// Late in the game the unknown tiles are far fewer than those of a sea, and so the lookouts are found from them.
     std::optional<TilePos> nearestLookout() const
     {
+        // Each tile that the owner has not explored is among those that it may not know as they are, which late in the
+        // game are few, so only those are read.
         Tiles unknown;
-        for (const GameTile& tile : m_world.tiles()) {
+        m_state.world.forEachStaleTile(m_unit.owner, [&](int index) {
+            const GameTile& tile = m_world.tileAtIndex(index);
             if (!tile.isExploredBy(m_unit.owner))
                 unknown.push_back(tile.pos());
-        }
+        });
         Tiles lookouts;
         if (unknown.size() < m_world.continentTiles(m_continent).size()) {
             const std::vector<std::uint8_t> overlooks = tilesOverlooking(unknown);
