@@ -224,6 +224,7 @@ void forEachByteWith(std::span<const std::uint8_t> bytes, int first, int last, s
 /// The tiles of the continent where a hunter may find some of the `foes`, in index order: their cities and colonies,
 /// the camps that stand or that its owner remembers when the barbarians are foes, and the tiles with units of the
 /// `suspects`. Who holds a city or a colony is its owner and who holds a camp the barbarians, so no other can be prey.
+/// Only the players with units on the continent are gone over for those.
 std::vector<int> huntingGrounds(const Unit& hunter, int continent, core::PlayerSet foes, core::PlayerSet suspects)
 {
     const GameState& state = hunter.state();
@@ -236,9 +237,9 @@ std::vector<int> huntingGrounds(const Unit& hunter, int continent, core::PlayerS
         if (world.inBounds(pos) && world.tileAt(pos).continentId() == continent)
             grounds.push_back(world.indexOf(pos));
     };
-    for (const int player : foes) {
-        for (const City& city : state.leader(player).cities())
-            add(city.pos());
+    for (const City* city : world.citiesOn(continent)) {
+        if (foes.has(city->m_cOwner))
+            grounds.push_back(world.indexOf(city->pos()));
     }
     for (const rules::Colony& colony : state.colonies) {
         if (foes.has(colony.owner))
@@ -257,7 +258,8 @@ std::vector<int> huntingGrounds(const Unit& hunter, int continent, core::PlayerS
                                 grounds.push_back(index);
                         });
     }
-    for (const int player : suspects) {
+    const core::PlayerSet present = suspects & world.ownersOn(continent);
+    for (const int player : present) {
         for (const Unit& unit : state.leader(player).units())
             add(unit.pos);
     }
@@ -281,21 +283,14 @@ int siegeThreshold(const Leader& owner)
 
 int stepTowardUnguardedCity(Unit& unit, Unguarded whose, int maxTurns)
 {
-    const GameState& state = unit.state();
     UnguardedPlaces cities(unit, whose);
     // Only the cities of the owners that it takes, on its continent, are looked at, in the order of their ids as among
     // all cities.
-    const int continent = continentUnder(unit);
-    std::vector<const City*> candidates;
-    for (const int owner : cities.owners()) {
-        for (const City& city : state.leader(owner).cities()) {
-            if (state.world.tileAt(city.pos()).continentId() == continent)
-                candidates.push_back(&city);
-        }
+    const core::PlayerSet owners = cities.owners();
+    for (const City* city : unit.state().world.citiesOn(continentUnder(unit))) {
+        if (owners.has(city->m_cOwner))
+            cities.consider(city->pos(), city->m_cOwner);
     }
-    std::ranges::sort(candidates, {}, &City::m_iId);
-    for (const City* city : candidates)
-        cities.consider(city->pos(), city->m_cOwner);
     return cities.planRouteWithin(maxTurns);
 }
 

@@ -26,6 +26,7 @@ void IdTableBase::reset(int capacity)
 
 void IdTableBase::clear(Disposal disposal)
 {
+    ++m_changes;
     m_freeIds.clear();
     auto objects = std::exchange(m_objects, {});
     if (disposal == Disposal::Park) {
@@ -38,6 +39,7 @@ void IdTableBase::remove(int id)
 {
     if (!find(id))
         return;
+    ++m_changes;
     m_pool->park(std::move(m_objects[id]));
     m_freeIds.push_back(id);
 }
@@ -45,6 +47,7 @@ void IdTableBase::remove(int id)
 void IdTableBase::store(int id, std::unique_ptr<IdObject> object)
 {
     assert(id >= 0 && object);
+    ++m_changes;
     if (id > lastIndex()) {
         for (int skipped = lastIndex() + 1; skipped < id; ++skipped)
             m_freeIds.push_back(skipped);

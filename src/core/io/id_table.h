@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -49,6 +50,9 @@ public:
     int lastIndex() const { return static_cast<int>(m_objects.size()) - 1; }
     int count() const { return static_cast<int>(m_objects.size() - m_freeIds.size()); }
     bool empty() const { return count() == 0; }
+    /// Grows whenever an object is stored, removed or cleared away, so that what is gathered from the objects can tell
+    /// whether they are still the same.
+    std::uint64_t changes() const { return m_changes; }
 
 protected:
     IdObject* find(int id) const
@@ -62,6 +66,7 @@ private:
     ObjectPool* m_pool;
     std::vector<std::unique_ptr<IdObject>> m_objects;
     std::vector<int> m_freeIds; ///< The last is handed out first.
+    std::uint64_t m_changes = 1;
 };
 
 /// Owns the objects of one kind by id. `T` derives from IdObject and may be incomplete where the table is declared.

@@ -46,6 +46,7 @@ public:
         inspectRoads();
         inspectChokepoints();
         inspectUnitsNear();
+        inspectUnitsOnContinents();
         inspectUnitSights();
         inspectStaleTiles();
         inspectSeaCharts();
@@ -325,6 +326,30 @@ private:
                    city.continent(), continent);
         }
         expect(cities == m_state.game.citiesPerContinent, "the cities per continent are miscounted");
+        std::vector<std::vector<int>> listed(m_state.world.continents.size());
+        for (const City& city : m_state.cities)
+            listed[m_state.world.tileAt(city.pos()).continentId()].push_back(city.m_iId);
+        for (int continent = 0; continent < std::ssize(listed); ++continent)
+            expect(std::ranges::equal(listed[continent], m_state.world.citiesOn(continent), {}, {}, &City::m_iId),
+                   "the cities of continent {} are listed wrongly", continent);
+    }
+
+    void inspectUnitsOnContinents()
+    {
+        const World& world = m_state.world;
+        std::vector<int> counts(static_cast<std::size_t>(world.continentCount()) * core::kPlayerSlots);
+        for (const GameTile& tile : world.tiles()) {
+            for (const Unit& unit : unitsAt(m_state, tile))
+                ++counts[static_cast<std::size_t>(tile.continentId()) * core::kPlayerSlots + unit.owner];
+        }
+        expect(std::ranges::equal(counts, world.unitsOnContinents()), "the units on the continents are miscounted");
+        for (int continent = 0; continent < world.continentCount(); ++continent) {
+            core::PlayerSet owners;
+            for (int player = 0; player < core::kPlayerSlots; ++player)
+                owners.set(player, counts[static_cast<std::size_t>(continent) * core::kPlayerSlots + player] != 0);
+            expect(owners == world.ownersOn(continent), "the owners of units on continent {} are listed wrongly",
+                   continent);
+        }
     }
 
     void inspectTallies(const Leader& player)

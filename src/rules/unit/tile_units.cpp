@@ -15,6 +15,7 @@ void TileUnits::link(Unit& unit, GameTile& tile)
     unit.m_nextOnTile = unit.state().units.objectAt(tile.unitChainHead());
     tile.setUnitChainHead(unit.id);
     unit.state().world.countUnitNear(tile.pos(), unit.owner, +1);
+    unit.state().world.countUnitOn(tile, unit.owner, +1);
     unit.countInSight(tile.pos());
 }
 
@@ -22,6 +23,7 @@ void TileUnits::unlink(Unit& unit, GameTile& tile)
 {
     unit.countOutOfSight();
     unit.state().world.countUnitNear(tile.pos(), unit.owner, -1);
+    unit.state().world.countUnitOn(tile, unit.owner, -1);
     Unit* const next = unit.m_nextOnTile;
     unit.m_nextOnTile = nullptr;
     if (tile.unitChainHead() == unit.id) {

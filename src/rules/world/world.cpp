@@ -1,9 +1,12 @@
 #include "rules/world/world.h"
 
+#include "base/math.h"
 #include "core/map/shuffle.h"
 #include "core/mapgen/map_generator.h"
+#include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
+#include "rules/unit/tile_units.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -165,6 +168,61 @@ std::span<const int> World::territoryTiles(int player) const
         }
     }
     return m_territoryTiles[player];
+}
+
+std::span<const City* const> World::citiesOn(int continent) const
+{
+    if (m_citiesOnContinentNumbering != m_continentNumbering ||
+        m_citiesOnContinentChanges != m_state.cities.changes()) {
+        m_citiesOnContinent.assign(continentCount(), {});
+        for (const City& city : m_state.cities) {
+            if (const int id = city.continent(); base::inRange(id, continentCount()))
+                m_citiesOnContinent[id].push_back(&city);
+        }
+        m_citiesOnContinentNumbering = m_continentNumbering;
+        m_citiesOnContinentChanges = m_state.cities.changes();
+    }
+    if (!base::inRange(continent, std::ssize(m_citiesOnContinent)))
+        return {};
+    return m_citiesOnContinent[continent];
+}
+
+core::PlayerSet World::ownersOn(int continent) const
+{
+    unitsOnContinents();
+    if (!base::inRange(continent, std::ssize(m_ownersOnContinent)))
+        return {};
+    return m_ownersOnContinent[continent];
+}
+
+std::span<const int> World::unitsOnContinents() const
+{
+    if (m_unitsOnContinentNumbering != m_continentNumbering) {
+        m_unitsOnContinent.assign(static_cast<std::size_t>(continentCount()) * core::kPlayerSlots, 0);
+        m_ownersOnContinent.assign(continentCount(), {});
+        for (const GameTile& tile : tiles()) {
+            const int continent = tile.continentId();
+            if (!base::inRange(continent, continentCount()))
+                continue;
+            for (const Unit& unit : unitsAt(m_state, tile)) {
+                ++m_unitsOnContinent[static_cast<std::size_t>(continent) * core::kPlayerSlots + unit.owner];
+                m_ownersOnContinent[continent].add(unit.owner);
+            }
+        }
+        m_unitsOnContinentNumbering = m_continentNumbering;
+    }
+    return m_unitsOnContinent;
+}
+
+void World::countUnitOn(const GameTile& tile, int owner, int change)
+{
+    // Until they are asked for under the present continent ids, they will be counted afresh then.
+    const int continent = tile.continentId();
+    if (m_unitsOnContinentNumbering != m_continentNumbering || !base::inRange(continent, continentCount()))
+        return;
+    int& count = m_unitsOnContinent[static_cast<std::size_t>(continent) * core::kPlayerSlots + owner];
+    count += change;
+    m_ownersOnContinent[continent].set(owner, count != 0);
 }
 
 void World::countUnitNear(core::TilePos pos, int owner, int change)

@@ -75,6 +75,9 @@ public:
     std::span<const int> continentTiles(int id) const;
     /// The same for the chokepoints of a continent.
     std::span<const int> chokepointTiles(int id) const;
+    /// The cities on the continent, in the order of their ids; none for an id that is not a continent's. Valid until a
+    /// city is founded or destroyed, or the continents are numbered anew.
+    std::span<const City* const> citiesOn(int continent) const;
     /// The indexes, ascending, of the tiles that are the player's territory. Valid until any territory changes.
     std::span<const int> territoryTiles(int player) const;
     /// The indexes, ascending, of the tiles with a barbarian camp. Valid until a camp comes or goes.
@@ -169,6 +172,12 @@ public:
     void countUnitNear(core::TilePos pos, int owner, int change);
     /// The count for each player and then tile, as `countUnitNear` keeps it.
     std::span<const int> unitsNear() const { return m_unitsNear; }
+    /// The players with a unit on a tile of the continent; none for an id that is not a continent's.
+    core::PlayerSet ownersOn(int continent) const;
+    /// Counts a unit in or out of the continent of its tile, as it is linked to the tile or unlinked from it.
+    void countUnitOn(const GameTile& tile, int owner, int change);
+    /// The count for each continent and then player, as `countUnitOn` keeps it.
+    std::span<const int> unitsOnContinents() const;
     /// How many of the player's units linked to a tile within `kCrowdReach` of this one see it, as `Unit::seesTile`
     /// tells; the units count themselves in and out as they are linked and as what they see changes.
     int unitSightCount(int player, core::TilePos pos) const
@@ -243,6 +252,15 @@ private:
     std::vector<int> m_unitsNear;                           ///< By owner, then tile.
     std::vector<core::PlayerSet> m_ownersNear;              ///< By tile: the owners whose count there is not 0.
     std::vector<std::uint16_t> m_unitSights;                ///< By player, then tile: `unitSightCount`.
+    /// By continent, then player: the units on its tiles. Counted from the tiles' units when first asked for under
+    /// the present continent ids, and kept up to date from then on.
+    mutable std::vector<int> m_unitsOnContinent;
+    mutable std::vector<core::PlayerSet> m_ownersOnContinent; ///< By continent: the owners whose count is not 0.
+    mutable std::uint32_t m_unitsOnContinentNumbering = 0;    ///< The numbering they were counted under; 0 for none.
+    /// By continent, as `citiesOn` lists them, under the numbering and the cities' changes that they were listed at.
+    mutable std::vector<std::vector<const City*>> m_citiesOnContinent;
+    mutable std::uint32_t m_citiesOnContinentNumbering = 0;
+    mutable std::uint64_t m_citiesOnContinentChanges = 0;
     std::uint32_t m_continentNumbering = 1;
     /// For a tile in an even and in an odd row, the steps in index from the tile to each spiral entry around it.
     std::array<std::array<int, core::kSpiralSize>, 2> m_spiralSteps{};

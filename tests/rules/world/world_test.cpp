@@ -146,6 +146,71 @@ TEST_F(WorldTest, TheUnitsAroundATileAreCountedAcrossTheSeamsThatWrap)
     }
 }
 
+TEST_F(WorldTest, TheUnitsOnAContinentAreCountedAsTheyMoveAndAsTheContinentsAreNumberedAnew)
+{
+    paint({19, 0}, {21, 39}, Coast); // A strait from top to bottom parts the land in two.
+    const TilePos west{16, 20};
+    const TilePos east{24, 20};
+    const auto countOn = [&](TilePos pos) {
+        const auto continent = static_cast<std::size_t>(tile(pos).continentId());
+        return world.unitsOnContinents()[continent * core::kPlayerSlots + kThird];
+    };
+    ASSERT_NE(tile(west).continentId(), tile(east).continentId());
+    const int westward = countOn(west);
+    const int eastward = countOn(east);
+    Unit& unit = addUnit(kThird, "Warrior", west);
+    EXPECT_EQ(countOn(west), westward + 1);
+    EXPECT_EQ(countOn(east), eastward);
+    EXPECT_TRUE(world.ownersOn(tile(west).continentId()).has(kThird));
+
+    unit.moveTo(east);
+    EXPECT_EQ(countOn(west), westward);
+    EXPECT_EQ(countOn(east), eastward + 1);
+    EXPECT_EQ(world.ownersOn(tile(west).continentId()).has(kThird), westward > 0);
+
+    // Once the strait is filled, one continent holds both sides, whatever ids the two had.
+    paint({19, 0}, {21, 39}, Plains);
+    ASSERT_EQ(tile(west).continentId(), tile(east).continentId());
+    EXPECT_EQ(countOn(west), westward + eastward + 1);
+    unit.moveTo(west);
+    EXPECT_EQ(countOn(east), westward + eastward + 1);
+    EXPECT_TRUE(world.ownersOn(tile(east).continentId()).has(kThird));
+    EXPECT_TRUE(world.ownersOn(-1).none());
+}
+
+TEST_F(WorldTest, TheCitiesOfAContinentAreListedByIdAsTheyAreFoundedAndDestroyedAndTheLandIsJoined)
+{
+    paint({19, 0}, {21, 39}, Coast);
+    const TilePos west{16, 20};
+    const TilePos east{24, 20};
+    const auto idsOn = [&](TilePos pos) {
+        std::vector<int> ids;
+        for (const City* city : world.citiesOn(tile(pos).continentId()))
+            ids.push_back(city->m_iId);
+        return ids;
+    };
+    const std::vector<int> westward = idsOn(west);
+    const std::vector<int> eastward = idsOn(east);
+    const int first = addCity(kRival, east).m_iId;
+    City& second = addCity(kHuman, west);
+    const int secondId = second.m_iId;
+    std::vector<int> expected = eastward;
+    expected.push_back(first);
+    EXPECT_EQ(idsOn(east), expected);
+    EXPECT_EQ(std::ranges::count(idsOn(west), secondId), 1);
+
+    paint({19, 0}, {21, 39}, Plains);
+    expected.insert(expected.end(), westward.begin(), westward.end());
+    expected.push_back(secondId);
+    std::ranges::sort(expected);
+    EXPECT_EQ(idsOn(east), expected);
+
+    second.destroy(0);
+    std::erase(expected, secondId);
+    EXPECT_EQ(idsOn(west), expected);
+    EXPECT_TRUE(world.citiesOn(-1).empty());
+}
+
 TEST_F(WorldTest, TheStepsOfASpiralLeadToItsTilesWhereverItStaysOnTheMapAndAwayFromTheSeams)
 {
     for (const int count : {core::kNeighbourhood, World::kCrowdReach, core::kSpiralSize}) {
