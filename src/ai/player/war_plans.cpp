@@ -230,6 +230,9 @@ std::int64_t pressureOn(const City& city, const std::vector<Attacker>& attackers
 /// The continents with a city of the player where enemy troops hold some of its territory.
 void markInvadedContinents(Leader& player)
 {
+    // Without a city, as the barbarians mostly are, a player has no continent to be invaded on.
+    if (std::ranges::none_of(player.m_aiContinentCities, [](int cities) { return cities > 0; }))
+        return;
     const rules::World& world = player.state.world;
     for (const int index : world.territoryTiles(player.m_iId)) {
         const rules::GameTile& tile = world.tileAtIndex(index);

@@ -215,6 +215,7 @@ private:
         for (int player = 0; player < core::kPlayerSlots; ++player)
             expect(std::ranges::equal(tiles[player], m_state.world.territoryTiles(player)),
                    "the territory of player {} is listed wrongly", player);
+        expect(m_state.world.quietCornersHold(), "a tile left unsettled could be claimed from its corners");
     }
 
     void inspectCamps()

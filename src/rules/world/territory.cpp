@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <utility>
 
 namespace rules {
 namespace {
@@ -150,6 +151,15 @@ public:
         m_words.assign((count + kBits - 1) / kBits, 0);
     }
     void mark(int index) { m_words[index / kBits] |= std::uint64_t{1} << (index % kBits); }
+    bool has(int index) const { return (m_words[index / kBits] >> (index % kBits) & 1) != 0; }
+    bool isEmpty() const { return m_words.empty(); }
+    /// Hands the marks over, leaving none.
+    std::vector<std::uint64_t> release() { return std::exchange(m_words, {}); }
+    void adopt(std::vector<std::uint64_t> words, int count)
+    {
+        m_count = count;
+        m_words = std::move(words);
+    }
     void markAll()
     {
         std::ranges::fill(m_words, ~std::uint64_t{0});
@@ -188,16 +198,45 @@ class TerritoryUpdate {
 public:
     explicit TerritoryUpdate(GameState& state) : m_state(state), m_world(state.world) {}
 
-    void run()
+    /// Gives each tile its owner. `quiet` are the tiles that the last update left unsettled, one bit a tile, or none
+    /// when they are not known; with `notesQuiet` the update returns those that it leaves so, else none.
+    std::vector<std::uint64_t> settle(std::vector<std::uint64_t> quiet, bool notesQuiet)
     {
+        m_quiet.adopt(std::move(quiet), m_world.tileCount());
         grantClaims();
         while (fillGaps()) {
         }
-        releaseUnclaimed();
-        updatePlayers();
+        releaseUnclaimed(notesQuiet);
+        return m_quiet.release();
+    }
+
+    /// What the new borders change for each player's sight and trade.
+    void updatePlayers()
+    {
+        const core::PlayerSet routesChanged = m_roadsChanged | m_seaChanged;
+        // The roads of a few players are traced quicker from one survey of all roads than one player at a time.
+        const bool isSurveyWorthIt = m_roadsChanged.without(core::kBarbarians).count() >= kTracingsWorthASurvey;
+        std::optional<TradeNetwork::RouteSurvey> routes;
+        for (const int player : m_state.livingNations()) {
+            if (m_lostTerritory.has(player))
+                m_state.leader(player).refreshUnitVision();
+            if (!routesChanged.has(player))
+                continue;
+            if (!isSurveyWorthIt) {
+                m_state.network.rebuildForPlayer(player, m_roadsChanged.has(player), false);
+                continue;
+            }
+            if (!routes)
+                routes = m_state.network.surveyRoutes();
+            m_state.network.rebuildForPlayer(player, *routes, m_roadsChanged.has(player));
+        }
+        if (m_goodsChanged || routesChanged.any())
+            m_state.network.updateResources();
     }
 
 private:
+    /// A tile is asked about its corners unless it was left unsettled by the last update, which found no claim from
+    /// them, and neither it nor a tile at its corners has changed since: its answer would be the same.
     void grantClaims()
     {
         Claims claims(m_state);
@@ -206,19 +245,27 @@ private:
         for (int index = 0; index < m_world.tileCount(); ++index) {
             GameTile& tile = m_world.tileAtIndex(index);
             const bool isOcean = tile.terrain() == core::TerrainType::Ocean;
+            bool changed = false;
             if (const City* claimant = claims.claimantOf(index, isOcean); !claimant) {
-                if (tile.owner() != 0)
+                if (tile.owner() != 0) {
                     tile.Tile::setFlags(TileFlag::Unclaimed);
+                    changed = true;
+                }
             } else if (const bool hadHut = tile.hasGoodyHut();
                        tile.owner() != claimant->m_cOwner || hadHut || tile.has(TileFlag::Unclaimed)) {
                 hadSequel = hadSequel || hasSequel(tile);
                 tile.Tile::clearFlags(TileFlag::Unclaimed); // An update that a hut has interrupted may have set it.
                 transfer(tile, claimant->m_cOwner);
+                changed = true;
                 if (hadHut) // It may have become a city, with claims of its own.
                     claims = Claims(m_state);
             }
-            if (isUnsettled(tile))
+            if (changed) {
                 m_toAsk.mark(index);
+                askCornersAgain(tile.pos());
+            } else if (isUnsettled(tile) && (m_quiet.isEmpty() || !m_quiet.has(index))) {
+                m_toAsk.mark(index);
+            }
         }
         if (hadSequel)
             m_toAsk.markAll();
@@ -263,13 +310,18 @@ private:
         }
     }
 
-    void releaseUnclaimed()
+    /// The outermost update also notes the tiles that it leaves unsettled, for the next to know them.
+    void releaseUnclaimed(bool notesQuiet)
     {
-        for (GameTile& tile : m_world.tiles()) {
+        m_quiet.assign(notesQuiet ? m_world.tileCount() : 0);
+        for (int index = 0; index < m_world.tileCount(); ++index) {
+            GameTile& tile = m_world.tileAtIndex(index);
             if (tile.has(TileFlag::Unclaimed)) {
                 tile.Tile::clearFlags(TileFlag::Unclaimed);
                 m_world.setTileOwner(tile.pos(), 0);
             }
+            if (notesQuiet && isUnsettled(tile))
+                m_quiet.mark(index);
         }
     }
 
@@ -296,32 +348,10 @@ private:
         }
     }
 
-    void updatePlayers()
-    {
-        const core::PlayerSet routesChanged = m_roadsChanged | m_seaChanged;
-        // The roads of a few players are traced quicker from one survey of all roads than one player at a time.
-        const bool isSurveyWorthIt = m_roadsChanged.without(core::kBarbarians).count() >= kTracingsWorthASurvey;
-        std::optional<TradeNetwork::RouteSurvey> routes;
-        for (const int player : m_state.livingNations()) {
-            if (m_lostTerritory.has(player))
-                m_state.leader(player).refreshUnitVision();
-            if (!routesChanged.has(player))
-                continue;
-            if (!isSurveyWorthIt) {
-                m_state.network.rebuildForPlayer(player, m_roadsChanged.has(player), false);
-                continue;
-            }
-            if (!routes)
-                routes = m_state.network.surveyRoutes();
-            m_state.network.rebuildForPlayer(player, *routes, m_roadsChanged.has(player));
-        }
-        if (m_goodsChanged || routesChanged.any())
-            m_state.network.updateResources();
-    }
-
     GameState& m_state;
     World& m_world;
     TileMarks m_toAsk; ///< The tiles whose corners filling the gaps is to ask.
+    TileMarks m_quiet; ///< The tiles that the last update left unsettled; none when they are not known.
     core::PlayerSet m_lostTerritory;
     // Those for whom a road or a stretch of water has passed into or out of enemy hands.
     core::PlayerSet m_roadsChanged;
@@ -333,7 +363,15 @@ private:
 
 void World::recomputeTerritory()
 {
-    TerritoryUpdate(m_state).run();
+    TerritoryUpdate update(m_state);
+    // An update that a hut sets off inside another finds the tiles half settled, and asks about every one.
+    if (const bool isOutermost = !std::exchange(m_updatingTerritory, true); isOutermost) {
+        m_quietCorners = update.settle(std::exchange(m_quietCorners, {}), true);
+        m_updatingTerritory = false;
+    } else {
+        update.settle({}, false);
+    }
+    update.updatePlayers();
 }
 
 const City& World::strongerClaim(const City& a, const City& b) const
@@ -390,6 +428,31 @@ int World::cornerClaim(TilePos pos, int direction, int player) const
     return totalCulture(m_state, second) > totalCulture(m_state, first) ? second : first;
 }
 
+void World::moveTerritoryTile(int index, int oldOwner, int owner)
+{
+    // The tiles of nobody, most of the map early on, are listed again only when asked for.
+    if (oldOwner == 0 || owner == 0)
+        m_unownedTilesListed = false;
+    if (oldOwner != 0 && oldOwner < core::kPlayerSlots) {
+        std::vector<int>& lost = m_territoryTiles[oldOwner];
+        if (const auto place = std::ranges::lower_bound(lost, index); place != lost.end() && *place == index)
+            lost.erase(place);
+    }
+    if (owner != 0 && owner < core::kPlayerSlots) {
+        std::vector<int>& gained = m_territoryTiles[owner];
+        gained.insert(std::ranges::lower_bound(gained, index), index);
+    }
+}
+
+bool World::quietCornersHold() const
+{
+    for (int index = 0; index < std::ssize(m_quietCorners) * 64 && index < tileCount(); ++index) {
+        if ((m_quietCorners[index / 64] >> (index % 64) & 1) != 0 && cornerClaim(positionOf(index)) != 0)
+            return false;
+    }
+    return true;
+}
+
 bool World::ownsTileNear(TilePos pos, int player) const
 {
     return spiral(pos, core::kNeighbourhood).any([&](TilePos near) { return tileAt(near).owner() == player; });
@@ -402,7 +465,10 @@ void World::setTileOwner(TilePos pos, int owner)
     if (oldOwner == owner)
         return;
     tile.setOwner(owner);
-    m_territoryTiles.clear();
+    if (!m_updatingTerritory)
+        m_quietCorners.clear();
+    if (!m_territoryTiles.empty())
+        moveTerritoryTile(indexOf(pos), oldOwner, owner);
     m_state.network.tileChanged(pos);
     m_state.history.replay.addEvent(m_state.game.turn, ReplayEventKind::TerritoryChanged, owner, pos);
 

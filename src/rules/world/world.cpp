@@ -47,6 +47,7 @@ std::vector<core::Tile*> World::newTiles(int count)
     m_continentTiles.clear();
     ++m_continentNumbering;
     m_territoryTiles.clear();
+    m_quietCorners.clear();
     m_unitsNear.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, 0);
     m_ownersNear.assign(count, {});
     m_unitSights.assign(static_cast<std::size_t>(count) * core::kPlayerSlots, 0);
@@ -166,6 +167,14 @@ std::span<const int> World::territoryTiles(int player) const
             if (const int owner = tileAtIndex(index).owner(); owner < core::kPlayerSlots)
                 m_territoryTiles[owner].push_back(index);
         }
+        m_unownedTilesListed = true;
+    } else if (player == 0 && !m_unownedTilesListed) {
+        m_territoryTiles[0].clear();
+        for (int index = 0; index < tileCount(); ++index) {
+            if (tileAtIndex(index).owner() == 0)
+                m_territoryTiles[0].push_back(index);
+        }
+        m_unownedTilesListed = true;
     }
     return m_territoryTiles[player];
 }
@@ -303,6 +312,7 @@ void World::prepareForPlay()
     m_campTiles.reset();
     m_roadTiles.reset();
     m_territoryTiles.clear();
+    m_quietCorners.clear();
     markChokepoints();
     showProgress();
     computeSightMasks();

@@ -141,6 +141,9 @@ public:
     /// The player who gets an unclaimed tile because it lies between two of that player's tiles, else 0.
     /// With a direction, answers as if the neighbour there belonged to `player`.
     int cornerClaim(core::TilePos pos, int direction = 0, int player = 0) const;
+    /// Whether no tile that the last update of the territory left unsettled could now be claimed from its corners,
+    /// as the next update takes for granted of those whose corners have not changed since.
+    bool quietCornersHold() const;
     /// Whether the tile or a neighbour is the player's territory.
     bool ownsTileNear(core::TilePos pos, int player) const;
 
@@ -235,6 +238,8 @@ private:
     void prepareForPlay();
     /// Lists the tiles of each continent, and its chokepoints, unless they are listed already.
     void listContinentTiles() const;
+    /// Moves a tile from one owner's list of territory to another's, keeping both in order.
+    void moveTerritoryTile(int index, int oldOwner, int owner);
 
     GameState& m_state;
     std::vector<GameTile> m_gameTiles;
@@ -248,7 +253,8 @@ private:
     mutable std::optional<std::vector<int>> m_roadTiles;    ///< Kept up to date once listed.
     mutable std::vector<std::vector<int>> m_continentTiles; ///< Empty until it is asked for.
     mutable std::vector<std::vector<int>> m_chokepoints;    ///< By continent, listed with its tiles.
-    mutable std::vector<std::vector<int>> m_territoryTiles; ///< By owner; empty until it is asked for.
+    mutable std::vector<std::vector<int>> m_territoryTiles; ///< By owner; kept up to date once listed.
+    mutable bool m_unownedTilesListed = false;              ///< Whether the list of nobody's tiles is up to date.
     std::vector<int> m_unitsNear;                           ///< By owner, then tile.
     std::vector<core::PlayerSet> m_ownersNear;              ///< By tile: the owners whose count there is not 0.
     std::vector<std::uint16_t> m_unitSights;                ///< By player, then tile: `unitSightCount`.
@@ -262,6 +268,10 @@ private:
     mutable std::uint32_t m_citiesOnContinentNumbering = 0;
     mutable std::uint64_t m_citiesOnContinentChanges = 0;
     std::uint32_t m_continentNumbering = 1;
+    /// One bit a tile: those that the last update of the territory left unsettled, with no claim from their corners;
+    /// empty when not known, as after a change of owner outside an update.
+    std::vector<std::uint64_t> m_quietCorners;
+    bool m_updatingTerritory = false;
     /// For a tile in an even and in an odd row, the steps in index from the tile to each spiral entry around it.
     std::array<std::array<int, core::kSpiralSize>, 2> m_spiralSteps{};
 };

@@ -82,6 +82,63 @@ TEST_F(Territory, AGapBetweenTwoBordersIsFilled)
     EXPECT_EQ(world.cornerClaim(kCentre), kThird);
 }
 
+// An update asks about the corners of a tile that the last one left unsettled only once the tile or a tile at its
+// corners has changed. Here the rival holds the corner of the middle to the north-west, and each change makes the
+// opposite corner the rival's, or a rival's tie, without touching the middle itself.
+class GapInTheBorders : public Territory {
+protected:
+    GapInTheBorders() { addCity(kRival, {18, 18}); }
+
+    void expectMiddleTakenBy(int owner)
+    {
+        EXPECT_EQ(tile(kCentre).owner(), owner);
+        EXPECT_TRUE(world.quietCornersHold());
+    }
+};
+
+TEST_F(GapInTheBorders, ClosesWhenBordersGrowAcrossTheOtherCorner)
+{
+    City& city = addCity(kRival, {23, 23});
+    ASSERT_EQ(tile(kCentre).owner(), 0);
+    ASSERT_TRUE(world.quietCornersHold());
+    city.m_iCultureLevel = 2;
+    world.recomputeTerritory();
+    expectMiddleTakenBy(kRival);
+}
+
+TEST_F(GapInTheBorders, ClosesWhenTheCityAtTheOtherCornerIsTaken)
+{
+    City& city = addCity(kThird, {22, 22});
+    ASSERT_EQ(tile(kCentre).owner(), 0);
+    player(kRival).cityChangesHands(city, nullptr, Takeover::Gift);
+    expectMiddleTakenBy(kRival);
+}
+
+TEST_F(GapInTheBorders, ClosesWhenTheCityThatHeldTheMiddleIsRazed)
+{
+    City& city = addCity(kThird, {20, 22});
+    addCityOfLevel(kRival, {23, 23}, 2);
+    ASSERT_EQ(tile(kCentre).owner(), kThird);
+    city.destroy(kRival);
+    expectMiddleTakenBy(kRival);
+}
+
+TEST_F(GapInTheBorders, GoesToTheGreaterCultureWhenBothPairsOfCornersAgree)
+{
+    addCity(kThird, {22, 18});
+    ASSERT_EQ(tile(kCentre).owner(), 0);
+    player(kThird).m_culture.accumulated = 1;
+    addCity(kThird, {18, 22});
+    addCity(kRival, {22, 22});
+    expectMiddleTakenBy(kThird);
+}
+
+TEST_F(GapInTheBorders, IsCheckedForCornersChangedBehindTheUpdatesBack)
+{
+    tile({21, 21}).setOwner(kRival);
+    EXPECT_FALSE(world.quietCornersHold());
+}
+
 TEST_F(Territory, NewBordersClearCampsAndOpenHuts)
 {
     tile({23, 21}).setOverlay(core::Overlay::BarbarianCamp);
