@@ -162,14 +162,13 @@ bool StepRules::isSafe(const GameTile& from, int fromIndex, const GameTile& to, 
 /// How many rings away the nearest armed stranger is that the unit fears; 0 when there is none.
 int StepRules::threatRing(const GameTile& tile, int index) const
 {
+    if (isQuiet(tile))
+        return 0;
     if (m_threatMemo) {
         if (const std::int8_t ring = m_threatMemo->ring(index); ring != ThreatMemo::kUnknown)
             return ring;
     }
-    // Around most tiles stands nobody whom the unit fears.
-    int nearest = 0;
-    if (m_isHuman || (m_world.ownersNear(tile.pos()) & m_fearedOwners).any())
-        nearest = m_leader.findForeignNear(tile.pos(), fearedForeigners(m_fearsAnybody), m_threatReach);
+    const int nearest = m_leader.findForeignNear(tile.pos(), fearedForeigners(m_fearsAnybody), m_threatReach);
     const auto ring = static_cast<std::int8_t>(nearest == 0 ? 0 : core::spiralRingOf(nearest));
     if (m_threatMemo)
         m_threatMemo->learn(index, ring);

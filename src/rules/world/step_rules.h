@@ -163,6 +163,12 @@ private:
     bool isSafe(const GameTile& from, const GameTile& to) const { return isSafe(from, indexOf(from), to, indexOf(to)); }
     bool isSafe(const GameTile& from, int fromIndex, const GameTile& to, int toIndex) const;
     int threatRing(const GameTile& tile, int index) const;
+    /// Around most tiles stands nobody whom a computer player's unit fears, as the owners of the units around the tile
+    /// tell: the ring of danger there is then 0, known without a look or the memo.
+    bool isQuiet(const GameTile& tile) const
+    {
+        return !m_isHuman && (m_world.ownersNear(tile.pos()) & m_fearedOwners).none();
+    }
     int indexOf(const GameTile& tile) const { return m_world.indexOfTile(tile); }
     bool respectsBorders(const GameTile& from, const GameTile& to) const
     {
@@ -219,13 +225,13 @@ inline bool StepRules::unitMayEverEnter(const GameTile& to) const
 
 inline bool StepRules::unitMayStepInto(const GameTile& from, const GameTile& to, int direction) const
 {
-    return !isBlocked(from, to, direction) && (!m_isTimid || to.hasUnits() || isSafe(from, to));
+    return !isBlocked(from, to, direction) && (!m_isTimid || to.hasUnits() || isQuiet(to) || isSafe(from, to));
 }
 
 inline bool StepRules::unitMayStepInto(const Departure& from, const GameTile& to, int direction, int toIndex) const
 {
     return !isBlocked(*from.from, to, direction) &&
-           (!m_isTimid || to.hasUnits() || isSafe(*from.from, from.index, to, toIndex));
+           (!m_isTimid || to.hasUnits() || isQuiet(to) || isSafe(*from.from, from.index, to, toIndex));
 }
 
 /// `Unit::moveBlocked` for a step that `unitMayEverEnter` allows, which keeps the unit to its element or takes it into
