@@ -240,7 +240,7 @@ int PathSearch::closeNext(const StepRules& rules, int goal)
     return tile;
 }
 
-void PathSearch::open(int tile, const Record& record)
+inline void PathSearch::open(int tile, const Record& record)
 {
     m_marks[tile] = openMark();
     m_records[tile] = record;
