@@ -18,33 +18,6 @@ constexpr int kCityOddsBonus = 128;
 constexpr int kOddsPerPreyValue = 8;
 constexpr int kBarbarianChaseTurns = 4;
 
-/// Whether the unit surely cannot get to `goal` this turn. A step onto a tile without a road or railroad costs at least
-/// a move, and so does one onto the ground of a player whose borders are closed to its owner, where roads do not help.
-/// When all the tiles within so many steps of the goal are such ground, and the unit stands farther off, the way to a
-/// neighbour of the goal takes all the moves that it has left, and the goal is a step beyond.
-bool isSurelyOutOfReachThisTurn(const Unit& unit, TilePos goal)
-{
-    const GameState& state = unit.state();
-    const rules::World& world = state.world;
-    const int oneMove = state.scenario.rules.roadMovementRate;
-    const bool isEveryStepAMove = oneMove > 0 && !unit.hasAbility(Ability::AllTerrainAsRoads) &&
-                                  std::ranges::all_of(state.scenario.terrains, [](const core::Terrain& terrain) {
-                                      return terrain.movementCost >= 1;
-                                  });
-    if (!isEveryStepAMove)
-        return false;
-    const int rings = (unit.movesLeft() + oneMove - 1) / oneMove;
-    if (rings > core::kMaxRing || world.stepDistance(unit.pos, goal) <= rings)
-        return false;
-    const Leader& owner = unit.leader();
-    return !world.spiral(goal, core::spiralCount[rings]).any([&](TilePos pos) {
-        const GameTile& tile = world.tileAt(pos);
-        const int landlord = tile.owner();
-        return (tile.hasRoad() || tile.hasRailroad()) &&
-               (landlord == 0 || landlord == unit.owner || owner.hasPact(landlord, rules::Pact::RightOfPassage));
-    });
-}
-
 /// Sorts cities or colonies into those that want a guard and those that could be walked into.
 class UnguardedPlaces {
 public:
@@ -88,7 +61,7 @@ private:
     Tiles withinReachThisTurn(Tiles places) const
     {
         std::erase_if(places, [&](TilePos pos) {
-            if (!isSurelyOutOfReachThisTurn(m_unit, pos))
+            if (!isSurelyOutOfReach(m_unit, pos, 1))
                 return false;
             m_unit.state().network.checkAnswer(m_unit.pos, pos, m_unit, PathFlags{PathFlag::Attack, PathFlag::Cached},
                                                false, 0, costWithin(m_unit, 1));
@@ -271,6 +244,30 @@ std::vector<int> huntingGrounds(const Unit& hunter, int continent, core::PlayerS
 
 } // namespace
 
+bool isSurelyOutOfReach(const Unit& unit, TilePos goal, int turns)
+{
+    const GameState& state = unit.state();
+    const rules::World& world = state.world;
+    const int oneMove = state.scenario.rules.roadMovementRate;
+    const bool isEveryStepAMove =
+        oneMove > 0 && unit.getMaxMoves() > 0 && !unit.hasAbility(Ability::AllTerrainAsRoads) &&
+        std::ranges::all_of(state.scenario.terrains,
+                            [](const core::Terrain& terrain) { return terrain.movementCost >= 1; });
+    if (!isEveryStepAMove || turns < 1 || turns > core::kMaxRing)
+        return false;
+    const auto stepsIn = [&](int moves) { return (moves + oneMove - 1) / oneMove; };
+    const int rings = stepsIn(unit.movesLeft()) + (turns - 1) * stepsIn(unit.getMaxMoves());
+    if (rings > core::kMaxRing || world.stepDistance(unit.pos, goal) <= rings)
+        return false;
+    const Leader& owner = unit.leader();
+    return !world.spiral(goal, core::spiralCount[rings]).any([&](TilePos pos) {
+        const GameTile& tile = world.tileAt(pos);
+        const int landlord = tile.owner();
+        return (tile.hasRoad() || tile.hasRailroad()) &&
+               (landlord == 0 || landlord == unit.owner || owner.hasPact(landlord, rules::Pact::RightOfPassage));
+    });
+}
+
 int attackThreshold(const Leader& owner)
 {
     return kAttackOdds + kOddsPerAggression * aggressionOf(owner);
@@ -341,7 +338,7 @@ MostValued<TilePos> findNearbyAttack(Unit& unit, int continent, int threshold)
         const bool isByHome = state.world.ownsTileNear(pos, unit.owner);
         const int maxTurns = isByHome ? fewestTurns : std::min(fewestTurns, 1);
         const int maxCost = costWithin(unit, maxTurns);
-        if (maxTurns == 1 && isSurelyOutOfReachThisTurn(unit, pos)) {
+        if (isSurelyOutOfReach(unit, pos, maxTurns)) {
             unit.state().network.checkAnswer(unit.pos, pos, unit, PathFlags{PathFlag::Attack, PathFlag::Cached}, false,
                                              0, maxCost);
             continue;

@@ -11,6 +11,13 @@ int attackThreshold(const Leader& owner);
 /// The least odds for its defenders and armies, and for the storming of a target city.
 int siegeThreshold(const Leader& owner);
 
+/// Whether the unit surely cannot get to `goal` within so many turns, this one the first. A step onto a tile without a
+/// road or railroad costs at least a move, or all that the unit has left of its turn, and so does one onto the ground
+/// of a player whose borders are closed to its owner, where roads do not help. When all the tiles within as many steps
+/// of the goal as the unit could take of those in that time are such ground, and it stands farther off, the way there
+/// takes longer.
+bool isSurelyOutOfReach(const Unit& unit, TilePos goal, int turns);
+
 /// Which places without a guard a unit makes for.
 enum class Unguarded { Foreign, OwnOrForeign };
 

@@ -203,13 +203,20 @@ bool isAheadOfComrades(const Unit& unit, TilePos city, int turns)
             (other.order == UnitOrder::None || other.isHolding()) && continentUnder(other) == continentUnder(unit))
             comrades.push_back(&other);
     }
-    // Each has a search of its own, so the likeliest are asked first. The searches leave the unit's own to be taken
-    // up again for its step.
+    // Each has a search of its own, so the likeliest are asked first, and none for one that surely cannot get there in
+    // time. The searches leave the unit's own to be taken up again for its step.
     std::ranges::sort(comrades, {},
                       [&](const Unit* other) { return unit.state().world.stepDistance(other->pos, city); });
 
     const auto arrivesWithin = [&](int limit) {
-        return [=, &unit](Unit* other) { return hasAttackPathWithin(*other, unit, city, costWithin(*other, limit)); };
+        return [=, &unit](Unit* other) {
+            const int maxCost = costWithin(*other, limit);
+            if (isSurelyOutOfReach(*other, city, limit)) {
+                other->state().network.checkAnswer(other->pos, city, *other, PathFlag::Attack, false, 0, maxCost);
+                return false;
+            }
+            return hasAttackPathWithin(*other, unit, city, maxCost);
+        };
     };
     return std::ranges::none_of(comrades, arrivesWithin(turns)) &&
            std::ranges::any_of(comrades, arrivesWithin(kOutOfReach));

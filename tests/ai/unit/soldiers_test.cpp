@@ -69,6 +69,28 @@ TEST_F(Attackers, AFightAwayFromHomeIsInReachThisTurnWhereARoadLeadsToIt)
     EXPECT_TRUE(state.network.searchFaults().empty());
 }
 
+TEST_F(Attackers, AGoalBeyondRoadlessGroundIsSurelyOutOfReachOnlyWhereNoWayGetsThereInTime)
+{
+    // Two moves a turn, and a step off the roads takes one.
+    Unit& unit = ours(riders, kCentre);
+    struct Case {
+        TilePos goal;
+        int turns;
+        bool isOut;
+    };
+    const auto check = [&](const Case& test) {
+        state.network.resetPathCache();
+        const bool found = bool(pathTo(unit, test.goal, PathFlag::Attack, costWithin(unit, test.turns)));
+        EXPECT_EQ(isSurelyOutOfReach(unit, test.goal, test.turns), test.isOut) << test.goal.x << " " << test.turns;
+        EXPECT_TRUE(!test.isOut || !found) << test.goal.x << " " << test.turns;
+    };
+    for (const Case& test : {Case{{24, 20}, 1, false}, Case{{26, 20}, 1, true}, Case{{26, 20}, 2, false},
+                             Case{{28, 20}, 2, false}, Case{{30, 20}, 2, true}, Case{{30, 20}, 0, false}})
+        check(test);
+    layRoad({26, 20}, 30);
+    check({{30, 20}, 2, false});
+}
+
 TEST_F(Attackers, AggressionMovesTheThresholds)
 {
     state.scenario.races[us().m_iRace].aggression = -2;
