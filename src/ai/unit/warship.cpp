@@ -140,7 +140,12 @@ Tiles firingPositions(const Unit& ship)
 
     Tiles positions;
     std::vector<bool> isPosition(world.tileCount());
-    const auto consider = [&](const GameTile& target) {
+    // A target without a coast of its water in range has no position from which to fire at it.
+    const std::span<const std::uint64_t> nearCoast = world.tilesNearCoast(body, inRange);
+    const auto consider = [&](int targetIndex) {
+        if ((nearCoast[static_cast<std::size_t>(targetIndex) / 64] >> (targetIndex % 64) & 1U) == 0)
+            return;
+        const GameTile& target = world.tileAtIndex(targetIndex);
         if (artilleryValue(ship, target.pos(), false) == 0)
             return;
         for (const TilePos pos : world.around(target.pos(), inRange)) {
@@ -156,11 +161,11 @@ Tiles firingPositions(const Unit& ship)
         if (!landowners.has(player))
             continue;
         for (const int index : world.territoryTiles(player))
-            consider(world.tileAtIndex(index));
+            consider(index);
     }
     for (const int index : heldTargets(ship, foes)) {
-        if (const GameTile& tile = world.tileAtIndex(index); !landowners.has(tile.owner()))
-            consider(tile);
+        if (!landowners.has(world.tileAtIndex(index).owner()))
+            consider(index);
     }
     std::ranges::sort(positions, {}, [&](TilePos pos) { return world.indexOf(pos); });
     return positions;

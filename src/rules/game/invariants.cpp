@@ -306,6 +306,7 @@ private:
 
     void inspectSeaCharts()
     {
+        expect(m_state.world.areCoastBandsSound(), "the tiles near the coasts are marked wrongly");
         for (int player = 0; player < core::kPlayerSlots; ++player)
             expect(m_state.network.isSeaChartSound(player), "the sea chart of player {} is out of step", player);
     }

@@ -86,6 +86,7 @@ void discoverDeposit(GameState& state, int good)
 
 void World::tileChanged(TilePos pos)
 {
+    ++m_terrainChanges;
     tileAt(pos).refreshWorkingCity();
     m_state.network.tileChanged(pos);
     for (const TilePos near : spiral(pos, core::kSightArea))

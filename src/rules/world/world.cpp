@@ -179,6 +179,48 @@ std::span<const int> World::territoryTiles(int player) const
     return m_territoryTiles[player];
 }
 
+std::span<const std::uint64_t> World::tilesNearCoast(int body, int count) const
+{
+    if (m_coastBandsNumbering != m_continentNumbering || m_coastBandsTerrain != m_terrainChanges) {
+        m_coastBands.clear();
+        m_coastBandsNumbering = m_continentNumbering;
+        m_coastBandsTerrain = m_terrainChanges;
+    }
+    for (const CoastBand& band : m_coastBands) {
+        if (band.body == body && band.count == count)
+            return band.bits;
+    }
+    // A tile lies around a coast tile just where that coast tile lies around it, so each coast tile marks those.
+    std::vector<std::uint64_t> bits((static_cast<std::size_t>(tileCount()) + 63) / 64);
+    for (const int index : continentTiles(body)) {
+        const GameTile& coast = tileAtIndex(index);
+        if (coast.terrain() != core::TerrainType::Coast)
+            continue;
+        for (const TilePos near : around(coast.pos(), count)) {
+            const auto marked = static_cast<std::size_t>(indexOf(near));
+            bits[marked / 64] |= std::uint64_t{1} << (marked % 64);
+        }
+    }
+    return m_coastBands.emplace_back(body, count, std::move(bits)).bits;
+}
+
+bool World::areCoastBandsSound() const
+{
+    if (m_coastBandsNumbering != m_continentNumbering || m_coastBandsTerrain != m_terrainChanges)
+        return true;
+    for (const CoastBand& band : m_coastBands) {
+        for (int index = 0; index < tileCount(); ++index) {
+            const bool isNear = around(positionOf(index), band.count).any([&](TilePos near) {
+                const GameTile& tile = tileAt(near);
+                return tile.terrain() == core::TerrainType::Coast && tile.continentId() == band.body;
+            });
+            if (isNear != ((band.bits[index / 64] >> (index % 64) & 1U) != 0))
+                return false;
+        }
+    }
+    return true;
+}
+
 std::span<const City* const> World::citiesOn(int continent) const
 {
     if (m_citiesOnContinentNumbering != m_continentNumbering ||

@@ -78,6 +78,12 @@ public:
     /// The cities on the continent, in the order of their ids; none for an id that is not a continent's. Valid until a
     /// city is founded or destroyed, or the continents are numbered anew.
     std::span<const City* const> citiesOn(int continent) const;
+    /// One bit a tile, by index: whether a coast tile of the body of water lies among the first `count` spiral entries
+    /// around the tile, the tile itself left out. Kept for each body and count asked about until the terrain or the
+    /// continents change.
+    std::span<const std::uint64_t> tilesNearCoast(int body, int count) const;
+    /// Whether each of those kept is what it would be if made anew.
+    bool areCoastBandsSound() const;
     /// The indexes, ascending, of the tiles that are the player's territory. Valid until any territory changes.
     std::span<const int> territoryTiles(int player) const;
     /// The indexes, ascending, of the tiles with a barbarian camp. Valid until a camp comes or goes.
@@ -263,6 +269,17 @@ private:
     mutable std::vector<int> m_unitsOnContinent;
     mutable std::vector<core::PlayerSet> m_ownersOnContinent; ///< By continent: the owners whose count is not 0.
     mutable std::uint32_t m_unitsOnContinentNumbering = 0;    ///< The numbering they were counted under; 0 for none.
+    /// What `tilesNearCoast` keeps, under the numbering of the continents and the changes of terrain that it was made
+    /// at.
+    struct CoastBand {
+        int body;
+        int count;
+        std::vector<std::uint64_t> bits;
+    };
+    mutable std::vector<CoastBand> m_coastBands;
+    mutable std::uint32_t m_coastBandsNumbering = 0;
+    mutable std::uint64_t m_coastBandsTerrain = 0;
+    std::uint64_t m_terrainChanges = 0;
     /// By continent, as `citiesOn` lists them, under the numbering and the cities' changes that they were listed at.
     mutable std::vector<std::vector<const City*>> m_citiesOnContinent;
     mutable std::uint32_t m_citiesOnContinentNumbering = 0;

@@ -211,6 +211,30 @@ TEST_F(WorldTest, TheCitiesOfAContinentAreListedByIdAsTheyAreFoundedAndDestroyed
     EXPECT_TRUE(world.citiesOn(-1).empty());
 }
 
+TEST_F(WorldTest, ATileIsNearACoastWhileACoastTileOfTheWaterIsAmongItsNeighbours)
+{
+    paint({19, 0}, {21, 39}, Coast);
+    const int body = tile(kCentre).continentId();
+    const auto isNear = [&](TilePos pos) {
+        const std::span<const std::uint64_t> bits = world.tilesNearCoast(body, core::kNeighbourhood);
+        const auto index = static_cast<std::size_t>(world.indexOf(pos));
+        return (bits[index / 64] >> (index % 64) & 1U) != 0;
+    };
+    const TilePos shore{18, 20};
+    EXPECT_TRUE(isNear(shore));
+    EXPECT_TRUE(isNear(kCentre));
+    EXPECT_FALSE(isNear({16, 20}));
+    EXPECT_FALSE(isNear({28, 20}));
+
+    // Open sea is not coast, though it is the same water.
+    for (const TilePos pos : {TilePos{19, 19}, TilePos{19, 21}, kCentre})
+        tile(pos).setTerrainType(Sea);
+    EXPECT_EQ(tile(kCentre).continentId(), body);
+    EXPECT_FALSE(isNear(shore));
+    EXPECT_TRUE(isNear({19, 19})) << "beside the coast beyond it";
+    EXPECT_TRUE(world.areCoastBandsSound());
+}
+
 TEST_F(WorldTest, TheStepsOfASpiralLeadToItsTilesWhereverItStaysOnTheMapAndAwayFromTheSeams)
 {
     for (const int count : {core::kNeighbourhood, World::kCrowdReach, core::kSpiralSize}) {
