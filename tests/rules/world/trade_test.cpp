@@ -260,6 +260,27 @@ TEST_F(Trade, TheCheckOfTheRecordsFindsASeaChartOutOfStep)
     }
 }
 
+TEST_F(Trade, ACheckedRebuildFindsTheWaysOutOfAHarbourThatTheSeaChartHoldsOtherwise)
+{
+    const City& harbour = addCityWith("Harbour", kHuman, {4, 10});
+    addCityWith("Harbour", kHuman, {4, 30});
+    exploreAll(kHuman);
+    network.checkSearches(true);
+    network.rebuildAll(false);
+    ASSERT_THAT(network.searchFaults(), testing::IsEmpty());
+
+    TradeNetwork::SeaChart& chart = network.seaChart(kHuman);
+    std::optional<int> land;
+    for (const TilePos near : world.neighbours(harbour.pos())) {
+        if (chart.isOpen[world.indexOf(near)] == 0)
+            land = world.indexOf(near);
+    }
+    ASSERT_TRUE(land);
+    chart.isOpen[*land] = 1;
+    network.rebuildAll(false);
+    EXPECT_THAT(network.searchFaults(), testing::Contains(testing::HasSubstr("around the harbour")));
+}
+
 class Goods : public Trade {
 protected:
     void addSource(int kind, TilePos pos)
