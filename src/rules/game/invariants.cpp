@@ -208,10 +208,15 @@ private:
     void inspectTerritory()
     {
         std::vector<std::vector<int>> tiles(core::kPlayerSlots);
+        bool isLeftUnclaimed = false;
         for (int index = 0; index < m_state.world.tileCount(); ++index) {
-            if (const int owner = m_state.world.tileAtIndex(index).owner(); owner < core::kPlayerSlots)
+            const GameTile& tile = m_state.world.tileAtIndex(index);
+            if (const int owner = tile.owner(); owner < core::kPlayerSlots)
                 tiles[owner].push_back(index);
+            isLeftUnclaimed = isLeftUnclaimed || tile.has(core::TileFlag::Unclaimed);
         }
+        // A change of borders gives back every tile that it marks unclaimed, as the next takes for granted.
+        expect(!isLeftUnclaimed, "a tile is still marked unclaimed between changes of borders");
         for (int player = 0; player < core::kPlayerSlots; ++player)
             expect(std::ranges::equal(tiles[player], m_state.world.territoryTiles(player)),
                    "the territory of player {} is listed wrongly", player);

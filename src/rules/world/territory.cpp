@@ -69,11 +69,11 @@ class Claims {
 public:
     explicit Claims(const GameState& state);
 
-    /// The city whose claim on the tile prevails; null for none.
-    const City* claimantOf(int index, bool isOcean) const
+    /// The owner of the city whose claim on the tile prevails; -1 for none.
+    int claimingOwner(int index, bool isOcean) const
     {
         const std::uint16_t claimant = (isOcean ? m_claimantOfOcean : m_claimantOf)[index];
-        return claimant == kNobody ? nullptr : m_claimants[claimant - 1].city;
+        return claimant == kNobody ? -1 : m_owners[claimant - 1];
     }
 
 private:
@@ -81,14 +81,14 @@ private:
 
     /// A city that stands on its tile, with what decides between its claims and those of others.
     struct Claimant {
-        const City* city = nullptr;
         TilePos pos;
         ClaimStrength strength;
         int tile = 0;
         std::optional<std::span<const int>> steps; ///< Through the widest borders, unless they reach an edge.
     };
 
-    std::vector<Claimant> m_claimants; ///< In the order of the cities.
+    std::vector<Claimant> m_claimants;  ///< In the order of the cities.
+    std::vector<std::uint8_t> m_owners; ///< By claimant.
     // By tile: the claimant that prevails, as its place among `m_claimants` plus one, and the band of its claim; and
     // the claimant that prevails once the work area has been heard, which is the last to be heard for an ocean.
     std::vector<std::uint16_t> m_claimantOf;
@@ -107,8 +107,9 @@ Claims::Claims(const GameState& state)
         const int radiusSq = radiusSqOf(city);
         for (int band = 0; band < std::ssize(cityRadiusSq) && cityRadiusSq[band] <= radiusSq; ++band)
             reachingAsFar[band].push_back(static_cast<std::uint16_t>(m_claimants.size()));
-        m_claimants.push_back({&city, city.pos(), claimStrength(state, city), world.indexOf(city.pos()),
+        m_claimants.push_back({city.pos(), claimStrength(state, city), world.indexOf(city.pos()),
                                world.spiralSteps(city.pos(), kWidestBorders)});
+        m_owners.push_back(city.m_cOwner);
     }
 
     m_claimantOf.assign(world.tileCount(), kNobody);
@@ -151,6 +152,7 @@ public:
         m_words.assign((count + kBits - 1) / kBits, 0);
     }
     void mark(int index) { m_words[index / kBits] |= std::uint64_t{1} << (index % kBits); }
+    void unmark(int index) { m_words[index / kBits] &= ~(std::uint64_t{1} << (index % kBits)); }
     bool has(int index) const { return (m_words[index / kBits] >> (index % kBits) & 1) != 0; }
     bool isEmpty() const { return m_words.empty(); }
     /// Hands the marks over, leaving none.
@@ -241,34 +243,41 @@ private:
     {
         Claims claims(m_state);
         m_toAsk.assign(m_world.tileCount());
+        m_unsettled.assign(m_world.tileCount());
         bool hadSequel = false;
         for (int index = 0; index < m_world.tileCount(); ++index) {
             GameTile& tile = m_world.tileAtIndex(index);
             const bool isOcean = tile.terrain() == core::TerrainType::Ocean;
             bool changed = false;
-            if (const City* claimant = claims.claimantOf(index, isOcean); !claimant) {
+            if (const int claimedBy = claims.claimingOwner(index, isOcean); claimedBy == -1) {
                 if (tile.owner() != 0) {
                     tile.Tile::setFlags(TileFlag::Unclaimed);
+                    m_unclaimed.push_back(index);
                     changed = true;
                 }
             } else if (const bool hadHut = tile.hasGoodyHut();
-                       tile.owner() != claimant->m_cOwner || hadHut || tile.has(TileFlag::Unclaimed)) {
+                       tile.owner() != claimedBy || hadHut || tile.has(TileFlag::Unclaimed)) {
                 hadSequel = hadSequel || hasSequel(tile);
                 tile.Tile::clearFlags(TileFlag::Unclaimed); // An update that a hut has interrupted may have set it.
-                transfer(tile, claimant->m_cOwner);
+                transfer(tile, claimedBy);
                 changed = true;
                 if (hadHut) // It may have become a city, with claims of its own.
                     claims = Claims(m_state);
             }
+            const bool isLeftUnsettled = isUnsettled(tile);
+            if (isLeftUnsettled)
+                m_unsettled.mark(index);
             if (changed) {
                 m_toAsk.mark(index);
                 askCornersAgain(tile.pos());
-            } else if (isUnsettled(tile) && (m_quiet.isEmpty() || !m_quiet.has(index))) {
+            } else if (isLeftUnsettled && (m_quiet.isEmpty() || !m_quiet.has(index))) {
                 m_toAsk.mark(index);
             }
         }
-        if (hadSequel)
+        if (hadSequel) {
             m_toAsk.markAll();
+            m_hadSequel = true;
+        }
     }
 
     /// False when no tile found a taker. A tile is asked first if it was left unsettled, and again only once one of
@@ -285,7 +294,9 @@ private:
                 const bool hadSequel = hasSequel(tile);
                 tile.Tile::clearFlags(TileFlag::Unclaimed);
                 transfer(tile, player);
+                m_unsettled.unmark(index);
                 filled = true;
+                m_hadSequel = m_hadSequel || hadSequel;
                 if (hadSequel)
                     m_toAsk.markAll();
                 else
@@ -310,18 +321,31 @@ private:
         }
     }
 
-    /// The outermost update also notes the tiles that it leaves unsettled, for the next to know them.
+    /// The outermost update also notes the tiles that it leaves unsettled, for the next to know them. Those that it
+    /// leaves unclaimed are the ones that it marked so, unless something that settling a tile set off, or an update
+    /// that this one interrupts, may have marked others or changed any tile: then all are looked at again.
     void releaseUnclaimed(bool notesQuiet)
     {
+        if (notesQuiet && !m_hadSequel) {
+            for (const int index : m_unclaimed)
+                release(m_world.tileAtIndex(index));
+            m_quiet = std::move(m_unsettled);
+            return;
+        }
         m_quiet.assign(notesQuiet ? m_world.tileCount() : 0);
         for (int index = 0; index < m_world.tileCount(); ++index) {
             GameTile& tile = m_world.tileAtIndex(index);
-            if (tile.has(TileFlag::Unclaimed)) {
-                tile.Tile::clearFlags(TileFlag::Unclaimed);
-                m_world.setTileOwner(tile.pos(), 0);
-            }
+            release(tile);
             if (notesQuiet && isUnsettled(tile))
                 m_quiet.mark(index);
+        }
+    }
+
+    void release(GameTile& tile)
+    {
+        if (tile.has(TileFlag::Unclaimed)) {
+            tile.Tile::clearFlags(TileFlag::Unclaimed);
+            m_world.setTileOwner(tile.pos(), 0);
         }
     }
 
@@ -350,8 +374,11 @@ private:
 
     GameState& m_state;
     World& m_world;
-    TileMarks m_toAsk; ///< The tiles whose corners filling the gaps is to ask.
-    TileMarks m_quiet; ///< The tiles that the last update left unsettled; none when they are not known.
+    TileMarks m_toAsk;            ///< The tiles whose corners filling the gaps is to ask.
+    TileMarks m_quiet;            ///< The tiles that the last update left unsettled; none when they are not known.
+    TileMarks m_unsettled;        ///< Those that this one leaves unsettled, unless it has had a sequel.
+    std::vector<int> m_unclaimed; ///< The tiles that this update has marked unclaimed, in order.
+    bool m_hadSequel = false;
     core::PlayerSet m_lostTerritory;
     // Those for whom a road or a stretch of water has passed into or out of enemy hands.
     core::PlayerSet m_roadsChanged;
