@@ -473,8 +473,10 @@ void World::moveTerritoryTile(int index, int oldOwner, int owner)
 
 bool World::quietCornersHold() const
 {
-    for (int index = 0; index < std::ssize(m_quietCorners) * 64 && index < tileCount(); ++index) {
-        if ((m_quietCorners[index / 64] >> (index % 64) & 1) != 0 && cornerClaim(positionOf(index)) != 0)
+    TileMarks quiet;
+    quiet.adopt(m_quietCorners, tileCount());
+    for (int index = quiet.takeAfter(-1); index != -1; index = quiet.takeAfter(index)) {
+        if (cornerClaim(positionOf(index)) != 0)
             return false;
     }
     return true;

@@ -854,8 +854,8 @@ bool TradeNetwork::isSeaChartRead(int player) const
 
 void TradeNetwork::roadChanged(TilePos pos)
 {
-    // A cut that parts one player's network mostly parts the others' too; the cities that carry trade by air and by
-    // sea are the same for all of them, so they are found once.
+    // A cut that parts one player's network mostly parts the others' too; what their rebuilds read of the cities is
+    // the same for all of them, so it is found once.
     std::optional<CitySites> sites;
     for (const int player : m_state.livingNations()) {
         if (m_state.world.tileAt(pos).hasUsableRoad(player)) {
