@@ -40,8 +40,11 @@ bool GameTile::holderCanBuild(core::Job job) const
     const int tech = state().scenario.workerJob(job).requiredTech;
     if (tech < 0)
         return true;
+    // Read off the table of who knows what rather than the holder's own record, which a search along railroads would
+    // otherwise fetch for every city that it passes.
     const int holder = hasCity() ? cityOwner() : colonyOwner();
-    return holder < 0 || state().leader(holder).hasTech(tech);
+    const std::vector<core::PlayerSet>& knownBy = state().game.techKnownBy;
+    return holder < 0 || (tech < std::ssize(knownBy) && knownBy[tech].has(holder));
 }
 
 int GameTile::cityOwner() const
