@@ -141,9 +141,9 @@ Tiles firingPositions(const Unit& ship)
     Tiles positions;
     std::vector<bool> isPosition(world.tileCount());
     // A target without a coast of its water in range has no position from which to fire at it.
-    const std::span<const std::uint64_t> nearCoast = world.tilesNearCoast(body, inRange);
+    const rules::TileBits nearCoast = world.tilesNearCoast(body, inRange);
     const auto consider = [&](int targetIndex) {
-        if ((nearCoast[static_cast<std::size_t>(targetIndex) / 64] >> (targetIndex % 64) & 1U) == 0)
+        if (!nearCoast.has(targetIndex))
             return;
         const GameTile& target = world.tileAtIndex(targetIndex);
         if (artilleryValue(ship, target.pos(), false) == 0)

@@ -179,7 +179,7 @@ std::span<const int> World::territoryTiles(int player) const
     return m_territoryTiles[player];
 }
 
-std::span<const std::uint64_t> World::tilesNearCoast(int body, int count) const
+TileBits World::tilesNearCoast(int body, int count) const
 {
     if (m_coastBandsNumbering != m_continentNumbering || m_coastBandsTerrain != m_terrainChanges) {
         m_coastBands.clear();
@@ -188,7 +188,7 @@ std::span<const std::uint64_t> World::tilesNearCoast(int body, int count) const
     }
     for (const CoastBand& band : m_coastBands) {
         if (band.body == body && band.count == count)
-            return band.bits;
+            return {band.bits};
     }
     // A tile lies around a coast tile just where that coast tile lies around it, so each coast tile marks those.
     std::vector<std::uint64_t> bits((static_cast<std::size_t>(tileCount()) + 63) / 64);
@@ -201,7 +201,7 @@ std::span<const std::uint64_t> World::tilesNearCoast(int body, int count) const
             bits[marked / 64] |= std::uint64_t{1} << (marked % 64);
         }
     }
-    return m_coastBands.emplace_back(body, count, std::move(bits)).bits;
+    return {m_coastBands.emplace_back(body, count, std::move(bits)).bits};
 }
 
 bool World::areCoastBandsSound() const
@@ -214,7 +214,7 @@ bool World::areCoastBandsSound() const
                 const GameTile& tile = tileAt(near);
                 return tile.terrain() == core::TerrainType::Coast && tile.continentId() == band.body;
             });
-            if (isNear != ((band.bits[index / 64] >> (index % 64) & 1U) != 0))
+            if (isNear != TileBits{band.bits}.has(index))
                 return false;
         }
     }

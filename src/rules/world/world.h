@@ -25,6 +25,13 @@ struct AdjacentWater {
     int waterBody = -1; ///< That body's continent id.
 };
 
+/// One bit for each tile of a map, by the tile's index.
+struct TileBits {
+    std::span<const std::uint64_t> words;
+
+    bool has(int index) const { return (words[static_cast<std::size_t>(index) / 64] >> (index % 64) & 1U) != 0; }
+};
+
 /// The map of the running game, with territory, yields and lines of sight. Geometry, spirals and distances are
 /// those of `core::MapGrid`; questions about the cities and units on tiles are in `map_queries.h`.
 class World : public core::Map, public core::DataIO {
@@ -78,10 +85,9 @@ public:
     /// The cities on the continent, in the order of their ids; none for an id that is not a continent's. Valid until a
     /// city is founded or destroyed, or the continents are numbered anew.
     std::span<const City* const> citiesOn(int continent) const;
-    /// One bit a tile, by index: whether a coast tile of the body of water lies among the first `count` spiral entries
-    /// around the tile, the tile itself left out. Kept for each body and count asked about until the terrain or the
-    /// continents change.
-    std::span<const std::uint64_t> tilesNearCoast(int body, int count) const;
+    /// Whether a coast tile of the body of water lies among the first `count` spiral entries around each tile, the tile
+    /// itself left out. Kept for each body and count asked about until the terrain or the continents change.
+    TileBits tilesNearCoast(int body, int count) const;
     /// Whether each of those kept is what it would be if made anew.
     bool areCoastBandsSound() const;
     /// The indexes, ascending, of the tiles that are the player's territory. Valid until any territory changes.

@@ -216,9 +216,7 @@ TEST_F(WorldTest, ATileIsNearACoastWhileACoastTileOfTheWaterIsAmongItsNeighbours
     paint({19, 0}, {21, 39}, Coast);
     const int body = tile(kCentre).continentId();
     const auto isNear = [&](TilePos pos) {
-        const std::span<const std::uint64_t> bits = world.tilesNearCoast(body, core::kNeighbourhood);
-        const auto index = static_cast<std::size_t>(world.indexOf(pos));
-        return (bits[index / 64] >> (index % 64) & 1U) != 0;
+        return world.tilesNearCoast(body, core::kNeighbourhood).has(world.indexOf(pos));
     };
     const TilePos shore{18, 20};
     EXPECT_TRUE(isNear(shore));
