@@ -453,9 +453,10 @@ public:
     MissionSet m_spies;
 
 private:
+    /// By the city's id, so that a city that is gone or changed hands is never followed.
     struct HeldWonder {
         int improvement;
-        const City* city;
+        int city;
     };
 
     struct ContinentGrant {

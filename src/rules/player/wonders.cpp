@@ -23,7 +23,8 @@ bool Leader::ownsActiveWonder(int improvement) const
 int Leader::countWondersWithEffect(base::Flags<core::WonderFlag> effects, const City* city) const
 {
     return static_cast<int>(std::count_if(m_activeWonders.begin(), m_activeWonders.end(), [&](const HeldWonder& held) {
-        return state.scenario.buildings[held.improvement].wonderFlags.hasAny(effects) && (!city || city == held.city);
+        return state.scenario.buildings[held.improvement].wonderFlags.hasAny(effects) &&
+               (!city || city->m_iId == held.city);
     }));
 }
 
@@ -31,7 +32,7 @@ int Leader::countImprovementsWithEffect(base::Flags<core::SmallWonderFlag> effec
 {
     return static_cast<int>(std::count_if(m_smallWonders.begin(), m_smallWonders.end(), [&](const HeldWonder& held) {
         return state.scenario.buildings[held.improvement].smallWonderFlags.hasAny(effects) &&
-               (!city || city == held.city);
+               (!city || city->m_iId == held.city);
     }));
 }
 
@@ -42,10 +43,9 @@ void Leader::surveyWonders()
     for (int improvement = 0; improvement < std::ssize(m_aiImprovementCity); ++improvement) {
         const core::Building& building = state.scenario.buildings[improvement];
         if (building.isWonder() && ownsWonder(improvement) && !isObsolete(building))
-            m_activeWonders.push_back({improvement, state.cities.objectAt(state.game.wonderCity(improvement))});
-        if (const City* city = state.cities.objectAt(m_aiImprovementCity[improvement]);
-            city && building.isSmallWonder())
-            m_smallWonders.push_back({improvement, city});
+            m_activeWonders.push_back({improvement, state.game.wonderCity(improvement)});
+        if (building.isSmallWonder() && state.cities.objectAt(m_aiImprovementCity[improvement]))
+            m_smallWonders.push_back({improvement, m_aiImprovementCity[improvement]});
     }
 }
 
@@ -67,7 +67,7 @@ void Leader::rebuildGrantedImprovements()
         const int granted = state.scenario.buildings[held.improvement].gainOnContinent;
         if (granted == core::kNone)
             continue;
-        const int continent = held.city->continent();
+        const int continent = state.cities.objectAt(held.city)->continent();
         auto grant = std::find_if(m_continentGrants.begin(), m_continentGrants.end(),
                                   [continent](const ContinentGrant& other) { return other.continent == continent; });
         if (grant == m_continentGrants.end())
@@ -93,8 +93,9 @@ bool Leader::hasEmpireImprovement(int improvement) const
 bool Leader::hasContinentImprovement(int improvement, int continent) const
 {
     return std::any_of(m_activeWonders.begin(), m_activeWonders.end(), [&](const HeldWonder& held) {
-        return state.scenario.buildings[held.improvement].gainOnContinent == improvement &&
-               held.city->continent() == continent;
+        const City* city = state.cities.objectAt(held.city);
+        return state.scenario.buildings[held.improvement].gainOnContinent == improvement && city &&
+               city->continent() == continent;
     });
 }
 
