@@ -4,6 +4,7 @@
 #include "rules/player/leader.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace rules {
 
@@ -40,12 +41,23 @@ int remotenessOf(int distance, Corruption corruption, int mapSpan)
     }
 }
 
-/// The owner's other cities nearer the capital than `distance`.
+/// As `World::distance`, but the short way across both seams, whether the map wraps there or not.
+int distanceAcrossSeams(const World& world, core::TilePos a, core::TilePos b)
+{
+    const core::TilePos offset = world.shortestOffset(a, b);
+    const int across = std::abs(offset.x);
+    const int down = std::abs(offset.y);
+    return std::max(across, down) - ((across + down) / 2 - std::min(across, down) + 1) / 2;
+}
+
+/// The owner's other cities nearer the capital than `distance`. The rank measures across the seams even where the
+/// map does not wrap, unlike the distance itself.
 int countNearer(const City& city, const City& capital, int distance)
 {
     const World& world = city.state.world;
-    return city.owner().cities().count(
-        [&](const City& other) { return &other != &city && world.distance(other.pos(), capital.pos()) < distance; });
+    return city.owner().cities().count([&](const City& other) {
+        return &other != &city && distanceAcrossSeams(world, other.pos(), capital.pos()) < distance;
+    });
 }
 
 /// The rank of a city with `nearer` cities before it; those beyond the threshold count double.

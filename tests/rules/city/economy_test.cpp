@@ -67,6 +67,22 @@ TEST_F(CityEconomy, CourtsFestivalsAndASecondCapitalReduceLosses)
     EXPECT_EQ(outpost.corruptionOf(100, false), 5);
 }
 
+// The map wraps across x only. The outpost is 10 tiles from the capital; the far city is 21 tiles from the capital
+// down the map, 9 across its upper and lower edges, and the rank takes the shorter.
+TEST_F(CityEconomy, TheRankCountsCitiesNearerTheCapitalAcrossEveryEdge)
+{
+    ASSERT_FALSE(state.world.wrapsY());
+    addCity(kHuman, {20, 6});
+    City& outpost = addCity(kHuman, {20, 20});
+    City& far = addCity(kHuman, {20, 34});
+    // Threshold 13, span 20; remoteness 3 x 10 / 4 = 7, and 8 unconnected; rank 2 (capital and far city):
+    // (8 x 100 x 13 + 20 x ((2 x 100 + 1) / 2) + 260 / 2) / 260 = 48.
+    EXPECT_EQ(outpost.corruptionOf(100, false), 48);
+    // The far city's own distance stays the one down the map: 21, so 3 x 21 / 4 = 15, and 18 unconnected; rank 2:
+    // (18 x 100 x 13 + 20 x 100 + 130) / 260 = 98.
+    EXPECT_EQ(far.corruptionOf(100, false), 98);
+}
+
 TEST_F(CityEconomy, CommerceIsSplitByTheRates)
 {
     City& city = addCity(kHuman, kCentre);
