@@ -143,13 +143,15 @@ private:
         const std::span<const std::int16_t> citiesWith = m_owner.m_asCitiesWithImprovement;
         for (const int i : m_batch.spreadingImprovements()) {
             const core::Building& building = m_state.scenario.buildings[i];
-            if (citiesWith[i] == 0)
-                continue;
+            // Less one for this city even where a wonder grants it here and it stands nowhere: the continent is then
+            // counted afresh, which finds the other cities that are granted it too.
             int others = citiesWith[i] - (m_city.hasImprovement(i, true) ? 1 : 0);
-            if (others < 1)
+            if (others == 0)
                 continue;
             if (building.has(core::CharacterFlag::ContinentalMood))
                 others = m_batch.countSameContinentCitiesWith(m_city, i);
+            // A count below none would turn the other cities' cheer into discontent here.
+            others = std::max(others, 0);
             addFaces(i, others * building.happyAll, others * building.unhappyAll, MoodCause::ImprovementsElsewhere);
         }
     }

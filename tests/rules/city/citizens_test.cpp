@@ -137,6 +137,27 @@ TEST_F(CityPeople, FacesFromCitiesOfTheContinentStayOnIt)
     EXPECT_EQ(moodsOf(overseas), "UUUU");
 }
 
+TEST_F(CityPeople, ContinentalFacesReachCitiesThatAreOnlyGrantedTheImprovement)
+{
+    setBornContent(0);
+    City& city = addCity(kHuman, kCentre, 4);
+    City& near = addCity(kHuman, kNearby, 4);
+    const core::TilePos acrossTheSea = kCentre + core::TilePos{0, 8};
+    tile(acrossTheSea).setContinentId(tile({1, 1}).continentId());
+    City& overseas = addCity(kHuman, acrossTheSea, 4);
+    const int temple = newImprovement();
+    building(temple).happyAll = 1;
+    building(temple).characterFlags.set(core::CharacterFlag::ContinentalMood);
+    const int grant = newWonder();
+    building(grant).gainOnContinent = temple;
+    near.setImprovement(grant, true);
+
+    // The temple stands nowhere; each of the two granted it has the other as its one neighbour that has it too.
+    EXPECT_EQ(moodsOf(city), "CUUU");
+    EXPECT_EQ(moodsOf(near), "CUUU");
+    EXPECT_EQ(moodsOf(overseas), "UUUU");
+}
+
 TEST_F(CityPeople, WarWearinessGrowsByStages)
 {
     City& city = addCity(kHuman, kCentre, 4);
