@@ -67,6 +67,18 @@ TEST(ScriptKeywords, NeedTheirBlank)
     EXPECT_EQ(matchScriptKeyword(text = "advisor"), std::nullopt);
 }
 
+TEST_F(GamePopups, EnterAloneDoesNotStartAWarNorLeaveTheGame)
+{
+    startEarlyGame();
+    for (const auto& [key, staying] : {std::pair{"CONFIRMWAR", 1}, {"REALLYQUIT", 0}}) {
+        int answer = -1;
+        call([&, key = key] { answer = context().popups().ask(key, {"Vanir"}); });
+        driver.waitFor(key);
+        driver.press(Key::Enter);
+        EXPECT_EQ(answer, staying) << key;
+    }
+}
+
 TEST_F(GamePopups, AnAdvisorAndAMoodComeInEitherOrder)
 {
     startAtTitle();
