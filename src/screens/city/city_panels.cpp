@@ -138,7 +138,7 @@ void CityPanels::drawProduction()
     drawHeading(m_texts.production, {294, 514}, m_city.m_iShieldsPerTurn + m_city.m_iShieldWaste);
     drawShieldRow(m_context, m_canvas, m_city, kShieldRow.moved(m_origin));
 
-    const std::string time = m_texts.turnsText(m_city.turnsToComplete(m_city.getProduction()));
+    const std::string time = m_texts.turnsText(turnsToBuild(m_city));
     {
         const engine::Canvas::ClipScope clip(m_canvas, kProductionBox.inflated(0, 12).moved(m_origin));
         write(m_texts.readyIn + " " + time, kProductionBox.topLeft() - Point{0, 9});

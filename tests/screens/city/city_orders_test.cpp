@@ -40,6 +40,31 @@ TEST_F(CityOrders, FiguresFollowTheFoodBox)
         EXPECT_EQ(nextCultureMark(culture), mark);
 }
 
+TEST_F(CityOrders, AUnitThatWouldUseUpTheCityIsReadyOnlyOnceTheCityHasGrownPastItsCost)
+{
+    const Build settler = Build::unit(unitType("Settler"));
+    int& people = state.scenario.unitTypes[settler.item].populationCost;
+    city.setProduction(settler, false);
+    city.m_iShieldsPerTurn = 4;
+    city.m_iShieldsStored = city.productionCost();
+    const int capacity = city.foodBoxCapacity();
+    city.m_iFoodBox = capacity - 3;
+    city.m_iFoodSurplus = 2;
+
+    // The size is 3: two growths of (capacity / 2) turns, the first one two turns away.
+    for (const auto& [cost, turns] : {std::pair{2, 1}, {3, 2}, {4, 2 + (capacity + 1) / 2}}) {
+        people = cost;
+        EXPECT_EQ(turnsToBuild(city), turns) << cost << " citizens";
+    }
+    // Without food to spare the city does not wait: the player is asked whether to give up the city.
+    city.m_iFoodSurplus = 0;
+    EXPECT_EQ(turnsToBuild(city), 1);
+    city.m_iFoodSurplus = 2;
+    city.m_iShieldsStored = 0;
+    people = 3;
+    EXPECT_EQ(turnsToBuild(city), std::max(2, (city.productionCost() + 3) / 4));
+}
+
 TEST_F(CityOrders, LuxuriesBeyondTheEighthCountAsTheEighth)
 {
     EXPECT_EQ(happyFacesOfLuxury(city, 5), 1);
