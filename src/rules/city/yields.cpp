@@ -4,6 +4,7 @@
 #include "rules/player/leader.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace rules {
 
@@ -15,15 +16,15 @@ using core::ImprovementFlag;
 int productionBonus(const City& city)
 {
     int sum = 0;
-    int bestReplacement = 0;
+    std::optional<int> bestReplacement;
     for (const int i : city.improvementsInForce()) {
         const core::Building& building = city.state.scenario.buildings[i];
         if (!building.has(ImprovementFlag::ReplacesAll))
             sum += building.production;
         else if (city.hasImprovement(building.requiredBuilding, true))
-            bestReplacement = std::max(bestReplacement, building.production);
+            bestReplacement = std::max(bestReplacement.value_or(building.production), building.production);
     }
-    return sum + bestReplacement;
+    return sum + bestReplacement.value_or(0);
 }
 
 /// In halves.

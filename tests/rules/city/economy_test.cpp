@@ -123,6 +123,11 @@ TEST_F(CityEconomy, OnlyTheBestPlantWithItsFactoryAddsProduction)
     EXPECT_EQ(city.m_iShieldsPerTurn, 5);
     city.setImprovement(factory, true);
     EXPECT_EQ(city.m_iShieldsPerTurn, 10);
+
+    // Without the factory the hydro plant counts for nothing, and the one plant left counts even when it hinders.
+    building(coal).production = -2;
+    city.setImprovement(factory, false);
+    EXPECT_EQ(city.m_iShieldsPerTurn, 2);
 }
 
 TEST_F(CityEconomy, CapitalizationTurnsShieldsIntoGoldAndNeverCompletes)
