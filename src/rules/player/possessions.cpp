@@ -130,7 +130,7 @@ void Leader::unitRemoved(const Unit& unit)
         --m_asUnitsOfType[unit.type];
         if (unit.unitType().has(core::Ability::HiddenNationality))
             --m_disguisedUnits;
-        if (unit.isArmy())
+        if (unit.isArmy() && m_sArmies > 0)
             --m_sArmies;
     }
 }

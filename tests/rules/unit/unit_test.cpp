@@ -141,6 +141,19 @@ TEST_F(UnitRecord, UsingUpAForeignerIsResentedByItsPeople)
     EXPECT_EQ(player(kRival).m_aRelations[kHuman].killedForeignCitizenSlave, 1);
 }
 
+TEST_F(UnitRecord, TheArmyCountNeverFallsBelowZero)
+{
+    Unit& army = addUnit(kHuman, host, kCentre);
+    Unit& other = addUnit(kHuman, host, kEastOfCentre);
+    ASSERT_EQ(player(kHuman).m_sArmies, 2);
+    // A saved game may count fewer armies than stand on the map.
+    player(kHuman).m_sArmies = 1;
+    army.remove();
+    EXPECT_EQ(player(kHuman).m_sArmies, 0);
+    other.remove();
+    EXPECT_EQ(player(kHuman).m_sArmies, 0);
+}
+
 TEST_F(UnitRecord, AUnitHasOneEscortAtMost)
 {
     Unit& ward = addUnit(kHuman, folk, kCentre);
