@@ -46,10 +46,16 @@ void Selection::restore()
 {
     forget();
     rules::GameState& state = m_context.game();
+    // Of several units saved as selected, the one read last keeps it. Only the local player's units are ever
+    // selected, so that no other player's unit takes commands.
     for (Unit& unit : state.units) {
-        unit.selected = unit.selected && m_unitId < 0 && state.isLocal(unit.owner);
-        if (unit.selected)
-            m_unitId = unit.id;
+        if (!unit.selected || !state.isLocal(unit.owner)) {
+            unit.selected = false;
+            continue;
+        }
+        if (Unit* former = state.units.objectAt(m_unitId))
+            former->selected = false;
+        m_unitId = unit.id;
     }
 }
 

@@ -22,6 +22,22 @@ TEST_F(Turn, UnitsAreQueuedNearestFirstAfterThoseThatBombard)
     EXPECT_THAT(queue.unitIds(), ElementsAre(gun, acrossTheSeam, east, near));
 }
 
+TEST_F(Turn, ALoadedGameSelectsTheLastUnitSavedAsSelected)
+{
+    Unit& one = add("Warrior", kHome);
+    Unit& other = add("Warrior", kField);
+    Unit& foreign = add("Warrior", kFarField, kRival);
+    // Units are saved by id.
+    Unit& first = one.id < other.id ? one : other;
+    Unit& last = one.id < other.id ? other : one;
+    first.selected = last.selected = foreign.selected = true;
+
+    orders().selection.restore();
+    EXPECT_EQ(selectedUnit(context), &last);
+    EXPECT_FALSE(first.selected);
+    EXPECT_FALSE(foreign.selected);
+}
+
 TEST_F(Turn, WaitingComesBackToAUnitAfterTheOthers)
 {
     const Unit& first = add("Warrior", kHome);
