@@ -65,6 +65,7 @@ void enlistForeigners(City& city, Unit& unit, int count)
         if (count == 0)
             return;
     }
+    // Citizens of a nation that none of these players leads would stay, and the unit would come cheaper.
     city.removeCitizens(count, -1, false);
 }
 

@@ -1,4 +1,5 @@
 // Citizens come, go, resist and submit.
+#include "base/math.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -27,7 +28,7 @@ void City::addCitizens(int count, int nationality)
     for (; count > 0; --count) {
         const int index = m_Citizens.add(std::make_unique<Citizen>(*this));
         m_Citizens.objectAt(index)->init(index, nationality == -1 ? owner().m_iRace : nationality);
-        ++m_iSize;
+        m_iSize = base::saturate(std::int64_t{m_iSize} + 1);
         collectTileYields();
         arrangeWorkers(false);
     }
@@ -54,7 +55,7 @@ void City::removeCitizen(Citizen& citizen, bool killed)
     }
     takeOffWork(citizen);
     m_Citizens.remove(citizen.m_iListIndex);
-    --m_iSize;
+    m_iSize = std::max(0, m_iSize - 1);
     if (citizen.isSpecialist())
         --m_iSpecialists;
     if (citizen.m_bResisting && countResisters() == 0)
