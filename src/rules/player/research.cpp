@@ -213,10 +213,11 @@ void Leader::grantTech(int tech, TechSource source)
     if (!hasTech(tech))
         ++m_iTechsKnown;
     state.game.techKnownBy[tech].add(m_iId);
-    rebuildGrantedImprovements();
     if (source == TechSource::AnnouncedGift && isLocal())
         announceFreeTech(*this, tech);
+    // The builds move on before the wonders that the technology outdates are given up.
     modernizeUnitBuilds(*this);
+    rebuildGrantedImprovements();
     extendTrade(*this, tech);
 
     // The era comes first, so that its technologies are on offer for the next research.

@@ -171,6 +171,31 @@ TEST_F(Research, CitiesSwitchToTheUnitThatANewTechnologyAllows)
     EXPECT_EQ(city.getProduction(), Build::unit(archer));
 }
 
+TEST_F(Research, BuildsMoveOnBeforeTheWondersThatTheTechnologyOutdatesAreGivenUp)
+{
+    const auto& buildings = state.scenario.buildings;
+    const auto allowsDevices = std::ranges::find_if(buildings, [](const core::Building& building) {
+        return building.isWonder() && building.wonderFlags.has(core::WonderFlag::AllowsNuclearDevices);
+    });
+    ASSERT_NE(allowsDevices, buildings.end());
+    const int project = static_cast<int>(allowsDevices - buildings.begin());
+    state.scenario.buildings[project].obsoleteBy = B;
+    city.setImprovement(project, true);
+    human.rebuildGrantedImprovements();
+
+    const int warrior = unitType("Warrior");
+    const int device = unitType("Archer");
+    state.scenario.unitTypes[warrior].upgradeTo = device;
+    state.scenario.unitTypes[device].upgradeTo = -1;
+    state.scenario.unitTypes[device].requiredTech = B;
+    state.scenario.unitTypes[device].abilities.set(core::Ability::NuclearWeapon);
+    city.setProduction(Build::unit(warrior), false);
+
+    human.grantTech(B);
+    EXPECT_EQ(city.getProduction(), Build::unit(device)) << "the wonder still stood when the builds were upgraded";
+    EXPECT_EQ(human.countWondersWithEffect(core::WonderFlag::AllowsNuclearDevices), 0);
+}
+
 TEST_F(Research, DepthFollowsTheLongestChainAndSurvivesACycle)
 {
     techs[D].prerequisites = {B, C, -1, -1};
