@@ -86,12 +86,11 @@ void Leader::expelUnitsFrom(int other)
 {
     const std::vector<Haven> havens = findHavens(*this);
     for (Unit& unit : m_units) {
-        // Cargo shares the fate of its carrier.
-        if (unit.tile().owner() != other || unit.carrier())
+        // An escort stays with the unit that it guards. Cargo that a carrier has not yet taken away leaves by
+        // itself.
+        if (unit.tile().owner() != other || unit.escortTarget != -1)
             continue;
-        // An escort is not free to leave on its own.
-        const GameTile* haven = unit.escortTarget == -1 ? nearestHaven(unit, havens) : nullptr;
-        if (haven) {
+        if (const GameTile* haven = nearestHaven(unit, havens)) {
             unit.moveTo(haven->pos());
             unit.setOrder(UnitOrder::None);
         } else {

@@ -189,6 +189,31 @@ TEST_F(Possessions, ExpelledUnitsGoToTheNearestFreeGroundWithTheirCargo)
     EXPECT_EQ(passenger.pos, galley.pos);
 }
 
+TEST_F(Possessions, CargoExpelledBeforeItsCarrierLandsByItselfAndAnEscortStays)
+{
+    addCity(kRival, {6, 20});
+    const core::TilePos bay{3, 19};
+    tile(bay).setOwner(kRival);
+    Unit& passenger = addUnit(kHuman, "Warrior", bay);
+    Unit& galley = addUnit(kHuman, "Galley", bay);
+    passenger.loadInto(galley);
+    Unit& escort = addUnit(kHuman, "Warrior", {8, 20});
+    escort.escortTarget = galley.id;
+    const core::TilePos guarded = escort.pos;
+    const int units = human.m_iUnits;
+    for (const core::TilePos pos : state.world.positions())
+        human.updateVisibility(pos);
+
+    human.expelUnitsFrom(kRival);
+
+    EXPECT_FALSE(passenger.tile().isWater());
+    EXPECT_EQ(passenger.tile().owner(), 0);
+    EXPECT_EQ(passenger.carrier(), nullptr);
+    EXPECT_TRUE(galley.tile().isWater() && galley.tile().owner() == 0);
+    EXPECT_EQ(escort.pos, guarded);
+    EXPECT_EQ(human.m_iUnits, units);
+}
+
 TEST_F(Possessions, AHumanKnowsOnlyOfTheForeignersThatItSeesOrRemembers)
 {
     addUnit(kThird, "Warrior", {26, 20});
