@@ -48,8 +48,9 @@ std::optional<core::TilePos> findRefuge(const Leader& player, int continent)
     for (const GameTile& tile : state.world.tiles()) {
         if (tile.continentId() != continent || tile.isWater() || !isSecluded(player, tile.pos()))
             continue;
+        // Any secluded tile will do; the best site among them is taken.
         const int value = state.strategist().citySiteValue(state, tile.pos(), player.m_iId, false);
-        if (value > bestValue) {
+        if (!best || value > bestValue) {
             bestValue = value;
             best = tile.pos();
         }
@@ -115,8 +116,9 @@ bool Leader::checkElimination(int continent, int killer, bool force)
     removePossessions(killer);
     windUpAffairs(*this);
 
+    // The local player's record names only a nation that conquered it; another's names whoever struck last.
     const bool conquered = killer > core::kBarbarians;
-    if (conquered)
+    if (conquered || !isLocal())
         m_cDestroyedBy = static_cast<std::int8_t>(killer);
     if (!isLocal()) {
         state.notifier.announcePlayerDestroyed(m_iId, killer);

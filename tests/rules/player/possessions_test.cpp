@@ -157,6 +157,21 @@ TEST_F(Possessions, AComputerPlayerIsRebornOnceFarFromEverybody)
     disbandAll(kRival);
     rival.capital()->destroy(0);
     EXPECT_FALSE(rival.isAlive());
+    EXPECT_EQ(rival.m_cDestroyedBy, 0) << "the barbarians' share in its end is on record";
+}
+
+TEST_F(Possessions, ALastStandSettlesForThePoorestSiteWhenNoneIsBetter)
+{
+    for (const core::TilePos pos : state.world.positions()) {
+        if (!tile(pos).isWater())
+            state.world.setTileTerrain(core::TerrainType::Mountains, pos);
+    }
+    Leader& rival = player(kRival);
+    ASSERT_EQ(state.strategist().citySiteValue(state, {20, 20}, kRival, false), 0);
+    (*rival.units().begin()).remove();
+
+    EXPECT_TRUE(rival.isAlive());
+    EXPECT_EQ(rival.m_iCities, 1);
 }
 
 TEST_F(Possessions, TheLocalPlayersEndEndsTheGame)
