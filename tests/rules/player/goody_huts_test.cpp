@@ -63,6 +63,8 @@ TEST_F(GoodyHuts, GoldDoublesFromTurn50AndLeavesItsMarkOnTheTile)
     state.game.turn = 50;
     EXPECT_TRUE(yields(Gold, {10, 10}));
     EXPECT_EQ(human.m_iGold, 75);
+    EXPECT_EQ(ports.count("GOODY_MONEY"), 2);
+    EXPECT_EQ(ports.mapMessages, 0) << "a hut is told in a popup, not at the tile";
 }
 
 TEST_F(GoodyHuts, MapsShowMostOfTheSurroundings)

@@ -61,7 +61,11 @@ public:
 
     void popup(std::string_view key, const Slots& slots) override { note(key, slots); }
     void summary(std::string_view key, const Slots& slots) override { note(key, slots); }
-    void mapMessage(core::TilePos, std::string_view key, const Slots& slots, bool) override { note(key, slots); }
+    void mapMessage(core::TilePos, std::string_view key, const Slots& slots, bool) override
+    {
+        ++mapMessages;
+        note(key, slots);
+    }
     void report(std::string_view key, const Slots& slots, const std::vector<std::string>& lines) override
     {
         note(key, slots, lines);
@@ -85,6 +89,8 @@ public:
     std::map<std::string, int, std::less<>> answers;
     std::vector<Shown> shown;
     std::vector<Meeting> meetings;
+    /// How many of `shown` were map messages.
+    int mapMessages = 0;
     /// What the local player does on the negotiation screen.
     std::function<void()> duringMeeting;
     /// What the local player does on the spaceship's screen, which a new part opens.
