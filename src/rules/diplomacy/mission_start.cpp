@@ -64,10 +64,11 @@ public:
 private:
     bool isImmune(const Leader& nation) const { return nation.government().immuneTo == m_mission; }
 
+    /// A mole hunt is aimed at a nation, not at a city: one without a capital is still listed.
     bool isOpenToMission(const Leader& nation) const
     {
         const int slot = nation.m_iId;
-        if (!nation.capital() || !m_owner.hasContact(slot) || isImmune(nation))
+        if ((!nation.capital() && m_mission != Mission::ExposeMole) || !m_owner.hasContact(slot) || isImmune(nation))
             return false;
         if (m_mission == Mission::BuildEmbassy)
             return !m_owner.isAtWarWith(slot) && !m_owner.m_abEmbassy[slot];
@@ -80,10 +81,10 @@ private:
         return {capital ? capital->m_szName : m_target.nationName().text, m_target.nationAdjective()};
     }
 
-    Choice lineFor(std::string name, const City& city, int value) const
+    Choice lineFor(std::string name, int cityId, int value) const
     {
         if (m_popups.priced) {
-            name += " (" + std::to_string(m_agents.missionCost(m_mission, city.m_iId)) + " " +
+            name += " (" + std::to_string(m_agents.missionCost(m_mission, cityId)) + " " +
                     m_state.host.label(Label::GoldUnit) + ")";
         }
         return {std::move(name), value};
@@ -102,7 +103,7 @@ private:
         std::vector<Choice> lines;
         for (const int slot : m_state.livingNations().without(m_owner.m_iId)) {
             if (const Leader& nation = m_state.leader(slot); isOpenToMission(nation))
-                lines.push_back(lineFor(nation.nationName().text, *nation.capital(), slot));
+                lines.push_back(lineFor(nation.nationName().text, nation.m_iCapital, slot));
         }
         const int chosen = ask(lines);
         return m_state.isLiving(chosen) ? m_state.leader(chosen).capital() : nullptr;
@@ -113,7 +114,7 @@ private:
         std::vector<Choice> lines;
         for (const City& city : m_target.cities()) {
             if (m_owner.hasExplored(city.pos()) && !isImmune(m_target))
-                lines.push_back(lineFor(city.m_szName, city, city.m_iId));
+                lines.push_back(lineFor(city.m_szName, city.m_iId, city.m_iId));
         }
         return m_state.cities.objectAt(ask(lines));
     }

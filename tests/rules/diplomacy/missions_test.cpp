@@ -115,6 +115,20 @@ TEST_F(Missions, TheChooserGoesStraightToTheEmbassyListAtHome)
     EXPECT_FALSE(human.m_diplomats.isMissionAvailable(Mission::InvestigateCity, false));
 }
 
+TEST_F(Missions, AMoleHuntIsOfferedAgainstEveryNationMetEvenOneWithoutACapital)
+{
+    human.makeContact(kThird);
+    thirdCapital.destroy(kRival);
+    ASSERT_TRUE(third.isAlive());
+    ports.answers["ESPIONAGE_START_MISSION_EXPOSE_MOLE"] = kThird;
+
+    EXPECT_FALSE(human.m_spies.startMission(Mission::ExposeMole, kHuman));
+
+    ASSERT_EQ(ports.count("ESPIONAGE_START_MISSION_EXPOSE_MOLE"), 1);
+    EXPECT_THAT(ports.shown.front().lines, ElementsAre(rival.nationName().text, third.nationName().text));
+    EXPECT_EQ(human.m_iGold, 100'000) << "nothing to aim at";
+}
+
 TEST_F(Missions, ATheftMayFindNothingAndACaughtThiefMayStartAWar)
 {
     human.grantTech(1);
