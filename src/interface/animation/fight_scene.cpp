@@ -48,8 +48,8 @@ void FightScene::showDefensiveFire(const Unit& bombarder)
 void FightScene::openAttackAnimation(Unit& attacking, Unit& defending)
 {
     const int back = core::oppositeDirection(m_fight.direction);
-    if (&attacking != m_attacking)
-        returnToTile();
+    if (&attacking != m_attacking || &defending != m_defending)
+        returnUnlessAdvancing();
     sendForward(*m_fight.attacker, m_attacking, attacking);
     sendForward(*m_fight.defender, m_defending, defending);
     if (&attacking != m_fight.attacker)
@@ -57,7 +57,8 @@ void FightScene::openAttackAnimation(Unit& attacking, Unit& defending)
     if (&defending != m_fight.defender)
         m_animator.animationOf(*m_fight.defender).face(back);
 
-    if (attacksAtRange(attacking) && attacksAtRange(defending) && !m_fight.attackerMayRetreat) {
+    m_walkedIn = !(attacksAtRange(attacking) && attacksAtRange(defending) && !m_fight.attackerMayRetreat);
+    if (!m_walkedIn) {
         returnToTile();
         turnToward(m_animator, {{attacking, m_fight.direction}, {defending, back}});
     } else {
@@ -66,9 +67,13 @@ void FightScene::openAttackAnimation(Unit& attacking, Unit& defending)
     }
 
     if (isAnimated()) {
-        makeReady(attacking);
-        makeReady(defending);
+        AnimationInstance& attack = m_animator.animationOf(attacking);
+        if (!isAttack(attack.action()))
+            attack.start(Action::Attack1);
+        standGuard(defending);
         m_animator.waitMs(kRoundTime, Pump::Yes);
+        if (attack.action() != Action::Attack1)
+            attack.show(Action::Attack1);
     }
 }
 
@@ -109,7 +114,15 @@ void FightScene::returnToTile()
     moveAttackerTo(mapPixelOf(m_fight.attacker->pos), core::oppositeDirection(m_fight.direction));
 }
 
-void FightScene::makeReady(const Unit& fighter)
+/// An attacker that has emptied the tile, or an army that walked in, stays there for the advance.
+void FightScene::returnUnlessAdvancing()
+{
+    const bool tileIsEmpty = rules::unitsAt(m_fight.attacker->state(), m_fight.target).empty();
+    if (!(m_walkedIn && m_fight.attacker->isArmy()) && !tileIsEmpty)
+        returnToTile();
+}
+
+void FightScene::standGuard(const Unit& fighter)
 {
     AnimationInstance& animation = m_animator.animationOf(fighter);
     if (!isAttack(animation.action()) && animation.action() != Action::Fortify)
@@ -128,11 +141,9 @@ void FightScene::showRound()
 {
     if (!isAnimated())
         return m_animator.waitMs(kPlainPause, Pump::Yes);
-    // Blow for blow: the defender is half a round behind.
-    for (const Unit* fighter : {m_attacking, m_defending}) {
-        strike(*fighter);
-        m_animator.waitMs(kRoundTime / 2, Pump::Yes);
-    }
+    strike(*m_attacking);
+    m_animator.waitMs(kRoundTime, Pump::Yes);
+    strike(*m_defending);
 }
 
 void FightScene::showDefeat(const Unit& loser)
@@ -155,9 +166,7 @@ void FightScene::finish()
         figures.of(*m_fight.defender).champion = nullptr;
     }
     if (!m_fight.attacker->isRemoved()) {
-        const bool tileIsEmpty = rules::unitsAt(m_fight.attacker->state(), m_fight.target).empty();
-        if (!tileIsEmpty || m_attacking != m_fight.attacker)
-            returnToTile();
+        returnUnlessAdvancing();
         m_animator.animationOf(*m_attacking).show(Action::Default);
         figures.of(*m_fight.attacker).champion = nullptr;
     }

@@ -25,7 +25,8 @@ private:
     void moveAttackerTo(engine::Point place, int direction);
     void advanceHalfway();
     void returnToTile();
-    void makeReady(const rules::Unit& fighter);
+    void returnUnlessAdvancing();
+    void standGuard(const rules::Unit& fighter);
     void strike(const rules::Unit& fighter);
 
     Animator& m_animator;
@@ -34,6 +35,8 @@ private:
     std::optional<Spotlight> m_defenderLight;
     rules::Unit* m_attacking;
     rules::Unit* m_defending;
+    /// The attacker's picture went halfway into the target for this pair of fighters.
+    bool m_walkedIn = false;
 };
 
 } // namespace interface

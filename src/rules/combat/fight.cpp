@@ -108,6 +108,9 @@ private:
 
 bool Combat::isShownToLocalPlayer(const Unit& a, const Unit& b) const
 {
+    // A game watched with the whole map on display shows its fights even with nobody at the controls.
+    if (m_state.game.gameFlags.has(GameFlag::RevealMap))
+        return true;
     const Leader* local = m_state.localLeader();
     if (!local)
         return false;
@@ -116,7 +119,7 @@ bool Combat::isShownToLocalPlayer(const Unit& a, const Unit& b) const
             local->isAtWarWithUnit(unit) ? Preference::AnimateEnemyMoves : Preference::AnimateFriendlyMoves;
         return m_state.isLocal(unit.owner) || (m_state.game.prefers(kind) && localWatches(unit, unit.pos));
     };
-    return localSeesEverything(m_state) || isWatched(a) || isWatched(b);
+    return isWatched(a) || isWatched(b);
 }
 
 Fight Combat::begin(Unit& attacker, int direction) const

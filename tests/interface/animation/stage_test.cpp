@@ -241,6 +241,46 @@ TEST_F(OnStage, FightsOfEveryKindLeaveTheSurvivorsOnTheirTilesInTheirPoses)
     }
 }
 
+TEST_F(OnStage, AFightOpensWithTheAttackerPoisedAndTheDefenderStrikesARoundLater)
+{
+    context.viewer().declareWar(kRival);
+    game().game.preferences.set(Preference::AnimateBattles);
+    Unit& attacker = addUnit(kHuman, "Warrior", kMiddle);
+    Unit& defender = addUnit(kRival, "Warrior", kMiddle + TilePos{1, 1});
+
+    playInto(0, [&] { attacker.moveToNeighbour(core::kSouthEast); });
+    ASSERT_TRUE(driver.waitUntil([&] { return isAttack(animationOf(attacker).action()); }));
+    EXPECT_EQ(animationOf(defender).action(), Action::Fortify);
+    const platform::Microseconds poised = driver.backend().now();
+    ASSERT_TRUE(driver.waitUntil([&] { return isAttack(animationOf(defender).action()); }));
+    // The opening's pause, then the pause between the first round's two strikes.
+    const int lag = static_cast<int>((driver.backend().now() - poised) / platform::kMillisecond);
+    EXPECT_NEAR(lag, 650 + 650, Animator::kFrameInterval * 2);
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.isFinished(); }));
+}
+
+TEST_F(OnStage, AnArmyThatWalkedInStaysThereAndAnyOtherAttackerComesBack)
+{
+    context.viewer().declareWar(kRival);
+    game().game.preferences.set(Preference::AnimateBattles);
+    const TilePos target = kMiddle + TilePos{1, 1};
+    Unit& army = addUnit(kHuman, "Army", kMiddle);
+    Unit& member = addUnit(kHuman, "Warrior", kMiddle);
+    member.loadInto(army);
+    Unit& warrior = addUnit(kHuman, "Warrior", kMiddle);
+    // Two of them at their last hit point: one blow wins a fight, and the other still holds the tile.
+    for (int guard = 0; guard < 4; ++guard)
+        addUnit(kRival, "Warrior", target).damage = 2;
+
+    for (Unit* side : {&army, &warrior}) {
+        driver.run([&] { side->moveToNeighbour(core::kSouthEast); });
+        ASSERT_TRUE(driver.waitUntil([&] { return driver.isFinished(); }));
+        ASSERT_FALSE(rules::unitsAt(game(), target).empty());
+    }
+    EXPECT_EQ(animationOf(member).position(), (mapPixelOf(kMiddle) + Point{32, 16}));
+    EXPECT_TRUE(isAtHome(warrior));
+}
+
 TEST_F(OnStage, SequencesChangeNothingSavedAndReturnTheViewWhereTheyShould)
 {
     const TilePos target{40, 36};

@@ -245,6 +245,12 @@ TEST_F(Fighting, OthersFightsAreShownOnlyInSightAndByPreference)
     state.game.preferences = Preference::AnimateFriendlyMoves;
     EXPECT_FALSE(state.combat.isShownToLocalPlayer(neutral, enemy));
     EXPECT_TRUE(state.combat.isShownToLocalPlayer(enemy, own));
+
+    // With nobody at the controls, only a display of the whole map shows them.
+    state.localPlayer.reset();
+    EXPECT_FALSE(state.combat.isShownToLocalPlayer(enemy, own));
+    state.game.gameFlags.set(GameFlag::RevealMap);
+    EXPECT_TRUE(state.combat.isShownToLocalPlayer(neutral, enemy));
 }
 
 } // namespace
