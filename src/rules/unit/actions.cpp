@@ -171,6 +171,7 @@ int Unit::jobTurnsLeft(Job work) const
         if (worker.movesLeft() > 0)
             workLeft -= rate;
     }
+    // Work beyond what the job needs finishes it no sooner than this turn.
     return (std::max(workLeft, 0) + crewRate - 1) / crewRate + 1;
 }
 

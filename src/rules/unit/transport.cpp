@@ -171,6 +171,7 @@ void Unit::disembarkTo(TilePos target)
         setOrder(UnitOrder::None);
         setSettleTarget(pos);
     } else if (canDisembarkTo(target)) {
+        // A step ashore takes moves, so a unit without any stays aboard even where it could attack.
         moveToNeighbour(m_state.world.neighbourIndex(pos, target));
     }
     if (hitPointsLeft() > 0)

@@ -102,6 +102,9 @@ TEST_F(UnitActions, WorkersOnOneJobAddUp)
     EXPECT_EQ(worker.jobTurnsLeft(Job::Mine), 2);
     stackAt(kCentre)[1]->jobProgress = 6;
     EXPECT_EQ(worker.jobTurnsLeft(Job::Mine), 1);
+    // More work than the job needs still leaves this turn's.
+    stackAt(kCentre)[1]->jobProgress = 12;
+    EXPECT_EQ(worker.jobTurnsLeft(Job::Mine), 1);
 
     worker.nationality = player(kRival).m_iRace;
     EXPECT_EQ(worker.workRate(), 1);

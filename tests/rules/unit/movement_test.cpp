@@ -283,6 +283,23 @@ TEST_F(Transport, UnloadingEndsDespiteImmobileCargo)
     EXPECT_THAT(ship.cargo(), ElementsAre(&stuck));
 }
 
+TEST_F(Transport, AUnitWithoutMovesStaysAboardEvenToAttack)
+{
+    startWar();
+    typeOf(swords).abilities.set(Ability::Amphibious);
+    Unit& ship = addUnit(kHuman, ferry, kOffshore);
+    Unit& marine = addAboard(ship, swords);
+    Unit& enemy = addUnit(kRival, spears, kBeach);
+    ASSERT_TRUE(marine.canAttackFromCarrier());
+
+    marine.movesUsed = marine.getMaxMoves();
+    marine.disembarkTo(kBeach);
+    EXPECT_EQ(marine.carrier(), &ship);
+    EXPECT_FALSE(enemy.isRemoved());
+    EXPECT_EQ(enemy.damage, 0);
+    EXPECT_EQ(rollsMade(), 0);
+}
+
 TEST_F(Transport, AircraftDropTheirCargoAndStayHome)
 {
     typeOf(jet).capacity = 1;
