@@ -22,6 +22,10 @@ while (($#)); do
     --inputs) inputs=$2 ;;
     --editor-inputs) editor_inputs=$2 ;;
     --time-limit) time_limit=$2 ;;
+    -h | --help)
+        sed -n '/^# usage: /,/^set /{/^set /d; s/^# \{0,7\}//; p}' "$0"
+        exit 0
+        ;;
     *)
         sed -n '/^# usage: /,/^set /{/^set /d; s/^# \{0,7\}//; p}' "$0" >&2
         exit 2
