@@ -181,6 +181,10 @@ TEST_F(DocumentTest, AFileThatCannotBeReadIsRefusedAndTheOpenScenarioStays)
     core::BicFile file;
     ASSERT_EQ(file.read(shipped(core::kDefaultRulesFile), core::kRulesSections), core::ScenarioResult::Ok);
     ASSERT_EQ(file.read(good), core::ScenarioResult::Ok);
+    // Rules and map: a file cut anywhere in it loses what the rest held, and the reader on its own would take the
+    // missing rules from the defaults and open it without a map.
+    const base::Bytes whole = file.write();
+    const auto cut = [&](std::size_t size) { return base::Bytes(whole.begin(), whole.begin() + size); };
     file.map.width += 2; // the tiles no longer fill the map
     const base::Bytes inconsistent = file.write();
 
@@ -196,6 +200,9 @@ TEST_F(DocumentTest, AFileThatCannotBeReadIsRefusedAndTheOpenScenarioStays)
         {"truncated.bic", truncated, "ERROR: Not a valid Orv3 Scenario File."},
         {"count.bic", hugeCount, "ERROR: Not a valid Orv3 Scenario File."},
         {"size.bic", inconsistent, "ERROR: Not a valid Orv3 Scenario File."},
+        {"cut in the rules.bic", cut(5000), "ERROR: Not a valid Orv3 Scenario File."},
+        {"cut later.bic", cut(100'000), "ERROR: Not a valid Orv3 Scenario File."},
+        {"one byte short.bic", cut(whole.size() - 1), "ERROR: Not a valid Orv3 Scenario File."},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
