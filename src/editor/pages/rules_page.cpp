@@ -82,6 +82,25 @@ private:
     int m_maximum;
 };
 
+/// A field's label, on one line where the page has room for it, and on two where it has not: a page of many long
+/// labels then fits its sheet without a sideways scroll bar.
+class RowLabel : public QLabel {
+public:
+    RowLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
+
+    QSize sizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        const int oneLine = fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 2;
+        return {oneLine, heightForWidth(oneLine)};
+    }
+};
+
+QLabel* rowLabel(const QString& text, QWidget* parent)
+{
+    return new RowLabel(text, parent);
+}
+
 QString withoutColon(QString label)
 {
     if (label.endsWith(':'))
@@ -256,7 +275,7 @@ void CRulesPage::buildControls()
                 // The number stays level with its label; the picture hangs beside it.
                 rowLayout->addWidget(spin, 1, Qt::AlignTop);
                 rowLayout->addWidget(picture);
-                form->addRow(field.label, row);
+                form->addRow(rowLabel(field.label, m_main), row);
                 control->widget = spin;
                 m_controls.push_back(std::move(control));
                 continue;
@@ -325,7 +344,7 @@ void CRulesPage::buildControls()
         if (field.kind == FieldKind::Check)
             form->addRow(widget);
         else
-            form->addRow(field.label, widget);
+            form->addRow(rowLabel(field.label, m_main), widget);
         control->widget = widget;
         m_controls.push_back(std::move(control));
     }
@@ -558,6 +577,8 @@ void CRulesPage::LoadItem(int index)
         case FieldKind::Text:
             control->loadedText = field.getText(data);
             static_cast<QLineEdit*>(control->widget)->setText(toQString(control->loadedText));
+            // A text longer than its box shows its beginning, not its end.
+            static_cast<QLineEdit*>(control->widget)->setCursorPosition(0);
             control->loadedText = toGameText(static_cast<QLineEdit*>(control->widget)->text());
             break;
         case FieldKind::Lines: {

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -386,6 +387,30 @@ TEST_F(ScenarioEditingTest, TheRulesSheetFitsOnTheScreenWithItsCloseButton)
     const QSize room = frame.screen()->availableGeometry().size();
     EXPECT_LE(sheet.width(), room.width());
     EXPECT_LE(sheet.height(), room.height());
+}
+
+TEST_F(ScenarioEditingTest, EveryRulesPageFitsASheetAsWideAsACommonScreenAndLongTextsShowTheirStart)
+{
+    document().ToggleUseDefaultRules();
+    CPropSheetRules sheet(document(), &frame);
+    sheet.resize(1280, 940);
+    sheet.show();
+    for (int page = 0; page < CMainFrame::PageNames().size(); ++page) {
+        SCOPED_TRACE(CMainFrame::PageNames()[page].toStdString());
+        sheet.SetStartPage(page);
+        QApplication::processEvents();
+        for (const QScrollArea* area : sheet.Page(page).findChildren<QScrollArea*>())
+            EXPECT_LE(area->widget()->minimumSizeHint().width(), area->viewport()->width());
+    }
+
+    // The palace's description is longer than its box.
+    sheet.SetStartPage(kImprovementsPage);
+    ASSERT_TRUE(sheet.Page(kImprovementsPage).ShowItem(0));
+    auto* description =
+        qobject_cast<QLineEdit*>(sheet.Page(kImprovementsPage).ControlOf(QStringLiteral("Description:")));
+    ASSERT_NE(description, nullptr);
+    ASSERT_GT(description->fontMetrics().horizontalAdvance(description->text()), description->width());
+    EXPECT_EQ(description->cursorPosition(), 0);
 }
 
 TEST_F(ScenarioEditingTest, TheSpecialTerrainBrushesKeepTheirNamesWhenTheRulesChange)
