@@ -87,8 +87,8 @@ void Leader::expelUnitsFrom(int other)
     const std::vector<Haven> havens = findHavens(*this);
     for (Unit& unit : m_units) {
         // An escort stays with the unit that it guards. Cargo that a carrier has not yet taken away leaves by
-        // itself.
-        if (unit.tile().owner() != other || unit.escortTarget != -1)
+        // itself, but a unit inside an army goes with its army: alone, it would leave the army empty.
+        if (unit.tile().owner() != other || unit.escortTarget != -1 || unit.getArmy())
             continue;
         if (const GameTile* haven = nearestHaven(unit, havens)) {
             unit.moveTo(haven->pos());

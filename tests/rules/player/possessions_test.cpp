@@ -204,7 +204,7 @@ TEST_F(Possessions, ExpelledUnitsGoToTheNearestFreeGroundWithTheirCargo)
     EXPECT_EQ(passenger.pos, galley.pos);
 }
 
-TEST_F(Possessions, CargoExpelledBeforeItsCarrierLandsByItselfAndAnEscortStays)
+TEST_F(Possessions, CargoExpelledBeforeItsCarrierLandsByItselfAnArmyLeavesWholeAndAnEscortStays)
 {
     addCity(kRival, {6, 20});
     const core::TilePos bay{3, 19};
@@ -212,8 +212,11 @@ TEST_F(Possessions, CargoExpelledBeforeItsCarrierLandsByItselfAndAnEscortStays)
     Unit& passenger = addUnit(kHuman, "Warrior", bay);
     Unit& galley = addUnit(kHuman, "Galley", bay);
     passenger.loadInto(galley);
+    Unit& member = addUnit(kHuman, "Warrior", {7, 20});
+    Unit& army = addUnit(kHuman, "Army", {7, 20});
+    member.loadInto(army);
     Unit& escort = addUnit(kHuman, "Warrior", {8, 20});
-    escort.escortTarget = galley.id;
+    escort.setTarget(galley.id);
     const core::TilePos guarded = escort.pos;
     const int units = human.m_iUnits;
     for (const core::TilePos pos : state.world.positions())
@@ -226,7 +229,9 @@ TEST_F(Possessions, CargoExpelledBeforeItsCarrierLandsByItselfAndAnEscortStays)
     EXPECT_EQ(passenger.carrier(), nullptr);
     EXPECT_TRUE(galley.tile().isWater() && galley.tile().owner() == 0);
     EXPECT_EQ(escort.pos, guarded);
+    EXPECT_EQ(member.getArmy(), &army) << "an army leaves whole";
     EXPECT_EQ(human.m_iUnits, units);
+    EXPECT_THAT(findBrokenInvariants(state), IsEmpty());
 }
 
 TEST_F(Possessions, AHumanKnowsOnlyOfTheForeignersThatItSeesOrRemembers)
