@@ -1,4 +1,5 @@
 #include "rules/game/invariants.h"
+#include "rules/game/saved_game.h"
 #include "tests/rules/support/city_game.h"
 
 #include <functional>
@@ -78,6 +79,27 @@ TEST_F(WonderGrants, EndWhenTheOwnerLearnsWhatMakesTheWonderObsolete)
     EXPECT_TRUE(grantsNeither(other));
     EXPECT_TRUE(grantsNeither(seat));
     EXPECT_EQ(rival.countWondersWithEffect(WonderFlag::DoublesCityDefences), 0);
+}
+
+/// On the default rules, which a saved game carries whole.
+class WonderGrantsOnLoad : public TinyGame {};
+
+TEST_F(WonderGrantsOnLoad, AreFoundAgain)
+{
+    const int temple = improvement("Temple");
+    const int wonder = improvement("Colossus");
+    state.scenario.buildings[wonder].gainInEveryCity = temple;
+    City& seat = addCity(kRival, kCentre, 3);
+    const City& other = addCity(kRival, {12, 28}, 3);
+    seat.setImprovement(wonder, true);
+    ASSERT_TRUE(other.hasImprovement(temple, true));
+
+    const auto loaded = freshState();
+    ASSERT_EQ(loadGame(*loaded, savedGameBytes(state)), LoadResult::Loaded);
+    const City* copy = loaded->cities.objectAt(other.m_iId);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->hasImprovement(temple, true));
+    EXPECT_FALSE(copy->hasImprovement(temple, false));
 }
 
 } // namespace
