@@ -19,9 +19,10 @@ constexpr int kTileImprovementDefence = 16;
 constexpr int kCityAimDraws = 4;
 constexpr int kCityTargetCount = 2;
 
-constexpr int kPauseBeforeShotsMs = 150;
+constexpr int kPauseBeforeShellsMs = 150;
 constexpr int kPauseAfterShellMs = 300;
-constexpr int kPauseAfterMissileMs = 200;
+constexpr int kPauseBeforeMissileHitMs = 150;
+constexpr int kPauseAfterMissileHitMs = 200;
 
 /// Fires the unit's shots at something with a fixed defence, until one hits.
 bool volleyHits(const Unit& unit, int defence, const char* label)
@@ -68,7 +69,8 @@ bool bombardWalls(const Unit& unit, City& city)
 /// Fire at one unit, from taking aim to the end of its display.
 class Barrage {
 public:
-    Barrage(const Unit& shooter, Unit& target)
+    /// A shown barrage pauses for `pauseBeforeShotsMs` once it has taken aim.
+    Barrage(const Unit& shooter, Unit& target, int pauseBeforeShotsMs)
         : m_state(shooter.state()), m_shooter(shooter), m_target(target),
           m_shown(m_state.combat.isShownToLocalPlayer(shooter, target))
     {
@@ -76,7 +78,7 @@ public:
         m_odds = m_state.combat.defenceOdds(shooter, target, true, false);
         if (m_shown) {
             m_state.stage.beginBombardment(target);
-            m_state.stage.pause(kPauseBeforeShotsMs);
+            pause(pauseBeforeShotsMs);
         }
     }
     Barrage(const Barrage&) = delete;
@@ -89,18 +91,18 @@ public:
 
     bool shown() const { return m_shown; }
 
-    /// Fires until the shots are spent or the target is down to `floor` hit points, which its owner resents.
-    /// True when any shot hit.
-    bool fire(int floor, int pauseAfterHitMs, const char* label)
+    /// Fires until the shots are spent or the target is down to `floor` hit points, which its owner resents. A shown
+    /// hit pauses before and after it lands. True when any shot hit.
+    bool fire(int floor, int pauseBeforeHitMs, int pauseAfterHitMs, const char* label)
     {
         bool hit = false;
         for (int shot = 0; shot < m_shooter.unitType().rateOfFire; ++shot) {
             if (!drawHit(m_state, m_odds, label))
                 continue;
             hit = true;
+            pause(pauseBeforeHitMs);
             ++m_target.damage;
-            if (m_shown)
-                m_state.stage.pause(pauseAfterHitMs);
+            pause(pauseAfterHitMs);
             if (m_target.hitPointsLeft() <= floor) {
                 m_shooter.leader().addAggression(m_target.owner, 1);
                 break;
@@ -110,6 +112,12 @@ public:
     }
 
 private:
+    void pause(int milliseconds)
+    {
+        if (m_shown && milliseconds > 0)
+            m_state.stage.pause(milliseconds);
+    }
+
     GameState& m_state;
     const Unit& m_shooter;
     Unit& m_target;
@@ -119,8 +127,8 @@ private:
 
 void shellUnit(const Unit& unit, Unit& target)
 {
-    Barrage barrage(unit, target);
-    if (barrage.fire(1, kPauseAfterShellMs, "Unit Arty Attack Rand"))
+    Barrage barrage(unit, target, kPauseBeforeShellsMs);
+    if (barrage.fire(1, 0, kPauseAfterShellMs, "Unit Arty Attack Rand"))
         tellOwner(unit, target.pos, unit.isAir() ? "UNITBOMBSUCCEEDED" : "UNITBOMBARDSUCCEEDED");
     else
         tellOwner(unit, target.pos, unit.isAir() ? "BOMBFAILED" : "BOMBARDFAILED");
@@ -129,8 +137,9 @@ void shellUnit(const Unit& unit, Unit& target)
 void strikeUnit(const Unit& missile, Unit& target)
 {
     GameState& state = missile.state();
-    Barrage barrage(missile, target);
-    if (!barrage.fire(0, kPauseAfterMissileMs, "Enemy Unit Cruise Bombard Rand") || target.hitPointsLeft() > 0)
+    Barrage barrage(missile, target, 0);
+    if (!barrage.fire(0, kPauseBeforeMissileHitMs, kPauseAfterMissileHitMs, "Enemy Unit Cruise Bombard Rand") ||
+        target.hitPointsLeft() > 0)
         return;
     if (barrage.shown() && state.game.prefers(Preference::AnimateBattles))
         state.stage.playGesture(target, UnitGesture::Death);

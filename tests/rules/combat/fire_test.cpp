@@ -67,6 +67,21 @@ TEST_F(Fire, ShellsStopAtTheLastHitPointButMissilesDoNot)
     EXPECT_EQ(player(kRival).m_aRelations[kHuman].aggression, 2);
 }
 
+TEST_F(Fire, AMissileThatIsWatchedPausesAroundEachHitOnly)
+{
+    Unit& target = addUnit(kRival, spears, kEastOfCentre);
+    fire(rocket, "LLL");
+    EXPECT_THAT(ports.pauses, ElementsAre());
+    fire(rocket, "LHH");
+    EXPECT_EQ(target.hitPointsLeft(), target.getMaxHitPoints() - 2);
+    EXPECT_THAT(ports.pauses, ElementsAre(150, 200, 150, 200));
+
+    ports.pauses.clear();
+    target.damage = 0;
+    fire(guns, "LH");
+    EXPECT_THAT(ports.pauses, ElementsAre(150, 300));
+}
+
 TEST_F(Fire, OutOfRangeOrAgainstTheKeptPeaceChangesNothing)
 {
     addCity(kRival, {24, 20});
