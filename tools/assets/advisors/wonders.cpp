@@ -31,10 +31,9 @@ void column(Drawing& drawing, float middle)
     }
 }
 
+/// The niches stay bare: a wonder's box is laid over one only when someone holds it or builds it.
 void paintHall(Drawing& drawing)
 {
-    constexpr std::array kSilhouettes{"egyptian-sphinx", "greek-temple", "lighthouse",
-                                      "coliseum",        "pagoda",       "observatory"};
     slateBackdrop(drawing);
     column(drawing, 52);
     column(drawing, 972);
@@ -42,7 +41,6 @@ void paintHall(Drawing& drawing)
     for (int index = 0; index < Layout::kBoxes.count; ++index) {
         const Box niche = Box(Layout::kBoxes[index]).inset(18, 12).moved({2, -4});
         well(drawing, niche, 8);
-        drawing.fill(Emblem(kSilhouettes[index], niche.square(0.7F)), kBlue.light.faded(0.22F));
     }
     titleCartouche(drawing, kWonders);
     divider(drawing, {512, 740}, 600, kGold.middle());
