@@ -10,6 +10,7 @@
 #include "interface/style/colours.h"
 #include "platform/process.h"
 #include "rules/game/game_state.h"
+#include "rules/player/leader.h"
 #include "rules/unit/unit.h"
 
 namespace interface {
@@ -258,8 +259,11 @@ bool Animator::drawPortrait(const Unit& unit, engine::Canvas& canvas, const Rect
 {
     if (unit.isRemoved() || !animationOf(unit).hasAction(Action::Default))
         return false;
-    FramePainter(m_context.art(), canvas, canvas)
-        .drawCentred(*animationOf(unit).set(), {}, liveryOf(unit), area.centre());
+    // The console shows every unit in the colours of the player at the controls.
+    Livery livery = liveryOf(unit);
+    if (const rules::Leader* local = unit.state().localLeader())
+        livery.colour = local->m_iColour;
+    FramePainter(m_context.art(), canvas, canvas).drawCentred(*animationOf(unit).set(), {}, livery, area.centre());
     return true;
 }
 

@@ -121,6 +121,15 @@ TEST_F(OnStage, WhatThePlayerMayNotSeeOrDoesNotWantIsLeftOut)
     EXPECT_TRUE(shows(kHuman, kMiddle));
 }
 
+TEST_F(OnStage, APortraitIsInTheColoursOfThePlayerAtTheControls)
+{
+    const Unit& rival = addUnit(kRival, "Warrior", kMiddle);
+    engine::Canvas canvas(engine);
+    canvas.create({100, 100});
+    ASSERT_TRUE(animator().drawPortrait(rival, canvas, {0, 0, 100, 100}));
+    EXPECT_EQ(Colour::raw(canvas.getPixel({50, 50})), colourOf(kHuman));
+}
+
 TEST_F(OnStage, AFramePresentsOnlyWhatHasChangedAndNoneIsDrawnBetweenTurns)
 {
     addUnit(kHuman, "Warrior", kMiddle);
