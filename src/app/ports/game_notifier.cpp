@@ -94,9 +94,9 @@ void GameNotifier::noteCivilDisorder(const rules::City& city)
     m_context.screens().tutorial->noteCivilDisorder(city);
 }
 
-bool GameNotifier::historyBook()
+void GameNotifier::historyBook()
 {
-    return m_context.screens().records->showHistoryBook();
+    m_context.screens().records->showHistoryBook();
 }
 
 void GameNotifier::newEraSplash(int era)

@@ -29,7 +29,7 @@ public:
 
     void openEncyclopedia(std::string_view pageKey) override;
     void noteCivilDisorder(const rules::City& city) override;
-    bool historyBook() override;
+    void historyBook() override;
     void newEraSplash(int era) override;
     void wonderCompleted(int wonder, const rules::City& city) override;
     void spaceshipPartAdded(int player) override;

@@ -46,8 +46,11 @@ void publishHistoryBookIfDue(GameState& state)
     if (!reader)
         return;
     const int yearsBetweenBooks = reader->m_iEra < core::kIndustrialEra ? 1000 : 500;
-    if (state.game.date - state.history.lastBookDate >= yearsBetweenBooks && state.notifier.historyBook())
-        state.history.lastBookDate = state.game.date;
+    if (state.game.date - state.history.lastBookDate < yearsBetweenBooks)
+        return;
+    // The rules decide when a book is due; a screen only shows it, so a game without one keeps the same dates.
+    state.notifier.historyBook();
+    state.history.lastBookDate = state.game.date;
 }
 
 void advanceWorld(GameState& state)

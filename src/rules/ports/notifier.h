@@ -31,8 +31,8 @@ public:
 
     // The game.
 
-    /// A historian's ranking of the nations. True when a book was shown.
-    virtual bool historyBook() { return false; }
+    /// A historian's ranking of the nations, published when the turn's end finds one due.
+    virtual void historyBook() {}
     /// The launch of the local player's spaceship, and its movie.
     virtual void spaceshipLaunched() {}
     /// The game is decided: its music and ambient sounds give way to the title music.

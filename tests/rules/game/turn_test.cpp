@@ -18,7 +18,9 @@ TEST_F(Turn, AdvancesTheCalendarUnlessThePlayerHasQuit)
         endTurn(state);
     EXPECT_EQ(state.game.date, -2950);
     EXPECT_EQ(state.history.scores.records().size(), 22U);
+    // A thousand years after the start, at the end of the turn of 3000 BC, the first book is due.
     EXPECT_EQ(ports.count("history book"), 1);
+    EXPECT_EQ(state.history.lastBookDate, -3000);
     EXPECT_THAT(findBrokenInvariants(state), testing::IsEmpty());
 
     ports.quitGame = true;

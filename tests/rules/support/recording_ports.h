@@ -76,11 +76,7 @@ public:
             whileShipShown();
     }
     void closingSequence(GameResult, int) override { note("closing sequence", {}); }
-    bool historyBook() override
-    {
-        note("history book", {});
-        return true;
-    }
+    void historyBook() override { note("history book", {}); }
 
     std::string label(Label label) const override { return "L" + std::to_string(static_cast<int>(label)); }
     void errorBox(std::string_view title, std::string_view text) override { note(title, {text}); }
