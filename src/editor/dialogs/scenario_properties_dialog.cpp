@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace editor {
@@ -31,6 +32,14 @@ CScenarioPropsDlg::CScenarioPropsDlg(COrv3EditDoc& document, QWidget* parent)
     m_title->setMaxLength(kTitleLength);
     m_title->setText(toQString(document.Header().title));
     m_description->setPlainText(toQString(document.Header().description));
+    // Like the title's box, the description's takes no more than the file keeps: what is typed or pasted beyond that
+    // is left out at once, rather than refused when the dialog closes.
+    connect(m_description, &QPlainTextEdit::textChanged, this, [this] {
+        QTextCursor cursor = m_description->textCursor();
+        while (toGameText(m_description->toPlainText()).size() > static_cast<std::size_t>(kDescriptionLength) &&
+               cursor.position() > 0)
+            cursor.deletePreviousChar();
+    });
     m_description->setMinimumSize(420, 160);
     form->addRow(tr("Title:"), m_title);
     form->addRow(tr("Description:"), m_description);

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -345,6 +346,24 @@ TEST_F(ScenarioEditingTest, LandThatMeetsAcrossTheSeamIsOneContinentOnceTheMapWr
     EXPECT_TRUE(map().wrapsX());
     EXPECT_EQ(landmasses(), 1);
     EXPECT_TRUE(document().IsSectionModified(kMapModified));
+}
+
+TEST_F(ScenarioEditingTest, TheTitleAndDescriptionBoxesTakeNoMoreThanTheFileKeeps)
+{
+    CScenarioPropsDlg dialog(document(), &frame);
+    auto* title = dialog.findChild<QLineEdit*>();
+    auto* description = dialog.findChild<QPlainTextEdit*>();
+    ASSERT_TRUE(title && description);
+    QTest::keyClicks(title, QString(70, 't'));
+    description->insertPlainText(QStringLiteral("Start\n"));
+    description->moveCursor(QTextCursor::Start);
+    description->insertPlainText(QString(700, 'd')); // pasted before what is there
+    EXPECT_EQ(title->text().size(), 63);
+    EXPECT_EQ(description->toPlainText(), QString(639 - 6, 'd') + QStringLiteral("Start\n"));
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(document().Header().title, std::string(63, 't'));
+    EXPECT_EQ(document().Header().description.size(), 639u);
 }
 
 TEST_F(ScenarioEditingTest, ARenamedRecordKeepsToTheWidthOfItsOwnNameField)
