@@ -43,7 +43,10 @@ CPropSheetRules::CPropSheetRules(COrv3EditDoc& document, QWidget* parent, const 
         }
     });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Every change applies as it is made, so there is nothing to cancel: the sheet is closed, and Cancel stays
+    // greyed to say so.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Cancel)->setEnabled(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
     layout->addWidget(buttons);
     // Roomy where the desktop allows, but never so large that the Close button lies off a small screen.

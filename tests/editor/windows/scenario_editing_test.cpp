@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -468,6 +469,30 @@ TEST_F(ScenarioEditingTest, VisitingEveryPageAndSavingUnchangedChangesNoValue)
     ASSERT_TRUE(document().SaveBic(path));
     EXPECT_EQ(document().Rules(), before);
     EXPECT_EQ(*base::readFile(path), original);
+}
+
+TEST_F(ScenarioEditingTest, TheRulesSheetHasNothingToCancelAndEscapeClosesItKeepingWhatWasTyped)
+{
+    document().ToggleUseDefaultRules();
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    constexpr int kGeneralSettingsPage = 8;
+    sheet.SetStartPage(kGeneralSettingsPage);
+    auto* buttons = sheet.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(buttons->button(QDialogButtonBox::Close), nullptr);
+    ASSERT_NE(buttons->button(QDialogButtonBox::Cancel), nullptr);
+    EXPECT_FALSE(buttons->button(QDialogButtonBox::Cancel)->isEnabled());
+
+    auto* treasury =
+        qobject_cast<QSpinBox*>(sheet.Page(kGeneralSettingsPage).ControlOf(QStringLiteral("Starting Treasury:")));
+    ASSERT_NE(treasury, nullptr);
+    treasury->setFocus();
+    treasury->selectAll();
+    QTest::keyClicks(treasury, QStringLiteral("999"));
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(document().Rules().rules.startingTreasury, 999);
 }
 
 TEST_F(ScenarioEditingTest, TheSpaceshipPartCountAppliesWhenItsEditingEnds)
