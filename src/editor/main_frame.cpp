@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -126,6 +127,18 @@ void setPrompt(QAction* action, const char* prompt)
     if (split >= 0)
         action->setToolTip(text.mid(split + 1));
 }
+
+/// Menus whose greyed items are still highlighted under the pointer, so that the status bar tells what they do.
+class MenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 QString titleFor(const COrv3EditDoc& document)
 {
@@ -395,6 +408,10 @@ void CMainFrame::createMenus()
 
     for (QMenu* menu : {file, edit, view, map, rules, scenario, tools, help})
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
+    auto* menuStyle = new MenuStyle;
+    menuStyle->setParent(this);
+    for (QMenu* menu : {file, edit, view, map, brushType, brushSize, rules, pages, scenario, tools, help})
+        menu->setStyle(menuStyle);
 }
 
 void CMainFrame::createBars()

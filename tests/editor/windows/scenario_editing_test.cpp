@@ -20,7 +20,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -431,6 +433,35 @@ TEST_F(ScenarioEditingTest, EveryRulesPageFitsASheetAsWideAsACommonScreenAndLong
     ASSERT_NE(description, nullptr);
     ASSERT_GT(description->fontMetrics().horizontalAdvance(description->text()), description->width());
     EXPECT_EQ(description->cursorPosition(), 0);
+}
+
+TEST_F(ScenarioEditingTest, AGreyedMenuItemStillSaysWhatItDoes)
+{
+    // A new scenario plays on the default rules, so the rules pages are greyed.
+    ASSERT_TRUE(document().UsesDefaultRules());
+    QAction* citizens = nullptr;
+    QMenu* pages = nullptr;
+    for (QMenu* menu : frame.findChildren<QMenu*>())
+        for (QAction* item : menu->actions())
+            if (item->text() == QStringLiteral("Citi&zens...")) {
+                citizens = item;
+                pages = menu;
+            }
+    ASSERT_NE(citizens, nullptr);
+    EXPECT_FALSE(citizens->isEnabled());
+    pages->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pages));
+    // The pointer comes in from below, as a menu takes no notice of a pointer that has not moved since it opened.
+    for (const QPoint offset : {QPoint(0, 40), QPoint(0, 0)}) {
+        const QPointF over = pages->actionGeometry(citizens).center() + offset;
+        QMouseEvent move(QEvent::MouseMove, over, pages->mapToGlobal(over), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(pages, &move);
+    }
+    QApplication::processEvents();
+    // Under the pointer it is the menu's current item, whose prompt the status bar shows.
+    EXPECT_EQ(pages->activeAction(), citizens);
+    EXPECT_EQ(citizens->statusTip(), QStringLiteral("Edit the various types of citizens"));
+    pages->hide();
 }
 
 TEST_F(ScenarioEditingTest, TheSpecialTerrainBrushesKeepTheirNamesWhenTheRulesChange)
