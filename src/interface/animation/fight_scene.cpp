@@ -1,6 +1,7 @@
 #include "interface/animation/fight_scene.h"
 
 #include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
 #include "rules/unit/tile_units.h"
 
 namespace interface {
@@ -47,6 +48,9 @@ void FightScene::showDefensiveFire(const Unit& bombarder)
 
 void FightScene::openAttackAnimation(Unit& attacking, Unit& defending)
 {
+    // Once the guns beside the defender have had their say, the fight itself is shown at the centre.
+    if (!std::exchange(m_centred, true))
+        m_animator.context().mainScreen().view().centreOn(m_fight.target);
     const int back = core::oppositeDirection(m_fight.direction);
     if (&attacking != m_attacking || &defending != m_defending)
         returnUnlessAdvancing();

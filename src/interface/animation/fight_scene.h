@@ -37,6 +37,7 @@ private:
     rules::Unit* m_defending;
     /// The attacker's picture went halfway into the target for this pair of fighters.
     bool m_walkedIn = false;
+    bool m_centred = false;
 };
 
 } // namespace interface

@@ -265,6 +265,7 @@ TEST_F(OnStage, AFightOpensWithTheAttackerPoisedAndTheDefenderStrikesARoundLater
     // The opening's pause, then the pause between the first round's two strikes.
     const int lag = static_cast<int>((driver.backend().now() - poised) / platform::kMillisecond);
     EXPECT_NEAR(lag, 650 + 650, Animator::kFrameInterval * 2);
+    EXPECT_EQ(view().centre(), defender.pos);
     ASSERT_TRUE(driver.waitUntil([&] { return driver.isFinished(); }));
 }
 
