@@ -41,7 +41,7 @@ std::string buildLine(const rules::City& city)
     const rules::Build build = city.getProduction();
     if (build.isNothing())
         return {};
-    const int turns = city.turnsToComplete(build);
+    const int turns = turnsToBuild(city);
     return withTurns(city.nameOf(build), turns == rules::kNeverCompleted ? std::nullopt : std::optional(turns));
 }
 
@@ -62,6 +62,24 @@ std::optional<int> growthTurns(const rules::City& city)
     if (turns == 0 && city.neededSizeImprovement() != -1)
         return std::nullopt;
     return std::max(turns, 1);
+}
+
+int turnsToBuild(const rules::City& city)
+{
+    const rules::Build build = city.getProduction();
+    const int turns = city.turnsToComplete(build);
+    if (!build.isUnit() || turns == rules::kNeverCompleted || city.m_iFoodSurplus <= 0)
+        return turns;
+    const int people = city.state.scenario.unitTypes[build.item].populationCost;
+    if (people < city.m_iSize)
+        return turns;
+
+    const std::optional<int> growth = growthTurns(city);
+    if (!growth)
+        return rules::kNeverCompleted;
+    const int surplus = city.m_iFoodSurplus;
+    const int perGrowth = std::max(1, (city.foodBoxCapacity() + surplus - 1) / surplus);
+    return std::max(turns, *growth + (people - city.m_iSize) * perGrowth);
 }
 
 CityLabelText cityLabelText(const rules::City& city)

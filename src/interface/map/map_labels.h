@@ -19,6 +19,9 @@ class TerrainArt;
 
 /// The turns until the city gains a citizen; none if it will not.
 std::optional<int> growthTurns(const rules::City& city);
+/// Until the current build is done, `rules::kNeverCompleted` for never. A unit that would use up the city waits, while
+/// the city has food to spare, until it has grown past the unit's cost: the shields alone do not finish it.
+int turnsToBuild(const rules::City& city);
 
 /// What the label under a city says. The local player's own cities tell more than others.
 struct CityLabelText {

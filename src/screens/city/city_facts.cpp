@@ -30,24 +30,6 @@ int turnsToGrow(const City& city)
     return std::max(turns, 1);
 }
 
-int turnsToBuild(const City& city)
-{
-    const rules::Build build = city.getProduction();
-    const int turns = city.turnsToComplete(build);
-    if (!build.isUnit() || turns == rules::kNeverCompleted || city.m_iFoodSurplus <= 0)
-        return turns;
-    const int people = city.state.scenario.unitTypes[build.item].populationCost;
-    if (people < city.m_iSize)
-        return turns;
-
-    int growing = turnsToGrow(city);
-    if (growing == rules::kNeverCompleted)
-        return rules::kNeverCompleted;
-    const int surplus = city.m_iFoodSurplus;
-    growing += (people - city.m_iSize) * std::max(1, (city.foodBoxCapacity() + surplus - 1) / surplus);
-    return std::max(turns, growing);
-}
-
 std::int64_t nextCultureMark(int culture)
 {
     std::int64_t mark = 10;

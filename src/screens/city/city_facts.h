@@ -17,9 +17,6 @@ namespace screens {
 std::string populationText(const rules::City& city);
 /// For a city with a food surplus. 9999 when its box is full and it needs an improvement to grow.
 int turnsToGrow(const rules::City& city);
-/// Until the current build is done. A unit that would use up the city waits, while the city has food to spare, until
-/// it has grown past the unit's cost; the shields alone do not finish it.
-int turnsToBuild(const rules::City& city);
 /// The smallest power of ten above that much culture, and at least 10.
 std::int64_t nextCultureMark(int culture);
 

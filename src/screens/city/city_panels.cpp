@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "interface/context.h"
 #include "interface/map/main_screen.h"
+#include "interface/map/map_labels.h"
 #include "interface/map/terrain_art.h"
 #include "interface/style/colours.h"
 #include "interface/style/fonts.h"
@@ -138,7 +139,7 @@ void CityPanels::drawProduction()
     drawHeading(m_texts.production, {294, 514}, m_city.m_iShieldsPerTurn + m_city.m_iShieldWaste);
     drawShieldRow(m_context, m_canvas, m_city, kShieldRow.moved(m_origin));
 
-    const std::string time = m_texts.turnsText(turnsToBuild(m_city));
+    const std::string time = m_texts.turnsText(interface::turnsToBuild(m_city));
     {
         const engine::Canvas::ClipScope clip(m_canvas, kProductionBox.inflated(0, 12).moved(m_origin));
         write(m_texts.readyIn + " " + time, kProductionBox.topLeft() - Point{0, 9});

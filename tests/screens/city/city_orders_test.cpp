@@ -1,3 +1,4 @@
+#include "interface/map/map_labels.h"
 #include "rules/city/city.h"
 #include "rules/player/leader.h"
 #include "screens/city/build_orders.h"
@@ -54,15 +55,15 @@ TEST_F(CityOrders, AUnitThatWouldUseUpTheCityIsReadyOnlyOnceTheCityHasGrownPastI
     // The size is 3: two growths of (capacity / 2) turns, the first one two turns away.
     for (const auto& [cost, turns] : {std::pair{2, 1}, {3, 2}, {4, 2 + (capacity + 1) / 2}}) {
         people = cost;
-        EXPECT_EQ(turnsToBuild(city), turns) << cost << " citizens";
+        EXPECT_EQ(interface::turnsToBuild(city), turns) << cost << " citizens";
     }
     // Without food to spare the city does not wait: the player is asked whether to give up the city.
     city.m_iFoodSurplus = 0;
-    EXPECT_EQ(turnsToBuild(city), 1);
+    EXPECT_EQ(interface::turnsToBuild(city), 1);
     city.m_iFoodSurplus = 2;
     city.m_iShieldsStored = 0;
     people = 3;
-    EXPECT_EQ(turnsToBuild(city), std::max(2, (city.productionCost() + 3) / 4));
+    EXPECT_EQ(interface::turnsToBuild(city), std::max(2, (city.productionCost() + 3) / 4));
 }
 
 TEST_F(CityOrders, LuxuriesBeyondTheEighthCountAsTheEighth)
