@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -637,6 +638,26 @@ TEST_F(ScenarioEditingTest, ClosingWithChangesAsks)
     EXPECT_EQ(question.text, QStringLiteral("Save changes to Untitled *?"));
     EXPECT_TRUE(frame.isVisible());
     document().SetSectionModified(kAllModified, false);
+}
+
+TEST_F(ScenarioEditingTest, AFileCutShortIsRefusedAndNeitherReplacesTheScenarioNorJoinsTheRecentFiles)
+{
+    const base::Bytes whole = *files.read(core::kDefaultRulesFile);
+    const std::string good = folder / "good.bic";
+    const std::string cut = folder / "cut.bic";
+    ASSERT_TRUE(base::replaceFile(good, whole));
+    ASSERT_TRUE(base::replaceFile(cut, base::Bytes(whole.begin(), whole.begin() + 5000)));
+    ASSERT_TRUE(frame.OpenFile(QString::fromStdString(good)));
+    const QStringList recent = QSettings().value(QStringLiteral("Recent File List")).toStringList();
+    const QString title = frame.windowTitle();
+
+    BoxAnswerer error(QMessageBox::Ok);
+    EXPECT_FALSE(frame.OpenFile(QString::fromStdString(cut)));
+    EXPECT_TRUE(error.text.startsWith(QStringLiteral("ERROR: Not a valid Orv3 Scenario File.")))
+        << error.text.toStdString();
+    EXPECT_EQ(frame.windowTitle(), title);
+    EXPECT_EQ(document().GetPathName(), good);
+    EXPECT_EQ(QSettings().value(QStringLiteral("Recent File List")).toStringList(), recent);
 }
 
 } // namespace
