@@ -243,6 +243,7 @@ void Unit::updateVision(VisionUpdate reason) const
     } else {
         // Cargo has no view of its own to keep up.
         const bool belowDeck = carrier() && !flags.has(UnitFlag::Reconnoitring);
+        // Cargo back from reconnaissance still withdraws what it saw there, which would otherwise stay in sight.
         if (belowDeck && reason != VisionUpdate::Landed)
             return;
         if (!belowDeck) {
