@@ -89,11 +89,11 @@ private:
             m_state.notifier.playSound(sound);
     }
 
-    /// The goody popup; the tribe's name takes text slot 0.
+    /// A message at the hut, which does not hold play; the tribe's name takes text slot 0.
     void tell(std::string_view key, int tribe, Slots slots = {})
     {
         if (m_player.isLocal())
-            m_state.notifier.popup(key, slots.text(0, tribeName(m_state, tribe)));
+            m_state.notifier.mapMessage(m_pos, key, slots.text(0, tribeName(m_state, tribe)), false);
     }
 
     Leader& m_player;

@@ -64,7 +64,7 @@ TEST_F(GoodyHuts, GoldDoublesFromTurn50AndLeavesItsMarkOnTheTile)
     EXPECT_TRUE(yields(Gold, {10, 10}));
     EXPECT_EQ(human.m_iGold, 75);
     EXPECT_EQ(ports.count("GOODY_MONEY"), 2);
-    EXPECT_EQ(ports.mapMessages, 0) << "a hut is told in a popup, not at the tile";
+    EXPECT_EQ(ports.mapMessages, std::ssize(ports.shown)) << "a hut is told at the tile";
 }
 
 TEST_F(GoodyHuts, MapsShowMostOfTheSurroundings)
