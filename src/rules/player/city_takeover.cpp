@@ -39,6 +39,7 @@ std::string wonderLinks(const City& city)
     std::string links;
     for (const int improvement : city.m_Improvements) {
         const core::Building& building = city.state.scenario.buildings[improvement];
+        // Set side by side, two links would read as one name.
         if (building.isWonder())
             links += (links.empty() ? "$LINK<" : ", $LINK<") + building.name + "=" + building.lorecodexKey + ">";
     }

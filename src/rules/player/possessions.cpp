@@ -78,6 +78,7 @@ std::string cityNameOnPass(const Host& host, const std::string& name, int pass)
 {
     const std::string stem = pass % 2 == 1 ? renewalPrefix(host, name) + name : name;
     const std::string number = pass > 1 ? " " + std::to_string(pass / 2 + 1) : "";
+    // The name gives way to the number: cut off, a long name would come round again and again, never free.
     return stem.substr(0, City::kMaxNameLength - number.size()) + number;
 }
 
