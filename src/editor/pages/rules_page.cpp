@@ -82,25 +82,6 @@ private:
     int m_maximum;
 };
 
-/// A field's label, on one line where the page has room for it, and on two where it has not: a page of many long
-/// labels then fits its sheet without a sideways scroll bar.
-class RowLabel : public QLabel {
-public:
-    RowLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setWordWrap(true); }
-
-    QSize sizeHint() const override
-    {
-        const QMargins margins = contentsMargins();
-        const int oneLine = fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 2;
-        return {oneLine, heightForWidth(oneLine)};
-    }
-};
-
-QLabel* rowLabel(const QString& text, QWidget* parent)
-{
-    return new RowLabel(text, parent);
-}
-
 QString withoutColon(QString label)
 {
     if (label.endsWith(':'))
@@ -256,6 +237,9 @@ void CRulesPage::buildControls()
             QGroupBox* box = newBox(field.group, 1);
             form = new QFormLayout(box);
             form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+            // A field goes below its label where the page has no room for both on one line, so that a page of many
+            // long labels fits its sheet without a sideways scroll bar.
+            form->setRowWrapPolicy(QFormLayout::WrapLongRows);
         }
         QWidget* widget = nullptr;
         switch (field.kind) {
@@ -275,7 +259,7 @@ void CRulesPage::buildControls()
                 // The number stays level with its label; the picture hangs beside it.
                 rowLayout->addWidget(spin, 1, Qt::AlignTop);
                 rowLayout->addWidget(picture);
-                form->addRow(rowLabel(field.label, m_main), row);
+                form->addRow(field.label, row);
                 control->widget = spin;
                 m_controls.push_back(std::move(control));
                 continue;
@@ -344,7 +328,7 @@ void CRulesPage::buildControls()
         if (field.kind == FieldKind::Check)
             form->addRow(widget);
         else
-            form->addRow(rowLabel(field.label, m_main), widget);
+            form->addRow(field.label, widget);
         control->widget = widget;
         m_controls.push_back(std::move(control));
     }
