@@ -25,10 +25,11 @@ constexpr TileScan kSomethingToHit{
     .relations = kForeign,
     .overlayMask = {TileFlag::Road, TileFlag::Railroad, TileFlag::Mine, TileFlag::Irrigation, TileFlag::Fortress},
 };
+/// An airlift lands where a unit may also fly from: a city that trains air units.
 constexpr TileScan kOwnAirport{
     .mode = {ScanMode::Cities, ScanMode::CitiesWithImprovement},
     .relations = ScanRelation::Own,
-    .improvementFlags = core::ImprovementFlag::AllowsAirTrade,
+    .improvementFlags = core::ImprovementFlag::VeteranAirUnits,
 };
 constexpr TileScan kOwnBase{.mode = {ScanMode::Cities, ScanMode::Units, ScanMode::Carriers},
                             .relations = ScanRelation::Own};

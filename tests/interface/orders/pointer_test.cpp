@@ -51,6 +51,20 @@ TEST_F(Pointer, EachModeTakesItsOwnTargets)
     EXPECT_TRUE(checkTarget(add("ICBM", kHome), PointerMode::Bombard, {}, {50, 50}));
 }
 
+TEST_F(Pointer, AnAirliftLandsOnlyInACityThatTrainsAirUnits)
+{
+    using core::ImprovementFlag;
+    constexpr TilePos kAirport{10, 30};
+    build(*player().createCity(kAirport), "Airport");
+    const Unit& paratrooper = add("Paratrooper", kHome);
+    auto& airport = game().scenario.buildings[core::indexOfName(game().scenario.buildings, "Airport")];
+
+    airport.improvementFlags = ImprovementFlag::AllowsAirTrade;
+    EXPECT_FALSE(checkTarget(paratrooper, PointerMode::Airlift, {}, kAirport));
+    airport.improvementFlags = ImprovementFlag::VeteranAirUnits;
+    EXPECT_TRUE(checkTarget(paratrooper, PointerMode::Airlift, {}, kAirport));
+}
+
 TEST_F(Pointer, KeysStartTheModesAndSpaceOrARightClickEndsThem)
 {
     struct Case {
