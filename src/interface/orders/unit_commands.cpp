@@ -109,13 +109,27 @@ void foundCity(Context& context, Unit& unit)
         announceFounding(context, *city);
 }
 
+/// Roads, fortresses, planting and cleaning up start without a show; the other jobs put the worker to work.
+bool isShownStarting(Job job)
+{
+    switch (job) {
+    case Job::Mine:
+    case Job::Irrigation:
+    case Job::Railroad:
+    case Job::ClearForest:
+    case Job::ClearJungle: return true;
+    default: return false;
+    }
+}
+
 void startJob(Context& context, Unit& unit, Job job)
 {
     if (!unit.leader().canTerraformTile(job, unit.pos, /*ask=*/true))
         return;
     if (isLocal(unit) && (job == Job::Road || job == Job::Irrigation))
         context.audio().updateMusic();
-    setWorkAnimation(context.mainScreen().animator(), unit, job);
+    if (isShownStarting(job))
+        setWorkAnimation(context.mainScreen().animator(), unit, job);
     unit.setOrder(rules::orderForJob(job));
 }
 
@@ -186,7 +200,6 @@ void moveSelectedUnit(Context& context, int direction)
     Unit* unit = selectedUnit(context);
     if (!unit || unit->getMaxMoves() == 0)
         return;
-    ordersOf(context).pointer.resetCursorMode();
 
     const StepCheck check = unit->checkStep(direction);
     const bool goesAhead = check == StepCheck::NeedsWarDeclaration

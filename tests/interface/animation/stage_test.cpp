@@ -1,4 +1,5 @@
 #include "engine/messages/engine_timer.h"
+#include "interface/orders/unit_commands.h"
 #include "interface/style/interface_art.h"
 #include "rules/game/saved_game.h"
 #include "rules/unit/tile_units.h"
@@ -382,6 +383,49 @@ TEST_F(OnStage, UnitsAreFirstSeenInThePoseOfTheirOrderAndTakeItAgainAfterTheirTu
     EXPECT_EQ(animationOf(guard).action(), Action::Fortify);
     EXPECT_EQ(animationOf(worker).action(), Action::Irrigate);
     EXPECT_THAT(heard, testing::IsEmpty());
+}
+
+TEST_F(OnStage, OnlySomeJobsPutAWorkerToWorkAsTheyAreGiven)
+{
+    using core::OrderFlag;
+    using core::TerrainType;
+    using core::TileFlag;
+    struct Case {
+        OrderFlag job;
+        Action pose;
+        TerrainType terrain = TerrainType::Grassland;
+        core::TileFlags overlays = {};
+    };
+    const Case cases[] = {
+        {OrderFlag::BuildMine, Action::Mine},
+        {OrderFlag::Irrigate, Action::Irrigate},
+        {OrderFlag::BuildRailroad, Action::Road, TerrainType::Grassland, TileFlag::Road},
+        {OrderFlag::ClearForest, Action::Forest, TerrainType::Forest},
+        {OrderFlag::ClearJungle, Action::Jungle, TerrainType::Jungle},
+        {OrderFlag::BuildRoad, Action::Default},
+        {OrderFlag::BuildFort, Action::Default},
+        {OrderFlag::PlantForest, Action::Default},
+        {OrderFlag::ClearPollution, Action::Default, TerrainType::Grassland, TileFlag::Pollution},
+    };
+    for (core::PlayerSet& knowers : game().game.techKnownBy)
+        knowers.add(kHuman);
+    for (core::WorkerJob& job : game().scenario.workerJobs)
+        job.requiredGoods.fill(core::kNone);
+    game().world.tileAt(kMiddle + TilePos{1, 1}).setFlags(TileFlag::Irrigation);
+    for (const auto& [job, pose, terrain, overlays] : cases) {
+        rules::GameTile& tile = game().world.tileAt(kMiddle);
+        tile.clearFlags(core::kOverlayFlags);
+        tile.setTerrainType(terrain);
+        tile.setFlags(overlays);
+        Unit& worker = addUnit(kHuman, "Worker", kMiddle);
+        frame();
+        ASSERT_TRUE(performUnitAction(context, job, &worker)) << static_cast<int>(job);
+        driver.pass(100);
+        frame();
+        EXPECT_NE(worker.order, rules::UnitOrder::None) << static_cast<int>(job);
+        EXPECT_EQ(animationOf(worker).action(), pose) << static_cast<int>(job);
+        worker.remove();
+    }
 }
 
 TEST_F(OnStage, WorkersChangeTheirLooksWithTheEra)

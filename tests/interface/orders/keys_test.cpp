@@ -97,6 +97,16 @@ TEST_F(Keys, ArrowsMoveTheUnitOrWithNumLockTheView)
     EXPECT_EQ(view().centre(), kHome);
 }
 
+TEST_F(Keys, AStepLeavesTheModeInHand)
+{
+    const Unit& rider = select("Horseman", kField);
+    driver.type("g");
+    driver.press(Key::Right);
+    EXPECT_EQ(rider.pos, kField + core::tileSpiral[core::kEast]);
+    EXPECT_EQ(orders().selection.selectedUnit(), &rider);
+    EXPECT_EQ(orders().pointer.mode(), PointerMode::GoTo);
+}
+
 TEST_F(Keys, ARefusedStepSaysWhyButADeclinedWarDoesNot)
 {
     add("Warrior", {24, 30}, kRival);
