@@ -17,8 +17,9 @@ using engine::Rect;
 using engine::WidgetFlag;
 
 constexpr engine::Size kSize{342, 402};
-constexpr Rect kTitle = Rect::at(0, 4, 342, 22);
+constexpr Rect kTitle{0, 4, 342, 22};
 constexpr Rect kList{14, 42, 319, 330};
+/// Beside the list and as tall as it: 24 pixels at x 327 would reach past the window's right edge.
 constexpr Rect kScrollBar = Rect::at(317, kList.top, 20, kList.height());
 constexpr Rect kNameField{17, 332, 317, 352};
 constexpr engine::Point kOkButton{272, 362};
