@@ -138,6 +138,7 @@ void AudioPrefsScreen::onScrollTrack(int barId, int position)
 void AudioPrefsScreen::onScroll(int barId, int position)
 {
     onScrollTrack(barId, position);
+    // Unscaled: the bar reads this key back, and a scaled value would shrink the music at every opening.
     if (barId != Effects)
         m_context.settings().iniSetInt(kMusicVolumeKey, m_volumes.music);
     if (barId != Music)
