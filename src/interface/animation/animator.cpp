@@ -161,7 +161,11 @@ void Animator::drawFrameAndRest(Microseconds atMostUntil, Pump pump)
 {
     renderFrame();
     engine::MessagePump& messages = m_context.engine().messages();
-    if (pump == Pump::Yes)
+    // In the player's turn their keys wait for the command under way; while others move, the map answers at once. A
+    // screen or popup over the map takes its keys in its own loop.
+    const bool mapAnswers =
+        !m_context.mainScreen().orders().turn.isInHumanTurn() && m_context.engine().desktop().modalDepth() == 0;
+    if (pump == Pump::Yes || mapAnswers)
         messages.pumpAllMessages();
     else
         messages.pumpNonInputMessages();

@@ -9,7 +9,8 @@
 
 namespace interface {
 
-/// Whether a wait dispatches the player's input too. Otherwise that stays queued, and only the window is kept alive.
+/// Whether a wait in the player's own turn dispatches their input too. Otherwise that stays queued, and only the window
+/// is kept alive. Outside that turn every wait on the bare map dispatches it.
 enum class Pump { No, Yes };
 
 /// Draws the frames of the map, and is the only place that paces them. Whatever shows an action sets up its figures,

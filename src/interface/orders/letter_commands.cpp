@@ -195,11 +195,15 @@ void showAudioPreferences(Context& context)
     context.screens().media->showAudioPreferences();
 }
 
+/// Which of a letter's two commands may be done at any moment.
+enum class Anytime { Neither, Plain, WithControl, Both };
+
 struct Binding {
     std::string_view letters;
     Command plain;
     /// Null for the same as without Control.
     Command withControl = nullptr;
+    Anytime anytime = Anytime::Neither;
 };
 
 constexpr Binding kBindings[] = {
@@ -208,50 +212,54 @@ constexpr Binding kBindings[] = {
     {"a", automateOrDrop},
     {"A", automateGently},
     {"bB", withUnit<buildOrBombard>, route<PointerMode::ColonyTo>},
-    {"c", withUnit<centreOnUnit>, openEncyclopedia},
-    {"C", withUnit<clearTile>, openEncyclopedia},
+    {"c", withUnit<centreOnUnit>, openEncyclopedia, Anytime::Both},
+    {"C", withUnit<clearTile>, openEncyclopedia, Anytime::WithControl},
     {"d", act<OrderFlag::Disband>},
     {"D", openDiplomacy},
     {"e", withUnit<explore>, missionsAtHome<&rules::Leader::m_diplomats>},
     {"E", pickMissionTarget, missionsAtHome<&rules::Leader::m_spies>},
     {"f", act<OrderFlag::Fortify>, act<OrderFlag::BuildFort>},
     {"F", work<UnitOrder::AutoClearForests>},
-    {"g", act<OrderFlag::GoTo>, call<&MainScreen::toggleGrid>},
+    {"g", act<OrderFlag::GoTo>, call<&MainScreen::toggleGrid>, Anytime::WithControl},
     {"G", askRevolution, goToCity},
-    {"hH", centreOnCapital, act<OrderFlag::FinishImprovements>},
+    {"hH", centreOnCapital, act<OrderFlag::FinishImprovements>, Anytime::Plain},
     {"i", act<OrderFlag::Irrigate>, workForNearestCity<UnitOrder::IrrigateForCity>},
     {"I", workForNearestCity<UnitOrder::ImproveCityTiles>},
     {"J", work<UnitOrder::AutoClearJungles>},
     {"l", withUnit<loadOrUnload>, call<loadGameCommand>},
-    {"L", showCityList},
+    {"L", showCityList, nullptr, Anytime::Plain},
     {"m", act<OrderFlag::BuildMine>, runMainMenu},
-    {"M", askMobilization, call<&MainScreen::toggleReducedView>},
+    {"M", askMobilization, call<&MainScreen::toggleReducedView>, Anytime::WithControl},
     {"nN", act<OrderFlag::PlantForest>, work<UnitOrder::AutoWork>},
-    {"p", actOrFly<OrderFlag::Pillage, AirMission::PrecisionBombing>, showPreferences},
+    {"p", actOrFly<OrderFlag::Pillage, AirMission::PrecisionBombing>, showPreferences, Anytime::WithControl},
     {"P", work<UnitOrder::AutoClearPollution>},
     {"q", nullptr, confirmRetire},
-    {"Q", nullptr, call<quitToTitle>},
+    {"Q", nullptr, call<quitToTitle>, Anytime::WithControl},
     {"r", actOrFly<OrderFlag::BuildRoad, AirMission::Recon>, route<PointerMode::RoadTo>},
     {"R", actOrFly<OrderFlag::BuildRailroad, AirMission::Rebase>, route<PointerMode::RailroadTo>},
     {"s", actOrFly<OrderFlag::BuildFort, AirMission::Interception>, saveGameCommand},
-    {"S", showAudioPreferences},
+    {"S", showAudioPreferences, nullptr, Anytime::Plain},
     {"tT", act<OrderFlag::Airlift>},
     {"u", act<OrderFlag::Upgrade>},
     {"U", withUnit<upgradeItsType>},
-    {"zZ", call<&MainScreen::toggleZoom>},
-    {"_", placeActions<ActionPlacement::Rows>},
-    {"|", placeActions<ActionPlacement::Columns>},
+    {"zZ", call<&MainScreen::toggleZoom>, nullptr, Anytime::Plain},
+    {"_", placeActions<ActionPlacement::Rows>, nullptr, Anytime::Plain},
+    {"|", placeActions<ActionPlacement::Columns>, nullptr, Anytime::Plain},
 };
 
 } // namespace
 
-void runLetterCommand(Context& context, char letter, bool control)
+std::optional<LetterCommand> letterCommand(char letter, bool control)
 {
-    for (const auto& [letters, plain, withControl] : kBindings) {
-        const Command command = control && withControl ? withControl : plain;
-        if (command && letters.find(letter) != std::string_view::npos)
-            return command(context);
+    for (const auto& [letters, plain, withControl, anytime] : kBindings) {
+        const bool controlled = control && withControl;
+        const Command command = controlled ? withControl : plain;
+        if (command && letters.find(letter) != std::string_view::npos) {
+            const Anytime mine = controlled ? Anytime::WithControl : Anytime::Plain;
+            return LetterCommand{command, anytime == Anytime::Both || anytime == mine};
+        }
     }
+    return std::nullopt;
 }
 
 } // namespace interface

@@ -44,8 +44,7 @@ void enter(Context& context, bool shift)
         city->refreshScreen();
 }
 
-/// False for a key that opens none.
-bool openScreen(Context& context, Key key)
+void openScreen(Context& context, Key key)
 {
     Screens& screens = context.screens();
     switch (key) {
@@ -60,9 +59,8 @@ bool openScreen(Context& context, Key key)
     case Key::F9: screens.rewards->openPalace(context.viewerSlot()); break;
     case Key::F10: screens.rewards->openSpaceship(/*launching=*/false); break;
     case Key::F11: screens.records->showDemographics(); break;
-    default: return false;
+    default: break;
     }
-    return true;
 }
 
 /// 0 for a key that stands for none.
@@ -90,54 +88,95 @@ int directionOf(Key key)
     return 0;
 }
 
+bool isArrow(Key key)
+{
+    return key >= Key::Left && key <= Key::Down;
+}
+
 /// With Num Lock on the keypad moves units, which leaves the arrows for the view.
+bool scrollsView(const Context& context, Key key)
+{
+    return isArrow(key) && context.engine().graphics().modifiers().has(platform::Modifier::NumLock);
+}
+
 void steer(Context& context, Key key, int direction)
 {
-    const bool isArrow = key >= Key::Left && key <= Key::Down;
-    if (isArrow && context.engine().graphics().modifiers().has(platform::Modifier::NumLock))
+    if (scrollsView(context, key))
         scrollView(context, {core::tileSpiral[direction].x / 2, core::tileSpiral[direction].y / 2});
     else
         moveSelectedUnit(context, direction);
 }
 
-/// A capital exactly while Shift is held, whatever Control, Caps Lock or the keyboard's layout make of the key.
+/// A capital exactly while Shift is held, whatever Control, Caps Lock or the keyboard's layout make of the key. With
+/// Alt the key is no letter of its own, and the character typed stands for it.
 char letterOf(char character, KeyCode key)
 {
-    const char letter = key.key >= Key::A && key.key <= Key::Z ? static_cast<char>(key.key) : character;
+    const bool isLetterKey = !key.alt() && key.key >= Key::A && key.key <= Key::Z;
+    const char letter = isLetterKey ? static_cast<char>(key.key) : character;
     return key.shift() ? base::toUpper(letter) : base::toLower(letter);
 }
 
-void runKey(Context& context, char character, KeyCode key)
+bool isFunctionKey(Key key)
+{
+    return key >= Key::F1 && key <= Key::F11;
+}
+
+/// What a key means, and whether it may be done at any moment: what changes only the view or the panel, or opens a
+/// screen over the map, may; what gives orders or changes the game waits for the player's turn to listen. Held with
+/// Alt, a key means what its character does.
+struct KeyCommand {
+    std::function<void()> run;
+    bool anytime = false;
+};
+
+KeyCommand commandOf(Context& context, char character, KeyCode key)
 {
     ControlPanel& panel = context.mainScreen().panel();
-    switch (key.key) {
-    case Key::Escape: return escape(context);
-    case Key::Enter: return enter(context, key.shift());
+    const Key code = key.alt() ? Key::None : key.key;
+    switch (code) {
+    case Key::Shift:
+    case Key::Control:
+    case Key::Alt: return {};
+    case Key::Escape: return {[&] { escape(context); }, true};
+    case Key::Enter: return {[&context, key] { enter(context, key.shift()); }, false};
     case Key::Backspace:
-        return panel.setPlacement(panel.placement() == ActionPlacement::Rows ? ActionPlacement::Columns
-                                                                             : ActionPlacement::Rows);
-    case Key::Delete: return panel.setControlsShown(!panel.areControlsShown());
+        return {[&] {
+                    panel.setPlacement(panel.placement() == ActionPlacement::Rows ? ActionPlacement::Columns
+                                                                                  : ActionPlacement::Rows);
+                },
+                true};
+    case Key::Delete: return {[&] { panel.setControlsShown(!panel.areControlsShown()); }, true};
     default: break;
     }
 
-    if (const int direction = directionOf(key.key))
-        steer(context, key.key, direction);
-    else if (!openScreen(context, key.key))
-        runLetterCommand(context, letterOf(character, key), key.control());
+    if (const int direction = directionOf(code))
+        return {[&context, code, direction] { steer(context, code, direction); }, scrollsView(context, code)};
+    if (isFunctionKey(code))
+        return {[&context, code] { openScreen(context, code); }, true};
+    const std::optional<LetterCommand> letter = letterCommand(letterOf(character, key), key.control());
+    if (!letter)
+        return {};
+    return {[&context, run = letter->run] { run(context); }, letter->anytime};
 }
 
 } // namespace
 
 void handleMapKey(Context& context, char character, KeyCode key)
 {
-    const bool isModifier = key.key == Key::Shift || key.key == Key::Control || key.key == Key::Alt;
-    if (isModifier || key.alt())
+    context.screens().tutorial->closePopup();
+    context.engine().desktop().hideWidgetHint();
+    if (context.host().quitGame)
         return;
-    ordersOf(context).turn.runCommand([&] {
-        context.screens().tutorial->closePopup();
-        context.engine().desktop().hideWidgetHint();
-        runKey(context, character, key);
-    });
+
+    const KeyCommand command = commandOf(context, character, key);
+    if (!command.run)
+        return;
+    HumanTurn& turn = ordersOf(context).turn;
+    // Animations and other players' moves pump input too, but only between the turn's commands may another begin.
+    if (turn.isListening())
+        turn.runCommand(command.run);
+    else if (command.anytime && context.engine().desktop().modalDepth() == 0)
+        command.run();
 }
 
 } // namespace interface

@@ -17,6 +17,7 @@
 #include "interface/style/colours.h"
 #include "interface/style/fonts.h"
 #include "interface/style/labels.h"
+#include "rules/ports/host.h"
 
 namespace interface {
 namespace {
@@ -65,6 +66,20 @@ void setShown(PushButton& button, bool shown)
         button.show();
     else if (button.isShown())
         button.hide();
+}
+
+/// Those that open a screen over the map, or change what the panel shows, may be pressed in the middle of anything.
+bool isAnytimeButton(int id)
+{
+    switch (id) {
+    case kMiniMapButton:
+    case kPalaceButton:
+    case kHistographButton:
+    case kSpaceshipButton:
+    case kEncyclopediaButton:
+    case kAdvisorsButton: return true;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -220,10 +235,16 @@ void ControlPanel::onCommand(int id)
     if (id < 0)
         return;
     desktop().hideWidgetHint();
-    ordersOf(m_context).turn.runCommand([&] {
+    const auto press = [&] {
         runButton(id);
         redraw();
-    });
+    };
+    HumanTurn& turn = ordersOf(m_context).turn;
+    // Animations and other players' moves pump input too, but only between the turn's commands may another begin.
+    if (turn.isListening())
+        turn.runCommand(press);
+    else if (isAnytimeButton(id) && !m_context.host().quitGame && desktop().modalDepth() == 0)
+        press();
 }
 
 void ControlPanel::runButton(int id)
@@ -260,7 +281,7 @@ void ControlPanel::onMouseMove(Point at)
 void ControlPanel::dragMiniMap(Point at)
 {
     const engine::Rect picture = m_layout.miniMap();
-    if (m_miniMapDragging && picture.contains(at) && ordersOf(m_context).turn.isListening())
+    if (m_miniMapDragging && picture.contains(at) && !m_context.host().quitGame)
         m_context.mainScreen().miniMap().onClick(at - picture.topLeft());
 }
 

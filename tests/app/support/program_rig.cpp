@@ -36,6 +36,10 @@ void ProgramRig::presetSettings(std::string_view lines)
 
 void ProgramRig::launch(std::uint32_t seed)
 {
+    // One that runs already is unwound while its shell is still there.
+    driver.stop();
+    driver.watch(nullptr);
+    m_shell.reset();
     m_shell = std::make_unique<app::GameShell>(paths, seed);
     if (std::string whyNot; !m_shell->start(whyNot))
         throw std::runtime_error(whyNot);

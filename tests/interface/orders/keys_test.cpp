@@ -2,6 +2,7 @@
 #include "interface/map/map_messages.h"
 #include "interface/map/terrain_art.h"
 #include "interface/orders/city_pickers.h"
+#include "interface/orders/map_keys.h"
 #include "interface/orders/unit_commands.h"
 #include "tests/interface/orders/orders_test.h"
 
@@ -59,6 +60,23 @@ TEST_F(Keys, GiveAWorkerItsJobsAndStandingOrders)
         EXPECT_EQ(worker.aiTarget, key.key == Key::I && order != UnitOrder::Irrigation ? home->m_iId : -1);
         worker.remove();
     }
+}
+
+TEST_F(Keys, WithAltTheCharacterTypedIsTheCommand)
+{
+    const Unit& unit = select("Warrior", kHome);
+    for (const Key key : {Key::F1, Key::Left, Key::Escape, Key::Enter, Key::F})
+        handleMapKey(context, '\0', engine::withAlt(key));
+    driver.settle();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(unit.pos, kHome);
+    EXPECT_EQ(driver.find("REALLYQUIT"), nullptr);
+    EXPECT_FALSE(isTurnOver());
+
+    orders().turn.runCommand([&] { handleMapKey(context, 'f', engine::withAlt(Key::G)); });
+    EXPECT_EQ(unit.order, UnitOrder::None) << "not in the middle of a command";
+    handleMapKey(context, 'f', engine::withAlt(Key::G));
+    EXPECT_EQ(unit.order, UnitOrder::Fortified);
 }
 
 TEST_F(Keys, OnlyWorkersAreAutomated)

@@ -93,6 +93,31 @@ TEST_F(Panel, ScreenButtonsComeAsTheGameOpensUp)
     EXPECT_THAT(opened, ElementsAre("diplomacy -1", "histograph", "spaceship", "advisors"));
 }
 
+TEST_F(Panel, ScreenButtonsAnswerInTheMiddleOfACommandAndTheOthersDoNot)
+{
+    constexpr int kDiplomacy = 29;
+    constexpr int kAdvisors = 36;
+    game().game.turn = 10;
+    player().makeContact(kRival);
+    const Unit& worker = select("Worker", kField);
+    const engine::Button& road = buttonFor(OrderFlag::BuildRoad);
+    const engine::Button& diplomacy = *button(kDiplomacy);
+    const engine::Button& advisors = *button(kAdvisors);
+    prompter.onCityScreen = [this](rules::City&) { screen->showMapMessage(kHome, "BLITZLIMIT", /*wait=*/true); };
+    driver.doubleClick(at(kHome));
+    ASSERT_FALSE(orders().turn.isListening());
+
+    for (const engine::Button* each : {&road, &diplomacy, &advisors})
+        driver.click(*each);
+    const base::Point south = base::Point{26, 649} + *screen->miniMap().tileToPixel({40, 40});
+    driver.click(south);
+    EXPECT_LE(game().world.distance(view().centre(), {40, 40}), 1);
+    driver.pass(1500);
+    ASSERT_TRUE(orders().turn.isListening());
+    EXPECT_THAT(opened, ElementsAre("advisors"));
+    EXPECT_EQ(worker.order, UnitOrder::None);
+}
+
 TEST_F(Panel, AScreenButtonOnceShownStaysUntilThePanelIsPutAway)
 {
     constexpr int kMissions = 30;

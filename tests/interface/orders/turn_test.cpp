@@ -1,5 +1,6 @@
 #include "interface/map/main_screen.h"
 #include "interface/map/map_messages.h"
+#include "interface/map/terrain_art.h"
 #include "tests/interface/orders/orders_test.h"
 
 namespace interface {
@@ -135,6 +136,28 @@ TEST_F(Turn, NoCommandBeginsInTheMiddleOfAnother)
     driver.pass(1500);
     driver.type("f");
     EXPECT_EQ(unit.order, UnitOrder::Fortified);
+}
+
+TEST_F(Turn, TheViewAndTheScreensAnswerInTheMiddleOfACommandAndOrdersDoNot)
+{
+    const Unit& unit = select("Warrior", kField);
+    prompter.onCityScreen = [this](rules::City&) { screen->showMapMessage(kHome, "BLITZLIMIT", /*wait=*/true); };
+    driver.doubleClick(at(kHome));
+    ASSERT_FALSE(orders().turn.isListening());
+    driver.type("z");
+    driver.press(engine::withControl(Key::G));
+    driver.press(Key::F1);
+    driver.type("f");
+    driver.press(withShift(Key::Enter));
+    EXPECT_TRUE(view().isZoomedOut());
+    EXPECT_TRUE(screen->renderer().isGridOn());
+    EXPECT_EQ(unit.order, UnitOrder::None);
+    EXPECT_FALSE(isTurnOver());
+
+    driver.pass(1500);
+    ASSERT_TRUE(orders().turn.isListening());
+    EXPECT_EQ(unit.order, UnitOrder::None) << "a refused order is not carried out later";
+    EXPECT_THAT(opened, ElementsAre("advisor 0"));
 }
 
 TEST_F(Turn, ThePointerAtAnEdgeScrollsUntilTheMapEnds)
