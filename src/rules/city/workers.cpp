@@ -247,6 +247,7 @@ bool City::changeCitizenType(Citizen& citizen, int type)
         Citizen* poorest = citizenOnTile(leastValuableWorkedTile());
         const int vacated = citizen.m_cWorkIndex;
         specialise(citizen, type);
+        // An idle citizen frees no tile, and the poorest worker keeps its own rather than standing idle.
         if (poorest && poorest != &citizen && vacated != 0) {
             takeOffWork(*poorest);
             putToWork(*poorest, vacated);

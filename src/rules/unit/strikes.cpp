@@ -121,6 +121,7 @@ void showFire(Unit& unit, TilePos target)
 void bombardForeigner(Unit& unit, TilePos target, int victim)
 {
     const int index = indexInRange(unit, target);
+    // Fire cannot fall beyond the unit's range, and no war is declared for a shot that cannot be fired.
     if (index < 0 || !unit.confirmWarDeclaration(victim))
         return;
     unit.provokeAt(victim, target);

@@ -294,6 +294,19 @@ TEST_F(CityPeople, AChosenWorkerHandsItsTileToTheOneOnThePoorest)
     EXPECT_EQ(city.m_iTileFood, 6);
 }
 
+TEST_F(CityPeople, AnIdleCitizenMadeASpecialistTakesNoTileFromTheOthers)
+{
+    City& city = addCity(kHuman, kCentre, 3);
+    Citizen& idle = citizen(city, 0);
+    ASSERT_TRUE(city.stopWorkingTile(idle.m_cWorkIndex));
+    ASSERT_TRUE(city.isTileWorkedByCity(3));
+
+    EXPECT_TRUE(city.changeCitizenType(idle, kScientist));
+    EXPECT_TRUE(idle.isSpecialist());
+    EXPECT_TRUE(city.isTileWorkedByCity(3));
+    EXPECT_EQ(city.countIdleCitizens(), 0);
+}
+
 TEST_F(CityPeople, ClicksMoveWorkersOnceTheGovernorIsRelieved)
 {
     City& city = addCity(kHuman, kCentre, 2);
