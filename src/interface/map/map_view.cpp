@@ -20,6 +20,9 @@ constexpr int kUnsetBound = -1;
 /// The tile of that row at or beside the position.
 constexpr TilePos onTile(TilePos pos)
 {
+    // A remainder keeps the sign of a coordinate off the seam: ask only whether the parities differ.
+    if ((pos.x + pos.y) % 2 == 0)
+        return pos;
     return {pos.x - pos.x % 2 + pos.y % 2, pos.y};
 }
 

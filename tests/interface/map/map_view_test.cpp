@@ -76,7 +76,7 @@ TEST_F(MapViewTest, TheRangeIsExclusiveAndShrinksByTheMargins)
 TEST_F(MapViewTest, TheCentreIsATileWithinThePoles)
 {
     const std::pair<TilePos, TilePos> cases[] = {
-        {{7, 24}, {6, 24}}, {{62, 30}, {2, 30}}, {{10, 2}, {11, 11}}, {{11, 57}, {10, 48}}};
+        {{7, 24}, {6, 24}}, {{62, 30}, {2, 30}}, {{-3, 25}, {57, 25}}, {{10, 2}, {11, 11}}, {{11, 57}, {10, 48}}};
     for (const auto& [asked, taken] : cases) {
         view().centreOn(asked);
         EXPECT_EQ(view().centre(), taken);
