@@ -60,7 +60,7 @@ bool GameShell::init(bool withSound)
 {
     if (!interface::initFrontEnd(m_context))
         return false;
-    m_settings.readPreferences(m_context.game().game.preferences);
+    interface::readPreferences(m_context);
     if (withSound)
         plugSound(m_context, /*withSoundSet=*/!platform::backend().modifiers().has(platform::Modifier::Shift));
 

@@ -1,5 +1,9 @@
 #include "app/display.h"
+#include "engine/widgets/progress_bar.h"
 #include "interface/front_end/game_commands.h"
+#include "interface/map/main_screen.h"
+#include "interface/map/terrain_art.h"
+#include "interface/settings/settings.h"
 #include "rules/game/saved_game.h"
 #include "rules/player/leader.h"
 #include "tests/app/support/program_rig.h"
@@ -82,6 +86,9 @@ TEST_F(Start, QuickStartWithoutRulesEndsAtTheMenu)
     presetSettings("QuickStart=1\n");
     userFolder.write("orv3mod.bic", "nonsense");
     launch();
+    waitForPopup("LOAD_SCENARIO_ERROR_NO_DEFAULT_RULES");
+    const auto& bar = dynamic_cast<const engine::ProgressBar&>(driver.waitFor("PROGRESS"));
+    EXPECT_EQ(bar.totalSteps(), 17) << "the rules were not in memory yet";
     answer("LOAD_SCENARIO_ERROR_NO_DEFAULT_RULES");
     chooseFromTitle(TitleChoice::Quit);
     EXPECT_TRUE(driver.isFinished());
@@ -136,16 +143,42 @@ TEST_F(Start, TheChoicesOfBothScreensReachTheGame)
     EXPECT_EQ(game().livingNations().count(), tiny.playerCount - 1);
 }
 
-TEST_F(Start, CancellingLeadsBackAndKeepsTheChoices)
+TEST_F(Start, CancellingLeadsBackAndKeepsTheChoicesUnsaved)
 {
     openPlayerSetup();
     driver.click({355, 134});
     driver.press(Key::Escape);
     driver.waitFor("WORLD_SETUP");
+    EXPECT_EQ(context().settings().record.faction, 2);
     driver.press(Key::Escape);
     EXPECT_FALSE(driver.find("WORLD_SETUP"));
     EXPECT_FALSE(context().isPlaying());
-    EXPECT_THAT(userFolder.read(interface::kSettingsFile), HasSubstr("Faction=2\n"));
+    EXPECT_THAT(userFolder.read(interface::kSettingsFile), HasSubstr("Faction=1\n"));
+}
+
+TEST_F(Start, TheGridSettingShowsTheGridInNewGamesOnly)
+{
+    presetSettings("GridOn=1\n");
+    startLateGame();
+    EXPECT_FALSE(context().mainScreen().renderer().isGridOn());
+
+    call([&] { interface::quitToTitle(context()); });
+    answer("REALLYQUIT", 1);
+    chooseFromTitle(TitleChoice::QuickStart);
+    dismissUntilPlayersTurn();
+    EXPECT_TRUE(context().mainScreen().renderer().isGridOn());
+}
+
+TEST_F(Start, TheLanguageTakesEffectWhenTheTitleComesBack)
+{
+    startAtTitle();
+    EXPECT_EQ(engine().substitutions().language(), engine::Language::Default);
+    context().settings().iniSetInt("Language", 2);
+    chooseFromTitle(TitleChoice::Preferences);
+    driver.waitFor("PREFS");
+    driver.press(Key::Escape);
+    driver.waitFor("TITLE_MENU");
+    EXPECT_EQ(engine().substitutions().language(), engine::Language::German);
 }
 
 TEST_F(Start, ASetupScreenWithoutItsPictureCountsAsCancelled)

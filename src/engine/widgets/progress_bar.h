@@ -19,6 +19,7 @@ public:
     void advance(int steps, std::optional<std::string_view> caption = {});
 
     int stepsDone() const { return m_current; }
+    int totalSteps() const { return m_total; }
     /// What is written on the bar.
     std::string label() const;
 

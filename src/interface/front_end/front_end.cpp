@@ -26,7 +26,9 @@ using core::ScenarioResult;
 using rules::Label;
 
 constexpr int kTitleMusicFade = 5000;
-constexpr int kQuickStartSteps = 24;
+// A quick start's bar is the longer one when the default rules are in memory already.
+constexpr int kQuickStartStepsWithRules = 24;
+constexpr int kQuickStartSteps = 17;
 
 /// Connects the game's scenario to the interface while rules are loaded into it.
 class RulesLoader final : private core::ScenarioHooks {
@@ -89,6 +91,13 @@ bool initFrontEnd(Context& context)
     return true;
 }
 
+void readPreferences(Context& context)
+{
+    Settings& settings = context.settings();
+    settings.readPreferences(context.game().game.preferences);
+    context.engine().substitutions().setLanguage(engine::Language{settings.record.language});
+}
+
 bool FrontEnd::runTitleScreen(bool skipMenu)
 {
     clearFormerGame();
@@ -97,8 +106,8 @@ bool FrontEnd::runTitleScreen(bool skipMenu)
     Settings& settings = m_context.settings();
 
     while (!m_context.host().quitGame) {
+        readPreferences(m_context);
         base::Flags<rules::Preference>& preferences = m_context.game().game.preferences;
-        settings.readPreferences(preferences);
         TitleChoice choice = TitleChoice::QuickStart;
         if (!std::exchange(skipMenu, false)) {
             if (settings.record.preferenceCopy.has(rules::Preference::Music))
@@ -167,7 +176,8 @@ bool FrontEnd::loadDefaultRules()
 
 bool FrontEnd::quickStart(Setup setup)
 {
-    const Progress::Scope bar(m_context.progress(), kQuickStartSteps);
+    const bool rulesLoaded = m_context.game().scenario.hasDefaultRules();
+    const Progress::Scope bar(m_context.progress(), rulesLoaded ? kQuickStartStepsWithRules : kQuickStartSteps);
     if (!loadDefaultRules())
         return false;
     if (setup == Setup::Tutorial)

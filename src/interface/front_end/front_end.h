@@ -12,6 +12,8 @@ enum class TitleChoice;
 
 /// Makes the player's folders and loads the labels, the shared art and the fonts. False when the labels are missing.
 [[nodiscard]] bool initFrontEnd(Context& context);
+/// Reads the player's preferences into the settings' record and the game, and brings their language into force.
+void readPreferences(Context& context);
 
 /// Everything between the start of the program, or the end of a game, and the first turn of the next.
 class FrontEnd {

@@ -42,9 +42,9 @@ bool FrontEnd::prepareNewGame(Setup setup, MapSource source)
     const int worldPlayers =
         source == MapSource::Generator ? sizeOf(m_world, scenario).playerCount : scenario.map.startCount;
     const std::optional<rules::Seating> seating = chooseSeating(setup, std::clamp(worldPlayers, 1, rules::kMaxSeats));
-    m_context.settings().savePreferences(m_context.game().game.preferences);
     if (!seating)
         return false;
+    m_context.settings().savePreferences(m_context.game().game.preferences);
 
     m_context.game().game.seed = nextSeed();
     m_context.game().rand = base::Rand(nextSeed());
@@ -58,7 +58,7 @@ bool FrontEnd::prepareNewGame(Setup setup, MapSource source)
     return true;
 }
 
-/// Nothing when the player cancels. What they have chosen is remembered either way.
+/// Nothing when the player cancels. What they have chosen is remembered either way, but stored only once confirmed.
 std::optional<rules::Seating> FrontEnd::chooseSeating(Setup setup, int worldPlayers)
 {
     rules::GameState& state = m_context.game();

@@ -181,10 +181,11 @@ bool MainScreen::onCommandKey(char character, engine::KeyCode key)
     return true;
 }
 
-void MainScreen::onGameEntered(GameOrigin)
+void MainScreen::onGameEntered(GameOrigin origin)
 {
     m_view->init(m_context.settings().iniGetInt(kZoomKey) != 0);
-    m_renderer->restoreGrid();
+    if (origin == GameOrigin::New)
+        m_renderer->restoreGrid();
 }
 
 void MainScreen::onGameLeft()

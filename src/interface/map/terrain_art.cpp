@@ -99,7 +99,7 @@ void TerrainArt::toggleGrid()
 
 void TerrainArt::restoreGrid()
 {
-    if (isGridOn() != (m_context.settings().iniGetInt(kGridKey) != 0))
+    if (!isGridOn() && m_context.settings().iniGetInt(kGridKey) != 0)
         MapTileDrawer::toggleGrid();
 }
 

@@ -35,7 +35,7 @@ public:
 
     /// Remembered in the settings.
     void toggleGrid() override;
-    /// Switches the grid as the settings have it.
+    /// Switches the grid on when the settings have it on; a new game calls it.
     void restoreGrid();
     /// While there is one, the fog lies on all but the tiles that this city may work.
     void setWorkAreaCity(const rules::City* city);
