@@ -1,5 +1,8 @@
 #include "interface/front_end/file_chooser.h"
 
+#include "engine/widgets/edit_box.h"
+#include "engine/widgets/list_widget.h"
+
 #include "interface/style/colours.h"
 #include "interface/style/fonts.h"
 #include "tests/interface/support/interface_rig.h"
@@ -20,6 +23,15 @@ protected:
                 if (one.getPixel({x, y}) != other.getPixel({x, y}))
                     return y;
         return std::nullopt;
+    }
+
+    template <class Child>
+    static Child& childOf(const engine::Widget& parent)
+    {
+        for (engine::Widget* child : parent.children())
+            if (auto* found = dynamic_cast<Child*>(child))
+                return *found;
+        throw std::logic_error("no such child");
     }
 };
 
@@ -49,6 +61,27 @@ TEST_F(FileChooserLook, TheTitleIsCentredInTheBandBelowTheTopEdge)
 
     const int left = (342 - width) / 2;
     EXPECT_EQ(firstDifferentRow(titled.canvas(), untitled.canvas(), left, left + width), expected);
+}
+
+TEST_F(FileChooserLook, KeysThatMoveThroughTheListGoToItAndAllOthersEditTheName)
+{
+    userFolder.write("Saves/Alpha.SAV", "-");
+    userFolder.write("Saves/Beta.SAV", "-");
+    FileChooser chooser(context, "Load", "Saves\\", ".SAV");
+    driver.run([&] { chooser.openForLoad(); });
+    auto& list = childOf<engine::ListWidget>(chooser);
+    auto& name = childOf<engine::EditBox>(chooser);
+    chooser.focusChild(list);
+    const int before = list.selectedIndex();
+
+    driver.press(engine::Key::Down);
+    EXPECT_EQ(list.selectedIndex(), before + 1);
+    EXPECT_EQ(name.text(), list.selectedText());
+    // The chosen name is selected whole, so that typing replaces it.
+    driver.type("Gamma");
+    EXPECT_EQ(name.text(), "Gamma");
+    EXPECT_EQ(list.selectedIndex(), before + 1);
+    driver.stop();
 }
 
 } // namespace
