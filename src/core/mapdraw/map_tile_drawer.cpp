@@ -235,7 +235,7 @@ void MapTileDrawer::drawWoods(TilePos pos, Point at)
     else if (tile.terrain() == TerrainType::Forest)
         draw(isHemmedIn(map(), pos) ? ArtSet::JoinedForest : ArtSet::Forest, toInt(floorOf(tile)));
     else if (tile.terrain() == TerrainType::Jungle)
-        draw(isHemmedIn(map(), pos) ? ArtSet::JoinedJungle : ArtSet::Jungle, 0);
+        draw(isHemmedIn(map(), pos) ? ArtSet::JoinedJungle : ArtSet::Jungle, toInt(floorOf(tile)));
 }
 
 void MapTileDrawer::drawRoads(TilePos pos, Point at)

@@ -40,7 +40,7 @@ enum class ArtSet {
     Roads,        ///< Cell: ways.
     Railroads,    ///< Cell: ways; from 255 on, variants of a junction of all eight.
     Territory,    ///< Cell: twice the number of the join's bit, plus 1 where the border crosses a ridge.
-    Jungle,       ///< Cell: variant, here and in the other woods.
+    Jungle,       ///< Kind: `WoodsFloor`, here and in the other woods. Cell: variant.
     JoinedJungle, ///< Smaller, to keep clear of a shore or a slope.
     Forest,       ///< Kind: `WoodsFloor`.
     JoinedForest, ///< Smaller, to keep clear of a shore or a slope.
@@ -127,7 +127,11 @@ inline constexpr auto kSheetCuts = std::to_array<SheetCut>({
     {ArtSet::Railroads, "Art\\Terrain\\railroads.pcx", kTileBox, 16, 272},
     {ArtSet::Territory, "Art\\Terrain\\Territory.pcx", kLowBox, 2, 8},
     {ArtSet::Jungle, kGrasslandWoodsFile, kTallBox, 4, 8, {0, 0}},
+    {ArtSet::Jungle, kPlainsWoodsFile, kTallBox, 4, 8, {0, 0}},
+    {ArtSet::Jungle, kTundraWoodsFile, kTallBox, 4, 8, {0, 0}},
     {ArtSet::JoinedJungle, kGrasslandWoodsFile, kTallBox, 6, 12, {0, 176}},
+    {ArtSet::JoinedJungle, kPlainsWoodsFile, kTallBox, 6, 12, {0, 176}},
+    {ArtSet::JoinedJungle, kTundraWoodsFile, kTallBox, 6, 12, {0, 176}},
     {ArtSet::Forest, kGrasslandWoodsFile, kTallBox, 4, 8, {0, 352}},
     {ArtSet::Forest, kPlainsWoodsFile, kTallBox, 4, 8, {0, 352}},
     {ArtSet::Forest, kTundraWoodsFile, kTallBox, 4, 8, {0, 352}},

@@ -175,6 +175,14 @@ TEST_F(MapTileDrawerTest, WoodsKeepBackFromShoresAndFromSlopesBehindThem)
     EXPECT_THAT(draw(kHere, MapLayer::Woods), ElementsAre(Drawn{Jungle, 0, 5, {0, -12}}));
     put(Ground::Coast, {{9, 11}});
     EXPECT_THAT(draw(kHere, MapLayer::Woods), ElementsAre(Drawn{JoinedJungle, 0, 8, {0, -12}}));
+
+    // A file may put a jungle on other ground than grassland; it takes that ground's row, as a forest does.
+    for (const auto& [floor, row] : {std::pair{Ground::Plains, 1}, {Ground::Tundra, 2}}) {
+        const std::uint32_t others = tile(kHere).data().flags.bits() & ~0xFF00U;
+        tile(kHere).data().flags = TileFlags::fromBits(others | static_cast<std::uint32_t>(Ground::Jungle) << 12 |
+                                                       static_cast<std::uint32_t>(floor) << 8);
+        EXPECT_THAT(draw(kHere, MapLayer::Woods), ElementsAre(Drawn{JoinedJungle, row, 8, {0, -12}}));
+    }
 }
 
 TEST_F(MapTileDrawerTest, ACornerShowsItsSouthTilesGroundAndIceAtThePoles)

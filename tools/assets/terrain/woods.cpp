@@ -21,10 +21,10 @@ struct Stand {
     std::vector<Species> species;
 };
 
-Stand jungle()
+Stand jungle(Soil floor)
 {
     constexpr Colour kBright{1.1F, 1.3F, 0.9F};
-    return {Soil::Grassland,
+    return {floor,
             0.098F,
             {{Tree::Rainforest, 1},
              {Tree::Rainforest, 0.75F},
@@ -36,11 +36,11 @@ Stand jungle()
 
 Stand standOf(core::ArtPiece piece)
 {
-    if (piece.set == ArtSet::Jungle || piece.set == ArtSet::JoinedJungle)
-        return jungle();
-
     constexpr std::array kFloors{Soil::Grassland, Soil::Plains, Soil::Tundra};
     const Soil floor = kFloors[piece.kind];
+    if (piece.set == ArtSet::Jungle || piece.set == ArtSet::JoinedJungle)
+        return jungle(floor);
+
     const Colour climate = floor == Soil::Plains ? Colour{1.35F, 1.05F, 0.85F} : Colour{1};
     if (piece.set == ArtSet::PineForest) {
         const Tree pine = floor == Soil::Tundra ? Tree::SnowyPine : Tree::Pine;
