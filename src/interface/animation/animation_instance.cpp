@@ -14,6 +14,7 @@ constexpr int kCalmSpreadTenths = 1000;
 /// Moves along one axis by the whole pixels that the gathered time has earned, of a way that takes `duration`.
 void creep(int& place, int way, float& gathered, float duration)
 {
+    // Time gathered on one axis while the other moved could otherwise carry it past the target.
     const int pixels = static_cast<int>(static_cast<float>(way) * std::min(gathered / duration, 1.0F));
     if (pixels != 0) {
         place += pixels;
@@ -126,6 +127,7 @@ void AnimationInstance::stepMove(float& pending)
     const bool busy = isAttack(m_action) || m_action == Action::Death || m_action == Action::Victory;
     if (m_requested != kNoAction && m_requested != m_action)
         setAction(m_requested);
+    // Without a run of its own, a set would restart its default at every step.
     else if (m_action != Action::Run && !busy && hasAction(Action::Run))
         setAction(Action::Run);
 

@@ -167,6 +167,7 @@ void setWorkAnimation(Animator& animator, const Unit& unit, core::Job job)
         return;
     AnimationInstance& animation = figure->animation;
     const Action action = actionForJob(job);
+    // A request left over from before, such as the default, would stop the work that goes on.
     if (animation.action() == action)
         animation.request(kNoAction);
     else if (animator.cast().isListed(unit))

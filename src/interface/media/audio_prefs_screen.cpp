@@ -229,6 +229,7 @@ void AudioPrefsScreen::accept()
     hide();
 }
 
+/// Escape as well as Cancel restores the main volume with its factor, or the others would stay under the dragged one.
 void AudioPrefsScreen::cancel()
 {
     m_volumes = m_savedVolumes;
