@@ -39,6 +39,7 @@ engine::Point ActionButtons::slotPosition(int slot, const PanelLayout& layout, A
     const auto [width, height] = m_art.actions[0][0].size();
     const int along = slot % kSlotsPerRow;
     const bool isOuter = slot >= kSlotsPerRow;
+    // The rows stand on the foot of their area rather than hang from it, or the lower row would run off the screen.
     if (placement == ActionPlacement::Rows)
         return {layout.actionRows.left + along * width, layout.actionRows.bottom - (isOuter ? height : 2 * height)};
     return {layout.actionColumns.right - (isOuter ? width : 2 * width + 1), layout.actionColumns.top + along * height};

@@ -266,7 +266,7 @@ void ControlPanel::runButton(int id)
 
 void ControlPanel::onLeftButtonDown(Point at)
 {
-    m_miniMapDragging = m_layout.miniMap().contains(at);
+    m_miniMapDragging = m_layout.miniMapDragArea().contains(at);
     dragMiniMap(at);
 }
 
@@ -281,7 +281,7 @@ void ControlPanel::onMouseMove(Point at)
 void ControlPanel::dragMiniMap(Point at)
 {
     const engine::Rect picture = m_layout.miniMap();
-    if (m_miniMapDragging && picture.contains(at) && !m_context.host().quitGame)
+    if (m_miniMapDragging && m_layout.miniMapDragArea().contains(at) && !m_context.host().quitGame)
         m_context.mainScreen().miniMap().onClick(at - picture.topLeft());
 }
 

@@ -20,6 +20,11 @@ struct PanelLayout {
     {
         return {miniMapBox.left + 26, miniMapBox.top + 12, miniMapBox.right - 26, miniMapBox.bottom - 11};
     }
+    /// Where a press or a drag moves the view: the picture less its lowest row.
+    constexpr base::Rect miniMapDragArea() const
+    {
+        return {miniMapBox.left + 26, miniMapBox.top + 12, miniMapBox.right - 26, miniMapBox.bottom - 12};
+    }
 };
 
 constexpr PanelLayout computeLayout(base::Size screen)

@@ -146,6 +146,23 @@ TEST_F(Panel, TheMiniMapMovesTheViewUnlessThePanelIsPutAway)
     EXPECT_EQ(view().centre().x / 2, underIt.x / 2);
 }
 
+TEST_F(Panel, TheMiniMapsLowestRowDoesNotMoveTheView)
+{
+    // The picture ends 11 pixels above the screen's foot, and presses count from 12 above it.
+    constexpr base::Point kPicture{26, 649};
+    constexpr int kLowestRow = 768 - 12;
+    const MiniMapLayer& miniMap = screen->miniMap();
+    int column = 0;
+    while (!miniMap.pixelToTile({column, kLowestRow - kPicture.y}))
+        ++column;
+    const TilePos before = view().centre();
+    driver.click({kPicture.x + column, kLowestRow});
+    EXPECT_EQ(view().centre(), before);
+
+    driver.click({kPicture.x + column, kLowestRow - 1});
+    EXPECT_NE(view().centre(), before);
+}
+
 TEST_F(Panel, TheEndOfTurnButtonCallsThreeTimesAndWorksOnlyWithoutAUnit)
 {
     struct Listener : Audio {
