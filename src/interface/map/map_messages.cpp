@@ -80,9 +80,7 @@ Rect MapMessages::layout(const MapMessage& message) const
     const Rect tile = m_view.tileBox(message.pos);
     const int width = font().textWidth(message.text) + 2 * kPadding;
     const int bottom = tile.top - kPadding + (message.shifted ? m_view.step().y : 0);
-    // A long one gives way at the edges of the screen.
-    const int centred = tile.centre().x - kPadding - width / 2;
-    const int left = std::max(std::min(centred, m_view.area().right - width), m_view.area().left);
+    const int left = tile.centre().x - kPadding - width / 2;
     return {left, bottom - font().lineHeight(), left + width, bottom};
 }
 

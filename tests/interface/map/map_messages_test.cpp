@@ -75,13 +75,16 @@ TEST_F(MapMessagesTest, ASecondMessageGoesBelowAndAThirdReplacesTheFirst)
     EXPECT_EQ(messages().layout(messages().shown()[1]).bottom, 350);
 }
 
-TEST_F(MapMessagesTest, TheViewFollowsAMessageAndALongOneStaysOnTheScreen)
+TEST_F(MapMessagesTest, TheViewFollowsAMessageAndALongOneStaysCentredOverItsTile)
 {
     show("far", {10, 20});
     EXPECT_EQ(view().centre(), (TilePos{10, 20}));
     show(std::string(150, 'x'), {7, 19});
     EXPECT_EQ(view().centre(), (TilePos{10, 20}));
-    EXPECT_EQ(messages().layout(messages().shown().back()).left, 0);
+    // Half the box, its padding included, to either side of a point two pixels left of the tile's middle.
+    const Rect box = messages().layout(messages().shown().back());
+    EXPECT_EQ(box.left, view().tileBox({7, 19}).left + 62 - box.width() / 2);
+    EXPECT_LT(box.left, 0);
 
     view().centreOn({40, 40});
     EXPECT_TRUE(drawMessages().empty());
