@@ -208,14 +208,37 @@ TEST_F(Sounds, EraMusicGoesRoundItsFullTracks)
     interface::Music music(engine);
     music.startEraMusic(0, 1, true);
     music.updateMusic();
-    for (const int position : {1, 2, 3, 4, 0, 1}) {
+    // After the fifth track the first is selected, and the round goes on only once the game moves the music on.
+    for (const int position : {1, 2, 3, 4, -1}) {
         EXPECT_GT(hear(0.6F).mono().peak(), 0.1);
         music.tickMusic();
         music.tickMusic();
         EXPECT_EQ(music.position(), position);
     }
+    EXPECT_GT(hear(0.6F).mono().peak(), 0.1);
+    music.tickMusic();
+    EXPECT_EQ(music.position(), -1);
+    music.updateMusic();
+    EXPECT_EQ(music.position(), 0);
+    EXPECT_GT(hear(0.6F).mono().peak(), 0.1);
+    music.tickMusic();
+    EXPECT_EQ(music.position(), 1);
+
     music.startEraMusic(-1, 9, true);
     EXPECT_EQ(music.current(), nullptr);
+}
+
+TEST_F(Sounds, BuildUpPartsAreHeardOnceAndOnlyAsTheGameGoesOn)
+{
+    interface::Music music(engine);
+    music.startEraMusic(0, 0, /*buildUp=*/true);
+    std::vector<int> positions;
+    for (int event = 0; event < 14; ++event) {
+        music.updateMusic();
+        positions.push_back(music.position());
+    }
+    // Seven build-up parts, the five full tracks, then back to just before the first full track.
+    EXPECT_THAT(positions, testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 6, 7));
 }
 
 TEST_F(Sounds, TheShippedSoundsAreHeardAndDoNotClip)

@@ -64,14 +64,22 @@ void Music::updateMusic()
     if (m_previous && !m_previous->isPlaying())
         m_previous.reset();
 
-    if (m_position < 0) {
+    if (m_position < 0 && !m_ended) {
         m_position = 0;
         m_current->play();
         return;
     }
-    const int next = m_position + 1 == m_buildUpCount + kFullTracks ? m_buildUpCount : m_position + 1;
-    if (m_current->selectPart(next) == base::Status::Ok)
-        m_position = next;
+    const bool isRoundOver = m_position + 1 == m_buildUpCount + kFullTracks;
+    if (m_current->selectPart(isRoundOver ? m_buildUpCount : m_position + 1) != base::Status::Ok)
+        return;
+    if (!isRoundOver) {
+        ++m_position;
+        return;
+    }
+    // The first full track of the new round is selected but counted as not yet reached: the tracks go on by
+    // themselves again only once a game event has moved the music on.
+    m_position = m_buildUpCount - 1;
+    m_ended = m_position < 0;
 }
 
 void Music::tickMusic()
@@ -84,11 +92,12 @@ void Music::stopEraMusic()
 {
     m_current.reset();
     m_position = -1;
+    m_ended = false;
 }
 
 void Music::resume()
 {
-    if (m_position < 0)
+    if (m_position < 0 && !m_ended)
         updateMusic();
     else
         m_current->play();

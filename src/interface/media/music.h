@@ -25,7 +25,8 @@ public:
 
     /// Null when there is none.
     engine::SoundSequence* current() const { return m_current.get(); }
-    /// The part last selected, counting the build-up parts first; -1 before the start.
+    /// The part last moved to, counting the build-up parts first; -1 before the start. After the last full track it
+    /// falls back to just before the first.
     int position() const { return m_position; }
 
 private:
@@ -34,6 +35,8 @@ private:
     std::unique_ptr<engine::SoundSequence> m_previous;
     int m_buildUpCount = 0;
     int m_position = -1;
+    /// A round without build-up parts is over: the next `updateMusic` selects the first track instead of starting.
+    bool m_ended = false;
 };
 
 /// The files of the sequence, in order. The era and the culture group must exist.
