@@ -27,6 +27,9 @@ constexpr Microseconds kLongestStep = 500 * kMillisecond;
 constexpr Microseconds kFallbackStep = 33 * kMillisecond;
 
 constexpr int kGoToMarkerFrame = 1;
+constexpr int kFramesToTakeUpAction = 6;
+/// A unit that fortifies is let go as it settles into its pose.
+constexpr int kFortifyFramesLeftOut = 1;
 constexpr Microseconds kFlashDuration = 1200 * kMillisecond;
 constexpr int kShakeReach = 2;
 
@@ -196,19 +199,23 @@ void Animator::waitForUnit(const Unit& unit, Action action, Pump pump)
     if (!isShowing())
         return;
     m_cast.gatherVisibleUnits();
-    if (!m_cast.isListed(unit) || !animationOf(unit).hasAction(action))
-        return;
-    animationOf(unit).start(action);
-    waitForEnd(animationOf(unit), pump);
+    AnimationInstance& animation = animationOf(unit);
+    if (m_cast.isListed(unit) && animation.hasAction(action))
+        animation.start(action);
+    // One that does not take the action up, being out of view or without its art, is given a few frames and let be.
+    int frames = 0;
+    runWhile([&] { return animation.action() != action && frames++ < kFramesToTakeUpAction; }, pump);
+    if (animation.action() == action)
+        waitForEnd(animation, pump, action == Action::Fortify ? kFortifyFramesLeftOut : 0);
 }
 
-void Animator::waitForEnd(const AnimationInstance& animation, Pump pump)
+void Animator::waitForEnd(const AnimationInstance& animation, Pump pump, int framesLeftOut)
 {
     const Action action = animation.action();
     if (action == Action::Default || !animation.hasAction(action))
         return;
     // A slow frame may pass over the last picture, and one that has gone out of view never gets there.
-    const int lastFrame = animation.frameCount() - 1;
+    const int lastFrame = animation.frameCount() - 1 - framesLeftOut;
     const int framesLeft = animation.frameCount() - animation.frame();
     const Microseconds deadline =
         now() + Microseconds{framesLeft} * animation.set()->clip(action)->frameTime() * kMillisecond;

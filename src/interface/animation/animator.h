@@ -42,10 +42,12 @@ public:
     void runWhile(const std::function<bool()>& condition, Pump pump = Pump::No);
     /// Draws at least one.
     void waitMs(engine::Milliseconds duration, Pump pump = Pump::No);
-    /// Has the unit play an action to its last frame, unless it is out of view or lacks the animation.
+    /// Has the unit play an action to its last frame (fortifying, to the one before). One that is out of view or lacks
+    /// the animation gets six frames' pause instead.
     void waitForUnit(const rules::Unit& unit, Action action, Pump pump = Pump::No);
-    /// Until an animation in view has reached the last frame of the action that it is playing.
-    void waitForEnd(const AnimationInstance& animation, Pump pump = Pump::No);
+    /// Until an animation in view has reached the last frame of the action that it is playing, or the frame that many
+    /// before it.
+    void waitForEnd(const AnimationInstance& animation, Pump pump = Pump::No, int framesLeftOut = 0);
 
     // Moves.
 

@@ -159,6 +159,23 @@ TEST_F(OnStage, ALongGapBetweenFramesDoesNotMakeAnimationsJump)
     }
 }
 
+TEST_F(OnStage, AWaitPlaysAnActionToItsEndAndWithoutItPausesSixFrames)
+{
+    giveArt("Spearman", {Action::Victory});
+    const Unit& warrior = addUnit(kHuman, "Warrior", kMiddle);
+    const Unit& lacking = addUnit(kHuman, "Spearman", kMiddle + TilePos{2, 0});
+    const Unit& away = addUnit(kHuman, "Warrior", kMiddle + TilePos{30, 0});
+    const auto wait = [&](const Unit& unit, Action action) {
+        return timed([&] { animator().waitForUnit(unit, action); });
+    };
+    EXPECT_EQ(wait(lacking, Action::Victory), 6 * Animator::kFrameInterval);
+    EXPECT_EQ(wait(away, Action::Victory), 6 * Animator::kFrameInterval);
+
+    // Four frames of 100 ms: the wait ends as the last one begins, and for fortifying as the one before it does.
+    EXPECT_NEAR(wait(warrior, Action::Victory), 300, 2 * Animator::kFrameInterval);
+    EXPECT_NEAR(wait(warrior, Action::Fortify), 200, 2 * Animator::kFrameInterval);
+}
+
 TEST_F(OnStage, AStepRunsOverTheSeamUncoversItsStackAndLeavesNoTrail)
 {
     const TilePos from{58, 30};
