@@ -464,8 +464,8 @@ private:
         core::BitSet improvements;
     };
 
-    /// Finds `m_activeWonders` and `m_smallWonders`.
-    void surveyWonders();
+    /// Finds `m_knownTechFlags`, `m_activeWonders` and `m_smallWonders`.
+    void surveyKnowledgeAndWonders();
     /// Finds `m_disguisedUnits` from the tallies of units by type.
     void recountDisguisedUnits();
     void grantFreeTechsOfEra(int era, TechSource source);

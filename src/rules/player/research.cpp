@@ -213,9 +213,10 @@ void Leader::grantTech(int tech, TechSource source)
     if (!hasTech(tech))
         ++m_iTechsKnown;
     state.game.techKnownBy[tech].add(m_iId);
+    // The wonders that the technology outdates lapse at once; what they grant lapses after the builds move on.
+    surveyKnowledgeAndWonders();
     if (source == TechSource::AnnouncedGift && isLocal())
         announceFreeTech(*this, tech);
-    // The builds move on before the wonders that the technology outdates are given up.
     modernizeUnitBuilds(*this);
     rebuildGrantedImprovements();
     extendTrade(*this, tech);

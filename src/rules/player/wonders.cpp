@@ -36,8 +36,13 @@ int Leader::countImprovementsWithEffect(base::Flags<core::SmallWonderFlag> effec
     }));
 }
 
-void Leader::surveyWonders()
+void Leader::surveyKnowledgeAndWonders()
 {
+    m_knownTechFlags = {};
+    for (int tech = 0; tech < state.scenario.techCount(); ++tech) {
+        if (hasTech(tech))
+            m_knownTechFlags |= state.scenario.techs[tech].flags;
+    }
     m_activeWonders.clear();
     m_smallWonders.clear();
     for (int improvement = 0; improvement < std::ssize(m_aiImprovementCity); ++improvement) {
@@ -51,12 +56,7 @@ void Leader::surveyWonders()
 
 void Leader::rebuildGrantedImprovements()
 {
-    m_knownTechFlags = {};
-    for (int tech = 0; tech < state.scenario.techCount(); ++tech) {
-        if (hasTech(tech))
-            m_knownTechFlags |= state.scenario.techs[tech].flags;
-    }
-    surveyWonders();
+    surveyKnowledgeAndWonders();
 
     m_grantedImprovements = core::BitSet();
     for (const HeldWonder& held : m_activeWonders)

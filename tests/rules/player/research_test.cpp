@@ -171,7 +171,7 @@ TEST_F(Research, CitiesSwitchToTheUnitThatANewTechnologyAllows)
     EXPECT_EQ(city.getProduction(), Build::unit(archer));
 }
 
-TEST_F(Research, BuildsMoveOnBeforeTheWondersThatTheTechnologyOutdatesAreGivenUp)
+TEST_F(Research, AWonderThatTheTechnologyOutdatesNoLongerOpensTheWayForTheBuilds)
 {
     const auto& buildings = state.scenario.buildings;
     const auto allowsDevices = std::ranges::find_if(buildings, [](const core::Building& building) {
@@ -192,7 +192,7 @@ TEST_F(Research, BuildsMoveOnBeforeTheWondersThatTheTechnologyOutdatesAreGivenUp
     city.setProduction(Build::unit(warrior), false);
 
     human.grantTech(B);
-    EXPECT_EQ(city.getProduction(), Build::unit(device)) << "the wonder still stood when the builds were upgraded";
+    EXPECT_EQ(city.getProduction(), Build::unit(warrior)) << "the device needs a wonder that is not obsolete";
     EXPECT_EQ(human.countWondersWithEffect(core::WonderFlag::AllowsNuclearDevices), 0);
 }
 
