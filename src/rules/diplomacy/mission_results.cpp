@@ -298,6 +298,7 @@ void Attempt::spreadPropaganda()
     const Slots slots{m_city.m_szName, capitalName(m_victim)};
     if (swayed * 100 >= kSwayedForConversion * m_city.m_iSize)
         m_owner.cityChangesHands(m_city, nullptr, Takeover::Conversion);
+    // The city may be turned away; only one that has changed hands is told as won and lost.
     if (m_city.m_cOwner == m_owner.m_iId) {
         tellOwner("ESPIONAGE_MISSION_INITIATE_PROPAGANDA_SUCCESS", slots);
         tellVictim("ESPIONAGE_MISSED_PROPAGANDA_LOST_CITY", slots);

@@ -184,6 +184,7 @@ int askForMission(const MissionSet& agents, const Leader& owner, const City& cit
 bool MissionSet::startMission(Mission which, int target)
 {
     const City* city = Targeting(*this, player(), which, m_state.leader(target)).find();
+    // A player has no embassy with, nor spies on, itself.
     if (!city || city->m_cOwner == owner)
         return false;
     const std::optional<MissionTerms> terms = termsFor(*this, player(), which, *city);
