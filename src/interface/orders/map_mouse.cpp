@@ -85,10 +85,12 @@ void MapMouse::onLeftButtonDown(Point at)
 void MapMouse::onMouseMove(Point at)
 {
     Orders& orders = ordersOf(m_context);
-    if (!orders.turn.isListening())
+    // Off the map the pointer keeps its look, and a button held down starts no go-to.
+    const std::optional<TilePos> pos = tileUnder(m_context, at);
+    if (!orders.turn.isListening() || !pos)
         return;
     orders.pointer.updatePointer();
-    if (m_pressedTile && tileUnder(m_context, at) != m_pressedTile)
+    if (m_pressedTile && pos != m_pressedTile)
         beginDrag();
 }
 
@@ -155,7 +157,8 @@ void MapMouse::plainClick(TilePos pos, Point at)
         m_click = {.cityId = state.world.tileAt(pos).cityId(),
                    .foreignUnitId = top && isWatchedForeigner(*top) ? top->id : -1};
     }
-    if (m_click.cityId < 0 && m_click.foreignUnitId < 0)
+    // Only a city, or a city's icon, waits for a second click; a foreigner in the open is just clicked.
+    if (m_click.cityId < 0)
         return singleClick(pos);
     m_clickTimer.startOnce(kClickDelay, [this, pos] {
         m_click = {};
@@ -166,6 +169,7 @@ void MapMouse::plainClick(TilePos pos, Point at)
 void MapMouse::singleClick(TilePos pos)
 {
     m_clickTimer.stop();
+    m_click = {};
     MainScreen& screen = m_context.mainScreen();
     screen.view().centreOn(pos, Centring::OnlyInsideBounds);
 
@@ -205,8 +209,12 @@ void MapMouse::onRightClick(Point at)
 
 void MapMouse::rightClick(Point at)
 {
+    PointerModes& pointer = ordersOf(m_context).pointer;
     const std::optional<TilePos> pos = tileUnder(m_context, at);
-    if (ordersOf(m_context).pointer.cancelCursorMode() != PointerMode::None || !pos)
+    // Off the map a mode stays in hand; only the aim of a go-to is let go.
+    if (!pos)
+        return pointer.cancelGoToDrag();
+    if (pointer.cancelCursorMode() != PointerMode::None)
         return;
     if (cityIconAt(m_context.game(), *pos, at).city)
         m_context.screens().encyclopedia->openPageByKey("GCON_Embassies");

@@ -267,9 +267,16 @@ TEST_F(WideScreenPointer, AWorldNarrowerThanTheViewIsAimedAtOnAnyOfItsRepeats)
     EXPECT_EQ(pixelsOf(repeat), pixelsOf(nearest));
 }
 
-TEST_F(Pointer, ADoubleClickOnAForeignerOffersContact)
+TEST_F(Pointer, ADoubleClickOnAForeignerInItsCityOffersContact)
 {
+    // In the open the first click is taken at once, and the second finds nothing kept for it.
     add("Warrior", kField, kRival);
+    driver.doubleClick(at(kField));
+    EXPECT_TRUE(orders().turn.isListening());
+    EXPECT_TRUE(opened.empty());
+
+    game().leader(kRival).createCity(kField);
+    driver.pass(1000);
     driver.doubleClick(at(kField));
     answer("ENEMY_UNIT_DOUBLECLICK", 0);
     EXPECT_THAT(opened, ElementsAre("diplomacy 2"));
@@ -278,6 +285,29 @@ TEST_F(Pointer, ADoubleClickOnAForeignerOffersContact)
     driver.pass(1000);
     driver.doubleClick(at(kField));
     EXPECT_TRUE(orders().turn.isListening());
+}
+
+TEST_F(Pointer, OffTheMapTheMouseLeavesModesAndDragsAlone)
+{
+    constexpr TilePos kNorth{20, 2};
+    view().centreOn(kNorth, Centring::Force);
+    const base::Point offTheMap = view().tileCentre(kNorth) - base::Point{0, 3 * view().step().y};
+    ASSERT_EQ(view().screenToTile(offTheMap), std::nullopt);
+
+    select("Warrior", kNorth);
+    driver.moveTo(at(kNorth));
+    driver.buttonDown();
+    driver.moveTo(offTheMap);
+    EXPECT_EQ(orders().pointer.mode(), PointerMode::None);
+    driver.buttonUp();
+
+    select("Fighter", kNorth);
+    driver.type("r");
+    ASSERT_EQ(orders().pointer.mode(), PointerMode::Recon);
+    driver.click(offTheMap, kRight);
+    EXPECT_EQ(orders().pointer.mode(), PointerMode::Recon);
+    driver.click(at(kNorth), kRight);
+    EXPECT_EQ(orders().pointer.mode(), PointerMode::None);
 }
 
 TEST_F(Pointer, UnitsAreDescribedAsThePlayerKnowsThem)
