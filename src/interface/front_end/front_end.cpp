@@ -168,7 +168,8 @@ bool FrontEnd::carryOut(TitleChoice choice)
 bool FrontEnd::loadDefaultRules()
 {
     const ScenarioResult result = RulesLoader(m_context).scenario().prepareNewGame();
-    // The loader itself reports only a file without rules.
+    // The loader itself reports only a file without rules; a file that is missing or damaged would otherwise send
+    // the player back to the title without a word.
     if (result != ScenarioResult::Ok && result != ScenarioResult::NoDefaultRules)
         m_context.popups().ask("LOAD_SCENARIO_ERROR_NO_DEFAULT_RULES");
     return result == ScenarioResult::Ok;
