@@ -28,6 +28,8 @@ constexpr Microseconds kFallbackStep = 33 * kMillisecond;
 
 constexpr int kGoToMarkerFrame = 1;
 constexpr int kFramesToTakeUpAction = 6;
+/// Any more are not waited for.
+constexpr std::size_t kMostRunningUnits = 512;
 /// A unit that fortifies is let go as it settles into its pose.
 constexpr int kFortifyFramesLeftOut = 1;
 constexpr Microseconds kFlashDuration = 1200 * kMillisecond;
@@ -224,8 +226,10 @@ void Animator::waitForEnd(const AnimationInstance& animation, Pump pump, int fra
 
 void Animator::queueUnit(Unit& unit)
 {
-    if (!std::exchange(unit.animating, true))
+    if (!unit.animating && m_running.size() < kMostRunningUnits) {
+        unit.animating = true;
         m_running.push_back(&unit);
+    }
 }
 
 void Animator::finishMoves()

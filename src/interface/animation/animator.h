@@ -51,7 +51,8 @@ public:
 
     // Moves.
 
-    /// Takes on a unit whose figure has been given a target, and keeps it `animating` until it is there.
+    /// Takes on a unit whose figure has been given a target, and keeps it `animating` until it is there. Beyond 512 at
+    /// once, one is not taken on.
     void queueUnit(rules::Unit& unit);
     /// Draws frames until no unit is on its way.
     void finishMoves();

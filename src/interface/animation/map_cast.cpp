@@ -14,6 +14,14 @@ namespace interface {
 using core::TilePos;
 using rules::Unit;
 
+namespace {
+
+/// The most units that a frame draws, of which the last place is kept for one that a stack top uncovers.
+constexpr std::size_t kMostShownUnits = 1024;
+constexpr std::size_t kMostStackTops = kMostShownUnits - 1;
+
+} // namespace
+
 MapCast::MapCast(Context& context, Figures& figures) : m_context(context), m_figures(figures), m_marker(context.rand())
 {}
 
@@ -53,7 +61,9 @@ void MapCast::gatherVisibleUnits()
                 m_effects.push_back({effect, unowned});
         }
     }
-    m_units.insert(m_units.end(), m_extraUnits.begin(), m_extraUnits.end());
+    for (const Unit* extra : m_extraUnits)
+        if (m_units.size() < kMostShownUnits)
+            m_units.push_back(extra);
     m_effects.insert(m_effects.end(), m_extraEffects.begin(), m_extraEffects.end());
 }
 
@@ -68,16 +78,17 @@ void MapCast::gatherStack(TilePos pos)
     });
     if (!top)
         top = screen.unitToShowAt(pos);
-    if (!top || !(isExtra(*top) || top->inAction || isShownTo(*top, viewer)))
+    if (!top || !(isExtra(*top) || top->inAction || isShownTo(*top, viewer)) || m_units.size() >= kMostStackTops)
         return;
 
     const Figure& figure = m_figures.of(*top);
     if (top->animating || figure.gone || isExtra(*top) || figure.animation.position() != mapPixelOf(pos)) {
         const Unit* under = screen.unitToShowAt(pos, top);
-        if (under && !under->carrier() && !isExtra(*under) && isShownTo(*under, viewer))
+        if (under && !under->carrier() && !isExtra(*under) && isShownTo(*under, viewer) &&
+            m_units.size() < kMostShownUnits)
             m_units.push_back(under);
     }
-    if (!isExtra(*top))
+    if (!isExtra(*top) && m_units.size() < kMostShownUnits)
         m_units.push_back(top);
 }
 

@@ -176,6 +176,17 @@ TEST_F(OnStage, AWaitPlaysAnActionToItsEndAndWithoutItPausesSixFrames)
     EXPECT_NEAR(wait(warrior, Action::Fortify), 200, 2 * Animator::kFrameInterval);
 }
 
+TEST_F(OnStage, NoMoreThan512UnitsAreWaitedForAtOnce)
+{
+    std::vector<Unit*> units;
+    for (int count = 0; count < 513; ++count)
+        units.push_back(&addUnit(kHuman, "Warrior", kMiddle));
+    for (Unit* unit : units)
+        animator().queueUnit(*unit);
+    EXPECT_TRUE(units[511]->animating);
+    EXPECT_FALSE(units[512]->animating);
+}
+
 TEST_F(OnStage, AStepRunsOverTheSeamUncoversItsStackAndLeavesNoTrail)
 {
     const TilePos from{58, 30};
