@@ -72,7 +72,8 @@ void WorldChoices::chooseAge(WorldAge age)
 
 void WorldChoices::chooseRandomLandscape()
 {
-    setLandscape(world, Climate::Random, Temperature::Random, WorldAge::Random);
+    if (world.climate.selected != Climate::Random)
+        setLandscape(world, Climate::Random, Temperature::Random, WorldAge::Random);
 }
 
 int WorldChoices::landCell() const

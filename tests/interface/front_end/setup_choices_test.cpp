@@ -33,6 +33,13 @@ TEST(WorldChoices, ClimateTemperatureAndAgeAreRandomTogether)
     EXPECT_EQ(choices.world.age.selected, core::WorldAge::FourBillionYears);
     choices.chooseTemperature(core::Temperature::Cool);
     EXPECT_EQ(choices.world.climate.selected, core::Climate::Wet);
+
+    // A record may come with the climate alone left to chance: the bar then leaves the other two as they are.
+    choices.world.climate.selected = core::Climate::Random;
+    choices.chooseRandomLandscape();
+    EXPECT_EQ(choices.world.temperature.selected, core::Temperature::Cool);
+    EXPECT_EQ(choices.world.age.selected, core::WorldAge::FourBillionYears);
+    EXPECT_FALSE(choices.isLandscapeRandom());
 }
 
 TEST(PlayerChoices, StoredChoicesAreFittedToTheRules)
