@@ -39,6 +39,8 @@ constexpr int kBarbarianRadio = 753;
 constexpr Point kLandPicture{361, 84};
 constexpr Point kFirstLandButton{150, 290};
 constexpr Rect kRandomLandBar = Rect::at(149, 365, 725, 20);
+/// Where the foot of a mark-high line of its text comes.
+constexpr int kRandomLandTextFoot = 386;
 
 constexpr int kClimateLeft = 55;
 constexpr int kTemperatureLeft = 361;
@@ -46,6 +48,7 @@ constexpr int kAgeLeft = 667;
 constexpr int kLandscapeTop = 390;
 constexpr Point kLandscapeButtonOffset{30, 206};
 constexpr Rect kRandomLandscapeBar = Rect::at(83, 673, 852, 20);
+constexpr int kRandomLandscapeTextMiddle = 682;
 constexpr int kRandomRadio = 470;
 constexpr int kRandomText = 495;
 
@@ -53,6 +56,13 @@ constexpr int kRandomText = 495;
 constexpr int reversed(int value)
 {
     return kChoicesInGroup - 1 - value;
+}
+
+/// A heading starts over its picture and is cut off at the picture's right edge.
+void drawPictureHeading(engine::Canvas& canvas, const std::string& heading, Point at)
+{
+    const engine::Canvas::ClipScope clip(canvas, Rect{at.x, 0, at.x + kPictureWidth, canvas.height()});
+    canvas.drawText(heading, at);
 }
 
 } // namespace
@@ -103,7 +113,10 @@ void WorldSetupScreen::drawChoices()
                   [this](int button) { m_choices.chooseTemperature(core::Temperature{reversed(button)}); });
     drawLandscape(m_age, kAgeLeft, Label::AgeHeading, static_cast<int>(world.age.selected),
                   [this](int button) { m_choices.chooseAge(core::WorldAge{button}); });
-    drawRandomBar(kRandomLandscapeBar, m_choices.isLandscapeRandom(), [this] { m_choices.chooseRandomLandscape(); });
+    useFont(kTextFont);
+    drawRandomBar(
+        kRandomLandscapeBar, m_choices.isLandscapeRandom(), [this] { m_choices.chooseRandomLandscape(); },
+        kRandomLandscapeTextMiddle - canvas().capHeight() / 2);
 }
 
 void WorldSetupScreen::drawWorldSizes()
@@ -145,7 +158,7 @@ void WorldSetupScreen::drawLand()
     const bool isRandom = chosen == WorldChoices::kLandCellCount;
     m_land.large[isRandom ? 0 : chosen].draw(canvas(), kLandPicture);
     useHeadingStyle(kTextFont);
-    canvas().drawTextCentredInWidth(label(Label::LandHeading), kLandPicture + Point{0, kHeadingDrop}, kPictureWidth);
+    drawPictureHeading(canvas(), label(Label::LandHeading), kLandPicture + Point{0, kHeadingDrop});
 
     for (int button = 0; button < WorldChoices::kLandCellCount; ++button) {
         const int group = button / kChoicesInGroup;
@@ -160,7 +173,10 @@ void WorldSetupScreen::drawLand()
             canvas().drawTextCentredAt(label(Label::Pangaea, group), at + Point{kButtonSize.width / 2, kCaptionDrop});
         }
     }
-    drawRandomBar(kRandomLandBar, isRandom, [this] { m_choices.chooseRandomLand(); });
+    useFont(kTextFont);
+    drawRandomBar(
+        kRandomLandBar, isRandom, [this] { m_choices.chooseRandomLand(); },
+        kRandomLandTextFoot - (canvas().capHeight() + kMarkSize) / 2);
 }
 
 void WorldSetupScreen::drawLandscape(const ChoiceArt& art, int left, Label heading, int chosen,
@@ -169,7 +185,7 @@ void WorldSetupScreen::drawLandscape(const ChoiceArt& art, int left, Label headi
     const Point corner{left, kLandscapeTop};
     art.large[base::inRange(chosen, kChoicesInGroup) ? chosen : 0].draw(canvas(), corner);
     useHeadingStyle(kTextFont);
-    canvas().drawTextCentredInWidth(label(heading), corner + Point{0, kHeadingDrop}, kPictureWidth);
+    drawPictureHeading(canvas(), label(heading), corner + Point{0, kHeadingDrop});
 
     useFont(kCaptionFont);
     for (int button = 0; button < kChoicesInGroup; ++button) {
@@ -185,11 +201,10 @@ void WorldSetupScreen::drawButton(const ChoiceArt& art, int cell, Point at, bool
     art.buttonsByLook[static_cast<std::size_t>(look)][cell].draw(canvas(), at);
 }
 
-void WorldSetupScreen::drawRandomBar(const Rect& area, bool selected, std::function<void()> choose)
+void WorldSetupScreen::drawRandomBar(const Rect& area, bool selected, std::function<void()> choose, int textTop)
 {
-    useFont(kTextFont);
     drawRadio(addChoice({area, selected, Sound::SelectCulture, std::move(choose)}), {kRandomRadio, area.top});
-    canvas().drawText(label(Label::Random), {kRandomText, textTopBeside(area.top)});
+    canvas().drawText(label(Label::Random), {kRandomText, textTop});
 }
 
 } // namespace interface

@@ -32,7 +32,8 @@ private:
     void drawLandscape(const ChoiceArt& art, int left, rules::Label heading, int chosen,
                        const std::function<void(int)>& choose);
     void drawButton(const ChoiceArt& art, int cell, engine::Point at, bool selected, std::function<void()> choose);
-    void drawRandomBar(const engine::Rect& area, bool selected, std::function<void()> choose);
+    /// In the current font; the text's top is given, as the two bars place it differently.
+    void drawRandomBar(const engine::Rect& area, bool selected, std::function<void()> choose, int textTop);
 
     WorldChoices m_choices;
     ChoiceArt m_land;
