@@ -334,7 +334,7 @@ void PlayerSetupScreen::drawRules()
                                      [this, option] { m_choices.ruleBits.toggle(option); }});
         drawMark(context().art().optionButtons.checkBox, look, area.topLeft() + Point{0, 1});
         canvas().drawText(label(Label::Allow) + " " + label(Label::DominationVictory, bit),
-                          {area.left + kTextIndent, textTopBeside(area.top + 1)});
+                          {area.left + kTextIndent, textTopBeside(area.top)});
     }
 
     const Look look = addChoice({kDefaultRulesBar, m_choices.ruleBits == rules::kDefaultRuleOptions,
