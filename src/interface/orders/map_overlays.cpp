@@ -44,7 +44,8 @@ GoToPath findGoToPath(Context& context, Unit& unit, TilePos target)
     constexpr rules::PathFlags kFlags{rules::PathFlag::Cached, rules::PathFlag::ThroughUnexplored};
     path.cost = state.network.findPath(unit.pos, target, &unit, unit.owner, kFlags).cost;
 
-    for (TilePos pos = target; path.cost >= 0 && pos != unit.pos;) {
+    // A path that costs nothing, as along a railroad, is not drawn; its count of turns still is.
+    for (TilePos pos = target; path.cost > 0 && pos != unit.pos;) {
         const int back = state.network.pathDirectionAt(pos, /*cached=*/true);
         const TilePos step = core::tileSpiral[back];
         const TilePos next = back == 0 ? unit.pos : state.world.wrap(pos + step);

@@ -186,6 +186,15 @@ TEST_F(Pointer, TheGoToPreviewDrawsThePathAndCountsItsTurns)
     driver.pass(2 * Orders::kTickInterval);
     EXPECT_NE(driver.colourAt(onTheWay), kRed);
 
+    // Along a railroad the path costs nothing, and only its count of turns is shown.
+    for (const TilePos pos : {kField, TilePos{22, 32}, TilePos{22, 34}, TilePos{22, 36}})
+        tile(pos).setFlags({TileFlag::Road, TileFlag::Railroad});
+    driver.type("g");
+    driver.moveTo(at({22, 36}));
+    driver.pass(2 * Orders::kTickInterval);
+    EXPECT_NE(driver.colourAt(onTheWay), kRed);
+    driver.click(at({22, 36}), kRight);
+
     EXPECT_EQ(turnsForPath(3, 6, 3), 1);
     EXPECT_EQ(turnsForPath(4, 6, 3), 2);
     EXPECT_EQ(turnsForPath(10, 6, 3), 3);
