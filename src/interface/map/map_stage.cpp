@@ -36,11 +36,6 @@ void MapStage::redrawControlPanel()
     m_screen.redrawControlPanel();
 }
 
-void MapStage::unitAdded(rules::Unit& unit)
-{
-    m_screen.orders().unitAdded(unit);
-}
-
 void MapStage::unitRemoved(rules::Unit& unit)
 {
     m_screen.orders().unitRemoved(unit);

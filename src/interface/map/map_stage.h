@@ -19,7 +19,6 @@ public:
     void redrawControlPanel() override;
 
     // A class that animates the units passes these on.
-    void unitAdded(rules::Unit& unit) override;
     void unitRemoved(rules::Unit& unit) override;
     void selectUnit(rules::Unit* unit) override;
 

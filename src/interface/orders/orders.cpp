@@ -16,12 +16,6 @@ Orders::Orders(Context& context)
       m_mapTickTimer(context.engine())
 {}
 
-void Orders::unitAdded(const rules::Unit& unit)
-{
-    if (turn.isInHumanTurn() && unit.state().isLocal(unit.owner))
-        selection.queue.append(unit.id);
-}
-
 void Orders::unitRemoved(const rules::Unit& unit)
 {
     if (&unit == selection.selectedUnit())

@@ -17,8 +17,7 @@ public:
 
     explicit Orders(Context& context);
 
-    /// For the Stage. One of the local player's that comes during their turn joins those that wait for orders.
-    void unitAdded(const rules::Unit& unit);
+    /// For the Stage. A unit that comes during the player's turn waits for the next one, unless it is selected.
     void unitRemoved(const rules::Unit& unit);
 
     Selection selection;

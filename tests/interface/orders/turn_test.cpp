@@ -92,11 +92,17 @@ TEST_F(Turn, WhileUnitsWaitEnterOpensTheirCityAndOnlyShiftEndsIt)
     EXPECT_EQ(selectedUnit(context), nullptr);
 }
 
-TEST_F(Turn, AUnitMadeDuringTheTurnIsOfferedAndBroughtIntoView)
+TEST_F(Turn, AUnitMadeDuringTheTurnWaitsForTheNextToBeOfferedAndBroughtIntoView)
 {
     select("Warrior", kField);
     const Unit& far = add("Warrior", {44, 40});
     driver.type(" ");
+    EXPECT_EQ(selectedUnit(context), nullptr);
+    EXPECT_TRUE(orders().turn.isAtEndOfTurn());
+
+    driver.press(Key::Enter);
+    ASSERT_TRUE(isTurnOver());
+    startTurn();
     EXPECT_EQ(selectedUnit(context), &far);
     EXPECT_EQ(view().centre(), far.pos);
 }
