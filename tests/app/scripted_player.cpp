@@ -81,8 +81,13 @@ void ScriptedPlayer::answer(engine::Widget& modal)
         m_driver.press(times % 2 == 1 ? Key::Escape : Key::Enter);
         return;
     }
-    if (times % 3 == 0 || (modal.name() == "DECLARE_WAR" && times % 2 == 0))
+    if (modal.name() == "CONFIRMWAR") {
+        // Peace is preselected there: war is the first choice, one row up.
+        if (times % 3 != 0)
+            m_driver.press(Key::Up);
+    } else if (times % 3 == 0 || (modal.name() == "DECLARE_WAR" && times % 2 == 0)) {
         m_driver.press(Key::Down);
+    }
     m_driver.press(Key::Enter);
 }
 
