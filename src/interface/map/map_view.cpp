@@ -225,11 +225,9 @@ void MapView::updateViewRange()
 
 int MapView::rowWithinPoles() const
 {
+    // A view taller than the map keeps it against the south pole when it passes that, else against the north one.
     const int height = grid().height;
     const int halfView = m_area.height() / 2;
-    if (step().y * height < m_area.height())
-        return height / 2;
-
     const TileRange covered = screenRectToTileRange(m_area, false);
     if (covered.maxY > height - 1)
         return (step().y * height - halfView) / step().y;

@@ -172,11 +172,15 @@ TEST_F(LargeScreenTest, AMapSmallerThanTheViewIsShownWhole)
     for (const auto wrap : {core::kDefaultWrap, base::Flags<core::WrapFlag>{}}) {
         startGame(meadow(kMapSize, wrap));
         view().setZoomedOut(true);
-        view().centreOn({24, 2});
-        EXPECT_EQ(view().centre(), (TilePos{24, 30}));
-        for (const TilePos pos : game().world.positions()) {
-            ASSERT_TRUE(view().isTileInView(pos));
-            ASSERT_EQ(view().screenToTile(view().tileCentre(pos)), pos);
+        // 60 rows of 16 pixels in a view 1200 high: from near the north pole the top row is at the top, and from the
+        // south pole the bottom row at the bottom.
+        for (const auto& [from, centre] : {std::pair{TilePos{24, 2}, TilePos{24, 36}}, {{24, 58}, {24, 22}}}) {
+            view().centreOn(from);
+            EXPECT_EQ(view().centre(), centre);
+            for (const TilePos pos : game().world.positions()) {
+                ASSERT_TRUE(view().isTileInView(pos));
+                ASSERT_EQ(view().screenToTile(view().tileCentre(pos)), pos);
+            }
         }
     }
 }
