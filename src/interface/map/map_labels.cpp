@@ -201,8 +201,7 @@ void MapLabels::drawCityLabel(Canvas& canvas, const CityLabel& label) const
     if (label.text.outlinesSize)
         drawOutline(canvas, banner.leftBox());
 
-    // The shadow keeps a red number legible on a red nation's box.
-    canvas.setTextColours(label.text.sizeColour, kBlack, {1, 1});
+    canvas.setTextColours(label.text.sizeColour);
     canvas.withFont(m_context.fonts().getFont(kNumberSize))
         ->drawTextInRect(std::to_string(label.city->m_iSize), banner.leftBox());
     if (banner.hasRightBox)

@@ -230,5 +230,25 @@ TEST_F(TerrainArtTest, OnlyOwnCitiesTellOfGrowthAndProduction)
     EXPECT_EQ(cityLabelText(foreign).sizeColour, red);
 }
 
+TEST_F(TerrainArtTest, ACitysSizeIsWrittenInItsColourAlone)
+{
+    seeEverything();
+    rules::City& city = addCity(kHuman, kMiddle);
+    city.m_iFoodSurplus = -1;
+    constexpr std::uint32_t kRed = 0x7C00;
+    const Rect tile = view().tileBox(kMiddle);
+    const Rect banner{tile.left - 100, tile.top + 66, tile.right + 100, tile.top + 87};
+    const Picture pixels = redrawn(banner);
+
+    Rect number;
+    for (int index = 0; index < std::ssize(pixels); ++index) {
+        if (pixels[index] == kRed)
+            number = number.united(
+                Rect::at(banner.left + index % banner.width(), banner.top + index / banner.width(), 1, 1));
+    }
+    ASSERT_FALSE(number.empty());
+    EXPECT_THAT(pixelsOf(number.inflated(2, 2)), testing::Not(testing::Contains(0U)));
+}
+
 } // namespace
 } // namespace interface
