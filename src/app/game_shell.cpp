@@ -8,10 +8,12 @@
 #include "interface/front_end/game_commands.h"
 #include "interface/front_end/greeting.h"
 #include "interface/map/main_screen.h"
+#include "interface/orders/orders.h"
 #include "interface/ports/audio.h"
 #include "rules/game/game_state.h"
 #include "rules/game/turn.h"
 #include "rules/game/victory.h"
+#include "rules/unit/unit.h"
 
 namespace app {
 
@@ -118,11 +120,13 @@ void GameShell::mainLoop()
 
 void GameShell::playGame()
 {
-    if (!m_context.justLoaded) {
-        const rules::World& world = m_context.game().world;
-        m_mainScreen->stage().centreOn(world.positionOf(world.startTiles[m_context.viewerSlot()]));
+    // New or loaded, the game opens on the selected unit, or else on the player's starting tile.
+    const rules::World& world = m_context.game().world;
+    const rules::Unit* selected = interface::selectedUnit(m_context);
+    m_mainScreen->stage().centreOn(selected ? selected->pos
+                                            : world.positionOf(world.startTiles[m_context.viewerSlot()]));
+    if (!m_context.justLoaded)
         interface::showDawnOfMan(m_context);
-    }
     m_context.audio().startAmbientSounds();
     m_context.audio().updateMusic();
 

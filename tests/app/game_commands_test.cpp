@@ -1,6 +1,8 @@
 #include "interface/front_end/game_commands.h"
 
 #include "engine/popups/popup.h"
+#include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
 #include "interface/orders/orders.h"
 #include "rules/game/saved_game.h"
 #include "rules/player/leader.h"
@@ -68,6 +70,36 @@ TEST_F(GameCommands, ALoadedGameGoesOnInTheMiddleOfItsTurn)
     EXPECT_FALSE(game().units.objectAt(resting)->awaitsOrders()) << "the turn must not begin anew";
     EXPECT_EQ(game().game.ruleOptions, rules::RuleOption::ConquestVictory);
     playTurn();
+}
+
+TEST_F(GameCommands, AGameLoadedFromTheTitleOpensOnItsStartTileWhenNoUnitIsSelected)
+{
+    startLateGame();
+    const rules::World& world = game().world;
+    const core::TilePos start = world.positionOf(world.startTiles[context().viewerSlot()]);
+    const core::TilePos away{(start.x + world.width / 2) % world.width, start.y};
+    call([&] {
+        interface::ordersOf(context()).selection.selectUnit(nullptr);
+        for (rules::Unit& unit : game().units) {
+            if (unit.owner == context().viewerSlot())
+                unit.setOrder(rules::UnitOrder::Fortified);
+        }
+        context().mainScreen().view().centreOn(away, interface::Centring::Force);
+    });
+    saveAs("Away.SAV");
+    call([&] { interface::confirmRetire(context()); });
+    answer("REALLYRETIRE", 1);
+    answer("END_GAME_LOSS");
+    for (int screen = 0; screen < 20 && !driver.find("TITLE"); ++screen) {
+        driver.pass(1000);
+        driver.press(Key::Escape);
+    }
+    chooseFromTitle(interface::TitleChoice::LoadGame);
+    enterFileName("Away");
+    answer("LOADGAME");
+    dismissUntilPlayersTurn();
+    ASSERT_EQ(interface::selectedUnit(context()), nullptr);
+    EXPECT_EQ(game().history.view.viewCentre, start) << "the saved view is not where the game opens";
 }
 
 TEST_F(GameCommands, TheChoosersArrowsPickAFileWhoseNameTypingReplaces)
