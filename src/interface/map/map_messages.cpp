@@ -21,6 +21,8 @@ constexpr int kTextSize = 10;
 constexpr int kPadding = 2;
 constexpr int kShadePercent = 40;
 constexpr platform::Microseconds kReadingTime = platform::kSecond;
+/// A message that is still up so long after it appeared counts its time from then on.
+constexpr platform::Microseconds kRenewalTime = 5 * platform::kSecond;
 
 /// False for one that is no directive at all, and so the heading of the next section.
 bool applyDirective(std::string_view directive, MapMessage& message)
@@ -120,9 +122,15 @@ const engine::Font& MapMessages::font() const
 void MapMessages::dropExpired()
 {
     const platform::Microseconds now = platform::backend().now();
-    std::erase_if(m_shown, [&](const MapMessage& message) {
-        return (now - message.startTime) / platform::kMillisecond > message.duration;
-    });
+    const auto msSince = [&](platform::Microseconds time) { return (now - time) / platform::kMillisecond; };
+    for (MapMessage& message : m_shown) {
+        if (!message.renewed && now - message.startTime >= kRenewalTime &&
+            kRenewalTime / platform::kMillisecond <= message.duration) {
+            message.startTime += kRenewalTime;
+            message.renewed = true;
+        }
+    }
+    std::erase_if(m_shown, [&](const MapMessage& message) { return msSince(message.startTime) > message.duration; });
 }
 
 bool MapMessages::isInTheWay(const MapMessage& message) const

@@ -26,6 +26,8 @@ struct MapMessage {
     platform::Microseconds startTime = 0;
     /// Moved a row down, out of the way of another.
     bool shifted = false;
+    /// Its time began again once, when it was still up after its first seconds.
+    bool renewed = false;
 };
 
 /// The messages that are on the map.

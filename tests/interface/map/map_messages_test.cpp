@@ -61,6 +61,15 @@ TEST_F(MapMessagesTest, AWaitingCallerGoesOnAfterASecondAndTheBoxStaysForThree)
     EXPECT_TRUE(drawMessages().empty());
 }
 
+TEST_F(MapMessagesTest, ALongMessageStillUpAfterFiveSecondsStartsItsTimeAgain)
+{
+    screen->showMapMessage(kMiddle, "SLOW", false);
+    driver.pass(14'800);
+    EXPECT_FALSE(drawMessages().empty());
+    driver.pass(400);
+    EXPECT_TRUE(drawMessages().empty());
+}
+
 TEST_F(MapMessagesTest, ASecondMessageGoesBelowAndAThirdReplacesTheFirst)
 {
     show("1");
