@@ -38,7 +38,7 @@ std::string ownerPart(const Context& context, const Unit& unit)
     }
     if (unit.owner == core::kBarbarians)
         return std::string(rules::tribeName(state, unit.tribeName));
-    if (unit.hasAbility(core::Ability::HiddenNationality) && !rules::localSeesEverything(state))
+    if (unit.hasAbility(core::Ability::HiddenNationality) && state.localPlayer && !rules::localSeesEverything(state))
         return {};
     const bool inSight = rules::localSeesTile(state, unit.pos);
     return (inSight ? context.label(Label::Contact) + " " : "") + unit.leader().nationAdjective().text;

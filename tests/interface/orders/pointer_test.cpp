@@ -343,6 +343,10 @@ TEST_F(Pointer, UnitsAreDescribedAsThePlayerKnowsThem)
     EXPECT_EQ(describeUnit(context, foreign), "Contact " + rival + " Regular (3/3) Warrior (3(4).2.2)");
     type.abilities.set(core::Ability::HiddenNationality);
     EXPECT_EQ(describeUnit(context, foreign), " Regular (3/3) Warrior (3(4).2.2)");
+    // With nobody at the controls every owner is named.
+    const std::optional<int> local = std::exchange(game().localPlayer, std::nullopt);
+    EXPECT_EQ(describeUnit(context, foreign), rival + " Regular (3/3) Warrior (3(4).2.2)");
+    game().localPlayer = local;
 }
 
 TEST_F(Pointer, TheTileMenuServesTheStackAndTheCity)
