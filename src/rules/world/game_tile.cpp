@@ -142,9 +142,13 @@ void GameTile::setOverlay(core::Overlay kind)
 void GameTile::clearOverlay(core::Overlay kind)
 {
     const core::TileFlags before = overlays();
+    const core::TerrainType terrainBefore = terrain();
     Tile::clearOverlay(kind);
     if (overlays() != before)
         m_world->overlaysChanged(*this, before);
+    // A flood plain that loses its river is desert again, and the world hears of it as of any change of terrain.
+    if (terrain() != terrainBefore)
+        m_world->tileChanged(pos());
 }
 
 void GameTile::setResource(int good)

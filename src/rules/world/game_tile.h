@@ -93,6 +93,7 @@ public:
     void clearFlags(core::TileFlags mask);
     /// As `core::Tile` does it, without the effects of `setFlags` and `clearFlags`.
     void setOverlay(core::Overlay kind);
+    /// Removing the river of a flood plain also changes its terrain, with the effects of `setTerrainType`.
     void clearOverlay(core::Overlay kind);
     /// Leaves `Map::goodTileCounts` to the caller.
     void setResource(int good);

@@ -103,6 +103,25 @@ TEST_F(WorldTest, PollutionDrivesTheWorkerOffItsTile)
     EXPECT_EQ(city.countIdleCitizens(), 0);
 }
 
+TEST_F(WorldTest, AFloodPlainThatLosesItsRiverIsDesertAgainToTheCityThatWorksIt)
+{
+    terrain(FloodPlain).food = 2; // No more, so that no government takes one off
+    terrain(FloodPlain).commerce = terrain(Desert).commerce = terrain(Desert).food = 0;
+    const City& city = addCity(kRival, kCentre);
+    const TilePos field = kCentre + core::tileSpiral[1];
+    ASSERT_EQ(tile(field).workedBy, city.m_iId);
+    tile(field).data().riverFlags = 1;
+    tile(field).setTerrainType(Desert);
+    ASSERT_EQ(tile(field).terrain(), FloodPlain);
+    const int food = city.m_iTileFood;
+    const int trade = city.m_iTileTrade;
+
+    tile(field).clearOverlay(core::Overlay::River);
+    EXPECT_EQ(tile(field).terrain(), Desert);
+    EXPECT_EQ(city.m_iTileFood, food - 2);
+    EXPECT_EQ(city.m_iTileTrade, trade - 1); // the river's own commerce
+}
+
 TEST_F(WorldTest, HeightAndWaterOpenTheSecondRingToSight)
 {
     constexpr int kFarEast = 22;
