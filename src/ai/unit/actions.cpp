@@ -27,18 +27,22 @@ bool hold(Unit& unit)
     return true;
 }
 
-bool takeOrder(Unit& unit, UnitOrder order)
+bool startOrder(Unit& unit, UnitOrder order)
 {
     unit.setTarget(-1);
     unit.setOrder(order);
-    // An attack that does not advance ends the order as well, but the unit may have nothing left to go on with.
-    const int movesUsed = unit.movesUsed;
-    return unit.performJob() || unit.order != UnitOrder::None || unit.movesUsed != movesUsed;
+    return unit.performJob() || unit.order != UnitOrder::None;
+}
+
+bool takeOrder(Unit& unit, UnitOrder order)
+{
+    // An attack that does not advance ends the order as well, and may leave the unit no moves to go on with.
+    return startOrder(unit, order) || unit.movesLeft() == 0;
 }
 
 bool garrisonOrHold(Unit& unit)
 {
-    return takeOrder(unit, UnitOrder::Garrison) || hold(unit);
+    return startOrder(unit, UnitOrder::Garrison) || hold(unit);
 }
 
 bool healIfDamaged(Unit& unit)

@@ -137,7 +137,7 @@ TEST_F(Attackers, OneAttackATurnIsAllWithoutBlitz)
     EXPECT_FALSE(second.isRemoved());
 }
 
-TEST_F(Attackers, AnExplorerThatIsStoppedAtACampDoesNotAttackAgainWithoutMoves)
+TEST_F(Attackers, AnExplorerThatIsStoppedAtACampGoesOnOnlyWithMovesLeft)
 {
     us().m_aiContinentValue[tile(kCentre).continentId()] = 0;
     typeOf(swords).attack = 200;
@@ -156,6 +156,21 @@ TEST_F(Attackers, AnExplorerThatIsStoppedAtACampDoesNotAttackAgainWithoutMoves)
     EXPECT_TRUE(takeOrder(unit, UnitOrder::Explore));
     EXPECT_EQ(unit.order, UnitOrder::None);
     EXPECT_EQ(stackAt({24, 20}).size(), 2U);
+
+    // Out of moves, the unit may still go on with what needs none.
+    unit.startTurn();
+    EXPECT_FALSE(startOrder(unit, UnitOrder::Explore));
+    EXPECT_EQ(unit.movesLeft(), 0);
+    EXPECT_EQ(stackAt({24, 20}).size(), 1U);
+
+    // With more moves the attack leaves it some to go on with.
+    addUnit(core::kBarbarians, spears, {24, 20});
+    typeOf(swords).moves = 3;
+    unit.startTurn();
+    EXPECT_FALSE(takeOrder(unit, UnitOrder::Explore));
+    EXPECT_EQ(unit.order, UnitOrder::None);
+    EXPECT_GT(unit.movesLeft(), 0);
+    EXPECT_EQ(stackAt({24, 20}).size(), 1U);
 }
 
 TEST_F(Attackers, WithNothingToDoOneHuntsFarPreyAndThenWandersOntoAHut)
