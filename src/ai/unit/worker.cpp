@@ -47,7 +47,8 @@ bool giveOrder(Unit& worker, int homeId, UnitOrder order, TilePos goal = core::k
 /// Takes an order in which it serves no city.
 bool leaveHomeFor(Unit& worker, UnitOrder order)
 {
-    if (!takeOrder(worker, order))
+    // What follows needs no moves, so it goes on even when the order used them up.
+    if (!startOrder(worker, order))
         return false;
     worker.aiTarget = kNoHome;
     return true;
@@ -76,6 +77,7 @@ void flee(Unit& worker)
 
 void copeWithoutHome(Unit& worker)
 {
+    worker.aiTarget = kNoHome;
     if (worker.leader().isHuman())
         worker.cancelOrders();
     else if (worker.leader().m_iCities == 0)
@@ -110,11 +112,11 @@ public:
             return;
         if (m_owner.isHuman())
             m_worker.cancelOrders();
-        else if (!isHome)
+        if (!isHome)
             rest(m_worker);
-        else if (Unit::cityCanGrow(m_home))
+        else if (!m_owner.isHuman() && Unit::cityCanGrow(m_home))
             m_worker.joinCity(m_home);
-        else
+        else if (!m_owner.isHuman())
             m_worker.disbandInCity();
     }
 
@@ -311,7 +313,7 @@ private:
         if (m_home.m_iFoodSurplus > kMeagreSurplus || !lacksWater(m_home))
             return false;
         const int formerHome = std::exchange(m_worker.aiTarget, m_home.m_iId);
-        if (takeOrder(m_worker, UnitOrder::IrrigateForCity))
+        if (startOrder(m_worker, UnitOrder::IrrigateForCity))
             return true;
         m_worker.aiTarget = formerHome;
         return false;

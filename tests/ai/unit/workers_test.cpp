@@ -241,6 +241,19 @@ TEST_F(Workers, AHumansAutomatedWorkerIsHandedBackWhereThereIsNoCity)
     EXPECT_TRUE(worker.awaitsOrders());
 }
 
+TEST_F(Workers, AHumansAutomatedWorkerCutOffFromItsHomeIsHandedBackAtRest)
+{
+    digChannel(14);
+    Unit& worker = addUnit(kHuman, crew, kCentre);
+    worker.automated = true;
+    worker.aiTarget = player(kHuman).capital()->m_iId;
+    state.network.resetPathCache();
+    aiTerraform(worker);
+    EXPECT_FALSE(worker.automated);
+    EXPECT_EQ(worker.order, UnitOrder::Fortified);
+    EXPECT_EQ(worker.aiTarget, -1);
+}
+
 using Settlers = Campaign;
 
 TEST_F(Settlers, TheFirstCityIsFoundedOnTheSpot)
