@@ -164,10 +164,12 @@ Archive::Block Archive::beginItem()
         return beginWrittenBlock(Framing::Item);
 
     std::uint32_t length = 0;
-    if (remaining() >= sizeof length)
+    if (remaining() >= sizeof length) {
         field(length);
-    else
+    } else {
         m_position = m_input.size();
+        noteCutShort();
+    }
     return std::exchange(m_block, {Framing::Item, m_position + length});
 }
 
@@ -180,6 +182,8 @@ Archive::Block Archive::beginWrittenBlock(Framing framing)
 void Archive::endBlock(Block outer)
 {
     if (reading()) {
+        if (m_block.framing == Framing::Item && m_block.edge > m_input.size())
+            noteCutShort();
         m_position = std::min(m_block.edge, m_input.size());
     } else if (m_output) {
         const auto length = static_cast<std::uint32_t>(m_position - m_block.edge);

@@ -61,6 +61,10 @@ public:
     void fail(std::string_view reason);
     /// Fails a reader when a value that it has just read makes no sense. Returns ok().
     bool require(bool condition, std::string_view what);
+    /// Whether a reader's input ended inside an item, or where noteCutShort() said that the format holds more. This is
+    /// no failure of the archive: the caller decides what a file cut short is worth.
+    bool isCutShort() const { return m_cutShort; }
+    void noteCutShort() { m_cutShort = m_cutShort || reading(); }
 
     /// Each field takes the width of its type: a number, a bool (one byte), an enumeration, a flag word, an object
     /// with a `serialize(Archive&)` member, or a std::array of any of these.
@@ -123,7 +127,7 @@ public:
     }
 
     /// An item of a scenario file: length, fields. A reader passes over each field that the rest of the item cannot
-    /// hold and tries the next; the end of the input is no failure here.
+    /// hold and tries the next; the end of the input is no failure here, but makes isCutShort() true.
     template <class Fields>
     void item(Fields&& fields)
     {
@@ -211,6 +215,7 @@ private:
     std::size_t m_tableBytes = 0; ///< What the counts of all items so far have asked for.
     std::string m_error;
     bool m_outOfSync = false;
+    bool m_cutShort = false;
 };
 
 } // namespace core

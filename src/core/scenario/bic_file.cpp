@@ -19,19 +19,28 @@ constexpr int kMaxItems = 0xFFFF;
 /// A word of a section's heading. Where the file ends first, it keeps its value.
 void headingWord(Archive& archive, int& word)
 {
-    if (archive.reading() && archive.remaining() < kWordSize)
+    if (archive.reading() && archive.remaining() < kWordSize) {
         archive.pad(archive.remaining());
-    else
+        archive.noteCutShort();
+    } else {
         archive(word);
+    }
 }
 
-/// Writes a section's count, or reads it and refuses one that the rest of the file cannot hold.
+/// Writes a section's count, or reads it: a count that no file could hold is refused, and one that the rest of this
+/// file cannot hold means that the file was cut short.
 int itemCount(Archive& archive, std::size_t present)
 {
     int count = archive.reading() ? 0 : static_cast<int>(present);
     headingWord(archive, count);
-    const bool fits = count >= 0 && count <= kMaxItems && count * kWordSize <= archive.remaining();
-    return archive.require(fits, "a section has more items than the file can hold") ? count : 0;
+    if (!archive.require(count >= 0 && count <= kMaxItems, "a section has more items than a file can hold"))
+        return 0;
+    if (archive.reading() && count * kWordSize > archive.remaining()) {
+        archive.noteCutShort();
+        archive.pad(archive.remaining());
+        return 0;
+    }
+    return count;
 }
 
 void itemOf(Archive& archive, auto& record)
@@ -228,13 +237,14 @@ void skipSection(Archive& archive, const SectionFormat* format)
     headingWord(archive, count);
     for (; count > 0 && archive.remaining() > 0; --count)
         archive.item([] {});
+    if (count > 0)
+        archive.noteCutShort();
 }
 
 } // namespace
 
 ScenarioResult BicFile::read(base::ByteSpan bytes, SectionMask wanted)
 {
-    loadedSections = {};
     if (bytes.size() > kMaxFileSize)
         return ScenarioResult::TooLarge;
     if (bytes.size() < Tag::kLength)
@@ -257,6 +267,10 @@ ScenarioResult BicFile::read(base::ByteSpan bytes, SectionMask wanted)
         if (format->section == Section::Version && version.majorVersion != VersionRecord::kMajorVersion)
             return ScenarioResult::WrongVersion;
     }
+    // A file that stops inside a section has lost the rest of it, and whatever the defaults put in its place would be
+    // saved as though the file had held it: such a file is refused, not read as far as it goes.
+    if (archive.isCutShort() || archive.remaining() > 0)
+        return ScenarioResult::TooShort;
     findDefaults();
     return ScenarioResult::Ok;
 }

@@ -41,10 +41,24 @@ inline constexpr SectionMask kRulesSections = SectionMask::fromBits(0xFFFF);
 inline constexpr SectionMask kMapSections = SectionMask::fromBits(0xF0000);
 inline constexpr SectionMask kAllSections = kRulesSections | kMapSections;
 
+/// The sections that share a word of the file's five-word mask with a wanted one: all the rules sections, all the map
+/// sections, the version record. A load clears these in loadedSections before it reads.
+constexpr SectionMask wordsOf(SectionMask wanted)
+{
+    SectionMask words;
+    if (wanted.hasAny(kRulesSections))
+        words |= kRulesSections;
+    if (wanted.hasAny(kMapSections))
+        words |= kMapSections;
+    if (wanted.has(Section::Version))
+        words.set(Section::Version);
+    return words;
+}
+
 enum class ScenarioResult {
     Ok = 0,
     Cancelled = 1, ///< The player chose no file.
-    TooShort = 2,
+    TooShort = 2,  ///< Shorter than the magic, or ending inside a section.
     TooLarge = 3,
     InvalidFormat = 4, ///< Not a scenario file, or one whose contents make no sense.
     NoDefaultRules = 5,
@@ -56,11 +70,12 @@ enum class ScenarioResult {
 struct BicFile : RuleSet {
     VersionRecord version;
     Map map;
-    SectionMask loadedSections; ///< The sections that the last read() found.
+    /// The sections that reads have found. read() adds to it; its caller clears what it asks for (see wordsOf()).
+    SectionMask loadedSections;
 
     /// Replaces the wanted sections that the bytes hold and leaves the others. Sections may come in any order and items
-    /// may be shorter or longer than ours; a file cut short is read as far as it goes. What was read before a failure
-    /// stays, and nothing is checked against anything else: see validation.h.
+    /// may be shorter or longer than ours. A file that ends inside a section or an item gives TooShort. What was read
+    /// before a failure stays, and nothing is checked against anything else: see validation.h.
     ScenarioResult read(base::ByteSpan bytes, SectionMask wanted = kAllSections);
     base::Bytes write(SectionMask wanted = kAllSections) const;
 

@@ -66,6 +66,7 @@ ScenarioResult Scenario::load(std::string_view file, SectionMask wanted)
         return ScenarioResult::CannotOpen;
 
     BicFile merged = *this;
+    merged.loadedSections.clear(wordsOf(wanted));
     const ScenarioResult result = merged.read(*bytes, wanted);
     if (result == ScenarioResult::WrongVersion)
         refusedVersion = merged.version;

@@ -36,28 +36,6 @@ bool isConsistentMap(const core::BicFile& file)
     return map.hasValidSize() && map.tileCount() == map.width * map.height / 2;
 }
 
-/// Whether the bytes stop before the sections that they begin are whole: a file cut short, whose missing part would
-/// otherwise be taken silently from the defaults and lost at the next save. Each section is a tag, a count (after two
-/// more words in the culture section) and that many items, each a length and that many bytes.
-bool endsInsideASection(base::ByteSpan bytes)
-{
-    constexpr std::size_t kWord = 4;
-    base::ByteReader reader(bytes);
-    reader.skip(kWord);
-    while (reader.ok() && !reader.atEnd()) {
-        const core::Tag tag = core::Tag::fromWord(reader.read<std::uint32_t>());
-        if (tag == core::Tag("CULT"))
-            reader.skip(2 * kWord);
-        for (int count = reader.read<std::int32_t>(); count > 0 && reader.ok(); --count) {
-            const std::int32_t length = reader.read<std::int32_t>();
-            if (length < 0)
-                return false; // not cut short but senseless, which the reader refuses on its own
-            reader.skip(static_cast<std::size_t>(length));
-        }
-    }
-    return !reader.ok();
-}
-
 } // namespace
 
 COrv3EditDoc::COrv3EditDoc(const base::PathResolver& files, DocumentHost& host) : m_files(files), m_host(host)
@@ -124,6 +102,7 @@ std::optional<COrv3EditDoc::Loaded> COrv3EditDoc::ReadBic(const std::string& pat
     Loaded loaded{std::move(*defaults)};
     loaded.file.version = {};
     loaded.file.map = core::Map();
+    loaded.file.loadedSections = {};
 
     const core::ScenarioResult result = loaded.file.read(*bytes, core::kAllSections);
     if (result == core::ScenarioResult::WrongVersion) {
@@ -133,10 +112,10 @@ std::optional<COrv3EditDoc::Loaded> COrv3EditDoc::ReadBic(const std::string& pat
     loaded.hasRules = loaded.file.loadedSections.hasAny(core::kRulesSections);
     loaded.hasMap = loaded.file.loadedSections.hasAny(core::kMapSections);
     std::string problem;
-    if (result != core::ScenarioResult::Ok)
-        problem = "The file is damaged.";
-    else if (endsInsideASection(*bytes))
+    if (result == core::ScenarioResult::TooShort)
         problem = "The file is damaged: it ends in the middle of a section.";
+    else if (result != core::ScenarioResult::Ok)
+        problem = "The file is damaged.";
     else if (problem = core::findProblemInRules(loaded.file); problem.empty() && loaded.hasMap) {
         if (!isConsistentMap(loaded.file))
             problem = "Its map has not as many tiles as its size calls for.";

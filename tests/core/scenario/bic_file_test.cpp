@@ -226,12 +226,43 @@ TEST(BicFile, AShortItemKeepsDefaultsAndALongOneLosesItsTail)
     EXPECT_EQ(std::pair(file.rules.spaceshipPartCounts[99], file.rules.advancedBarbarian), std::pair(6, 11));
 }
 
-TEST(BicFile, AFileCutShortIsReadAsFarAsItGoes)
+TEST(BicFile, AFileThatEndsInsideASectionIsRefused)
 {
-    const BicFile file = readOk(newFile().section("EXPR", {2}).words({36}).text("Green", 32).zeros(2));
-    EXPECT_THAT(file.experienceLevels, ElementsAre(ExperienceLevel{"Green", 1}, ExperienceLevel{}));
+    const Raw cuts[] = {
+        newFile().section("EXPR", {2}).words({36}).text("Green", 32).zeros(2),  // the second item is missing
+        newFile().section("EXPR", {1}).words({36}).text("Green", 32),           // the item's last field is missing
+        newFile().text("EXPR", 4).zeros(2),                                     // the count is cut
+        newFile().section("CULT", {25}),                                        // the culture section's words
+        newFile().section("WHAT", {INT32_MAX}).words({-1}),                     // an unknown section is skipped
+        newFile().section("TECH", {1}).words({200}),                            // an unwanted one too
+        newFile().section("WCHR", {1}).item(Raw().words({1, 2})).text("VE", 2), // the next tag
+    };
+    for (const Raw& raw : cuts) {
+        BicFile file;
+        EXPECT_EQ(file.read(raw.writer.data(), SectionMask(Section::WorldCharacteristics) | Section::ExperienceLevels |
+                                                   Section::CultureLevels),
+                  ScenarioResult::TooShort)
+            << base::asText(raw.writer.data()).substr(4, 4);
+    }
+
+    const Bytes whole = test::shippedBytes(test::kShippedScenario);
+    for (const std::size_t size : {std::size_t{5'000}, std::size_t{20'000}, whole.size() / 2, whole.size() - 1}) {
+        const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+        EXPECT_EQ(BicFile().read(cut), ScenarioResult::TooShort) << size;
+    }
     EXPECT_EQ(readOk(newFile()).loadedSections, SectionMask());
-    readOk(newFile().section("WHAT", {INT32_MAX}).words({-1}));
+}
+
+TEST(BicFile, AReadAddsToTheSectionsFoundAndTheCallerClearsTheWordsItAsksFor)
+{
+    BicFile file;
+    file.loadedSections = {Section::Tiles, Section::Techs};
+    ASSERT_EQ(file.read(newFile().section("EXPR", {0}).writer.data(), kRulesSections), ScenarioResult::Ok);
+    EXPECT_EQ(file.loadedSections, SectionMask({Section::Tiles, Section::Techs, Section::ExperienceLevels}));
+
+    EXPECT_EQ(wordsOf(Section::Techs), kRulesSections);
+    EXPECT_EQ(wordsOf(Section::Tiles), kMapSections);
+    EXPECT_EQ(wordsOf(kAllSections | Section::Version), kAllSections | Section::Version);
 }
 
 TEST(BicFile, NationsGoWhereTheirIdsSayAndTheLastDefaultWins)
@@ -267,7 +298,7 @@ TEST(BicFile, BadFilesGiveTheirResultCodes)
         {Raw().text("bic ", 4), ScenarioResult::InvalidFormat},
         {newFile().section("VER#", {1}).item(Raw().words({0, 0, 3, 0})), ScenarioResult::WrongVersion},
         {newFile().section("TECH", {-1}), ScenarioResult::InvalidFormat},
-        {newFile().section("TECH", {3}).zeros(8), ScenarioResult::InvalidFormat},
+        {newFile().section("TECH", {3}).zeros(8), ScenarioResult::TooShort},
         {newFile().section("TILE", {40'000}).zeros(160'000), ScenarioResult::InvalidFormat},
         {newFile().section("RACE", {1}).item(Raw().words({1'000'000})), ScenarioResult::InvalidFormat},
         {newFile().section("WMAP", {1}).item(Raw().words({-1})), ScenarioResult::InvalidFormat},

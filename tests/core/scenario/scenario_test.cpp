@@ -97,6 +97,10 @@ TEST_F(ScenarioTest, AFailedLoadLeavesTheRulesButForgetsThatTheyAreTheDefaults)
     EXPECT_EQ(scenario.loadScenario("future.bic"), ScenarioResult::WrongVersion);
     EXPECT_EQ(scenario.refusedVersion.versionText(), "3.05");
     EXPECT_EQ(scenario.loadScenario("missing.bic"), ScenarioResult::CannotOpen);
+    const base::Bytes whole = test::shippedBytes(test::kShippedScenario);
+    folder.write("cut.bic", base::asText(whole).substr(0, 100'000));
+    EXPECT_EQ(scenario.loadScenario("cut.bic"), ScenarioResult::TooShort);
+    EXPECT_FALSE(scenario.hasMap());
     EXPECT_TRUE(holdsDefaultRules());
     EXPECT_FALSE(scenario.loadedOk || scenario.usesDefaultRules);
     EXPECT_EQ(hooks.log, "changed ");
@@ -158,10 +162,12 @@ TEST_F(ScenarioTest, SavesAndLoadsTheSectionsAskedFor)
     EXPECT_EQ(scenario.fileSize, folder.read("out/general.bic").size());
     EXPECT_EQ(scenario.save("out/general.bic/inside.bic"), ScenarioResult::CannotOpen);
 
-    ASSERT_EQ(scenario.prepareNewGame(), ScenarioResult::Ok);
-    ASSERT_EQ(scenario.load("out/general.bic"), ScenarioResult::Ok);
+    ASSERT_EQ(scenario.loadScenario(std::string(test::kShippedScenario)), ScenarioResult::Ok);
+    ASSERT_EQ(scenario.load("out/general.bic", kRulesSections), ScenarioResult::Ok);
     EXPECT_EQ(scenario.rules.riotChance, 99);
     EXPECT_EQ(scenario.techs, shippedFile().techs);
+    // Only the words asked for were cleared: the map's sections are still those of the scenario.
+    EXPECT_EQ(scenario.loadedSections, kMapSections | Section::GeneralRules | Section::Version);
 }
 
 TEST_F(ScenarioTest, ASavedGameCarriesOnlyRulesThatAreNotTheDefaults)
