@@ -81,8 +81,14 @@ void singleItem(Archive& archive, Record& record)
 
 void versionSection(Archive& archive, BicFile& file)
 {
-    if (archive.reading())
-        return singleItem(archive, file.version);
+    if (archive.reading()) {
+        // A reset leaves the first reserved word as it was.
+        const int reserved1 = file.version.reserved1;
+        singleCount(archive);
+        file.version = {};
+        file.version.reserved1 = reserved1;
+        return itemOf(archive, file.version);
+    }
 
     VersionRecord current = file.version;
     current.majorVersion = VersionRecord::kMajorVersion;

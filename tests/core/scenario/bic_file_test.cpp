@@ -196,6 +196,14 @@ TEST(BicFile, SectionsComeInAnyOrderAndUnknownOrUnwantedOnesAreSkipped)
     EXPECT_THAT(all.map.continents, ElementsAre(Continent{0, 9}, Continent{1, 0}));
     EXPECT_EQ(std::pair(all.version.reserved2, all.version.versionText()), std::pair(8, std::string("2.05")));
 
+    // A version item that stops after the first reserved word: the second is reset, the first was read.
+    BicFile again = all;
+    again.version.title = "old";
+    ASSERT_EQ(again.read(newFile().section("VER#", {1}).item(Raw().words({7})).writer.data()), ScenarioResult::Ok);
+    EXPECT_EQ(std::tuple(again.version.reserved1, again.version.reserved2, again.version.title), std::tuple(7, 0, ""));
+    ASSERT_EQ(again.read(newFile().section("VER#", {1}).item(Raw()).writer.data()), ScenarioResult::Ok);
+    EXPECT_EQ(again.version.reserved1, 7); // a reset does not touch it
+
     BicFile some;
     some.experienceLevels.resize(3);
     ASSERT_EQ(some.read(raw.writer.data(), kMapSections), ScenarioResult::Ok);
