@@ -224,7 +224,8 @@ TEST_F(GameCommands, QuittingNeedsAYes)
 
     driver.press(Key::Escape);
     answer("REALLYQUIT", 1);
-    EXPECT_TRUE(ends());
+    driver.waitFor("TITLE_MENU");
+    EXPECT_FALSE(driver.isFinished()) << "Escape leaves the game, not the program";
 }
 
 TEST_F(GameCommands, ClosingTheWindowEndsTheProgramFromUnderAPopup)

@@ -49,7 +49,7 @@ saved() { compgen -G "$user/Saves/*.SAV" >/dev/null; }
 ended() { ! kill -0 "$game" 2>/dev/null; }
 
 quit() {
-    press_until ended Escape Down Return Escape Escape Down Return
+    press_until ended ctrl+shift+q Down Return Escape
     wait "$game" || fail "the exit code was $?"
     game=
 }

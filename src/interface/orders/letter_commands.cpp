@@ -234,7 +234,7 @@ constexpr Binding kBindings[] = {
     {"p", actOrFly<OrderFlag::Pillage, AirMission::PrecisionBombing>, showPreferences, Anytime::WithControl},
     {"P", work<UnitOrder::AutoClearPollution>},
     {"q", nullptr, confirmRetire},
-    {"Q", nullptr, call<quitToTitle>, Anytime::WithControl},
+    {"Q", nullptr, call<confirmQuit>, Anytime::WithControl},
     {"r", actOrFly<OrderFlag::BuildRoad, AirMission::Recon>, route<PointerMode::RoadTo>},
     {"R", actOrFly<OrderFlag::BuildRailroad, AirMission::Rebase>, route<PointerMode::RailroadTo>},
     {"s", actOrFly<OrderFlag::BuildFort, AirMission::Interception>, saveGameCommand},

@@ -29,7 +29,7 @@ void escape(Context& context)
         screen.toggleReducedView();
         screen.panel().setControlsShown(true);
     } else {
-        confirmQuit(context);
+        quitToTitle(context);
     }
 }
 

@@ -295,7 +295,7 @@ TEST_F(Keys, QOnlyClosesTheMainMenuWhoseLastLineQuits)
     EXPECT_TRUE(isTurnOver());
 }
 
-TEST_F(Keys, ControlAndCapitalQGoBackToTheTitle)
+TEST_F(Keys, ControlAndCapitalQLeaveTheProgram)
 {
     driver.press(withControl(withShift(Key::Q)));
     answer("REALLYQUIT", 0);
@@ -304,8 +304,20 @@ TEST_F(Keys, ControlAndCapitalQGoBackToTheTitle)
     driver.press(withControl(withShift(Key::Q)));
     answer("REALLYQUIT", 1);
     EXPECT_TRUE(isTurnOver());
+    EXPECT_TRUE(context.isProgramEnding()) << "Escape is the key that goes back to the title";
+}
+
+TEST_F(Keys, EscapeGoesBackToTheTitle)
+{
+    driver.press(Key::Escape);
+    answer("REALLYQUIT", 0);
+    EXPECT_TRUE(orders().turn.isListening());
+
+    driver.press(Key::Escape);
+    answer("REALLYQUIT", 1);
+    EXPECT_TRUE(isTurnOver());
     EXPECT_TRUE(context.host().quitGame);
-    EXPECT_FALSE(context.isProgramEnding()) << "Escape is the key that leaves the program";
+    EXPECT_FALSE(context.isProgramEnding()) << "Ctrl+Shift+Q is the key that leaves the program";
 }
 
 TEST_F(Keys, MobilizationIsOfferedOnlyWithItsTechnology)
