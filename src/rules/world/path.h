@@ -10,8 +10,8 @@ namespace rules {
 
 /// How a path is searched for, and which steps it may take.
 enum class PathFlag : std::uint32_t {
-    /// Carry on the last such search, if start, unit, player and flags are the same. It serves any goal, and so among
-    /// equally quick paths does not avoid those that end with a river crossing.
+    /// Carry on the last such search, if start, unit, player and flags are the same. It serves any goal; the way to
+    /// each still ends as that of a search for the goal alone.
     Cached = 0x1,
     PreferEasyTerrain = 0x2, ///< Among equally quick paths take the one over the cheapest terrain, not the safest.
     WaterRoute = 0x8,        ///< A trade route: explored water and cities, outside enemy territory.

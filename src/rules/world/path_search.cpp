@@ -31,7 +31,13 @@ PathSearch::PathSearch(const GameState& state)
 
 void PathSearch::start(const Query& query)
 {
+    start(query, query.flags.has(PathFlag::Cached) ? Goals::Many : Goals::One);
+}
+
+void PathSearch::start(const Query& query, Goals goals)
+{
     m_query = query;
+    m_goals = goals;
     liftBars();
     if (++m_search > kLastSearch) {
         std::ranges::fill(m_marks, kUnmarked);
@@ -56,7 +62,7 @@ bool PathSearch::reach(TilePos goal, int maxCost)
         const StepRules rules = stepRules();
         if (!hasEntrance(rules, goal))
             return false;
-        const bool servesManyGoals = m_query->flags.has(PathFlag::Cached);
+        const bool servesManyGoals = m_goals == Goals::Many;
         while (!isClosed(goalTile) && hasOpenWithin(maxCost))
             closeNext(rules, servesManyGoals ? kNoGoal : goalTile);
     }
@@ -183,6 +189,21 @@ std::optional<PathSearch::WayEnd> PathSearch::wayEndAlone(TilePos goal)
     if (!best || isTied || *best < goalCost || *best >= latecomers)
         return std::nullopt;
     return end;
+}
+
+bool PathSearch::weighsGoalApart(TilePos goal)
+{
+    if (m_goals == Goals::One)
+        return false;
+    const World& world = m_state.world;
+    const GameTile& to = world.tileAt(goal);
+    const StepRules rules = stepRules();
+    const int penalty = rules.penalty(to);
+    for (const auto [direction, near] : world.neighbours(goal).indexed()) {
+        if (rules.goalPenalty(world.tileAt(near), to, core::oppositeDirection(direction)) != penalty)
+            return true;
+    }
+    return false;
 }
 
 std::optional<bool> PathSearch::closesFirst(const Record& first, const Record& second)
@@ -340,6 +361,14 @@ int PathSearch::directionBackFrom(TilePos pos) const
 {
     const int tile = m_state.world.indexOf(pos);
     return wasReached(tile) ? m_records[tile].back : 0;
+}
+
+int PathSearch::recordedDirection(TilePos pos) const
+{
+    const int tile = m_state.world.indexOf(pos);
+    if (!wasReached(tile))
+        return 0;
+    return m_records[tile].back != 0 ? m_records[tile].back : core::kNorthEast;
 }
 
 } // namespace rules

@@ -45,7 +45,12 @@ public:
     /// Whether the search has closed every tile that it can reach, so that no other has a path.
     bool hasClosedAll() const { return m_open.empty(); }
 
+    /// Whether the search weighs the last step into its goal by where it comes from, as a search for that goal alone
+    /// does, or serves many goals and weighs no step so.
+    enum class Goals { Many, One };
+    /// A search with the cached flag serves many goals.
     void start(const Query& query);
+    void start(const Query& query, Goals goals);
     /// Searches on until the best path to `goal` is known. False when there is none within `maxCost`.
     bool reach(core::TilePos goal, int maxCost);
     /// Searches on until the cheapest of the goals is known, and gives the first of equals.
@@ -65,6 +70,9 @@ public:
     /// search takes the same tiles with the same records, so its way runs through this one's records up to the tile
     /// that it enters the goal from. Null where these records do not settle which tile that is.
     std::optional<WayEnd> wayEndAlone(core::TilePos goal);
+    /// Whether a search for `goal` alone may weigh a step into it otherwise than this one does, which serves many
+    /// goals.
+    bool weighsGoalApart(core::TilePos goal);
 
     /// Movement points, shifted up, plus the penalties that decide between equally quick paths.
     using Cost = std::int64_t;
@@ -80,6 +88,9 @@ public:
     int firstStepTo(core::TilePos pos) const;
     /// The direction back along the path; 0 at the start and where the search has not been.
     int directionBackFrom(core::TilePos pos) const;
+    /// As the records have it: the direction back, where the start counts as the first direction; 0 where the search
+    /// has not been.
+    int recordedDirection(core::TilePos pos) const;
 
 private:
     /// What the search knows of a tile: it is open, closed, or barred, that is refused from every side until the rules
@@ -127,6 +138,7 @@ private:
 
     const GameState& m_state;
     std::optional<Query> m_query;
+    Goals m_goals = Goals::One;
     bool m_hasUnit = false;
     int m_fullMoves = 0;
     int m_search = 1;            ///< Counts the searches started.

@@ -120,10 +120,23 @@ Path TradeNetwork::findPath(TilePos from, TilePos to, Unit* unit, int player, Pa
     if (!flags.has(PathFlag::Cached) &&
         m_cachedSearch->query() == queryFor(from, unit, player, flags | PathFlag::Cached))
         end = m_cachedSearch->wayEndAlone(to);
-    PathSearch& search = end ? *m_cachedSearch : searchFor(from, unit, player, flags);
-    const bool reached = end ? end->cost <= maxCost : search.reach(to, maxCost);
+    PathSearch* answer = end ? m_cachedSearch.get() : &searchFor(from, unit, player, flags);
+    bool reached = end ? end->cost <= maxCost : answer->reach(to, maxCost);
+    // The shared search weighs no step into a goal as the last; where that may matter, the way ends as that of a
+    // search for this goal alone would, or is searched for alone.
+    if (flags.has(PathFlag::Cached) && reached && answer->weighsGoalApart(to)) {
+        end = answer->wayEndAlone(to);
+        if (!end) {
+            if (!m_aloneSearch)
+                m_aloneSearch = std::make_unique<PathSearch>(m_state);
+            answer = m_aloneSearch.get();
+            answer->start(queryFor(from, unit, player, flags), PathSearch::Goals::One);
+            reached = answer->reach(to, maxCost);
+        }
+    }
+    const PathSearch& search = *answer;
     if (isTakenUp || (end && m_checkSearch)) {
-        m_checkSearch->start(queryFor(from, unit, player, flags));
+        m_checkSearch->start(queryFor(from, unit, player, flags), PathSearch::Goals::One);
         const bool reachedAfresh = m_checkSearch->reach(to, maxCost);
         if (foundWay(world, search, from, to, reached, end) != foundWay(world, *m_checkSearch, from, to, reachedAfresh))
             m_searchFaults.push_back(fmt::format("unit {}, taking up {} search from ({}, {}), finds another way to "
@@ -212,7 +225,7 @@ void TradeNetwork::checkAnswer(TilePos from, TilePos to, Unit& unit, PathFlags f
         return;
     bool reached = false;
     if (from != to && mayStayOn(unit, to)) {
-        m_checkSearch->start(queryFor(from, &unit, unit.owner, flags));
+        m_checkSearch->start(queryFor(from, &unit, unit.owner, flags), PathSearch::Goals::One);
         reached = m_checkSearch->reach(to, maxCost);
     }
     if (reached != found || (reached && direction != 0 && m_checkSearch->firstStepTo(to) != direction))
@@ -223,7 +236,7 @@ void TradeNetwork::checkAnswer(TilePos from, TilePos to, Unit& unit, PathFlags f
 
 int TradeNetwork::pathDirectionAt(TilePos pos, bool cached) const
 {
-    return (cached ? m_cachedSearch : m_scratchSearch)->directionBackFrom(pos);
+    return (cached ? m_cachedSearch : m_scratchSearch)->recordedDirection(pos);
 }
 
 void TradeNetwork::resetPathCache()

@@ -486,6 +486,7 @@ void TradeNetwork::init()
     m_tracedFrom.clear();
     m_cachedSearch = std::make_unique<PathSearch>(m_state);
     m_scratchSearch = std::make_unique<PathSearch>(m_state);
+    m_aloneSearch.reset();
     checkSearches(checksSearches());
 }
 

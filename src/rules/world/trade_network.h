@@ -104,8 +104,8 @@ public:
                       int maxCost = kAnyPathCost);
     /// The last search of that kind, to read more of what it found.
     const PathSearch& lastSearch(bool cached) const { return cached ? *m_cachedSearch : *m_scratchSearch; }
-    /// The direction from a tile back towards the start of the last search of that kind; 0 where it never came. A path
-    /// apart that `findPath` reads off the cached search leaves the last search apart as it was.
+    /// The direction from a tile back towards the start of the last search of that kind, 1 at the start itself; 0 where
+    /// it never came. A path apart that `findPath` reads off the cached search leaves the last search apart as it was.
     int pathDirectionAt(core::TilePos pos, bool cached) const;
     /// To be called when something has changed that the cached search may have relied on.
     void resetPathCache();
@@ -207,6 +207,7 @@ private:
     std::vector<int> m_tracedFrom;
     std::unique_ptr<PathSearch> m_cachedSearch;
     std::unique_ptr<PathSearch> m_scratchSearch;
+    std::unique_ptr<PathSearch> m_aloneSearch; ///< For a goal that the cached search cannot answer for alone.
     std::unique_ptr<PathSearch> m_checkSearch; ///< Only while searches are checked.
     std::vector<std::string> m_searchFaults;
 };

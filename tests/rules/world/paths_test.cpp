@@ -92,6 +92,9 @@ TEST_F(Paths, TakesADetourByRoadAndQueuesItInAComputersUnit)
     EXPECT_EQ(found.cost, 4);
     EXPECT_EQ(found.direction, core::kSouthEast);
     EXPECT_EQ(network.pathDirectionAt({26, 20}, false), core::kSouthWest);
+    // The start's record holds no step back, which reads as the first direction; a tile never reached reads as none.
+    EXPECT_EQ(network.pathDirectionAt(kCentre, false), 1);
+    EXPECT_EQ(network.pathDirectionAt({38, 38}, false), 0);
     for (const int direction : {core::kSouthEast, core::kEast, core::kEast, core::kNorthEast, 0})
         EXPECT_EQ(unit.popPathStep(), direction);
 }
@@ -115,7 +118,7 @@ TEST_F(Paths, AmongEqualsPrefersHomeThenCoverThenTheFirstFound)
     EXPECT_EQ(lastLeg(), viaNorth);
 }
 
-TEST_F(Paths, APathApartEndsAwayFromARiverThoughTheCachedSearchHasPassedItsGoal)
+TEST_F(Paths, AmongEqualWaysEachEndsAwayFromARiverCachedOrApart)
 {
     state.scenario.rules.riverDefence = 25;
     Unit& unit = walker(kRival, "Warrior", 1);
@@ -131,8 +134,10 @@ TEST_F(Paths, APathApartEndsAwayFromARiverThoughTheCachedSearchHasPassedItsGoal)
             last = step;
         return last;
     };
-    EXPECT_EQ(lastStep(PathFlag::Cached), core::kSouthEast);
+    // Entering the goal across the river weighs (25 - 0 + 100) / 5 = 25 against 20 from the south.
+    EXPECT_EQ(lastStep(PathFlag::Cached), core::kNorthEast);
     EXPECT_TRUE(path(unit, {30, 20}, PathFlag::Cached));
+    EXPECT_EQ(lastStep(PathFlag::Cached), core::kNorthEast);
     EXPECT_EQ(lastStep({}), core::kNorthEast);
     network.resetPathCache();
     EXPECT_EQ(lastStep({}), core::kNorthEast);
