@@ -130,6 +130,48 @@ TEST_F(Trade, HarboursConnectOverKnownWaterThatTradeCanCross)
     EXPECT_TRUE(southIsReached()) << "the seas of a former enemy are read again";
 }
 
+TEST_F(Trade, ASeaChartIsMendedFromTheTilesThatAreExploredOrChangeHands)
+{
+    const City& north = addCityWith("Harbour", kHuman, {4, 10});
+    const City& south = addCityWith("Harbour", kHuman, {4, 30});
+    setAtWar(kHuman, kRival);
+    // The coast rings the island, across the seam as well; a band of rows parts its northern half from the southern.
+    std::vector<TilePos> band;
+    for (GameTile& each : world.tiles()) {
+        if (each.isWater() && each.pos().y >= 19 && each.pos().y <= 21)
+            band.push_back(each.pos());
+        else
+            each.explored.add(kHuman);
+    }
+    // The new owners know the band already, so that what they come to see tells the network nothing.
+    for (GameTile& each : world.tiles()) {
+        each.explored.add(kRival);
+        each.explored.add(kThird);
+        network.tileChanged(each.pos());
+    }
+    network.rebuildAll(false);
+    ASSERT_FALSE(connected(north, south));
+
+    // Each change is read by the next rebuild from what the world has told the network, not from a fresh chart.
+    for (const TilePos pos : band)
+        player(kHuman).updateVisibility(pos);
+    network.rebuildAll(false);
+    EXPECT_TRUE(network.isSeaChartSound(kHuman));
+    EXPECT_TRUE(connected(north, south)) << "explored";
+
+    for (const TilePos pos : band)
+        world.setTileOwner(pos, kRival);
+    network.rebuildAll(false);
+    EXPECT_TRUE(network.isSeaChartSound(kHuman));
+    EXPECT_FALSE(connected(north, south)) << "in enemy hands";
+
+    for (const TilePos pos : band)
+        world.setTileOwner(pos, kThird);
+    network.rebuildAll(false);
+    EXPECT_TRUE(network.isSeaChartSound(kHuman));
+    EXPECT_TRUE(connected(north, south)) << "in the hands of a neutral";
+}
+
 TEST_F(Trade, HarboursOfAnOwnerAtWarWithItselfAreJoinedOnlyThroughAnother)
 {
     City& home = addCityWith("Harbour", kHuman, {4, 10});
