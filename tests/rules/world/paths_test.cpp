@@ -144,6 +144,31 @@ TEST_F(Paths, AmongEqualWaysEachEndsAwayFromARiverCachedOrApart)
     EXPECT_TRUE(network.searchFaults().empty());
 }
 
+TEST_F(Paths, ACachedSearchWeighsTheRiverIntoItsGoalAsASearchForThatGoalAlone)
+{
+    state.scenario.rules.riverDefence = 100;
+    terrain(Hills).defenceBonus = 100;
+    Unit& unit = walker(kRival, "Warrior", 1);
+    const TilePos goal = {21, 21};
+    const TilePos aside = {22, 20};
+    paint(goal, Hills);
+    paint(aside, Hills);
+    tile(goal).setFlags(TileFlag::Railroad);
+    tile(aside).setFlags(TileFlag::Railroad);
+    tile(kCentre).addRiverFlags(core::riverBit(core::kSouthEast));
+    network.checkSearches(true);
+    // Both ways take one move. Straight across the river the last step weighs 2 + (100 - 100 + 100) / 5 = 22; by the
+    // hill aside, 2 + 0 and then 2 + 0 along the railroad.
+    for (int round = 0; round < 2; ++round) {
+        const Path found = path(unit, goal, {PathFlag::Cached, PathFlag::StoreInUnit});
+        EXPECT_EQ(found.cost, kMove);
+        EXPECT_EQ(found.direction, core::kEast) << "round " << round;
+        for (const int direction : {core::kEast, core::kSouthWest, 0})
+            EXPECT_EQ(unit.popPathStep(), direction);
+    }
+    EXPECT_TRUE(network.searchFaults().empty());
+}
+
 TEST_F(Paths, APathApartReadOffTheCachedSearchEndsByTheFirstFoundOfEqualSteps)
 {
     Unit& unit = walker(kRival, "Warrior", 1);
