@@ -196,6 +196,12 @@ bool PathSearch::weighsGoalApart(TilePos goal)
     if (m_goals == Goals::One)
         return false;
     const World& world = m_state.world;
+    // Only a step across a river weighs otherwise as the last.
+    const auto crossesRiver = [&](core::SpiralEntry near) {
+        return world.tileAt(near.pos).hasRiverTowards(core::oppositeDirection(near.index));
+    };
+    if (!world.neighbours(goal).indexed().any(crossesRiver))
+        return false;
     const GameTile& to = world.tileAt(goal);
     const StepRules rules = stepRules();
     const int penalty = rules.penalty(to);
