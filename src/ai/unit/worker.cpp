@@ -308,18 +308,9 @@ private:
 
     // The cities' land
 
-    /// A city by the water is left to irrigate from it; one inland has water led to it, whatever rivers it has.
-    bool isInland() const
-    {
-        return !m_world.around(m_home.pos(), spiralWithin(1)).any([&](TilePos pos) {
-            return m_world.tileAt(pos).isWater();
-        });
-    }
-
     bool leadWaterHome() const
     {
-        if (m_home.m_iFoodSurplus > kMeagreSurplus || m_home.neededSizeImprovement() != core::kNone ||
-            m_owner.knowsTechWithFlags(core::TechFlag::IrrigationWithoutWater) || !isInland())
+        if (m_home.m_iFoodSurplus > kMeagreSurplus || !lacksWater(m_home))
             return false;
         const int formerHome = std::exchange(m_worker.aiTarget, m_home.m_iId);
         if (startOrder(m_worker, UnitOrder::IrrigateForCity))

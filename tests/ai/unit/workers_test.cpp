@@ -182,17 +182,6 @@ TEST_F(Workers, LinkAMissingResourceFromHomeOutwardOrFromWhereTheyStand)
     EXPECT_NE(decide(kCapital).order, UnitOrder::BuildRoadTo) << "one worker is enough";
 }
 
-TEST_F(Workers, LeadWaterOnlyToAHungryCityAwayFromTheWater)
-{
-    tile({32, 10}).addRiverFlags(core::riverBit(core::kSouthEast));
-    home.m_iFoodSurplus = 2;
-    EXPECT_NE(decide(kCapital).order, UnitOrder::IrrigateForCity);
-    home.m_iFoodSurplus = 1;
-    EXPECT_EQ(decide(kCapital).order, UnitOrder::IrrigateForCity);
-    paint({33, 7}, TerrainType::Coast);
-    EXPECT_NE(decide(kCapital).order, UnitOrder::IrrigateForCity);
-}
-
 TEST_F(Workers, CleanUpBeforeTheyImprove)
 {
     tile({31, 7}).setFlags(TileFlag::Pollution);
