@@ -81,12 +81,18 @@ TEST_F(Primitives, DarkeningPicksItsLevelByPercentAndLooksBehindTheKeyColour)
 {
     const std::vector<Pixel16> shades = levelTable(16);
     const auto background = blank(16, {3, 1}, 9);
-    for (const auto& [percent, level] : {std::pair{0, 15}, {20, 13}, {40, 10}, {50, 8}, {100, 1}, {900, 1}, {-9, 15}}) {
+    // The top bit of 0x8005 is or-ed onto the level's start: at an even level that is the next level's entry for 5.
+    const struct {
+        int percent;
+        int level;
+        int topBitLevel;
+    } cases[] = {{0, 15, 15}, {20, 13, 13}, {40, 10, 11}, {50, 8, 9}, {100, 1, 1}, {900, 1, 1}, {-9, 15, 15}};
+    for (const auto& [percent, level, topBitLevel] : cases) {
         const auto surface = surfaceOf(16, {{5, kKeyPixel555, 0x8005, 5}});
         surface->setClip({0, 0, 1, 1});
         EXPECT_EQ(surface->darkenRect({-1, -1, 9, 9}, *background, percent, shades), Status::Ok);
         const int shift = 100 * (level + 1);
-        EXPECT_EQ(pictureOf(*surface), (Picture{{5 + shift, 9 + shift, 5 + shift, 5}})) << percent;
+        EXPECT_EQ(pictureOf(*surface), (Picture{{5 + shift, 9 + shift, 5 + 100 * (topBitLevel + 1), 5}})) << percent;
     }
 
     const auto surface = blank(16, {1, 1}, 5);
@@ -94,6 +100,9 @@ TEST_F(Primitives, DarkeningPicksItsLevelByPercentAndLooksBehindTheKeyColour)
     EXPECT_EQ(surface->darkenRect({0, 0, 1, 1}, *blank(8, {1, 1}), 40, shades), Status::UnsupportedDepth);
     surface->darkenRect({0, 0, 1, 1}, *background, 40, levelTable(10));
     EXPECT_EQ(pictureOf(*surface), (Picture{{5}})) << "the table has no level 10";
+    const auto topBit = surfaceOf(16, {{0x8005}});
+    topBit->darkenRect({0, 0, 1, 1}, *background, 40, levelTable(11));
+    EXPECT_EQ(pictureOf(*topBit), (Picture{{0x8005}})) << "nor a level 11 to reach into";
 }
 
 TEST_F(Primitives, RemappingAndReplacingChangeIndices)
