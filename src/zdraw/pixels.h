@@ -63,11 +63,12 @@ inline ColourTable colourTable(const PaletteInterface& palette, PixelLayout layo
     return layout == PixelLayout::Rgb555 ? palette.table555() : palette.table565();
 }
 
-/// Sets `pixel` to what `base` becomes at a level of the table, unless the table lacks that level.
+/// Sets `pixel` to what `base` becomes at a level of the table, unless the table lacks that entry. The level is
+/// laid over the base bit by bit, so a base with its top bit set reads an odd level's entries.
 inline void shade(Pixel16& pixel, Pixel16 base, LevelTable levels, std::size_t level)
 {
-    if (level < levels.size() / kLevelSize)
-        pixel = levels[level * kLevelSize + base % kLevelSize];
+    if (const std::size_t entry = level * kLevelSize | base; entry < levels.size())
+        pixel = levels[entry];
 }
 
 } // namespace zdraw

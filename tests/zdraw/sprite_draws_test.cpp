@@ -242,7 +242,8 @@ TEST_F(SpriteDraws, AShadowFallsOnTheUnderlayWhereTheTargetIsClear)
     EXPECT_EQ(sprite->drawShadowOverAlt(*underlay, *target, {}, levels, nullptr), Status::Ok);
     graphics.setDrawScale({-1, 1, 1});
     EXPECT_EQ(sprite->drawShadowOverAlt(*underlay, *target, {}, levels, nullptr), Status::Ok);
-    EXPECT_EQ(pictureOf(*target), (Picture{{101, 3109, c(223), 9}, {109, 103, 109, 9}}));
+    // 0x8009 at level 0 reads entry 32768 + 9, the first entry of level 1.
+    EXPECT_EQ(pictureOf(*target), (Picture{{101, 3109, c(223), 9}, {209, 103, 109, 9}}));
 }
 
 TEST_F(SpriteDraws, TheScaledShadowDrawSamplesOnlyInsideTheSprite)
