@@ -197,6 +197,22 @@ TEST_F(SpriteDraws, A565TargetGetsSixBitsOfGreen)
     EXPECT_EQ(pictureOf(*target), (Picture{{0xFFFF, kHalfWhite, kHalfWhite}}));
 }
 
+TEST_F(SpriteDraws, OneSpriteTakesTheLayoutOfEachTarget)
+{
+    setColour(1, {0, 255, 0});
+    const auto sprite = spriteOf({{1, 1}});
+    // Drawn a few times each way, since a sprite that is drawn again in the same colours keeps them.
+    for (const auto& [layout, green] :
+         {std::pair{PixelLayout::Rgb555, 0x03E0}, {PixelLayout::Rgb565, 0x07E0}, {PixelLayout::Rgb555, 0x03E0}}) {
+        graphics.context().layout = layout;
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            const auto target = blank(16, {2, 1});
+            sprite->draw(*target, {}, nullptr);
+            EXPECT_EQ(pictureOf(*target), (Picture{{green, green}})) << static_cast<int>(layout) << " " << repeat;
+        }
+    }
+}
+
 TEST_F(SpriteDraws, AMaskAddsItsShareOfTheUnderlay)
 {
     setColour(1, {0, 80, 248});

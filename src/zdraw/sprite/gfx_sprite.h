@@ -74,8 +74,10 @@ private:
     /// What the draws work out from the pixels, and keep until those change.
     struct Derived {
         std::optional<VisibleRuns> runs;
-        /// That of the palette of the last ordinary draw, to which `colours` belong if there are any.
+        /// That of the palette of the last ordinary draw, and the layout of its target, to which `colours` belong if
+        /// there are any.
         std::uint32_t paletteStamp = 0;
+        PixelLayout layout = PixelLayout::Rgb555;
         std::vector<Pixel16> colours;
     };
 
@@ -86,7 +88,7 @@ private:
     const GfxPalette* paletteInForce(PaletteInterface* argument) const;
     IndexedPicture picture();
     /// Every pixel in its colour; null when that is not worth keeping.
-    const Pixel16* readyColours(const GfxPalette& palette, ColourTable colours);
+    const Pixel16* readyColours(const GfxPalette& palette, PixelLayout layout, ColourTable colours);
 
     template <typename Pixel>
     Plane<const Pixel> plane() const

@@ -94,12 +94,14 @@ Status GfxSprite::draw16(DrawSurface& target, Point at)
     });
 }
 
-const Pixel16* GfxSprite::readyColours(const GfxPalette& palette, ColourTable colours)
+const Pixel16* GfxSprite::readyColours(const GfxPalette& palette, PixelLayout layout, ColourTable colours)
 {
     if (m_locked || palette.changeStamp() == 0 || !isUnit(m_context.drawScale))
         return nullptr;
     // Looking everything up pays only for a sprite that is drawn in the same colours again, as terrain is.
-    if (std::exchange(m_derived.paletteStamp, palette.changeStamp()) != palette.changeStamp()) {
+    const bool isSameStamp = std::exchange(m_derived.paletteStamp, palette.changeStamp()) == palette.changeStamp();
+    const bool isSameLayout = std::exchange(m_derived.layout, layout) == layout;
+    if (!isSameStamp || !isSameLayout) {
         m_derived.colours.clear();
         return nullptr;
     }
@@ -120,7 +122,8 @@ Status GfxSprite::drawOpaque(DrawSurface& target, Point at, PaletteInterface* pa
         return blitOnto<std::uint8_t>(target, at, [](std::uint8_t index, std::uint8_t& pixel) { pixel = index; });
     case Depths::From8To16:
         return withColours(target, palette, [&](ColourTable colours) {
-            if (const Pixel16* ready = readyColours(*paletteInForce(palette), colours))
+            if (const Pixel16* ready =
+                    readyColours(*paletteInForce(palette), DibSurface::from(target).layout(), colours))
                 return blitOnto<Pixel16>(target, at, ReadyColours{colours, m_pixels.data(), ready});
             return blitOnto<Pixel16>(target, at, [=](std::uint8_t index, Pixel16& pixel) { pixel = colours[index]; });
         });
