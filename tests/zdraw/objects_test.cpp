@@ -88,7 +88,10 @@ TEST_F(Objects, SpriteCreationChecksItsArguments)
     EXPECT_EQ(sprite->create(tooFew, {2, 1}, 16, nullptr), Status::BadArgument);
     EXPECT_EQ(sprite->size(), (Size{3, 1}));
 
-    EXPECT_EQ(sprite->create({}, {1 << 30, 1 << 30}, 8, nullptr), Status::OutOfMemory);
+    EXPECT_EQ(sprite->create({}, {1 << 30, 1 << 30}, 16, nullptr), Status::OutOfMemory);
+    EXPECT_EQ(sprite->size(), (Size{1 << 30, 1 << 30}));
+    EXPECT_EQ(sprite->depth(), 16);
+    EXPECT_TRUE(sprite->pixels().empty());
     EXPECT_EQ(sprite->draw(*blank(16, {1, 1}), {}, nullptr), Status::NotInitialised);
     EXPECT_EQ(sprite->palette(), palette.get());
 

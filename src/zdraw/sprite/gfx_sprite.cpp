@@ -31,6 +31,9 @@ Status GfxSprite::create(std::span<const std::uint8_t> pixels, Size size, int de
     // The old store lives on meanwhile, since the pixels may lie in it.
     const std::vector<Pixel16> oldStore = std::move(m_store);
     free();
+    // A store that cannot be had still leaves the sprite with the size and depth that were asked for.
+    m_depth = depth;
+    m_size = size;
     if (dataSize > kLargestSpriteBytes)
         return Status::OutOfMemory;
     try {
@@ -45,8 +48,6 @@ Status GfxSprite::create(std::span<const std::uint8_t> pixels, Size size, int de
     else if (depth == 8)
         std::fill(m_pixels.begin(), m_pixels.end(), kTransparentIndex);
     m_hasPixels = true;
-    m_depth = depth;
-    m_size = size;
     m_stride = size.width;
     setPalette(palette);
     return Status::Ok;
