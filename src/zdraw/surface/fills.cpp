@@ -44,13 +44,6 @@ std::size_t shadeLevelFor(int percent)
     return kLightestShadeLevel - static_cast<int>(std::clamp(percent, 0, 100) * kHundredth * kLightestShadeLevel);
 }
 
-/// Where a table keeps what a pixel becomes at a level. The pixel is or-ed onto the level's start, so one whose top bit
-/// is set takes its entry from the next level up when the level is even.
-std::size_t shadeEntry(std::size_t level, Pixel16 pixel)
-{
-    return level * kLevelSize | pixel;
-}
-
 } // namespace
 
 void DibSurface::fillRect(std::optional<Rect> rect, Colour colour)
@@ -110,11 +103,8 @@ Status DibSurface::darkenRect(const Rect& rect, const DrawSurface& background, i
     for (int y = area.top; y < area.bottom; ++y) {
         Pixel16* row = plane<Pixel16>().row(y);
         const Pixel16* rowBehind = behind.plane<Pixel16>().row(y);
-        for (int x = area.left; x < area.right; ++x) {
-            const std::size_t entry = shadeEntry(level, row[x] == kKeyPixel555 ? rowBehind[x] : row[x]);
-            if (entry < shades.size())
-                row[x] = shades[entry];
-        }
+        for (int x = area.left; x < area.right; ++x)
+            shade(row[x], row[x] == kKeyPixel555 ? rowBehind[x] : row[x], shades, level);
     }
     return Status::Ok;
 }
