@@ -80,6 +80,7 @@ ScenarioResult Scenario::load(std::string_view file, SectionMask wanted)
 
 ScenarioResult Scenario::save(std::string_view file, SectionMask wanted)
 {
+    stampVersion();
     const base::Bytes bytes = write(wanted);
     if (!m_files->write(file, bytes))
         return ScenarioResult::CannotOpen;
@@ -104,8 +105,10 @@ void Scenario::reset()
 void Scenario::serialize(Archive& archive)
 {
     base::Bytes image;
-    if (!archive.reading())
+    if (!archive.reading()) {
+        stampVersion();
         image = write(hasDefaultRules() ? SectionMask{} : kRulesSections);
+    }
     int size = static_cast<int>(image.size());
     archive.chunk("BIC ", [&] { archive(size); });
     archive.elements(image, size);
@@ -118,6 +121,12 @@ void Scenario::serialize(Archive& archive)
         return announceRules(hadDefaultRules);
     markNotLoaded();
     archive.fail("the saved game's rules cannot be loaded");
+}
+
+void Scenario::stampVersion()
+{
+    version.majorVersion = VersionRecord::kMajorVersion;
+    version.minorVersion = VersionRecord::kMinorVersion;
 }
 
 std::optional<base::Bytes> Scenario::open(std::string_view file)

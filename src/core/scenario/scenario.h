@@ -61,6 +61,7 @@ public:
 
     /// Reads sections over the present ones, as they stand: no default rules, no validation.
     ScenarioResult load(std::string_view file, SectionMask wanted = kAllSections);
+    /// Writes the file in the format's present version, which the scenario then says it has.
     ScenarioResult save(std::string_view file, SectionMask wanted = kAllSections);
 
     /// Makes the next new game read the default rules again.
@@ -74,6 +75,7 @@ public:
     void serialize(Archive& archive) override;
 
 private:
+    void stampVersion();
     std::optional<base::Bytes> open(std::string_view file);
     ScenarioResult adopt(base::ByteSpan bytes, SectionMask wanted, bool isDefaultFile);
     ScenarioResult readComplete(base::ByteSpan bytes, SectionMask wanted, bool isDefaultFile, BicFile& file) const;

@@ -157,9 +157,12 @@ TEST_F(ScenarioTest, AMapGetsOneCountForEachGoodOfTheRules)
 
 TEST_F(ScenarioTest, SavesAndLoadsTheSectionsAskedFor)
 {
-    loadOwnRules();
+    ASSERT_EQ(loadEdited(kRulesSections, [](BicFile& file) { file.rules.riotChance = 99; }), ScenarioResult::Ok);
+    // Whatever version the scenario held, it holds the present one once it is saved.
+    scenario.version.minorVersion = 3;
     ASSERT_EQ(scenario.save("out/general.bic", Section::GeneralRules), ScenarioResult::Ok);
     EXPECT_EQ(scenario.fileSize, folder.read("out/general.bic").size());
+    EXPECT_EQ(scenario.version.versionText(), "2.05");
     EXPECT_EQ(scenario.save("out/general.bic/inside.bic"), ScenarioResult::CannotOpen);
 
     ASSERT_EQ(scenario.loadScenario(std::string(test::kShippedScenario)), ScenarioResult::Ok);
