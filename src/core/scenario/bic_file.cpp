@@ -143,11 +143,15 @@ void mapHeaderSection(Archive& archive, BicFile& file)
         goodTileCounts = map.goodTileCounts;
         goodTileCounts.resize(file.goods.size());
     }
+    // An item too short for the goods count leaves the map's counts as they were.
+    bool hasGoodsCount = true;
     archive.item([&] {
+        const std::size_t start = archive.position();
         archive.table(goodTileCounts);
+        hasGoodsCount = archive.position() != start;
         serializeHeader(archive, map);
     });
-    if (archive.reading())
+    if (archive.reading() && hasGoodsCount)
         map.goodTileCounts = std::move(goodTileCounts);
 }
 

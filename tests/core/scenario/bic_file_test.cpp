@@ -232,6 +232,19 @@ TEST(BicFile, AShortItemKeepsDefaultsAndALongOneLosesItsTail)
     EXPECT_TRUE(file.terrains.at(1).permits(1) && file.terrains.at(1).permits(8) && !file.terrains.at(1).permits(0));
     ASSERT_EQ(file.rules.spaceshipPartKinds(), 100);
     EXPECT_EQ(std::pair(file.rules.spaceshipPartCounts[99], file.rules.advancedBarbarian), std::pair(6, 11));
+
+    // A map header: the goods count makes a new table, whose counts are read only when the item holds them all.
+    BicFile map;
+    map.map.goodTileCounts = {3, 4};
+    map.map.width = 40;
+    const auto header = [&](const Raw& item) {
+        EXPECT_EQ(map.read(newFile().section("WMAP", {1}).item(item).writer.data()), ScenarioResult::Ok);
+        return std::pair(map.map.goodTileCounts, map.map.width);
+    };
+    using Counts = std::vector<std::int32_t>;
+    EXPECT_EQ(header(Raw()), std::pair(Counts{3, 4}, 16));
+    EXPECT_EQ(header(Raw().words({3, 5, 6})), std::pair(Counts{0, 0, 0}, 16));
+    EXPECT_EQ(header(Raw().words({1, 5})), std::pair(Counts{5}, 16));
 }
 
 TEST(BicFile, AFileThatEndsInsideASectionIsRefused)
