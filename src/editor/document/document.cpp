@@ -112,7 +112,7 @@ std::optional<COrv3EditDoc::Loaded> COrv3EditDoc::ReadBic(const std::string& pat
     loaded.hasRules = loaded.file.loadedSections.hasAny(core::kRulesSections);
     loaded.hasMap = loaded.file.loadedSections.hasAny(core::kMapSections);
     std::string problem;
-    if (result == core::ScenarioResult::TooShort)
+    if (result == core::ScenarioResult::TooShort && bytes->size() >= std::size_t{core::Tag::kLength})
         problem = "The file is damaged: it ends in the middle of a section.";
     else if (result != core::ScenarioResult::Ok)
         problem = "The file is damaged.";
