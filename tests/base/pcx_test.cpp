@@ -43,6 +43,12 @@ TEST(Pcx, ALinesLastByteStandsAloneAndValuesFrom64AreCounted)
     const Bytes file = encodePcx({4, 2}, 4, Bytes{3, 3, 3, 3, 63, 64, 200, 200}, nullptr);
     EXPECT_EQ(Bytes(file.begin() + kHeaderSize, file.end()),
               (Bytes{0xC3, 3, 3, 63, 0xC1, 64, 0xC1, 200, 0xC1, 200, 0x0C}));
+
+    const Bytes header = encodePcx({99, 1}, 100, Bytes(100, 5), nullptr);
+    EXPECT_EQ(Bytes(header.begin() + kHeaderSize, header.end()), (Bytes{0xFF, 5, 0xE4, 5, 5, 0x0C}))
+        << "runs of at most 63";
+    EXPECT_EQ(Bytes(header.begin(), header.begin() + 12), (Bytes{10, 5, 1, 8, 0, 0, 0, 0, 98, 0, 0, 0}));
+    EXPECT_EQ(Bytes(header.begin() + 65, header.begin() + 68), (Bytes{1, 100, 0}));
 }
 
 TEST(Pcx, ARunIsCutAtTheEndOfItsLine)

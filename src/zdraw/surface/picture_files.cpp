@@ -24,6 +24,7 @@ Status copyInto(DrawSurface* surface, const BgrImage& image)
 
 std::string withPcxExtension(const std::string& path)
 {
+    // Only the file's own name can have an extension: cutting at a dot in a folder's name would write elsewhere.
     const std::size_t extension = base::extensionOf(path).size();
     return extension == 0 ? path : path.substr(0, path.size() - extension) + ".pcx";
 }
