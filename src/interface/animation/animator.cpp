@@ -274,9 +274,10 @@ bool Animator::drawPortrait(const Unit& unit, engine::Canvas& canvas, const Rect
 {
     if (unit.isRemoved() || !animationOf(unit).hasAction(Action::Default))
         return false;
-    // The console shows every unit in the colours of the player at the controls.
+    // The console shows every unit in the colours of the player at the controls, but an army's tint, which takes the
+    // whole of the player's shades, stays its owner's.
     Livery livery = liveryOf(unit);
-    if (const rules::Leader* local = unit.state().localLeader())
+    if (const rules::Leader* local = unit.state().localLeader(); local && !livery.armyMembers)
         livery.colour = local->m_iColour;
     FramePainter(m_context.art(), canvas, canvas).drawCentred(*animationOf(unit).set(), {}, livery, area.centre());
     return true;

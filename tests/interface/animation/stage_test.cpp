@@ -122,13 +122,19 @@ TEST_F(OnStage, WhatThePlayerMayNotSeeOrDoesNotWantIsLeftOut)
     EXPECT_TRUE(shows(kHuman, kMiddle));
 }
 
-TEST_F(OnStage, APortraitIsInTheColoursOfThePlayerAtTheControls)
+TEST_F(OnStage, APortraitIsInTheColoursOfThePlayerAtTheControlsButAnArmyKeepsItsOwnersTint)
 {
-    const Unit& rival = addUnit(kRival, "Warrior", kMiddle);
-    engine::Canvas canvas(engine);
-    canvas.create({100, 100});
-    ASSERT_TRUE(animator().drawPortrait(rival, canvas, {0, 0, 100, 100}));
-    EXPECT_EQ(Colour::raw(canvas.getPixel({50, 50})), colourOf(kHuman));
+    const struct {
+        const char* type;
+        int painter;
+    } cases[] = {{"Warrior", kHuman}, {"Army", kRival}};
+    for (const auto& [type, painter] : cases) {
+        const Unit& rival = addUnit(kRival, type, kMiddle);
+        engine::Canvas canvas(engine);
+        canvas.create({100, 100});
+        ASSERT_TRUE(animator().drawPortrait(rival, canvas, {0, 0, 100, 100})) << type;
+        EXPECT_EQ(Colour::raw(canvas.getPixel({50, 50})), colourOf(painter)) << type;
+    }
 }
 
 TEST_F(OnStage, AFramePresentsOnlyWhatHasChangedAndNoneIsDrawnBetweenTurns)
