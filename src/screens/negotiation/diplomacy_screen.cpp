@@ -128,11 +128,23 @@ void DiplomacyScreen::prepareMeeting()
     m_head.load(partner.race(), partner.m_iEra);
 }
 
-bool DiplomacyScreen::showMeeting()
+void DiplomacyScreen::startMusic()
 {
     interface::Audio& audio = m_context.audio();
     audio.lowerEraMusic(kMusicFadeOut);
     audio.playDiplomacyMusic(m_negotiation.partnerSlot());
+}
+
+void DiplomacyScreen::stopMusic()
+{
+    interface::Audio& audio = m_context.audio();
+    audio.raiseEraMusic(kMusicFadeIn);
+    audio.fadeOutDiplomacyMusic(kDiplomacyFadeOut);
+}
+
+bool DiplomacyScreen::showMeeting()
+{
+    startMusic();
     m_hoverReply = m_hoverLeftRow = m_hoverRightRow = m_hoverTableLeft = m_hoverTableRight = -1;
     m_scrollLeft = m_scrollRight = m_scrollAgreements = 0;
     tableScrolled();
@@ -150,10 +162,13 @@ bool DiplomacyScreen::showMeeting()
         }
         if (!std::exchange(m_showsAdvisor, false))
             break;
+        // The game's music plays while the advisor speaks, and the meeting's starts again after.
+        stopMusic();
         m_context.screens().advisors->open(interface::Advisor::Foreign);
         // The advisor may have opened another meeting, which ended this one.
         if (!m_negotiation.isOpen() || m_negotiation.serial() != serial)
             break;
+        startMusic();
     }
     if (m_negotiation.serial() == serial)
         endMeeting();
@@ -170,9 +185,7 @@ void DiplomacyScreen::endMeeting()
 {
     if (isShown())
         hide();
-    interface::Audio& audio = m_context.audio();
-    audio.raiseEraMusic(kMusicFadeIn);
-    audio.fadeOutDiplomacyMusic(kDiplomacyFadeOut);
+    stopMusic();
     if (!m_negotiation.partnerIsHuman())
         m_head.close();
 }

@@ -115,6 +115,9 @@ private:
     void onTableClick(engine::Point at);
     void scrollPanel(Side side, int by);
     void showForeignAdvisor();
+    /// The meeting's music over the game's, and back.
+    void startMusic();
+    void stopMusic();
 
     interface::Context& m_context;
     Negotiation m_negotiation;

@@ -1,6 +1,7 @@
 #include "ai/diplomacy/treaty_items.h"
 #include "core/scenario/tech.h"
 #include "interface/animation/leader_head.h"
+#include "interface/ports/audio.h"
 #include "screens/advisors/foreign_page.h"
 #include "screens/advisors/foreign_relations.h"
 #include "screens/negotiation/negotiation_layout.h"
@@ -639,6 +640,38 @@ TEST_F(NegotiationScreenTest, TheAdvisorsPortraitShowsTheForeignAdvisorAndTheMee
     driver.press(Key::Escape);
     EXPECT_FALSE(isMeeting());
     EXPECT_FALSE(driver.find("NEGOTIATION"));
+}
+
+/// Writes down what the music does.
+struct MusicLog final : interface::Audio {
+    explicit MusicLog(std::vector<std::string>& log) : heard(log) {}
+    void lowerEraMusic(int milliseconds) override { heard.push_back("lower " + std::to_string(milliseconds)); }
+    void raiseEraMusic(int milliseconds) override { heard.push_back("raise " + std::to_string(milliseconds)); }
+    void playDiplomacyMusic(int partner) override { heard.push_back("meeting " + std::to_string(partner)); }
+    void fadeOutDiplomacyMusic(int milliseconds) override { heard.push_back("fade " + std::to_string(milliseconds)); }
+    std::vector<std::string>& heard;
+};
+
+TEST_F(NegotiationScreenTest, TheGamesMusicPlaysWhileTheAdvisorSpeaksAndTheMeetingsComesBackAfter)
+{
+    meetNeighbour();
+    std::vector<std::string> heard;
+    call([&] { context().setAudio(std::make_unique<MusicLog>(heard)); });
+    openMeeting();
+    const std::string meetingMusic = "meeting " + std::to_string(other);
+    EXPECT_THAT(heard, testing::ElementsAre("lower 3000", meetingMusic));
+    heard.clear();
+    driver.click(negotiation_layout::spot(negotiation_layout::Spot::AdvisorPortrait).centre());
+    driver.waitFor("FOREIGN_ADVISOR");
+    EXPECT_THAT(heard, testing::ElementsAre("raise 2000", "fade 2000"));
+    heard.clear();
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return driver.find("NEGOTIATION") != nullptr; }));
+    EXPECT_THAT(heard, testing::ElementsAre("lower 3000", meetingMusic));
+    driver.press(Key::Escape);
+    EXPECT_FALSE(isMeeting());
+    EXPECT_THAT(heard, testing::Contains("raise 2000"));
+    call([&] { context().setAudio(std::make_unique<interface::Audio>()); });
 }
 
 } // namespace
