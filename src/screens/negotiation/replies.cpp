@@ -232,6 +232,7 @@ void Negotiation::chooseReply(const Spoken& reply)
         if (!confirmWarIfPeaceAtStake())
             return;
         say(Talk::RejectResponse);
+        m_demand = Demand::None;
         settle();
         m_host.angrier();
         break;
@@ -448,7 +449,6 @@ void Negotiation::warReply()
 void Negotiation::settle()
 {
     m_mode = TalkMode::Talk;
-    m_demand = Demand::None;
     m_computerAgrees = false;
     dropProposal();
     updateAvailability();

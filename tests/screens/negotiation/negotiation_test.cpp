@@ -172,6 +172,33 @@ TEST_F(NegotiationTest, WalkingOutOfAnUltimatumIsWarOnceTheLocalPlayerConfirmsIt
     EXPECT_TRUE(player(kHuman).isAtWarWith(kRival));
 }
 
+TEST_F(NegotiationTest, PuttingARenegotiationAsideLeavesItARenegotiation)
+{
+    player(kRival).setGold(100);
+    player(kHuman).setGold(40);
+    host.amount = 10;
+    host.during = [&] {
+        ASSERT_EQ(negotiation.demand(), Demand::Renegotiation);
+        negotiation.chooseReply({Talk::UserUnderstand});
+        EXPECT_EQ(negotiation.mode(), TalkMode::Talk);
+        EXPECT_TRUE(negotiation.items(Side::Theirs).empty());
+        EXPECT_EQ(negotiation.demand(), Demand::Renegotiation);
+
+        negotiation.chooseReply({Talk::UserProposal});
+        negotiation.offerRow(Side::Ours, DealItem::gold(Payment::LumpSum, 0));
+        ASSERT_EQ(negotiation.mode(), TalkMode::Proposing);
+        negotiation.chooseReply({Talk::UserNeverMind});
+        EXPECT_EQ(negotiation.mode(), TalkMode::Talk);
+        EXPECT_EQ(negotiation.demand(), Demand::Renegotiation);
+        negotiation.leave();
+    };
+    negotiation.open(state, {.talkCode = rules::TalkCode::Renegotiate,
+                             .other = kRival,
+                             .theirItems = {DealItem::gold(Payment::LumpSum, 10)},
+                             .ourItems = {DealItem::gold(Payment::PerTurn, 2)}});
+    EXPECT_EQ(host.shown, 1);
+}
+
 TEST_F(NegotiationTest, AMeetingThatCannotBeShownIsNotLeftOpen)
 {
     host.canShow = false;
