@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/files/log.h"
 #include "rules/game/game_state.h"
+#include "rules/player/leader.h"
 #include "screens/encyclopedia/encyclopedia.h"
 #include "screens/encyclopedia/lorecodex_pages.h"
 #include "screens/encyclopedia/lorecodex_text.h"
@@ -227,6 +228,27 @@ TEST_F(LorecodexTest, AnEntryPastTheLastLinkIsDrawnWithoutOneAndSaidOnceAPage)
     ASSERT_EQ(boxes.size(), before + 1);
     EXPECT_EQ(boxes.back().text, "Maximum hypertext links exceeded!");
     EXPECT_LE(codex().canvas().links().size(), Lorecodex::kMostLinks);
+}
+
+TEST_F(LorecodexTest, AUnitTypeLinksToTheTypeItUpgradesToWhoeverBuildsIt)
+{
+    startEarlyGame();
+    core::RuleSet& rules = game().scenario;
+    // The type it becomes belongs to another nation, and upgrades on to a third type.
+    rules.unitTypes[0].upgradeTo = 1;
+    rules.unitTypes[1].availableTo = 1U << (player().m_iRace == 1 ? 2 : 1);
+    rules.unitTypes[1].upgradeTo = 2;
+    rules.unitTypes[2].availableTo = ~0U;
+    call([&] { context().announceRules(); });
+
+    open(rules.unitTypes[0].lorecodexKey);
+    std::vector<int> targets;
+    for (const engine::Link& link : codex().canvas().links())
+        targets.push_back(link.id);
+    EXPECT_THAT(targets, testing::Contains(index().pageFor(1, Category::UnitType)));
+    EXPECT_THAT(targets, testing::Not(testing::Contains(index().pageFor(2, Category::UnitType))));
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
 }
 
 TEST_F(LorecodexTest, AKeyWithoutAPageShowsTheEmptyPageWhichLeadsUpAndCloses)
