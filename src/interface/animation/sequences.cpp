@@ -76,7 +76,8 @@ public:
     {
         for (int i = 0; i < tiles; ++i) {
             const std::optional<TilePos> from = m_unit.state().world.onMap(m_tile);
-            const bool seen = from && rules::localWatches(m_unit, *from);
+            const rules::GameState& state = m_unit.state();
+            const bool seen = from && (rules::localSeesEverything(state) || rules::localSeesTile(state, *from));
             animateStep(m_animator, m_unit, m_tile, m_heading, seen ? Gait::Run : Gait::Slide);
             m_tile = along(m_tile, m_heading, 1);
         }

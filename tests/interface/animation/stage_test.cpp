@@ -351,6 +351,23 @@ TEST_F(OnStage, SequencesChangeNothingSavedAndReturnTheViewWhereTheyShould)
     }
 }
 
+TEST_F(OnStage, AnApproachIsOnlyGlimpsedOverTilesOutOfSightWhateverIsKnownOfTheUnit)
+{
+    const TilePos target{40, 36};
+    Unit& missile = addUnit(kRival, "Bomber", {28, 28});
+    const auto flight = [&] {
+        return timed([&] { game().stage.showSequence(Sequence::MissileFlight, missile, target); });
+    };
+    const int watched = flight();
+    for (const TilePos pos : game().world.positions())
+        context.viewer().clearUnitSight(pos);
+    const int glimpsed = flight();
+    ASSERT_LT(glimpsed, watched);
+    // Stolen plans show where the enemy's units are, not the tiles that they cross.
+    context.viewer().m_auRelationFlags[kRival].set(rules::RelationFlag::SeesAllUnits);
+    EXPECT_EQ(flight(), glimpsed);
+}
+
 TEST_F(OnStage, WithoutBattleAnimationsAStrikeOnlyCentresAndPauses)
 {
     game().game.preferences.clear(Preference::AnimateBattles);
