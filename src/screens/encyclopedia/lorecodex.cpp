@@ -294,7 +294,7 @@ void Lorecodex::placeButtons()
 void Lorecodex::placeDescriptionButton(const LorecodexPage& page)
 {
     engine::PushButton& button = m_buttons[static_cast<int>(Command::Description)];
-    if (page.description().empty() || page.category() == Category::Placeholder) {
+    if (page.description().empty()) {
         setShown(button, false);
         return;
     }

@@ -104,7 +104,7 @@ std::optional<std::string> conceptTitle(engine::Engine& engine, std::string_view
     if (!file.openSection(kLorecodexTextFile, key))
         return std::nullopt;
     const auto line = file.nextLine();
-    if (!line || line->empty() || line->starts_with('#'))
+    if (!line || line->starts_with('#'))
         return std::nullopt;
     return std::string(*line);
 }

@@ -8,6 +8,8 @@
 #include "screens/encyclopedia/lorecodex_pages.h"
 #include "screens/encyclopedia/page_pictures.h"
 
+#include <utility>
+
 // The pages that show only texts or lists.
 
 namespace screens {
@@ -43,9 +45,10 @@ void ConceptPage::drawSmallIcon(Lorecodex& codex, Point at, engine::Canvas& canv
 
 void PlaceholderPage::draw(Lorecodex& codex)
 {
-    // It has no description of its own to toggle: what there is follows the overview.
-    showingDescription = false;
+    // The toggle changes only the button's caption: the description always follows the overview.
+    const bool toggled = std::exchange(showingDescription, false);
     drawFrame(codex, Layout::kLowTitle, kConceptTitle);
+    showingDescription = toggled;
 }
 
 void PlaceholderPage::drawSmallIcon(Lorecodex& /*codex*/, Point at, engine::Canvas& canvas)

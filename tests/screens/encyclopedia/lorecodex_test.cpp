@@ -251,6 +251,26 @@ TEST_F(LorecodexTest, AUnitTypeLinksToTheTypeItUpgradesToWhoeverBuildsIt)
     EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
 }
 
+TEST_F(LorecodexTest, AnEmptyTitleLineMakesAConceptAndAnUnwrittenOneKeepsItsDescriptionButton)
+{
+    userFolder.write("Text/Lorecodex.txt", "#GAME_CONCEPTS_KEYS\nGCON_Untitled\nGCON_Unwritten\n\n"
+                                           "#GCON_Untitled\n\nNot read.\n\n#DESC_GCON_Unwritten\nTo come.\n");
+    startEarlyGame();
+    const LorecodexPage* untitled = index().page(index().pageIndexByKey("GCON_Untitled"));
+    ASSERT_TRUE(untitled);
+    EXPECT_EQ(untitled->category(), Category::Concept);
+    EXPECT_EQ(untitled->title(), "");
+
+    open("GCON_Unwritten");
+    const LorecodexPage& unwritten = *index().page(codex().currentPage());
+    ASSERT_EQ(unwritten.category(), Category::Placeholder);
+    EXPECT_THAT(unwritten.description(), testing::ElementsAre("To come."));
+    driver.click(codex().position() + engine::Point{535 + 51, 222 + 8});
+    EXPECT_TRUE(unwritten.showingDescription) << "the button is there, though the page draws alike";
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
+}
+
 TEST_F(LorecodexTest, AKeyWithoutAPageShowsTheEmptyPageWhichLeadsUpAndCloses)
 {
     startEarlyGame();
