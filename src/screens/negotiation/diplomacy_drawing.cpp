@@ -297,18 +297,14 @@ void DiplomacyScreen::drawTableButtons()
         const base::Rect place = layout::spot(spot);
         canvas().drawTextCentredInWidth(m_words[label], {place.left, layout::kButtonTextY}, place.width());
     };
-    // A button that would do nothing shows its name in grey.
+    // A button that would do nothing shows no name.
     const bool anything = !m_negotiation.items(Side::Theirs).empty() || !m_negotiation.items(Side::Ours).empty();
-    button(layout::Spot::ClearTable, NegotiationLabel::ClearTable, !agreements && anything ? interface::kBlack : kGrey);
-    const bool inForce = m_negotiation.hasAgreements();
-    button(layout::Spot::ProposalTab, NegotiationLabel::ProposalTab,
-           !inForce     ? kGrey
-           : agreements ? interface::kBlack
-                        : kBlue);
-    button(layout::Spot::AgreementsTab, NegotiationLabel::AgreementsTab,
-           !inForce     ? kGrey
-           : agreements ? kBlue
-                        : interface::kBlack);
+    if (!agreements && anything)
+        button(layout::Spot::ClearTable, NegotiationLabel::ClearTable, interface::kBlack);
+    if (!m_negotiation.hasAgreements())
+        return;
+    button(layout::Spot::ProposalTab, NegotiationLabel::ProposalTab, agreements ? interface::kBlack : kBlue);
+    button(layout::Spot::AgreementsTab, NegotiationLabel::AgreementsTab, agreements ? kBlue : interface::kBlack);
 }
 
 void DiplomacyScreen::drawProposal()

@@ -2,6 +2,7 @@
 #include "core/scenario/tech.h"
 #include "interface/animation/leader_head.h"
 #include "interface/ports/audio.h"
+#include "interface/style/colours.h"
 #include "screens/advisors/foreign_page.h"
 #include "screens/advisors/foreign_relations.h"
 #include "screens/negotiation/negotiation_layout.h"
@@ -88,6 +89,44 @@ TEST_F(NegotiationScreenTest, TheLocalPlayerGreetsANeighbourAndLeaves)
     driver.press(Key::Escape);
     EXPECT_FALSE(isMeeting());
     EXPECT_FALSE(driver.find("NEGOTIATION"));
+}
+
+/// The pixels of that colour in the spot.
+int pixelsIn(const test::Driver& driver, negotiation_layout::Spot spot, engine::Colour colour)
+{
+    int count = 0;
+    const base::Rect area = negotiation_layout::spot(spot);
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x)
+            count += driver.colourAt({x, y}) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(NegotiationScreenTest, TheButtonsUnderTheTableAreNamedOnlyWhenTheyHaveSomethingToDo)
+{
+    using negotiation_layout::Spot;
+    constexpr engine::Colour kGrey = engine::Colour::raw(0x4210);
+    constexpr engine::Colour kBlue = engine::Colour::raw(0x001f);
+    meetNeighbour();
+    player().setGold(30);
+    player().m_agreements[other].clear();
+    partner().m_agreements[player().m_iId].clear();
+    openMeeting();
+    reply(Talk::UserProposal);
+    driver.settle();
+    const int blackBefore = pixelsIn(driver, Spot::ClearTable, interface::kBlack);
+    for (const Spot spot : {Spot::ClearTable, Spot::ProposalTab, Spot::AgreementsTab}) {
+        EXPECT_EQ(pixelsIn(driver, spot, kGrey), 0) << static_cast<int>(spot);
+        EXPECT_EQ(pixelsIn(driver, spot, kBlue), 0) << static_cast<int>(spot);
+    }
+    offer(Side::Ours, DealItem::gold(Payment::LumpSum, 0));
+    typeGold(10);
+    driver.settle();
+    ASSERT_FALSE(meeting().items(Side::Ours).empty());
+    EXPECT_GT(pixelsIn(driver, Spot::ClearTable, interface::kBlack), blackBefore);
+    EXPECT_EQ(pixelsIn(driver, Spot::ProposalTab, kBlue), 0) << "no agreement is in force";
+    driver.press(Key::Escape);
 }
 
 TEST_F(NegotiationScreenTest, EveryKindOfItemChangesHandsWhenADealIsConcluded)
