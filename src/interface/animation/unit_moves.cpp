@@ -1,6 +1,8 @@
 #include "interface/animation/unit_moves.h"
 
 #include "base/scoped_value.h"
+#include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
 #include "rules/game/game_state.h"
 #include "rules/unit/unit.h"
 
@@ -153,10 +155,13 @@ void animateAttackFacing(Animator& animator, const Unit& unit, int direction)
 
 void showFortifying(Animator& animator, const Unit& unit)
 {
-    const Spotlight spotlight(animator, unit);
     AnimationInstance& animation = animator.animationOf(unit);
     animation.face(core::kSouthEast);
     animation.request(Action::Fortify);
+    // Out of view the pose is only asked for, and nobody waits for it.
+    if (!animator.context().mainScreen().view().isTileInView(unit.pos))
+        return;
+    const Spotlight spotlight(animator, unit);
     animator.waitForUnit(unit, Action::Fortify);
 }
 

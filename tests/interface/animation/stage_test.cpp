@@ -182,6 +182,19 @@ TEST_F(OnStage, AWaitPlaysAnActionToItsEndAndWithoutItPausesSixFrames)
     EXPECT_NEAR(wait(warrior, Action::Fortify), 200, 2 * Animator::kFrameInterval);
 }
 
+TEST_F(OnStage, AUnitFortifiedOutOfViewIsNotWaitedForAndTakesItsPoseWhenSeen)
+{
+    Unit& away = addUnit(kHuman, "Warrior", kMiddle + TilePos{20, 0});
+    EXPECT_EQ(timed([&] { performUnitAction(context, core::OrderFlag::Fortify, &away); }), 0);
+    EXPECT_EQ(away.order, rules::UnitOrder::Fortified);
+
+    view().centreOn(away.pos);
+    frame();
+    driver.pass(300);
+    frame();
+    EXPECT_EQ(animationOf(away).action(), Action::Fortify);
+}
+
 TEST_F(OnStage, NoMoreThan512UnitsAreWaitedForAtOnce)
 {
     std::vector<Unit*> units;
