@@ -66,6 +66,7 @@ bool checkTarget(const Unit& unit, PointerMode mode, std::optional<int> range, c
         return unit.hasAbility(core::Ability::NuclearWeapon) || finds(kSomethingToHit, unit, target);
     case PointerMode::Airlift: return finds(kOwnAirport, unit, target);
     case PointerMode::Rebase: return finds(kOwnBase, unit, target);
+    // Precision bombing is aimed at other nations' cities: one's own would take the blows.
     case PointerMode::PrecisionBombing: return finds(kForeignCities, unit, target);
     default: return true;
     }
