@@ -176,8 +176,7 @@ void MainScreen::onLeftDoubleClick(engine::Point)
 
 bool MainScreen::onCommandKey(char character, engine::KeyCode key)
 {
-    if (!stopMovie(engine()))
-        handleMapKey(m_context, character, key);
+    handleMapKey(m_context, character, key);
     return true;
 }
 

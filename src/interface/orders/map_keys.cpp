@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/engine.h"
+#include "engine/media/movie_player.h"
 #include "interface/front_end/game_commands.h"
 #include "interface/map/main_screen.h"
 #include "interface/orders/letter_commands.h"
@@ -166,6 +167,9 @@ void handleMapKey(Context& context, char character, KeyCode key)
     context.screens().tutorial->closePopup();
     context.engine().desktop().hideWidgetHint();
     if (context.host().quitGame)
+        return;
+    // The key that ends a movie, or the first one after a movie that ran to its end, goes no further.
+    if (engine::stopMovie(context.engine()))
         return;
 
     const KeyCommand command = commandOf(context, character, key);

@@ -2,6 +2,7 @@
 #include "interface/map/main_screen.h"
 #include "interface/orders/city_site.h"
 #include "interface/orders/unit_description.h"
+#include "interface/ports/screens.h"
 #include "interface/style/interface_art.h"
 #include "tests/interface/orders/orders_test.h"
 
@@ -233,10 +234,19 @@ TEST_F(Pointer, TheClickOrKeyThatEndsAMovieGoesNoFurther)
     EXPECT_FALSE(playing);
     EXPECT_EQ(selectedUnit(context), nullptr);
 
+    // The key is dropped only after the tutorial's popup has been closed.
+    struct Tutorial : Lessons {
+        int closed = 0;
+        void closePopup() override { ++closed; }
+    };
+    auto tutorial = std::make_unique<Tutorial>();
+    const Tutorial& lessons = *tutorial;
+    context.screens().tutorial = std::move(tutorial);
     playing = true;
     driver.type("z");
     EXPECT_FALSE(playing);
     EXPECT_FALSE(view().isZoomedOut());
+    EXPECT_EQ(lessons.closed, 1);
     driver.click(at(kFarField));
     EXPECT_EQ(selectedUnit(context), &sentry);
 }
