@@ -35,7 +35,6 @@ constexpr int kBottomLeft = 191;
 constexpr int kBottomTop = 634;
 constexpr Point kFrameOffset{-5, -5};
 constexpr engine::Size kFrameSize{126, 126};
-constexpr Rect kCloseSpot{730, 22, 845, 103};
 constexpr Point kCloseButton{762, 98};
 
 constexpr Point kFilterCaption{197, 75};
@@ -163,14 +162,19 @@ void HallOfFame::onMouseMove(Point at)
         redraw();
 }
 
-std::string HallOfFame::outcomeText(const rules::HighScore& entry) const
+int hallOfFameOutcomeLabel(int outcome)
 {
     // A retirement has a label of its own, where the outcomes' run would reach the column headings.
-    const int index = entry.outcome == static_cast<int>(rules::GameResult::NoVictory)
-                          ? static_cast<int>(Label::Retired)
-                          : static_cast<int>(Label::FirstOutcome) + entry.outcome;
-    const bool known = entry.outcome >= 0 && index < static_cast<int>(Label::FirstHeading);
-    std::string text = known ? m_labels[index] : std::string();
+    if (outcome == static_cast<int>(rules::GameResult::NoVictory))
+        return static_cast<int>(HallOfFame::Label::Retired);
+    const int index = static_cast<int>(HallOfFame::Label::FirstOutcome) + outcome;
+    return index >= 0 && index < static_cast<int>(HallOfFame::Label::Count) ? index : -1;
+}
+
+std::string HallOfFame::outcomeText(const rules::HighScore& entry) const
+{
+    const int index = hallOfFameOutcomeLabel(entry.outcome);
+    std::string text = index >= 0 ? m_labels[index] : std::string();
     if (entry.won == 0 || entry.won == 1)
         text += " " + m_labels[static_cast<int>(entry.won == 1 ? Label::Won : Label::Lost)];
     return text;

@@ -22,6 +22,9 @@ namespace screens {
 std::vector<rules::HighScore> hallOfFameRows(std::vector<rules::HighScore> scores,
                                              const std::array<bool, 16>& switches);
 
+/// The label that names a game's outcome, -1 for an outcome that has none.
+int hallOfFameOutcomeLabel(int outcome);
+
 /// The best finished games, with sixteen nations' portraits around the table that filter it.
 class HallOfFame final : public engine::ImageWidget {
 public:
@@ -62,6 +65,9 @@ public:
         Won,
         Count,
     };
+
+    /// Where a click closes the screen, both edges included.
+    static constexpr engine::Rect kCloseSpot{730, 22, 844, 102};
 
 private:
     static engine::Rect portraitSpot(int index);

@@ -130,5 +130,26 @@ TEST_F(RecordScreensTest, TheHallOfFameClosesByItsCrossButtonAtEveryOpening)
     }
 }
 
+TEST_F(RecordScreensTest, TheHallOfFameDoorClosesItUpToItsLastPixelAndNoFurther)
+{
+    startAtTitle();
+    // Left of the cross button, which closes it as well.
+    struct Edge {
+        engine::Point inside;
+        engine::Point beyond;
+    };
+    for (const auto [inside, beyond] : {Edge{{844, 30}, {845, 30}}, Edge{{740, 102}, {740, 103}}}) {
+        SCOPED_TRACE(testing::Message() << inside.x << "," << inside.y);
+        chooseFromTitle(interface::TitleChoice::HallOfFame);
+        auto& hall = dynamic_cast<HallOfFame&>(driver.waitFor("HALL_OF_FAME"));
+        driver.click(hall.position() + beyond);
+        driver.settle();
+        EXPECT_TRUE(hall.isShown());
+        driver.click(hall.position() + inside);
+        driver.waitFor("TITLE_MENU");
+        EXPECT_FALSE(hall.isShown());
+    }
+}
+
 } // namespace
 } // namespace screens

@@ -100,6 +100,21 @@ TEST(HallOfFameRowsTest, TopTenByScoreInFileOrderFilteredBySwitchedRaces)
     EXPECT_EQ(hallOfFameRows(scores, switches).size(), 8U);
 }
 
+TEST(HallOfFameRowsTest, AnOutcomeIsNamedByTheLabelThirteenPlacesOnWhileThereIsOne)
+{
+    struct Case {
+        int outcome;
+        int label;
+    };
+    for (const auto [outcome, label] : {Case{0, 13}, Case{5, 18}, Case{-1, 12}, Case{-13, 0}, Case{7, 20}, Case{16, 29},
+                                        Case{17, -1}, Case{-14, -1}}) {
+        EXPECT_EQ(hallOfFameOutcomeLabel(outcome), label) << outcome;
+    }
+    // A retirement is not named by the heading that its place in the run would give.
+    EXPECT_EQ(hallOfFameOutcomeLabel(static_cast<int>(rules::GameResult::NoVictory)),
+              static_cast<int>(HallOfFame::Label::Retired));
+}
+
 TEST(RankStepTest, EveryTwoHundredFiftyPointsAreAStepUpToThirteen)
 {
     EXPECT_EQ(rankStep(0), 0);
