@@ -40,6 +40,7 @@ constexpr int kLegendRight = 743;
 constexpr int kLegendWidth = 593;
 constexpr int kLegendPadding = 6;
 constexpr int kLegendCrowdedSpacing = 5;
+constexpr int kLegendTextInset = 3;
 
 // The panel at the right.
 constexpr int kPanelLeft = 810;
@@ -70,6 +71,27 @@ std::string rankingName(const engine::Font& font, std::string name)
 }
 
 } // namespace
+
+std::vector<Rect> legendBoxes(std::span<const int> widths, int fontHeight)
+{
+    const int count = static_cast<int>(widths.size());
+    int sum = 0;
+    for (const int width : widths)
+        sum += width;
+    const int spacing = count <= 1           ? 0
+                        : sum < kLegendWidth ? (kLegendWidth - sum) / (count - 1)
+                                             : kLegendCrowdedSpacing;
+    const int boxHeight = fontHeight + kLegendPadding;
+    std::vector<Rect> boxes;
+    Point place{kLegendLeft, kLegendBottomRow};
+    for (const int width : widths) {
+        if (place.x + width > kLegendRight)
+            place = {kLegendLeft, place.y - boxHeight};
+        boxes.push_back(Rect::at(place, {width, boxHeight}));
+        place.x += width + spacing;
+    }
+    return boxes;
+}
 
 class HistographScreen::SeriesSelector final : public engine::ListPopup {
 public:
@@ -268,35 +290,26 @@ void HistographScreen::drawLegend(Point at)
     const rules::GameState& game = m_context.game();
     const core::PlayerSet everAlive = game.history.scores.everAliveMask();
     const engine::Font& font = m_context.fonts().getFont(12);
-    std::vector<std::pair<int, int>> entries; // slot, width
-    int sum = 0;
+    std::vector<int> players;
+    std::vector<int> widths;
     for (int player = 0; player < core::kPlayerSlots; ++player) {
-        if (!everAlive.has(player) || !isShown(player))
-            continue;
-        const int width = font.textWidth(game.leader(player).nationNoun().text) + kLegendPadding;
-        entries.emplace_back(player, width);
-        sum += width;
+        if (everAlive.has(player) && isShown(player)) {
+            players.push_back(player);
+            widths.push_back(font.textWidth(game.leader(player).nationNoun().text) + kLegendPadding);
+        }
     }
-    const int count = static_cast<int>(entries.size());
-    const int spacing = count <= 1           ? 0
-                        : sum < kLegendWidth ? (kLegendWidth - sum) / (count - 1)
-                                             : kLegendCrowdedSpacing;
-    // The height of the letters, not of the line: a box of the bottom row then ends where the chart begins.
-    const int boxHeight = font.capHeight() + kLegendPadding;
+    const std::vector<Rect> boxes = legendBoxes(widths, font.lineHeight());
     const engine::Canvas::FontScope scope(canvas(), font);
-    Point place{kLegendLeft, kLegendBottomRow};
-    for (const auto& [player, width] : entries) {
-        if (place.x + width > kLegendRight)
-            place = {kLegendLeft, place.y - boxHeight};
-        const rules::Leader& leader = game.leader(player);
-        canvas().fillRect(Rect::at(at + place, {width, boxHeight}),
-                          m_context.art().playerColours.primaryColour(leader));
+    for (std::size_t index = 0; index < players.size(); ++index) {
+        const rules::Leader& leader = game.leader(players[index]);
+        const Rect box = boxes[index].moved(at);
+        canvas().fillRect(box, m_context.art().playerColours.primaryColour(leader));
         // A dark edge keeps the noun legible on a box of a colour close to its own.
+        const Point text = box.topLeft() + Point{kLegendTextInset, kLegendTextInset};
         canvas().setTextColours(interface::kBlack);
-        canvas().drawText(leader.nationNoun().text, at + place + Point{4, 4});
+        canvas().drawText(leader.nationNoun().text, text + Point{1, 1});
         canvas().setTextColours(m_context.art().playerColours.lineColour(leader));
-        canvas().drawText(leader.nationNoun().text, at + place + Point{3, 3});
-        place.x += width + spacing;
+        canvas().drawText(leader.nationNoun().text, text);
     }
 }
 

@@ -7,12 +7,18 @@
 #include "screens/history/score_chart.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace interface {
 class Context;
 }
 
 namespace screens {
+
+/// The boxes of the legend above the chart, one for each noun of the given widths (padding included), relative to
+/// the background's corner: spread over one row when they fit, else further rows stack upwards.
+std::vector<engine::Rect> legendBoxes(std::span<const int> widths, int fontHeight);
 
 /// The score history as a band chart, with the nations' legend above it and, at the right, the local player's
 /// score and the ranking of the nations it knows.

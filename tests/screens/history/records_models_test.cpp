@@ -2,6 +2,7 @@
 #include "interface/style/colours.h"
 #include "screens/endgame/rank_view.h"
 #include "screens/history/hall_of_fame.h"
+#include "screens/history/histograph_screen.h"
 #include "screens/history/replay_playback.h"
 #include "screens/history/score_chart.h"
 #include "tests/driver/engine_rig.h"
@@ -76,6 +77,20 @@ TEST_F(ScoreChartTest, TheAxisToggleTakesTheRangeToDatesAndBack)
     EXPECT_EQ(ScoreChart::convertRange(records, ChartAxis::Turns, 0, 2), std::pair(-4000, -3900));
     EXPECT_EQ(ScoreChart::convertRange(records, ChartAxis::Years, -4000, -3900), std::pair(0, 2));
     EXPECT_EQ(ScoreChart::convertRange({}, ChartAxis::Turns, 0, 5), std::pair(0, 0));
+}
+
+TEST(LegendBoxesTest, BoxesAreAsTallAsTheFontPlusSixAndSpreadOrStackUpwards)
+{
+    using engine::Rect;
+    // Room to spare: (593 - 300) / 2 = 146 pixels between three boxes, ending at 743.
+    EXPECT_THAT(
+        legendBoxes(std::vector{100, 100, 100}, 14),
+        testing::ElementsAre(Rect::at(150, 80, 100, 20), Rect::at(396, 80, 100, 20), Rect::at(642, 80, 100, 20)));
+    EXPECT_THAT(legendBoxes(std::vector{50}, 10), testing::ElementsAre(Rect::at(150, 80, 50, 16)));
+    // 600 pixels of nouns: five apart, and the one that would pass 743 opens a row above.
+    EXPECT_THAT(
+        legendBoxes(std::vector{200, 200, 200}, 14),
+        testing::ElementsAre(Rect::at(150, 80, 200, 20), Rect::at(355, 80, 200, 20), Rect::at(150, 60, 200, 20)));
 }
 
 TEST(HallOfFameRowsTest, TopTenByScoreInFileOrderFilteredBySwitchedRaces)
