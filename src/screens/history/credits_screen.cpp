@@ -8,6 +8,7 @@
 #include "interface/style/colours.h"
 #include "interface/style/fonts.h"
 #include "interface/style/interface_art.h"
+#include "platform/backend.h"
 #include "rules/game/game_state.h"
 #include "screens/common/drawing.h"
 #include "screens/common/paced_loop.h"
@@ -76,6 +77,7 @@ void CreditsScreen::run()
     hide();
     reset();
     m_lines.clear();
+    platform::backend().setCursorVisible(true);
 }
 
 void CreditsScreen::startSound()
@@ -132,6 +134,7 @@ void CreditsScreen::drawEnding()
     const engine::Sprite& closing = art.picture(kClosingFile);
     const Point centred{(kScreenSize.width - closing.width()) / 2, (kScreenSize.height - closing.height()) / 2};
     setShown(m_exitButton, false);
+    platform::backend().setCursorVisible(false);
     const int now = PacedLoop::now();
     const bool stepDue = now - m_stepTime >= kFadeStep;
     switch (m_phase) {

@@ -115,6 +115,18 @@ TEST_F(RecordScreensTest, TheCreditsPlayTheirLoopWithMusicOnAndSilenceItWhenThey
     }
 }
 
+TEST_F(RecordScreensTest, TheCreditsHideThePointerForTheirEndingAndGiveItBackWhenTheyClose)
+{
+    startAtTitle();
+    chooseFromTitle(interface::TitleChoice::Credits);
+    driver.waitFor("CREDITS");
+    EXPECT_TRUE(driver.backend().isCursorVisible());
+    EXPECT_TRUE(driver.waitUntil([&] { return !driver.backend().isCursorVisible(); }, 300'000));
+    driver.press(Key::Escape);
+    driver.waitFor("TITLE_MENU");
+    EXPECT_TRUE(driver.backend().isCursorVisible());
+}
+
 TEST_F(RecordScreensTest, TheHallOfFameClosesByItsCrossButtonAtEveryOpening)
 {
     startAtTitle();
