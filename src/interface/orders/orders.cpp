@@ -44,11 +44,13 @@ void Orders::mapTick()
 {
     if (m_context.host().quitGame)
         return;
-    if (turn.isListening())
+    // In the middle of a command too, for these change only what is shown.
+    const bool turnRuns = turn.isInHumanTurn() && m_context.engine().desktop().modalDepth() == 0;
+    if (turnRuns)
         turn.blink();
     m_context.audio().tickMusic();
     m_context.mainScreen().animator().step();
-    if (turn.isListening())
+    if (turnRuns)
         edgeScroll(m_context);
 }
 

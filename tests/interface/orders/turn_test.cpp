@@ -179,5 +179,17 @@ TEST_F(Turn, ThePointerAtAnEdgeScrollsUntilTheMapEnds)
     EXPECT_GT(view().centre().x, top.x);
 }
 
+TEST_F(Turn, ThePointerAtAnEdgeScrollsInTheMiddleOfACommand)
+{
+    select("Warrior", kField);
+    prompter.onCityScreen = [this](rules::City&) { screen->showMapMessage(kHome, "BLITZLIMIT", /*wait=*/true); };
+    driver.doubleClick(at(kHome));
+    ASSERT_FALSE(orders().turn.isListening());
+    const TilePos before = view().centre();
+    driver.moveTo({1023, 400});
+    driver.pass(Orders::kTickInterval);
+    EXPECT_GT(view().centre().x, before.x);
+}
+
 } // namespace
 } // namespace interface
