@@ -230,11 +230,11 @@ TEST_F(LorecodexTest, AnEntryPastTheLastLinkIsDrawnWithoutOneAndSaidOnceAPage)
     EXPECT_LE(codex().canvas().links().size(), Lorecodex::kMostLinks);
 }
 
-TEST_F(LorecodexTest, AUnitTypeLinksToTheTypeItUpgradesToWhoeverBuildsIt)
+TEST_F(LorecodexTest, AUnitTypeLinksToTheFirstTypeOnItsUpgradeChainThatTheViewerCanHave)
 {
     startEarlyGame();
     core::RuleSet& rules = game().scenario;
-    // The type it becomes belongs to another nation, and upgrades on to a third type.
+    // The type it becomes belongs to another nation, and upgrades on to a type for all.
     rules.unitTypes[0].upgradeTo = 1;
     rules.unitTypes[1].availableTo = 1U << (player().m_iRace == 1 ? 2 : 1);
     rules.unitTypes[1].upgradeTo = 2;
@@ -245,8 +245,8 @@ TEST_F(LorecodexTest, AUnitTypeLinksToTheTypeItUpgradesToWhoeverBuildsIt)
     std::vector<int> targets;
     for (const engine::Link& link : codex().canvas().links())
         targets.push_back(link.id);
-    EXPECT_THAT(targets, testing::Contains(index().pageFor(1, Category::UnitType)));
-    EXPECT_THAT(targets, testing::Not(testing::Contains(index().pageFor(2, Category::UnitType))));
+    EXPECT_THAT(targets, testing::Contains(index().pageFor(2, Category::UnitType)));
+    EXPECT_THAT(targets, testing::Not(testing::Contains(index().pageFor(1, Category::UnitType))));
     driver.press(Key::Escape);
     EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
 }
