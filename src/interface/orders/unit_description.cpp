@@ -38,7 +38,9 @@ std::string ownerPart(const Context& context, const Unit& unit)
     }
     if (unit.owner == core::kBarbarians)
         return std::string(rules::tribeName(state, unit.tribeName));
-    if (unit.hasAbility(core::Ability::HiddenNationality) && state.localPlayer && !rules::localSeesEverything(state))
+    // Only a viewer who plays a nation is kept from the owner of such a unit; the barbarians' seat sees all owners.
+    if (unit.hasAbility(core::Ability::HiddenNationality) &&
+        state.localPlayer.value_or(core::kBarbarians) != core::kBarbarians && !rules::localSeesEverything(state))
         return {};
     const bool inSight = rules::localSeesTile(state, unit.pos);
     return (inSight ? context.label(Label::Contact) + " " : "") + unit.leader().nationAdjective().text;

@@ -14,6 +14,7 @@ using engine::withControl;
 using engine::withShift;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::Not;
 using testing::StartsWith;
 using Pointer = OrdersTest;
@@ -356,6 +357,8 @@ TEST_F(Pointer, UnitsAreDescribedAsThePlayerKnowsThem)
     // With nobody at the controls every owner is named.
     const std::optional<int> local = std::exchange(game().localPlayer, std::nullopt);
     EXPECT_EQ(describeUnit(context, foreign), rival + " Regular (3/3) Warrior (3(4).2.2)");
+    game().localPlayer = core::kBarbarians;
+    EXPECT_THAT(describeUnit(context, foreign), EndsWith(rival + " Regular (3/3) Warrior (3(4).2.2)"));
     game().localPlayer = local;
 }
 
