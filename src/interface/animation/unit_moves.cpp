@@ -68,6 +68,8 @@ void slideTo(Animator& animator, Unit& unit, Point target, int steps, engine::Mi
     AnimationInstance& animation = animator.animationOf(unit);
     const Point from = animation.position();
     const Point way = target - from;
+    if (way != Point{})
+        animation.face(directionFromDelta(way));
     const platform::Microseconds start = platform::backend().now();
 
     for (int step = 1; step <= steps; ++step) {

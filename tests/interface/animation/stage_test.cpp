@@ -1,4 +1,5 @@
 #include "engine/messages/engine_timer.h"
+#include "interface/animation/unit_moves.h"
 #include "interface/orders/unit_commands.h"
 #include "interface/style/interface_art.h"
 #include "rules/game/saved_game.h"
@@ -379,6 +380,21 @@ TEST_F(OnStage, AnApproachIsOnlyGlimpsedOverTilesOutOfSightWhateverIsKnownOfTheU
     // Stolen plans show where the enemy's units are, not the tiles that they cross.
     context.viewer().m_auRelationFlags[kRival].set(rules::RelationFlag::SeesAllUnits);
     EXPECT_EQ(flight(), glimpsed);
+}
+
+TEST_F(OnStage, ASlideFacesTheWayThatItGoes)
+{
+    Unit& unit = addUnit(kHuman, "Warrior", kMiddle);
+    const struct {
+        Point by;
+        int facing;
+    } cases[] = {{{-64, 0}, core::kWest}, {{64, 0}, core::kEast}, {{0, 64}, core::kSouth}};
+    for (const auto& [by, facing] : cases) {
+        animationOf(unit).face(core::oppositeDirection(facing));
+        driver.run([&] { slideTo(animator(), unit, mapPixelOf(unit.pos) + by, 3, 30); });
+        EXPECT_EQ(animationOf(unit).direction(), facing) << by.x << "," << by.y;
+        animationOf(unit).setPosition(mapPixelOf(unit.pos));
+    }
 }
 
 TEST_F(OnStage, WithoutBattleAnimationsAStrikeOnlyCentresAndPauses)
