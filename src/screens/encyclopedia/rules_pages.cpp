@@ -382,8 +382,7 @@ void ImprovementPage::drawLargeIcon(Lorecodex& codex, Point at)
         interface::eraArtLookup(art.iconEntry(codex.rules(), item()), era(codex), cultureGroup(codex), true);
     if (!file.empty()) {
         drawLargeFile(codex, at, file);
-    } else if (const engine::Sprite* icon = codex.context().screens().city->improvementIcon(item(), true)) {
-        // The large sheet's icon: the small one would be blown up fourfold.
+    } else if (const engine::Sprite* icon = codex.context().screens().city->improvementIcon(item(), false)) {
         drawLargeSprite(codex, at, *icon);
     }
 }

@@ -3,6 +3,9 @@
 #include "core/scenario/rule_set.h"
 #include "engine/engine.h"
 #include "engine/files/log.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/sprite.h"
+#include "interface/ports/screens.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
 #include "screens/encyclopedia/encyclopedia.h"
@@ -267,6 +270,36 @@ TEST_F(LorecodexTest, AnEmptyTitleLineMakesAConceptAndAnUnwrittenOneKeepsItsDesc
     EXPECT_THAT(unwritten.description(), testing::ElementsAre("To come."));
     driver.click(codex().position() + engine::Point{535 + 51, 222 + 8});
     EXPECT_TRUE(unwritten.showingDescription) << "the button is there, though the page draws alike";
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
+}
+
+TEST_F(LorecodexTest, AnImprovementWithoutPicturesShowsItsSmallSheetIconLarge)
+{
+    userFolder.write("Text/PediaIcons.txt", "#ICON_NOTHING\n");
+    startEarlyGame();
+    const int improvement = 0;
+    open(game().scenario.buildings[improvement].lorecodexKey);
+    const engine::Sprite* small = context().screens().city->improvementIcon(improvement, false);
+    ASSERT_TRUE(small && *small);
+
+    // The sheet icon, fitted to 128 pixels, with its corner 7 pixels above and left of the picture's place.
+    engine::Canvas expected(engine());
+    expected.create(codex().canvas().size());
+    const engine::Point corner{522 - 7, 48 - 7};
+    small->drawScaled(expected, corner, {128, 128, std::max(small->width(), small->height())});
+    int compared = 0;
+    int alike = 0;
+    for (int y = corner.y; y < corner.y + 128; ++y) {
+        for (int x = corner.x; x < corner.x + 128; ++x) {
+            if (expected.getPixel({x, y}) == 0)
+                continue;
+            ++compared;
+            alike += expected.getPixel({x, y}) == codex().canvas().getPixel({x, y});
+        }
+    }
+    ASSERT_GT(compared, 0);
+    EXPECT_EQ(alike, compared);
     driver.press(Key::Escape);
     EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
 }
