@@ -171,7 +171,7 @@ TEST_F(OnStage, AWaitPlaysAnActionToItsEndAndWithoutItPausesSixFrames)
     giveArt("Spearman", {Action::Victory});
     const Unit& warrior = addUnit(kHuman, "Warrior", kMiddle);
     const Unit& lacking = addUnit(kHuman, "Spearman", kMiddle + TilePos{2, 0});
-    const Unit& away = addUnit(kHuman, "Warrior", kMiddle + TilePos{30, 0});
+    const Unit& away = addUnit(kHuman, "Warrior", kMiddle + TilePos{20, 0});
     const auto wait = [&](const Unit& unit, Action action) {
         return timed([&] { animator().waitForUnit(unit, action); });
     };
