@@ -377,13 +377,13 @@ bool ReplayWindow::keepModal()
 
 void ReplayWindow::onLeftClick(Point at)
 {
-    if (pointInRect(kAnnounceBox, at)) {
+    if (kAnnounceBox.contains(at)) {
         m_announce = !m_announce;
         redraw();
         return;
     }
     for (const ButtonPlace& place : kButtonPlaces) {
-        if (!pointInRect(buttonArea(place.button), at))
+        if (!buttonArea(place.button).contains(at))
             continue;
         switch (place.button) {
         case Button::StepBack:
@@ -420,7 +420,7 @@ void ReplayWindow::onMouseMove(Point at)
 {
     int hover = -1;
     for (const ButtonPlace& place : kButtonPlaces) {
-        if (pointInRect(buttonArea(place.button), at))
+        if (buttonArea(place.button).contains(at))
             hover = static_cast<int>(place.button);
     }
     if (std::exchange(m_hover, hover) == hover)

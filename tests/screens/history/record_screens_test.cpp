@@ -99,6 +99,24 @@ TEST_F(RecordScreensTest, TheReplayTakesNothingBackBeforeItsFirstTurnAndKeepsIts
     EXPECT_TRUE(driver.waitUntil([&] { return !replay->isShown(); }));
 }
 
+TEST_F(RecordScreensTest, TheReplayButtonsEndAtTheirWidthAndHeight)
+{
+    startEarlyGame();
+    openReplay();
+    const engine::Rect play = ReplayWindow::buttonArea(Button::Play);
+    EXPECT_EQ(play, engine::Rect::at(516, 392, 44, 29));
+    for (const engine::Point beyond : {engine::Point{play.right, play.top}, engine::Point{play.left, play.bottom}}) {
+        driver.click(replay->position() + beyond);
+        driver.settle();
+        EXPECT_FALSE(replay->isPlaying()) << beyond.x << "," << beyond.y;
+    }
+    driver.click(replay->position() + engine::Point{play.right - 1, play.bottom - 1});
+    driver.settle();
+    EXPECT_TRUE(replay->isPlaying());
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !replay->isShown(); }));
+}
+
 TEST_F(RecordScreensTest, TheCreditsPlayTheirLoopWithMusicOnAndSilenceItWhenTheyClose)
 {
     startAtTitle();
