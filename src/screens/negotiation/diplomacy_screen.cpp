@@ -113,6 +113,7 @@ void DiplomacyScreen::onGameLeft()
     if (m_negotiation.isOpen())
         endMeeting();
     m_negotiation.reset();
+    m_hoverReply = m_hoverLeftRow = m_hoverRightRow = m_hoverTableLeft = m_hoverTableRight = -1;
 }
 
 std::string DiplomacyScreen::textOf(const Spoken& spoken) const
@@ -145,7 +146,7 @@ void DiplomacyScreen::stopMusic()
 bool DiplomacyScreen::showMeeting()
 {
     startMusic();
-    m_hoverReply = m_hoverLeftRow = m_hoverRightRow = m_hoverTableLeft = m_hoverTableRight = -1;
+    // What the pointer lit in the last meeting stays lit until it moves.
     m_scrollLeft = m_scrollRight = m_scrollAgreements = 0;
     tableScrolled();
     restartAdvice();

@@ -91,16 +91,20 @@ TEST_F(NegotiationScreenTest, TheLocalPlayerGreetsANeighbourAndLeaves)
     EXPECT_FALSE(driver.find("NEGOTIATION"));
 }
 
-/// The pixels of that colour in the spot.
-int pixelsIn(const test::Driver& driver, negotiation_layout::Spot spot, engine::Colour colour)
+/// The pixels of that colour in the area.
+int pixelsIn(const test::Driver& driver, const base::Rect& area, engine::Colour colour)
 {
     int count = 0;
-    const base::Rect area = negotiation_layout::spot(spot);
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x)
             count += driver.colourAt({x, y}) == colour ? 1 : 0;
     }
     return count;
+}
+
+int pixelsIn(const test::Driver& driver, negotiation_layout::Spot spot, engine::Colour colour)
+{
+    return pixelsIn(driver, negotiation_layout::spot(spot), colour);
 }
 
 TEST_F(NegotiationScreenTest, TheButtonsUnderTheTableAreNamedOnlyWhenTheyHaveSomethingToDo)
@@ -126,6 +130,30 @@ TEST_F(NegotiationScreenTest, TheButtonsUnderTheTableAreNamedOnlyWhenTheyHaveSom
     ASSERT_FALSE(meeting().items(Side::Ours).empty());
     EXPECT_GT(pixelsIn(driver, Spot::ClearTable, interface::kBlack), blackBefore);
     EXPECT_EQ(pixelsIn(driver, Spot::ProposalTab, kBlue), 0) << "no agreement is in force";
+    driver.press(Key::Escape);
+}
+
+TEST_F(NegotiationScreenTest, TheReplyUnderTheStillPointerIsLitWhenTheNextMeetingOpens)
+{
+    constexpr engine::Colour kBlue = engine::Colour::raw(0x001f);
+    meetNeighbour();
+    openMeeting();
+    const std::optional<base::Point> place = screen().replyPlace(Talk::UserProposal);
+    ASSERT_TRUE(place);
+    ASSERT_NE(meeting().replies().back().line, Talk::UserProposal) << "the last reply is lit anyway";
+    const base::Rect line =
+        base::Rect::at(negotiation_layout::kSpeech.x, place->y - 4, negotiation_layout::kSpeechWidth, 8);
+    EXPECT_EQ(pixelsIn(driver, line, kBlue), 0);
+    driver.moveTo(*place);
+    driver.settle();
+    EXPECT_GT(pixelsIn(driver, line, kBlue), 0);
+    driver.press(Key::Escape);
+    ASSERT_FALSE(isMeeting());
+
+    openMeeting();
+    driver.settle();
+    ASSERT_EQ(screen().replyPlace(Talk::UserProposal), place);
+    EXPECT_GT(pixelsIn(driver, line, kBlue), 0);
     driver.press(Key::Escape);
 }
 
