@@ -111,7 +111,7 @@ MapLabels::MapLabels(Context& context, const MapView& view, const TerrainArt& re
                 (rules::localSeesEverything(state) || context.viewer().hasExplored(city.pos())))
                 addCity(city, shift);
         }
-        // One on an unexplored tile is left to the fog. Those just out of view may still reach into it.
+        // Those just out of view may still reach into it.
         for (const rules::Colony& colony : state.colonies) {
             if (view.isTileInView(colony.pos, {-4, -2}))
                 addColony(colony, shift);
@@ -140,13 +140,18 @@ Rect MapLabels::coverWhole(Rect area) const
     return area.intersected(m_view.area());
 }
 
-void MapLabels::draw(Canvas& canvas) const
+void MapLabels::drawCities(Canvas& canvas) const
 {
     const Canvas::FontScope font(canvas, m_context.fonts().getFont(kTextSize));
     for (const CityLabel& label : m_cities) {
         drawCityLabel(canvas, label);
         drawTradeMarkers(canvas, *label.city, label.shift);
     }
+}
+
+void MapLabels::drawColonies(Canvas& canvas) const
+{
+    const Canvas::FontScope font(canvas, m_context.fonts().getFont(kTextSize));
     for (const ColonyLabel& label : m_colonies) {
         label.banner.draw(canvas);
         if (label.goodIcon)

@@ -40,7 +40,9 @@ public:
 
     /// The area grown to hold every label that it touches, so that none is left half old and half new.
     engine::Rect coverWhole(engine::Rect area) const;
-    void draw(engine::Canvas& canvas) const;
+    void drawCities(engine::Canvas& canvas) const;
+    /// Colonies are known to all, so these go over the fog as well.
+    void drawColonies(engine::Canvas& canvas) const;
 
 private:
     struct CityLabel {

@@ -75,9 +75,10 @@ void TerrainArt::draw(Canvas& target, Rect area)
     target.fillRect(area, kBlack);
     placeKnownPositions(area);
     drawView();
-    labels.draw(target);
+    labels.drawCities(target);
     if (m_player != kAllKnowing)
         drawFogLayer(area);
+    labels.drawColonies(target);
 }
 
 void TerrainArt::drawLoneTile(Canvas& target, TilePos pos, Point centre)

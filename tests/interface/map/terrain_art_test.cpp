@@ -122,6 +122,20 @@ TEST_F(TerrainArtTest, AnUnexploredCityIsNotGivenAwayByItsLabel)
     EXPECT_NE(redrawn(label), before);
 }
 
+TEST_F(TerrainArtTest, AColonysLabelShowsEvenWhereTheLandWasNeverSeen)
+{
+    seeEverything();
+    for (const TilePos pos : game().world.spiral(kMiddle, core::kWorkArea)) {
+        tile(pos).explored = {};
+        tile(pos).unitSight = {};
+    }
+    const Rect label = Rect::at(view().tileCentre(kMiddle) + Point{-20, 36}, {40, 16});
+    const Picture before = redrawn(label);
+    ASSERT_THAT(before, testing::Each(0U));
+    game().leader(kRival).foundColony(kMiddle);
+    EXPECT_NE(redrawn(label), before);
+}
+
 TEST_F(TerrainArtTest, AColonysLabelNamesOnlyAKnownGoodAndMayHangOverTheEdge)
 {
     startGame(meadow(kMapSize, {}));
