@@ -89,6 +89,76 @@ TEST(DocumentWithoutArt, NeedsTheUnitPalettes)
     EXPECT_EQ(host.messages[0].substr(0, 31), "ERROR: Could not open file: Art");
 }
 
+/// An install folder with the unit palettes and, when given, a default rules file of its own.
+class OwnInstall {
+public:
+    explicit OwnInstall(const std::optional<base::Bytes>& defaultRules)
+    {
+        std::filesystem::create_directories(data / "Art/Units");
+        std::filesystem::copy(std::filesystem::path(dataFolder()) / "Art/Units/Palettes",
+                              std::filesystem::path(data / "Art/Units/Palettes"),
+                              std::filesystem::copy_options::recursive);
+        if (defaultRules)
+            EXPECT_TRUE(base::replaceFile(data / "orv3mod.bic", *defaultRules));
+    }
+
+    test::TempFolder data;
+    base::PathResolver files{data / "user", data.path()};
+    RecordingHost host;
+    COrv3EditDoc document{files, host};
+};
+
+TEST(DocumentWithOwnDefaults, ANewScenarioTakesTheHeaderNumbersOfTheDefaultRules)
+{
+    // The default rules file's VER# item: first number, second number, then the texts.
+    base::Bytes defaults = shipped(core::kDefaultRulesFile);
+    constexpr std::size_t kItem = 4 + 4 + 4 + 4;
+    defaults[kItem] = 7;
+    defaults[kItem + 4] = 9;
+    defaults[kItem + 16] = 'D';
+    defaults[kItem + 16 + 640] = 'T';
+    OwnInstall install(defaults);
+    COrv3EditDoc& document = install.document;
+
+    // "Use Default Rules" off: the numbers come from the default rules, title and description stay empty.
+    ASSERT_TRUE(document.OnNewDocument());
+    EXPECT_EQ(document.Header().reserved1, 7);
+    EXPECT_EQ(document.Header().reserved2, 9);
+    EXPECT_EQ(document.Header().description, "");
+    EXPECT_EQ(document.Header().title, "");
+
+    // Already on: the whole header of the default rules.
+    ASSERT_TRUE(document.UsesDefaultRules());
+    ASSERT_TRUE(document.OnNewDocument());
+    EXPECT_EQ(document.Header().reserved1, 7);
+    EXPECT_EQ(document.Header().description, "D");
+    EXPECT_EQ(document.Header().title, "T");
+}
+
+TEST(DocumentWithOwnDefaults, AScenarioWithAllItsRulesOpensWithoutTheDefaultRules)
+{
+    core::BicFile expected;
+    ASSERT_EQ(expected.read(shipped(core::kDefaultRulesFile), core::kRulesSections), core::ScenarioResult::Ok);
+    ASSERT_EQ(expected.read(shipped(kScenario)), core::ScenarioResult::Ok);
+    expected.rules.shieldValueInGold += 1; // rules of its own, not the defaults'
+    const base::Bytes scenario = expected.write();
+    OwnInstall install(std::nullopt);
+    COrv3EditDoc& document = install.document;
+    const std::string whole = install.data.write("whole.bic", std::string(scenario.begin(), scenario.end()));
+    ASSERT_TRUE(document.OnOpenDocument(whole));
+    EXPECT_TRUE(install.host.messages.empty());
+    EXPECT_FALSE(document.UsesDefaultRules());
+    EXPECT_TRUE(document.HasMap());
+    EXPECT_EQ(document.Rules(), static_cast<const core::RuleSet&>(expected));
+
+    // A file that lacks rules still needs them.
+    const base::Bytes mapSections = expected.write(core::kMapSections);
+    const std::string mapOnly = install.data.write("map only.bic", std::string(mapSections.begin(), mapSections.end()));
+    EXPECT_FALSE(document.OnOpenDocument(mapOnly));
+    EXPECT_EQ(install.host.messages, std::vector<std::string>{"ERROR: Could not open file for reading.\norv3mod.bic"});
+    EXPECT_EQ(document.GetPathName(), whole);
+}
+
 TEST_F(DocumentTest, ScenarioWithNeitherRulesNorMapIsTheHeaderAlone)
 {
     const std::string path = folder / "bare.bic";

@@ -71,17 +71,23 @@ bool COrv3EditDoc::LoadUnitPalettes()
     return true;
 }
 
-std::optional<core::BicFile> COrv3EditDoc::ReadDefaultRules()
+std::optional<core::BicFile> COrv3EditDoc::ReadDefaultRules(bool reportFailure)
 {
     const std::optional<std::string> path = m_files.find(core::kDefaultRulesFile);
     std::optional<base::Bytes> bytes = path ? base::readFile(*path) : std::nullopt;
     core::BicFile defaults;
     if (!bytes || defaults.read(*bytes, core::kRulesSections) != core::ScenarioResult::Ok ||
         !defaults.loadedSections.hasAny(core::kRulesSections)) {
-        error(std::string(kCannotRead) + "\n" + std::string(core::kDefaultRulesFile));
+        if (reportFailure)
+            ReportMissingDefaultRules();
         return std::nullopt;
     }
     return defaults;
+}
+
+void COrv3EditDoc::ReportMissingDefaultRules()
+{
+    error(std::string(kCannotRead) + "\n" + std::string(core::kDefaultRulesFile));
 }
 
 std::optional<COrv3EditDoc::Loaded> COrv3EditDoc::ReadBic(const std::string& path)
@@ -96,10 +102,10 @@ std::optional<COrv3EditDoc::Loaded> COrv3EditDoc::ReadBic(const std::string& pat
         return std::nullopt;
     }
 
-    std::optional<core::BicFile> defaults = ReadDefaultRules();
-    if (!defaults)
-        return std::nullopt;
-    Loaded loaded{std::move(*defaults)};
+    // The defaults fill only the sections that the file lacks: a scenario that holds all its rules opens without them.
+    std::optional<core::BicFile> defaults = ReadDefaultRules(false);
+    const bool hasDefaults = defaults.has_value();
+    Loaded loaded{hasDefaults ? std::move(*defaults) : core::BicFile()};
     loaded.file.version = {};
     loaded.file.map = core::Map();
     loaded.file.loadedSections = {};
@@ -107,6 +113,10 @@ std::optional<COrv3EditDoc::Loaded> COrv3EditDoc::ReadBic(const std::string& pat
     const core::ScenarioResult result = loaded.file.read(*bytes, core::kAllSections);
     if (result == core::ScenarioResult::WrongVersion) {
         error(std::string(kWrongVersion));
+        return std::nullopt;
+    }
+    if (!hasDefaults && !loaded.file.loadedSections.hasAll(core::kRulesSections)) {
+        ReportMissingDefaultRules();
         return std::nullopt;
     }
     loaded.hasRules = loaded.file.loadedSections.hasAny(core::kRulesSections);
@@ -158,9 +168,12 @@ bool COrv3EditDoc::OnNewDocument()
     std::optional<core::BicFile> defaults = ReadDefaultRules();
     if (!defaults)
         return false;
-    const bool keepsDefaultHeader = m_useDefaultRules;
-    if (!keepsDefaultHeader)
-        defaults->version = {};
+    // With the default rules already in use the scenario takes the default file's whole header; otherwise it takes
+    // the header's numbers from it and starts with an empty title and description.
+    if (!m_useDefaultRules) {
+        defaults->version.title.clear();
+        defaults->version.description.clear();
+    }
     Adopt(Loaded{std::move(*defaults)}, {});
     m_useDefaultRules = true;
     m_noMap = true;

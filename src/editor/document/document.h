@@ -123,7 +123,8 @@ private:
     /// Reads the swatch colour of each unit palette, once; reports the first that is missing.
     bool LoadUnitPalettes();
     /// The rules of the default rules file, with its version record.
-    std::optional<core::BicFile> ReadDefaultRules();
+    std::optional<core::BicFile> ReadDefaultRules(bool reportFailure = true);
+    void ReportMissingDefaultRules();
     void Adopt(Loaded loaded, const std::string& path);
     void SetModifiedFlag(bool modified);
     void ClearSectionFlags() { m_modifiedSections = 0; }
