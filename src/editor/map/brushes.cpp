@@ -227,7 +227,6 @@ void COrv3EditView::paintTerrain(TilePos centre)
         return;
     markMapModified();
     map().finishTerrain();
-    map().RevalidateResources();
     RedrawAroundTile(centre, brush.size);
 }
 

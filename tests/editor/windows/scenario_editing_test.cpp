@@ -254,6 +254,39 @@ TEST_F(ScenarioEditingTest, AWorldPaintedWithEveryBrushAndChangedRulesReachTheGa
     EXPECT_EQ(game.map.tileAt(riverTile).riverFlags(), map().tileAt(riverTile).riverFlags());
 }
 
+TEST_F(ScenarioEditingTest, ATerrainStrokeKeepsTheResourcesAndClosingTheRulesSheetChecksThem)
+{
+    map().characteristics.worldSize = 0;
+    ASSERT_TRUE(map().ResetToWorldSize());
+    view().ResetView();
+    const core::RuleSet& rules = document().Rules();
+
+    // A good that grassland allows and desert does not, placed on grassland.
+    int good = 0;
+    while (good < rules.goodCount() &&
+           (!rules.terrain(TerrainType::Grassland).permits(good) || rules.terrain(TerrainType::Desert).permits(good)))
+        ++good;
+    ASSERT_LT(good, rules.goodCount());
+    const TilePos land{20, 20};
+    view().SelectBrushItem(BrushKind::Terrain, static_cast<int>(TerrainType::Grassland), {});
+    click(land);
+    view().SelectBrushItem(BrushKind::Resource, good, {});
+    click(land);
+    ASSERT_EQ(map().tileAt(land).resource(), good);
+
+    // Desert painted over it changes the ground and leaves the good where it was.
+    view().SelectBrushItem(BrushKind::Terrain, static_cast<int>(TerrainType::Desert), {});
+    click(land);
+    EXPECT_EQ(map().tileAt(land).terrain(), TerrainType::Desert);
+    EXPECT_EQ(map().tileAt(land).resource(), good);
+
+    // The rules sheet, once closed, takes off the goods that their ground no longer allows.
+    document().SetUseDefaultRules(false);
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    emit frame.findChild<QToolBar*>(QStringLiteral("pages"))->findChild<QComboBox*>()->activated(kUnitsPage);
+    EXPECT_EQ(map().tileAt(land).resource(), -1);
+}
+
 TEST_F(ScenarioEditingTest, AValueOutOfRangeIsRefusedWithItsFieldNamed)
 {
     document().ToggleUseDefaultRules();
