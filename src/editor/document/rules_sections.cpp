@@ -171,13 +171,20 @@ void afterChange(RuleSet& rules, core::Tag tag, int index)
         rules.findCultureMinRatio();
     } else if (tag == core::Tag("BLDG") && base::inRange(index, rules.buildingCount())) {
         core::Building& building = rules.buildings[static_cast<std::size_t>(index)];
-        if (building.isSpaceshipPart()) {
+        // A spaceship part is a plain improvement, and only a wonder keeps what wonders have: the game reads the
+        // wonder links and flags of whatever record holds them.
+        if (building.isSpaceshipPart())
             building.characterFlags.clear({core::CharacterFlag::Wonder, core::CharacterFlag::SmallWonder});
+        if (!building.isWonder()) {
+            building.obsoleteBy = core::kNone;
+            building.doublesHappinessOf = core::kNone;
+            building.gainInEveryCity = core::kNone;
+            building.gainOnContinent = core::kNone;
             building.wonderFlags = {};
-            building.smallWonderFlags = {};
         }
-        if (building.requiredBuilding == core::kNone)
-            building.requiredBuildingCount = 1;
+        if (!building.isSmallWonder())
+            building.smallWonderFlags = {};
+        building.requiredBuildingCount = std::clamp(building.requiredBuildingCount, 1, 25);
     } else if (tag == core::Tag("CTZN") && base::inRange(index, rules.citizenTypeCount())) {
         // One type is the default, and it needs no advance.
         core::CitizenType& citizen = rules.citizenTypes[static_cast<std::size_t>(index)];

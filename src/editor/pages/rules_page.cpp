@@ -680,10 +680,15 @@ bool CRulesPage::CommitItem()
     // A change that would leave the rules inconsistent is taken back. Loops of links are refused as they are chosen.
     const core::RuleSet before = m_document.Rules();
     const bool wasSound = core::findProblemInRules(before).empty();
+    // What the user could edit is what was enabled before this commit, not what a value stored first allows.
+    std::vector<bool> editable;
+    for (const std::unique_ptr<Control>& control : m_controls)
+        editable.push_back(!control->field->applies || control->field->applies(data));
     bool changed = false;
-    for (const std::unique_ptr<Control>& control : m_controls) {
+    for (std::size_t index = 0; index < m_controls.size(); ++index) {
+        const std::unique_ptr<Control>& control = m_controls[index];
         const Field& field = *control->field;
-        if (field.applies && !field.applies(data))
+        if (!editable[index])
             continue;
         switch (field.kind) {
         case FieldKind::Integer: {

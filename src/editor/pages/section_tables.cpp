@@ -15,6 +15,8 @@ std::vector<Field> buildingFields()
 {
     std::vector<Field> fields;
     FieldTable<Building> table(fields);
+    // A spaceship part is a plain improvement: it has a cost and requirements, and nothing else to set.
+    const auto notPart = [](const Building& record) { return !record.isSpaceshipPart(); };
     table.group(QObject::tr("General"))
         .choice(
             QObject::tr("Category:"), {QObject::tr("Improvement"), QObject::tr("Wonder"), QObject::tr("Small Wonder")},
@@ -25,13 +27,18 @@ std::vector<Field> buildingFields()
                 record.characterFlags.set(CharacterFlag::Wonder, category == 1);
                 record.characterFlags.set(CharacterFlag::SmallWonder, category == 2);
             })
+        .onlyWhere(notPart)
         .text(QObject::tr("Description:"), at<&Building::description>, kLongNameSize)
         .text(QObject::tr("Lorecodex Entry:"), at<&Building::lorecodexKey>, kKeySize)
         .integer(QObject::tr("Cost:"), at<&Building::cost>, 0, 1000)
         .integer(QObject::tr("Maintenance:"), at<&Building::maintenance>, 0, 100)
+        .onlyWhere(notPart)
         .integer(QObject::tr("Culture:"), at<&Building::culture>, -100, 100)
+        .onlyWhere(notPart)
         .integer(QObject::tr("Production:"), at<&Building::production>, 0, 100)
+        .onlyWhere(notPart)
         .integer(QObject::tr("Pollution:"), at<&Building::pollution>, -100, 100)
+        .onlyWhere(notPart)
         .reference(QObject::tr("Spaceship Part:"), "RULE", at<&Building::spaceshipPart>);
     table.group(QObject::tr("Required"))
         .reference(QObject::tr("Advance:"), "TECH", at<&Building::requiredTech>)
@@ -45,8 +52,6 @@ std::vector<Field> buildingFields()
             QObject::tr("Resource 1:"), "GOOD", [](Building & record) -> auto& { return record.requiredGoods[0]; })
         .reference(
             QObject::tr("Resource 2:"), "GOOD", [](Building & record) -> auto& { return record.requiredGoods[1]; });
-    // A spaceship part is a plain improvement, without moods or characteristics.
-    const auto notPart = [](const Building& record) { return !record.isSpaceshipPart(); };
     table.group(QObject::tr("Happy/Unhappy Faces"))
         .integer(QObject::tr("Unhappy:"), at<&Building::unhappy>, 0, 255)
         .onlyWhere(notPart)
@@ -58,10 +63,15 @@ std::vector<Field> buildingFields()
         .onlyWhere(notPart);
     table.group(QObject::tr("Combat Values"))
         .integer(QObject::tr("Bombard Defense:"), at<&Building::bombardDefence>, 0, 1000)
+        .onlyWhere(notPart)
         .integer(QObject::tr("Defense Bonus:"), at<&Building::defenceBonus>, 0, 1000)
+        .onlyWhere(notPart)
         .integer(QObject::tr("Naval Power:"), at<&Building::navalPower>, 0, 1000)
+        .onlyWhere(notPart)
         .integer(QObject::tr("Naval Bombard Defense:"), at<&Building::navalBombardDefence>, 0, 1000)
-        .integer(QObject::tr("Air Power:"), at<&Building::airPower>, 0, 1000);
+        .onlyWhere(notPart)
+        .integer(QObject::tr("Air Power:"), at<&Building::airPower>, 0, 1000)
+        .onlyWhere(notPart);
     table.group(QObject::tr("Wonder"))
         .reference(QObject::tr("Rendered Obsolete By:"), "TECH", at<&Building::obsoleteBy>)
         .onlyWhere([](const Building& record) { return record.isWonder(); })
@@ -97,7 +107,8 @@ std::vector<Field> buildingFields()
                 QObject::tr("Allows Water Trade"),       QObject::tr("Allows Air Trade"),
                 QObject::tr("Reduces War Weariness"),    QObject::tr("Increases Shields in Water"),
                 QObject::tr("Increases Food in Water")},
-               at<&Building::improvementFlags>);
+               at<&Building::improvementFlags>)
+        .onlyWhere(notPart);
     table.group(QObject::tr("Wonders"))
         .flags(QObject::tr("Wonders"),
                {QObject::tr("Safe Sea/Ocean Travel"), QObject::tr("Gain Any Advances Owned by 2 Orvs"),

@@ -356,6 +356,95 @@ TEST_F(ScenarioEditingTest, AnImprovementCannotBeMadeToRequireItselfThroughAChai
     EXPECT_EQ(buildings[1].requiredBuilding, 2);
 }
 
+TEST_F(ScenarioEditingTest, AWonderMadeAnImprovementIsSavedWithNoWonderDataLeft)
+{
+    document().ToggleUseDefaultRules();
+    std::vector<core::Building>& buildings = document().Rules().buildings;
+    const auto wonderAt = std::ranges::find_if(buildings, &core::Building::isWonder);
+    ASSERT_NE(wonderAt, buildings.end());
+    const int wonder = static_cast<int>(wonderAt - buildings.begin());
+    const int plain = static_cast<int>(
+        std::ranges::find_if(buildings, [](const core::Building& b) { return !b.isWonder() && !b.isSmallWonder(); }) -
+        buildings.begin());
+    core::Building& record = *wonderAt;
+    record.obsoleteBy = 1;
+    record.doublesHappinessOf = plain;
+    record.gainInEveryCity = plain;
+    record.gainOnContinent = plain;
+    record.wonderFlags = core::WonderFlag::SafeSeaTravel;
+    record.smallWonderFlags = core::SmallWonderFlag::AllowsSpyMissions;
+    record.requiredBuilding = core::kNone;
+    record.requiredBuildingCount = 4;
+    record.unhappyAll = 3;
+
+    {
+        CPropSheetRules sheet(document(), &frame);
+        sheet.show();
+        sheet.SetStartPage(kImprovementsPage);
+        CRulesPage& page = sheet.Page(kImprovementsPage);
+        ASSERT_TRUE(page.ShowItem(wonder));
+        auto* category = qobject_cast<QComboBox*>(page.ControlOf(QStringLiteral("Category:")));
+        ASSERT_NE(category, nullptr);
+        category->setCurrentIndex(0);
+        emit category->activated(0);
+        EXPECT_FALSE(page.ControlOf(QStringLiteral("Rendered Obsolete By:"))->isEnabled());
+        sheet.accept();
+    }
+    const std::string path = folder / "Demoted.bic";
+    ASSERT_TRUE(document().SaveBic(path));
+
+    core::Scenario game(files);
+    ASSERT_EQ(game.loadSequence("Demoted.bic"), core::ScenarioResult::Ok) << game.problem;
+    const core::Building& saved = game.buildings[static_cast<std::size_t>(wonder)];
+    EXPECT_FALSE(saved.isWonder());
+    EXPECT_FALSE(saved.isSmallWonder());
+    EXPECT_EQ(saved.obsoleteBy, core::kNone);
+    EXPECT_EQ(saved.doublesHappinessOf, core::kNone);
+    EXPECT_EQ(saved.gainInEveryCity, core::kNone);
+    EXPECT_EQ(saved.gainOnContinent, core::kNone);
+    EXPECT_EQ(saved.wonderFlags.bits(), 0u);
+    EXPECT_EQ(saved.smallWonderFlags.bits(), 0u);
+    // What an improvement has stays, also the count of required buildings while none is required.
+    EXPECT_EQ(saved.requiredBuildingCount, 4);
+    EXPECT_EQ(saved.unhappyAll, 3);
+}
+
+TEST_F(ScenarioEditingTest, ASpaceshipPartLeavesOnlyItsCostRequirementsAndTextsToEdit)
+{
+    document().ToggleUseDefaultRules();
+    ASSERT_GT(document().Rules().rules.spaceshipPartKinds(), 0);
+    std::vector<core::Building>& buildings = document().Rules().buildings;
+    const int wonder = static_cast<int>(std::ranges::find_if(buildings, &core::Building::isWonder) - buildings.begin());
+    buildings[static_cast<std::size_t>(wonder)].spaceshipPart = core::kNone;
+    buildings[static_cast<std::size_t>(wonder)].obsoleteBy = 1;
+    buildings[static_cast<std::size_t>(wonder)].navalPower = 7;
+
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    sheet.SetStartPage(kImprovementsPage);
+    CRulesPage& page = sheet.Page(kImprovementsPage);
+    ASSERT_TRUE(page.ShowItem(wonder));
+    setSpin(page, QStringLiteral("Air Power:"), 9);
+    auto* part = qobject_cast<QComboBox*>(page.ControlOf(QStringLiteral("Spaceship Part:")));
+    ASSERT_NE(part, nullptr);
+    part->setCurrentIndex(1);
+    emit part->activated(1);
+
+    const core::Building& record = buildings[static_cast<std::size_t>(wonder)];
+    EXPECT_EQ(record.spaceshipPart, 0);
+    EXPECT_FALSE(record.isWonder());
+    EXPECT_EQ(record.obsoleteBy, core::kNone);
+    EXPECT_EQ(record.navalPower, 7);
+    EXPECT_EQ(record.airPower, 9);
+    for (const char* label :
+         {"Category:", "Maintenance:", "Culture:", "Production:", "Pollution:", "Unhappy:", "Bombard Defense:",
+          "Air Power:", "Other Characteristics", "Improvements", "Wonders", "Small Wonders"})
+        EXPECT_FALSE(page.ControlOf(QString::fromLatin1(label))->isEnabled()) << label;
+    for (const char* label :
+         {"Cost:", "Description:", "Lorecodex Entry:", "Advance:", "Government:", "Spaceship Part:"})
+        EXPECT_TRUE(page.ControlOf(QString::fromLatin1(label))->isEnabled()) << label;
+}
+
 TEST_F(ScenarioEditingTest, LandThatMeetsAcrossTheSeamIsOneContinentOnceTheMapWraps)
 {
     map().characteristics.worldSize = 0;
