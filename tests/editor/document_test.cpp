@@ -166,6 +166,17 @@ TEST_F(DocumentTest, ScenarioWithNeitherRulesNorMapIsTheHeaderAlone)
     EXPECT_EQ(base::readFile(path)->size(), 4 + 8 + 724u);
 }
 
+TEST_F(DocumentTest, AScenarioOfAnEarlierMinorVersionIsSavedAsTheCurrentOne)
+{
+    constexpr std::size_t kMinorVersion = 4 + 4 + 4 + 4 + 12;
+    base::Bytes older = shipped(kScenario);
+    older[kMinorVersion] = 3;
+    ASSERT_TRUE(document.OnOpenDocument(writeFile("older.bic", older)));
+    const std::string path = folder / "saved.bic";
+    ASSERT_TRUE(document.SaveBic(path));
+    EXPECT_EQ(base::readFile(path)->at(kMinorVersion), 5);
+}
+
 TEST_F(DocumentTest, OpeningAndSavingUnchangedKeepsEveryValue)
 {
     const std::string path = shippedScenario();

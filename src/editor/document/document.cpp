@@ -209,6 +209,8 @@ bool COrv3EditDoc::SaveBic(const std::string& path)
         mask.clear(core::kMapSections);
     core::BicFile out = m_file;
     out.map = m_map;
+    out.version.majorVersion = core::VersionRecord::kMajorVersion;
+    out.version.minorVersion = core::VersionRecord::kMinorVersion;
     if (!base::replaceFile(path, out.write(mask))) {
         error(std::string(kCannotWrite));
         return false;
