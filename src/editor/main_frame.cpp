@@ -401,9 +401,8 @@ void CMainFrame::createMenus()
     tools->addSeparator();
     tools->addActions({action(Command::NoMap), action(Command::UseDefaultRules)});
 
+    // Context help is on the toolbar and Shift+F1; there is no help file for a menu item to open.
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->addAction(action(Command::ContextHelp));
-    help->addSeparator();
     help->addAction(action(Command::About));
 
     for (QMenu* menu : {file, edit, view, map, rules, scenario, tools, help})
@@ -477,8 +476,8 @@ void CMainFrame::createBars()
         statusBar()->addPermanentWidget(label);
         return label;
     };
-    m_brushPane = pane(QStringLiteral("Brush: Snow-Capped Mountains,9"));
-    m_terrainPane = pane(QStringLiteral("Snow-Capped Mountains"));
+    m_brushPane = pane(QStringLiteral("Brush: mmmmmmmmmmmmmmmmm,9"));
+    m_terrainPane = pane(QStringLiteral("mmmmmmmmmmmmmmmmm"));
     m_positionPane = pane(QStringLiteral("X:999,Y:999"));
     m_seedPane = pane(QStringLiteral("Seed:9999999999"));
     statusBar()->showMessage(tr("Ready"));

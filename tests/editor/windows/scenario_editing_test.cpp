@@ -558,6 +558,19 @@ TEST_F(ScenarioEditingTest, EveryRulesPageFitsASheetAsWideAsACommonScreenAndLong
     EXPECT_EQ(description->cursorPosition(), 0);
 }
 
+TEST_F(ScenarioEditingTest, HelpIsTheAboutBoxAndContextHelpOnTheToolbar)
+{
+    QStringList help;
+    for (QMenu* menu : frame.findChildren<QMenu*>())
+        if (menu->title() == QStringLiteral("&Help"))
+            for (const QAction* item : menu->actions())
+                help << item->text();
+    EXPECT_EQ(help, QStringList{QStringLiteral("&About Orv3Edit...")});
+    const QList<QAction*> buttons = frame.findChild<QToolBar*>(QStringLiteral("toolbar"))->actions();
+    ASSERT_FALSE(buttons.isEmpty());
+    EXPECT_EQ(buttons.back()->shortcut(), QKeySequence(QStringLiteral("Shift+F1")));
+}
+
 TEST_F(ScenarioEditingTest, AGreyedMenuItemStillSaysWhatItDoes)
 {
     // A new scenario plays on the default rules, so the rules pages are greyed.
