@@ -12,7 +12,7 @@
 namespace editor {
 namespace {
 
-constexpr QSize kSplashSize{560, 360};
+constexpr QSize kSplashSize{531, 400};
 constexpr int kShownForMs = 2500;
 
 using namespace drawing;

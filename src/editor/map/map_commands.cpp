@@ -83,8 +83,8 @@ void COrv3EditView::OnMapGenerate()
     if (!map().ResetToWorldSize())
         return ResetView();
 
-    QProgressDialog progress(tr("Building world..."), QString(), 0, core::kGeneratorSteps * kProgressStepSize, this);
-    progress.setWindowTitle(tr("Progress..."));
+    QProgressDialog progress(QString(), QString(), 0, core::kGeneratorSteps * kProgressStepSize, this);
+    progress.setWindowTitle(tr("Building world..."));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setValue(0);
