@@ -3,6 +3,7 @@
 #include "base/path_resolver.h"
 #include "editor/document/document.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +18,8 @@ constexpr int kHalfWidth = 64;  ///< Pixels across one map unit.
 constexpr int kHalfHeight = 32; ///< Pixels down one map unit.
 constexpr int kLineWidth = 128;
 constexpr int kLineHeight = 64;
+/// The wheel's turn by one notch.
+constexpr int kWheelNotch = 120;
 /// Map units beyond a repainted area whose pieces may still reach into it: tall art rises, wide art overlaps.
 constexpr int kPaintMargin = 2;
 /// Map units around a tile that a change there may draw differently.
@@ -298,10 +301,15 @@ void COrv3EditView::wheelEvent(QWheelEvent* event)
         QAbstractScrollArea::wheelEvent(event);
         return;
     }
-    // Forward scrolls left.
+    // Forward scrolls left: as many lines as the system scrolls per notch, at most a page; a system that scrolls
+    // by pages (no count of lines) moves a whole page.
     const int delta = event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
-    const int amount = std::min(std::abs(delta) * kLineWidth / 120, horizontalScrollBar()->pageStep());
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + (delta > 0 ? -amount : amount));
+    const int lines = QApplication::wheelScrollLines();
+    const int steps = -delta * lines / kWheelNotch;
+    const int page = horizontalScrollBar()->pageStep();
+    const bool byPage = lines <= 0 || steps == -1;
+    const int amount = byPage ? (delta > 0 ? -page : page) : std::clamp(steps * kLineWidth, -page, page);
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + amount);
     event->accept();
 }
 

@@ -34,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -285,6 +286,36 @@ TEST_F(ScenarioEditingTest, ATerrainStrokeKeepsTheResourcesAndClosingTheRulesShe
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     emit frame.findChild<QToolBar*>(QStringLiteral("pages"))->findChild<QComboBox*>()->activated(kUnitsPage);
     EXPECT_EQ(map().tileAt(land).resource(), -1);
+}
+
+TEST_F(ScenarioEditingTest, TheWheelWithShiftScrollsAcrossByTheSystemsLinesAtMostAPage)
+{
+    map().characteristics.worldSize = document().Rules().worldSizeCount() - 1;
+    ASSERT_TRUE(map().ResetToWorldSize());
+    view().ResetView();
+    QScrollBar* across = view().horizontalScrollBar();
+    const int page = across->pageStep();
+    ASSERT_GT(across->maximum(), 4 * page);
+    const int lines = QApplication::wheelScrollLines();
+    struct Case {
+        int lines;
+        int delta;
+        int moved;
+    };
+    // A notch is a turn of 120; forward moves left. One line forward is taken as the page it asks for.
+    const Case cases[] = {{3, 120, -384},  {3, -120, 384},   {1, -120, 128},
+                          {1, 120, -page}, {12, 120, -page}, {3, 240, -768}};
+    for (const Case& item : cases) {
+        SCOPED_TRACE(testing::Message() << item.lines << " lines, " << item.delta);
+        QApplication::setWheelScrollLines(item.lines);
+        across->setValue(2 * page);
+        const QPoint at(200, 200);
+        QWheelEvent wheel(at, view().viewport()->mapToGlobal(at), {}, {0, item.delta}, Qt::NoButton, Qt::ShiftModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view().viewport(), &wheel);
+        EXPECT_EQ(across->value() - 2 * page, item.moved);
+    }
+    QApplication::setWheelScrollLines(lines);
 }
 
 TEST_F(ScenarioEditingTest, AValueOutOfRangeIsRefusedWithItsFieldNamed)
