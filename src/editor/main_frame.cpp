@@ -522,10 +522,17 @@ void CMainFrame::updateCommandStates()
 
 void CMainFrame::updateStatusPanes()
 {
+    const bool hasMap = m_document.Map().tileCount() > 0;
+    const bool overMap = m_view->IsMouseOverMap();
     m_brushPane->setText(m_view->BrushText());
-    m_terrainPane->setText(m_view->TerrainTextUnderMouse());
+    if (const std::optional<QString> terrain = m_view->TerrainTextUnderMouse())
+        m_terrainPane->setText(*terrain);
+    m_terrainPane->setEnabled(overMap);
     m_positionPane->setText(m_view->PositionTextUnderMouse());
-    m_seedPane->setText(m_view->SeedText());
+    m_positionPane->setEnabled(overMap);
+    if (const std::optional<QString> seed = m_view->SeedText())
+        m_seedPane->setText(*seed);
+    m_seedPane->setEnabled(hasMap);
 }
 
 // Recent files

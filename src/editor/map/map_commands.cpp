@@ -105,19 +105,22 @@ QString COrv3EditView::BrushText() const
     return tr("Brush: %1,%2").arg(brush.name).arg(brush.size + 1);
 }
 
+bool COrv3EditView::IsMouseOverMap() const
+{
+    return IsOnMap(PointToTile(m_lastMouse));
+}
+
 QString COrv3EditView::PositionTextUnderMouse() const
 {
     const core::TilePos tile = PointToTile(m_lastMouse);
-    if (!IsOnMap(tile) || !viewport()->rect().contains(m_lastMouse))
-        return {};
     return tr("X:%1,Y:%2").arg(tile.x).arg(tile.y);
 }
 
-QString COrv3EditView::TerrainTextUnderMouse() const
+std::optional<QString> COrv3EditView::TerrainTextUnderMouse() const
 {
     const core::TilePos tile = PointToTile(m_lastMouse);
-    if (!IsOnMap(tile) || !viewport()->rect().contains(m_lastMouse))
-        return {};
+    if (!IsOnMap(tile))
+        return std::nullopt;
     const int item = map().TerrainItem(tile, false);
     if (item >= kBonusGrasslandItem)
         return SpecialTerrainNames()[item - kBonusGrasslandItem];
@@ -125,10 +128,10 @@ QString COrv3EditView::TerrainTextUnderMouse() const
     return item < rules.terrainCount() ? toQString(rules.terrains[static_cast<std::size_t>(item)].name) : QString();
 }
 
-QString COrv3EditView::SeedText() const
+std::optional<QString> COrv3EditView::SeedText() const
 {
     if (!hasMap())
-        return {};
+        return std::nullopt;
     return tr("Seed:%1").arg(map().generatorSeed);
 }
 

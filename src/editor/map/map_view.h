@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace base {
@@ -90,11 +91,12 @@ public:
     void OnMapGenerate();
     void OnMapClear();
 
-    // Texts of the status bar
+    // Texts of the status bar; a pane whose text is missing keeps what it showed
     QString BrushText() const;
-    QString TerrainTextUnderMouse() const;
+    bool IsMouseOverMap() const;
+    std::optional<QString> TerrainTextUnderMouse() const;
     QString PositionTextUnderMouse() const;
-    QString SeedText() const;
+    std::optional<QString> SeedText() const;
 
     /// The map's pictures, which the rules pages show too.
     const ArtSheets& Art() const { return m_art; }

@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -31,6 +32,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -316,6 +318,40 @@ TEST_F(ScenarioEditingTest, TheWheelWithShiftScrollsAcrossByTheSystemsLinesAtMos
         EXPECT_EQ(across->value() - 2 * page, item.moved);
     }
     QApplication::setWheelScrollLines(lines);
+}
+
+TEST_F(ScenarioEditingTest, OffTheMapThePositionPaneGoesOnCountingAndTheTerrainPaneKeepsItsName)
+{
+    map().characteristics.worldSize = 0;
+    ASSERT_TRUE(map().ResetToWorldSize());
+    view().ResetView();
+    const auto paneStartingWith = [&](const QString& start) -> QLabel* {
+        for (QLabel* label : frame.statusBar()->findChildren<QLabel*>())
+            if (label->text().startsWith(start))
+                return label;
+        return nullptr;
+    };
+    const QPoint onMap = pointOf({10, 10});
+    QTest::mouseMove(view().viewport(), onMap);
+    QLabel* position = paneStartingWith(QStringLiteral("X:"));
+    QLabel* terrain = paneStartingWith(QStringLiteral("Ocean"));
+    ASSERT_NE(position, nullptr);
+    ASSERT_NE(terrain, nullptr);
+    EXPECT_EQ(position->text(), QStringLiteral("X:10,Y:10"));
+    EXPECT_TRUE(position->isEnabled());
+    EXPECT_TRUE(terrain->isEnabled());
+
+    // Scrolled to the bottom, just above the bottom edge: the half row below the last tiles, whose tile is
+    // counted on past the map.
+    view().horizontalScrollBar()->setValue(0);
+    view().verticalScrollBar()->setValue(view().verticalScrollBar()->maximum());
+    const int u = map().wrapsX() ? 0 : 64;
+    const QPoint below(128 * 5 + 40 - u, 32 * (map().height + 1) - 8 - view().verticalScrollBar()->value());
+    QTest::mouseMove(view().viewport(), below);
+    EXPECT_EQ(position->text(), QStringLiteral("X:10,Y:%1").arg(map().height));
+    EXPECT_FALSE(position->isEnabled());
+    EXPECT_EQ(terrain->text(), QStringLiteral("Ocean"));
+    EXPECT_FALSE(terrain->isEnabled());
 }
 
 TEST_F(ScenarioEditingTest, AValueOutOfRangeIsRefusedWithItsFieldNamed)
