@@ -543,10 +543,19 @@ void CMainFrame::updateRecentFiles()
     for (int index = 0; index < kRecentFiles; ++index) {
         QAction* recent = m_recentActions[index];
         recent->setVisible(index < files.size());
+        recent->setEnabled(true);
         if (index < files.size()) {
             recent->setText(QStringLiteral("&%1 %2").arg(index + 1).arg(QFileInfo(files[index]).fileName()));
             recent->setData(files[index]);
         }
+    }
+    // With no file opened yet the list's place shows greyed.
+    if (files.isEmpty()) {
+        QAction* placeholder = m_recentActions.front();
+        placeholder->setText(tr("Recent File"));
+        placeholder->setData(QVariant());
+        placeholder->setEnabled(false);
+        placeholder->setVisible(true);
     }
 }
 

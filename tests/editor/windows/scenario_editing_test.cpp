@@ -638,6 +638,27 @@ TEST_F(ScenarioEditingTest, HelpIsTheAboutBoxAndContextHelpOnTheToolbar)
     EXPECT_EQ(buttons.back()->shortcut(), QKeySequence(QStringLiteral("Shift+F1")));
 }
 
+TEST_F(ScenarioEditingTest, TheRecentFilesPlaceShowsGreyedUntilAFileIsOpened)
+{
+    QSettings().remove(QStringLiteral("Recent File List"));
+    CMainFrame fresh{files};
+    const auto recentItems = [&fresh] {
+        QStringList items;
+        for (QMenu* menu : fresh.findChildren<QMenu*>())
+            if (menu->title() == QStringLiteral("&File"))
+                for (const QAction* item : menu->actions())
+                    if (item->isVisible() && (item->text() == QStringLiteral("Recent File") || item->data().isValid()))
+                        items << item->text() + (item->isEnabled() ? "" : " (greyed)");
+        return items;
+    };
+    EXPECT_EQ(recentItems(), QStringList{QStringLiteral("Recent File (greyed)")});
+
+    const std::string good = folder / "good.bic";
+    ASSERT_TRUE(base::replaceFile(good, *files.read(core::kDefaultRulesFile)));
+    ASSERT_TRUE(fresh.OpenFile(QString::fromStdString(good)));
+    EXPECT_EQ(recentItems(), QStringList{QStringLiteral("&1 good.bic")});
+}
+
 TEST_F(ScenarioEditingTest, AGreyedMenuItemStillSaysWhatItDoes)
 {
     // A new scenario plays on the default rules, so the rules pages are greyed.
