@@ -42,6 +42,7 @@ struct Field {
     QStringList extraNames;         ///< After a reference's records: values count, count + 1...
     bool offersNone = true;         ///< A reference whose first entry is "None", for -1.
     bool showsResourceIcon = false; ///< A number that picks a resource's picture, shown beside it.
+    QString unit;                   ///< Shown after a number, such as "%".
     /// For a reference to the page's own records that links them into chains: what is said of a record linked to
     /// itself (%1 the record) and of a link that would close a loop (%1 the record, %2 the chosen one, %3 the record
     /// that links back to the first, %4 the record again). Empty for other fields.
@@ -279,6 +280,13 @@ public:
     {
         m_fields.back().selfLinkText = selfLinkText;
         m_fields.back().loopLinkText = loopLinkText;
+        return *this;
+    }
+
+    /// The last field added is a number of this unit, shown after it.
+    FieldTable& inUnit(const QString& unit)
+    {
+        m_fields.back().unit = unit;
         return *this;
     }
 

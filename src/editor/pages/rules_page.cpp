@@ -264,6 +264,17 @@ void CRulesPage::buildControls()
                 m_controls.push_back(std::move(control));
                 continue;
             }
+            if (!field.unit.isEmpty()) {
+                auto* row = new QWidget(m_main);
+                auto* rowLayout = new QHBoxLayout(row);
+                rowLayout->setContentsMargins(0, 0, 0, 0);
+                rowLayout->addWidget(spin, 1);
+                rowLayout->addWidget(new QLabel(field.unit, row));
+                form->addRow(field.label, row);
+                control->widget = spin;
+                m_controls.push_back(std::move(control));
+                continue;
+            }
             break;
         }
         case FieldKind::Reference:
@@ -357,8 +368,15 @@ QWidget* CRulesPage::buildSpaceshipParts()
     m_parts = new QComboBox(parts);
     m_partNeeded = new RangeSpinBox(0, kMaxSpaceshipParts, parts);
     form->addRow(tr("Spaceship Parts:"), m_partCount);
-    form->addRow(tr("Part:"), m_parts);
-    form->addRow(tr("Number needed:"), m_partNeeded);
+    // "Number of [part] needed: [count]" reads as one line.
+    m_partRow = new QWidget(parts);
+    auto* partLayout = new QHBoxLayout(m_partRow);
+    partLayout->setContentsMargins(0, 0, 0, 0);
+    partLayout->addWidget(new QLabel(tr("Number of "), m_partRow));
+    partLayout->addWidget(m_parts, 1);
+    partLayout->addWidget(new QLabel(tr("needed:"), m_partRow));
+    partLayout->addWidget(m_partNeeded, 1);
+    form->addRow(m_partRow);
     connect(m_partCount, &QSpinBox::valueChanged, this, &CRulesPage::OnChangePartCount);
     connect(m_parts, &QComboBox::activated, this, [this](int part) {
         if (!SelectPart(part))
@@ -922,8 +940,7 @@ void CRulesPage::loadParts()
     m_shownPart = count == 0 ? -1 : std::clamp(m_shownPart, 0, count - 1);
     m_parts->setCurrentIndex(m_shownPart);
     m_partNeeded->setValue(m_shownPart >= 0 ? rules.spaceshipPartCounts[static_cast<std::size_t>(m_shownPart)] : 0);
-    m_parts->setEnabled(count > 0);
-    m_partNeeded->setEnabled(count > 0);
+    m_partRow->setEnabled(count > 0);
 }
 
 bool CRulesPage::SelectPart(int part)

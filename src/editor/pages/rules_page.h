@@ -90,6 +90,7 @@ private:
 
     // The spaceship parts of the general rules.
     QSpinBox* m_partCount = nullptr;
+    QWidget* m_partRow = nullptr; ///< The chosen part with its number needed, enabled while there are parts.
     QComboBox* m_parts = nullptr;
     QSpinBox* m_partNeeded = nullptr;
     int m_shownPart = -1;

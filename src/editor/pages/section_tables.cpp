@@ -309,13 +309,15 @@ std::vector<Field> generalFields()
         .integer(QObject::tr("Movement Rate Along Roads:"), at<&GeneralRules::roadMovementRate>, 1, 1000);
     table.group(QObject::tr("Food and Gold"))
         .integer(QObject::tr("Food Consumption/Citizen:"), at<&GeneralRules::foodPerCitizen>, 1, 100)
-        .integer(QObject::tr("Starting Treasury:"), at<&GeneralRules::startingTreasury>, 0, 1000000)
+        .integer(QObject::tr("Starting Treasury:"), at<&GeneralRules::startingTreasury>, 0, 1000000);
+    table.group(QObject::tr("Wealth"))
         .integer(QObject::tr("Shield Cost Per Gold:"), at<&GeneralRules::shieldCostPerGold>, 1, 1000);
     table.group(QObject::tr("Hurry Production"))
         .integer(QObject::tr("Shield Value in Gold:"), at<&GeneralRules::shieldValueInGold>, 1, 1000)
         .integer(QObject::tr("Citizen Value in Shields:"), at<&GeneralRules::citizenValueInShields>, 1, 1000);
     table.group(QObject::tr("Citizen Mood"))
-        .integer(QObject::tr("Chance of Rioting (%):"), at<&GeneralRules::riotChance>, 0, 100)
+        .integer(QObject::tr("Chance of Rioting:"), at<&GeneralRules::riotChance>, 0, 100)
+        .inUnit(QObject::tr("%"))
         .integer(QObject::tr("Minimum Population for a Celebration:"), at<&GeneralRules::celebrationMinSize>, 0, 1000)
         .integer(QObject::tr("Citizens Affected by Each Happy Face:"), at<&GeneralRules::citizensPerHappyFace>, 1, 1000)
         .integer(QObject::tr("Turn Penalty for Each Hurry Sacrifice:"), at<&GeneralRules::hurryTurnPenalty>, 0, 1000)
@@ -323,10 +325,11 @@ std::vector<Field> generalFields()
     table.group(QObject::tr("Various Unit Abilities"))
         .integer(QObject::tr("Forest Value in Shields:"), at<&GeneralRules::forestShields>, 0, 1000)
         .integer(QObject::tr("Cities Needed to Support an Army:"), at<&GeneralRules::citiesPerArmy>, 1, 1000)
-        .integer(QObject::tr("Chance to Intercept Enemy Air Missions (%):"), at<&GeneralRules::airInterceptChance>, 0,
-                 100)
-        .integer(QObject::tr("Chance to Intercept Enemy Stealth Missions (%):"),
-                 at<&GeneralRules::stealthInterceptChance>, 0, 100);
+        .integer(QObject::tr("Chance to Intercept Enemy Air Missions:"), at<&GeneralRules::airInterceptChance>, 0, 100)
+        .inUnit(QObject::tr("%"))
+        .integer(QObject::tr("Chance to Intercept Enemy Stealth Missions:"), at<&GeneralRules::stealthInterceptChance>,
+                 0, 100)
+        .inUnit(QObject::tr("%"));
     table.group(QObject::tr("City Size Levels"));
     for (int level = 0; level < kCitySizeLevelCount; ++level) {
         table.text(
@@ -334,7 +337,7 @@ std::vector<Field> generalFields()
             [level](GeneralRules & record) -> auto& { return record.citySizeNames[level]; }, kNameSize);
         if (level + 1 < kCitySizeLevelCount)
             table.integer(
-                QObject::tr("Maximum Size of Level %1:").arg(level + 1),
+                QObject::tr("Maximum Size:"),
                 [level](GeneralRules & record) -> auto& { return record.citySizeLimits[level]; }, 0, 1000);
     }
     table.group(QObject::tr("Culture Levels"))
