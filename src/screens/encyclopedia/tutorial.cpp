@@ -446,8 +446,8 @@ bool Tutorial::adviseOneCity(const rules::Unit& unit)
 
 void Tutorial::noteCivilDisorder(const rules::City& city)
 {
-    // Only the player's own cities: a foreign one would be named to them and use the lesson up.
-    if (count(Topic::CivilDisorder) != 0 || !m_context.hasLocalPlayer() || city.m_cOwner != m_context.viewerSlot())
+    // The first city of any player to fall into disorder gives the lesson, whoever owns it.
+    if (count(Topic::CivilDisorder) != 0)
         return;
     m_context.engine().substitutions().setSubstitutionText(0, city.m_szName);
     showTopic(Topic::CivilDisorder, false);

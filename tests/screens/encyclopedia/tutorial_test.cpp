@@ -181,7 +181,7 @@ TEST_F(TutorialTest, AShortListOfWordsLeavesTheOthersEmpty)
         EXPECT_EQ(tutorial.variable(missing), "") << missing;
 }
 
-TEST_F(TutorialTest, DisorderIsALessonOnceAndOnlyInTheirOwnCity)
+TEST_F(TutorialTest, DisorderIsALessonOnceInWhicheverCityFallsFirst)
 {
     startTutorial();
     int otherSlot = -1;
@@ -197,15 +197,12 @@ TEST_F(TutorialTest, DisorderIsALessonOnceAndOnlyInTheirOwnCity)
     }
     ASSERT_TRUE(foreign);
     call([&] { context().screens().tutorial->noteCivilDisorder(*foreign); });
-    EXPECT_EQ(count(Topic::CivilDisorder), 0);
-    EXPECT_FALSE(hint(Topic::CivilDisorder));
+    EXPECT_THAT(test::textOf(waitForPopup(topicKey(Topic::CivilDisorder))), HasSubstr(foreign->m_szName));
+    answer(topicKey(Topic::CivilDisorder));
+    EXPECT_EQ(count(Topic::CivilDisorder), 1);
 
     rules::City* own = player().createCity(unitOfType(0).pos);
     ASSERT_TRUE(own);
-    call([&] { context().screens().tutorial->noteCivilDisorder(*own); });
-    EXPECT_THAT(test::textOf(waitForPopup(topicKey(Topic::CivilDisorder))), HasSubstr(own->m_szName));
-    answer(topicKey(Topic::CivilDisorder));
-    EXPECT_EQ(count(Topic::CivilDisorder), 1);
     call([&] { context().screens().tutorial->noteCivilDisorder(*own); });
     EXPECT_FALSE(hint(Topic::CivilDisorder)) << "once only";
     EXPECT_EQ(count(Topic::CivilDisorder), 1);
