@@ -266,9 +266,13 @@ void RankView::draw()
     art.picture(kBackgroundFile).drawSolid(canvas(), {});
     canvas().setTextColours(interface::kBlack);
     canvas().withFont(m_context.fonts().getFont(24))->drawTextCentredAt(m_context.label(Label::RankTitle), kTitle);
-    m_introBottom = canvas()
-                        .withFont(m_context.fonts().getFont(16))
-                        ->drawWrappedTextCentredInWidth(m_context.label(Label::RankIntro), kIntro, kBandWidth);
+    // The introduction is read during the sweep only, but its height places the ladder in every phase.
+    {
+        const engine::Canvas::FontScope introFont = canvas().withFont(m_context.fonts().getFont(16));
+        const std::string& intro = m_context.label(Label::RankIntro);
+        m_introBottom = m_phase == Phase::Sweep ? canvas().drawWrappedTextCentredInWidth(intro, kIntro, kBandWidth)
+                                                : kIntro.y + canvas().wrappedTextHeight(intro, kBandWidth);
+    }
     switch (m_phase) {
     case Phase::Sweep: drawSweep(t); break;
     case Phase::Climb: drawClimb(t); break;

@@ -1,3 +1,5 @@
+#include "interface/context.h"
+#include "interface/style/interface_art.h"
 #include "rules/game/victory.h"
 #include "rules/history/high_scores.h"
 #include "rules/player/leader.h"
@@ -97,6 +99,36 @@ TEST_F(LeaderBubbleTest, TheOneOtherLeaderAlwaysSpeaksAndALonePlayerHearsNobody)
         driver.press(Key::Escape);
         ASSERT_TRUE(driver.waitUntil([this] { return callsHaveEnded(); }));
     }
+}
+
+class RankViewTest : public testing::Test, public test::ProgramRig {};
+
+TEST_F(RankViewTest, TheIntroductionIsReadDuringTheSweepOnly)
+{
+    startEarlyGame();
+    call([this] { RankView(context()).run(); });
+    auto& view = dynamic_cast<RankView&>(driver.waitFor("RANK_VIEW"));
+    // Left of the lights, where the introduction's first line reaches and nothing else is drawn.
+    engine::Canvas background(engine());
+    ASSERT_EQ(background.create(view.canvas().size()), engine::Status::Ok);
+    context().art().picture(RankView::kBackgroundFile).drawSolid(background, {});
+    const auto showsOnlyBackground = [&] {
+        for (int y = 148; y < 164; ++y)
+            for (int x = 52; x < 100; ++x)
+                if (view.canvas().getPixel({x, y}) != background.getPixel({x, y}))
+                    return false;
+        return true;
+    };
+    ASSERT_EQ(view.phase(), RankView::Phase::Sweep);
+    EXPECT_FALSE(showsOnlyBackground());
+    driver.press(Key::Enter);
+    ASSERT_EQ(view.phase(), RankView::Phase::Climb);
+    EXPECT_TRUE(showsOnlyBackground());
+    driver.pass(2000);
+    ASSERT_EQ(view.phase(), RankView::Phase::Result);
+    EXPECT_TRUE(showsOnlyBackground());
+    driver.press(Key::Escape);
+    ASSERT_TRUE(driver.waitUntil([this] { return callsHaveEnded(); }));
 }
 
 } // namespace
