@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/rect.h"
 #include "rules/game/game_result.h"
 
 #include <memory>
@@ -7,8 +8,9 @@
 #include <string_view>
 
 namespace engine {
+class Canvas;
 class Sprite;
-}
+} // namespace engine
 
 namespace rules {
 class City;
@@ -101,6 +103,8 @@ public:
     virtual int pageIndexByKey(std::string_view /*key*/) const { return kNoPage; }
     virtual std::string pageTitle(int /*page*/) const { return {}; }
     virtual void openPage(int /*page*/) {}
+    /// The page's small framed icon, as its entry in the index shows it.
+    virtual void drawSmallIcon(int /*page*/, base::Point /*at*/, engine::Canvas& /*canvas*/) {}
     void openPageByKey(std::string_view key) { openPage(pageIndexByKey(key)); }
 };
 

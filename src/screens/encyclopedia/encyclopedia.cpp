@@ -61,6 +61,11 @@ public:
         return found ? found->title() : std::string();
     }
     void openPage(int page) override { m_codex.openPage(page); }
+    void drawSmallIcon(int page, base::Point at, engine::Canvas& canvas) override
+    {
+        if (LorecodexPage* found = m_codex.index().page(page))
+            found->drawSmallIcon(m_codex, at, canvas);
+    }
 
     Lorecodex& codex() { return m_codex; }
 

@@ -277,13 +277,13 @@ void DemographicsScreen::drawTopCity(int slot, int cityId)
         canvas().fillRectTranslucent({141 + half, y0, 165 + half, y0 + 21}, second, 25);
         interface::drawStatusIcons(art, canvas(), *city, {143 + half, y0 + 2});
     }
-    interface::CityScreens& cityScreens = *m_context.screens().city;
+    interface::Encyclopedia& encyclopedia = *m_context.screens().encyclopedia;
     int shown = 0;
     for (int improvement = 0; improvement < std::ssize(game.scenario.buildings); ++improvement) {
         if (!game.scenario.buildings[improvement].isWonder() || !city->hasImprovement(improvement, true))
             continue;
-        if (const engine::Sprite* icon = cityScreens.improvementIcon(improvement, false))
-            icon->draw(canvas(), {230 + (shown % 7) * 33, y0 + (shown / 7) * 33 - 88});
+        encyclopedia.drawSmallIcon(encyclopedia.pageFor(improvement, interface::PageCategory::Wonder),
+                                   {230 + (shown % 7) * 33, y0 + (shown / 7) * 33 - 88}, canvas());
         ++shown;
     }
 }

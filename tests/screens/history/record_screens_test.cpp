@@ -74,6 +74,51 @@ TEST_F(RecordScreensTest, TheDemographicsUnitsAgreeWithTheirNumbers)
     driver.press(Key::Escape);
 }
 
+TEST_F(RecordScreensTest, AGreatCityShowsItsWondersByTheirEncyclopediaIcons)
+{
+    startEarlyGame();
+    rules::City* city = nullptr;
+    for (rules::Unit& unit : game().units)
+        if (!city && unit.owner == context().viewerSlot())
+            city = player().createCity(unit.pos);
+    ASSERT_TRUE(city);
+    std::vector<int> wonders;
+    for (int improvement = 0; improvement < std::ssize(game().scenario.buildings); ++improvement)
+        if (game().scenario.buildings[improvement].isWonder() && wonders.size() < 8)
+            wonders.push_back(improvement);
+    ASSERT_EQ(wonders.size(), 8U);
+    for (const int wonder : wonders)
+        city->m_Improvements.set(wonder);
+    driver.press(Key::F11);
+    auto& screen = dynamic_cast<DemographicsScreen&>(driver.waitFor("DEMOGRAPHICS"));
+    const auto slot = std::ranges::find(screen.figures().topCities, city->m_iId) - screen.figures().topCities.begin();
+    ASSERT_LT(slot, Demographics::kTopCities);
+    const int y0 = 188 + 122 * static_cast<int>(slot);
+
+    // The eighth wonder begins a second row of seven. Each stands as its page's small icon does alone.
+    interface::Encyclopedia& encyclopedia = *context().screens().encyclopedia;
+    const engine::Colour blank = engine::Colour::raw(0x1234);
+    for (int n = 0; n < std::ssize(wonders); ++n) {
+        SCOPED_TRACE(n);
+        const engine::Point at{230 + (n % 7) * 33, y0 + (n / 7) * 33 - 88};
+        engine::Canvas alone(engine());
+        ASSERT_EQ(alone.create(screen.canvas().size()), engine::Status::Ok);
+        alone.clear(blank);
+        encyclopedia.drawSmallIcon(encyclopedia.pageFor(wonders[n], interface::PageCategory::Wonder), at, alone);
+        int drawn = 0;
+        for (int y = at.y; y < at.y + 33; ++y) {
+            for (int x = at.x; x < at.x + 33; ++x) {
+                if (alone.getPixel({x, y}) == blank.lowWord())
+                    continue;
+                ++drawn;
+                ASSERT_EQ(screen.canvas().getPixel({x, y}), alone.getPixel({x, y})) << x << "," << y;
+            }
+        }
+        EXPECT_GT(drawn, 0);
+    }
+    driver.press(Key::Escape);
+}
+
 TEST_F(RecordScreensTest, TheReplayTakesNothingBackBeforeItsFirstTurnAndKeepsItsPlaceDuringAnEvent)
 {
     startEarlyGame();
