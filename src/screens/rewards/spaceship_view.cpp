@@ -37,6 +37,7 @@ constexpr Point kLaunchLabel{858, 502};
 constexpr Rect kStatusButton = Rect::at(793, 369, 151, 52);
 constexpr Point kStatusLabel{833, 369};
 constexpr Point kExitBox{952, 718};
+constexpr Point kCloseCross{981, 733};
 constexpr Point kFlightHeading{241, 511};
 constexpr Point kQuartersHeading{736, 77};
 constexpr Point kPowerHeading{736, 255};
@@ -258,8 +259,7 @@ void SpaceshipView::draw()
     if (!complete) {
         const interface::InterfaceArt& art = m_context.art();
         art.exitBoxBackground.draw(screen, m_corner + kExitBox);
-        // The shared exit box holds its cross in each of its states.
-        art.exitBoxStates[m_hovered == kCloseSpot ? 1 : 0].draw(screen, m_corner + kExitBox);
+        art.closeButtonStates[m_hovered == kCloseSpot ? 1 : 0].draw(screen, m_corner + kCloseCross);
     }
     m_art->launch[launchButtonCell(complete, m_hovered == kLaunchSpot)].draw(screen,
                                                                              m_corner + kLaunchButton.topLeft());

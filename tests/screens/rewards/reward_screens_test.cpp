@@ -1,5 +1,8 @@
 #include "base/files.h"
+#include "engine/widgets/image_widget.h"
+#include "interface/context.h"
 #include "interface/ports/screens.h"
+#include "interface/style/interface_art.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -146,6 +149,33 @@ TEST_F(RewardScreens, TheShipClosesOnMostFunctionKeys)
     driver.press(Key::F10);
     driver.pass(100);
     EXPECT_NE(driver.find("SPACESHIP"), nullptr);
+    driver.press(Key::Escape);
+    driver.pass(100);
+    EXPECT_TRUE(callsHaveEnded());
+}
+
+TEST_F(RewardScreens, AnUnfinishedShipHasTheSharedCloseBoxAndItsCross)
+{
+    startLateGame();
+    call([&] { rewards().openSpaceship(false); });
+    auto& ship = dynamic_cast<engine::ImageWidget&>(driver.waitFor("SPACESHIP"));
+    const interface::InterfaceArt& art = context().art();
+    const engine::Colour blank = engine::Colour::raw(0x1234);
+    engine::Canvas expected(engine());
+    ASSERT_EQ(expected.create(ship.canvas().size()), engine::Status::Ok);
+    expected.clear(blank);
+    art.exitBoxBackground.draw(expected, {952, 718});
+    art.closeButtonStates[0].draw(expected, {981, 733});
+    int drawn = 0;
+    for (int y = 718; y < 768; ++y) {
+        for (int x = 952; x < 1024; ++x) {
+            if (expected.getPixel({x, y}) == blank.lowWord())
+                continue;
+            ++drawn;
+            ASSERT_EQ(ship.canvas().getPixel({x, y}), expected.getPixel({x, y})) << x << "," << y;
+        }
+    }
+    EXPECT_GT(drawn, 0);
     driver.press(Key::Escape);
     driver.pass(100);
     EXPECT_TRUE(callsHaveEnded());
