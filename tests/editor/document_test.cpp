@@ -135,7 +135,7 @@ TEST(DocumentWithOwnDefaults, ANewScenarioTakesTheHeaderNumbersOfTheDefaultRules
     EXPECT_EQ(document.Header().title, "T");
 }
 
-TEST(DocumentWithOwnDefaults, AScenarioWithAllItsRulesOpensWithoutTheDefaultRules)
+TEST(DocumentWithOwnDefaults, WithoutTheDefaultRulesANewScenarioHasNoneAndAFullOneOpens)
 {
     core::BicFile expected;
     ASSERT_EQ(expected.read(shipped(core::kDefaultRulesFile), core::kRulesSections), core::ScenarioResult::Ok);
@@ -144,6 +144,12 @@ TEST(DocumentWithOwnDefaults, AScenarioWithAllItsRulesOpensWithoutTheDefaultRule
     const base::Bytes scenario = expected.write();
     OwnInstall install(std::nullopt);
     COrv3EditDoc& document = install.document;
+    // A new scenario has no rules then, and says why.
+    ASSERT_TRUE(document.OnNewDocument());
+    EXPECT_EQ(document.Rules(), core::RuleSet());
+    EXPECT_EQ(install.host.messages, std::vector<std::string>{"ERROR: Could not open file for reading.\norv3mod.bic"});
+    install.host.messages.clear();
+
     const std::string whole = install.data.write("whole.bic", std::string(scenario.begin(), scenario.end()));
     ASSERT_TRUE(document.OnOpenDocument(whole));
     EXPECT_TRUE(install.host.messages.empty());

@@ -165,9 +165,10 @@ bool COrv3EditDoc::OnNewDocument()
 {
     if (!LoadUnitPalettes())
         return false;
+    // Without a readable default rules file, once that is reported, the scenario starts with no rules.
     std::optional<core::BicFile> defaults = ReadDefaultRules();
     if (!defaults)
-        return false;
+        defaults.emplace();
     // With the default rules already in use the scenario takes the default file's whole header; otherwise it takes
     // the header's numbers from it and starts with an empty title and description.
     if (!m_useDefaultRules) {
