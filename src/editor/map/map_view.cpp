@@ -260,7 +260,7 @@ void COrv3EditView::afterGrid(TilePos pos, base::Point at)
     const QRect box(at.x, at.y + kLineHeight - height, kLineWidth, height);
     const QRect textBox = m_painter->fontMetrics().boundingRect(box, Qt::AlignHCenter | Qt::AlignBottom, text);
     m_painter->fillRect(textBox, kStartLabelColour);
-    m_painter->setPen(Qt::white);
+    m_painter->setPen(Qt::black);
     m_painter->drawText(box, Qt::AlignHCenter | Qt::AlignBottom, text);
 }
 

@@ -354,6 +354,35 @@ TEST_F(ScenarioEditingTest, OffTheMapThePositionPaneGoesOnCountingAndTheTerrainP
     EXPECT_FALSE(terrain->isEnabled());
 }
 
+TEST_F(ScenarioEditingTest, AStartIsLabelledInDarkLettersOnGreen)
+{
+    map().characteristics.worldSize = 0;
+    ASSERT_TRUE(map().ResetToWorldSize());
+    const TilePos start{10, 10};
+    map().tileAt(start).setOverlay(core::Overlay::StartingLocation);
+    view().ResetView();
+    const QPoint anchor = pointOf(start) - QPoint(64, 32);
+    const QImage shot = view().viewport()->grab().toImage();
+
+    const QFontMetrics metrics = view().viewport()->fontMetrics();
+    const QRect box(anchor.x(), anchor.y() + 64 - metrics.height(), 128, metrics.height());
+    const QRect label = metrics.boundingRect(box, Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Player Start"));
+    int green = 0;
+    int dark = 0;
+    int light = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            green += pixel == QColor(11, 135, 29);
+            dark += pixel.lightness() < 40;
+            light += pixel.lightness() > 200;
+        }
+    }
+    EXPECT_GT(green, label.width() * label.height() / 2);
+    EXPECT_GT(dark, 0);
+    EXPECT_EQ(light, 0);
+}
+
 TEST_F(ScenarioEditingTest, AValueOutOfRangeIsRefusedWithItsFieldNamed)
 {
     document().ToggleUseDefaultRules();
