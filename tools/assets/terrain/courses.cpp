@@ -85,6 +85,21 @@ Course courseBetween(const Gate& from, const Gate& to, const CourseStyle& style,
                  style, seed);
 }
 
+Course courseRound(const Gate& from, Vec2 corner, const Gate& to, const CourseStyle& style, Seed seed)
+{
+    return curve({from.place - from.inward * kOvershoot, corner, corner, to.place - to.inward * kOvershoot}, style,
+                 seed);
+}
+
+Course courseThrough(const Gate& from, Vec2 middle, const Gate& to, const CourseStyle& style, Seed seed)
+{
+    // A cubic whose two inner controls coincide is halfway along at an eighth of each end and three quarters of them.
+    const Vec2 start = from.place - from.inward * kOvershoot;
+    const Vec2 end = to.place - to.inward * kOvershoot;
+    const Vec2 corner = (8.0F * middle - start - end) / 6.0F;
+    return curve({start, corner, corner, end}, style, seed);
+}
+
 Course courseTo(const Gate& from, Vec2 end, const CourseStyle& style, Seed seed)
 {
     const Vec2 handle = from.place + from.inward * (0.4F * distance(from.place, end));

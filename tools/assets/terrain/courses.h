@@ -33,6 +33,10 @@ struct CourseStyle {
 
 /// From one gate to another. It starts and ends a little outside them, so that neighbours overlap.
 Course courseBetween(const Gate& from, const Gate& to, const CourseStyle& style, Seed seed);
+/// From one gate to another, bending round `corner`: the tighter, the nearer the corner lies to the straight line.
+Course courseRound(const Gate& from, Vec2 corner, const Gate& to, const CourseStyle& style, Seed seed);
+/// From one gate to another in a smooth bend that passes through `middle`.
+Course courseThrough(const Gate& from, Vec2 middle, const Gate& to, const CourseStyle& style, Seed seed);
 /// From a gate to a place inside the cell.
 Course courseTo(const Gate& from, Vec2 end, const CourseStyle& style, Seed seed);
 

@@ -70,30 +70,48 @@ Pixel railPixel(const Bearing& bearing)
     return {rgb(0x8c8274), 1};
 }
 
-/// Trains cannot turn a corner, so each line runs on to the gate that lies most nearly opposite.
+/// Every line runs through the middle of the tile, so that a railroad reads from tile to tile: straight on where two
+/// ways lie opposite, in a bend where a line turns, and as a spur into the middle from any other way.
 std::vector<Course> railLines(const std::vector<Gate>& gates)
 {
     std::vector<Course> lines;
     std::vector<bool> isServed(gates.size());
+    std::vector<std::size_t> spurs;
     for (std::size_t from = 0; from < gates.size(); ++from) {
         if (isServed[from])
             continue;
-        const auto opposite = std::min_element(gates.begin(), gates.end(), [&](const Gate& a, const Gate& b) {
-            return dot(a.inward, gates[from].inward) < dot(b.inward, gates[from].inward);
+        isServed[from] = true;
+        const auto opposite = std::find_if(gates.begin(), gates.end(), [&](const Gate& gate) {
+            return !isServed[&gate - gates.data()] && dot(gate.inward, gates[from].inward) < -0.99F;
         });
+        if (opposite == gates.end()) {
+            spurs.push_back(from);
+            continue;
+        }
         isServed[opposite - gates.begin()] = true;
         lines.push_back(courseBetween(gates[from], *opposite, kRailBed, 0));
     }
+    if (lines.empty() && spurs.size() == 2) {
+        lines.push_back(courseThrough(gates[spurs[0]], {0, 0}, gates[spurs[1]], kRailBed, 0));
+        return lines;
+    }
+    for (const std::size_t spur : spurs)
+        lines.push_back(courseTo(gates[spur], {0, 0}, kRailBed, 0));
     return lines;
 }
 
-/// Curves across some of a crossing's corners; the bits of `choice` say which.
+/// Short curves that link the arms of a crossing in the middle of the tile; the bits of `choice` say which.
 void addSidings(std::vector<Course>& lines, const std::vector<Gate>& gates, int choice)
 {
     constexpr std::array<int, 17> kCorners{0, 1, 2, 4, 8, 0, 5, 10, 0, 3, 6, 12, 9, 0, 1, 4, 0};
+    constexpr float kReach = 0.45F;
     for (std::size_t gate = 0; gate < gates.size(); ++gate) {
-        if ((kCorners[choice] >> gate & 1) != 0)
-            lines.push_back(courseBetween(gates[gate], gates[(gate + 1) % gates.size()], kRailBed, 0));
+        if ((kCorners[choice] >> gate & 1) == 0)
+            continue;
+        const Gate& next = gates[(gate + 1) % gates.size()];
+        const Gate from{gates[gate].place * kReach, gates[gate].inward};
+        const Gate to{next.place * kReach, next.inward};
+        lines.push_back(courseRound(from, {0, 0}, to, kRailBed, 0));
     }
 }
 
@@ -121,7 +139,7 @@ Image paintRoad(core::ArtPiece piece)
 Image paintRailroad(core::ArtPiece piece)
 {
     const std::vector<Gate> gates = gatesOf(std::min(piece.cell, core::kAllWays), false, 0);
-    std::vector<Course> lines = gates.size() > 1 ? railLines(gates) : network(gates, kRailBed, 0);
+    std::vector<Course> lines = railLines(gates);
     if (lines.empty())
         lines.push_back(stub(kRailBed, 0));
     if (piece.cell >= core::kAllWays)
