@@ -19,7 +19,7 @@ std::vector<Field> buildingFields()
     const auto notPart = [](const Building& record) { return !record.isSpaceshipPart(); };
     table.group(QObject::tr("General"))
         .choice(
-            QObject::tr("Category:"), {QObject::tr("Improvement"), QObject::tr("Wonder"), QObject::tr("Small Wonder")},
+            QObject::tr("Category:"), {QObject::tr("Improvement"), QObject::tr("Wonder"), QObject::tr("Sm. Wonder")},
             [](const Building& record) { return record.isWonder()        ? 1
                                                 : record.isSmallWonder() ? 2
                                                                          : 0; },
