@@ -363,17 +363,9 @@ void SpaceshipView::drawRow(int kind)
     Colour statusColour = complete ? kCompleteText : kOrdinaryText;
     if (started) {
         m_art->bar.draw(screen, at + kBar);
-        const rules::City* city = m_context.game().cities.objectAt(part.cityId);
-        if (part.built) {
-            status = m_labels[Label::Built];
+        status = rowStatus(kind);
+        if (part.built)
             statusColour = kBuiltText;
-        } else if (city && part.queuePlace > 0) {
-            status = fmt::format("{} ({} {})", city->m_szName, m_labels[Label::Queued], part.queuePlace + 1);
-        } else if (city) {
-            const int turns = city->turnsToComplete(rules::Build::improvement(part.improvement));
-            status = fmt::format("{} ({} {})", city->m_szName, turns,
-                                 m_context.label(turns == 1 ? rules::Label::Turn : rules::Label::Turns));
-        }
         if (!part.built) {
             const int done = kBar.x + static_cast<int>(kBarLength * std::min(part.progress, 1.0F));
             screen.fillRect(Rect{at.x + done, at.y + kBar.y, at.x + kBar.x + kBarLength, at.y + kBar.y + kBarHeight},
@@ -389,6 +381,20 @@ void SpaceshipView::drawRow(int kind)
     const int left = at.x - kNameGap - nameWidth;
     m_art->hitMap.fillRect(Rect::at(left, at.y, nameWidth + statusWidth + kRowTextGap, font.lineHeight() + 4),
                            Colour::index(kind));
+}
+
+std::string SpaceshipView::rowStatus(int kind) const
+{
+    const ShipPartState& part = m_parts[kind];
+    if (part.built)
+        return m_labels[Label::Built];
+    const rules::City* city = m_context.game().cities.objectAt(part.cityId);
+    if (!city)
+        return {};
+    if (part.queuePlace > 0)
+        return fmt::format("{} ({} {})", city->m_szName, m_labels[Label::Queued], part.queuePlace + 1);
+    const int turns = city->turnsToComplete(rules::Build::improvement(part.improvement));
+    return fmt::format("{} ({} {})", city->m_szName, turns, m_context.label(rules::Label::Turns));
 }
 
 void SpaceshipView::onMouseMove(Point at)

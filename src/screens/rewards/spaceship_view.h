@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/widgets/image_widget.h"
 #include "interface/style/interface_art.h"
 #include "screens/common/label_section.h"
@@ -30,6 +32,9 @@ public:
     void onRightButtonDown(engine::Point at) override;
     bool onCommandKey(char character, engine::KeyCode key) override;
     void onCommand(int id) override;
+
+    /// What a started part's row says after its bar: built, its place in a queue, or the turns it still needs.
+    std::string rowStatus(int kind) const;
 
 private:
     struct Art;

@@ -6,6 +6,7 @@
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
+#include "screens/rewards/spaceship_view.h"
 #include "tests/app/support/program_rig.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +177,34 @@ TEST_F(RewardScreens, AnUnfinishedShipHasTheSharedCloseBoxAndItsCross)
         }
     }
     EXPECT_GT(drawn, 0);
+    driver.press(Key::Escape);
+    driver.pass(100);
+    EXPECT_TRUE(callsHaveEnded());
+}
+
+TEST_F(RewardScreens, APartInProductionCountsItsTurnsInTheOneWordForTurns)
+{
+    startLateGame();
+    rules::City* first = nullptr;
+    for (rules::City& each : game().cities)
+        if (!first && each.m_cOwner == context().viewerSlot())
+            first = &each;
+    ASSERT_TRUE(first);
+    rules::City& city = *first;
+    const int kind = 0;
+    int improvement = -1;
+    for (int index = 0; index < std::ssize(game().scenario.buildings); ++index)
+        if (game().scenario.buildings[index].spaceshipPart == kind)
+            improvement = index;
+    ASSERT_NE(improvement, -1);
+    city.setProduction(rules::Build::improvement(improvement), /*ask=*/false);
+    // One turn left: the row still says it in the word for several.
+    city.m_iShieldsPerTurn = std::max(city.m_iShieldsPerTurn, 1);
+    city.m_iShieldsStored = city.productionCost() - 1;
+    ASSERT_EQ(city.turnsToComplete(rules::Build::improvement(improvement)), 1);
+    call([&] { rewards().openSpaceship(false); });
+    auto& ship = dynamic_cast<SpaceshipView&>(driver.waitFor("SPACESHIP"));
+    EXPECT_EQ(ship.rowStatus(kind), city.m_szName + " (1 " + context().label(rules::Label::Turns) + ")");
     driver.press(Key::Escape);
     driver.pass(100);
     EXPECT_TRUE(callsHaveEnded());
