@@ -72,6 +72,22 @@ TEST_F(GameCommands, ALoadedGameGoesOnInTheMiddleOfItsTurn)
     playTurn();
 }
 
+TEST_F(GameCommands, AGameLoadedFromTheTitleKeepsTheRulesItWasSavedWith)
+{
+    startEarlyGame();
+    game().game.ruleOptions = rules::RuleOption::ConquestVictory;
+    saveAs("Own Rules");
+    call([&] { interface::quitToTitle(context()); });
+    answer("REALLYQUIT", 1);
+
+    chooseFromTitle(interface::TitleChoice::LoadGame);
+    enterFileName("Own Rules");
+    answer("LOADGAME");
+    dismissUntilPlayersTurn();
+    EXPECT_EQ(context().settings().record.ruleBits, rules::kDefaultRuleOptions);
+    EXPECT_EQ(game().game.ruleOptions, rules::RuleOption::ConquestVictory) << "not the new game's choices";
+}
+
 TEST_F(GameCommands, AGameLoadedFromTheTitleOpensOnItsStartTileWhenNoUnitIsSelected)
 {
     startLateGame();

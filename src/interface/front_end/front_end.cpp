@@ -151,6 +151,7 @@ bool FrontEnd::carryOut(TitleChoice choice)
     case TitleChoice::NewGame: return loadDefaultRules() && startGame();
     case TitleChoice::QuickStart: return quickStart(Setup::Quick);
     case TitleChoice::Tutorial: return quickStart(Setup::Tutorial);
+    // A loaded game keeps the rule options it was saved with: the last new game's choices are not laid over them.
     case TitleChoice::LoadGame: return loadGameCommand(m_context);
     case TitleChoice::LoadScenario: return playScenario();
     case TitleChoice::HallOfFame:
