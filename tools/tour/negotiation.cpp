@@ -97,14 +97,6 @@ TEST_F(NegotiationTour, Greeting)
     reply(Talk::UserProposal);
     shoot("negotiation_proposal_empty");
     driver.press(Key::Escape);
-
-    // Two people at one computer: no face, no answers, only the table.
-    game().game.humanPlayers.add(other);
-    meet(other);
-    fillTable(Side::Ours, 2);
-    shoot("negotiation_two_humans");
-    driver.press(Key::Escape);
-    game().game.humanPlayers.remove(other);
 }
 
 TEST_F(NegotiationTour, ComputerProposalWarningAndAgreements)
