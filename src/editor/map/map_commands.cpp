@@ -69,7 +69,7 @@ void COrv3EditView::OnMapClear()
         item >= kBonusGrasslandItem ? item < kTerrainItemCount : item < m_document.Rules().terrainCount();
     map().FillTerrain(knownItem ? item : static_cast<int>(core::TerrainType::Ocean), m_randomizeBonusGrassland);
     m_document.SetSectionModified(kMapModified, true);
-    ResetView();
+    showRebuiltMap();
 }
 
 void COrv3EditView::OnMapGenerate()
@@ -94,7 +94,15 @@ void COrv3EditView::OnMapGenerate()
     };
     map().Generate(setup.UseSeed() ? setup.GetSeed() : 0, step);
     m_document.SetSectionModified(kMapModified, true);
-    ResetView();
+    showRebuiltMap();
+}
+
+/// A map rebuilt in place keeps the view where it was, as far as the new size allows.
+void COrv3EditView::showRebuiltMap()
+{
+    UpdateScrollSizes();
+    invalidate();
+    emit statusChanged();
 }
 
 // The status bar

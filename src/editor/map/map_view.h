@@ -151,6 +151,7 @@ private:
     void refused(bool first);
     int countOf(const char* tag) const;
     void invalidate();
+    void showRebuiltMap();
 
     // How the game's renderer is set
     bool isReducedView() const override { return m_cleanMap; }

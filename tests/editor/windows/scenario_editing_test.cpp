@@ -383,6 +383,23 @@ TEST_F(ScenarioEditingTest, AStartIsLabelledInDarkLettersOnGreen)
     EXPECT_EQ(light, 0);
 }
 
+TEST_F(ScenarioEditingTest, ClearingTheMapAtItsOwnSizeKeepsTheViewWhereItWas)
+{
+    map().characteristics.worldSize = document().Rules().worldSizeCount() - 1;
+    ASSERT_TRUE(map().ResetToWorldSize());
+    view().ResetView();
+    document().SetSectionModified(kAllModified, false);
+    view().horizontalScrollBar()->setValue(640);
+    view().verticalScrollBar()->setValue(320);
+
+    QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->accept(); });
+    view().OnMapClear();
+    EXPECT_TRUE(document().IsSectionModified(kMapModified));
+    EXPECT_EQ(view().horizontalScrollBar()->value(), 640);
+    EXPECT_EQ(view().verticalScrollBar()->value(), 320);
+    document().SetSectionModified(kAllModified, false);
+}
+
 TEST_F(ScenarioEditingTest, AValueOutOfRangeIsRefusedWithItsFieldNamed)
 {
     document().ToggleUseDefaultRules();
