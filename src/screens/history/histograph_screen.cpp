@@ -313,6 +313,11 @@ void HistographScreen::drawLegend(Point at)
     }
 }
 
+bool showsRawScore(bool shiftHeld, bool rawToggle, ChartSeries series)
+{
+    return shiftHeld && rawToggle && series == ChartSeries::Score;
+}
+
 void HistographScreen::drawPanel(Point at)
 {
     if (!m_context.hasLocalPlayer())
@@ -320,7 +325,7 @@ void HistographScreen::drawPanel(Point at)
     const rules::GameState& game = m_context.game();
     const rules::Leader& viewer = m_context.viewer();
     const bool shiftHeld = platform::backend().modifiers().has(platform::Modifier::Shift);
-    const bool raw = (shiftHeld || m_rawToggle) && m_series == ChartSeries::Score;
+    const bool raw = showsRawScore(shiftHeld, m_rawToggle, m_series);
     const rules::Score score = game.game.scoreOf(viewer.m_iId);
     const int x0 = at.x + kPanelLeft;
     const int x1 = at.x + kAddendLeft;

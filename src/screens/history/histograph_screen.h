@@ -20,6 +20,10 @@ namespace screens {
 /// the background's corner: spread over one row when they fit, else further rows stack upwards.
 std::vector<engine::Rect> legendBoxes(std::span<const int> widths, int fontHeight);
 
+/// Whether the panel shows the current score instead of the averages: only for the score series, with the raw view
+/// switched on and Shift held while drawing.
+bool showsRawScore(bool shiftHeld, bool rawToggle, ChartSeries series);
+
 /// The score history as a band chart, with the nations' legend above it and, at the right, the local player's
 /// score and the ranking of the nations it knows.
 class HistographScreen final : public engine::ImageWidget {

@@ -93,6 +93,19 @@ TEST(LegendBoxesTest, BoxesAreAsTallAsTheFontPlusSixAndSpreadOrStackUpwards)
         testing::ElementsAre(Rect::at(150, 80, 200, 20), Rect::at(355, 80, 200, 20), Rect::at(150, 60, 200, 20)));
 }
 
+TEST(HistographPanelTest, CurrentScoreNeedsShiftTheToggleAndTheScoreSeries)
+{
+    struct Case {
+        bool shift, toggle;
+        ChartSeries series;
+        bool raw;
+    };
+    for (const Case& c : {Case{true, true, ChartSeries::Score, true}, Case{false, true, ChartSeries::Score, false},
+                          Case{true, false, ChartSeries::Score, false}, Case{true, true, ChartSeries::Power, false},
+                          Case{true, true, ChartSeries::Culture, false}})
+        EXPECT_EQ(showsRawScore(c.shift, c.toggle, c.series), c.raw) << c.shift << c.toggle;
+}
+
 TEST(HallOfFameRowsTest, TopTenByScoreInFileOrderFilteredBySwitchedRaces)
 {
     std::vector<rules::HighScore> scores;
