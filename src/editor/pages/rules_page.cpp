@@ -299,12 +299,18 @@ void CRulesPage::buildControls()
                         refuse(control->widget, loop);
                         return;
                     }
-                    if (entry != control->acceptedEntry)
+                    // A choice on which other fields depend, such as a building's category, applies at once; when
+                    // another field holds a value it refuses, the choice goes back.
+                    const int previous = control->acceptedEntry;
+                    if (commitsAtOnce && !CommitItem()) {
+                        const bool wasLoading = std::exchange(m_loading, true);
+                        static_cast<QComboBox*>(control->widget)->setCurrentIndex(previous);
+                        m_loading = wasLoading;
+                        return;
+                    }
+                    if (entry != previous)
                         SetModifiedIfVisible();
-                    control->acceptedEntry = entry;
-                    // A choice on which other fields depend, such as a building's category, applies at once.
-                    if (commitsAtOnce)
-                        CommitItem();
+                    control->acceptedEntry = static_cast<QComboBox*>(control->widget)->currentIndex();
                 });
             widget = combo;
             break;
@@ -313,9 +319,13 @@ void CRulesPage::buildControls()
             auto* check = new QCheckBox(field.label, m_main);
             connect(check, &QCheckBox::toggled, this, changed);
             if (hasDependentFields())
-                connect(check, &QCheckBox::clicked, this, [this] {
-                    if (!m_loading && m_current >= 0)
-                        CommitItem();
+                connect(check, &QCheckBox::clicked, this, [this, check, control = control.get()] {
+                    if (m_loading || m_current < 0 || CommitItem())
+                        return;
+                    // Refused by another field: the box shows what the record still holds.
+                    const bool wasLoading = std::exchange(m_loading, true);
+                    showCheck(check, control->loadedNumber != 0);
+                    m_loading = wasLoading;
                 });
             widget = check;
             break;

@@ -558,6 +558,37 @@ TEST_F(ScenarioEditingTest, ASpaceshipPartLeavesOnlyItsCostRequirementsAndTextsT
         EXPECT_TRUE(page.ControlOf(QString::fromLatin1(label))->isEnabled()) << label;
 }
 
+TEST_F(ScenarioEditingTest, AChoiceThatAnotherFieldRefusesGoesBack)
+{
+    document().ToggleUseDefaultRules();
+    std::vector<core::Building>& buildings = document().Rules().buildings;
+    const int wonder = static_cast<int>(std::ranges::find_if(buildings, &core::Building::isWonder) - buildings.begin());
+    const core::Building before = buildings[static_cast<std::size_t>(wonder)];
+
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    sheet.SetStartPage(kImprovementsPage);
+    CRulesPage& page = sheet.Page(kImprovementsPage);
+    ASSERT_TRUE(page.ShowItem(wonder));
+    setSpin(page, QStringLiteral("Cost:"), 2000);
+    // Making it an improvement, or a spaceship part.
+    for (const auto& [label, entry] : {std::pair{"Category:", 0}, std::pair{"Spaceship Part:", 1}}) {
+        SCOPED_TRACE(label);
+        auto* combo = qobject_cast<QComboBox*>(page.ControlOf(QString::fromLatin1(label)));
+        ASSERT_NE(combo, nullptr);
+        const int shown = combo->currentIndex();
+        BoxAnswerer refusal(QMessageBox::Ok);
+        combo->setCurrentIndex(entry);
+        emit combo->activated(entry);
+        EXPECT_EQ(refusal.text, QStringLiteral("Cost: Please enter an integer between 0 and 1000."));
+        EXPECT_EQ(combo->currentIndex(), shown);
+        const core::Building& record = buildings[static_cast<std::size_t>(wonder)];
+        EXPECT_TRUE(record.isWonder());
+        EXPECT_EQ(record.spaceshipPart, before.spaceshipPart);
+        EXPECT_EQ(record.cost, before.cost);
+    }
+}
+
 TEST_F(ScenarioEditingTest, LandThatMeetsAcrossTheSeamIsOneContinentOnceTheMapWraps)
 {
     map().characteristics.worldSize = 0;
