@@ -847,6 +847,35 @@ bool CRulesPage::confirmDefaultCitizen()
     return true;
 }
 
+void CRulesPage::clearControls()
+{
+    // With no record left the page shows nothing of the one that went.
+    const bool wasLoading = std::exchange(m_loading, true);
+    for (const std::unique_ptr<Control>& control : m_controls) {
+        const Field& field = *control->field;
+        switch (field.kind) {
+        case FieldKind::Integer: static_cast<QSpinBox*>(control->widget)->setValue(0); break;
+        case FieldKind::Reference:
+        case FieldKind::Choice:
+        case FieldKind::Colour:
+            static_cast<QComboBox*>(control->widget)->setCurrentIndex(noneEntries(field) > 0 ? 0 : -1);
+            break;
+        case FieldKind::Check: static_cast<QCheckBox*>(control->widget)->setCheckState(Qt::Unchecked); break;
+        case FieldKind::Text: static_cast<QLineEdit*>(control->widget)->clear(); break;
+        case FieldKind::Lines: static_cast<QPlainTextEdit*>(control->widget)->clear(); break;
+        case FieldKind::Table: static_cast<QTableWidget*>(control->widget)->clearContents(); break;
+        case FieldKind::Flags:
+        case FieldKind::RecordFlags: {
+            auto* list = static_cast<QListWidget*>(control->widget);
+            for (int row = 0; row < list->count(); ++row)
+                list->item(row)->setCheckState(Qt::Unchecked);
+            break;
+        }
+        }
+    }
+    m_loading = wasLoading;
+}
+
 void CRulesPage::EnableGroup(bool enable)
 {
     m_main->setEnabled(enable);
@@ -930,6 +959,7 @@ void CRulesPage::OnDelete()
     m_current = -1;
     const int count = recordCount();
     if (count == 0) {
+        clearControls();
         EnableGroup(false);
         return;
     }

@@ -40,6 +40,7 @@ public:
     QWidget* ControlOf(const QString& label) const;
 
 private:
+    void clearControls();
     struct Control;
 
     void buildControls();

@@ -896,6 +896,34 @@ TEST_F(ScenarioEditingTest, GovernmentsAreAddedAndDeletedWithEveryReferenceToThe
     sheet.accept();
 }
 
+TEST_F(ScenarioEditingTest, DeletingTheLastCultureLevelLeavesThePageEmptyAndDisabled)
+{
+    document().ToggleUseDefaultRules();
+    constexpr int kCulturePage = 4;
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    sheet.SetStartPage(kCulturePage);
+    CRulesPage& page = sheet.Page(kCulturePage);
+    QPushButton* deleteButton = nullptr;
+    for (QPushButton* button : page.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("&Delete"))
+            deleteButton = button;
+    ASSERT_NE(deleteButton, nullptr);
+    while (document().Rules().cultureLevelCount() > 0) {
+        BoxAnswerer question(QMessageBox::Yes);
+        deleteButton->click();
+    }
+    EXPECT_EQ(page.CurrentItem(), -1);
+    EXPECT_FALSE(deleteButton->isEnabled());
+    for (QLineEdit* text : page.findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QSpinBox*>(text->parent()))
+            EXPECT_TRUE(text->text().isEmpty()) << text->text().toStdString();
+    }
+    for (QSpinBox* number : page.findChildren<QSpinBox*>())
+        EXPECT_EQ(number->value(), std::max(0, number->minimum()));
+    sheet.accept();
+}
+
 TEST_F(ScenarioEditingTest, TheFileDialogsStartWhereTheGameListsScenarios)
 {
     const QString own = QString::fromStdString(folder.path()) + "/Scenarios";
