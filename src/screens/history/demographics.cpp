@@ -109,8 +109,7 @@ std::array<PerSlot, Demographics::kRows> rowValues(const rules::GameState& game)
         float scientific = literacy[slot];
         if (gathered.cityCount[slot] > 0) {
             const bool knowsScientificWonder = std::ranges::any_of(rules.buildings, [&](const core::Building& b) {
-                return b.isWonder() && b.has(core::CharacterFlag::Scientific) && b.requiredTech >= 0 &&
-                       player.hasTech(b.requiredTech);
+                return b.isWonder() && b.has(core::CharacterFlag::Scientific) && player.hasTech(b.requiredTech);
             });
             if (knowsScientificWonder)
                 scientific += 3 * 0.01F * sizes;

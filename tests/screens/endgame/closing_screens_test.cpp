@@ -72,5 +72,19 @@ TEST_F(ClosingScreensTest, DemographicsShareTheBetterPlaceAndRankTheGreatCities)
     EXPECT_GE(figures.rows[8].value, 20);
 }
 
+TEST_F(ClosingScreensTest, AScientificWonderWithNoAdvanceNeededLiftsLiteracy)
+{
+    for (core::Building& building : state.scenario.buildings)
+        building.characterFlags.clear(core::CharacterFlag::Scientific);
+    addCity(kHuman, kCentre, 3);
+    EXPECT_FLOAT_EQ(computeDemographics(state, kHuman).rows[5].value, 0);
+
+    // Nobody has built it; knowing its advance (none counts as known) adds 3 in 100 of the citizens.
+    core::Building& wonder = state.scenario.buildings.emplace_back();
+    wonder.characterFlags = {core::CharacterFlag::Wonder, core::CharacterFlag::Scientific};
+    wonder.requiredTech = core::kNone;
+    EXPECT_NEAR(computeDemographics(state, kHuman).rows[5].value, 3, 1e-4);
+}
+
 } // namespace
 } // namespace screens
