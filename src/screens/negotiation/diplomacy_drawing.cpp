@@ -408,7 +408,6 @@ void DiplomacyScreen::drawAgreements()
     const int visible = visibleTableLines();
     const int turn = state.game.turn;
     const std::vector<AgreementPair> pairs = agreementPairs();
-    constexpr Colour kInForce = Colour::raw(0x294a);
     const engine::Font& font = m_context.fonts().getFont(kFontSize);
 
     int total = 0;
@@ -417,7 +416,7 @@ void DiplomacyScreen::drawAgreements()
         const bool inForce = turn < pair.ours->reviewTurn;
         const bool hovered = m_hoverTableLeft >= 0 && m_scrollAgreements + m_hoverTableLeft >= pair.firstLine &&
                              m_scrollAgreements + m_hoverTableLeft < pair.firstLine + pair.lineCount;
-        canvas().setTextColours(inForce ? kInForce : hovered ? kBlue : interface::kBlack);
+        canvas().setTextColours(inForce ? kGrey : hovered ? kBlue : interface::kBlack);
         for (int line = 0; line < pair.lineCount; ++line) {
             const int shown = pair.firstLine + line - m_scrollAgreements;
             if (shown < 0 || shown >= visible)

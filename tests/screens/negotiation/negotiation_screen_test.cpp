@@ -476,6 +476,29 @@ TEST_F(NegotiationScreenTest, ADealInForceIsReopenedFromTheAgreementsView)
     EXPECT_TRUE(us.isAtWarWith(other));
 }
 
+TEST_F(NegotiationScreenTest, ADealStillInForceIsListedInTheInactiveGreyAndCannotBeReopened)
+{
+    constexpr engine::Colour kGrey = engine::Colour::raw(0x4210);
+    meetNeighbour();
+    rules::Leader& us = player();
+    ASSERT_EQ(us.countDealsWith(other), 1);
+    const int reviewTurn = game().game.turn + 5;
+    us.m_agreements[other][0].reviewTurn = reviewTurn;
+    partner().m_agreements[us.m_iId][0].reviewTurn = reviewTurn;
+    openMeeting();
+    reply(Talk::UserProposal);
+    driver.click(negotiation_layout::spot(negotiation_layout::Spot::AgreementsTab).centre());
+    ASSERT_EQ(meeting().view(), TableView::Agreements);
+    driver.settle();
+    EXPECT_GT(pixelsIn(driver, negotiation_layout::kTable, kGrey), 0);
+    EXPECT_EQ(pixelsIn(driver, negotiation_layout::kTable, interface::kBlack), 0);
+
+    driver.click(negotiation_layout::kTable.topLeft() + base::Point{20, 4});
+    EXPECT_EQ(meeting().view(), TableView::Agreements);
+    EXPECT_EQ(us.countDealsWith(other), 1);
+    driver.press(Key::Escape);
+}
+
 TEST_F(NegotiationScreenTest, ALeaderBentOnItsWarWillNotTalkUntilItsGoalIsMet)
 {
     meetNeighbour();
