@@ -171,7 +171,8 @@ bool DiplomacyScreen::showMeeting()
             break;
         startMusic();
     }
-    if (m_negotiation.serial() == serial)
+    // A meeting that ended by its own close has already stopped its music.
+    if (m_negotiation.serial() == serial && m_negotiation.isOpen())
         endMeeting();
     return shown;
 }

@@ -758,9 +758,11 @@ TEST_F(NegotiationScreenTest, TheGamesMusicPlaysWhileTheAdvisorSpeaksAndTheMeeti
     driver.press(Key::Escape);
     EXPECT_TRUE(driver.waitUntil([&] { return driver.find("NEGOTIATION") != nullptr; }));
     EXPECT_THAT(heard, testing::ElementsAre("lower 3000", meetingMusic));
+    heard.clear();
     driver.press(Key::Escape);
     EXPECT_FALSE(isMeeting());
-    EXPECT_THAT(heard, testing::Contains("raise 2000"));
+    // Leaving brings the game's music back once.
+    EXPECT_THAT(heard, testing::ElementsAre("raise 2000", "fade 2000"));
     call([&] { context().setAudio(std::make_unique<interface::Audio>()); });
 }
 
