@@ -802,7 +802,10 @@ bool CRulesPage::CommitItem()
         }
         }
     }
-    if (changed) {
+    if (!changed && m_table.tag == core::Tag("RULE")) {
+        // The last size level has no limit of its own, whatever a file held.
+        afterChange(m_document.Rules(), m_table.tag, m_current);
+    } else if (changed) {
         afterChange(m_document.Rules(), m_table.tag, m_current);
         if (const std::string problem = core::findProblemInRules(m_document.Rules()); wasSound && !problem.empty()) {
             m_document.Rules() = before;

@@ -827,6 +827,18 @@ TEST_F(ScenarioEditingTest, TheRulesSheetHasNothingToCancelAndEscapeClosesItKeep
     EXPECT_EQ(document().Rules().rules.startingTreasury, 999);
 }
 
+TEST_F(ScenarioEditingTest, LeavingTheGeneralSettingsGivesTheLastSizeLevelNoLimit)
+{
+    document().ToggleUseDefaultRules();
+    document().Rules().rules.citySizeLimits.back() = 500;
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    constexpr int kGeneralSettingsPage = 8;
+    sheet.SetStartPage(kGeneralSettingsPage);
+    sheet.accept();
+    EXPECT_EQ(document().Rules().rules.citySizeLimits.back(), 1000);
+}
+
 TEST_F(ScenarioEditingTest, TheSpaceshipPartCountAppliesWhenItsEditingEnds)
 {
     document().ToggleUseDefaultRules();
