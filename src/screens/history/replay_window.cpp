@@ -259,6 +259,8 @@ void ReplayWindow::stepBack()
 
 void ReplayWindow::rewind()
 {
+    // A click taken while an event is announced arrives in the middle of playing that record: undoing the log
+    // under it would leave the cursor and the thumbnail out of step.
     if (m_popupShowing)
         return;
     while (true) {
