@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSettings>
@@ -137,6 +138,21 @@ public:
         if (hint == SH_Menu_AllowActiveAndDisabled)
             return 1;
         return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+/// A pane of the status bar: while disabled it keeps its text but shows only its frame.
+class StatusPane : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (isEnabled())
+            QLabel::paintEvent(event);
+        else
+            QFrame::paintEvent(event);
     }
 };
 
@@ -470,7 +486,7 @@ void CMainFrame::createBars()
     connect(status, &QAction::toggled, statusBar(), &QWidget::setVisible);
 
     const auto pane = [this](const QString& widest) {
-        auto* label = new QLabel(this);
+        auto* label = new StatusPane(this);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 8);
         statusBar()->addPermanentWidget(label);

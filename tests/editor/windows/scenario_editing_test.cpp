@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -340,6 +341,15 @@ TEST_F(ScenarioEditingTest, OffTheMapThePositionPaneGoesOnCountingAndTheTerrainP
     EXPECT_EQ(position->text(), QStringLiteral("X:10,Y:10"));
     EXPECT_TRUE(position->isEnabled());
     EXPECT_TRUE(terrain->isEnabled());
+    const auto looksBlank = [](QLabel* pane) {
+        const QImage shown = pane->grab().toImage();
+        const QString text = pane->text();
+        pane->setText(QString());
+        const QImage blank = pane->grab().toImage();
+        pane->setText(text);
+        return shown == blank;
+    };
+    EXPECT_FALSE(looksBlank(position));
 
     // Scrolled to the bottom, just above the bottom edge: the half row below the last tiles, whose tile is
     // counted on past the map.
@@ -352,6 +362,9 @@ TEST_F(ScenarioEditingTest, OffTheMapThePositionPaneGoesOnCountingAndTheTerrainP
     EXPECT_FALSE(position->isEnabled());
     EXPECT_EQ(terrain->text(), QStringLiteral("Ocean"));
     EXPECT_FALSE(terrain->isEnabled());
+    // Greyed out, a pane keeps its text but shows none of it.
+    EXPECT_TRUE(looksBlank(position));
+    EXPECT_TRUE(looksBlank(terrain));
 }
 
 TEST_F(ScenarioEditingTest, AStartIsLabelledInDarkLettersOnGreen)
