@@ -147,7 +147,7 @@ TEST(DocumentWithOwnDefaults, WithoutTheDefaultRulesANewScenarioHasNoneAndAFullO
     // A new scenario has no rules then, and says why.
     ASSERT_TRUE(document.OnNewDocument());
     EXPECT_EQ(document.Rules(), core::RuleSet());
-    EXPECT_EQ(install.host.messages, std::vector<std::string>{"ERROR: Could not open file for reading.\norv3mod.bic"});
+    EXPECT_EQ(install.host.messages, std::vector<std::string>{"ERROR: Could not open file for reading."});
     install.host.messages.clear();
 
     const std::string whole = install.data.write("whole.bic", std::string(scenario.begin(), scenario.end()));
@@ -161,7 +161,7 @@ TEST(DocumentWithOwnDefaults, WithoutTheDefaultRulesANewScenarioHasNoneAndAFullO
     const base::Bytes mapSections = expected.write(core::kMapSections);
     const std::string mapOnly = install.data.write("map only.bic", std::string(mapSections.begin(), mapSections.end()));
     EXPECT_FALSE(document.OnOpenDocument(mapOnly));
-    EXPECT_EQ(install.host.messages, std::vector<std::string>{"ERROR: Could not open file for reading.\norv3mod.bic"});
+    EXPECT_EQ(install.host.messages, std::vector<std::string>{"ERROR: Could not open file for reading."});
     EXPECT_EQ(document.GetPathName(), whole);
 }
 

@@ -87,7 +87,7 @@ std::optional<core::BicFile> COrv3EditDoc::ReadDefaultRules(bool reportFailure)
 
 void COrv3EditDoc::ReportMissingDefaultRules()
 {
-    error(std::string(kCannotRead) + "\n" + std::string(core::kDefaultRulesFile));
+    error(std::string(kCannotRead));
 }
 
 std::optional<COrv3EditDoc::Loaded> COrv3EditDoc::ReadBic(const std::string& path)
@@ -265,6 +265,7 @@ bool COrv3EditDoc::IsDefaultRulesDocument() const
 
 void COrv3EditDoc::SetUseDefaultRules(bool on)
 {
+    // Without a readable default rules file the scenario keeps its own rules, or its next save would drop them.
     if (on && !m_useDefaultRules && !RestoreDefaultRules())
         return;
     m_useDefaultRules = on;
