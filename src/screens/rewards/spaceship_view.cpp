@@ -134,11 +134,13 @@ void SpaceshipView::open(bool launching)
     m_closingKey.reset();
     m_cityToOpen = -1;
     m_launching = launching;
+    m_context.playSound(rules::Sound::PageTurn);
     if (!hasDrawnSpaceship(m_context.viewer()) || !loadArt()) {
+        // Rules without the ten one-part kinds never make a complete ship.
         releaseArt();
+        m_context.playSound(rules::Sound::PageTurn);
         return;
     }
-    m_context.playSound(rules::Sound::PageTurn);
     m_animations = {};
     refresh();
     if (!launching && isComplete()) {

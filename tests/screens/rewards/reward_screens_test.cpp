@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "engine/widgets/image_widget.h"
 #include "interface/context.h"
+#include "interface/ports/audio.h"
 #include "interface/ports/screens.h"
 #include "interface/style/interface_art.h"
 #include "rules/city/city.h"
@@ -140,6 +141,42 @@ TEST_F(RewardScreens, ACompleteShipShowsOnlyAtItsLaunch)
     // The ship's loop notices at its next frame.
     driver.pass(100);
     EXPECT_TRUE(callsHaveEnded());
+}
+
+TEST_F(RewardScreens, TheShipTurnsAPageOnOpeningAndAgainOnLeavingItUnfinished)
+{
+    struct Recorder : interface::Audio {
+        std::vector<rules::Sound>& played;
+        explicit Recorder(std::vector<rules::Sound>& into) : played(into) {}
+        void playSound(rules::Sound sound) override { played.push_back(sound); }
+    };
+    std::vector<rules::Sound> played;
+    startLateGame();
+    context().setAudio(std::make_unique<Recorder>(played));
+    const std::vector twice{rules::Sound::PageTurn, rules::Sound::PageTurn};
+
+    call([&] { rewards().openSpaceship(false); });
+    driver.waitFor("SPACESHIP");
+    driver.press(Key::Escape);
+    driver.pass(100);
+    ASSERT_TRUE(callsHaveEnded());
+    // Escape reaches the screen first as the cancel command, which is no spot of its own.
+    EXPECT_EQ(played, (std::vector{rules::Sound::PageTurn, rules::Sound::SpaceSelect, rules::Sound::PageTurn}));
+
+    // Rules the screen cannot draw: it still turns the page, and again as it gives up on the unfinished ship.
+    played.clear();
+    game().scenario.rules.spaceshipPartCounts.assign(9, 1);
+    call([&] { rewards().openSpaceship(false); });
+    EXPECT_TRUE(callsHaveEnded());
+    EXPECT_EQ(played, twice);
+
+    // A complete ship outside its launch: the page turns once and the screen stays shut.
+    played.clear();
+    game().scenario.rules.spaceshipPartCounts.assign(10, 1);
+    buildWholeShip();
+    call([&] { rewards().openSpaceship(false); });
+    EXPECT_TRUE(callsHaveEnded());
+    EXPECT_EQ(played, std::vector{rules::Sound::PageTurn});
 }
 
 TEST_F(RewardScreens, TheShipClosesOnMostFunctionKeys)
