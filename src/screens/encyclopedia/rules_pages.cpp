@@ -139,13 +139,14 @@ const auto* recordAt(const Records& records, int item)
 
 /// The type that the unit becomes for the viewer: the chain passes over the types of other nations, so that the page
 /// never names as the upgrade a unit that the viewer cannot have. Without a viewer, the type of no nation in
-/// particular.
-int upgradeFor(Lorecodex& codex, const core::UnitType& type)
+/// particular. A chain that comes round to the type itself names no upgrade.
+int upgradeFor(Lorecodex& codex, const core::UnitType& type, int self)
 {
     const core::RuleSet& rules = codex.rules();
     const int race = codex.context().hasLocalPlayer() ? codex.context().viewer().m_iRace : -1;
     int next = type.upgradeTo;
-    for (int steps = 0; next >= 0 && next < rules.unitTypeCount() && steps < rules.unitTypeCount(); ++steps) {
+    for (int steps = 0; next >= 0 && next != self && next < rules.unitTypeCount() && steps < rules.unitTypeCount();
+         ++steps) {
         const core::UnitType& candidate = rules.unitTypes[next];
         const bool isOwnUnit = std::popcount(candidate.availableTo) == 1;
         if (race >= 0 ? candidate.isAvailableTo(race) : !isOwnUnit)
@@ -560,7 +561,7 @@ void UnitTypePage::drawOverview(Lorecodex& codex)
     drawGoods(codex, type->requiredGoods, std::array{138, 242, 347}, top + 618);
 
     heading(codex, L::Statistics, {51, 427});
-    if (const int upgrade = index.pageFor(upgradeFor(codex, *type), Category::UnitType); upgrade >= 0)
+    if (const int upgrade = index.pageFor(upgradeFor(codex, *type, item()), Category::UnitType); upgrade >= 0)
         text(codex, fmt::format("{}: {}", labels[L::UpgradesTo], link(index, upgrade)), {233, 428});
 
     constexpr int kColumnWidth = 150;

@@ -233,6 +233,27 @@ TEST_F(LorecodexTest, AnEntryPastTheLastLinkIsDrawnWithoutOneAndSaidOnceAPage)
     EXPECT_LE(codex().canvas().links().size(), Lorecodex::kMostLinks);
 }
 
+TEST_F(LorecodexTest, AnUpgradeChainThatComesBackToTheTypeNamesNoUpgrade)
+{
+    startEarlyGame();
+    core::RuleSet& rules = game().scenario;
+    // The type becomes another nation's, which becomes the first type again.
+    rules.unitTypes[0].availableTo = ~0U;
+    rules.unitTypes[0].upgradeTo = 1;
+    rules.unitTypes[1].availableTo = 1U << (player().m_iRace == 1 ? 2 : 1);
+    rules.unitTypes[1].upgradeTo = 0;
+    call([&] { context().announceRules(); });
+
+    open(rules.unitTypes[0].lorecodexKey);
+    std::vector<int> targets;
+    for (const engine::Link& link : codex().canvas().links())
+        targets.push_back(link.id);
+    EXPECT_THAT(targets, testing::Not(testing::Contains(index().pageFor(0, Category::UnitType))));
+    EXPECT_THAT(targets, testing::Not(testing::Contains(index().pageFor(1, Category::UnitType))));
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
+}
+
 TEST_F(LorecodexTest, AUnitTypeLinksToTheFirstTypeOnItsUpgradeChainThatTheViewerCanHave)
 {
     startEarlyGame();
