@@ -34,6 +34,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -95,6 +96,11 @@ protected:
         static char name[] = "editor_windows_tests";
         static char* argv[] = {name, nullptr};
         QStandardPaths::setTestModeEnabled(true);
+        // Each test runs in its own process, often several at once: each keeps its own settings (recent files,
+        // window layout), so that none sees what another has just stored.
+        static QTemporaryDir settingsFolder;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
         application = std::make_unique<QApplication>(argc, argv);
         QApplication::setOrganizationName(QStringLiteral("KORVETH-tests"));
     }
