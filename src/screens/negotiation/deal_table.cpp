@@ -130,6 +130,7 @@ public:
         for (const rules::Unit& unit : m_state.units) {
             if (unit.type != m_state.scenario.rules.capturedUnit || unit.hasStrategy(core::Strategy::Defence))
                 continue;
+            // A side gives only its own workers, never another nation's standing in its capital.
             const bool ours = unit.owner == m_local.m_iId && ourCapital && unit.pos == ourCapital->pos();
             const bool theirs = unit.owner == m_other.m_iId && theirCapital && unit.pos == theirCapital->pos();
             if (ours || theirs)

@@ -400,6 +400,7 @@ std::string Dialogue::text(const Negotiation& meeting, const DealWords& words, c
     if (line.key.empty())
         return {};
     engine::SectionTextFile file(m_context.engine());
+    // A missing section says nothing rather than repeat whichever line was loaded before.
     if (!file.openSection(kDialogueFile, line.key))
         return {};
     VariantLayout layout;
