@@ -222,7 +222,11 @@ std::optional<int> DiplomacyScreen::askAmount(std::string_view key, int initial)
     interface::GamePopup& popup = m_context.popups().sharedPopup();
     popup.load(key,
                {.initialItem = kGoldDigits, .editText = offered, .flags = {PopupFlag::EditFields, PopupFlag::Cancel}});
-    popup.setPosition({engine::Popup::kDefaultPosition, engine::Popup::kDefaultPosition});
+    // Centred on the screen's own layout, which stands in the top left corner of a larger screen.
+    popup.layout();
+    const base::Size size = popup.geometry().size;
+    popup.setPosition({std::max(0, (layout::kScreen.width - size.width) / 2),
+                       std::max(0, (layout::kScreen.height - size.height) / 2)});
     const int answer = popup.run();
     // Drawing fills the slots anew.
     const int typed = base::leadingInt(m_context.engine().substitutions().textSlot(0).text);

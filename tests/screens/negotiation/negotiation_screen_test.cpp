@@ -1,5 +1,6 @@
 #include "ai/diplomacy/treaty_items.h"
 #include "core/scenario/tech.h"
+#include "engine/popups/popup.h"
 #include "interface/animation/leader_head.h"
 #include "interface/ports/audio.h"
 #include "interface/style/colours.h"
@@ -337,6 +338,12 @@ TEST_F(NegotiationScreenTest, GoldIsAskedForWithinTheTreasuryAndByTheTurnWithinB
     reply(Talk::UserProposal);
     const DealItem lumpSum = DealItem::gold(Payment::LumpSum, 0);
     offer(Side::Ours, lumpSum);
+    {
+        // The amount is asked in the middle of the meeting's own 1024 x 768.
+        const engine::Popup& asking = waitForPopup("ASKGOLD");
+        const base::Size size = asking.geometry().size;
+        EXPECT_EQ(asking.position(), base::Point((1024 - size.width) / 2, (768 - size.height) / 2));
+    }
     typeGold(51);
     answer("NOTENOUGHGOLD");
     EXPECT_TRUE(meeting().items(Side::Ours).empty());
