@@ -124,7 +124,9 @@ void ScoreChart::draw(engine::Canvas& canvas, const std::vector<rules::ScoreReco
         yearLabel(records[current].date, area.top + kFirstLabelDrop);
     }
 
+    std::size_t lastRowRecord = current;
     for (int row = 0; row < height; ++row) {
+        lastRowRecord = current;
         const double moment = first + row * step;
         const double nextMoment = first + (row + 1) * step;
         const rules::ScoreRecord& record = records[current];
@@ -157,7 +159,7 @@ void ScoreChart::draw(engine::Canvas& canvas, const std::vector<rules::ScoreReco
         }
     }
     if (labelled)
-        yearLabel(records[current].date, area.top + kLastLabelDepth - labelFont->lineHeight());
+        yearLabel(records[lastRowRecord].date, area.top + kLastLabelDepth - labelFont->lineHeight());
 }
 
 } // namespace screens

@@ -59,6 +59,26 @@ TEST_F(ScoreChartTest, ARowIsSharedInProportionAndEqualSharesWhenAllAreZero)
     EXPECT_EQ(widthOf(5, kRed), 50);
 }
 
+TEST_F(ScoreChartTest, TheDatesStandForTheFirstAndTheLastRowsRecords)
+{
+    std::vector<rules::ScoreRecord> records;
+    for (int turn = 0; turn <= 20; ++turn)
+        records.push_back(record(turn, 1000 + turn, {{1, 0, 10, 0}}));
+    const engine::Font font;
+    std::vector<int> years;
+    ScoreChart labelled = chart();
+    labelled.labelFont = &font;
+    labelled.yearText = [&](int year) {
+        years.push_back(year);
+        return std::string();
+    };
+    // Ten rows from turn 0 to 10: the last row shows turn 10, though the step past it reaches turn 11.
+    labelled.draw(canvas, records, 0, 10, canvas.bounds());
+    ASSERT_EQ(years.size(), 2U);
+    EXPECT_EQ(years.front(), 1000);
+    EXPECT_EQ(years.back(), 1010);
+}
+
 TEST_F(ScoreChartTest, EmptyHistoriesAndRecordsOfOneDateDrawWithoutDividingByZero)
 {
     canvas.clear(interface::kBlack);
