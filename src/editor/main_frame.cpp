@@ -198,6 +198,11 @@ CMainFrame::CMainFrame(const base::PathResolver& files) : m_files(files), m_docu
         updateCommandStates();
     });
     restoreState(QSettings().value(kStateKey).toByteArray());
+    // The two bars show and hide together, as the Toolbar item says, however they were left.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    const bool barsShown = !findChild<QToolBar*>(QStringLiteral("toolbar"))->isHidden();
+    findChild<QToolBar*>(QStringLiteral("pages"))->setHidden(!barsShown);
+    action(Command::Toolbar)->setChecked(barsShown);
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -734,6 +734,29 @@ TEST_F(ScenarioEditingTest, HelpIsTheAboutBoxAndContextHelpOnTheToolbar)
     EXPECT_EQ(buttons.back()->shortcut(), QKeySequence(QStringLiteral("Shift+F1")));
 }
 
+TEST_F(ScenarioEditingTest, TheToolbarItemFollowsTheBarsAsTheyWereLeft)
+{
+    frame.findChild<QToolBar*>(QStringLiteral("toolbar"))->hide();
+    QSettings().setValue(QStringLiteral("Settings/State"), frame.saveState());
+    CMainFrame restored{files};
+    QSettings().remove(QStringLiteral("Settings/State"));
+    QAction* toolbar = nullptr;
+    for (QMenu* menu : restored.findChildren<QMenu*>())
+        for (QAction* item : menu->actions())
+            if (item->text() == QStringLiteral("&Toolbar"))
+                toolbar = item;
+    ASSERT_NE(toolbar, nullptr);
+    auto* tools = restored.findChild<QToolBar*>(QStringLiteral("toolbar"));
+    auto* pages = restored.findChild<QToolBar*>(QStringLiteral("pages"));
+    EXPECT_FALSE(toolbar->isChecked());
+    EXPECT_TRUE(tools->isHidden());
+    EXPECT_TRUE(pages->isHidden());
+    toolbar->trigger();
+    EXPECT_TRUE(toolbar->isChecked());
+    EXPECT_FALSE(tools->isHidden());
+    EXPECT_FALSE(pages->isHidden());
+}
+
 TEST_F(ScenarioEditingTest, TheRecentFilesPlaceShowsGreyedUntilAFileIsOpened)
 {
     QSettings().remove(QStringLiteral("Recent File List"));
