@@ -1,10 +1,16 @@
 #include "assets/setup/pictures.h"
 #include "assets/ui/panels.h"
 
+#include <array>
+
 namespace setup {
 namespace {
 
 using namespace ui;
+
+/// The width of the frame round each large picture of the world screen, and the gap between two side by side.
+constexpr float kPictureFrame = 3;
+constexpr float kPictureGap = 6;
 
 /// Leaves a band of slate below for the confirm and cancel buttons.
 constexpr Box kPage{14, 8, 1010, 724};
@@ -32,6 +38,17 @@ void pictureFrame(Drawing& drawing, const Box& picture, float width)
     frame(drawing, picture.inset(-width), {.width = width, .radius = width});
 }
 
+/// The picture's caption band, carried on to the left across its frame and the gap before the next picture: the
+/// heading starts at the picture's edge, and keeps that much margin. Side by side, the bands join into one strip.
+void captionInlay(Drawing& drawing, const Box& picture, float width)
+{
+    const Box band{picture.left - width, picture.bottom - kCaptionHeight, picture.left, picture.bottom};
+    drawing.fill(rectangle(band), kIvory.paint());
+    drawing.fill(rectangle({band.left, band.top - 1, band.right, band.top}), kGold.dark);
+    drawing.fill(rectangle({band.left, band.top - 1, band.left + 1, band.bottom}), kGold.dark);
+    drawing.fill(rectangle({band.left, band.bottom - 1, band.right, band.bottom}), kGold.dark);
+}
+
 /// A list, with a rule under the heading that the screen writes above `top`.
 void headedField(Drawing& drawing, const Box& box, float top)
 {
@@ -51,8 +68,12 @@ void paintWorldSetup(Drawing& drawing)
     divider(drawing, {665, 39}, 470);
     headedField(drawing, {98, 100, 290, 286}, 125);
     headedField(drawing, {732, 100, 924, 286}, 125);
-    for (const Vec2 corner : {Vec2{361, 84}, Vec2{55, 390}, Vec2{361, 390}, Vec2{667, 390}})
-        pictureFrame(drawing, Box::at(corner.x, corner.y, 300, 200), 3);
+    const std::array pictures{Box::at(361, 84, 300, 200), Box::at(55, 390, 300, 200), Box::at(361, 390, 300, 200),
+                              Box::at(667, 390, 300, 200)};
+    for (const Box& picture : pictures)
+        pictureFrame(drawing, picture, kPictureFrame);
+    for (const Box& picture : pictures)
+        captionInlay(drawing, picture, kPictureGap);
     for (const float y : {375.0F, 683.0F}) {
         drawing.fill(rectangle(Box::around({512, y}, 620, 20)),
                      rightward({kSepia.faded(0), kSepia.faded(0.2F), kSepia.faded(0)}));

@@ -12,9 +12,6 @@ using namespace ui;
 using namespace interface;
 
 constexpr base::Size kScreen{1024, 768};
-/// The screen writes a heading over the foot of each large picture.
-constexpr int kCaptionHeight = 20;
-
 /// The files of the choices, some of which several characteristics share.
 using Sheets = std::map<std::string_view, Sheet>;
 
@@ -23,7 +20,7 @@ void paintLarge(Drawing& drawing, const kit::Image& picture)
     const Box box = drawing.bounds();
     const Box caption{0, box.bottom - kCaptionHeight, box.right, box.bottom};
     drawing.draw(picture);
-    drawing.innerShadow(rectangle(box), kBlack.faded(0.45F), 2);
+    drawing.innerShadow(rectangle({0, 0, box.right, caption.top}), kBlack.faded(0.45F), 2);
     drawing.fill(rectangle(caption), kIvory.paint());
     drawing.fill(rectangle({0, caption.top - 1, box.right, caption.top}), kGold.dark);
 }

@@ -5,6 +5,10 @@
 /// The two screens on which a new game is set up.
 namespace setup {
 
+/// The screen writes a heading over the foot of each large picture of a world's characteristics, starting at the
+/// picture's left edge; the band under it runs on across the frame, so that the heading keeps a margin.
+inline constexpr int kCaptionHeight = 20;
+
 /// In the order of `interface::kLandCells`.
 kit::Image worldMap(int index, base::Size size);
 
