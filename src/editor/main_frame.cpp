@@ -501,7 +501,8 @@ void CMainFrame::createBars()
     m_terrainPane = pane(QStringLiteral("mmmmmmmmmmmmmmmmm"));
     m_positionPane = pane(QStringLiteral("X:999,Y:999"));
     m_seedPane = pane(QStringLiteral("Seed:9999999999"));
-    statusBar()->showMessage(tr("Ready"));
+    // The idle text sits under the prompts, so it comes back whenever a prompt goes.
+    statusBar()->addWidget(new QLabel(tr("Ready"), this), 1);
 }
 
 void CMainFrame::updateCommandStates()

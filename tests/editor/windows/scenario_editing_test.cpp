@@ -757,6 +757,20 @@ TEST_F(ScenarioEditingTest, TheToolbarItemFollowsTheBarsAsTheyWereLeft)
     EXPECT_FALSE(pages->isHidden());
 }
 
+TEST_F(ScenarioEditingTest, TheIdleTextComesBackAfterAPrompt)
+{
+    QLabel* idle = nullptr;
+    for (QLabel* label : frame.statusBar()->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Ready"))
+            idle = label;
+    ASSERT_NE(idle, nullptr);
+    EXPECT_FALSE(idle->isHidden());
+    frame.statusBar()->showMessage(QStringLiteral("Create a new scenario"));
+    EXPECT_TRUE(idle->isHidden());
+    frame.statusBar()->clearMessage();
+    EXPECT_FALSE(idle->isHidden());
+}
+
 TEST_F(ScenarioEditingTest, TheRecentFilesPlaceShowsGreyedUntilAFileIsOpened)
 {
     QSettings().remove(QStringLiteral("Recent File List"));
