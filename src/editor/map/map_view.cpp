@@ -226,7 +226,7 @@ void COrv3EditView::drawPiece(core::ArtPiece piece, base::Point at)
 
 void COrv3EditView::drawResourceIcon(int icon, TilePos, base::Point at)
 {
-    m_art.draw(*m_painter, {core::ArtSet::ResourceShadows, 0, icon}, {at.x, at.y});
+    // The map shows the icon's cell alone, without the shade that the game puts under it.
     m_art.draw(*m_painter, {core::ArtSet::Resources, 0, icon}, {at.x, at.y});
 }
 

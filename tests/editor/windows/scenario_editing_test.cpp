@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -400,6 +401,28 @@ TEST_F(ScenarioEditingTest, AStartIsLabelledInDarkLettersOnGreen)
     EXPECT_GT(green, label.width() * label.height() / 2);
     EXPECT_GT(dark, 0);
     EXPECT_EQ(light, 0);
+}
+
+TEST_F(ScenarioEditingTest, AResourceIsItsIconCellAlone)
+{
+    map().characteristics.worldSize = 0;
+    ASSERT_TRUE(map().ResetToWorldSize());
+    const TilePos tile{10, 10};
+    view().ResetView();
+    const QPoint anchor = pointOf(tile) - QPoint(64, 32);
+    QImage expected = view().viewport()->grab().toImage();
+
+    const QImage bare = expected;
+    map().PlaceGood(tile, 0);
+    const QImage shot = view().viewport()->grab().toImage();
+    {
+        // The icon's cell drawn once, 40 across and 8 down from the tile's corner, over the bare tile.
+        QPainter painter(&expected);
+        view().Art().draw(painter, {core::ArtSet::Resources, 0, document().Rules().goods[0].icon},
+                          anchor + QPoint(40, 8));
+    }
+    EXPECT_TRUE(shot != bare);
+    EXPECT_TRUE(shot == expected);
 }
 
 TEST_F(ScenarioEditingTest, ClearingTheMapAtItsOwnSizeKeepsTheViewWhereItWas)
