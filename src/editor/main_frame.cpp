@@ -438,6 +438,7 @@ void CMainFrame::createBars()
 {
     auto* tools = new QToolBar(tr("Toolbar"), this);
     tools->setObjectName(QStringLiteral("toolbar"));
+    tools->setIconSize(QSize(16, 15));
     tools->addActions({action(Command::New), action(Command::Open), action(Command::Save)});
     tools->addSeparator();
     tools->addActions({action(Command::Cut), action(Command::Copy), action(Command::Paste)});

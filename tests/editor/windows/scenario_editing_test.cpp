@@ -755,6 +755,7 @@ TEST_F(ScenarioEditingTest, HelpIsTheAboutBoxAndContextHelpOnTheToolbar)
     const QList<QAction*> buttons = frame.findChild<QToolBar*>(QStringLiteral("toolbar"))->actions();
     ASSERT_FALSE(buttons.isEmpty());
     EXPECT_EQ(buttons.back()->shortcut(), QKeySequence(QStringLiteral("Shift+F1")));
+    EXPECT_EQ(frame.findChild<QToolBar*>(QStringLiteral("toolbar"))->iconSize(), QSize(16, 15));
 }
 
 TEST_F(ScenarioEditingTest, TheToolbarItemFollowsTheBarsAsTheyWereLeft)
