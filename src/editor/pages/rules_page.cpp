@@ -689,9 +689,8 @@ bool CRulesPage::CommitItem()
                 static_cast<QPlainTextEdit*>(control->widget)->toPlainText().split('\n', Qt::SkipEmptyParts);
             for (const QString& line : lines) {
                 if (line.size() > field.maximum)
-                    return refuse(control->widget, tr("%1: Please enter no more than %2 characters per line.")
-                                                       .arg(withoutColon(field.label))
-                                                       .arg(field.maximum));
+                    return refuse(control->widget,
+                                  tr("Please enter no more than %1 characters per line.").arg(field.maximum));
             }
             if (lines.size() > field.lineCount)
                 return refuse(
@@ -1013,7 +1012,8 @@ void CRulesPage::OnChangePartCount(int count)
     std::vector<int>& counts = m_document.Rules().rules.spaceshipPartCounts;
     if (count == static_cast<int>(counts.size()))
         return;
-    if (!SelectPart(m_shownPart)) {
+    // Every field of the page is stored first: a value another field refuses keeps the old count.
+    if (!CommitItem()) {
         const bool wasLoading = std::exchange(m_loading, true);
         m_partCount->setValue(static_cast<int>(counts.size()));
         m_loading = wasLoading;

@@ -950,6 +950,56 @@ TEST_F(ScenarioEditingTest, TheSpaceshipPartCountAppliesWhenItsEditingEnds)
     sheet.accept();
 }
 
+TEST_F(ScenarioEditingTest, TheGeneralSettingsRefuseAPartCountOrALineWhileAValueIsWrong)
+{
+    document().ToggleUseDefaultRules();
+    core::GeneralRules& rules = document().Rules().rules;
+    const std::vector<int> parts = rules.spaceshipPartCounts;
+    const int treasury = rules.startingTreasury;
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    constexpr int kGeneralSettingsPage = 8;
+    sheet.SetStartPage(kGeneralSettingsPage);
+    CRulesPage& page = sheet.Page(kGeneralSettingsPage);
+    QSpinBox* count = nullptr;
+    for (QSpinBox* spin : page.findChildren<QSpinBox*>()) {
+        if (spin->minimum() == 0 && spin->maximum() == core::GeneralRules::kMaxSpaceshipPartKinds)
+            count = spin;
+    }
+    ASSERT_NE(count, nullptr);
+
+    // A treasury above 1000000 stops the part count from changing, and the count goes back.
+    setSpin(page, QStringLiteral("Starting Treasury:"), 2000000);
+    {
+        BoxAnswerer refusal(QMessageBox::Ok);
+        count->setValue(static_cast<int>(parts.size()) + 2);
+        EXPECT_EQ(refusal.text, QStringLiteral("Starting Treasury: Please enter an integer between 0 and 1000000."));
+    }
+    EXPECT_EQ(rules.spaceshipPartCounts, parts);
+    EXPECT_EQ(count->value(), static_cast<int>(parts.size()));
+    EXPECT_EQ(rules.startingTreasury, treasury);
+    setSpin(page, QStringLiteral("Starting Treasury:"), 500);
+
+    // A culture level name of 64 characters is one too long, and the warning is the plain one.
+    auto* levels = qobject_cast<QPlainTextEdit*>(page.ControlOf(QStringLiteral("Cultural Levels:")));
+    ASSERT_NE(levels, nullptr);
+    levels->setPlainText(QString(64, QLatin1Char('x')));
+    {
+        BoxAnswerer refusal(QMessageBox::Ok);
+        count->setValue(static_cast<int>(parts.size()) + 2);
+        EXPECT_EQ(refusal.text, QStringLiteral("Please enter no more than 63 characters per line."));
+    }
+    EXPECT_EQ(rules.spaceshipPartCounts, parts);
+    levels->setPlainText(QString(63, QLatin1Char('x')));
+    count->setValue(static_cast<int>(parts.size()) + 2);
+    EXPECT_EQ(rules.spaceshipPartCounts.size(), parts.size() + 2);
+    // The values shown were stored with the new count.
+    EXPECT_EQ(rules.startingTreasury, 500);
+    ASSERT_EQ(rules.borderLevelNames.size(), 1u);
+    EXPECT_EQ(rules.borderLevelNames[0], std::string(63, 'x'));
+    sheet.accept();
+}
+
 TEST_F(ScenarioEditingTest, GovernmentsAreAddedAndDeletedWithEveryReferenceToThem)
 {
     document().ToggleUseDefaultRules();
