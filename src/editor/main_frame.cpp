@@ -9,6 +9,7 @@
 #include "editor/splash_window.h"
 #include "editor/toolbar_icons.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -343,6 +344,15 @@ void CMainFrame::createActions()
                                     Command::CleanMap, Command::PolarIceCaps, Command::NoMap, Command::UseDefaultRules,
                                     Command::SelectTerrain, Command::SelectResource, Command::SelectOverlay})
         action(checkable)->setCheckable(true);
+    // The brushes and the brush sizes are each one choice of several: their items carry radio marks.
+    for (const std::initializer_list<Command> choices :
+         {std::initializer_list<Command>{Command::SelectTerrain, Command::SelectResource, Command::SelectOverlay},
+          std::initializer_list<Command>{Command::Size1, Command::Size2, Command::Size3, Command::Size4}}) {
+        auto* group = new QActionGroup(this);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        for (const Command choice : choices)
+            group->addAction(action(choice));
+    }
 }
 
 void CMainFrame::createMenus()

@@ -35,6 +35,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +44,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace editor {
 namespace {
@@ -843,6 +845,39 @@ TEST_F(ScenarioEditingTest, AGreyedMenuItemStillSaysWhatItDoes)
     EXPECT_EQ(pages->activeAction(), citizens);
     EXPECT_EQ(citizens->statusTip(), QStringLiteral("Edit the various types of citizens"));
     pages->hide();
+}
+
+/// Shows how a menu draws an item.
+struct MenuLook : QMenu {
+    using QMenu::initStyleOption;
+};
+
+TEST_F(ScenarioEditingTest, TheBrushesAndTheirSizesCarryRadioMarksThatFollowTheBrush)
+{
+    map().characteristics.worldSize = 0;
+    ASSERT_TRUE(map().ResetToWorldSize());
+    view().ResetView();
+    std::map<QString, QAction*> items;
+    for (QMenu* menu : frame.findChildren<QMenu*>())
+        for (QAction* item : menu->actions())
+            items.emplace(item->text(), item);
+    const auto mark = [&](const char* text) {
+        QStyleOptionMenuItem option;
+        MenuLook().initStyleOption(&option, items.at(QString::fromLatin1(text)));
+        return std::pair(option.checkType, option.checked);
+    };
+    using Item = QStyleOptionMenuItem;
+    view().SelectBrushItem(BrushKind::Overlay, 0, QStringLiteral("River"));
+    // Cancelling the choice of a terrain leaves the overlay brush, and its mark, as they were.
+    QTimer::singleShot(0, [] { qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+    items.at(QStringLiteral("&Terrain..."))->trigger();
+    EXPECT_EQ(mark("&Terrain..."), std::pair(Item::Exclusive, false));
+    EXPECT_EQ(mark("&Resource..."), std::pair(Item::Exclusive, false));
+    EXPECT_EQ(mark("&Overlay..."), std::pair(Item::Exclusive, true));
+    EXPECT_EQ(mark("1x1"), std::pair(Item::Exclusive, true));
+    EXPECT_EQ(mark("3x3"), std::pair(Item::Exclusive, false));
+    // A switch keeps its tick.
+    EXPECT_EQ(mark("&Grid").first, Item::NonExclusive);
 }
 
 TEST_F(ScenarioEditingTest, TheSpecialTerrainBrushesKeepTheirNamesWhenTheRulesChange)
