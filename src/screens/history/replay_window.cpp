@@ -487,7 +487,7 @@ void ReplayWindow::draw()
         .withFont(m_context.fonts().getFont(18))
         ->drawText(m_context.label(Label::ReplayYear) + " " + rules::yearText(m_context.host(), year), kYear);
     const engine::Canvas::FontScope font(canvas(), m_context.fonts().getFont(12));
-    canvas().drawText(m_context.label(Label::ChartCaption), kSelectorCaption);
+    canvas().drawText(m_context.label(Label::ReplayChartCaption), kSelectorCaption);
     canvas().drawText(m_context.label(Label::AnnounceEvents), kAnnounceCaption);
     art.checkBoxPictures[m_announce ? 2 : 0].draw(canvas(), kAnnounceBox.topLeft());
 
