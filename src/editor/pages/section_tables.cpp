@@ -660,7 +660,7 @@ const std::vector<PageTable>& pageTables()
         pages.push_back(page("RULE", 8, {}, {}, generalFields()));
         pages.push_back(
             page("BLDG", 10, QObject::tr("Improvement or Wonder:"), QObject::tr("Building"), buildingFields()));
-        pages.push_back(page("CTZN", 0, QObject::tr("Citizens:"), QObject::tr("Citizen"), citizenFields()));
+        pages.push_back(page("CTZN", 0, QObject::tr("Citizens:"), QObject::tr("Citizen Type"), citizenFields()));
         pages.push_back(
             page("CULT", 4, QObject::tr("Culture Level:"), QObject::tr("Culture Level"), cultureFields(), true));
         pages.push_back(

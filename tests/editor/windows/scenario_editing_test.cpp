@@ -713,6 +713,43 @@ TEST_F(ScenarioEditingTest, ARenamedRecordKeepsToTheWidthOfItsOwnNameField)
     }
 }
 
+TEST_F(ScenarioEditingTest, ACitizenTypeIsRenamedInTheWordsForCitizenTypes)
+{
+    document().ToggleUseDefaultRules();
+    const std::vector<core::CitizenType>& citizens = document().Rules().citizenTypes;
+    ASSERT_GE(citizens.size(), 2u);
+    const std::string second = citizens[1].name;
+    constexpr int kCitizensPage = 0;
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    sheet.SetStartPage(kCitizensPage);
+    CRulesPage& page = sheet.Page(kCitizensPage);
+    ASSERT_TRUE(page.ShowItem(1));
+    QPushButton* rename = nullptr;
+    for (QPushButton* button : page.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("&Rename"))
+            rename = button;
+    ASSERT_NE(rename, nullptr);
+    QString caption;
+    QStringList labels;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->windowTitle();
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            labels << label->text();
+        dialog->findChild<QLineEdit*>()->setText(QString::fromStdString(citizens[0].name));
+        dialog->accept();
+    });
+    BoxAnswerer duplicate(QMessageBox::Ok);
+    rename->click();
+    EXPECT_EQ(caption, QStringLiteral("Rename Citizen Type"));
+    EXPECT_TRUE(labels.contains(QStringLiteral("Enter new citizen type name:"))) << labels.join('|').toStdString();
+    EXPECT_EQ(duplicate.text, QStringLiteral("A citizen type with that name already exists. Please enter a unique "
+                                             "name for the citizen type."));
+    EXPECT_EQ(citizens[1].name, second);
+}
+
 TEST_F(ScenarioEditingTest, TheRulesSheetFitsOnTheScreenWithItsCloseButton)
 {
     document().ToggleUseDefaultRules();
