@@ -666,22 +666,17 @@ bool CRulesPage::CommitItem()
         if (field.kind == FieldKind::Integer) {
             const int value = static_cast<QSpinBox*>(control->widget)->value();
             if (value != control->loadedNumber && (value < field.minimum || value > field.maximum))
-                return refuse(control->widget, tr("%1: Please enter an integer between %2 and %3.")
-                                                   .arg(withoutColon(field.label))
-                                                   .arg(field.minimum)
-                                                   .arg(field.maximum));
+                return refuse(control->widget,
+                              tr("Please enter an integer between %1 and %2.").arg(field.minimum).arg(field.maximum));
         } else if (field.kind == FieldKind::Table) {
             const auto* table = static_cast<QTableWidget*>(control->widget);
             for (int row = 0; row < table->rowCount(); ++row) {
                 for (int column = 0; column < table->columnCount(); ++column) {
                     const std::optional<int> value = cellNumber(*table, row, column);
                     if (!value || *value < field.minimum || *value > field.maximum)
-                        return refuse(control->widget,
-                                      tr("%1, %2, %3: Please enter an integer between %4 and %5.")
-                                          .arg(withoutColon(field.label), table->verticalHeaderItem(row)->text(),
-                                               field.choices[column])
-                                          .arg(field.minimum)
-                                          .arg(field.maximum));
+                        return refuse(
+                            control->widget,
+                            tr("Please enter an integer between %1 and %2.").arg(field.minimum).arg(field.maximum));
                 }
             }
         } else if (field.kind == FieldKind::Lines) {

@@ -444,7 +444,7 @@ TEST_F(ScenarioEditingTest, ClearingTheMapAtItsOwnSizeKeepsTheViewWhereItWas)
     document().SetSectionModified(kAllModified, false);
 }
 
-TEST_F(ScenarioEditingTest, AValueOutOfRangeIsRefusedWithItsFieldNamed)
+TEST_F(ScenarioEditingTest, AValueOutOfRangeIsRefusedWithTheRangeItMustKeepTo)
 {
     document().ToggleUseDefaultRules();
     const int attack = document().Rules().unitTypes[1].attack;
@@ -456,7 +456,7 @@ TEST_F(ScenarioEditingTest, AValueOutOfRangeIsRefusedWithItsFieldNamed)
     setSpin(units, QStringLiteral("Attack:"), 5000);
     BoxAnswerer refusal(QMessageBox::Ok);
     EXPECT_FALSE(units.ShowItem(2));
-    EXPECT_EQ(refusal.text, QStringLiteral("Attack: Please enter an integer between 0 and 1000."));
+    EXPECT_EQ(refusal.text, QStringLiteral("Please enter an integer between 0 and 1000."));
     EXPECT_EQ(units.CurrentItem(), 1);
     EXPECT_EQ(document().Rules().unitTypes[1].attack, attack);
 }
@@ -624,7 +624,7 @@ TEST_F(ScenarioEditingTest, AChoiceThatAnotherFieldRefusesGoesBack)
         BoxAnswerer refusal(QMessageBox::Ok);
         combo->setCurrentIndex(entry);
         emit combo->activated(entry);
-        EXPECT_EQ(refusal.text, QStringLiteral("Cost: Please enter an integer between 0 and 1000."));
+        EXPECT_EQ(refusal.text, QStringLiteral("Please enter an integer between 0 and 1000."));
         EXPECT_EQ(combo->currentIndex(), shown);
         const core::Building& record = buildings[static_cast<std::size_t>(wonder)];
         EXPECT_TRUE(record.isWonder());
@@ -1045,7 +1045,7 @@ TEST_F(ScenarioEditingTest, TheGeneralSettingsRefuseAPartCountOrALineWhileAValue
     {
         BoxAnswerer refusal(QMessageBox::Ok);
         count->setValue(static_cast<int>(parts.size()) + 2);
-        EXPECT_EQ(refusal.text, QStringLiteral("Starting Treasury: Please enter an integer between 0 and 1000000."));
+        EXPECT_EQ(refusal.text, QStringLiteral("Please enter an integer between 0 and 1000000."));
     }
     EXPECT_EQ(rules.spaceshipPartCounts, parts);
     EXPECT_EQ(count->value(), static_cast<int>(parts.size()));
