@@ -62,8 +62,10 @@ void COrv3EditView::OnMapClear()
         return;
     const WaitCursor wait;
     map().characteristics.worldSize = dialog.GetWorldSize();
+    // A size the rules do not hold leaves no map to fill: the view shows what is left instead.
     if (!map().ResetToWorldSize())
         return ResetView();
+    // An entry past the rules' terrain types that is not one of the three special ones has no record to fill with.
     const int item = dialog.GetTerrain();
     const bool knownItem =
         item >= kBonusGrasslandItem ? item < kTerrainItemCount : item < m_document.Rules().terrainCount();
@@ -80,6 +82,7 @@ void COrv3EditView::OnMapGenerate()
     if (setup.exec() != QDialog::Accepted)
         return;
     const WaitCursor wait;
+    // A size the rules do not hold leaves no map for the generator to work on.
     if (!map().ResetToWorldSize())
         return ResetView();
 
