@@ -388,9 +388,12 @@ QWidget* CRulesPage::buildSpaceshipParts()
     partLayout->addWidget(m_partNeeded, 1);
     form->addRow(m_partRow);
     connect(m_partCount, &QSpinBox::valueChanged, this, &CRulesPage::OnChangePartCount);
+    // Another part is shown only once every field of the page holds a value it accepts.
     connect(m_parts, &QComboBox::activated, this, [this](int part) {
-        if (!SelectPart(part))
-            m_parts->setCurrentIndex(m_shownPart);
+        const bool shown = CommitItem() && SelectPart(part);
+        const bool wasLoading = std::exchange(m_loading, true);
+        m_parts->setCurrentIndex(shown ? part : m_shownPart);
+        m_loading = wasLoading;
     });
     connect(m_partNeeded, &QSpinBox::valueChanged, this, [this] { SetModifiedIfVisible(); });
     return parts;

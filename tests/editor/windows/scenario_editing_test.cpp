@@ -1050,6 +1050,21 @@ TEST_F(ScenarioEditingTest, TheGeneralSettingsRefuseAPartCountOrALineWhileAValue
     EXPECT_EQ(rules.spaceshipPartCounts, parts);
     EXPECT_EQ(count->value(), static_cast<int>(parts.size()));
     EXPECT_EQ(rules.startingTreasury, treasury);
+    // Nor can another part be shown: the part box goes back to the first.
+    QComboBox* shownPart = nullptr;
+    for (QComboBox* combo : page.findChildren<QComboBox*>()) {
+        if (combo->count() > 1 && combo->itemText(0) == QStringLiteral("Part 1"))
+            shownPart = combo;
+    }
+    ASSERT_NE(shownPart, nullptr);
+    ASSERT_EQ(shownPart->currentIndex(), 0);
+    {
+        BoxAnswerer refusal(QMessageBox::Ok);
+        shownPart->setCurrentIndex(1);
+        emit shownPart->activated(1);
+        EXPECT_EQ(refusal.text, QStringLiteral("Please enter an integer between 0 and 1000000."));
+    }
+    EXPECT_EQ(shownPart->currentIndex(), 0);
     setSpin(page, QStringLiteral("Starting Treasury:"), 500);
 
     // A culture level name of 64 characters is one too long, and the warning is the plain one.
@@ -1065,6 +1080,9 @@ TEST_F(ScenarioEditingTest, TheGeneralSettingsRefuseAPartCountOrALineWhileAValue
     levels->setPlainText(QString(63, QLatin1Char('x')));
     count->setValue(static_cast<int>(parts.size()) + 2);
     EXPECT_EQ(rules.spaceshipPartCounts.size(), parts.size() + 2);
+    shownPart->setCurrentIndex(1);
+    emit shownPart->activated(1);
+    EXPECT_EQ(shownPart->currentIndex(), 1);
     // The values shown were stored with the new count.
     EXPECT_EQ(rules.startingTreasury, 500);
     ASSERT_EQ(rules.borderLevelNames.size(), 1u);
