@@ -62,6 +62,9 @@ void ArtSheets::load(const base::PathResolver& files, const Report& report)
 {
     m_files.clear();
     for (const core::SheetCut& cut : core::kSheetCuts) {
+        // The editor shows the whole map: it has no fog to draw, and so needs no fog art.
+        if (cut.set == core::ArtSet::Fog)
+            continue;
         const std::string name(cut.file);
         if (m_files.contains(name))
             continue;

@@ -5,6 +5,7 @@
 #include "core/scenario/scenario.h"
 #include "editor/dialogs/scenario_properties_dialog.h"
 #include "editor/main_frame.h"
+#include "editor/map/art_sheets.h"
 #include "editor/map/map_view.h"
 #include "editor/pages/rules_page.h"
 #include "editor/pages/rules_sheet.h"
@@ -31,6 +32,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -425,6 +427,22 @@ TEST_F(ScenarioEditingTest, AResourceIsItsIconCellAlone)
     }
     EXPECT_TRUE(shot != bare);
     EXPECT_TRUE(shot == expected);
+}
+
+TEST_F(ScenarioEditingTest, MissingArtIsReportedOncePerFileAndOnlyForTheFilesTheMapDraws)
+{
+    test::TempFolder empty;
+    ArtSheets art;
+    QStringList reported;
+    art.load(base::PathResolver{empty.path(), empty.path()}, [&](const QString& text) { reported << text; });
+    QStringList files;
+    for (const QString& text : reported)
+        files << text.section(QStringLiteral("Could not open file: "), 1).section(QStringLiteral(". Check"), 0, 0);
+    // The thirty-five files of the terrain art, each once, and the resource icons with their shade.
+    EXPECT_EQ(files.size(), 37) << files.join('\n').toStdString();
+    EXPECT_EQ(QSet<QString>(files.begin(), files.end()).size(), files.size());
+    EXPECT_FALSE(files.contains(QStringLiteral("Art\\Terrain\\FogOfWar.pcx")));
+    EXPECT_TRUE(files.contains(QStringLiteral("Art\\Terrain\\TerrainBuildings.PCX")));
 }
 
 TEST_F(ScenarioEditingTest, ClearingTheMapAtItsOwnSizeKeepsTheViewWhereItWas)
