@@ -43,6 +43,7 @@ struct Field {
     bool offersNone = true;         ///< A reference whose first entry is "None", for -1.
     bool showsResourceIcon = false; ///< A number that picks a resource's picture, shown beside it.
     QString unit;                   ///< Shown after a number, such as "%".
+    bool decidesOthers = false;     ///< Other fields apply or not by its value, so a choice in it is stored at once.
     /// For a reference to the page's own records that links them into chains: what is said of a record linked to
     /// itself (%1 the record) and of a link that would close a loop (%1 the record, %2 the chosen one, %3 the record
     /// that links back to the first, %4 the record again). Empty for other fields.
@@ -287,6 +288,13 @@ public:
     FieldTable& inUnit(const QString& unit)
     {
         m_fields.back().unit = unit;
+        return *this;
+    }
+
+    /// Whether other fields apply follows the last field added: a choice in it is stored at once.
+    FieldTable& decidingOthers()
+    {
+        m_fields.back().decidesOthers = true;
         return *this;
     }
 

@@ -163,6 +163,14 @@ bool CRulesPage::hasDependentFields() const
     return std::ranges::any_of(m_table.fields, [](const Field& field) { return field.applies != nullptr; });
 }
 
+bool CRulesPage::storesAtOnce(const Field& field) const
+{
+    // Where the page names the fields that others follow, only those; otherwise any choice may matter.
+    if (std::ranges::any_of(m_table.fields, &Field::decidesOthers))
+        return field.decidesOthers;
+    return hasDependentFields();
+}
+
 bool CRulesPage::isSingleRecord() const
 {
     return m_table.itemLabel.isEmpty();
@@ -286,7 +294,7 @@ void CRulesPage::buildControls()
             const bool linksRecords = !field.selfLinkText.isEmpty();
             if (!linksRecords)
                 connect(combo, &QComboBox::currentIndexChanged, this, changed);
-            const bool commitsAtOnce = field.kind != FieldKind::Colour && hasDependentFields();
+            const bool commitsAtOnce = field.kind != FieldKind::Colour && storesAtOnce(field);
             if (commitsAtOnce || linksRecords)
                 connect(combo, &QComboBox::activated, this, [this, control = control.get(), commitsAtOnce](int entry) {
                     if (m_loading || m_current < 0)
@@ -318,7 +326,7 @@ void CRulesPage::buildControls()
         case FieldKind::Check: {
             auto* check = new QCheckBox(field.label, m_main);
             connect(check, &QCheckBox::toggled, this, changed);
-            if (hasDependentFields())
+            if (storesAtOnce(field))
                 connect(check, &QCheckBox::clicked, this, [this, check, control = control.get()] {
                     if (m_loading || m_current < 0 || CommitItem())
                         return;

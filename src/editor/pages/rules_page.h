@@ -72,6 +72,7 @@ private:
     QStringList namesOf(core::Tag section) const;
     bool isSingleRecord() const;
     bool hasDependentFields() const;
+    bool storesAtOnce(const Field& field) const;
     bool refuse(QWidget* control, const QString& text);
     /// What refuses linking record `from` to record `to` through the field, because the link's chain would lead
     /// back to `from`; empty when nothing does.

@@ -47,6 +47,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 
 namespace editor {
 namespace {
@@ -649,6 +650,24 @@ TEST_F(ScenarioEditingTest, AChoiceThatAnotherFieldRefusesGoesBack)
         EXPECT_EQ(record.spaceshipPart, before.spaceshipPart);
         EXPECT_EQ(record.cost, before.cost);
     }
+    // A plain choice, such as the required advance, is only marked: the cost is refused when the item is left.
+    auto* advance = qobject_cast<QComboBox*>(page.ControlOf(QStringLiteral("Advance:")));
+    ASSERT_NE(advance, nullptr);
+    const int entry = advance->currentIndex() == 1 ? 2 : 1;
+    auto asked = std::make_shared<bool>(false);
+    QTimer::singleShot(100, [asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *asked = true;
+            box->done(QMessageBox::Ok);
+        }
+    });
+    advance->setCurrentIndex(entry);
+    emit advance->activated(entry);
+    EXPECT_FALSE(*asked);
+    EXPECT_EQ(advance->currentIndex(), entry);
+    BoxAnswerer refusal(QMessageBox::Ok);
+    EXPECT_FALSE(page.ShowItem(wonder == 0 ? 1 : 0));
+    EXPECT_EQ(refusal.text, QStringLiteral("Please enter an integer between 0 and 1000."));
 }
 
 TEST_F(ScenarioEditingTest, LandThatMeetsAcrossTheSeamIsOneContinentOnceTheMapWraps)
