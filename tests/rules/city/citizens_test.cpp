@@ -20,6 +20,27 @@ protected:
 
     static Citizen& citizen(const City& city, int index) { return *city.m_Citizens.objectAt(index); }
 
+    struct ContinentalTemple {
+        City& city;
+        City& near;
+        City& overseas;
+        int temple;
+    };
+    /// Two cities of size 4 on one continent and one across the sea, and a temple that cheers its continent.
+    ContinentalTemple twoCitiesAndOneOverseasWithAContinentalTemple()
+    {
+        setBornContent(0);
+        City& city = addCity(kHuman, kCentre, 4);
+        City& near = addCity(kHuman, kNearby, 4);
+        const core::TilePos acrossTheSea = kCentre + core::TilePos{0, 8};
+        tile(acrossTheSea).setContinentId(tile({1, 1}).continentId());
+        City& overseas = addCity(kHuman, acrossTheSea, 4);
+        const int temple = newImprovement();
+        building(temple).happyAll = 1;
+        building(temple).characterFlags.set(core::CharacterFlag::ContinentalMood);
+        return {city, near, overseas, temple};
+    }
+
     /// A city of the human whose citizens are all the rival's people, newly conquered and certain to resist.
     City& conqueredCity(int size)
     {
@@ -113,15 +134,7 @@ TEST_F(CityPeople, FacesInAllCitiesComeOnlyFromOtherCitiesThatHaveTheImprovement
 
 TEST_F(CityPeople, FacesFromCitiesOfTheContinentStayOnIt)
 {
-    setBornContent(0);
-    City& city = addCity(kHuman, kCentre, 4);
-    City& near = addCity(kHuman, kNearby, 4);
-    const core::TilePos acrossTheSea = kCentre + core::TilePos{0, 8};
-    tile(acrossTheSea).setContinentId(tile({1, 1}).continentId());
-    City& overseas = addCity(kHuman, acrossTheSea, 4);
-    const int temple = newImprovement();
-    building(temple).happyAll = 1;
-    building(temple).characterFlags.set(core::CharacterFlag::ContinentalMood);
+    const auto [city, near, overseas, temple] = twoCitiesAndOneOverseasWithAContinentalTemple();
     const std::array cities = {&city, &near, &overseas};
     for (City* each : cities)
         each->setImprovement(temple, true);
@@ -139,15 +152,7 @@ TEST_F(CityPeople, FacesFromCitiesOfTheContinentStayOnIt)
 
 TEST_F(CityPeople, ContinentalFacesReachCitiesThatAreOnlyGrantedTheImprovement)
 {
-    setBornContent(0);
-    City& city = addCity(kHuman, kCentre, 4);
-    City& near = addCity(kHuman, kNearby, 4);
-    const core::TilePos acrossTheSea = kCentre + core::TilePos{0, 8};
-    tile(acrossTheSea).setContinentId(tile({1, 1}).continentId());
-    City& overseas = addCity(kHuman, acrossTheSea, 4);
-    const int temple = newImprovement();
-    building(temple).happyAll = 1;
-    building(temple).characterFlags.set(core::CharacterFlag::ContinentalMood);
+    const auto [city, near, overseas, temple] = twoCitiesAndOneOverseasWithAContinentalTemple();
     const int grant = newWonder();
     building(grant).gainOnContinent = temple;
     near.setImprovement(grant, true);
