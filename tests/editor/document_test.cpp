@@ -98,8 +98,9 @@ public:
         std::filesystem::copy(std::filesystem::path(dataFolder()) / "Art/Units/Palettes",
                               std::filesystem::path(data / "Art/Units/Palettes"),
                               std::filesystem::copy_options::recursive);
-        if (defaultRules)
+        if (defaultRules) {
             EXPECT_TRUE(base::replaceFile(data / "orv3mod.bic", *defaultRules));
+        }
     }
 
     test::TempFolder data;
