@@ -167,8 +167,9 @@ TEST(MapArt, RiversRoadsAndRailsReachExactlyTheirNeighbours)
             EXPECT_EQ(reaches(rail, way), leads(way) && !goesRound) << "rail " << cell << " to " << way;
         }
         // A line that bowed round the middle would link up with its neighbours' into rings.
-        if (ways != 0)
+        if (ways != 0) {
             EXPECT_GT(drawnIn(rail, base::Rect::at({64, 32}, {}).inflated(6, 2)), 0) << "rail " << cell;
+        }
     }
 }
 

@@ -1185,8 +1185,9 @@ TEST_F(ScenarioEditingTest, DeletingTheLastCultureLevelLeavesThePageEmptyAndDisa
     EXPECT_EQ(page.CurrentItem(), -1);
     EXPECT_FALSE(deleteButton->isEnabled());
     for (QLineEdit* text : page.findChildren<QLineEdit*>()) {
-        if (!qobject_cast<QSpinBox*>(text->parent()))
+        if (!qobject_cast<QSpinBox*>(text->parent())) {
             EXPECT_TRUE(text->text().isEmpty()) << text->text().toStdString();
+        }
     }
     for (QSpinBox* number : page.findChildren<QSpinBox*>())
         EXPECT_EQ(number->value(), std::max(0, number->minimum()));
