@@ -3,6 +3,7 @@
 #include "base/random.h"
 
 #include <climits>
+#include <cstring>
 #include <numeric>
 
 namespace zdraw {
@@ -22,6 +23,27 @@ TEST_F(Primitives, FillsStayInsideTheClip)
         surface->fillRect({}, kTwo);
         surface->fillRect(Rect{-1, 1, 2, 9}, Colour::raw(3));
         EXPECT_EQ(pictureOf(*surface), (Picture{{1, 2, 2}, {1, 3, 2}, {1, 1, 1}}));
+    }
+}
+
+TEST_F(Primitives, ClearingAnUnclippedSurfaceTakesInTheRowsPadding)
+{
+    for (const int depth : {8, 16}) {
+        const auto surface = blank(depth, {3, 2});
+        // The pixel after the last one of the last row lies in that row's padding.
+        const auto padding = [&] {
+            Pixel16 value = 0;
+            std::memcpy(&value, surface->pixelAddress({2, 1}) + depth / 8, depth / 8);
+            return value;
+        };
+        surface->fillRect({}, kOne);
+        EXPECT_EQ(padding(), 1) << depth;
+        surface->fillRect(surface->bounds(), kTwo);
+        EXPECT_EQ(padding(), 1) << depth << ": a rectangle stops at the width";
+        surface->setClip({0, 0, 3, 1});
+        surface->fillRect({}, Colour::raw(3));
+        EXPECT_EQ(padding(), 1) << depth << ": and so does the clip";
+        EXPECT_EQ(pictureOf(*surface), (Picture{{3, 3, 3}, {2, 2, 2}})) << depth;
     }
 }
 
