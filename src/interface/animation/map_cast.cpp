@@ -46,11 +46,15 @@ void MapCast::gatherVisibleUnits()
     const rules::GameState& state = m_context.game();
     const Livery unowned{.colour = state.leader(core::kBarbarians).m_iColour};
     const TileRange& range = m_context.mainScreen().view().range();
+    // The last column and row of the range lie past the screen's edges, except for the map's bottom row when the view
+    // has come down to it, which does show.
+    const int lastX = range.maxX - 1;
+    const int lastY = range.maxY == state.world.height - 1 ? range.maxY : range.maxY - 1;
     // A view that is wider than the world meets each tile only once.
-    const int leastX = state.world.wrapsX() ? std::max(range.minX, range.maxX - state.world.width + 1) : range.minX;
+    const int leastX = state.world.wrapsX() ? std::max(range.minX, lastX - state.world.width + 1) : range.minX;
 
-    for (int y = range.minY; y <= range.maxY; ++y) {
-        for (int x = range.maxX - ((range.maxX + y) & 1); x >= leastX; x -= 2) {
+    for (int y = range.minY; y <= lastY; ++y) {
+        for (int x = lastX - ((lastX + y) & 1); x >= leastX; x -= 2) {
             const std::optional<TilePos> pos = state.world.onMap({x, y});
             if (!pos)
                 continue;

@@ -77,6 +77,32 @@ TEST_F(OnStage, AFigureStandsOnItsTileAtBothZoomsAndAcrossTheSeam)
     }
 }
 
+TEST_F(OnStage, UnitsPastTheLastColumnAndRowInViewAreLeftOutButNotOnTheMapsBottomRow)
+{
+    const TileRange range = view().range();
+    const int y = range.minY + 4 + ((range.maxX + range.minY) & 1);
+    const int x = range.maxX - 2;
+    const int aside = x - 2 - ((x + range.maxY) & 1);
+    ASSERT_LT(range.maxY, game().world.height - 1);
+    const Unit& lastColumn = addUnit(kHuman, "Warrior", {x, y});
+    const Unit& pastColumn = addUnit(kHuman, "Warrior", {range.maxX, y});
+    const Unit& pastRow = addUnit(kHuman, "Warrior", {aside, range.maxY});
+    const Unit& lastRow = addUnit(kHuman, "Warrior", {aside + 1, range.maxY - 1});
+    frame();
+    const MapCast& cast = animator().cast();
+    EXPECT_TRUE(cast.isListed(lastColumn));
+    EXPECT_TRUE(cast.isListed(lastRow));
+    EXPECT_FALSE(cast.isListed(pastColumn));
+    EXPECT_FALSE(cast.isListed(pastRow));
+
+    const int bottom = game().world.height - 1;
+    const Unit& onBottomRow = addUnit(kHuman, "Warrior", {30 + (bottom & 1 ? 1 : 0), bottom});
+    view().centreOn(onBottomRow.pos);
+    frame();
+    ASSERT_EQ(view().range().maxY, bottom);
+    EXPECT_TRUE(cast.isListed(onBottomRow));
+}
+
 TEST_F(OnStage, ADirectionIsDrawnFromItsBlock)
 {
     const Unit& unit = addUnit(kHuman, "Warrior", kMiddle);
