@@ -385,5 +385,75 @@ TEST_F(Goods, ACustomerIsServedFirstAndTheDealEndsWithTheSource)
     EXPECT_EQ(player(kHuman).countDealsWith(kRival), deals - 1);
 }
 
+TEST_F(Trade, HarboursAreJoinedWhereverAWaterRouteLeadsFromOneToAnother)
+{
+    const std::vector<TilePos> sites = {{6, 12}, {14, 8}, {24, 12}, {34, 8}, {8, 24}, {18, 22}, {28, 28}, {36, 20}};
+    const std::vector<int> owners = {kHuman, kRival, kThird, kHuman, kRival, kThird, kHuman, kRival};
+    std::vector<const City*> harbours;
+    for (std::size_t i = 0; i < sites.size(); ++i)
+        harbours.push_back(&addCityWith("Harbour", owners[i], sites[i]));
+    state.scenario.techs[0].flags.set(core::TechFlag::SeaTrade);
+    state.scenario.techs[1].flags.set(core::TechFlag::OceanTrade);
+    const auto isSite = [&](TilePos pos) { return std::ranges::find(sites, pos) != sites.end(); };
+
+    std::mt19937 random(23);
+    for (int round = 0; round < 40; ++round) {
+        for (GameTile& each : world.tiles()) {
+            if (isSite(each.pos()))
+                continue;
+            const unsigned pick = random() % 10;
+            each.setTerrainType(pick < 5 ? Coast : pick < 7 ? Sea : pick < 8 ? Ocean : Grassland);
+            world.setTileOwner(each.pos(), random() % 4 == 0 ? static_cast<int>(random() % 4) : 0);
+            for (const int slot : {kHuman, kRival, kThird})
+                each.explored.set(slot, random() % 8 != 0);
+            network.tileChanged(each.pos());
+        }
+        world.computeContinents();
+        for (const int slot : {kHuman, kRival, kThird}) {
+            for (const int technology : {0, 1})
+                state.game.techKnownBy[technology].set(slot, random() % 2 == 0);
+            for (const int other : {kHuman, kRival, kThird})
+                player(slot).m_abAtWar[other] = player(other).m_abAtWar[slot] = false;
+        }
+        if (random() % 2 == 0)
+            setAtWar(kHuman, kRival);
+        if (random() % 3 == 0)
+            setAtWar(kRival, kThird);
+        const bool blockade = random() % 2 == 0;
+        network.rebuildAll(blockade);
+
+        // The harbours that a route joins, pair by pair in id order, and those that they join in turn.
+        const PathFlags flags =
+            blockade ? PathFlags{PathFlag::WaterRoute, PathFlag::AvoidEnemyCities} : PathFlags{PathFlag::WaterRoute};
+        for (const int slot : {kHuman, kRival, kThird}) {
+            const std::size_t count = harbours.size();
+            std::vector<std::vector<bool>> joined(count, std::vector<bool>(count, false));
+            for (std::size_t a = 0; a < count; ++a) {
+                joined[a][a] = true;
+                for (std::size_t b = a + 1; b < count; ++b) {
+                    if (harbours[a]->owner().isAtWarWith(harbours[b]->m_cOwner))
+                        continue;
+                    if (network.findPath(harbours[a]->pos(), harbours[b]->pos(), nullptr, slot, flags).cost != -1)
+                        joined[a][b] = joined[b][a] = true;
+                }
+            }
+            for (std::size_t via = 0; via < count; ++via) {
+                for (std::size_t a = 0; a < count; ++a) {
+                    for (std::size_t b = 0; b < count; ++b) {
+                        if (joined[a][via] && joined[via][b])
+                            joined[a][b] = true;
+                    }
+                }
+            }
+            for (std::size_t a = 0; a < count; ++a) {
+                for (std::size_t b = 0; b < count; ++b) {
+                    EXPECT_EQ(connected(*harbours[a], *harbours[b], slot), joined[a][b])
+                        << "round " << round << ", player " << slot << ", harbours " << a << " and " << b;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace rules
