@@ -318,11 +318,16 @@ char Lorecodex::currentInitial() const
     const LorecodexPage* page = m_index.page(m_currentPage);
     if (!page)
         return 0;
-    if (dynamic_cast<const MenuPage*>(page) != nullptr) {
-        const int selected = m_menuList.isCreated() ? m_menuList.model().selectedIndex : -1;
-        if (selected < 0 || selected >= static_cast<int>(m_menuList.model().items.size()))
-            return 0;
-        const LorecodexPage* entry = m_index.page(m_menuList.model().items[selected].value);
+    if (const auto* menu = dynamic_cast<const MenuPage*>(page)) {
+        // The list is shared by the menus: until this menu shows it again, it holds another menu's choice.
+        int chosen = menu->selectedEntry();
+        if (m_menuList.isCreated() && m_menuList.isShown()) {
+            const int selected = m_menuList.model().selectedIndex;
+            chosen = selected >= 0 && selected < static_cast<int>(m_menuList.model().items.size())
+                         ? m_menuList.model().items[selected].value
+                         : -1;
+        }
+        const LorecodexPage* entry = m_index.page(chosen);
         return entry ? initialOf(entry->title()) : 0;
     }
     return initialOf(page->title());

@@ -58,6 +58,8 @@ public:
     void setChosenLetter(char letter) { m_letter = letter; }
     /// The entry that the chosen letter selects: the first whose initial is at or after it, else the last.
     int entryForLetter(const LorecodexIndex& index) const;
+    /// The page that its list selected when last shown, or -1.
+    int selectedEntry() const { return m_selected; }
 
 private:
     void drawOverview(Lorecodex& codex) override;
@@ -65,6 +67,7 @@ private:
     std::uint32_t m_listed;
     char m_letter = 0;
     int m_firstClick = -1;
+    int m_selected = -1;
 };
 
 /// The pages of the rules' records take their records from the rules at every drawing.

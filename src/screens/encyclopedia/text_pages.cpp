@@ -145,6 +145,7 @@ void MenuPage::drawOverview(Lorecodex& codex)
                        : m_letter;
         const int count = static_cast<int>(listed.size());
         list.select(selected, false);
+        m_selected = listed[selected];
         list.scrollTo(count > kMostWithoutScrolling ? std::min(selected, std::max(0, count - Layout::kMenuRows)) : 0);
     }
     list.onSelect = [this, &codex](int page) { onSelect(codex, page); };
@@ -152,6 +153,7 @@ void MenuPage::drawOverview(Lorecodex& codex)
 
 void MenuPage::onSelect(Lorecodex& codex, int page)
 {
+    m_selected = page;
     if (page != m_firstClick) {
         m_firstClick = page;
         m_letter = initialOf(codex.index().page(page)->title());

@@ -325,6 +325,32 @@ TEST_F(LorecodexTest, AnImprovementWithoutPicturesShowsItsSmallSheetIconLarge)
     EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
 }
 
+TEST_F(LorecodexTest, AMenuHighlightsTheInitialOfItsOwnChoiceOnlyNotTheLastMenus)
+{
+    startEarlyGame();
+    // The alphabet's letters in the initial's colour.
+    const auto highlighted = [&] {
+        int count = 0;
+        for (int y = 384; y < 608; ++y) {
+            for (int x = 548; x < 628; ++x)
+                count += codex().canvas().getPixel({x, y}) == 0x01D7U; // blue, in the screen's 5-5-5 format
+        }
+        return count;
+    };
+    open("TECH_Iron_Working");
+    driver.click(codex().position() + engine::Point{558, 384 + 32 * 3 + 16});
+    ASSERT_EQ(codex().currentPage(), index().pageFor(Menu::Technologies));
+    driver.moveTo(codex().position() + engine::Point{300, 40});
+    EXPECT_GT(highlighted(), 0) << "the technology chosen at M";
+
+    // The contents have chosen nothing yet, so no letter is theirs.
+    driver.press(Key::Up);
+    ASSERT_EQ(codex().currentPage(), index().pageFor(Menu::Main));
+    EXPECT_EQ(highlighted(), 0);
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
+}
+
 TEST_F(LorecodexTest, AKeyWithoutAPageShowsTheEmptyPageWhichLeadsUpAndCloses)
 {
     startEarlyGame();
