@@ -455,5 +455,65 @@ TEST_F(Trade, HarboursAreJoinedWhereverAWaterRouteLeadsFromOneToAnother)
     }
 }
 
+TEST_F(Trade, RoadsLaidAndTakenUpOneByOneConnectTheCitiesThatTheyJoin)
+{
+    const std::vector<TilePos> sites = {{10, 10}, {16, 14}, {24, 10}, {30, 16}, {12, 24}, {20, 26}, {28, 30}, {8, 32}};
+    const std::vector<int> owners = {kHuman, kRival, kThird, kHuman, kRival, kThird, kHuman, kRival};
+    std::vector<const City*> cities;
+    for (std::size_t i = 0; i < sites.size(); ++i)
+        cities.push_back(&addCity(owners[i], sites[i]));
+    std::vector<TilePos> field;
+    for (const GameTile& each : world.tiles()) {
+        const TilePos pos = each.pos();
+        if (pos.x >= 6 && pos.x <= 34 && pos.y >= 6 && pos.y <= 34 && std::ranges::find(sites, pos) == sites.end())
+            field.push_back(pos);
+    }
+    std::mt19937 random(5);
+    for (const TilePos pos : field) {
+        if (random() % 5 == 0)
+            world.setTileOwner(pos, static_cast<int>(random() % 4));
+    }
+    setAtWar(kHuman, kRival);
+    network.rebuildAll(false);
+
+    // Which cities a walk over roads that the player may use leads to from a city.
+    const auto walk = [&](int slot, TilePos from) {
+        std::vector<char> met(world.tileCount());
+        std::vector<TilePos> pending = {from};
+        met[world.indexOf(from)] = 1;
+        while (!pending.empty()) {
+            const TilePos here = pending.back();
+            pending.pop_back();
+            for (const TilePos near : world.neighbours(here)) {
+                if (met[world.indexOf(near)] == 0 && tile(near).hasUsableRoad(slot)) {
+                    met[world.indexOf(near)] = 1;
+                    pending.push_back(near);
+                }
+            }
+        }
+        return met;
+    };
+    for (int change = 0; change < 600; ++change) {
+        GameTile& each = tile(field[random() % field.size()]);
+        if (each.hasRoad())
+            each.clearFlags(TileFlag::Road);
+        else
+            each.setFlags(TileFlag::Road);
+        if (change % 20 != 19)
+            continue;
+        for (const int slot : {kHuman, kRival, kThird}) {
+            for (const City* a : cities) {
+                const std::vector<char> met =
+                    tile(a->pos()).hasUsableRoad(slot) ? walk(slot, a->pos()) : std::vector<char>(world.tileCount());
+                for (const City* b : cities) {
+                    const bool joined = a == b || met[world.indexOf(b->pos())] != 0;
+                    EXPECT_EQ(connected(*a, *b, slot), joined)
+                        << "change " << change << ", player " << slot << ", cities " << a->m_iId << " and " << b->m_iId;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace rules
