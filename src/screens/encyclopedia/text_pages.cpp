@@ -140,9 +140,9 @@ void MenuPage::drawOverview(Lorecodex& codex)
     list.showIn(codex);
     if (m_letter != 0 && !listed.empty()) {
         const int selected = entryForLetter(index);
-        m_letter = initialOf(index.page(listed[selected])->title()) < m_letter
-                       ? initialOf(index.page(listed[selected])->title())
-                       : m_letter;
+        const char initial = initialOf(index.page(listed[selected])->title());
+        if (static_cast<unsigned char>(initial) < static_cast<unsigned char>(m_letter))
+            m_letter = initial;
         const int count = static_cast<int>(listed.size());
         list.select(selected, false);
         m_selected = listed[selected];

@@ -351,6 +351,22 @@ TEST_F(LorecodexTest, AMenuHighlightsTheInitialOfItsOwnChoiceOnlyNotTheLastMenus
     EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
 }
 
+TEST_F(LorecodexTest, AnInitialPastZIsAfterTheLetterAndKeepsIt)
+{
+    userFolder.write("Text/Lorecodex.txt", "#GAME_CONCEPTS_KEYS\nGCON_Alpha\nGCON_Etude\n\n"
+                                           "#GCON_Alpha\nAlpha\n\n#GCON_Etude\n\xC9tude\n");
+    startEarlyGame();
+    open("MENU_Game_Concepts");
+    const int i = 'Z' - 'A';
+    driver.click(codex().position() + engine::Point{558 + 20 * (i % 4), 384 + 32 * (i / 4) + 16});
+    const auto& concepts = dynamic_cast<const MenuPage&>(*index().page(index().pageFor(Menu::GameConcepts)));
+    // Bytes compare unsigned: the accented initial lies after Z, so it is chosen and Z stays the letter.
+    EXPECT_EQ(codex().menuList().selectedIndex(), 1);
+    EXPECT_EQ(concepts.chosenLetter(), 'Z');
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
+}
+
 TEST_F(LorecodexTest, AKeyWithoutAPageShowsTheEmptyPageWhichLeadsUpAndCloses)
 {
     startEarlyGame();
