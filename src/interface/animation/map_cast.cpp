@@ -125,7 +125,7 @@ void MapCast::advance(float elapsed)
         animation.fidgetsQuietly = !unit.selected;
         animation.advance(elapsed);
     };
-    m_marker.advance(elapsed);
+    // The selection marker holds its first frame.
     for (const Unit* unit : m_units) {
         advanceUnit(*unit);
         if (const Unit* member = m_figures.shownMember(*unit))

@@ -103,6 +103,23 @@ TEST_F(OnStage, UnitsPastTheLastColumnAndRowInViewAreLeftOutButNotOnTheMapsBotto
     EXPECT_TRUE(cast.isListed(onBottomRow));
 }
 
+TEST_F(OnStage, TheSelectionMarkerHoldsItsFrame)
+{
+    userFolder.write("Art/Animations/Cursor/Cursor.ini", "[Animations]\nDEFAULT=Art/Units/square.flc\n");
+    animator().manager().forgetSets();
+    animator().cast().loadMarker(animator().manager());
+    Unit& unit = addUnit(kHuman, "Spearman", kMiddle);
+    game().stage.selectUnit(&unit);
+    animator().markerHidden = false;
+    const auto [red, green, blue] = tellingColour(blockOfDirection(core::kSouthWest), 0);
+    const Point corner = view().tileCentre(kMiddle) - Point{kSide / 2, kSide / 2};
+    for (int pass = 0; pass < 3; ++pass) {
+        frame();
+        EXPECT_EQ(layerAt(corner), Colour::rgb(red, green, blue)) << pass;
+        driver.pass(150);
+    }
+}
+
 TEST_F(OnStage, ADirectionIsDrawnFromItsBlock)
 {
     const Unit& unit = addUnit(kHuman, "Warrior", kMiddle);
