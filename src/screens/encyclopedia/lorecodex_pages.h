@@ -32,7 +32,8 @@ public:
     using LorecodexPage::LorecodexPage;
 
     void draw(Lorecodex& codex) override;
-    void drawLargeIcon(Lorecodex&, engine::Point) override {}
+    /// A black square; the page itself shows no large picture.
+    void drawLargeIcon(Lorecodex& codex, engine::Point at) override;
     void drawSmallIcon(Lorecodex& codex, engine::Point at, engine::Canvas& canvas) override;
 
 private:

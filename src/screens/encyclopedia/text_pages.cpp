@@ -56,10 +56,13 @@ void PlaceholderPage::drawSmallIcon(Lorecodex& /*codex*/, Point at, engine::Canv
     drawSmallSquare(canvas, at, kRedFrame, nullptr);
 }
 
+void PlaceholderPage::drawLargeIcon(Lorecodex& codex, Point at)
+{
+    codex.canvas().fillRect(engine::Rect::at(at, {kPlaceholderSide, kPlaceholderSide}), interface::kBlack);
+}
+
 void PlaceholderPage::drawOverview(Lorecodex& codex)
 {
-    codex.canvas().fillRect(engine::Rect::at(Layout::kLargePicture, {kPlaceholderSide, kPlaceholderSide}),
-                            interface::kBlack);
     int y = drawParagraphsFrom(codex, overview(), kParagraphTop);
     if (!overview().empty())
         y += kPlaceholderGap;

@@ -289,6 +289,12 @@ TEST_F(LorecodexTest, AnEmptyTitleLineMakesAConceptAndAnUnwrittenOneKeepsItsDesc
     const LorecodexPage& unwritten = *index().page(codex().currentPage());
     ASSERT_EQ(unwritten.category(), Category::Placeholder);
     EXPECT_THAT(unwritten.description(), testing::ElementsAre("To come."));
+    int black = 0;
+    for (int y = 48; y < 48 + 130; ++y) {
+        for (int x = 522; x < 522 + 130; ++x)
+            black += codex().canvas().getPixel({x, y}) == 0;
+    }
+    EXPECT_LT(black, 130 * 130) << "no large picture, not even the black square";
     driver.click(codex().position() + engine::Point{535 + 51, 222 + 8});
     EXPECT_TRUE(unwritten.showingDescription) << "the button is there, though the page draws alike";
     driver.press(Key::Escape);
