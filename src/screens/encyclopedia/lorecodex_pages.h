@@ -69,6 +69,8 @@ private:
     char m_letter = 0;
     int m_firstClick = -1;
     int m_selected = -1;
+    /// The list's first row when it was last hidden; a letter scrolls it anew.
+    int m_top = 0;
 };
 
 /// The pages of the rules' records take their records from the rules at every drawing.

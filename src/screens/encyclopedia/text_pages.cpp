@@ -141,6 +141,8 @@ void MenuPage::drawOverview(Lorecodex& codex)
     if (const char remembered = codex.rememberedLetter())
         m_letter = remembered;
     list.showIn(codex);
+    // The list is shared by the menus, so each keeps the place it was left at.
+    list.scrollTo(m_top);
     if (m_letter != 0 && !listed.empty()) {
         const int selected = entryForLetter(index);
         const char initial = initialOf(index.page(listed[selected])->title());
@@ -172,6 +174,8 @@ void MenuPage::onSelect(Lorecodex& codex, int page)
 void MenuPage::leave(Lorecodex& codex)
 {
     m_firstClick = -1;
+    if (codex.menuList().isShown())
+        m_top = codex.menuList().top();
     setShown(codex.menuList(), false);
 }
 

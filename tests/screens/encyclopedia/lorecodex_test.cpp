@@ -373,6 +373,21 @@ TEST_F(LorecodexTest, AnInitialPastZIsAfterTheLetterAndKeepsIt)
     EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
 }
 
+TEST_F(LorecodexTest, AMenuWithoutALetterComesBackWhereItWasScrolled)
+{
+    startEarlyGame();
+    open("MENU_Technologies");
+    const int technologies = codex().currentPage();
+    ASSERT_GT(dynamic_cast<const MenuPage&>(*index().page(technologies)).entries(index()).size(), 20U);
+    call([&] { codex().menuList().scrollTo(5); });
+    goTo(index().pageFor(Menu::Units));
+    EXPECT_EQ(codex().menuList().top(), 0) << "another menu starts at its own place";
+    goTo(technologies);
+    EXPECT_EQ(codex().menuList().top(), 5);
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
+}
+
 TEST_F(LorecodexTest, AKeyWithoutAPageShowsTheEmptyPageWhichLeadsUpAndCloses)
 {
     startEarlyGame();
