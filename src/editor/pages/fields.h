@@ -65,6 +65,12 @@ struct Field {
     std::function<void(void*, int row, int column, int value)> setCell;
 };
 
+/// How many entries stand before the first record in a combo box.
+inline int noneEntries(const Field& field)
+{
+    return field.kind == FieldKind::Reference && field.offersNone ? 1 : 0;
+}
+
 namespace detail {
 
 template <class Value>

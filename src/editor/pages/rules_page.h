@@ -4,8 +4,10 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -41,7 +43,16 @@ public:
 
 private:
     void clearControls();
-    struct Control;
+    /// A field with its control and the value that the control showed when the record was loaded.
+    struct Control {
+        const Field* field = nullptr;
+        QWidget* widget = nullptr;
+        std::int64_t loadedNumber = 0;
+        int acceptedEntry = -1; ///< The entry a refused choice of a combo box goes back to.
+        std::string loadedText;
+        std::vector<std::string> loadedLines;
+        std::vector<bool> loadedBits;
+    };
 
     void buildControls();
     QWidget* buildSpaceshipParts();
