@@ -331,6 +331,31 @@ TEST_F(LorecodexTest, AnImprovementWithoutPicturesShowsItsSmallSheetIconLarge)
     EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
 }
 
+TEST_F(LorecodexTest, ASmallPictureWithClearPixelsStandsOnAPlateInsideItsFrame)
+{
+    startEarlyGame();
+    open("MENU_Main");
+    constexpr std::uint32_t kUnitFrame = 0x001F;
+    engine::Canvas square(engine());
+    square.create({36, 36});
+    call([&] { index().page(index().pageFor(0, Category::UnitType))->drawSmallIcon(codex(), {0, 0}, square); });
+    // The two-pixel rim keeps the unit pages' frame colour; inside it nothing shows that colour, though the unit's
+    // picture leaves most of its square clear.
+    int rim = 0;
+    int inside = 0;
+    for (int y = 0; y < 36; ++y) {
+        for (int x = 0; x < 36; ++x) {
+            const bool onRim = x < 2 || y < 2 || x >= 34 || y >= 34;
+            const bool isFrame = square.getPixel({x, y}) == kUnitFrame;
+            (onRim ? rim : inside) += isFrame;
+        }
+    }
+    EXPECT_EQ(rim, 36 * 36 - 32 * 32);
+    EXPECT_EQ(inside, 0);
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
+}
+
 TEST_F(LorecodexTest, AMenuHighlightsTheInitialOfItsOwnChoiceOnlyNotTheLastMenus)
 {
     startEarlyGame();
