@@ -2,6 +2,7 @@
 #include "assets/kit/flic.h"
 #include "assets/kit/palette.h"
 #include "assets/kit/player_colours.h"
+#include "assets/troops/catalogue.h"
 #include "assets/ui/buttons.h"
 #include "assets/ui/panels.h"
 #include "assets/ui/sheet.h"
@@ -308,16 +309,30 @@ void makeRankView(const kit::Workshop& workshop)
     }
 }
 
-void writeWarrior(const kit::Workshop& workshop, std::string_view file, int frames,
-                  const std::function<void(Drawing&, float)>& pose)
+// The warrior of the rank view is the swordsman of the map, seen close in the arena's light: he smashes at his foe
+// while the banner climbs, and then falls, holds his ground or cheers, by the step he reached.
+constexpr base::Size kWarriorFrame{240, 230};
+constexpr Vec2 kWarriorGround{120, 214};
+constexpr float kWarriorPixelsPerTile = 250;
+constexpr std::string_view kWarrior = "Swordsman";
+
+/// `count` moments from `from` to `to` of the clip, or fewer with `count` less than 2.
+std::vector<float> moments(int count, float from, float to)
 {
-    constexpr base::Size kFrame{240, 230};
-    std::vector<kit::Image> images;
-    for (int frame = 0; frame < frames; ++frame) {
-        Drawing drawing(kFrame);
-        pose(drawing, static_cast<float>(frame) / static_cast<float>(frames - 1));
-        images.push_back(drawing.image());
-    }
+    std::vector<float> times;
+    for (int step = 0; step < count; ++step)
+        times.push_back(from + (to - from) * static_cast<float>(step) / static_cast<float>(std::max(count - 1, 1)));
+    return times;
+}
+
+std::vector<kit::Image> acting(interface::Action action, std::span<const float> times)
+{
+    return troops::performanceOf(kWarrior, action, times, kWarriorFrame, kWarriorGround, kWarriorPixelsPerTile,
+                                 kit::playerColour(1));
+}
+
+void writeWarrior(const kit::Workshop& workshop, std::string_view file, const std::vector<kit::Image>& images)
+{
     const kit::Palette palette(images, {0, 254});
     kit::Animation animation;
     animation.groups.resize(1);
@@ -328,38 +343,23 @@ void writeWarrior(const kit::Workshop& workshop, std::string_view file, int fram
     workshop.write(file, kit::encodeFlic(animation));
 }
 
-void warriorFigure(Drawing& drawing, Vec2 at, float scale, float lean, const Tones& armour)
-{
-    const Box helmet = Box::around({at.x + lean * 20, at.y - 70 * scale}, 70 * scale);
-    const Box shield = Box::around({at.x - 40 * scale, at.y}, 80 * scale);
-    drawing.shadow(ellipse(Box::around({at.x, at.y + 95 * scale}, 130 * scale, 18 * scale)), kBlack.faded(0.6F), 4);
-    relief(drawing, Emblem("spartan-helmet", helmet), armour);
-    relief(drawing, Emblem("checked-shield", shield), kBronze);
-    relief(drawing, Emblem("swordman", Box::around({at.x + 10 * scale, at.y + 30 * scale}, 120 * scale)), armour);
-}
-
 void makeWarriors(const kit::Workshop& workshop)
 {
-    writeWarrior(workshop, sheets::kWarriorFiles[0], 24, [](Drawing& drawing, float t) {
-        warriorFigure(drawing, {120, 115}, 1, std::sin(t * std::numbers::pi_v<float> * 4) * 0.5F, kSilver);
-        const float swing = std::sin(t * std::numbers::pi_v<float> * 6);
-        relief(drawing, Emblem("broadsword", Box::around({170 + swing * 20, 70 - swing * 25}, 70)), kSilver);
-    });
-    writeWarrior(workshop, sheets::kWarriorFiles[1], 16, [](Drawing& drawing, float t) {
-        const float shake = std::sin(t * std::numbers::pi_v<float> * 8) * 6;
-        warriorFigure(drawing, {110 + shake, 118}, 0.95F, shake / 6, kBronze);
-        relief(drawing, Emblem("crossed-swords", Box::around({180 - shake, 60}, 62)), kSilver);
-    });
-    writeWarrior(workshop, sheets::kWarriorFiles[2], 16, [](Drawing& drawing, float t) {
-        drawing.fill(circle({120, 70}, 40 + 40 * t),
-                     outward({kBrightGold.light.faded(0.7F), kGold.light.faded(0)}, 0.5F));
-        warriorFigure(drawing, {120, 125 - 10 * t}, 1, 0, kGold);
-        relief(drawing, Emblem("laurel-crown", Box::around({120, 30 + 10 * (1 - t)}, 50 + 20 * t)), kBrightGold);
-    });
-    writeWarrior(workshop, sheets::kWarriorFiles[3], 16, [](Drawing& drawing, float t) {
-        warriorFigure(drawing, {120 + 30 * t, 115 + 40 * t}, 1 - 0.35F * t, -t, kGrey);
-        drawing.fill(Emblem("broken-skull", Box::around({120, 60}, 60)), kIvory.light.faded(t));
-    });
+    using interface::Action;
+    // Two blows in the climb, each beginning and ending on guard, so that the first and last frames match.
+    std::vector<float> blows;
+    for (const float time : moments(24, 0, 2))
+        blows.push_back(time - std::floor(time));
+    writeWarrior(workshop, sheets::kWarriorFiles[0], acting(Action::Attack1, blows));
+
+    // A struggle: one more blow, and then he digs in.
+    std::vector<kit::Image> struggle = acting(Action::Attack2, moments(10, 0, 0.9F));
+    for (kit::Image& image : acting(Action::Fortify, moments(6, 0, 1)))
+        struggle.push_back(std::move(image));
+    writeWarrior(workshop, sheets::kWarriorFiles[1], struggle);
+
+    writeWarrior(workshop, sheets::kWarriorFiles[2], acting(Action::Victory, moments(16, 0, 0.5F)));
+    writeWarrior(workshop, sheets::kWarriorFiles[3], acting(Action::Death, moments(16, 0, 1)));
 }
 
 // The closing screens of the leaders: a picture for each way a game ends, with a pool of light for each portrait.

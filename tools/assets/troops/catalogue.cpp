@@ -102,6 +102,22 @@ kit::Image portraitOf(std::string_view name, base::Size size, Colour playerColou
     return pictureOf(seen, playerColour);
 }
 
+std::vector<kit::Image> performanceOf(std::string_view name, Action action, std::span<const float> times,
+                                      base::Size size, Vec2 ground, float pixelsPerTile, Colour playerColour)
+{
+    const Design design = designOf(name);
+    const Clip& clip = design.clips.at(action);
+    Settings settings{.light = unitLight(), .hasGround = true, .samples = 4};
+    settings.light.sunDirection = normalize(Vec3{0.25F, -0.55F, 0.9F});
+    const Camera camera = portraitCamera(size, ground, pixelsPerTile);
+    std::vector<kit::Image> pictures;
+    for (const float time : times) {
+        const Model model = Model().add(clip.frameAt(time).model, scaled(1 / kTileSide));
+        pictures.push_back(figureOf(render(model, camera, settings), playerColour));
+    }
+    return pictures;
+}
+
 Render closeUpOf(std::string_view name, base::Size size)
 {
     const Design design = designOf(name);

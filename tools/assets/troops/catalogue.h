@@ -15,6 +15,11 @@ Model modelOf(std::string_view name);
 /// The unit from its right front, as large as fits, over its shadow on a clear ground.
 kit::Image portraitOf(std::string_view name, base::Size size, Colour playerColour);
 
+/// Moments of one of the unit's clips from the portrait's side, without the shadow. Every moment is framed alike:
+/// the spot the unit stands on lies at `ground`, and a tile is `pixelsPerTile` across. Smoke and dust are left out.
+std::vector<kit::Image> performanceOf(std::string_view name, Action action, std::span<const float> times,
+                                      base::Size size, Vec2 ground, float pixelsPerTile, Colour playerColour);
+
 /// The same view of as much of the unit as tells it from others in a small picture.
 Render closeUpOf(std::string_view name, base::Size size);
 
