@@ -1,7 +1,9 @@
 #include "screens/advisors/foreign_page.h"
 
 #include "base/math.h"
+#include "base/pcx.h"
 #include "core/io/text_helpers.h"
+#include "core/mapdraw/player_palettes.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/gl_overlay.h"
 #include "engine/widgets/menu.h"
@@ -17,6 +19,8 @@
 #include "rules/unit/unit.h"
 #include "screens/advisors/advisor_screen.h"
 #include "screens/common/drawing.h"
+
+#include <cmath>
 
 namespace screens {
 namespace {
@@ -68,6 +72,25 @@ constexpr int kCaptionHeight = 80;
 constexpr int kBottomCaptionRise = 45;
 constexpr int kKnowledgeMark = 2;
 constexpr int kTopics = 3;
+/// A name in a light colour stands on a slate plate, or the parchment and the lines over it would swallow it.
+constexpr auto kCaptionPlate = Colour::rgb(0x1b, 0x28, 0x36);
+/// What the plate leaves of the parchment, in percent.
+constexpr int kCaptionPlateShow = 12;
+constexpr int kCaptionPlatePadding = 3;
+/// Of the light that the parchment gives back, about a quarter.
+constexpr double kPaleLuminance = 0.22;
+
+double linear(std::uint8_t channel)
+{
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+bool isPale(base::Rgb colour)
+{
+    const double luminance = 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
+    return luminance > kPaleLuminance;
+}
 
 bool shiftHeld()
 {
@@ -373,8 +396,16 @@ void ForeignAdvisorScreen::drawCaptions()
                                  " " + them.nationName().text;
         const Point corner = foreign::kPortraitCorners[slot];
         const int top = slot == foreign::kSlots - 1 ? corner.y - kBottomCaptionRise : corner.y + kCaptionDrop;
+        const Rect area = Rect::at(corner.x, top, foreign::kPortraitSide, kCaptionHeight);
+        const engine::Palette& shades = context().art().playerColours.palette(them.m_iColour);
+        if (shades && isPale(shades.colours()[core::kLineColourEntry])) {
+            const int height = canvas().wrappedTextHeight(text, area.width());
+            const Rect plate{area.left - kCaptionPlatePadding, area.top - kCaptionPlatePadding,
+                             area.right + kCaptionPlatePadding, area.top + height + kCaptionPlatePadding};
+            canvas().fillRectTranslucent(plate, kCaptionPlate, kCaptionPlateShow);
+        }
         canvas().setTextColours(context().art().playerColours.lineColour(them));
-        canvas().drawWrappedText(text, Rect::at(corner.x, top, foreign::kPortraitSide, kCaptionHeight));
+        canvas().drawWrappedText(text, area);
     }
 }
 
