@@ -362,7 +362,10 @@ void makeWarriors(const kit::Workshop& workshop)
     writeWarrior(workshop, sheets::kWarriorFiles[3], acting(Action::Death, moments(16, 0, 1)));
 }
 
-// The closing screens of the leaders: a picture for each way a game ends, with a pool of light for each portrait.
+// The closing screens of the leaders. A victory is a hall: the winner on a dais under a burst of light and a laurel,
+// the crest of the way the game was won below, the rivals on two broad steps, the banners of the outcome at the
+// sides. The end of a reign (a rival's victory, a retirement, a fall) is a council at dusk, seated round a ring
+// with the sun going down behind the player.
 struct Ending {
     std::string_view emblem;
     Tones sky;
@@ -375,12 +378,173 @@ constexpr std::array<Ending, 7> kEndings{{{"crossed-swords", kRed, false},
                                           {"space-shuttle", kSlate, false},
                                           {"throne-king", kAmber, false},
                                           {"sands-of-time", kTeal, false},
-                                          {"broken-skull", kGrey, true}}};
+                                          {"stone-throne", kGrey, true}}};
 constexpr std::array<Vec2, 8> kVictoryPlaces{
     {{409, 67}, {281, 367}, {449, 367}, {614, 367}, {218, 541}, {371, 541}, {528, 541}, {681, 541}}};
 constexpr std::array<Vec2, 8> kDefeatPlaces{
     {{409, 302}, {450, 57}, {222, 141}, {678, 141}, {128, 355}, {765, 355}, {222, 562}, {678, 562}}};
 constexpr Vec2 kPortrait{120, 144};
+constexpr Box kEndCloseButton{972, 15, 1014, 57};
+constexpr Tones kStone{0xcfc3a8, 0x6f6350};
+
+Vec2 portraitCentre(Vec2 corner)
+{
+    return {corner.x + kPortrait.x / 2, corner.y + kPortrait.y / 2};
+}
+
+/// Wedges of light spreading from a point.
+void sunburst(Drawing& drawing, Vec2 centre, float reach, int wedges, Ink ink)
+{
+    const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(wedges);
+    for (int wedge = 0; wedge < wedges; ++wedge) {
+        const float from = step * static_cast<float>(wedge);
+        const float to = from + step * 0.45F;
+        drawing.fill(polygon({centre,
+                              {centre.x + reach * std::cos(from), centre.y + reach * std::sin(from)},
+                              {centre.x + reach * std::cos(to), centre.y + reach * std::sin(to)}}),
+                     ink);
+    }
+}
+
+/// A step of dressed stone, lit from above, with its shadow on the floor.
+void stoneStep(Drawing& drawing, const Box& step)
+{
+    drawing.shadow(rectangle(step), kBlack.faded(0.55F), 8, {0, 6});
+    drawing.fill(rectangle(step), kStone.paint());
+    drawing.mottle(rectangle(step), 0.5F);
+    drawing.fill(rectangle({step.left, step.top, step.right, step.top + 3}), kIvory.light.faded(0.7F));
+    for (float x = step.left + 60; x < step.right - 20; x += 90)
+        drawing.fill(rectangle({x, step.top + 4, x + 1, step.bottom}), kStone.dark.faded(0.45F));
+    drawing.fill(rectangle({step.left, step.bottom - 2, step.right, step.bottom}), kStone.dark.darker(0.3F));
+}
+
+/// A long banner hanging from a gilded rod, in the colour of the outcome, with its emblem.
+void hangingBanner(Drawing& drawing, const Box& cloth, std::string_view emblem, const Tones& tones)
+{
+    const Path shape =
+        polygon({cloth.point(0, 0), cloth.point(1, 0), cloth.point(1, 1), cloth.point(0.5F, 0.88F), cloth.point(0, 1)});
+    drawing.shadow(shape, kBlack.faded(0.55F), 6, {3, 5});
+    drawing.fill(shape, rightward({tones.dark, tones.light, tones.middle(), tones.dark}));
+    drawing.mottle(shape, 0.6F);
+    const Path hem = polygon({cloth.point(0.08F, 0), cloth.point(0.92F, 0), cloth.point(0.92F, 0.95F),
+                              cloth.point(0.5F, 0.84F), cloth.point(0.08F, 0.95F)});
+    drawing.stroke(hem, kGold.light.faded(0.9F), 2.5F);
+    relief(drawing, Emblem(emblem, Box::around(cloth.point(0.5F, 0.42F), cloth.width() * 0.66F)), kBrightGold);
+    const Box rod{cloth.left - 14, cloth.top - 5, cloth.right + 14, cloth.top + 5};
+    drawing.shadow(rounded(rod, 5), kBlack.faded(0.5F), 2, {0, 2});
+    drawing.fill(rounded(rod, 5), sheen(kGold));
+    for (const float x : {rod.left, rod.right})
+        drawing.fill(circle({x, cloth.top}, 8), outward({kBrightGold.light, kGold.dark}, 0.6F, {0.35F, 0.35F}));
+}
+
+/// The crest under the winner: the outcome's emblem in a medallion on a ribbon.
+void outcomeCrest(Drawing& drawing, Vec2 centre, std::string_view emblem, const Tones& tones)
+{
+    const Box band = Box::around(centre, 330, 34);
+    const Path ribbon = polygon({band.point(0, 0), band.point(1, 0), band.point(0.94F, 0.5F), band.point(1, 1),
+                                 band.point(0, 1), band.point(0.06F, 0.5F)});
+    drawing.shadow(ribbon, kBlack.faded(0.5F), 4, {0, 3});
+    drawing.fill(ribbon, downward({kAccent.lighter(0.2F), kAccent.darker(0.35F)}));
+    drawing.stroke(ribbon, kGold.light.faded(0.9F), 1.5F);
+    const Box medal = Box::around(centre, 82);
+    drawing.shadow(ellipse(medal), kBlack.faded(0.55F), 4, {0, 3});
+    emblemButton(drawing, medal, Look::Normal, emblem, {tones, kRound});
+    drawing.stroke(ellipse(medal.inset(-3)), sheen(kGold), 4);
+}
+
+constexpr float kHallFloor = 470;
+
+/// Flagstones running towards the dais, and a carpet in the outcome's colour down the middle.
+void hallFloor(Drawing& drawing, float middle, const Tones& carpet)
+{
+    const Box floor{0, kHallFloor, 1024, 768};
+    drawing.fill(rectangle(floor), downward({carpet.dark.toward(kStone.dark, 0.5F), carpet.dark.darker(0.6F)}));
+    drawing.mottle(rectangle(floor), 0.5F);
+    for (int line = -8; line <= 8; ++line) {
+        const float x = middle + 150.0F * static_cast<float>(line);
+        drawing.fill(polygon({{middle + 30.0F * static_cast<float>(line), kHallFloor},
+                              {middle + 30.0F * static_cast<float>(line) + 1.5F, kHallFloor},
+                              {x + 3, 768},
+                              {x, 768}}),
+                     kBlack.faded(0.25F));
+    }
+    for (float y = kHallFloor + 18, gap = 22; y < 768; gap *= 1.25F, y += gap)
+        drawing.fill(rectangle({0, y, 1024, y + 1.5F}), kBlack.faded(0.22F));
+    drawing.fill(rectangle({0, kHallFloor, 1024, kHallFloor + 40}), downward({kBlack.faded(0.45F), kBlack.faded(0)}));
+    stoneStep(drawing, {0, kHallFloor - 8, 1024, kHallFloor + 4});
+    const Path runner = polygon({{middle - 60, 234}, {middle + 60, 234}, {middle + 150, 768}, {middle - 150, 768}});
+    drawing.shadow(runner, kBlack.faded(0.4F), 6);
+    drawing.fill(runner, downward({carpet.light.darker(0.1F), carpet.dark}));
+    drawing.mottle(runner, 0.7F);
+    for (const float side : {-1.0F, 1.0F}) {
+        drawing.fill(polygon({{middle + side * 52, 234},
+                              {middle + side * 47, 234},
+                              {middle + side * 130, 768},
+                              {middle + side * 140, 768}}),
+                     kGold.middle().faded(0.8F));
+    }
+}
+
+void victoryHall(Drawing& drawing, const Ending& ending)
+{
+    const Vec2 winner = portraitCentre(kVictoryPlaces[0]);
+    drawing.fill(rectangle(drawing.bounds()),
+                 downward({ending.sky.light.darker(0.15F), ending.sky.dark, kSlate.dark, kSlate.dark.darker(0.4F)}));
+    drawing.mottle(rectangle(drawing.bounds()), 0.4F);
+    drawing.within(rectangle({0, 0, 1024, kHallFloor}),
+                   [&] { sunburst(drawing, winner, 900, 28, kGold.light.faded(0.07F)); });
+    hallFloor(drawing, winner.x, ending.sky);
+    drawing.fill(ellipse(Box::around(winner, 640, 560)),
+                 outward({kBrightGold.light.faded(0.45F), kGold.light.faded(0.12F), kGold.light.faded(0)}, 0.5F));
+    for (const float x : {100.0F, 904.0F})
+        hangingBanner(drawing, Box::around({x, 230}, 104, 320), ending.emblem, ending.sky);
+    // The winner's dais, and the two steps on which the rivals stand.
+    drawing.fill(ellipse(Box::around({512, 612}, 820, 300)),
+                 outward({kGold.light.faded(0.2F), kGold.light.faded(0)}, 0.5F));
+    stoneStep(drawing, {188, 685, 836, 712});
+    stoneStep(drawing, {250, 511, 774, 532});
+    relief(drawing, Emblem("laurel-crown", Box::around({winner.x, winner.y + 6}, 270)), kBrightGold);
+    stoneStep(drawing, {372, 211, 566, 234});
+    outcomeCrest(drawing, {winner.x, 286}, ending.emblem, ending.sky);
+}
+
+void councilAtDusk(Drawing& drawing, const Ending& ending)
+{
+    constexpr float kHorizon = 560;
+    const Vec2 player = portraitCentre(kDefeatPlaces[0]);
+    drawing.fill(rectangle({0, 0, 1024, kHorizon}),
+                 downward({kSlate.dark.darker(0.3F), kViolet.dark.toward(kSlate.dark, 0.5F), kViolet.middle(),
+                           Ink{0xc0703a}, Ink{0xe9a95a}}));
+    drawing.mottle(rectangle({0, 0, 1024, kHorizon}), 0.35F);
+    const Vec2 sun{player.x, kHorizon + 40};
+    drawing.within(rectangle({0, 0, 1024, kHorizon}), [&] {
+        sunburst(drawing, sun, 1000, 32, Ink{0xffe0a0, 0.06F});
+        drawing.fill(circle(sun, 420), outward({Ink{0xffd890, 0.5F}, Ink{0xe9a95a, 0.15F}, Ink{0xe9a95a, 0}}, 0.5F));
+        drawing.fill(circle(sun, 190), outward({Ink{0xfff0c8}, Ink{0xf3b860}, Ink{0xd9793a}}, 0.5F));
+    });
+    // Hills and a ruined colonnade against the last light.
+    Path hills;
+    hills.moveTo({0, kHorizon - 24});
+    for (int step = 0; step <= 16; ++step) {
+        const float x = 64.0F * static_cast<float>(step);
+        const float rise =
+            18 * std::sin(static_cast<float>(step) * 1.7F) + 10 * std::sin(static_cast<float>(step) * 0.6F);
+        hills.lineTo({x, kHorizon - 30 + rise});
+    }
+    hills.lineTo({1024, 768}).lineTo({0, 768}).close();
+    drawing.fill(hills, downward({Ink{0x2e2530}, Ink{0x15121a}}));
+    for (const float x : {36.0F, 92.0F, 148.0F, 876.0F, 932.0F, 988.0F}) {
+        const float height = (static_cast<int>(x) % 3 == 0) ? 120 : 170;
+        drawing.fill(rectangle({x - 11, kHorizon - 30 - height, x + 11, kHorizon - 10}), Ink{0x241c26});
+        drawing.fill(rectangle({x - 15, kHorizon - 30 - height, x + 15, kHorizon - 22 - height}), Ink{0x241c26});
+    }
+    drawing.fill(rectangle({20, 380, 164, 392}), Ink{0x241c26});
+    drawing.fill(Emblem(ending.emblem, Box::around({player.x, 190}, 260)), kWhite.faded(0.05F));
+    // The council's ring, on which every seat lies.
+    const Box ring = Box::around({player.x, 400}, 690, 520);
+    drawing.stroke(ellipse(ring), kGold.light.faded(0.18F), 6);
+    drawing.stroke(ellipse(ring.inset(10)), kGold.light.faded(0.1F), 2);
+}
 
 void makeEndings(const kit::Workshop& workshop)
 {
@@ -389,17 +553,11 @@ void makeEndings(const kit::Workshop& workshop)
         writePicture(
             workshop, sheets::kVictoryBackgrounds[index], kScreen,
             [&ending](Drawing& drawing) {
-                drawing.fill(rectangle(drawing.bounds()),
-                             downward({ending.sky.light.darker(0.2F), ending.sky.dark, kSlate.dark}));
-                drawing.mottle(rectangle(drawing.bounds()), 0.4F);
-                drawing.fill(Emblem(ending.emblem, Box::around({512, 420}, 600)), kWhite.faded(0.07F));
-                for (const Vec2 corner : ending.isDefeat ? kDefeatPlaces : kVictoryPlaces) {
-                    const Box place = Box::at(corner.x, corner.y, kPortrait.x, kPortrait.y);
-                    drawing.fill(ellipse(Box::around(place.point(0.5F, 0.55F), 230, 230)),
-                                 outward({kGold.light.faded(0.3F), kGold.light.faded(0)}, 0.5F));
-                }
-                const Box close{972, 15, 1014, 57};
-                drawing.fill(rounded(close.inset(-3), 6), kBlack.faded(0.35F));
+                if (ending.isDefeat)
+                    councilAtDusk(drawing, ending);
+                else
+                    victoryHall(drawing, ending);
+                drawing.fill(rounded(kEndCloseButton.inset(-3), 6), kBlack.faded(0.35F));
             },
             kSlate.dark);
     }
