@@ -148,12 +148,17 @@ void makeDemographics(const kit::Workshop& workshop)
         slateBackdrop(drawing);
         parchmentPanel(drawing, {20, 20, 500, 748}, {.width = 5, .radius = 10});
         parchmentPanel(drawing, {520, 20, 1004, 708}, {.width = 5, .radius = 10});
+        // One well for the five cities: a tall city rises past its row's top, so the rows part only beside the
+        // pictures, under the wonders.
+        field(drawing, {40, 70, 480, 728});
         for (int slot = 0; slot < 5; ++slot) {
             const float y0 = 188 + 122.0F * slot;
-            field(drawing, {40, y0 - 96, 480, y0 + 26});
             drawing.fill(ellipse(Box::around({137, y0 - 12}, 120, 44)), kSepia.faded(0.12F));
+            if (slot < 4)
+                drawing.fill(rectangle({226, y0 + 27, 468, y0 + 28}), kSepia.faded(0.35F));
         }
-        drawing.fill(rounded({540, 98, 984, 122}, 4), kRed.light.faded(0.12F));
+        // Only the places have a heading: the names and the figures speak for themselves.
+        drawing.fill(rounded({870, 98, 974, 122}, 4), kRed.light.faded(0.12F));
         for (int row = 0; row < 13; ++row) {
             const Box band = Box::at(540, 140 + 42.0F * row, 444, 38);
             drawing.fill(rounded(band, 4), row % 2 == 0 ? kSepia.faded(0.1F) : kIvory.light.faded(0.4F));
