@@ -95,11 +95,11 @@ void makeHallOfFame(const kit::Workshop& workshop)
         for (int row = 0; row < 10; row += 2)
             drawing.fill(rectangle(Box::at(172, 234 + 36.0F * row, 682, 34)), kSepia.faded(0.08F));
         titlePlate(drawing, kTitleCartouche.moved({0, 0}).inset(16, 0), "laurels-trophy", kAmber);
-        // The door out of the hall, with room below it for the screen's cross button.
-        const Box door{730, 62, 845, 93};
-        drawing.shadow(rounded(door, 6), kBlack.faded(0.4F), 2, {0, 2});
-        button(drawing, door, Look::Normal, {kRed, 6, kGold});
-        drawing.fill(Emblem("exit-door", door.square(0.8F)), kIvory.light);
+        // A gilded niche for the screen's cross button, the one way out of the hall.
+        const Box niche{752, 88, 808, 144};
+        drawing.shadow(rounded(niche, 8), kBlack.faded(0.4F), 3, {0, 2});
+        frame(drawing, niche, {.width = 4, .radius = 8});
+        well(drawing, niche.inset(4), 5);
     });
 }
 
