@@ -144,8 +144,47 @@ void styleButtons(engine::ButtonStyle& buttons)
                           .outline = kBlack};
 }
 
+/// The gilt edge of every menu: a dark line with a gold one inside. The sides have the room of the rows'
+/// margins; above the first and below the last row the frame has only its one line, so those rows lend one.
+namespace menu_frame {
+constexpr auto kOuter = Colour::rgb(0x5a, 0x3f, 0x17);
+constexpr auto kGold = Colour::rgb(0xb8, 0x8f, 0x45);
+/// Lines of the band that the highlighted row sits on.
+constexpr auto kHighlightEdge = Colour::rgb(0xc8, 0x8a, 0x3c);
+constexpr auto kHighlightShine = Colour::rgb(0xff, 0xd8, 0xa0);
+} // namespace menu_frame
+
+void drawMenuBackground(engine::Menu& menu)
+{
+    using namespace menu_frame;
+    engine::Canvas& canvas = menu.canvas();
+    menu.copyParentBackground(menu.engine().shared<engine::MenuStyle>().background);
+    canvas.drawBevelRect(canvas.bounds(), kOuter, kOuter);
+    canvas.drawVerticalLine(1, 1, canvas.height() - 2, kGold);
+    canvas.drawVerticalLine(canvas.width() - 2, 1, canvas.height() - 2, kGold);
+}
+
+void drawMenuRow(engine::Menu& menu, bool highlighted, const engine::Rect& row)
+{
+    using namespace menu_frame;
+    const engine::MenuStyle& look = menu.engine().shared<engine::MenuStyle>();
+    engine::Canvas& canvas = menu.canvas();
+    menu.copyParentBackgroundRect(row, highlighted ? look.highlight : look.background);
+    if (highlighted) {
+        canvas.drawHorizontalLine(row.left, row.right - 1, row.top, kHighlightEdge);
+        canvas.drawHorizontalLine(row.left, row.right - 1, row.top + 1, kHighlightShine);
+        canvas.drawHorizontalLine(row.left, row.right - 1, row.bottom - 1, kHighlightEdge);
+    }
+    if (row.top == look.frameWidth)
+        canvas.drawHorizontalLine(row.left, row.right - 1, row.top, kGold);
+    if (row.bottom == canvas.height() - look.frameWidth)
+        canvas.drawHorizontalLine(row.left, row.right - 1, row.bottom - 1, kGold);
+}
+
 void styleMenus(engine::MenuStyle& menus, const Fonts& fonts)
 {
+    menus.onDrawBackground = drawMenuBackground;
+    menus.onDrawItemBackground = drawMenuRow;
     menus.background = kPaper;
     menus.highlight = Colour::rgb(255, 190, 111);
     menus.plainText = {kBlack};
