@@ -257,12 +257,76 @@ void makeReplay(const kit::Workshop& workshop)
 // lights the row's step.
 constexpr float kRungsTop = 234;
 constexpr float kRung = 18.6F;
-constexpr Box kLadder{40, 136, 316, 700};
+constexpr Box kLadder{40, 124, 316, 700};
 constexpr Box kArena{540, 420, 860, 700};
 
 float rungY(int step)
 {
     return kRungsTop + (13 - step) * kRung;
+}
+
+// The arena is a dim hall of columns under a carved beam, with the spotlit floor where the warrior stands and the
+// standard of fame hanging above him.
+constexpr Box kArenaPanel{360, 90, 990, 700};
+constexpr Box kBeam{377, 112, 973, 178};
+constexpr float kFloorTop = 604;
+constexpr Tones kHallStone{0x4b5b69, 0x18222d};
+constexpr std::array<float, 4> kColumns{432, 548, 802, 918};
+
+void column(Drawing& drawing, float x)
+{
+    constexpr float kShaft = 17;
+    drawing.shadow(rectangle({x - kShaft, kBeam.bottom, x + kShaft, kFloorTop}), kBlack.faded(0.5F), 6, {4, 0});
+    drawing.fill(rectangle({x - kShaft, kBeam.bottom + 18, x + kShaft, kFloorTop - 14}),
+                 rightward({kHallStone.dark, kHallStone.light, kHallStone.middle(), kHallStone.dark}));
+    for (const float flute : {-9.0F, -3.0F, 3.0F, 9.0F})
+        drawing.fill(rectangle({x + flute - 0.6F, kBeam.bottom + 20, x + flute + 0.6F, kFloorTop - 16}),
+                     kBlack.faded(0.18F));
+    drawing.fill(rectangle({x - 27, kBeam.bottom, x + 27, kBeam.bottom + 10}), kHallStone.paint());
+    drawing.fill(rectangle({x - 22, kBeam.bottom + 10, x + 22, kBeam.bottom + 18}), kHallStone.paint());
+    drawing.fill(rectangle({x - 24, kFloorTop - 14, x + 24, kFloorTop - 6}), kHallStone.paint());
+    drawing.fill(rectangle({x - 28, kFloorTop - 6, x + 28, kFloorTop}), kHallStone.paint());
+}
+
+void standard(Drawing& drawing, Vec2 top, float width, float length, const Tones& cloth, std::string_view emblem)
+{
+    const float half = width / 2;
+    const Path banner = polygon({{top.x - half, top.y},
+                                 {top.x + half, top.y},
+                                 {top.x + half, top.y + length},
+                                 {top.x, top.y + length - width * 0.3F},
+                                 {top.x - half, top.y + length}});
+    drawing.shadow(banner, kBlack.faded(0.55F), 6, {3, 4});
+    drawing.fill(banner, rightward({cloth.dark, cloth.light, cloth.dark}));
+    drawing.stroke(banner, kGold.middle(), 2);
+    drawing.fill(rectangle({top.x - half - 6, top.y - 4, top.x + half + 6, top.y + 3}), sheen());
+    relief(drawing, Emblem(emblem, Box::around({top.x, top.y + length * 0.42F}, width * 0.72F)), kGold);
+}
+
+void hallOfHeroes(Drawing& drawing)
+{
+    slatePanel(drawing, kArenaPanel, {.width = 5, .radius = 10});
+    const Box hall = kArenaPanel.inset(12);
+    drawing.within(rounded(hall, 6), [&] {
+        drawing.fill(rectangle({hall.left, kFloorTop, hall.right, hall.bottom}),
+                     downward({kHallStone.dark.darker(0.3F), kHallStone.middle().darker(0.35F)}));
+        for (const float x : kColumns)
+            column(drawing, x);
+        drawing.shadow(rectangle(kBeam), kBlack.faded(0.6F), 8, {0, 5});
+        drawing.fill(rectangle(kBeam), kHallStone.paint());
+        drawing.fill(rectangle({kBeam.left, kBeam.bottom - 6, kBeam.right, kBeam.bottom}), kHallStone.dark);
+        drawing.fill(rectangle({kBeam.left, kBeam.top, kBeam.right, kBeam.top + 5}), kHallStone.light.faded(0.6F));
+        for (const float x : {490.0F, 860.0F})
+            standard(drawing, {x, kBeam.bottom + 4}, 50, 150, kBlue, x < 675 ? "spartan-helmet" : "swords-emblem");
+        standard(drawing, {675, kBeam.bottom + 4}, 96, 230, kRed, "laurel-crown");
+        // The spotlight on the floor, and the haze it lights in the air.
+        drawing.fill(ellipse(Box::around(kArena.point(0.5F, 0.9F), 420, 90)),
+                     outward({kParchment.dark.faded(0.55F), kParchment.dark.faded(0)}, 0.5F));
+        drawing.fill(ellipse(Box::around({690, 420}, 360, 560)),
+                     outward({kGold.light.faded(0.14F), kGold.light.faded(0)}, 0.5F));
+    });
+    frieze(drawing, kBeam.centre(), 70, 40, {"spartan-helmet", "swords-emblem", "laurels-trophy"},
+           kGold.light.faded(0.55F));
 }
 
 void makeRankView(const kit::Workshop& workshop)
@@ -276,15 +340,12 @@ void makeRankView(const kit::Workshop& workshop)
             drawing.fill(
                 rectangle({kLadder.left + 30, rungY(step) + kRung - 1, kLadder.right - 30, rungY(step) + kRung}),
                 kSepia.faded(0.25F));
+        // Below the ladder, where the banner waits before it climbs, a faint wreath and the panel's corner scrolls.
+        cornerScrolls(drawing, kLadder.inset(10), 34, kSepia.faded(0.55F));
+        drawing.fill(Emblem("laurel-crown", Box::around({kLadder.centre().x, 566}, 86)), kSepia.faded(0.22F));
+        divider(drawing, {kLadder.centre().x, 682}, 170, kSepia.faded(0.6F));
         titlePlate(drawing, kTitleCartouche.moved({0, 14}).inset(16, 0), "laurel-crown", kAmber);
-        // The arena: a lit floor under a dark sky.
-        slatePanel(drawing, {360, 90, 990, 700}, {.width = 5, .radius = 10});
-        drawing.fill(ellipse(Box::around(kArena.point(0.5F, 0.9F), 420, 90)),
-                     outward({kParchment.dark.faded(0.55F), kParchment.dark.faded(0)}, 0.5F));
-        drawing.fill(ellipse(Box::around({675, 300}, 520, 360)),
-                     outward({kGold.light.faded(0.18F), kGold.light.faded(0)}, 0.5F));
-        frieze(drawing, {675, 150}, 70, 44, {"spartan-helmet", "swords-emblem", "laurels-trophy"},
-               kGold.light.faded(0.35F));
+        hallOfHeroes(drawing);
     });
     writePicture(
         workshop, sheets::kRankBanner, {294, 72},
@@ -298,6 +359,9 @@ void makeRankView(const kit::Workshop& workshop)
                                             box.point(0, 1), box.point(0.04F, 0.5F)});
                 drawing.fill(cloth, downward({tones.light, tones.dark}));
                 drawing.stroke(cloth, kGold.light.faded(0.9F), 1.5F);
+                // A gold stud at each end, outside the band in which a title is written.
+                for (const float x : {box.left + 14, box.right - 14})
+                    rivet(drawing, {x, box.point(0, 0.5F).y}, 4);
             }
         },
         kSlate.middle());
