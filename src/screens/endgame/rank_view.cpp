@@ -34,6 +34,7 @@ constexpr Point kWarrior{580, 455};
 constexpr int kBannerBottom = 661;
 constexpr engine::Size kBannerSize{292, 34};
 constexpr Point kCross{981, 733};
+constexpr auto kBannerText = engine::Colour::rgb(0xff, 0xf4, 0xd8);
 
 constexpr int kSweepCycle = 1536;
 constexpr int kSweepLength = 2 * kSweepCycle;
@@ -142,7 +143,10 @@ void RankView::drawRow(int row, bool withBulb)
     const std::string text =
         fmt::format("{} {}", m_context.hasLocalPlayer() ? m_context.viewer().leaderName().text : std::string(),
                     m_context.label(static_cast<Label>(static_cast<int>(Label::RankStep0) + row)));
+    // A row on the parchment is written in black; the player's own row, on the dark banner, in ivory.
+    canvas().setTextColours(withBulb ? interface::kBlack : kBannerText);
     canvas().withFont(m_context.fonts().getFont(12))->drawTextCentredInWidth(text, {kBandLeft, rowY(row)}, kBandWidth);
+    canvas().setTextColours(interface::kBlack);
 }
 
 void RankView::drawBanner(bool marked, int y, float opacity)

@@ -131,5 +131,36 @@ TEST_F(RankViewTest, TheIntroductionIsReadDuringTheSweepOnly)
     ASSERT_TRUE(driver.waitUntil([this] { return callsHaveEnded(); }));
 }
 
+TEST_F(RankViewTest, ThePlayersOwnRowIsWrittenInIvoryOnTheBanner)
+{
+    startEarlyGame();
+    player().m_fAverageScore = 1000; // step 4
+    call([this] { RankView(context()).run(); });
+    auto& view = dynamic_cast<RankView&>(driver.waitFor("RANK_VIEW"));
+    driver.press(Key::Enter);
+    driver.pass(2000);
+    ASSERT_EQ(view.phase(), RankView::Phase::Result);
+    driver.pass(600); // into the part of the cycle where the marked banner stands lit
+    engine::Canvas background(engine());
+    ASSERT_EQ(background.create(view.canvas().size()), engine::Status::Ok);
+    context().art().picture(RankView::kBackgroundFile).drawSolid(background, {});
+    constexpr std::uint32_t kIvory = zdraw::pack555(0xff, 0xf4, 0xd8);
+    int ivory = 0;
+    int black = 0;
+    for (int y = 124; y < 700; ++y) {
+        for (int x = 52; x < 303; ++x) {
+            const std::uint32_t pixel = view.canvas().getPixel({x, y});
+            if (pixel == background.getPixel({x, y}))
+                continue;
+            ivory += pixel == kIvory;
+            black += pixel == 0;
+        }
+    }
+    EXPECT_GT(ivory, 20);
+    EXPECT_GT(black, 20); // the rows below stay black on the parchment
+    driver.press(Key::Escape);
+    ASSERT_TRUE(driver.waitUntil([this] { return callsHaveEnded(); }));
+}
+
 } // namespace
 } // namespace screens
