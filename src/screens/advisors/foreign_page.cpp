@@ -76,7 +76,9 @@ constexpr int kTopics = 3;
 constexpr auto kCaptionPlate = Colour::rgb(0x1b, 0x28, 0x36);
 /// What the plate leaves of the parchment, in percent.
 constexpr int kCaptionPlateShow = 12;
-constexpr int kCaptionPlatePadding = 3;
+/// The plate fills the caption's well in the picture, just inside its edge, and grows with a long name.
+constexpr int kCaptionPlateSide = 2;
+constexpr int kCaptionPlateHeight = 42;
 /// Of the light that the parchment gives back, about a quarter.
 constexpr double kPaleLuminance = 0.22;
 
@@ -400,8 +402,8 @@ void ForeignAdvisorScreen::drawCaptions()
         const engine::Palette& shades = context().art().playerColours.palette(them.m_iColour);
         if (shades && isPale(shades.colours()[core::kLineColourEntry])) {
             const int height = canvas().wrappedTextHeight(text, area.width());
-            const Rect plate{area.left - kCaptionPlatePadding, area.top - kCaptionPlatePadding,
-                             area.right + kCaptionPlatePadding, area.top + height + kCaptionPlatePadding};
+            const Rect plate{area.left - kCaptionPlateSide, area.top, area.right + kCaptionPlateSide,
+                             area.top + std::max(kCaptionPlateHeight, height + kCaptionPlateSide)};
             canvas().fillRectTranslucent(plate, kCaptionPlate, kCaptionPlateShow);
         }
         canvas().setTextColours(context().art().playerColours.lineColour(them));
