@@ -602,6 +602,25 @@ void councilAtDusk(Drawing& drawing, const Ending& ending)
     }
     hills.lineTo({1024, 768}).lineTo({0, 768}).close();
     drawing.fill(hills, downward({Ink{0x2e2530}, Ink{0x15121a}}));
+    drawing.mottle(hills, 0.5F);
+    drawing.within(hills, [&] {
+        drawing.fill(ellipse(Box::around({sun.x, kHorizon - 20}, 900, 120)),
+                     outward({Ink{0xe9a95a, 0.35F}, Ink{0xe9a95a, 0}}, 0.5F));
+        // The road home, catching the last light.
+        Path road;
+        road.moveTo({sun.x - 6, kHorizon - 24})
+            .curveTo({sun.x - 60, 620}, {sun.x + 120, 660}, {sun.x - 40, 768})
+            .lineTo({sun.x + 180, 768})
+            .curveTo({sun.x + 230, 660}, {sun.x + 20, 610}, {sun.x + 6, kHorizon - 24})
+            .close();
+        drawing.fill(road, downward({Ink{0xd9904a, 0.8F}, Ink{0x6a4a3a, 0.6F}, Ink{0x3a2a2a, 0.5F}}));
+        drawing.mottle(road, 0.6F);
+        for (const auto& [x, height] : {std::pair{250.0F, 190.0F}, {300.0F, 140.0F}, {772.0F, 210.0F}}) {
+            // Cypresses, dark against the valley.
+            drawing.fill(rectangle({x - 3, 740, x + 3, 768}), Ink{0x120e14});
+            drawing.fill(ellipse(Box::at(x - height / 8, 748 - height, height / 4, height)), Ink{0x120e14});
+        }
+    });
     for (const float x : {36.0F, 92.0F, 148.0F, 876.0F, 932.0F, 988.0F}) {
         const float height = (static_cast<int>(x) % 3 == 0) ? 120 : 170;
         drawing.fill(rectangle({x - 11, kHorizon - 30 - height, x + 11, kHorizon - 10}), Ink{0x241c26});
