@@ -4,11 +4,13 @@
 #include "assets/kit/palette.h"
 #include "assets/kit/parallel.h"
 #include "assets/scene/render.h"
+#include "assets/ui/panels.h"
 #include "assets/ui/sheet.h"
 #include "base/files.h"
 #include "screens/rewards/reward_sheets.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace spaceship {
@@ -284,12 +286,36 @@ kit::Image starField()
     });
 }
 
+/// A table's panel in the frame of the game's other screens: gilt round slate, a rule under the heading, and a
+/// sunken groove under each of its progress bars.
+struct TablePanel {
+    ui::Box box;
+    float headingY;
+    Vec2 firstBar;
+    int rows;
+};
+
+// Where the screen writes: headings at 511, 77 and 255; bars 142 wide from x 170 and 665, 25 apart.
+constexpr float kRowPitch = 25;
+constexpr std::array kTablePanels{TablePanel{kFlightPanel, 511, {170, 536}, 4},
+                                  TablePanel{kQuartersPanel, 77, {665, 102}, 4},
+                                  TablePanel{kPowerPanel, 255, {665, 280}, 2}};
+
 void makeBackground(const kit::Workshop& workshop)
 {
     ui::Drawing drawing(starField());
-    for (const ui::Box& panel : {kFlightPanel, kQuartersPanel, kPowerPanel})
-        ui::slatePanel(drawing, panel, {.width = 3, .radius = 6, .metal = ui::kSilver});
-    ui::slatePanel(drawing, ui::Box::at(793, 369, 151, 52), {.width = 3, .radius = 6, .metal = ui::kSilver});
+    for (const TablePanel& panel : kTablePanels) {
+        ui::slatePanel(drawing, panel.box, {.width = 4, .radius = 7, .metal = ui::kGold});
+        const float middle = (panel.box.left + panel.box.right) / 2;
+        const float width = panel.box.right - panel.box.left;
+        drawing.fill(ui::rectangle(ui::Box::at(panel.box.left + 8, panel.headingY - 6, width - 16, 20)),
+                     ui::kSlate.dark.darker(0.35F).faded(0.55F));
+        ui::divider(drawing, {middle, panel.headingY + 17}, width - 60, ui::kGold.light.faded(0.8F));
+        for (int row = 0; row < panel.rows; ++row)
+            ui::well(drawing, ui::Box::at(panel.firstBar.x - 2, panel.firstBar.y + kRowPitch * row, 146, 12), 3);
+    }
+    // The status button's plate holds its emblem and one line; the rest of its reach is open field.
+    ui::slatePanel(drawing, ui::Box::at(790, 366, 157, 40), {.width = 4, .radius = 7, .metal = ui::kGold});
     workshop.writePcx(onDisk(screens::kSpaceshipBackgroundFile), kit::quantised(drawing.image()));
 }
 
@@ -297,7 +323,7 @@ void makeControls(const kit::Workshop& workshop)
 {
     ui::Sheet bar;
     bar.paint(base::Rect::at({}, screens::kSpaceshipBarSize), [](ui::Drawing& drawing) {
-        drawing.fill(ui::rectangle(drawing.bounds()), ui::rightward({ui::kTeal.light, ui::kGreen.light}));
+        drawing.fill(ui::rectangle(drawing.bounds()), ui::rightward({ui::kGold.dark, ui::kBrightGold.light}));
     });
     bar.write(workshop, onDisk(screens::kSpaceshipBarFile), ui::kSlate.dark);
 
@@ -305,9 +331,10 @@ void makeControls(const kit::Workshop& workshop)
     launch.paint(screens::kLaunchButtonCells, [](ui::Drawing& drawing, int index) {
         const bool complete = index % 2 == 0;
         const ui::Look look = index >= 4 ? ui::Look::Pressed : index >= 2 ? ui::Look::Hovered : ui::Look::Normal;
+        // Until the ship is whole the button is dark slate, on which the screen's blue writing reads.
         ui::button(
-            drawing, drawing.bounds(), complete ? look : ui::Look::Disabled,
-            {.face = complete ? ui::kRed : ui::kGrey, .radius = 12, .rim = complete ? ui::kBrightGold : ui::kSilver});
+            drawing, drawing.bounds(), look,
+            {.face = complete ? ui::kRed : ui::kSlate, .radius = 12, .rim = complete ? ui::kBrightGold : ui::kGold});
     });
     launch.write(workshop, onDisk(screens::kLaunchButtonCells.file), ui::kSlate.dark);
 
@@ -315,7 +342,7 @@ void makeControls(const kit::Workshop& workshop)
     for (int cell = 0; cell < std::ssize(screens::kShipStatusCells); ++cell) {
         status.paint(screens::kShipStatusCells[cell], [cell](ui::Drawing& drawing) {
             ui::emblemButton(drawing, drawing.bounds(), cell == 1 ? ui::Look::Hovered : ui::Look::Normal, "telescope",
-                             {.face = ui::kBlue, .radius = 6, .rim = ui::kSilver});
+                             {.face = ui::kBlue, .radius = 6, .rim = ui::kGold});
         });
     }
     status.write(workshop, onDisk(screens::kShipStatusFile), ui::kSlate.dark);
