@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "interface/animation/animator.h"
 #include "interface/map/main_screen.h"
+#include "interface/map/map_messages.h"
 #include "interface/map/map_view.h"
 #include "interface/map/terrain_art.h"
 #include "interface/panel/control_panel.h"
@@ -30,6 +31,13 @@ using engine::WidgetFlag;
 using interface::Centring;
 
 constexpr engine::Milliseconds kHintDelay = 500;
+/// How often the screen looks whether a map message has come or gone.
+constexpr engine::Milliseconds kMessageWatchInterval = 100;
+/// Slate, weighed against the map that shows round the picture on a larger screen.
+constexpr auto kSurroundShade = engine::Colour::rgb(0x12, 0x1b, 0x25);
+constexpr int kSurroundClarity = 45;
+/// The tails of a message's letters hang below its box.
+constexpr int kMessageTails = 2;
 /// The height of a panel's title, above its contents.
 constexpr int kTitleHeight = 16;
 
@@ -123,6 +131,10 @@ void CityScreen::open(rules::City& city)
         const MapBackdrop backdrop(map);
         showCity(city);
         show();
+        m_messageWatch.startRepeating(kMessageWatchInterval, [this] {
+            if (m_city && mapMessageBoxes() != m_clearedMessages)
+                redraw();
+        });
         if (m_context.game().history.tutorial.active)
             m_context.screens().tutorial->introduceCityScreen();
         runModal();
@@ -154,6 +166,7 @@ void CityScreen::showCity(rules::City& city)
 
 void CityScreen::releaseCity()
 {
+    m_messageWatch.stop();
     hide();
     m_listPanel.close();
     m_improvementList.clear();
@@ -195,13 +208,51 @@ void CityScreen::draw()
     if (!m_city)
         return;
     canvas().clear(canvas().colourKey());
+    dimSurround();
     drawWorkedTiles(m_context, canvas(), *m_city, m_highlight.workIndex);
     drawWorkAreaOutline(m_context, canvas(), *m_city);
+    clearMapMessages();
     m_art.background.draw(canvas(), m_origin);
     drawCitizenRow();
     CityPanels(m_context, canvas(), m_art, m_texts, *m_city, m_origin).draw();
     drawGarrisonRow();
     redrawControls();
+}
+
+/// On a screen larger than the picture the map round it is only a backdrop, dimmed and still.
+void CityScreen::dimSurround()
+{
+    const Rect picture = placed(Rect::at({}, kSize));
+    const Rect whole = canvas().bounds();
+    for (const Rect& strip : {Rect{whole.left, whole.top, whole.right, picture.top},
+                              Rect{whole.left, picture.bottom, whole.right, whole.bottom},
+                              Rect{whole.left, picture.top, picture.left, picture.bottom},
+                              Rect{picture.right, picture.top, whole.right, picture.bottom}}) {
+        if (strip.empty())
+            continue;
+        m_context.mainScreen().canvas().copyAreaTo(canvas(), strip);
+        canvas().fillRectTranslucent(strip, kSurroundShade, kSurroundClarity);
+    }
+}
+
+std::vector<Rect> CityScreen::mapMessageBoxes() const
+{
+    const interface::MapMessages& messages = m_context.mainScreen().messages();
+    std::vector<Rect> boxes;
+    for (const interface::MapMessage& message : messages.shown()) {
+        const Rect box = messages.layout(message);
+        if (!box.empty())
+            boxes.push_back(box.inflated(kMessageTails, kMessageTails).intersected(placed(kMapArea)));
+    }
+    return boxes;
+}
+
+/// The messages stand on the map's layer below this screen: the yields must leave them clear to be read.
+void CityScreen::clearMapMessages()
+{
+    m_clearedMessages = mapMessageBoxes();
+    for (const Rect& box : m_clearedMessages)
+        canvas().fillRect(box, canvas().colourKey());
 }
 
 void CityScreen::drawCitizenRow()

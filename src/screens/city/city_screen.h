@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/messages/engine_timer.h"
 #include "engine/widgets/scroll_bar.h"
 #include "screens/city/city_art.h"
 #include "screens/city/city_facts.h"
@@ -9,6 +10,7 @@
 #include "screens/city/production_button.h"
 
 #include <variant>
+#include <vector>
 
 namespace rules {
 class Citizen;
@@ -65,6 +67,9 @@ private:
     void centreMap();
     void stepToCity(CityStep step);
     void refresh();
+    void dimSurround();
+    std::vector<engine::Rect> mapMessageBoxes() const;
+    void clearMapMessages();
     void drawCitizenRow();
     void drawGarrisonRow();
     void redrawControls();
@@ -97,6 +102,9 @@ private:
     int m_garrisonCount = 0;
     HintSubject m_hintSubject;
     Highlight m_highlight;
+    /// Where the map's messages showed through at the last drawing.
+    std::vector<engine::Rect> m_clearedMessages;
+    engine::EngineTimer m_messageWatch{engine()};
 
     ProductionButton m_productionButton;
     engine::PushButton m_viewButton{engine()};

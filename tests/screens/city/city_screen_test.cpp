@@ -3,6 +3,7 @@
 #include "engine/widgets/menu.h"
 #include "engine/widgets/overlays.h"
 #include "interface/map/main_screen.h"
+#include "interface/map/map_messages.h"
 #include "interface/map/map_view.h"
 #include "interface/ports/screens.h"
 #include "interface/settings/settings.h"
@@ -26,6 +27,8 @@ using rules::City;
 
 class CityScreenPlay : public testing::Test, public test::ProgramRig {
 protected:
+    explicit CityScreenPlay(base::Size desktop = {1024, 768}) : ProgramRig(desktop) {}
+
     interface::MapView& view() { return context().mainScreen().view(); }
 
     void open(City& city)
@@ -50,6 +53,16 @@ protected:
 
     void clickBuild(int row) { driver.click(driver.waitFor("production list").localToScreen({60, 40 * row + 20})); }
 
+    std::vector<engine::Colour> shownIn(const Rect& area) const
+    {
+        std::vector<engine::Colour> colours;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x)
+                colours.push_back(driver.colourAt({x, y}));
+        }
+        return colours;
+    }
+
     /// In one of the governor's selectors.
     void pick(std::string_view selector, int choice)
     {
@@ -59,6 +72,11 @@ protected:
         driver.moveTo(row);
         driver.click(row);
     }
+};
+
+class WideCityScreenPlay : public CityScreenPlay {
+protected:
+    WideCityScreenPlay() : CityScreenPlay({1920, 1080}) { presetSettings("KeepRes=1\n"); }
 };
 
 TEST_F(CityScreenPlay, ClicksMoveWorkersAndCloseOutsideTheWorkArea)
@@ -212,6 +230,53 @@ TEST_F(CityScreenPlay, IconsAreCutAgainForOtherRules)
     buildings.push_back(last);
     context().announceRules();
     EXPECT_NE(context().screens().city->improvementIcon(index, /*large=*/false), nullptr);
+}
+
+TEST_F(CityScreenPlay, MapMessagesReadOverTheYieldsUntilTheyGo)
+{
+    const City& city = openFirstCity();
+    interface::MapMessages& messages = context().mainScreen().messages();
+    const auto& screen = dynamic_cast<const engine::ImageWidget&>(*driver.find("city screen"));
+    const Rect yields = view().tileBox(city.pos());
+    const auto clearIn = [&](const Rect& area) {
+        int clear = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x)
+                clear += engine::Colour::raw(*reinterpret_cast<const engine::Pixel16*>(
+                             screen.canvas().pixelAddress({x, y}))) == screen.canvas().colourKey();
+        }
+        return clear;
+    };
+    const int clearBefore = clearIn(yields);
+
+    // Its box lies across the yields of the city's own tile.
+    call([&] { messages.add({.pos = city.pos() + core::TilePos{1, 1}, .text = "Riots! All work has stopped."}); });
+    driver.pass(200);
+    const Rect box = messages.layout(messages.shown().front()).intersected(yields);
+    ASSERT_FALSE(box.empty());
+    EXPECT_EQ(clearIn(box), box.width() * box.height()) << "the map's message shows through";
+
+    driver.pass(messages.shown().front().duration + 500);
+    ASSERT_TRUE(messages.shown().empty());
+    EXPECT_EQ(clearIn(yields), clearBefore) << "the yields are back";
+}
+
+TEST_F(WideCityScreenPlay, TheMapRoundThePictureIsDimmedInSlate)
+{
+    startLateGame();
+    open(*player().capital());
+    const Point corner{3, 3};
+    const engine::Colour dimmed = driver.colourAt(corner);
+    const engine::Colour map = engine::Colour::raw(
+        *reinterpret_cast<const engine::Pixel16*>(context().mainScreen().canvas().pixelAddress(corner)));
+
+    // Slate (18, 27, 37) weighed 55 to the map's 45.
+    constexpr std::array kSlate{18 >> 3, 27 >> 3, 37 >> 3};
+    for (int channel = 0; channel < 3; ++channel) {
+        const int shift = 10 - 5 * channel;
+        const int expected = ((map.lowWord() >> shift & 31) * 45 + kSlate[channel] * 55) / 100;
+        EXPECT_NEAR(dimmed.lowWord() >> shift & 31, expected, 1) << "channel " << channel;
+    }
 }
 
 TEST_F(CityScreenPlay, AForeignCityOnlyCloses)
