@@ -116,8 +116,11 @@ void CityScreen::onOwnersKey(KeyCode key)
     case Key::G:
         if (key.control())
             m_context.mainScreen().toggleGrid();
-        else
+        else {
+            // The governor's orders may change the build, so the lists would be out of date behind it.
+            m_listPanel.close();
             m_context.screens().city->openGovernor(*m_city);
+        }
         refresh();
         break;
     case Key::H: onCommand(kHurry); break;

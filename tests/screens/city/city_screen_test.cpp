@@ -305,7 +305,10 @@ TEST_F(CityScreenPlay, TheGovernorsOrdersReachTheirScopes)
         city.setGovernorSettings({});
     open(capital);
 
+    driver.click(kProductionButton.centre());
+    ASSERT_TRUE(driver.find("production list"));
     driver.type("g");
+    EXPECT_FALSE(driver.find("production list")) << "the governor stands alone over the city";
     pick("Favour food", 1);
     driver.click(driver.waitFor("governor").localToScreen({658, 600}));
     EXPECT_FALSE(capital.has(GovernorFlag::EmphasizeFood)) << "cancelled";
