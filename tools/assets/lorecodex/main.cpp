@@ -72,6 +72,20 @@ void book(Drawing& drawing)
     divider(drawing, onScreen(Box::at(508, 300, 160, 4)).centre(), 150);
 }
 
+/// By background number: the faint emblem printed low in the page's main text panel, where a short text leaves the
+/// paper bare. Faint enough that black writing over it reads as on plain paper.
+constexpr std::array<std::string_view, 8> kWatermarks{
+    "open-book", "scroll-quill", "crossed-swords", "mountains", "gem-pendant", "spade", "crown", "laurels-trophy"};
+constexpr float kTallestWatermark = 230;
+
+void watermark(Drawing& drawing, const Box& panel, std::string_view emblem)
+{
+    const float side = std::min(panel.height() * 0.55F, kTallestWatermark);
+    const Vec2 centre = panel.point(0.5F, 1) - Vec2{0, side / 2 + 24};
+    drawing.fill(Emblem(emblem, Box::around(centre, side)), kSepia.faded(0.09F));
+    divider(drawing, centre + Vec2{0, side / 2 + 12}, std::min(panel.width() * 0.5F, 220.0F), kSepia.faded(0.25F));
+}
+
 void makeBackgrounds(const kit::Workshop& workshop)
 {
     for (std::size_t background = 0; background < kPanels.size(); ++background) {
@@ -79,6 +93,8 @@ void makeBackgrounds(const kit::Workshop& workshop)
             book(drawing);
             for (const Box& panel : kPanels[background].boxes)
                 field(drawing, onScreen(panel));
+            if (const Box& main = kPanels[background].boxes.front(); main.height() >= 200)
+                watermark(drawing, onScreen(main), kWatermarks[background]);
         });
     }
 }
