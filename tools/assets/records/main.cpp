@@ -92,8 +92,13 @@ void makeHallOfFame(const kit::Workshop& workshop)
         cornerScrolls(drawing, Box{150, 60, 874, 622}.inset(12), 44, kSepia.faded(0.6F));
         field(drawing, {186, 66, 712, 172});
         drawing.fill(rounded({170, 196, 856, 224}, 4), kBlue.light.faded(0.14F));
-        for (int row = 0; row < 10; row += 2)
-            drawing.fill(rectangle(Box::at(172, 234 + 36.0F * row, 682, 34)), kSepia.faded(0.08F));
+        // A faint slot behind each of the ten rows, where the row's band falls, and a rule between rows.
+        for (int row = 0; row < 10; ++row) {
+            const float top = 235 + 36.0F * static_cast<float>(row);
+            drawing.fill(rounded(Box::at(178, top, 664, 24), 3), kSepia.faded(0.09F));
+            if (row < 9)
+                drawing.fill(rectangle(Box::at(190, top + 29.5F, 640, 1)), kSepia.faded(0.2F));
+        }
         titlePlate(drawing, kTitleCartouche.moved({0, 0}).inset(16, 0), "laurels-trophy", kAmber);
         // A gilded niche for the screen's cross button, the one way out of the hall.
         const Box niche{752, 88, 808, 144};
