@@ -1,5 +1,7 @@
 #include "screens/rewards/new_era_splash.h"
 
+#include <array>
+
 #include "engine/engine.h"
 #include "engine/text/section_text_file.h"
 #include "interface/context.h"
@@ -33,6 +35,9 @@ constexpr Point kCloseButton{645, 610};
 constexpr int kPauseBeforeFade = 2000;
 constexpr float kMostNewOpacity = 0.9375F;
 constexpr int kEraTexts = 2;
+/// The picture is set in a thin gilt moulding, from the outside in, so that it does not float on the parchment.
+constexpr std::array kPictureMoulding{engine::Colour::rgb(0x7d, 0x5a, 0x22), engine::Colour::rgb(0xe6, 0xcc, 0x80),
+                                      engine::Colour::rgb(0x33, 0x26, 0x1a)};
 
 std::int64_t now()
 {
@@ -141,6 +146,14 @@ void NewEraSplash::draw()
         m_newPicture.drawTranslucent(canvas(), kPicture, std::clamp(1 - m_fade, 0.0F, kMostNewOpacity));
     } else if (m_newPicture) {
         m_newPicture.drawSolid(canvas(), kPicture);
+    }
+    if (const engine::Sprite& shown = m_newPicture ? m_newPicture : m_oldPicture) {
+        const Rect picture = Rect::at(kPicture, shown.size());
+        for (int ring = 0; ring < std::ssize(kPictureMoulding); ++ring) {
+            const int outset = static_cast<int>(kPictureMoulding.size()) - ring;
+            const engine::Colour colour = kPictureMoulding[static_cast<std::size_t>(ring)];
+            canvas().drawBevelRect(picture.inflated(outset, outset), colour, colour);
+        }
     }
 
     useFont(m_context, canvas(), kTextSize, interface::kBlack);
