@@ -183,6 +183,18 @@ void makeCredits(const kit::Workshop& workshop)
         slateBackdrop(drawing);
         parchmentPanel(drawing, {36, 68, 988, 700}, {.width = 6, .radius = 12});
         cornerScrolls(drawing, Box{36, 68, 988, 700}.inset(12), 56, kSepia.faded(0.6F));
+        // The lines scroll out from under a roller at the bottom and vanish under one at the top; the screen clips
+        // them to the parchment between the two.
+        for (const Box roller : {Box{44, 64, 980, 82}, Box{44, 686, 980, 704}}) {
+            drawing.shadow(rounded(roller, 9), kBlack.faded(0.5F), 4, {0, 3});
+            drawing.fill(rounded(roller, 9), downward({kBronze.dark, kBronze.light, kBronze.middle(), kBronze.dark}));
+            drawing.fill(rectangle(roller.inset(12, 7).moved({0, -3})), kWhite.faded(0.12F));
+            for (const float x : {roller.left - 8, roller.right + 8}) {
+                const Box knob = Box::around({x, (roller.top + roller.bottom) / 2}, 22, 26);
+                drawing.shadow(rounded(knob, 8), kBlack.faded(0.5F), 2, {0, 2});
+                drawing.fill(rounded(knob, 8), sheen(kGold));
+            }
+        }
         frieze(drawing, {512, 36}, 58, 36, {"quill-ink", "musical-notes", "palette", "open-book", "heraldic-sun"},
                kGold.light.faded(0.8F));
         frieze(drawing, {512, 734}, 58, 30, {"laurel-crown", "greek-temple", "laurel-crown"},
