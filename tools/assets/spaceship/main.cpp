@@ -286,20 +286,16 @@ kit::Image starField()
     });
 }
 
-/// A table's panel in the frame of the game's other screens: gilt round slate, a rule under the heading, and a
-/// sunken groove under each of its progress bars.
+/// A table's panel in the frame of the game's other screens: gilt round slate with a rule under the heading.
 struct TablePanel {
     ui::Box box;
     float headingY;
-    Vec2 firstBar;
-    int rows;
 };
 
-// Where the screen writes: headings at 511, 77 and 255; bars 142 wide from x 170 and 665, 25 apart.
-constexpr float kRowPitch = 25;
-constexpr std::array kTablePanels{TablePanel{kFlightPanel, 511, {170, 536}, 4},
-                                  TablePanel{kQuartersPanel, 77, {665, 102}, 4},
-                                  TablePanel{kPowerPanel, 255, {665, 280}, 2}};
+// Where the screen writes its headings. A row that lacks its technology writes across its bar, so the bars have
+// no groove of their own.
+constexpr std::array kTablePanels{TablePanel{kFlightPanel, 511}, TablePanel{kQuartersPanel, 77},
+                                  TablePanel{kPowerPanel, 255}};
 
 void makeBackground(const kit::Workshop& workshop)
 {
@@ -311,8 +307,6 @@ void makeBackground(const kit::Workshop& workshop)
         drawing.fill(ui::rectangle(ui::Box::at(panel.box.left + 8, panel.headingY - 6, width - 16, 20)),
                      ui::kSlate.dark.darker(0.35F).faded(0.55F));
         ui::divider(drawing, {middle, panel.headingY + 17}, width - 60, ui::kGold.light.faded(0.8F));
-        for (int row = 0; row < panel.rows; ++row)
-            ui::well(drawing, ui::Box::at(panel.firstBar.x - 2, panel.firstBar.y + kRowPitch * row, 146, 12), 3);
     }
     // The status button's plate holds its emblem and one line; the rest of its reach is open field.
     ui::slatePanel(drawing, ui::Box::at(790, 366, 157, 40), {.width = 4, .radius = 7, .metal = ui::kGold});
