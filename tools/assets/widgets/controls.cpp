@@ -92,26 +92,56 @@ void makeDropDowns(const kit::Workshop& workshop)
         .write(workshop, kMenuUpArrowCells.file);
 }
 
+/// The part of a cell that a bar narrower than the art still shows: the game's slimmest bars are 14 pixels,
+/// cut from the middle of the thumb and from the top-left corner of the arrows.
+constexpr float kSlimBar = 14;
+
+/// A round gilt knob, the same across the bar and along it.
 void paintThumb(Drawing& drawing)
 {
-    const Box face = button(drawing, drawing.bounds(), Look::Normal, {kBrightGold, 2});
-    drawing.fill(diamond(face.square(0.65F)), kRed.paint());
+    const Box knob = drawing.bounds().square(std::min(1.0F, (kSlimBar - 1) / drawing.bounds().shorterSide()));
+    drawing.shadow(ellipse(knob), kInk.faded(0.5F), 1.2F, {0.4F, 0.8F});
+    drawing.fill(ellipse(knob), kOutline);
+    drawing.fill(ellipse(knob.inset(1)),
+                 outward({kBrightGold.light, kBrightGold.dark, kGold.dark}, 0.9F, {0.35F, 0.3F}));
+    drawing.fill(ellipse(knob.square(0.42F)), outward({0xe0705a, kRed.light, kRed.dark}, 0.8F, {0.35F, 0.3F}));
+}
+
+/// A gilt plate that fills its cell, so that the corner a slim bar keeps still reads as a button.
+auto scrollArrowPainter(Direction direction)
+{
+    return [=](Drawing& drawing, Look look) {
+        const Box cell = drawing.bounds();
+        // The sign leans a little toward the corner that a slim bar keeps, and stays whole in it.
+        const float side = std::min(cell.shorterSide(), kSlimBar);
+        const float middle = std::min(cell.shorterSide() / 2, side / 2 + 2);
+        const Tones tones = tonesFor(look, kBrightGold);
+        drawing.fill(rectangle(cell), kOutline);
+        drawing.fill(rectangle(cell.inset(1)),
+                     look == Look::Pressed ? downward({tones.dark, tones.light}) : downward({tones.light, tones.dark}));
+        drawing.emboss(rectangle(cell.inset(1)), 1.5F, look == Look::Pressed ? -0.5F : 0.5F);
+        const Box sign = Box::around({middle, middle}, side * 0.6F);
+        drawing.fill(arrowhead(sign.moved({0, 1}), direction), kIvory.light.faded(0.5F));
+        drawing.fill(arrowhead(sign, direction), look == Look::Disabled ? kSepia : kInk);
+    };
 }
 
 /// Repeated both ways, under level and upright bars alike.
 void paintTrack(Drawing& drawing)
 {
-    drawing.fill(rectangle(drawing.bounds()), kParchment.dark.toward(kSepia, 0.35F));
+    // Darker than the parchment it lies on, so that the gilt knob and plates stand out of it as from a groove.
+    drawing.fill(rectangle(drawing.bounds()), kParchment.dark.toward(kSepia, 0.75F));
+    drawing.mottle(rectangle(drawing.bounds()), 0.6F);
 }
 
 void makeScrollBars(const kit::Workshop& workshop)
 {
     Sheet sheet;
     for (const ScrollBarCells& cells : {kLargeScrollBarCells, kSmallScrollBarCells}) {
-        sheet.paintLooks(cells.left, arrowPainter(Direction::Left))
-            .paintLooks(cells.right, arrowPainter(Direction::Right))
-            .paintLooks(cells.up, arrowPainter(Direction::Up))
-            .paintLooks(cells.down, arrowPainter(Direction::Down))
+        sheet.paintLooks(cells.left, scrollArrowPainter(Direction::Left))
+            .paintLooks(cells.right, scrollArrowPainter(Direction::Right))
+            .paintLooks(cells.up, scrollArrowPainter(Direction::Up))
+            .paintLooks(cells.down, scrollArrowPainter(Direction::Down))
             .paint(cells.thumb[0], paintThumb)
             .paint(cells.track[0], paintTrack);
     }
