@@ -1,5 +1,9 @@
 #include "screens/advisors/foreign_page.h"
 
+#include "core/mapdraw/player_palettes.h"
+#include "core/scenario/fixed_orders.h"
+#include "interface/context.h"
+#include "interface/style/interface_art.h"
 #include "rules/game/game_state.h"
 #include "rules/history/screen_records.h"
 #include "rules/player/leader.h"
@@ -8,6 +12,10 @@
 #include "tests/rules/support/tiny_game.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace screens {
 namespace {
@@ -112,6 +120,66 @@ TEST_F(ForeignPageTest, ADoubleClickOnALeaderAsksForAMeetingAndTheAdvisorComesBa
     EXPECT_EQ(spy.with, other);
     EXPECT_FALSE(spy.advisorsWereShown);
     EXPECT_TRUE(driver.waitFor("FOREIGN_ADVISOR").isShown());
+}
+
+/// The contrast of two 5-5-5 colours, from 1 (none) to 21 (black on white).
+double contrast(std::uint16_t first, std::uint16_t second)
+{
+    const auto luminance = [](std::uint16_t pixel) {
+        const auto channel = [](int value) {
+            const double level = value / 31.0;
+            return level <= 0.04045 ? level / 12.92 : std::pow((level + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(pixel >> 10 & 31) + 0.7152 * channel(pixel >> 5 & 31) + 0.0722 * channel(pixel & 31);
+    };
+    const double one = luminance(first);
+    const double other = luminance(second);
+    const double darker = std::min(one, other);
+    const double lighter = std::max(one, other);
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST_F(ForeignPageTest, EveryLeadersNameStandsOutFromWhatIsBehindIt)
+{
+    startEarlyGame();
+    const interface::PlayerColours& colours = context().art().playerColours;
+    const auto palest = [&] {
+        int best = 0;
+        for (int colour = 1; colour < core::kColourCount; ++colour) {
+            if (contrast(colours.entry(colour, core::kLineColourEntry).lowWord(), 0x7fff) <
+                contrast(colours.entry(best, core::kLineColourEntry).lowWord(), 0x7fff))
+                best = colour;
+        }
+        return best;
+    }();
+    bool first = true;
+    for (const int other : game().livingNations()) {
+        if (other == player().m_iId)
+            continue;
+        player().makeContact(other);
+        if (std::exchange(first, false))
+            game().leader(other).m_iColour = palest;
+    }
+    driver.press(Key::F4);
+    auto& page = dynamic_cast<ForeignAdvisorScreen&>(driver.waitFor("FOREIGN_ADVISOR"));
+
+    for (int slot = 1; slot < foreign::kSlots; ++slot) {
+        const int other = page.playerIn(slot);
+        if (other < 0)
+            continue;
+        // The commonest pixel of the first line of the caption is what the name is written on.
+        const base::Point corner = foreign::kPortraitCorners[slot];
+        const int top = slot == foreign::kSlots - 1 ? corner.y - 45 : corner.y + 129;
+        std::map<std::uint16_t, int> counts;
+        for (int y = top; y < top + 12; ++y) {
+            for (int x = corner.x; x < corner.x + foreign::kPortraitSide; ++x)
+                ++counts[static_cast<std::uint16_t>(page.canvas().getPixel({x, y}))];
+        }
+        const auto ground = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
+        const std::uint16_t ink = colours.lineColour(game().leader(other)).lowWord();
+        EXPECT_GE(contrast(ink, ground), 3.0) << std::hex << ink << " on " << ground << std::dec << ", slot " << slot
+                                              << ", colour " << game().leader(other).m_iColour;
+    }
 }
 
 } // namespace
