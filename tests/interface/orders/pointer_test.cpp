@@ -395,6 +395,31 @@ TEST_F(Pointer, TheTileMenuServesTheStackAndTheCity)
     EXPECT_EQ(home->getProduction(), rules::Build::unit(worker.type));
 }
 
+TEST_F(Pointer, AMenuLightsTheRowUnderThePointerOnItsPaperInsideAnEdge)
+{
+    constexpr auto kPaper = engine::Colour::rgb(255, 247, 222);
+    constexpr auto kHighlight = engine::Colour::rgb(255, 190, 111);
+    driver.click(at(kHome), kRight);
+    auto& menu = dynamic_cast<engine::Menu&>(driver.waitFor("tile menu"));
+    const int lit = menu.findItem(0);
+    const int plain = menu.itemCount() - 1;
+    const auto beside = [&](int row) {
+        const base::Rect area = menu.rowRect(row);
+        // In the row's margin, clear of its text and of the edge.
+        return menu.localToScreen({area.left + 4, area.centre().y});
+    };
+    driver.moveTo(menu.localToScreen(menu.rowRect(lit).centre()));
+    driver.pass(50);
+    EXPECT_EQ(driver.colourAt(beside(lit)), kHighlight);
+    EXPECT_EQ(driver.colourAt(beside(plain)), kPaper);
+    const base::Rect outline = menu.clientOnScreen();
+    for (const base::Point corner : {outline.topLeft(), base::Point{outline.right - 1, outline.bottom - 1}}) {
+        EXPECT_NE(driver.colourAt(corner), kPaper);
+        EXPECT_NE(driver.colourAt(corner), kHighlight);
+    }
+    driver.press(Key::Escape);
+}
+
 TEST_F(Pointer, TheTileMenuScrollsWhenLongAndIsSkippedWhenEmpty)
 {
     add("Warrior", {40, 30}, kRival);
