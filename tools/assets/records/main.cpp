@@ -56,6 +56,8 @@ void makeHistograph(const kit::Workshop& workshop)
         well(drawing, {139, 92, 748, 669}, 2);
         drawing.fill(rectangle({142, 95, 745, 666}), downward({kSlate.dark, kSlate.light.darker(0.3F)}));
         parchmentPanel(drawing, {790, 58, 996, 708}, {.width = 5, .radius = 9});
+        // A faint seal under the ranking, where a short list leaves the panel bare.
+        drawing.fill(Emblem("laurels-trophy", Box::around({893, 262}, 120)), kSepia.faded(0.12F));
         divider(drawing, {893, 360}, 150, kSepia.faded(0.8F));
         divider(drawing, {893, 580}, 150, kSepia.faded(0.8F));
         for (const auto& [box, emblem] :
@@ -91,6 +93,8 @@ void makeHallOfFame(const kit::Workshop& workshop)
         parchmentPanel(drawing, {150, 60, 874, 622}, {.width = 6, .radius = 10});
         cornerScrolls(drawing, Box{150, 60, 874, 622}.inset(12), 44, kSepia.faded(0.6F));
         field(drawing, {186, 66, 712, 172});
+        // The chosen nations fill the field from the left; a faint seal keeps its right end from standing bare.
+        drawing.fill(Emblem("laurels-trophy", Box::around({648, 119}, 86)), kSepia.faded(0.13F));
         drawing.fill(rounded({170, 196, 856, 224}, 4), kBlue.light.faded(0.14F));
         // A faint slot behind each of the ten rows, where the row's band falls, and a rule between rows.
         for (int row = 0; row < 10; ++row) {
