@@ -209,13 +209,42 @@ void addBody(Model& model, const Look& look, Vec3 size, float base = 0)
     }
 }
 
-Model hallPart(const Look& look, const Room& room, bool withRoof)
+/// A flat roof until a storey is raised on it: a cornice, a tiled top and a low parapet at its edge.
+void addRoofTerrace(Model& model, const Look& look, Vec3 size)
+{
+    const Material trim = trimMaterial(look);
+    constexpr float kCornice = 0.035F;
+    constexpr float kParapet = 0.04F;
+    constexpr float kThickness = 0.025F;
+    model.add(box({-size.x / 2 - 0.03F, -size.y / 2 - 0.03F, size.z - kCornice},
+                  {size.x / 2 + 0.03F, size.y / 2 + 0.03F, size.z}),
+              trim);
+    model.add(box({-size.x / 2, -size.y / 2, size.z}, {size.x / 2, size.y / 2, size.z + 0.004F}), roofMaterial(look));
+    const float x = size.x / 2;
+    const float y = size.y / 2;
+    for (const float side : {-1.0F, 1.0F}) {
+        const float outer = side * x;
+        const float inner = side * (x - kThickness);
+        model.add(box({std::min(outer, inner), -y, size.z}, {std::max(outer, inner), y, size.z + kParapet}),
+                  plainWall(look));
+    }
+    for (const float side : {-1.0F, 1.0F}) {
+        const float outer = side * y;
+        const float inner = side * (y - kThickness);
+        model.add(box({-x, std::min(outer, inner), size.z}, {x, std::max(outer, inner), size.z + kParapet}),
+                  plainWall(look));
+    }
+}
+
+Model hallPart(const Look& look, const Room& room, bool withRoof, bool terraced = false)
 {
     Model model;
     const Vec3 size{room.size, withRoof ? room.height * 0.6F : room.height};
     addBody(model, look, size);
     if (withRoof)
         addRoof(model, look, size, size.z);
+    else if (terraced)
+        addRoofTerrace(model, look, size);
     return model;
 }
 
@@ -519,7 +548,7 @@ Model buildPart(Style style, Kind kind, const Room& room, bool mirrored)
     const auto seed =
         static_cast<kit::Seed>(static_cast<int>(style) * 31 + static_cast<int>(kind) * 7 + (mirrored ? 1 : 0));
     switch (kind) {
-    case Kind::MainHall: return hallPart(look, room, false);
+    case Kind::MainHall: return hallPart(look, room, false, true);
     case Kind::HallStorey:
     case Kind::RearHall:
     case Kind::Pavilion: return hallPart(look, room, true);
