@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 // The encyclopedia and the icon list open a section for every entry of the rules, by the entry's key.
@@ -77,6 +78,24 @@ TEST(RuleTexts, EveryEntryOfTheRulesHasItsPageAndItsPictures)
     }
     for (int era = 0; era + 1 < rules.eraCount(); ++era)
         EXPECT_TRUE(icons.keys.contains("ERA_SPLASH_ERA_" + std::to_string(era))) << "no splash leaving era " << era;
+}
+
+TEST(RuleTexts, EveryImprovementHasALargePictureThatFillsTheEncyclopediasNiche)
+{
+    // The encyclopedia and the wonders' advisor show an improvement's large picture whole in a 128-pixel square.
+    constexpr base::Size kNiche{128, 128};
+    const core::RuleSet rules = kit::defaultRules(data());
+    const base::Bytes list = data().readData("Text/PediaIcons.txt");
+    std::vector<std::string_view> lines;
+    for (const std::string_view raw : base::split(base::asText(list), '\n'))
+        lines.push_back(base::trim(raw));
+    for (const core::Building& building : rules.buildings) {
+        SCOPED_TRACE(building.name);
+        const auto heading = std::ranges::find(lines, "#ICON_" + building.lorecodexKey);
+        ASSERT_GT(lines.end() - heading, 2);
+        ASSERT_EQ(heading[1], "SINGLE");
+        EXPECT_EQ(data().readPcx(heading[2]).size, kNiche);
+    }
 }
 
 TEST(RuleTexts, EveryLineOfThePopupScriptsFitsTheReader)

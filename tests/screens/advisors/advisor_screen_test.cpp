@@ -245,6 +245,7 @@ TEST_F(AdvisorScreenTest, TheLeadersPageScrollsOnlyBeyondEightRivals)
 
 TEST_F(AdvisorScreenTest, AWonderWithoutAPictureOfItsOwnShowsItsIcon)
 {
+    userFolder.write("Text/PediaIcons.txt", "#ICON_NOTHING\n");
     startLateGame();
     const std::vector<WonderEntry> entries = knownWonders(player());
     ASSERT_FALSE(entries.empty());

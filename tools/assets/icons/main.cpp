@@ -95,6 +95,61 @@ void paintBuilding(Drawing& drawing, const core::Building& building)
     relief(drawing, Emblem(subject.emblem, box.inset(3.5F).moved({0, 0.5F})), subject.material);
 }
 
+/// The encyclopedia's picture of an improvement: the same arch and emblem, drawn large with a worked face, so that
+/// the page does not blow up the small icon.
+void paintLargeBuilding(Drawing& drawing, const core::Building& building)
+{
+    const Subject& subject = buildingSubject(building.name);
+    const Box box = drawing.bounds().inset(4);
+    const Tones metal = building.isWonder()        ? kBrightGold
+                        : building.isSmallWonder() ? kSilver
+                                                   : Tones{0xd9cdb4, 0x6a5c48};
+    const auto arch = [&](float inset) {
+        const Box edge = box.inset(inset);
+        const float radius = box.shorterSide() * 0.3F - inset;
+        return Path()
+            .arc(Box::at(edge.left, edge.top, 2 * radius, 2 * radius), 180, 270)
+            .arc(Box::at(edge.right - 2 * radius, edge.top, 2 * radius, 2 * radius), 270, 360)
+            .lineTo(edge.point(1, 1))
+            .lineTo(edge.point(0, 1))
+            .close();
+    };
+    drawing.shadow(arch(0), kBlack.faded(0.6F), 3, {0, 2});
+    drawing.fill(arch(0), kOutline);
+    drawing.fill(arch(1.5F), sheen(metal));
+    const Path face = arch(7);
+    drawing.fill(arch(6), kOutline);
+    paintGround(drawing, face, subject.ground);
+    drawing.within(face, [&] {
+        paintRays(drawing, box.point(0.5F, 0.45F), building.isWonder() ? 20 : 12,
+                  (building.isWonder() ? kBrightGold.light : kWhite).faded(building.isWonder() ? 0.35F : 0.12F));
+    });
+    drawing.mottle(face, 0.6F);
+    drawing.innerShadow(face, kBlack.faded(0.8F), 5, {0, 2});
+    relief(drawing, Emblem(subject.emblem, box.inset(20).moved({0, 4})), subject.material);
+}
+
+/// The file of an improvement's large encyclopedia picture, as the icon list names it.
+std::string lorecodexPictureFile(const core::Building& building)
+{
+    return "Art\\lorecodex\\Icons\\Buildings\\" + building.lorecodexKey + ".pcx";
+}
+
+void makeLorecodexBuildings(const kit::Workshop& workshop)
+{
+    constexpr base::Size kLargePicture{128, 128};
+    const core::RuleSet rules = kit::defaultRules(workshop);
+    const std::vector<kit::Image> pictures = kit::parallelMap(rules.buildingCount(), [&](int index) {
+        const core::Building& building = rules.buildings[index];
+        Sheet sheet;
+        sheet.paint(base::Rect::at({}, kLargePicture),
+                    [&](Drawing& drawing) { paintLargeBuilding(drawing, building); });
+        sheet.write(workshop, lorecodexPictureFile(building), kSlate.dark);
+        return sheet.image();
+    });
+    workshop.writeContactSheet("encyclopedia buildings", kit::contactSheet(pictures, 8, kit::rgb(kSlate.dark.rgb)));
+}
+
 /// Every era and culture group gets the same picture.
 void makeBuildingIcons(const kit::Workshop& workshop, IconSize size)
 {
@@ -128,5 +183,6 @@ int main(int argc, char** argv)
                           {{"small techs", sized(makeTechIcons, IconSize::Small)},
                            {"large techs", sized(makeTechIcons, IconSize::Large)},
                            {"small buildings", sized(makeBuildingIcons, IconSize::Small)},
-                           {"large buildings", sized(makeBuildingIcons, IconSize::Large)}});
+                           {"large buildings", sized(makeBuildingIcons, IconSize::Large)},
+                           {"encyclopedia buildings", makeLorecodexBuildings}});
 }
