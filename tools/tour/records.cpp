@@ -45,6 +45,8 @@ TEST_F(Tour, ScoreChartDemographicsAndAHistoryBook)
     driver.waitFor("HISTOGRAPH");
     shoot("histograph");
     driver.press(Key::M);
+    // The series go score, culture, power.
+    driver.press(Key::S);
     driver.press(Key::S);
     shoot("histograph_power_by_year");
     driver.press(Key::Escape);
