@@ -139,10 +139,17 @@ Model groundsModel()
 {
     Model grounds;
     kit::Random random(2024);
-    const Material paving = matte(0xa8a28a).with(masonry({0.22F, 0.22F}, 0.12F)).with(mottled(0.3F, 0.08F));
+    const Material paving = matte(0xb2ab94).with(masonry({0.34F, 0.34F}, 0.1F)).with(mottled(0.3F, 0.08F));
     const Material edge = matte(0x9c9482).with(masonry({0.18F, 0.08F}, 0.18F));
     grounds.add(box({-3.55F, -2.25F, -kTerraceDepth}, {3.55F, 2.35F, 0}), edge);
     grounds.add(box({-3.5F, -2.2F, -0.01F}, {3.5F, 2.3F, 0.001F}), paving);
+    // A kerb of darker flags frames the terrace.
+    const Material kerb = matte(0x8e8672).with(masonry({0.3F, 0.12F}, 0.1F)).with(mottled(0.3F, 0.06F));
+    constexpr float kKerb = 0.16F;
+    grounds.add(box({-3.5F, -2.2F, 0}, {3.5F, -2.2F + kKerb, 0.002F}), kerb);
+    grounds.add(box({-3.5F, 2.3F - kKerb, 0}, {3.5F, 2.3F, 0.002F}), kerb);
+    grounds.add(box({-3.5F, -2.2F, 0}, {-3.5F + kKerb, 2.3F, 0.002F}), kerb);
+    grounds.add(box({3.5F - kKerb, -2.2F, 0}, {3.5F, 2.3F, 0.002F}), kerb);
     grounds.add(box({-0.45F, -2.2F, -0.01F}, {0.45F, 0.0F, 0.003F}),
                 matte(0xc8bea4).with(masonry({0.15F, 0.3F}, 0.08F)));
     constexpr int kSteps = 5;
