@@ -6,6 +6,7 @@
 #include "assets/portraits/garments.h"
 #include "assets/portraits/hair.h"
 #include "assets/portraits/headdresses.h"
+#include "assets/portraits/materials.h"
 #include "assets/ui/sheet.h"
 #include "interface/style/citizen_sheets.h"
 
@@ -159,16 +160,57 @@ Person dressed(const Head& head, Ink dye)
     return person;
 }
 
+/// Each mood is worn by another person of the same people, so that a crowd is not one face over and over.
+struct Individual {
+    Face::Skull skull;
+    Face::Nose nose;
+    float mouthFullness;
+    float browArch;
+    float age;
+    float skinShade; ///< Below 0 fairer, above 0 darker.
+    bool isStubbled;
+};
+constexpr std::array<Individual, interface::kCitizenMoods> kIndividuals{{
+    {{1.04F, 0.96F, 0.1F, 0.4F}, {0.9F, 0.92F, 0, 1}, 1, 0, 0, 0, false},
+    {{0.95F, 1.07F, 0.6F, 0.1F}, {1.05F, 1.08F, 0.45F, 1.2F}, 0.85F, 0.3F, 0.4F, 0.3F, false},
+    {{1.1F, 0.92F, -0.2F, 0.8F}, {1.15F, 0.85F, -0.3F, 0.85F}, 1.25F, -0.15F, 0.05F, -0.3F, false},
+    {{0.98F, 1.02F, 0.4F, 0.15F}, {0.85F, 1.02F, 0.25F, 1.1F}, 0.9F, 0.2F, 0.55F, 0.15F, true},
+}};
+/// By people, then by individual; the last is going grey.
+constexpr std::array<std::array<Ink, interface::kCitizenMoods>, core::kCultureGroupCount> kHairs{{
+    {0x201c20, 0x2e2118, 0x3c2a1e, 0x4a4442},
+    {0xb4803c, 0x4a2c1c, 0x8c4424, 0x6e6458},
+    {0x4a2c1c, 0x221816, 0x6a4428, 0x5a524c},
+    {0x201c20, 0x3a2418, 0x2a1e1a, 0x524a46},
+    {0x201c20, 0x201c20, 0x3e3026, 0x504a48},
+}};
+
+Person individual(CultureGroup group, int gender, int era, int mood)
+{
+    const Individual& looks = kIndividuals[mood];
+    Face face = faceOf(group, gender != kMan);
+    face.skull = looks.skull;
+    face.nose = looks.nose;
+    face.mouth.fullness = looks.mouthFullness;
+    face.brows.arch = looks.browArch;
+    face.age = looks.age;
+    face.skin = looks.skinShade >= 0 ? shade(face.skin, looks.skinShade) : lit(face.skin, -looks.skinShade);
+    face.hair = kHairs[static_cast<int>(group)][mood];
+    Outfit outfit = (gender == kMan ? menOf(group) : womenOf(group))[era];
+    if (looks.isStubbled && gender == kMan)
+        outfit.insert(outfit.begin(), stubble());
+    return {face, outfit};
+}
+
 void addCitizens(std::vector<Head>& heads, int era, int gender)
 {
     constexpr std::array<Ink, interface::kCitizenMoods> kDiscs{0xffd440, 0xc4ccb0, 0x50689c, 0xc42820};
     const std::array moods{blend({}, kDelighted, 1.2F), kCalm, blend({}, kSad, 1.35F), blend({}, kFurious, 1.3F)};
     for (int index = 0; index < core::kCultureGroupCount; ++index) {
         const auto group = static_cast<CultureGroup>(index);
-        const Person person{faceOf(group, gender != kMan), (gender == kMan ? menOf(group) : womenOf(group))[era]};
         for (int mood = 0; mood < interface::kCitizenMoods; ++mood)
-            heads.push_back(
-                {interface::citizenHeadCell(era, mood, index, gender), era, person, moods[mood], kDiscs[mood]});
+            heads.push_back({interface::citizenHeadCell(era, mood, index, gender), era,
+                             individual(group, gender, era, mood), moods[mood], kDiscs[mood]});
     }
 }
 
