@@ -77,6 +77,8 @@ void book(Drawing& drawing)
 constexpr std::array<std::string_view, 8> kWatermarks{
     "open-book", "scroll-quill", "crossed-swords", "mountains", "gem-pendant", "spade", "crown", "laurels-trophy"};
 constexpr float kTallestWatermark = 230;
+constexpr float kBareEnough = 150;
+constexpr std::string_view kBareOrnament = "treasure-map";
 
 void watermark(Drawing& drawing, const Box& panel, std::string_view emblem)
 {
@@ -95,6 +97,14 @@ void makeBackgrounds(const kit::Workshop& workshop)
                 field(drawing, onScreen(panel));
             if (const Box& main = kPanels[background].boxes.front(); main.height() >= 200)
                 watermark(drawing, onScreen(main), kWatermarks[background]);
+            // Paper that no panel takes, below the last, carries an ornament as the covers do.
+            if (const Box bare{kWholeText.left, kPanels[background].boxes.back().bottom + 4, kWholeText.right,
+                               kWholeText.bottom};
+                bare.height() >= kBareEnough) {
+                const Box patch = onScreen(bare);
+                drawing.fill(Emblem(kBareOrnament, Box::around(patch.centre(), 72)), kSepia.faded(0.35F));
+                divider(drawing, patch.centre() + Vec2{0, 46}, 260, kSepia.faded(0.6F));
+            }
         });
     }
 }
