@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <numbers>
+#include <tuple>
 
 namespace {
 
@@ -575,6 +576,46 @@ void hallFloor(Drawing& drawing, float middle, const Tones& carpet)
     }
 }
 
+/// A bronze brazier standing on the floor, its fire lighting the hall.
+void brazier(Drawing& drawing, Vec2 foot)
+{
+    drawing.fill(ellipse(Box::around({foot.x, foot.y - 120}, 300, 260)),
+                 outward({Ink{0xffc060, 0.28F}, Ink{0xffa040, 0}}, 0.5F));
+    drawing.fill(ellipse(Box::around(foot, 90, 16)), kBlack.faded(0.45F));
+    for (const float lean : {-1.0F, 0.0F, 1.0F}) {
+        drawing.fill(polygon({{foot.x + lean * 34 - 3, foot.y},
+                              {foot.x + lean * 34 + 3, foot.y},
+                              {foot.x + lean * 8 + 3, foot.y - 70},
+                              {foot.x + lean * 8 - 3, foot.y - 70}}),
+                     sheen(kBronze));
+    }
+    const Box bowl = Box::around({foot.x, foot.y - 80}, 86, 30);
+    Path basin;
+    basin.moveTo(bowl.point(0, 0))
+        .lineTo(bowl.point(1, 0))
+        .curveTo(bowl.point(0.95F, 1), bowl.point(0.05F, 1), bowl.point(0, 0));
+    drawing.shadow(basin, kBlack.faded(0.5F), 3, {0, 2});
+    drawing.fill(basin, sheen(kBronze));
+    // Three tongues of fire, the middle one tallest, each leaning a little outwards.
+    for (const auto& [shift, height, width] :
+         {std::tuple{-18.0F, 52.0F, 22.0F}, {18.0F, 58.0F, 22.0F}, {0.0F, 88.0F, 30.0F}}) {
+        const Vec2 base{foot.x + shift, bowl.top + 2};
+        const Vec2 tip{base.x + shift * 0.5F, base.y - height};
+        Path flame;
+        flame.moveTo({base.x - width, base.y})
+            .curveTo({base.x - width, base.y - height * 0.45F}, {tip.x - width * 0.15F, tip.y + height * 0.35F}, tip)
+            .curveTo({tip.x + width * 0.5F, tip.y + height * 0.4F}, {base.x + width, base.y - height * 0.4F},
+                     {base.x + width, base.y})
+            .close();
+        drawing.shadow(flame, Ink{0xffa030, 0.7F}, 7);
+        drawing.fill(flame, downward({Ink{0xffe9a0}, Ink{0xffb445}, Ink{0xd95a1c}}));
+        drawing.fill(flame.mapped([&](Vec2 point) {
+            return Vec2{base.x + (point.x - base.x) * 0.45F, base.y + (point.y - base.y) * 0.55F};
+        }),
+                     Ink{0xfff6d8, 0.8F});
+    }
+}
+
 void victoryHall(Drawing& drawing, const Ending& ending)
 {
     const Vec2 winner = portraitCentre(kVictoryPlaces[0]);
@@ -591,6 +632,8 @@ void victoryHall(Drawing& drawing, const Ending& ending)
     // The winner's dais, and the two steps on which the rivals stand.
     drawing.fill(ellipse(Box::around({512, 612}, 820, 300)),
                  outward({kGold.light.faded(0.2F), kGold.light.faded(0)}, 0.5F));
+    for (const float x : {104.0F, 920.0F})
+        brazier(drawing, {x, 700});
     stoneStep(drawing, {188, 685, 836, 712});
     stoneStep(drawing, {250, 511, 774, 532});
     relief(drawing, Emblem("laurel-crown", Box::around({winner.x, winner.y + 6}, 270)), kBrightGold);
