@@ -101,6 +101,31 @@ TEST_F(MenuTest, SeparatorsAndTheSpecialRowKeepItOpenAndAPressOutsideEndsIt)
     driver.press(Key::Escape);
 }
 
+TEST_F(MenuTest, ADisabledRowCastsItsShadowTwoPixelsDownAndRight)
+{
+    constexpr auto kText = Colour::raw(0x7C00);
+    constexpr auto kShadow = Colour::raw(0x03E0);
+    engine.shared<MenuStyle>().disabledText = {kText, kShadow, {1, 1}};
+    popUp();
+    const Rect row = menu.rowRect(menu.findItem(15));
+    // The cores of the glyphs, where neither blends with the paper.
+    Rect text{1000, 1000, -1, -1};
+    Rect shadow = text;
+    for (int y = row.top; y < row.bottom; ++y) {
+        for (int x = row.left; x < row.right; ++x) {
+            const Colour colour = driver.colourAt(menu.localToScreen({x, y}));
+            Rect* core = colour == kText ? &text : colour == kShadow ? &shadow : nullptr;
+            if (core)
+                *core = {std::min(core->left, x), std::min(core->top, y), std::max(core->right, x + 1),
+                         std::max(core->bottom, y + 1)};
+        }
+    }
+    // Below, the row's own edge cuts the shadow off.
+    ASSERT_GE(text.right, 0);
+    EXPECT_EQ(shadow.right, text.right + 2);
+    driver.press(Key::Escape);
+}
+
 TEST_F(MenuTest, NearTheCornerAFreeMenuFlipsAndOneWithAParentSlides)
 {
     popUp({630, 470});

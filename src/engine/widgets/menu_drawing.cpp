@@ -125,11 +125,17 @@ int Menu::drawMarks(const Item& item, const Rect& row)
     return x;
 }
 
+/// The style gives the colours; every row casts its shadow at the same offset.
 TextColours Menu::textColoursOf(const Item& item, bool highlighted) const
 {
+    constexpr Point kShadowOffset{2, 2};
+    TextColours colours;
     if (highlighted)
-        return item.disabled ? TextColours{style().background} : style().highlightedText;
-    return item.disabled ? style().disabledText : style().plainText;
+        colours = item.disabled ? TextColours{style().background} : style().highlightedText;
+    else
+        colours = item.disabled ? style().disabledText : style().plainText;
+    colours.shadowOffset = kShadowOffset;
+    return colours;
 }
 
 void Menu::drawItemText(const Item& item, const Rect& area)

@@ -189,7 +189,7 @@ void styleMenus(engine::MenuStyle& menus, const Fonts& fonts)
     menus.highlight = Colour::rgb(255, 190, 111);
     menus.plainText = {kBlack};
     menus.highlightedText = {kBlack};
-    menus.disabledText = {Colour::rgb(132, 132, 132), Colour::rgb(252, 252, 252), {1, 1}};
+    menus.disabledText = {Colour::rgb(132, 132, 132), Colour::rgb(252, 252, 252)};
     menus.frameLight = kPaperEdge;
     menus.frameDark = kPaperEdge;
     menus.frameWidth = 1;
