@@ -247,6 +247,9 @@ void makeReplay(const kit::Workshop& workshop)
         parchmentPanel(drawing, {140, 66, 884, 700}, {.width = 6, .radius = 10});
         cornerScrolls(drawing, Box{140, 66, 884, 700}.inset(12), 40, kSepia.faded(0.6F));
         titlePlate(drawing, kTitleCartouche.inset(16, 0), "sands-of-time", kTeal);
+        // Faint seals of time either side of the map.
+        for (const auto& [x, emblem] : {std::pair{217.0F, "sundial"}, {807.0F, "hourglass"}})
+            drawing.fill(Emblem(emblem, Box::around({x, 250}, 112)), kSepia.faded(0.14F));
         well(drawing, {291, 138, 725, 348}, 2);
         frame(drawing, Box{295, 142, 721, 344}.inset(-8), {.width = 5, .radius = 4});
         well(drawing, {297, 362, 721, 375}, 2);
