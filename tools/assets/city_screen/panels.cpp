@@ -75,9 +75,12 @@ void paintLowerPanels(Drawing& drawing)
     plate(drawing, {154, top, 281, 714});
     watermark(drawing, "gem-pendant", Box::at(180, 626, 78, 78));
     plate(drawing, {154, 714, 281, bottom});
+    watermark(drawing, "factory", Box::at(236, 718, 40, 40));
 
     plate(drawing, {281, top, 897, 555}, kShieldTint);
     plate(drawing, {897, top, right, bottom}, kShieldTint);
+    // Under the shield box, which is empty for a build that costs nothing.
+    watermark(drawing, "gear-hammer", Box::at(926, 664, 76, 76));
 
     // The commerce and the garrison cover the lower left of this one.
     plate(drawing, {281, 555, 897, bottom}, kFoodTint);
