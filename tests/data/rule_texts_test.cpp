@@ -80,9 +80,9 @@ TEST(RuleTexts, EveryEntryOfTheRulesHasItsPageAndItsPictures)
         EXPECT_TRUE(icons.keys.contains("ERA_SPLASH_ERA_" + std::to_string(era))) << "no splash leaving era " << era;
 }
 
-TEST(RuleTexts, EveryImprovementHasALargePictureThatFillsTheEncyclopediasNiche)
+TEST(RuleTexts, EveryImprovementAndGoodHasALargePictureThatFillsTheEncyclopediasNiche)
 {
-    // The encyclopedia and the wonders' advisor show an improvement's large picture whole in a 128-pixel square.
+    // The encyclopedia shows a large picture whole in a 128-pixel square, as does the wonders' advisor.
     constexpr base::Size kNiche{128, 128};
     const core::RuleSet rules = kit::defaultRules(data());
     const base::Bytes list = data().readData("Text/PediaIcons.txt");
@@ -95,6 +95,13 @@ TEST(RuleTexts, EveryImprovementHasALargePictureThatFillsTheEncyclopediasNiche)
         ASSERT_GT(lines.end() - heading, 2);
         ASSERT_EQ(heading[1], "SINGLE");
         EXPECT_EQ(data().readPcx(heading[2]).size, kNiche);
+    }
+    // A good's page shows its own large picture, and the map's token small.
+    for (const core::Good& good : rules.goods) {
+        SCOPED_TRACE(good.name);
+        const auto heading = std::ranges::find(lines, "#ICON_" + good.lorecodexKey);
+        ASSERT_GT(lines.end() - heading, 1);
+        EXPECT_EQ(data().readPcx(heading[1]).size, kNiche);
     }
 }
 

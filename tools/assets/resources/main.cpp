@@ -1,5 +1,6 @@
 #include "assets/kit/default_rules.h"
 #include "assets/kit/family.h"
+#include "assets/kit/palette.h"
 #include "assets/models/goods.h"
 #include "assets/scene/sprites.h"
 #include "core/mapdraw/sheets.h"
@@ -38,10 +39,33 @@ void makeResources(const kit::Workshop& workshop)
     workshop.writePcx(shadowCut.file, kit::withPalette(shadows, {}));
 }
 
+/// The encyclopedia's large picture of a good: its token seen closer, filling most of the page's 128-pixel niche.
+constexpr base::Size kLorecodexPicture{128, 128};
+constexpr float kLorecodexZoom = 2.8F;
+
+std::string lorecodexPictureFile(const core::Good& good)
+{
+    return "Art\\lorecodex\\Icons\\goods\\" + good.lorecodexKey + " large.pcx";
+}
+
+void makeLorecodexGoods(const kit::Workshop& workshop)
+{
+    const core::SheetCut& iconCut = core::firstCutOf(core::ArtSet::Resources);
+    const kit::Vec2 cell(iconCut.cell.width, iconCut.cell.height);
+    const kit::Vec2 picture(kLorecodexPicture.width, kLorecodexPicture.height);
+    const kit::Vec2 foot = kFoot * kLorecodexZoom + (picture - cell * kLorecodexZoom) / 2.0F;
+    for (const core::Good& good : kit::defaultRules(workshop).goods) {
+        const scene::Render render = scene::render(
+            models::goodNamed(good.name), scene::Camera::map(kLorecodexPicture, foot, kLorecodexZoom), tokenLight());
+        workshop.writePcx(lorecodexPictureFile(good),
+                          kit::quantised(kit::hardened(scene::figureOf(render), kit::rgb(0x241c14), 0.25F)));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     return kit::runFamily(argc, argv, "Makes the icons of the goods, and their shadows.",
-                          {{"resources", makeResources}});
+                          {{"resources", makeResources}, {"encyclopedia goods", makeLorecodexGoods}});
 }
