@@ -8,19 +8,24 @@ namespace {
 using namespace scene;
 namespace plan = screens::city_view;
 
-// The ring of the walls, as plots (rows and columns), around the plots of the small grid.
-constexpr Vec2 kLeft{5.2F, 3.6F};
-constexpr Vec2 kBackLeft{3.5F, 5.6F};
-constexpr Vec2 kBack{3.8F, 10.2F};
-constexpr Vec2 kBackRight{6.6F, 13.4F};
-constexpr Vec2 kRight{10.2F, 14.3F};
-constexpr Vec2 kFrontRight{13.3F, 13.8F};
-constexpr Vec2 kHarbourEnd{13.3F, 9.3F};
-constexpr Vec2 kFrontLeft{13.3F, 3.4F};
+// The ring of the walls, as plots (rows and columns). It runs just outside the plots that are painted between the
+// back and the front walls, so that no house stands across it, and each stretch lies within the picture that holds it.
+// At the left the wall turns straight toward the viewer beside the arena's plot, so that no yard lies across it.
+constexpr Vec2 kLeft{6.05F, 2.95F};
+constexpr Vec2 kBackLeft{4.9F, 4.0F};
+constexpr Vec2 kBackCorner{3.9F, 6.0F};
+constexpr Vec2 kBack{3.9F, 10.04F};
+constexpr Vec2 kBackRight{7.96F, 14.1F};
+constexpr Vec2 kRight{11.04F, 14.1F};
+constexpr Vec2 kFrontRight{13.2F, 11.94F};
+constexpr Vec2 kHarbourEnd{13.2F, 8.9F};
+constexpr Vec2 kFrontLeft{13.2F, 2.9F};
 /// Where the main road leaves through the front.
 constexpr float kGateColumn = 7.5F;
 /// Where the harbour's basin passes under the walls.
-constexpr float kWaterGateColumn = 11.0F;
+constexpr float kWaterGateColumn = 10.0F;
+/// The towers at the back stand low and flat, or their tops would rise out of the back wall's picture.
+constexpr float kBackTowerScale = 0.85F;
 
 Vec3 worldOf(Vec2 plot, float height = 0)
 {
@@ -39,21 +44,31 @@ WallLook wallLookOf(const WallChoice& choice, const Look& look)
 {
     const Style& style = look.style();
     if (choice.old)
-        return {0.075F, 0.03F, stoneOf(style.stone), matte(style.roofing), true};
+        return {0.07F, 0.03F, stoneOf(style.stone), matte(style.roofing), true};
     return {0.045F, 0.022F, matte(0xa07c50).with(striped({0, 1, 0}, 0.01F, matte(0x7c5c3c), 0.3F)), matte(0x7c5c3c),
             false};
 }
 
-/// A straight stretch of wall, with a gap where a gate stands.
-void addStretch(Model& model, Vec2 from, Vec2 to, const WallLook& look)
+/// How far a stretch stops short of the middle of a tower that another picture holds, so that it meets the tower's
+/// face instead of showing through it.
+float towerFace(const WallLook& look, float scale = 1)
 {
-    const Vec3 a = worldOf(from);
-    const Vec3 b = worldOf(to);
+    return look.thickness * 0.9F * scale * 0.95F / kPlot;
+}
+
+/// A straight stretch of wall, `trimFrom` and `trimTo` plots short of its ends, standing on the ground or, as an arch
+/// over water, from `base` up.
+void addStretch(Model& model, Vec2 from, Vec2 to, const WallLook& look, float trimFrom = 0, float trimTo = 0,
+                float base = 0)
+{
+    const Vec2 direction = glm::normalize(to - from);
+    const Vec3 a = worldOf(from + direction * trimFrom);
+    const Vec3 b = worldOf(to - direction * trimTo);
     const Vec3 along = b - a;
     const float length = glm::length(along);
     const float turn = std::atan2(along.y, along.x) * 180 / kit::kPi;
     const Transform stance = at((a + b) * 0.5F) * turned(turn);
-    model.add(scene::block({length, look.thickness, look.height}), look.wall, stance);
+    model.add(scene::block({length, look.thickness, look.height - base}), look.wall, stance * at(0, 0, base));
     if (look.crenellated) {
         const int merlons = static_cast<int>(length / 0.018F);
         for (int merlon = 0; merlon < merlons; ++merlon) {
@@ -71,91 +86,104 @@ void addStretch(Model& model, Vec2 from, Vec2 to, const WallLook& look)
     }
 }
 
-void addTower(Model& model, Vec2 place, const WallLook& wallLook, const Look& look, float scale = 1)
+struct TowerForm {
+    float scale = 1;
+    bool flat = false; ///< A crenellated top whatever the culture.
+};
+
+void addTower(Model& model, Vec2 place, const WallLook& wallLook, const Look& look, TowerForm form = {})
 {
-    const float height = wallLook.height * 1.5F * scale;
-    const float radius = wallLook.thickness * 0.9F * scale;
+    const float height = wallLook.height * 1.5F * form.scale;
+    const float radius = wallLook.thickness * 0.9F * form.scale;
     if (wallLook.crenellated) {
         model.add(cylinder(radius, height, 12), wallLook.wall, at(worldOf(place)));
-        if (look.culture == static_cast<int>(Culture::European) || look.culture == static_cast<int>(Culture::Asian))
+        const bool spired =
+            look.culture == static_cast<int>(Culture::European) || look.culture == static_cast<int>(Culture::Asian);
+        if (spired && !form.flat) {
             model.add(cone(radius * 1.15F, radius * 1.6F, 12), wallLook.cap, at(worldOf(place, height)));
-        else
-            model.add(cylinder(radius * 1.12F, 0.01F, 12), wallLook.wall, at(worldOf(place, height)));
+        } else {
+            model.add(cylinder(radius * 1.12F, 0.006F, 12), wallLook.wall, at(worldOf(place, height)));
+            for (int merlon = 0; merlon < 8; ++merlon) {
+                const float angle = kit::kPi * 2 * static_cast<float>(merlon) / 8;
+                const Vec3 rim{radius * std::cos(angle), radius * std::sin(angle), height + 0.006F};
+                model.add(scene::block({0.007F, 0.007F, 0.008F}), wallLook.wall, at(worldOf(place) + rim));
+            }
+        }
     } else {
         model.add(scene::block({radius * 1.6F, radius * 1.6F, height}), wallLook.wall, at(worldOf(place)));
         model.add(roof({radius * 2, radius * 2, radius}), wallLook.cap, at(worldOf(place, height)));
     }
 }
 
-/// Stretches along a path of corners, towers at each corner, and gaps `width` wide at the gates.
-void addRun(Model& model, std::initializer_list<Vec2> corners, const WallLook& wallLook, const Look& look)
-{
-    const Vec2* previous = nullptr;
-    for (const Vec2& corner : corners) {
-        if (previous)
-            addStretch(model, *previous, corner, wallLook);
-        addTower(model, corner, wallLook, look);
-        previous = &corner;
-    }
-}
-
 void addGate(Model& model, Vec2 place, const WallLook& wallLook, const Look& look)
 {
-    addTower(model, place + Vec2{0, -0.35F}, wallLook, look, 1.2F);
-    addTower(model, place + Vec2{0, 0.35F}, wallLook, look, 1.2F);
+    addTower(model, place + Vec2{0, -0.35F}, wallLook, look, {1.2F});
+    addTower(model, place + Vec2{0, 0.35F}, wallLook, look, {1.2F});
     model.add(scene::block({wallLook.thickness * 1.2F, 0.08F, 0.02F}), wallLook.wall,
               at(worldOf(place, wallLook.height)));
 }
 
 } // namespace
 
+// Each part ends at a tower. Where a stretch meets a tower that another part holds, that tower stands behind the
+// stretch as the view is painted, and the stretch stops at its face.
 Model wallPart(WallPart part, const WallChoice& choice, const Look& look)
 {
     const WallLook wallLook = wallLookOf(choice, look);
+    const float face = towerFace(wallLook);
     Model model;
     switch (part) {
-    case WallPart::Back: addRun(model, {kLeft, kBackLeft, kBack, kBackRight, kRight}, wallLook, look); break;
+    case WallPart::Back: {
+        const std::array<Vec2, 6> corners{kLeft, kBackLeft, kBackCorner, kBack, kBackRight, kRight};
+        for (std::size_t index = 0; index < corners.size(); ++index) {
+            if (index > 0)
+                addStretch(model, corners[index - 1], corners[index], wallLook);
+            const bool atBack = corners[index] == kBack || corners[index] == kBackRight;
+            addTower(model, corners[index], wallLook, look, atBack ? TowerForm{kBackTowerScale, true} : TowerForm{});
+        }
+        break;
+    }
     case WallPart::Front: {
         // The road's gate cuts the front in two.
         const Vec2 gateLeft{kFrontLeft.x, kGateColumn - 0.35F};
         const Vec2 gateRight{kFrontLeft.x, kGateColumn + 0.35F};
-        addRun(model, {kLeft, kFrontLeft, gateLeft}, wallLook, look);
-        addStretch(model, gateRight, kHarbourEnd, wallLook);
+        addStretch(model, kLeft, kFrontLeft, wallLook, face);
+        addTower(model, kFrontLeft, wallLook, look);
+        addStretch(model, kFrontLeft, gateLeft, wallLook);
+        addStretch(model, gateRight, kHarbourEnd, wallLook, 0, face);
         addGate(model, {kFrontLeft.x, kGateColumn}, wallLook, look);
         break;
     }
     case WallPart::FortCorner:
-        addStretch(model, kRight, kFrontRight, wallLook);
+        addStretch(model, kRight, kFrontRight, wallLook, face);
+        addTower(model, kFrontRight, wallLook, look, {1.3F});
         if (choice.withFort) {
-            // A bastion with guns toward the water.
-            const std::vector<Vec2> outline{
-                {-0.1F, -0.08F}, {0.1F, -0.1F}, {0.14F, 0.04F}, {0.0F, 0.14F}, {-0.12F, 0.05F}};
-            model.add(prism(outline, 0.06F), stoneOf(0xb0a890), at(worldOf(kFrontRight)));
+            // A bastion with guns, out from the corner.
+            const Vec3 centre = worldOf(kFrontRight) + Vec3{0.05F, 0.05F, 0};
+            std::vector<Vec2> outline{{-0.1F, -0.08F}, {0.1F, -0.1F}, {0.14F, 0.04F}, {0.0F, 0.14F}, {-0.12F, 0.05F}};
+            for (Vec2& point : outline)
+                point *= 0.8F;
+            model.add(prism(outline, 0.05F), stoneOf(0xb0a890), at(centre));
             for (int gun = 0; gun < 3; ++gun)
-                model.add(rod({0, 0, 0.066F}, {0.05F, 0.02F, 0.07F}, 0.005F, 0.004F), metal(0x3c4044),
-                          at(worldOf(kFrontRight) + Vec3{-0.04F + 0.05F * gun, 0.03F, 0}));
-            model.add(flagpole(0.09F, 0xc03828), at(worldOf(kFrontRight, 0.06F)));
-        } else {
-            addTower(model, kFrontRight, wallLook, look, 1.3F);
+                model.add(rod({0, 0, 0.056F}, {0.05F, 0.02F, 0.06F}, 0.005F, 0.004F), metal(0x3c4044),
+                          at(centre + Vec3{-0.03F + 0.04F * gun, 0.03F, 0}));
+            model.add(flagpole(0.09F, 0xc03828), at(centre + Vec3{0.04F, -0.02F, 0.05F}));
         }
-        addTower(model, kRight, wallLook, look);
         break;
-    case WallPart::HarbourSide:
+    case WallPart::HarbourSide: {
+        const float cornerFace = towerFace(wallLook, 1.3F);
         if (choice.withHarbour) {
-            const Vec2 gateLeft{kFrontRight.x, kWaterGateColumn - 0.9F};
-            const Vec2 gateRight{kFrontRight.x, kWaterGateColumn + 0.9F};
-            addStretch(model, kHarbourEnd, gateLeft, wallLook);
-            addStretch(model, gateRight, kFrontRight, wallLook);
-            addTower(model, gateLeft, wallLook, look, 1.2F);
-            addTower(model, gateRight, wallLook, look, 1.2F);
-            // An arch over the water.
-            model.add(scene::block({wallLook.thickness, 1.8F * kPlot, 0.018F}), wallLook.wall,
-                      at(worldOf({kFrontRight.x, kWaterGateColumn}, wallLook.height)));
+            const Vec2 gate{kFrontRight.x, kWaterGateColumn};
+            addStretch(model, kHarbourEnd, gate, wallLook);
+            addTower(model, gate, wallLook, look);
+            // An arch over the water, as far as the corner tower.
+            addStretch(model, gate, kFrontRight, wallLook, 0, cornerFace, wallLook.height * 0.55F);
         } else {
-            addStretch(model, kHarbourEnd, kFrontRight, wallLook);
+            addStretch(model, kHarbourEnd, kFrontRight, wallLook, 0, cornerFace);
         }
         addTower(model, kHarbourEnd, wallLook, look);
         break;
+    }
     }
     return model;
 }
@@ -163,7 +191,7 @@ Model wallPart(WallPart part, const WallChoice& choice, const Look& look)
 Rect wallArea(WallPart part)
 {
     switch (part) {
-    case WallPart::Back: return Rect::at(plan::kBackWall, {660, 190});
+    case WallPart::Back: return Rect::at(plan::kBackWall, {660, 210});
     case WallPart::Front: return Rect::at(plan::kFrontWall, {600, 175});
     case WallPart::FortCorner: return Rect::at(plan::kFortWall, {200, 160});
     case WallPart::HarbourSide: return Rect::at(plan::kHarbourWall, {240, 120});
@@ -174,7 +202,7 @@ Rect wallArea(WallPart part)
 Rect wallShadowArea(WallPart part)
 {
     if (part == WallPart::Back)
-        return Rect::at(plan::kBackWallShadow, {720, 190});
+        return Rect::at(plan::kBackWallShadow, {740, 200});
     return wallArea(part);
 }
 
