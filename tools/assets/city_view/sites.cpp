@@ -29,7 +29,7 @@ constexpr std::array<Site, 20> kSites{{
     {8, {260, 200}, {4.6F, 1.9F}},    {17, {200, 150}, {16.6F, 3.6F}},  {18, {200, 160}, {5.6F, 17.6F}},
     {24, {240, 130}, {-0.9F, 15.6F}}, {25, {290, 180}, {14.3F, 11.0F}}, {26, {119, 140}, {18.2F, 11.0F}},
     {27, {300, 180}, {-1.6F, 9.0F}},  {30, {200, 170}, {-4.3F, 13.2F}}, {31, {170, 130}, {14.5F, 4.3F}},
-    {32, {200, 230}, {12.0F, 11.0F}}, {33, {170, 240}, {10.0F, 17.8F}}, {35, {170, 150}, {13.6F, -2.4F}},
+    {32, {320, 270}, {15.5F, 11.0F}}, {33, {170, 240}, {10.0F, 17.8F}}, {35, {170, 150}, {13.6F, -2.4F}},
     {36, {560, 260}, {-3.0F, 13.0F}}, {40, {170, 150}, {-0.4F, 10.4F}}, {45, {200, 150}, {16.3F, 5.8F}},
     {47, {300, 72}, {19.6F, 2.0F}},   {53, {170, 150}, {2.0F, 18.9F}},  {58, {200, 130}, {0.4F, 14.2F}},
     {60, {150, 180}, {1.2F, 14.4F}},  {61, {160, 140}, {1.0F, 18.9F}},
@@ -57,8 +57,9 @@ Model plain(Vec3 size, std::uint32_t wall, std::uint32_t roofing, Roof roof)
 Model aqueduct(bool modern)
 {
     Model model;
+    // It ends at the outer face of the town's left wall, where the water enters.
     const Vec2 from{2.9F, -1.0F};
-    const Vec2 to{6.2F, 3.2F};
+    const Vec2 to{5.39F, 3.38F};
     const Vec2 along = to - from;
     const float length = glm::length(along) * kPlot;
     const float turn = std::atan2(along.y, along.x) * 180 / kit::kPi;
@@ -203,7 +204,7 @@ Model colossus()
     Model model;
     const Material bronze = metal(kBronze);
     const Material stone = stoneOf(0xd8d0bc);
-    // Astride the harbour's mouth on two pedestals, a torch held high.
+    // Astride the harbour basin outside the walls, on two pedestals, a torch held high.
     constexpr float kStride = 0.075F;
     constexpr float kHip = 0.17F;
     for (const float side : {-1.0F, 1.0F}) {
