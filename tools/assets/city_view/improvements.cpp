@@ -628,11 +628,13 @@ Model palaceHall(int stage, const Look& look)
     }
     const Style& style = look.style();
     const float height = 0.05F + 0.015F * static_cast<float>(stage);
+    // Where public buildings are domed, the hall's own domes stand in for the cupola.
+    const bool domed = style.roof == Roof::Domed;
     model.add(yard({0.14F, 0.46F}, style.ground));
     model.add(frustum({0.13F, 0.42F}, {0.125F, 0.41F}, 0.012F), stoneOf(style.stone));
     model.add(hall({0.1F, 0.38F, height}, look), at(0, 0, 0.012F) * turned(0));
     model.add(colonnade(0.3F, height * 0.8F, 10 + 2 * stage, style.trim), at(-0.055F, 0, 0.012F) * turned(90));
-    if (stage >= 2)
+    if (stage >= 2 && !domed)
         model.add(cupola(0.035F, look), at(0, 0, height + 0.02F));
     if (stage >= 3) {
         model.add(tower(0.03F, height + 0.07F, look), at(0, -0.17F));

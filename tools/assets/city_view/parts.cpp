@@ -264,8 +264,22 @@ Material stoneOf(std::uint32_t colour)
 Model hall(Vec3 size, const Look& look, std::optional<Roof> roof)
 {
     const Style& style = look.style();
-    const models::HouseStyle facade{style.stone, style.roofing, roof.value_or(style.roof), Facade::Windowed};
-    return models::house(size, facade);
+    const Roof kind = roof.value_or(style.roof);
+    if (kind != Roof::Domed)
+        return models::house(size, {style.stone, style.roofing, kind, Facade::Windowed});
+    // Domes sized by the hall's short side, so that a long hall gets a row of them and not one that overhangs it.
+    Model model = models::house(size, {style.stone, style.stone, Roof::Flat, Facade::Windowed});
+    const float breadth = std::min(size.x, size.y);
+    const float length = std::max(size.x, size.y);
+    const Vec2 axis = size.x >= size.y ? Vec2{1, 0} : Vec2{0, 1};
+    const Material tiles = glossy(style.cupola, 0.35F);
+    model.add(dome(breadth * 0.36F, breadth * 0.42F, 16), tiles, at(0, 0, size.z));
+    if (length >= 2 * breadth) {
+        const float off = length / 2 - breadth * 0.4F;
+        for (const float side : {-1.0F, 1.0F})
+            model.add(dome(breadth * 0.24F, breadth * 0.28F, 12), tiles, at(Vec3{axis * (side * off), size.z}));
+    }
+    return model;
 }
 
 Model colonnade(float length, float height, int count, std::uint32_t colour)
