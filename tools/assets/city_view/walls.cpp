@@ -212,7 +212,8 @@ Model wallTree(int land)
                                                         models::Tree::SnowyPine, models::Tree::Poplar};
     Model model;
     kit::Random random(static_cast<kit::Seed>(500 + land));
-    const Vec3 place = worldOf({10.3F, -0.3F});
+    // Clear of the plots painted after it, so that no house hides its crown.
+    const Vec3 place = worldOf({12.0F, -2.0F});
     models::plant(model, kKinds[static_cast<std::size_t>(land)], place, 0.9F, random);
     models::plant(model, kKinds[static_cast<std::size_t>(land)], place + Vec3{0.09F, -0.07F, 0}, 0.7F, random);
     return model;
@@ -220,7 +221,7 @@ Model wallTree(int land)
 
 Rect wallTreeArea()
 {
-    return Rect::at(plan::kWallTree, {140, 150});
+    return Rect::at(plan::kWallTree, {200, 200});
 }
 
 } // namespace city_view
