@@ -28,9 +28,14 @@ float riverLine(float column)
     return 18.1F + bend + 0.35F * std::sin(0.45F * column) + 0.3F * kit::noise(Vec2{column * 0.2F, 3}, kGroundSeed);
 }
 
+float halfWidth(float column)
+{
+    return 0.72F + 0.1F * kit::noise(Vec2{column * 0.4F, 7}, kGroundSeed);
+}
+
 float frontRiver(Vec2 at)
 {
-    return std::abs(at.x - riverLine(at.y)) - (0.72F + 0.1F * kit::noise(Vec2{at.y * 0.4F, 7}, kGroundSeed));
+    return std::abs(at.x - riverLine(at.y)) - halfWidth(at.y);
 }
 
 /// The river as far as the bank leaves it, in a city that only has the sea.
@@ -471,6 +476,16 @@ kit::Image paintRoadSheet(int era)
         }
     }
     return sheet;
+}
+
+float riverRow(float column)
+{
+    return riverLine(column);
+}
+
+float riverHalfWidth(float column)
+{
+    return halfWidth(column);
 }
 
 } // namespace city_view

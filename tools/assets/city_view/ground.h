@@ -34,6 +34,10 @@ std::vector<TreeSpot> treeSpots(Land land);
 kit::Image paintWater(Land land, screens::city_view::WaterPiece piece, bool floodPlain);
 base::Size waterPieceSize(screens::city_view::WaterPiece piece);
 
+/// The river before the town: the row of its middle at a column, and its half width there, in plots.
+float riverRow(float column);
+float riverHalfWidth(float column);
+
 /// The street pieces and the main road of one era, in a band for each land.
 kit::Image paintRoadSheet(int era);
 

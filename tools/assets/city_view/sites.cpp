@@ -1,5 +1,6 @@
 // The improvements and wonders that stand at places of their own around the town, and the ruins of lost buildings.
 
+#include "assets/city_view/ground.h"
 #include "assets/city_view/improvements.h"
 
 #include <stdexcept>
@@ -31,7 +32,7 @@ constexpr std::array<Site, 20> kSites{{
     {27, {300, 180}, {-1.6F, 9.0F}},  {30, {200, 170}, {-4.3F, 13.2F}}, {31, {170, 130}, {14.5F, 4.3F}},
     {32, {320, 270}, {15.5F, 11.0F}}, {33, {170, 240}, {10.0F, 17.8F}}, {35, {170, 150}, {13.6F, -2.4F}},
     {36, {560, 260}, {-3.0F, 13.0F}}, {40, {170, 150}, {-0.4F, 10.4F}}, {45, {200, 150}, {16.3F, 5.8F}},
-    {47, {300, 72}, {19.6F, 2.0F}},   {53, {170, 150}, {2.0F, 18.9F}},  {58, {200, 130}, {0.4F, 14.2F}},
+    {47, {300, 72}, {19.8F, 1.5F}},   {53, {170, 150}, {2.0F, 18.9F}},  {58, {200, 130}, {0.4F, 14.2F}},
     {60, {150, 180}, {1.2F, 14.4F}},  {61, {160, 140}, {1.0F, 18.9F}},
 }};
 
@@ -290,21 +291,46 @@ Model tradingCompany()
     return Model().add(model, standing(siteOf(45).plot));
 }
 
+/// How far along `step` from `from` the river before the town reaches, in plots.
+float riverReach(Vec2 from, Vec2 step)
+{
+    float reach = 0;
+    for (Vec2 at = from; std::abs(at.x - riverRow(at.y)) < riverHalfWidth(at.y); at += step * 0.02F)
+        reach += 0.02F;
+    return reach;
+}
+
 Model greatDam()
 {
     Model model;
     const Material concrete = matte(kConcrete).with(mottled(0.03F, 0.08F));
-    // A wall across the river, and the spillway foaming below it.
-    constexpr float kLength = 0.36F;
-    constexpr float kHeight = 0.04F;
-    model.add(frustum({kLength, 0.06F}, {kLength, 0.022F}, kHeight), concrete);
-    model.add(scene::block({kLength + 0.01F, 0.026F, 0.008F}), matte(0xb8b6b0), at(0, 0, kHeight));
+    // A wall across the river from bank to bank, running straight down the view so that it reads as crossing it.
+    // It stands where the river's middle lies low enough in the view for the whole wall to fit its picture, and where
+    // the river is painted.
+    constexpr float kTargetHeight = 740;
+    float column = 1.5F;
+    for (float candidate = 0.5F; candidate <= 2.5F; candidate += 0.05F) {
+        const auto heightAt = [](float at) { return plotPixel({riverRow(at), at}).y; };
+        if (std::abs(heightAt(candidate) - kTargetHeight) < std::abs(heightAt(column) - kTargetHeight))
+            column = candidate;
+    }
+    const Vec2 middle{riverRow(column), column};
+    const Vec2 across = glm::normalize(Vec2{1, -1});
+    const float ahead = riverReach(middle, across);
+    const float behind = riverReach(middle, -across);
+    constexpr float kAbutment = 0.25F;
+    const Vec2 centre = middle + across * ((ahead - behind) / 2);
+    const float length = (ahead + behind + 2 * kAbutment) * kPlot;
+    constexpr float kHeight = 0.03F;
+    model.add(frustum({length, 0.06F}, {length, 0.022F}, kHeight), concrete);
+    model.add(scene::block({length + 0.01F, 0.026F, 0.008F}), matte(0xb8b6b0), at(0, 0, kHeight));
     for (int pier = -2; pier <= 2; ++pier)
-        model.add(scene::block({0.012F, 0.03F, 0.022F}), concrete, at(0.06F * pier, 0, kHeight));
+        model.add(scene::block({0.012F, 0.03F, 0.016F}), concrete,
+                  at(length / 6 * static_cast<float>(pier), 0, kHeight));
     Material foam = matte(0xf0f6f8);
     foam.finish.glow = 0.3F;
-    model.add(lump({0.12F, 0.03F, 0.008F}, 0.4F, 47), foam, at(0, 0.045F));
-    return Model().add(model, standing(siteOf(47).plot));
+    model.add(lump({length / 3, 0.03F, 0.008F}, 0.4F, 47), foam, at(0, 0.045F));
+    return Model().add(model, at(groundUnder(plotPixel(centre))) * turned(-45));
 }
 
 Model radioTelescope()

@@ -60,6 +60,24 @@ Vec2 pixelOf(Vec3 place)
     return cameraFor({1, 1}, Vec2(kWorldOrigin.x, kWorldOrigin.y)).project(place);
 }
 
+Vec2 plotPixel(Vec2 plot)
+{
+    const Vec2 rowStep(kRowStep.x, kRowStep.y);
+    const Vec2 columnStep(kColumnStep.x, kColumnStep.y);
+    return Vec2(kWorldOrigin.x, kWorldOrigin.y) + plot.x * rowStep + plot.y * columnStep;
+}
+
+Vec3 groundUnder(Vec2 pixel)
+{
+    // The camera's view of the ground is affine: solve it from three points.
+    const Vec2 origin = pixelOf({0, 0, 0});
+    const Vec2 alongX = pixelOf({1, 0, 0}) - origin;
+    const Vec2 alongY = pixelOf({0, 1, 0}) - origin;
+    const Vec2 off = pixel - origin;
+    const float det = alongX.x * alongY.y - alongY.x * alongX.y;
+    return {(off.x * alongY.y - off.y * alongY.x) / det, (alongX.x * off.y - alongX.y * off.x) / det, 0};
+}
+
 Cut cutOf(const scene::Render& seen, Colour ground)
 {
     return {kit::hardened(scene::figureOf(seen), ground), scene::shadowOf(seen, scene::ShadowMode::Darkness)};

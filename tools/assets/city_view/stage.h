@@ -28,6 +28,11 @@ inline constexpr float kPlot = 0.16F;
 Vec2 groundAt(Vec2 pixel);
 /// Where the view shows a point of the world.
 Vec2 pixelOf(Vec3 place);
+/// Where the view's plot grid puts a point of the ground given as plots (row, column). The camera's own rows and
+/// columns fall a little apart from the grid's toward the front, so painted ground follows this and not `pixelOf`.
+Vec2 plotPixel(Vec2 plot);
+/// The point of the ground, in the world, that the camera shows at a pixel.
+Vec3 groundUnder(Vec2 pixel);
 /// The ground under a plot's centre.
 inline Vec3 plotCentre(float row, float column)
 {
