@@ -78,6 +78,7 @@ constexpr std::array<std::string_view, 8> kWatermarks{
     "open-book", "scroll-quill", "crossed-swords", "mountains", "gem-pendant", "spade", "crown", "laurels-trophy"};
 constexpr float kTallestWatermark = 230;
 constexpr float kBareEnough = 150;
+constexpr std::size_t kTechnologyBackground = 1;
 constexpr std::string_view kBareOrnament = "treasure-map";
 
 void watermark(Drawing& drawing, const Box& panel, std::string_view emblem)
@@ -97,6 +98,10 @@ void makeBackgrounds(const kit::Workshop& workshop)
                 field(drawing, onScreen(panel));
             if (const Box& main = kPanels[background].boxes.front(); main.height() >= 200)
                 watermark(drawing, onScreen(main), kWatermarks[background]);
+            // The technologies' tree: a faint rose behind the page's own box, from which the lines to the
+            // technologies before and after it run.
+            if (background == kTechnologyBackground)
+                compassRose(drawing, onScreen(Box::at(245, 354, 36, 36)).centre(), 120, kSepia.faded(0.13F));
             // Paper that no panel takes, below the last, carries an ornament as the covers do.
             if (const Box bare{kWholeText.left, kPanels[background].boxes.back().bottom + 4, kWholeText.right,
                                kWholeText.bottom};
