@@ -1,12 +1,10 @@
 #include "interface/front_end/file_chooser.h"
 
-#include "base/text.h"
 #include "interface/context.h"
 #include "interface/style/colours.h"
 #include "interface/style/fonts.h"
 #include "interface/style/interface_art.h"
 #include "interface/style/interface_style.h"
-#include "interface/style/labels.h"
 #include "interface/style/sheet.h"
 #include "interface/style/widget_sheets.h"
 
@@ -43,24 +41,10 @@ constexpr auto kGoldDark = engine::Colour::rgb(0x7d, 0x5a, 0x22);
 
 } // namespace
 
-std::string fileEntryLabel(engine::FileEntryKind kind, std::string_view name, std::string_view extension,
-                           std::string_view parentFolder)
-{
-    if (kind == engine::FileEntryKind::ParentFolder)
-        return std::string(parentFolder);
-    const std::size_t dot = name.rfind('.');
-    if (kind == engine::FileEntryKind::File && dot != std::string_view::npos && dot > 0 &&
-        base::equalsIgnoreCase(name.substr(dot), extension))
-        return std::string(name.substr(0, dot));
-    return std::string(name);
-}
-
 FileChooser::FileChooser(Context& context, std::string_view title, std::string_view path, std::string_view extension)
-    : ImageWidget(context.engine()), m_context(context), m_title(title), m_extension(extension),
-      m_scrollBar(context.engine()), m_window(context.engine())
+    : ImageWidget(context.engine()), m_context(context), m_title(title), m_scrollBar(context.engine()),
+      m_window(context.engine())
 {
-    const std::vector<std::string> texts = context.labels().section("FILE_CHOOSER", 1);
-    m_parentFolderText = texts.front().empty() ? ".." : texts.front();
     setName("FILE_CHOOSER");
     layout();
     m_window.setPath(path);
@@ -107,21 +91,6 @@ void FileChooser::styleList()
     list.m_iFrameWidth = 2;
     list.m_selectionLight = kGoldLight;
     list.m_selectionDark = kGoldDark;
-    list.onRowDraw = [this](engine::ListWidget& list, int kind, int index, const Rect& row, std::string_view name) {
-        return drawRow(list, kind, index, row, name);
-    };
-}
-
-/// The entry's own name stays the item's text, which is what the name field takes and what is opened.
-bool FileChooser::drawRow(engine::ListWidget& list, int kind, int index, const Rect& row, std::string_view name)
-{
-    Rect text = row.inflated(-(list.m_iFrameWidth + 1), 0);
-    text.left += list.style().textIndent;
-    list.canvas().drawTextLeftInRect(
-        fileEntryLabel(static_cast<engine::FileEntryKind>(kind), name, m_extension, m_parentFolderText), text);
-    if (list.isRowSelected(index))
-        list.canvas().drawBevelRect(row, list.m_selectionLight, list.m_selectionDark, list.m_iFrameWidth);
-    return true;
 }
 
 void FileChooser::styleNameField()

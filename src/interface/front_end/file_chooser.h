@@ -6,11 +6,6 @@ namespace interface {
 
 class Context;
 
-/// What the chooser's list shows for an entry: a file of the chooser's extension without it, the way up as
-/// `parentFolder`, anything else by its own name.
-std::string fileEntryLabel(engine::FileEntryKind kind, std::string_view name, std::string_view extension,
-                           std::string_view parentFolder);
-
 /// The game's own window for choosing a saved game or a scenario. Paths are UTF-8.
 class FileChooser final : public engine::ImageWidget {
 public:
@@ -34,12 +29,9 @@ private:
     void layout();
     void styleList();
     void styleNameField();
-    bool drawRow(engine::ListWidget& list, int kind, int index, const engine::Rect& row, std::string_view name);
 
     Context& m_context;
     std::string m_title;
-    std::string m_extension;
-    std::string m_parentFolderText;
     engine::ScrollBar m_scrollBar;
     engine::FileWindow m_window;
 };

@@ -63,23 +63,6 @@ TEST_F(FileChooserLook, TheTitleIsCentredInTheBandBelowTheTopEdge)
     EXPECT_EQ(firstDifferentRow(titled.canvas(), untitled.canvas(), left, left + width), expected);
 }
 
-TEST(FileEntryLabel, FilesOfTheChoosersKindLoseTheirExtensionAndTheWayUpIsWorded)
-{
-    using engine::FileEntryKind;
-    const struct {
-        FileEntryKind kind;
-        std::string_view name;
-        std::string_view shown;
-    } cases[] = {
-        {FileEntryKind::File, "Game 10.SAV", "Game 10"}, {FileEntryKind::File, "late.sav", "late"},
-        {FileEntryKind::File, "Notes.txt", "Notes.txt"}, {FileEntryKind::File, ".SAV", ".SAV"},
-        {FileEntryKind::File, "Rome.2.SAV", "Rome.2"},   {FileEntryKind::Folder, "Old.SAV", "Old.SAV"},
-        {FileEntryKind::ParentFolder, "..", "Up"},
-    };
-    for (const auto& each : cases)
-        EXPECT_EQ(fileEntryLabel(each.kind, each.name, ".SAV", "Up"), each.shown) << each.name;
-}
-
 TEST_F(FileChooserLook, KeysThatMoveThroughTheListGoToItAndAllOthersEditTheName)
 {
     userFolder.write("Saves/Alpha.SAV", "-");
