@@ -82,6 +82,48 @@ TEST_F(Text, StandsOnItsBaselineAndIsAsWideAsMeasured)
     EXPECT_EQ(inkOf(written(*clipped, "HIH", FontStyle::Underline)).united({15, 15, 30, 22}), clipped->clipRect());
 }
 
+/// The widest run of blank columns between the first and the last inked column.
+int widestGapInside(const Picture& picture, int background)
+{
+    std::vector<bool> inked(picture[0].size());
+    for (const std::vector<int>& row : picture)
+        for (std::size_t x = 0; x < row.size(); ++x)
+            inked[x] = inked[x] || row[x] != background;
+    const auto first = std::find(inked.begin(), inked.end(), true);
+    const auto last = std::find(inked.rbegin(), inked.rend(), true).base();
+    int widest = 0;
+    for (auto column = first; column < last;) {
+        const auto gapEnd = std::find(std::find(column, last, false), last, true);
+        widest = std::max<int>(widest, static_cast<int>(gapEnd - std::find(column, last, false)));
+        column = gapEnd;
+    }
+    return widest;
+}
+
+TEST_F(Text, LettersOfAWordNeverStandASpaceApart)
+{
+    // Each glyph is hinted on its own, which can move its edges by up to half a pixel either way; at small
+    // sizes two such roundings once opened "turns" into "tu rns".
+    for (const std::string_view word : {"turns", "Military", "minimum", "Hangzhou"})
+        for (const FontStyles styles : {FontStyles{}, FontStyles{FontStyle::Bold}})
+            for (int size = 6; size <= 42; size += 2) {
+                Handle<FontInterface> font = graphics.newFont();
+                ASSERT_EQ(font->create("Lucida Sans", size, styles), Status::Ok);
+                const int space = font->textWidth(" ");
+                for (const int background : {kWhite, int{kKeyPixel555}}) {
+                    const auto surface =
+                        blank(16, {40 + 3 * size * static_cast<int>(word.size()) / 4, 2 * size}, background);
+                    surface->selectFont(*font);
+                    surface->textOut({10, 3 * size / 2}, word);
+                    const Picture picture = pictureOf(*surface);
+                    EXPECT_LT(widestGapInside(picture, background), space)
+                        << word << " at " << size << (styles.has(FontStyle::Bold) ? " bold" : "")
+                        << (background == kWhite ? "" : " on the key colour");
+                    EXPECT_NEAR(inkOf(picture).right, 10 + font->textWidth(word), 1 + size / 8) << word << " at " << size;
+                }
+            }
+}
+
 TEST_F(Text, IsSmoothedButLeavesNoFringeOnTheKeyColour)
 {
     EXPECT_GT(valuesOf(written(*blank(16, {80, 40}, kWhite), "Sow")).size(), 8U);

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kSubpixels = 64;
 constexpr int kSmoothLoad = FT_LOAD_NO_BITMAP | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_NORMAL;
-constexpr int kSolidLoad = FT_LOAD_NO_BITMAP | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_MONO;
+/// The solid form is rendered from the same hinted outline, so that both forms sit the same on the pen and
+/// take the same spacing.
+constexpr int kSolidLoad = kSmoothLoad;
 
 int toPixels(FT_Pos subpixels)
 {
@@ -99,6 +101,8 @@ Glyph Font::render(char character)
         return {};
     Glyph glyph;
     glyph.advance = toPixels(face()->glyph->advance.x);
+    glyph.leftEdgeShift = static_cast<int>(face()->glyph->lsb_delta);
+    glyph.rightEdgeShift = static_cast<int>(face()->glyph->rsb_delta);
     glyph.smooth = rasterise(face()->glyph, FT_RENDER_MODE_NORMAL);
     if (loadOutline(character, kSolidLoad))
         glyph.solid = rasterise(face()->glyph, FT_RENDER_MODE_MONO);
@@ -113,11 +117,26 @@ const Glyph& Font::glyph(char character)
     return *cached;
 }
 
+int Font::spacingBetween(char previous, char next)
+{
+    // The gap grew by the right edge's shift of the one and shrank by the left edge's shift of the other; a
+    // difference of more than half a pixel takes a pixel back or gives one.
+    const int widened = glyph(previous).rightEdgeShift - glyph(next).leftEdgeShift;
+    if (widened > kSubpixels / 2)
+        return -1;
+    if (widened <= -kSubpixels / 2)
+        return 1;
+    return 0;
+}
+
 int Font::textWidth(std::string_view text)
 {
     int width = 0;
-    for (const char character : text)
-        width += glyph(character).advance;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (at > 0)
+            width += spacingBetween(text[at - 1], text[at]);
+        width += glyph(text[at]).advance;
+    }
     return width;
 }
 

@@ -41,6 +41,10 @@ struct GlyphBitmap {
 
 struct Glyph {
     int advance = 0;
+    /// How far hinting moved the glyph's left and right edges, in 1/64 pixel. Neighbours use them to keep
+    /// the gap between two letters what the design meant it to be.
+    int leftEdgeShift = 0;
+    int rightEdgeShift = 0;
     GlyphBitmap smooth;
     /// For surfaces that cannot blend: each pixel is covered wholly or not at all.
     GlyphBitmap solid;
@@ -59,6 +63,10 @@ public:
     FaceMetrics metrics();
     /// The glyph of a Windows-1252 character. Control characters are empty and have no width.
     const Glyph& glyph(char character);
+    /// Whole pixels to add to the pen between two neighbouring glyphs, -1, 0 or 1: hinting rounds each glyph
+    /// on its own, which can open or close the gap between two letters by a pixel.
+    int spacingBetween(char previous, char next);
+    /// Where the pen stands after the text: the sum of the advances and the spacings between them.
     int textWidth(std::string_view text);
 
 private:

@@ -97,8 +97,10 @@ void DibSurface::textOut(Point baseline, std::string_view text)
     Ink ink(*this, colour, index ? *index : depth() == 8 ? nearestIndex(colour) : 0, pixelOf(m_colourKey));
 
     Point pen = baseline;
-    for (const char character : text) {
-        const platform::Glyph& glyph = m_font->glyph(character);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (at > 0)
+            pen.x += m_font->spacingBetween(text[at - 1], text[at]);
+        const platform::Glyph& glyph = m_font->glyph(text[at]);
         ink.draw(glyph, pen);
         pen.x += glyph.advance;
     }
