@@ -178,12 +178,14 @@ constexpr int kTreeRows = 72;
 /// Trees stand on a lattice of pixels with a jitter, where the woods' noise allows and there is neither water nor town.
 kit::Grid<Tree> plantTrees(Land land)
 {
+    // Each land has woods of its own, so that cities on different lands do not share one backdrop.
+    const kit::Seed landSeed = kGroundSeed + 97 * static_cast<kit::Seed>(land);
     return kit::Grid<Tree>::from({kTreeColumns, kTreeRows}, [&](int column, int row) {
-        kit::Random random(kit::hash(static_cast<kit::Seed>(column), static_cast<kit::Seed>(row), kGroundSeed));
+        kit::Random random(kit::hash(static_cast<kit::Seed>(column), static_cast<kit::Seed>(row), landSeed));
         const Vec2 centre =
             (Vec2(column, row) + Vec2{random.between(0.2F, 0.8F), random.between(0.2F, 0.8F)}) * kTreeSpacing;
         const Vec2 ground = plotsAt(centre);
-        const float woods = kit::layeredNoise(ground * 0.25F, kGroundSeed + 41, 3);
+        const float woods = kit::layeredNoise(ground * 0.25F, landSeed + 41, 3);
         const float threshold = land == Land::Desert ? 0.5F : land == Land::Plains ? 0.3F : 0.15F;
         if (woods < threshold || !random.chance(0.8F) || nearAnyWater(ground, centre) ||
             townness(plan::kGridSizeCount - 1, ground) > 0)
