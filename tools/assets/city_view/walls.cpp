@@ -115,6 +115,10 @@ void addTower(Model& model, Vec2 place, const WallLook& wallLook, const Look& lo
     }
 }
 
+/// The tower where the back wall meets the fort's corner, which both pictures hold; flat, so that the fort's copy
+/// keeps its top within its picture.
+constexpr TowerForm kFortSideTower{1, true};
+
 void addGate(Model& model, Vec2 place, const WallLook& wallLook, const Look& look)
 {
     addTower(model, place + Vec2{0, -0.35F}, wallLook, look, {1.2F});
@@ -139,7 +143,11 @@ Model wallPart(WallPart part, const WallChoice& choice, const Look& look)
             if (index > 0)
                 addStretch(model, corners[index - 1], corners[index], wallLook);
             const bool atBack = corners[index] == kBack || corners[index] == kBackRight;
-            addTower(model, corners[index], wallLook, look, atBack ? TowerForm{kBackTowerScale, true} : TowerForm{});
+            const bool atFort = corners[index] == kRight;
+            addTower(model, corners[index], wallLook, look,
+                     atBack   ? TowerForm{kBackTowerScale, true}
+                     : atFort ? kFortSideTower
+                              : TowerForm{});
         }
         break;
     }
@@ -155,7 +163,9 @@ Model wallPart(WallPart part, const WallChoice& choice, const Look& look)
         break;
     }
     case WallPart::FortCorner:
-        addStretch(model, kRight, kFrontRight, wallLook, face);
+        // Its own tower where it meets the back wall, so that the low walls of a small town meet stone at a tower.
+        addTower(model, kRight, wallLook, look, kFortSideTower);
+        addStretch(model, kRight, kFrontRight, wallLook);
         addTower(model, kFrontRight, wallLook, look, {1.3F});
         if (choice.withFort) {
             // A bastion with guns, out from the corner.
