@@ -36,8 +36,11 @@ bool startOrder(Unit& unit, UnitOrder order)
 
 bool takeOrder(Unit& unit, UnitOrder order)
 {
-    // An attack that does not advance ends the order as well, and may leave the unit no moves to go on with.
-    return startOrder(unit, order) || unit.movesLeft() == 0;
+    if (startOrder(unit, order))
+        return true;
+    // An attack that does not advance ends the order as well, and may leave the unit no moves to go on with. Every
+    // role rests once nothing is left to do, so the unit rests now rather than act without moves.
+    return unit.movesLeft() == 0 && hold(unit);
 }
 
 bool garrisonOrHold(Unit& unit)

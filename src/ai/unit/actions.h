@@ -18,7 +18,8 @@ bool hold(Unit& unit);
 /// Takes a standing order and starts on it. True when the unit keeps the order or was destroyed; false when the order
 /// found nothing to do, so that the caller goes on with something that needs no moves.
 bool startOrder(Unit& unit, UnitOrder order);
-/// The same, but true also when the order used up the unit's moves: a caller that goes on would act without them.
+/// The same, but when the order ends having used up the unit's moves, the unit holds and the result is true: a caller
+/// that went on would act without them.
 bool takeOrder(Unit& unit, UnitOrder order);
 /// Makes for a city, or else rests where it is. Always true.
 bool garrisonOrHold(Unit& unit);

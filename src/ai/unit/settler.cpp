@@ -116,7 +116,7 @@ void retire(Unit& settler)
     City* city = settler.city();
     if (city && Unit::cityCanGrow(*city))
         settler.joinCity(*city);
-    else if (city || !takeOrder(settler, UnitOrder::Garrison))
+    else if (city || !startOrder(settler, UnitOrder::Garrison))
         settler.disbandInCity();
 }
 

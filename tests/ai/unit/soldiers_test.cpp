@@ -1,5 +1,6 @@
 #include "ai/unit/actions.h"
 #include "ai/unit/attacks.h"
+#include "ai/unit/roles.h"
 #include "tests/ai/unit/campaign.h"
 
 namespace ai {
@@ -137,7 +138,7 @@ TEST_F(Attackers, OneAttackATurnIsAllWithoutBlitz)
     EXPECT_FALSE(second.isRemoved());
 }
 
-TEST_F(Attackers, AnExplorerThatIsStoppedAtACampGoesOnOnlyWithMovesLeft)
+TEST_F(Attackers, AnExplorerThatIsStoppedAtACampRestsUnlessItHasMovesLeft)
 {
     us().m_aiContinentValue[tile(kCentre).continentId()] = 0;
     typeOf(swords).attack = 200;
@@ -152,9 +153,19 @@ TEST_F(Attackers, AnExplorerThatIsStoppedAtACampGoesOnOnlyWithMovesLeft)
     ASSERT_EQ(unit.order, UnitOrder::Explore);
     ASSERT_EQ(stepsBetween(unit.pos, {24, 20}), 1);
 
+    // The attack spends its only move, so it rests where it is.
     unit.startTurn();
     EXPECT_TRUE(takeOrder(unit, UnitOrder::Explore));
-    EXPECT_EQ(unit.order, UnitOrder::None);
+    EXPECT_EQ(unit.order, UnitOrder::Fortified);
+    EXPECT_EQ(stackAt({24, 20}).size(), 2U);
+
+    // An explorer by role does the same: with no moves left it neither heals nor seeks a city, it rests.
+    addUnit(core::kBarbarians, spears, {24, 20});
+    const TilePos before = unit.pos;
+    unit.startTurn();
+    aiExploreRole(unit);
+    EXPECT_EQ(unit.order, UnitOrder::Fortified);
+    EXPECT_EQ(unit.pos, before);
     EXPECT_EQ(stackAt({24, 20}).size(), 2U);
 
     // Out of moves, the unit may still go on with what needs none.
