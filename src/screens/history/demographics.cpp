@@ -32,6 +32,16 @@ using PerSlot = std::array<float, core::kPlayerSlots>;
 constexpr std::string_view kLabelSection = "DEMO_WIN";
 constexpr float kLiteracyCap = 99;
 constexpr float kGrowthCap = 99;
+/// The city boxes are veiled as the line overlay blends, by an alpha out of 255.
+constexpr int kNameVeilAlpha = 50;
+constexpr int kBoxVeilAlpha = 25;
+constexpr int kOpaqueAlpha = 255;
+
+/// A translucent fill weighs instead the pixels that stay, in percent.
+constexpr int keptPercent(int alpha)
+{
+    return 100 - (alpha * 100 + kOpaqueAlpha / 2) / kOpaqueAlpha;
+}
 
 /// Every city's owner and figures, gathered in one walk.
 struct Gathered {
@@ -247,24 +257,25 @@ void DemographicsScreen::drawTopCity(int slot, int cityId)
 
     const engine::Font& nameFont = m_context.fonts().getFont(10);
     const int half = nameFont.textWidth(city->m_szName) / 2;
-    const bool withIcons = city->m_iStatusIconsShown > 0;
+    const bool withIcons = city->hasStatusIcons();
     const int right = withIcons ? 165 + half : 142 + half;
     engine::GlOverlay frame;
     if (frame.begin(canvas()) == engine::Status::Ok) {
         frame.setColour(interface::kBlack);
-        frame.setAlpha(255);
+        frame.setAlpha(kOpaqueAlpha);
         frame.setLineWidth(1);
         const Point corners[] = {{109 - half, y0}, {right, y0}, {right, y0 + 21}, {109 - half, y0 + 21}};
         for (int side = 0; side < 4; ++side)
             frame.drawLine(corners[side], corners[(side + 1) % 4]);
     }
     const engine::Colour second = art.playerColours.secondaryColour(owner);
-    canvas().fillRectTranslucent({133 - half, y0, 141 + half, y0 + 10}, interface::kBlack, 50);
+    canvas().fillRectTranslucent({133 - half, y0, 141 + half, y0 + 10}, interface::kBlack, keptPercent(kNameVeilAlpha));
     canvas().withFont(nameFont)->setTextColours(interface::kWhite);
     canvas().withFont(nameFont)->drawText(city->m_szName, {137 - half, y0});
-    canvas().fillRectTranslucent({133 - half, y0 + 10, 141 + half, y0 + 11}, second, 25);
-    canvas().fillRectTranslucent({133 - half, y0 + 11, 141 + half, y0 + 21}, engine::Colour::raw(0x24a5), 25);
-    canvas().fillRectTranslucent({109 - half, y0, 133 - half, y0 + 21}, second, 25);
+    canvas().fillRectTranslucent({133 - half, y0 + 10, 141 + half, y0 + 11}, second, keptPercent(kBoxVeilAlpha));
+    canvas().fillRectTranslucent({133 - half, y0 + 11, 141 + half, y0 + 21}, engine::Colour::raw(0x24a5),
+                                 keptPercent(kBoxVeilAlpha));
+    canvas().fillRectTranslucent({109 - half, y0, 133 - half, y0 + 21}, second, keptPercent(kBoxVeilAlpha));
     const engine::Colour sizeColour = city->m_iFoodSurplus > 0   ? interface::kWhite
                                       : city->m_iFoodSurplus < 0 ? engine::Colour::raw(0x7c00)
                                                                  : engine::Colour::raw(0x7fe0);
@@ -273,7 +284,7 @@ void DemographicsScreen::drawTopCity(int slot, int cityId)
         .withFont(m_context.fonts().getFont(16))
         ->drawTextInRect(std::to_string(city->m_iSize), {109 - half, y0, 133 - half, y0 + 21});
     if (withIcons) {
-        canvas().fillRectTranslucent({141 + half, y0, 165 + half, y0 + 21}, second, 25);
+        canvas().fillRectTranslucent({141 + half, y0, 165 + half, y0 + 21}, second, keptPercent(kBoxVeilAlpha));
         interface::drawStatusIcons(art, canvas(), *city, {143 + half, y0 + 2});
     }
     interface::Encyclopedia& encyclopedia = *m_context.screens().encyclopedia;

@@ -1,4 +1,7 @@
+#include "interface/map/city_marks.h"
 #include "interface/ports/screens.h"
+#include "interface/style/fonts.h"
+#include "interface/style/interface_art.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -115,6 +118,62 @@ TEST_F(RecordScreensTest, AGreatCityShowsItsWondersByTheirEncyclopediaIcons)
             }
         }
         EXPECT_GT(drawn, 0);
+    }
+    driver.press(Key::Escape);
+}
+
+TEST_F(RecordScreensTest, AGreatCitysBoxesAreVeiledByTheirAlphaOutOf255)
+{
+    startEarlyGame();
+    rules::City* city = nullptr;
+    for (rules::Unit& unit : game().units)
+        if (!city && unit.owner == context().viewerSlot())
+            city = player().createCity(unit.pos);
+    ASSERT_TRUE(city);
+    ASSERT_TRUE(city->hasStatusIcons()) << "the capital";
+    // The map has not drawn the city's icons yet; the screen must still leave room for them.
+    city->m_iStatusIconsShown = 0;
+    driver.press(Key::F11);
+    auto& screen = dynamic_cast<DemographicsScreen&>(driver.waitFor("DEMOGRAPHICS"));
+    const auto slot = std::ranges::find(screen.figures().topCities, city->m_iId) - screen.figures().topCities.begin();
+    ASSERT_LT(slot, Demographics::kTopCities);
+    const int y0 = 188 + 122 * static_cast<int>(slot);
+    const int half = context().fonts().getFont(10).textWidth(city->m_szName) / 2;
+
+    // What lies under the boxes: the screen's picture and the city's.
+    engine::Canvas under(engine());
+    ASSERT_EQ(under.create(screen.canvas().size()), engine::Status::Ok);
+    context().art().picture(DemographicsScreen::kBackgroundFile).drawSolid(under, {});
+    interface::drawOnMap(context().art(), under, *city, {137, y0 - 35});
+    engine::Canvas paint(engine());
+    ASSERT_EQ(paint.create({1, 1}), engine::Status::Ok);
+    const auto pixelOf = [&](engine::Colour colour) {
+        paint.clear(colour);
+        return paint.getPixel({});
+    };
+    const int second = pixelOf(context().art().playerColours.secondaryColour(city->owner()));
+
+    struct Veil {
+        const char* box;
+        engine::Point at;
+        int colour;
+        int alpha;
+    };
+    const Veil veils[] = {
+        {"the name's", {133 - half, y0 + 1}, 0, 50},
+        {"the size's", {110 - half, y0 + 2}, second, 25},
+        {"below the name", {133 - half, y0 + 15}, 0x24a5, 25},
+        {"the icons'", {164 + half, y0 + 20}, second, 25},
+    };
+    for (const Veil& veil : veils) {
+        SCOPED_TRACE(veil.box);
+        const int before = under.getPixel(veil.at);
+        const int after = screen.canvas().getPixel(veil.at);
+        for (const int shift : {0, 5, 10}) {
+            const double expected =
+                ((before >> shift & 31) * (255 - veil.alpha) + (veil.colour >> shift & 31) * veil.alpha) / 255.0;
+            EXPECT_NEAR(after >> shift & 31, expected, 1) << "channel at bit " << shift;
+        }
     }
     driver.press(Key::Escape);
 }
