@@ -195,6 +195,9 @@ private:
     /// As the public `rebuildForPlayer`, with what it reads of the cities already found.
     void rebuildForPlayer(int player, bool reflood, bool blockade, int networkId, const CitySites& sites);
 
+    /// The order in which roads are traced and seas charted from a tile to its neighbours.
+    static constexpr NeighbourTable::Order kDirectionOrder = {1, 2, 3, 4, 5, 6, 7, 8};
+
     GameState& m_state;
     std::array<Groups, core::kPlayerSlots> m_connections;
     std::array<SeaChart, core::kPlayerSlots> m_seaCharts;
