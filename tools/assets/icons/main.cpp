@@ -67,31 +67,38 @@ void makeTechIcons(const kit::Workshop& workshop, IconSize size)
                                kit::contactSheet(icons, 12, kit::rgb(kParchment.light.rgb)));
 }
 
+/// The metal of a building's arch: stone for an improvement, silver for a small wonder, gold for a wonder.
+Tones archMetal(const core::Building& building)
+{
+    return building.isWonder() ? kBrightGold : building.isSmallWonder() ? kSilver : Tones{0xd9cdb4, 0x6a5c48};
+}
+
+/// The outline of a building's arch, `inset` within the box: rounded at the top, square at the foot. Its corners keep
+/// the radius of the outermost arch less the inset, so that arches at several insets lie evenly one within another.
+Path arch(const Box& box, float inset)
+{
+    const Box edge = box.inset(inset);
+    const float radius = box.shorterSide() * 0.3F - inset;
+    return Path()
+        .arc(Box::at(edge.left, edge.top, 2 * radius, 2 * radius), 180, 270)
+        .arc(Box::at(edge.right - 2 * radius, edge.top, 2 * radius, 2 * radius), 270, 360)
+        .lineTo(edge.point(1, 1))
+        .lineTo(edge.point(0, 1))
+        .close();
+}
+
 /// Improvements stand under an arch of stone, small wonders under one of silver, and wonders shine under one of gold.
 void paintBuilding(Drawing& drawing, const core::Building& building)
 {
     const Subject& subject = buildingSubject(building.name);
     const Box box = drawing.bounds();
     const bool isRenowned = building.isWonder() || building.isSmallWonder();
-    const Tones metal = building.isWonder()        ? kBrightGold
-                        : building.isSmallWonder() ? kSilver
-                                                   : Tones{0xd9cdb4, 0x6a5c48};
-    const auto arch = [&](float inset) {
-        const Box edge = box.inset(inset);
-        const float radius = box.shorterSide() * 0.3F - inset;
-        return Path()
-            .arc(Box::at(edge.left, edge.top, 2 * radius, 2 * radius), 180, 270)
-            .arc(Box::at(edge.right - 2 * radius, edge.top, 2 * radius, 2 * radius), 270, 360)
-            .lineTo(edge.point(1, 1))
-            .lineTo(edge.point(0, 1))
-            .close();
-    };
     const float rim = isRenowned ? 3 : 2;
-    drawing.fill(arch(0), kOutline);
-    drawing.fill(arch(1), sheen(metal));
-    paintGround(drawing, arch(rim), subject.ground);
+    drawing.fill(arch(box, 0), kOutline);
+    drawing.fill(arch(box, 1), sheen(archMetal(building)));
+    paintGround(drawing, arch(box, rim), subject.ground);
     if (building.isWonder())
-        drawing.within(arch(rim), [&] { paintRays(drawing, box.centre(), 12, kBrightGold.light.faded(0.4F)); });
+        drawing.within(arch(box, rim), [&] { paintRays(drawing, box.centre(), 12, kBrightGold.light.faded(0.4F)); });
     relief(drawing, Emblem(subject.emblem, box.inset(3.5F).moved({0, 0.5F})), subject.material);
 }
 
@@ -101,24 +108,11 @@ void paintLargeBuilding(Drawing& drawing, const core::Building& building)
 {
     const Subject& subject = buildingSubject(building.name);
     const Box box = drawing.bounds().inset(4);
-    const Tones metal = building.isWonder()        ? kBrightGold
-                        : building.isSmallWonder() ? kSilver
-                                                   : Tones{0xd9cdb4, 0x6a5c48};
-    const auto arch = [&](float inset) {
-        const Box edge = box.inset(inset);
-        const float radius = box.shorterSide() * 0.3F - inset;
-        return Path()
-            .arc(Box::at(edge.left, edge.top, 2 * radius, 2 * radius), 180, 270)
-            .arc(Box::at(edge.right - 2 * radius, edge.top, 2 * radius, 2 * radius), 270, 360)
-            .lineTo(edge.point(1, 1))
-            .lineTo(edge.point(0, 1))
-            .close();
-    };
-    drawing.shadow(arch(0), kBlack.faded(0.6F), 3, {0, 2});
-    drawing.fill(arch(0), kOutline);
-    drawing.fill(arch(1.5F), sheen(metal));
-    const Path face = arch(7);
-    drawing.fill(arch(6), kOutline);
+    drawing.shadow(arch(box, 0), kBlack.faded(0.6F), 3, {0, 2});
+    drawing.fill(arch(box, 0), kOutline);
+    drawing.fill(arch(box, 1.5F), sheen(archMetal(building)));
+    const Path face = arch(box, 7);
+    drawing.fill(arch(box, 6), kOutline);
     paintGround(drawing, face, subject.ground);
     drawing.within(face, [&] {
         paintRays(drawing, box.point(0.5F, 0.45F), building.isWonder() ? 20 : 12,
