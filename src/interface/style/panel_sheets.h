@@ -49,7 +49,7 @@ inline constexpr std::array<SheetCells, kButtonCellCount> kActionCells{
 };
 inline constexpr SheetCells kActionMaskCells{"Art\\interface\\ButtonAlpha.pcx", kNormalActionCells.first};
 
-/// Stages 1 to 3.
+/// The warming icon of the unit box, a cell for each level of global warming from 1; at level 0 none is shown.
 inline constexpr SheetCells kGlobalWarmingCells{
     "Art\\interface\\GlobalWarming.pcx", base::Rect::at(1, 1, 36, 36), 3, {37, 0}};
 /// Light, for a black letter.

@@ -134,7 +134,7 @@ TEST_F(RankViewTest, TheIntroductionIsReadDuringTheSweepOnly)
 TEST_F(RankViewTest, ThePlayersOwnRowIsWrittenInIvoryOnTheBanner)
 {
     startEarlyGame();
-    player().m_fAverageScore = 1000; // step 4
+    player().m_fAverageScore = 1000; // four steps up, at 250 points a step, so that rows stand below the banner
     call([this] { RankView(context()).run(); });
     auto& view = dynamic_cast<RankView&>(driver.waitFor("RANK_VIEW"));
     driver.press(Key::Enter);
