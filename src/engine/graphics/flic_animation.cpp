@@ -67,11 +67,6 @@ Status FrameSet::buildGroupSprites()
     return Status::Ok;
 }
 
-bool FrameSet::isBoundTo(const FlicAnimation& animation) const
-{
-    return m_file && m_file == animation.m_file;
-}
-
 const Sprite* FrameSet::groupSprite(int group) const
 {
     const bool kept = base::inRange(group, std::ssize(m_groupSprites)) && m_groupSprites[group];

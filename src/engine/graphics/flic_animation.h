@@ -20,8 +20,6 @@ public:
     /// Binds the animation and shows its first picture. The sprite takes the animation's palette, else the current one.
     Status build(const FlicAnimation& animation, GroupSprites groupSprites = GroupSprites::No);
     void release() { *this = {}; }
-    /// Going on with the same animation is much cheaper than building again.
-    bool isBoundTo(const FlicAnimation& animation) const;
 
     /// Null while nothing is bound.
     const Sprite* sprite() const { return m_file ? &m_sprite : nullptr; }
