@@ -49,12 +49,6 @@ void PushButton::setIconMask(const Sprite* mask, const Canvas* background)
     redraw();
 }
 
-void PushButton::setBoxes(const PerState<const BorderSet*>& boxes)
-{
-    m_face.boxes = boxes;
-    redraw();
-}
-
 void PushButton::setPieces(const PerState<FacePieces>& pieces)
 {
     m_face.pieces = pieces;

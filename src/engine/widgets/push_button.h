@@ -23,7 +23,6 @@ public:
     void setIcons(const StatePictures& icons);
     /// Blends the icons by `mask` over what `background` shows at the button's position.
     void setIconMask(const Sprite* mask, const Canvas* background);
-    void setBoxes(const PerState<const BorderSet*>& boxes);
     void setPieces(const PerState<FacePieces>& pieces);
     /// None keeps the canvas's text colour.
     void setStateTextColours(const PerState<Colour>& colours);
