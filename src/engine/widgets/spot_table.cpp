@@ -48,11 +48,6 @@ void SpotTable::unhover()
     m_engine.desktop().hideWidgetHint();
 }
 
-void SpotTable::setHintLook(const Font* font, Colour fill, Colour frame)
-{
-    m_hintLook = {font, fill, frame};
-}
-
 void SpotTable::showHoveredHint()
 {
     const Spot* const spot = find(*m_hovered);

@@ -47,8 +47,6 @@ public:
     void hover(int id, int value, Widget& owner);
     void unhover();
 
-    /// The text colour stays that of the desktop's hints.
-    void setHintLook(const Font* font, Colour fill, Colour frame);
     void setHintDelay(Milliseconds delay) { m_hintDelay = delay; }
 
 private:
@@ -66,6 +64,7 @@ private:
     std::vector<Spot> m_spots;
     std::optional<SpotKey> m_hovered;
     WidgetRef<> m_owner;
+    /// Shown in place of the desktop's look, all but the text colour, which stays the desktop's.
     HintLook m_hintLook{.frame = Colour::index(0)};
     Milliseconds m_hintDelay = 1000;
     EngineTimer m_hintTimer;
