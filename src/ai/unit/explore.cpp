@@ -238,10 +238,13 @@ void aiExplore(Unit& unit)
 
 void aiExploreRole(Unit& unit)
 {
-    const bool isDone = explorationOf(unit.leader(), continentUnder(unit)).any();
-    if (isDone && unit.isInCity())
+    const auto isUnexplored = [&] { return explorationOf(unit.leader(), continentUnder(unit)).none(); };
+    if (isUnexplored() && startOrder(unit, UnitOrder::Explore))
+        return;
+    // Once its land is explored, even by the order just ended, it is disbanded, which needs no moves; all else does.
+    if (!isUnexplored() && unit.isInCity())
         unit.disbandInCity();
-    else if ((isDone || !takeOrder(unit, UnitOrder::Explore)) && !healIfDamaged(unit))
+    else if (!(unit.movesLeft() == 0 && hold(unit)) && !healIfDamaged(unit))
         garrisonOrHold(unit);
 }
 

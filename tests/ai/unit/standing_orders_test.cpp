@@ -1,3 +1,4 @@
+#include "ai/unit/roles.h"
 #include "tests/ai/unit/campaign.h"
 
 namespace ai {
@@ -19,6 +20,24 @@ TEST_F(StandingOrders, AScoutTakesTheHutBesideItSeesAllTheLandAndIsThenDisbanded
     EXPECT_EQ(us().m_aiContinentValue[tile(kCentre).continentId()], 1);
     for (const TilePos pos : {TilePos{4, 34}, {35, 21}, {20, 4}, {20, 34}})
         EXPECT_TRUE(us().hasExplored(pos));
+}
+
+TEST_F(StandingOrders, AnExplorerInACityIsDisbandedAsSoonAsItsOrderFindsTheLandExplored)
+{
+    revealMap(kRival);
+    addCity(kRival, kCentre);
+    Unit& scout = ours(scouts, kCentre);
+    ASSERT_EQ(us().m_aiContinentValue[tile(kCentre).continentId()], 0);
+    aiExploreRole(scout);
+    EXPECT_EQ(us().m_aiContinentValue[tile(kCentre).continentId()], 1);
+    EXPECT_TRUE(scout.isRemoved());
+
+    // Outside a city it seeks one instead.
+    us().m_aiContinentValue[tile(kCentre).continentId()] = 0;
+    Unit& other = ours(scouts, kEastOfCentre);
+    aiExploreRole(other);
+    EXPECT_FALSE(other.isRemoved());
+    EXPECT_EQ(other.pos, kCentre);
 }
 
 TEST_F(StandingOrders, AShipRecordsHowDeepItCouldExplore)
