@@ -21,6 +21,15 @@ bool besiegeTargetCity(Unit& unit)
     return stepTowardNearest(unit, positions, PathFlag::IgnoreDanger);
 }
 
+/// Any foreign unit near will do, armed or not: the guard order itself looks for armed ones.
+bool seesForeignersNear(const Unit& unit)
+{
+    using rules::Foreigners;
+    base::Flags<Foreigners> counted = Foreigners::IncludeBarbarians;
+    counted.set(Foreigners::AtWarOnly, !unit.hasAbility(Ability::HiddenNationality));
+    return unit.leader().isForeignNear(unit.pos, counted, spiralWithin(kAlarmRange));
+}
+
 bool advanceUnderEscort(Unit& unit)
 {
     return followQueuedPath(unit) || besiegeTargetCity(unit) || garrisonOrHold(unit);
@@ -38,7 +47,7 @@ void aiArtillery(Unit& unit)
     } else if (isEscortReady(unit)) {
         if (!target && advanceUnderEscort(unit))
             return;
-    } else if (!unit.isWithBoundUnit() && isThreatened(unit, kAlarmRange) && takeOrder(unit, UnitOrder::Guard)) {
+    } else if (!unit.isWithBoundUnit() && seesForeignersNear(unit) && takeOrder(unit, UnitOrder::Guard)) {
         return;
     }
     if (!fireAt(unit, target))

@@ -303,6 +303,24 @@ TEST_F(Artillery, AloneItFleesFromEnemies)
     EXPECT_EQ(stepsBetween(battery.pos, {14, 20}), 2);
 }
 
+TEST_F(Artillery, AnUnarmedEnemyWithinThreeRingsPutsItOnGuard)
+{
+    // Unarmed, the crew would not rouse a guard; the swords beyond it, two rings off, are what the guard order heeds.
+    addGuardedCity(kRival, {14, 20});
+    theirs(crew, {24, 20});
+    theirs(swords, {28, 20});
+    Unit& battery = ours(guns, kCentre);
+    play(battery);
+    EXPECT_EQ(stepsBetween(battery.pos, {14, 20}), 2);
+
+    // With the crew gone nothing within three rings calls for a guard, and it stays.
+    for (Unit* unit : stackAt({24, 20}))
+        unit->remove();
+    Unit& second = ours(guns, kCentre);
+    play(second);
+    EXPECT_EQ(second.pos, kCentre);
+}
+
 using Armies = Soldiers;
 
 TEST_F(Armies, WaitUntilFullRestWhenWornAndOtherwiseMarch)
