@@ -159,6 +159,16 @@ TEST_F(GamePopups, ASummaryStepsAsideAndLeadsToItsReport)
     EXPECT_FALSE(context().popups().isSummaryShown());
 }
 
+TEST_F(GamePopups, ASummaryWithoutASpeakerKeepsClearOfTheScreensEdges)
+{
+    startEarlyGame();
+    call([&] { game().notifier.summary("SUMMARY_GOLDEN_AGE"); });
+    const base::Rect area = waitForPopup("SUMMARY_GOLDEN_AGE").windowRect();
+    const base::Size screen = context().engine().screenSize();
+    EXPECT_EQ(area.right, screen.width - 8);
+    EXPECT_EQ(area.bottom, screen.height - 8);
+}
+
 TEST_F(GamePopups, DestroyingANationIsAnnouncedAndEarnsAPalaceAddition)
 {
     startEarlyGame();

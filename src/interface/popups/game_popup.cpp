@@ -21,6 +21,8 @@ using rules::Sound;
 
 constexpr Point kPortraitCorner{850, 0};
 constexpr Point kSummaryCorner{900, 700};
+/// Where the screen is too small for that corner, the summary still keeps clear of the screen's edges.
+constexpr int kSummaryEdgeGap = 8;
 constexpr int kChoiceIndent = 26;
 constexpr int kCaptionRise = 5;
 
@@ -237,14 +239,14 @@ void SummaryPopup::onReset()
     GamePopup::onReset();
 }
 
-/// Without a speaker it goes towards the lower right, as far as it stays on the screen.
+/// Without a speaker it goes towards the lower right, as far as it stays clear of the screen's edges.
 void SummaryPopup::afterLayout()
 {
     const engine::FrameMetrics& frame = desktop().defaults().frameMetrics;
     const engine::Size screen = engine().screenSize();
     const int top = caption().empty() ? frame.thickness : frame.captionHeight;
-    const Point farthest{screen.width - geometry().size.width - 2 * frame.thickness,
-                         screen.height - geometry().size.height - top - frame.bottom()};
+    const Point farthest{screen.width - geometry().size.width - 2 * frame.thickness - kSummaryEdgeGap,
+                         screen.height - geometry().size.height - top - frame.bottom() - kSummaryEdgeGap};
     setPosition({std::clamp(farthest.x, 0, kSummaryCorner.x), std::clamp(farthest.y, 0, kSummaryCorner.y)});
     GamePopup::afterLayout();
 }
