@@ -25,6 +25,9 @@ constexpr Point kSummaryCorner{900, 700};
 constexpr int kSummaryEdgeGap = 8;
 constexpr int kChoiceIndent = 26;
 constexpr int kCaptionRise = 5;
+/// How far in from the edge the gilt rule inside the paper reaches; a narrower margin (none, in an owner's frame)
+/// goes without it.
+constexpr int kInlayReach = 10;
 
 void drawPopupCaption(engine::ImageWidget& popup, std::string_view caption, engine::Canvas& piece)
 {
@@ -151,6 +154,20 @@ void GamePopup::afterCreate()
 {
     setCaptionPainter(drawPopupCaption);
     drawFrame();
+}
+
+/// The paper as any popup has it, with a gilt rule inside its edge where the margin leaves room.
+bool GamePopup::drawCustomBackground()
+{
+    const engine::Canvas* paper = style().look.backgroundImage;
+    const FrameArt& inlay = m_context.art().popupInlay;
+    engine::Canvas& target = canvas();
+    if (!paper || !inlay.topLeft || geometry().margin < kInlayReach || target.width() < 2 * inlay.topLeft.width() ||
+        target.height() < 2 * inlay.topLeft.height())
+        return false;
+    target.tileCanvas(*paper, target.bounds());
+    target.drawBorderBox(target.bounds(), inlay.borderSet());
+    return true;
 }
 
 void GamePopup::placeButtonRow(Point& at)

@@ -30,6 +30,7 @@ protected:
     bool mayRun() override;
     void afterLayout() override;
     void afterCreate() override;
+    bool drawCustomBackground() override;
     void placeButtonRow(engine::Point& at) override;
     void onClosed() override;
     bool onLinkActivated(int link, int page) override;

@@ -105,6 +105,7 @@ void InterfaceArt::loadPopupArt()
 
     cutFrame(popupBorders, Sheet(engine, kPopupBorderCells.file), kPopupBorderCells, kPopupFillKey);
     popupBorders.fill.loadPcx(kPopupBackgroundFile);
+    cutFrame(popupInlay, Sheet(engine, kPopupInlayCells.file), kPopupInlayCells, 0);
     cutFrame(progressBarPieces, Sheet(engine, kProgressBarCells.file), kProgressBarCells, 0);
 }
 

@@ -88,6 +88,7 @@ struct InterfaceArt {
     Sprites<3> checkBoxPictures;
     std::array<FrameArt, 3> frameStyles = engine::arrayOf<FrameArt, 3>(engine);
     FrameArt popupBorders{engine}; ///< Filled with the popups' background.
+    FrameArt popupInlay{engine};
     FrameArt progressBarPieces{engine};
     ButtonStates comboTopbar;
     ButtonStates comboButtons;

@@ -16,6 +16,8 @@ inline constexpr SheetCells kSmallWindowIconCells{kLargeWindowIconCells.file, ba
 
 inline constexpr std::string_view kPopupBackgroundFile = "Art\\PopUpAndMenuBackground.pcx";
 inline constexpr FrameCells kPopupBorderCells{"Art\\popupborders.pcx", {251, 1}, {61, 44}, {61, 44}};
+/// The gilt rule inside a popup's edge, clear elsewhere. It keeps within the popup's narrowest margin.
+inline constexpr FrameCells kPopupInlayCells{"Art\\popupinlay.pcx", {1, 1}, {16, 16}, {16, 16}};
 inline constexpr auto kConfirmCells = buttonCells("Art\\X-o_ALLstates-sprite.pcx", base::Rect::at(1, 1, 20, 20), 36);
 inline constexpr auto kCancelCells = buttonCells(kConfirmCells.file, base::Rect::at(21, 1, 16, 20), 36);
 /// The parent folder, a folder and a file.

@@ -2,6 +2,9 @@
 #include "assets/widgets/jobs.h"
 #include "interface/style/widget_sheets.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace widgets {
 namespace {
 
@@ -40,6 +43,36 @@ void paintBorder(Drawing& drawing)
     ring(0, kOutline, kOutline);
     ring(1, kGold.light, kGold.middle());
     ring(2, kGold.light.toward(kGold.dark, 0.65F), kGold.dark);
+}
+
+/// A double rule a few pixels inside the popup's edge, with a gilt stud in each corner. It lies over the paper, so
+/// all but the rule is clear, and it stays out of the margin in which the popup writes.
+void paintInlay(Drawing& drawing)
+{
+    constexpr float kOuter = 3.5F;
+    constexpr float kInner = 5.5F;
+    constexpr float kNotch = 6;
+    const Box box = drawing.bounds();
+    drawing.stroke(rectangle(box.inset(kOuter)), kSepia);
+
+    // Drawn at the upper left corner, then mirrored into the others.
+    const float reach = kOuter + std::sqrt(kNotch * kNotch - (kInner - kOuter) * (kInner - kOuter));
+    const float bend = std::asin((kInner - kOuter) / kNotch) * 180 / std::numbers::pi_v<float>;
+    const Path hollow = Path().arc(Box::around({kOuter, kOuter}, 2 * kNotch, 2 * kNotch), bend, 90 - bend);
+    const Path stud = diamond(Box::around({kOuter, kOuter}, 7, 7));
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        const auto place = [&](Vec2 point) {
+            return Vec2{corner.x == 0 ? point.x : box.right - point.x, corner.y == 0 ? point.y : box.bottom - point.y};
+        };
+        drawing.stroke(hollow.mapped(place), kGold.dark);
+        drawing.fill(stud.mapped(place), kBrightGold.dark);
+        drawing.stroke(stud.mapped(place), kGold.dark.toward(kInk, 0.4F));
+    }
+    const Box inner = box.inset(kInner);
+    for (const float y : {inner.top, inner.bottom})
+        drawing.stroke(line({{reach, y}, {box.right - reach, y}}), kGold.dark);
+    for (const float x : {inner.left, inner.right})
+        drawing.stroke(line({{x, reach}, {x, box.bottom - reach}}), kGold.dark);
 }
 
 void paintFileIcon(Drawing& drawing, int index)
@@ -88,6 +121,7 @@ void makePopups(const kit::Workshop& workshop)
 {
     writePicture(workshop, kPopupBackgroundFile, {1024, 768}, paintPaper);
     Sheet().paintFrame(kPopupBorderCells, paintBorder).write(workshop, kPopupBorderCells.file);
+    Sheet().paintFrame(kPopupInlayCells, paintInlay).write(workshop, kPopupInlayCells.file, kPaper);
     Sheet()
         .paintLooks(kConfirmCells,
                     [](Drawing& drawing, Look look) { confirmButton(drawing, drawing.bounds(), look, 3); })
