@@ -734,9 +734,20 @@ void makeEndings(const kit::Workshop& workshop)
     book.paint(base::Rect::at(1, 1, 48, 38), [](Drawing& drawing) {
         relief(drawing, Emblem("scroll-unfurled", drawing.bounds().square(0.95F)), kIvory);
     });
+    // A tome bound in red leather, its pages showing at the fore-edge, gilt rules and a laurel on the cover.
     book.paint(base::Rect::at(51, 1, 50, 38), [](Drawing& drawing) {
-        drawing.shadow(Emblem("open-book", drawing.bounds().square(0.95F)), kBlack.faded(0.5F), 1.5F, {0, 1});
-        relief(drawing, Emblem("open-book", drawing.bounds().square(0.95F)), kGold);
+        const Box cover = Box::at(12, 2, 25, 33);
+        const Path pages = rounded(Box::at(cover.left + 3, cover.top + 2, cover.width() + 1.5F, cover.height()), 1.5F);
+        drawing.shadow(rounded(cover.moved({1.5F, 1.5F}), 2.5F), kBlack.faded(0.55F), 1.5F, {0, 1});
+        drawing.fill(pages, rightward({kIvory.dark, kIvory.light, kIvory.dark}));
+        drawing.stroke(pages, kSepia.faded(0.8F), 0.7F);
+        const Path leather = rounded(cover, 2.5F);
+        drawing.fill(leather, downward({kRed.light, kRed.dark}));
+        drawing.fill(rectangle(Box::at(cover.left, cover.top, 4, cover.height())), kRed.dark.faded(0.7F));
+        drawing.stroke(leather, kOutline.faded(0.8F), 0.8F);
+        drawing.stroke(rectangle(cover.inset(3.5F).moved({1.5F, 0})), kGold.light, 0.8F);
+        relief(drawing, Emblem("laurel-crown", Box::around(cover.centre() + Vec2{1.5F, 0}, 15)), kBrightGold);
+        drawing.emboss(leather, 1.2F, 0.6F);
     });
     book.write(workshop, sheets::kBookIcon, kParchment.middle());
 }
