@@ -31,6 +31,7 @@ TEST_F(EncyclopediaTour, OnePageOfEachClass)
                                        {"MENU_Technologies", "menu"},
                                        {"MENU_Units", "unit_menu"},
                                        {"TECH_Bronze_Working", "technology"},
+                                       {"TECH_Gunpowder", "technology_tree"},
                                        {"BLDG_Granary", "improvement"},
                                        {"BLDG_Great_Wall", "wonder"},
                                        {"GOOD_Iron", "good"},

@@ -79,6 +79,8 @@ constexpr std::array<std::string_view, 8> kWatermarks{
 constexpr float kTallestWatermark = 230;
 constexpr float kBareEnough = 150;
 constexpr std::size_t kTechnologyBackground = 1;
+constexpr std::string_view kRootsEmblem = "ground-sprout";
+constexpr Vec2 kRootsAt{128, 372};
 constexpr std::string_view kBareOrnament = "treasure-map";
 
 void watermark(Drawing& drawing, const Box& panel, std::string_view emblem)
@@ -100,8 +102,11 @@ void makeBackgrounds(const kit::Workshop& workshop)
                 watermark(drawing, onScreen(main), kWatermarks[background]);
             // The technologies' tree: a faint rose behind the page's own box, from which the lines to the
             // technologies before and after it run.
-            if (background == kTechnologyBackground)
+            if (background == kTechnologyBackground) {
                 compassRose(drawing, onScreen(Box::at(245, 354, 36, 36)).centre(), 120, kSepia.faded(0.13F));
+                // A first technology has nothing before it: a young shoot stands where its roots would be.
+                drawing.fill(Emblem(kRootsEmblem, onScreen(Box::around(kRootsAt, 150))), kSepia.faded(0.08F));
+            }
             // Paper that no panel takes, below the last, carries an ornament as the covers do.
             if (const Box bare{kWholeText.left, kPanels[background].boxes.back().bottom + 4, kWholeText.right,
                                kWholeText.bottom};
