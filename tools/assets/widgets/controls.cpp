@@ -68,20 +68,53 @@ void makeSwitches(const kit::Workshop& workshop)
         .write(workshop, kOptionButtonsFile);
 }
 
-auto arrowPainter(Direction direction)
+/// Where the selector puts its arrow: this far in from the field's right end, and as tall as the field less a pixel
+/// above and below.
+constexpr float kArrowInset = 4;
+constexpr float kArrowSide = 19;
+/// The shade of the well in which the arrow sits, also the matte of the arrow's soft edges.
+constexpr Ink kArrowWell = kParchment.dark;
+
+/// A sunken strip of ivory in a thin gilt rim, which ends at the right in a shaded well for the arrow. Its middle is
+/// the same all along, so that any width can repeat it.
+void paintDropDownField(Drawing& drawing)
 {
-    return [=](Drawing& drawing, Look look) { arrowButton(drawing, drawing.bounds(), look, direction, {.radius = 2}); };
+    const Box box = drawing.bounds();
+    const Box face = box.inset(2);
+    drawing.fill(rounded(box, 2.5F), kGold.dark.darker(0.45F));
+    drawing.fill(rounded(box.inset(1), 1.5F), sheen(kGold));
+    drawing.fill(rectangle(face), downward({kParchment.light, kIvory.light.toward(kParchment.light, 0.3F)}));
+
+    const float arrowLeft = box.right - kArrowInset - kArrowSide;
+    const Box well{arrowLeft - 2, face.top, face.right, face.bottom};
+    drawing.fill(rectangle(well), downward({kArrowWell.darker(0.08F), kArrowWell.toward(kParchment.light, 0.3F)}));
+    // An engraved line parts the text from the arrow.
+    drawing.fill(rectangle({well.left - 1, face.top + 2, well.left, face.bottom - 2}), kSepia.faded(0.55F));
+    drawing.fill(rectangle({well.left, face.top + 2, well.left + 1, face.bottom - 2}), kIvory.light.faded(0.4F));
+    drawing.innerShadow(rectangle(face), kInk.faded(0.45F), 1.4F, {0, 1});
+}
+
+/// A small gilt plate with an ink arrowhead, like the plates at the ends of a scroll bar.
+void paintDropDownArrow(Drawing& drawing, Look look)
+{
+    const Box cell = drawing.bounds();
+    const Tones tones = tonesFor(look, kBrightGold);
+    const bool isPressed = look == Look::Pressed;
+    drawing.fill(rounded(cell, 2.5F), kOutline.toward(kGold.dark, 0.3F));
+    const Path plate = rounded(cell.inset(1), 1.5F);
+    drawing.fill(plate, isPressed ? downward({tones.dark, tones.light}) : downward({tones.light, tones.dark}));
+    drawing.emboss(plate, 1.5F, isPressed ? -0.5F : 0.5F);
+    const Box sign = Box::around(cell.centre() + Vec2{0, isPressed ? 1.5F : 0.5F}, cell.shorterSide() * 0.5F);
+    drawing.fill(arrowhead(sign.moved({0, 1}), Direction::Down), kIvory.light.faded(0.5F));
+    drawing.fill(arrowhead(sign, Direction::Down), look == Look::Disabled ? kSepia : kInk);
 }
 
 void makeDropDowns(const kit::Workshop& workshop)
 {
     Sheet field;
-    paintAcross(field, {kComboFieldCells[0], kComboFieldCells[1], kComboFieldCells[2]},
-                [](Drawing& drawing) { paintEvenBox(drawing, kIvory.light, kGold.middle(), true); });
+    paintAcross(field, {kComboFieldCells[0], kComboFieldCells[1], kComboFieldCells[2]}, paintDropDownField);
     field.write(workshop, kComboFieldCells.file);
-    Sheet()
-        .paintLooks(kComboButtonCells, arrowPainter(Direction::Down))
-        .write(workshop, kComboButtonCells.file, kGold.dark);
+    Sheet().paintLooks(kComboButtonCells, paintDropDownArrow).write(workshop, kComboButtonCells.file, kArrowWell);
 
     const auto menuArrow = [](Direction direction) {
         return [=](Drawing& drawing) { drawing.fill(arrowhead(drawing.bounds().inset(4), direction), kRed.paint()); };
