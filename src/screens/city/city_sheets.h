@@ -85,5 +85,8 @@ inline constexpr std::string_view kCitizenHighlightFile = "Art\\city screen\\Pop
 inline constexpr FadeFiles kUpperFade{"Art\\city screen\\TopFadeBar.pcx", "Art\\city screen\\TopFadeBarAlpha.pcx"};
 inline constexpr FadeFiles kLowerFade{"Art\\city screen\\BottomFadeBar.pcx",
                                       "Art\\city screen\\BottomFadeBarAlpha.pcx"};
+/// The governor's seal, solid; the governor lays it faintly on the paper below its few citizen rows.
+inline constexpr std::string_view kGovernorSealFile = "Art\\city screen\\GovernorSeal.pcx";
+inline constexpr base::Size kGovernorSealSize{210, 210};
 
 } // namespace screens::city_sheets

@@ -10,6 +10,7 @@
 #include "interface/style/labels.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
+#include "screens/city/city_sheets.h"
 #include "screens/common/controls.h"
 #include "screens/common/drawing.h"
 
@@ -39,6 +40,9 @@ constexpr Rect kCheckBox = Rect::at(30, 570, 16, 16);
 constexpr Point kCheckBoxCaption{48, 573};
 constexpr Rect kOk{621, 590, 641, 610};
 constexpr Rect kCancel{651, 590, 667, 610};
+/// The citizens page has few rows; the seal keeps the paper below them from looking unfinished.
+constexpr Point kSealAt{(kWindow.width() - city_sheets::kGovernorSealSize.width) / 2, 326};
+constexpr float kSealOpacity = 0.1F;
 
 /// Where the runs of its section of the labels begin.
 enum Line {
@@ -215,6 +219,8 @@ void GovernorScreen::draw()
     const interface::InterfaceArt& art = m_context.art();
     canvas().clear(canvas().colourKey());
     canvas().drawBorderBox(clientBounds(), art.popupBorders.borderSet());
+    if (m_page == Target::CitizensTab)
+        m_context.art().picture(city_sheets::kGovernorSealFile).drawTranslucent(canvas(), kSealAt, kSealOpacity);
     drawHeader();
     drawRowLabels();
     art.popupButtonsA[m_hovered == Target::Ok ? 1 : 0].draw(canvas(), kOk.topLeft());

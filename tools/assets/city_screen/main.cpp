@@ -7,6 +7,7 @@ int main(int argc, char** argv)
                           {{"background", makeBackground},
                            {"fades", makeFades},
                            {"list panel", makeListPanel},
+                           {"governor seal", makeGovernorSeal},
                            {"buttons", makeButtons},
                            {"symbols", makeSymbols},
                            {"luxuries", makeLuxuryIcons}});

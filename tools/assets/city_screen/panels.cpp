@@ -148,6 +148,12 @@ void makeListPanel(const kit::Workshop& workshop)
                  [](Drawing& drawing) { divider(drawing, drawing.bounds().centre(), drawing.bounds().width()); });
 }
 
+void makeGovernorSeal(const kit::Workshop& workshop)
+{
+    writePicture(workshop, sheets::kGovernorSealFile, sheets::kGovernorSealSize,
+                 [](Drawing& drawing) { drawing.fill(Emblem("scroll-quill", drawing.bounds()), kSepia); });
+}
+
 void makeButtons(const kit::Workshop& workshop)
 {
     const auto arrow = [](Direction direction) {
