@@ -25,6 +25,9 @@ constexpr int kFontSize = 14;
 constexpr int kIconRoom = 40;
 /// Each column of the table, with a gap between them.
 constexpr int kColumnWidth = layout::kTableMiddle - layout::kTable.left - 6;
+/// A button under the table that would do nothing sinks into the slate round it, so that it reads as idle.
+constexpr Colour kIdleButtonVeil = Colour::raw(0x0865);
+constexpr int kIdleButtonKeptPercent = 45;
 
 bool hasThirdParty(DealItemType type)
 {
@@ -289,22 +292,25 @@ void DiplomacyScreen::drawTable()
 
 void DiplomacyScreen::drawTableButtons()
 {
-    if (m_negotiation.mode() != TalkMode::Proposing)
-        return;
+    const bool proposing = m_negotiation.mode() == TalkMode::Proposing;
     const bool agreements = m_negotiation.view() == TableView::Agreements;
-    const auto button = [&](layout::Spot spot, NegotiationLabel label, Colour colour) {
-        canvas().setTextColours(colour);
-        const base::Rect place = layout::spot(spot);
-        canvas().drawTextCentredInWidth(m_words[label], {place.left, layout::kButtonTextY}, place.width());
-    };
     // A button that would do nothing shows no name.
     const bool anything = !m_negotiation.items(Side::Theirs).empty() || !m_negotiation.items(Side::Ours).empty();
-    if (!agreements && anything)
-        button(layout::Spot::ClearTable, NegotiationLabel::ClearTable, interface::kBlack);
-    if (!m_negotiation.hasAgreements())
-        return;
-    button(layout::Spot::ProposalTab, NegotiationLabel::ProposalTab, agreements ? interface::kBlack : kBlue);
-    button(layout::Spot::AgreementsTab, NegotiationLabel::AgreementsTab, agreements ? kBlue : interface::kBlack);
+    const bool tabs = proposing && m_negotiation.hasAgreements();
+    const auto button = [&](layout::Spot spot, bool named, NegotiationLabel label, Colour colour) {
+        const base::Rect place = layout::spot(spot);
+        if (named) {
+            canvas().setTextColours(colour);
+            canvas().drawTextCentredInWidth(m_words[label], {place.left, layout::kButtonTextY}, place.width());
+        } else if (proposing || m_negotiation.partnerIsHuman()) {
+            // Only the bargaining table's picture carries the buttons.
+            canvas().fillRectTranslucent(place, kIdleButtonVeil, kIdleButtonKeptPercent);
+        }
+    };
+    button(layout::Spot::ClearTable, proposing && !agreements && anything, NegotiationLabel::ClearTable,
+           interface::kBlack);
+    button(layout::Spot::ProposalTab, tabs, NegotiationLabel::ProposalTab, agreements ? interface::kBlack : kBlue);
+    button(layout::Spot::AgreementsTab, tabs, NegotiationLabel::AgreementsTab, agreements ? kBlue : interface::kBlack);
 }
 
 void DiplomacyScreen::drawProposal()
