@@ -144,8 +144,7 @@ void styleButtons(engine::ButtonStyle& buttons)
                           .outline = kBlack};
 }
 
-/// The gilt edge of every menu: a dark line with a gold one inside. The sides have the room of the rows'
-/// margins; above the first and below the last row the frame has only its one line, so those rows lend one.
+/// The gilt edge of every menu: a dark line with a gold one inside, the two lines of the menu's frame.
 namespace menu_frame {
 constexpr auto kOuter = Colour::rgb(0x5a, 0x3f, 0x17);
 constexpr auto kGold = Colour::rgb(0xb8, 0x8f, 0x45);
@@ -159,9 +158,8 @@ void drawMenuBackground(engine::Menu& menu)
     using namespace menu_frame;
     engine::Canvas& canvas = menu.canvas();
     menu.copyParentBackground(menu.engine().shared<engine::MenuStyle>().background);
-    canvas.drawBevelRect(canvas.bounds(), kOuter, kOuter);
-    canvas.drawVerticalLine(1, 1, canvas.height() - 2, kGold);
-    canvas.drawVerticalLine(canvas.width() - 2, 1, canvas.height() - 2, kGold);
+    const engine::Rect inside = canvas.drawBevelRect(canvas.bounds(), kOuter, kOuter);
+    canvas.drawBevelRect(inside, kGold, kGold);
 }
 
 void drawMenuRow(engine::Menu& menu, bool highlighted, const engine::Rect& row)
@@ -175,10 +173,6 @@ void drawMenuRow(engine::Menu& menu, bool highlighted, const engine::Rect& row)
         canvas.drawHorizontalLine(row.left, row.right - 1, row.top + 1, kHighlightShine);
         canvas.drawHorizontalLine(row.left, row.right - 1, row.bottom - 1, kHighlightEdge);
     }
-    if (row.top == look.frameWidth)
-        canvas.drawHorizontalLine(row.left, row.right - 1, row.top, kGold);
-    if (row.bottom == canvas.height() - look.frameWidth)
-        canvas.drawHorizontalLine(row.left, row.right - 1, row.bottom - 1, kGold);
 }
 
 void styleMenus(engine::MenuStyle& menus, const Fonts& fonts)
@@ -192,7 +186,6 @@ void styleMenus(engine::MenuStyle& menus, const Fonts& fonts)
     menus.disabledText = {Colour::rgb(132, 132, 132), Colour::rgb(252, 252, 252)};
     menus.frameLight = kPaperEdge;
     menus.frameDark = kPaperEdge;
-    menus.frameWidth = 1;
     menus.font = &fonts.menu();
 }
 

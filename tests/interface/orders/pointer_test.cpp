@@ -420,6 +420,24 @@ TEST_F(Pointer, AMenuLightsTheRowUnderThePointerOnItsPaperInsideAnEdge)
     driver.press(Key::Escape);
 }
 
+TEST_F(Pointer, AMenuKeepsTheEnginesFrameOfTwoPixelsInsideItsGiltEdge)
+{
+    constexpr auto kPaper = engine::Colour::rgb(255, 247, 222);
+    driver.click(at(kHome), kRight);
+    auto& menu = dynamic_cast<engine::Menu&>(driver.waitFor("tile menu"));
+    const base::Rect first = menu.rowRect(0);
+    const base::Rect last = menu.rowRect(menu.itemCount() - 1);
+    // Rows start one frame down and two frames in; the frame closes the menu below the last row.
+    EXPECT_EQ(first.topLeft(), (base::Point{4, 2}));
+    EXPECT_EQ(first.right, menu.clientSize().width - 4);
+    EXPECT_EQ(menu.clientSize().height, last.bottom + 2);
+    const int middle = (first.top + last.bottom) / 2;
+    for (const int x : {0, 1})
+        EXPECT_NE(driver.colourAt(menu.localToScreen({x, middle})), kPaper) << x;
+    EXPECT_EQ(driver.colourAt(menu.localToScreen({2, middle})), kPaper);
+    driver.press(Key::Escape);
+}
+
 TEST_F(Pointer, TheTileMenuScrollsWhenLongAndIsSkippedWhenEmpty)
 {
     add("Warrior", {40, 30}, kRival);
