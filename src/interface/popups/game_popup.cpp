@@ -24,7 +24,11 @@ constexpr Point kSummaryCorner{900, 700};
 /// Where the screen is too small for that corner, the summary still keeps clear of the screen's edges.
 constexpr int kSummaryEdgeGap = 8;
 constexpr int kChoiceIndent = 26;
+/// Keeps the rows of a scrolling list off its edge.
+constexpr int kListBoxIndent = 3;
 constexpr int kCaptionRise = 5;
+/// The chosen row of a scrolling list: a band of the fields' selection inside a gilt line.
+constexpr auto kChosenRowEdge = engine::Colour::rgb(0x7d, 0x5a, 0x22);
 /// How far in from the edge the gilt rule inside the paper reaches; a narrower margin (none, in an owner's frame)
 /// goes without it.
 constexpr int kInlayReach = 10;
@@ -131,6 +135,18 @@ bool GamePopup::mayRun()
     listLook.bevelLines = 1;
     listLook.bevelLight = kFieldEdge;
     listLook.bevelDark = kFieldEdge;
+    if (list().kind() == engine::ListKind::Text) {
+        engine::ListWidget& rows = list().textList();
+        rows.m_iSelFillColour = kFieldSelection;
+        rows.m_iSelTextColour = kSelectedText;
+        rows.m_selectionLight = kChosenRowEdge;
+        rows.m_selectionDark = kChosenRowEdge;
+        rows.m_iFrameWidth = 1;
+        rows.style().textIndent = kListBoxIndent;
+        rows.style().frameCount = 1;
+        rows.style().frameLight = kChosenRowEdge;
+        rows.style().frameDark = kChosenRowEdge;
+    }
 
     m_context.playSound(m_speaker ? Sound::AdvisorPopup : Sound::InfoPopup);
     if (m_speaker)
