@@ -14,7 +14,8 @@ void makeLuxuryIcons(const kit::Workshop& workshop)
     scene::Settings settings{.samples = 6};
     settings.light.sunDirection = normalize(kit::Vec3{-0.12F, -0.7F, 0.85F});
     settings.light.bounce *= 1.4F;
-    const scene::Camera camera = scene::Camera::map(cells.size(), {12.5F, 16}, 0.6F);
+    // The count stands to the left of each token and ends over its first pixels, so the token keeps clear of them.
+    const scene::Camera camera = scene::Camera::map(cells.size(), {13.5F, 16.5F}, 0.52F);
 
     ui::Sheet sheet;
     sheet.include(cells[cells.count - 1]);
