@@ -43,6 +43,12 @@ constexpr Rect kCancel{651, 590, 667, 610};
 /// The citizens page has few rows; the seal keeps the paper below them from looking unfinished.
 constexpr Point kSealAt{(kWindow.width() - city_sheets::kGovernorSealSize.width) / 2, 326};
 constexpr float kSealOpacity = 0.1F;
+/// An engraved rule parts the title and the tabs from the rows.
+constexpr int kRuleY = 66;
+constexpr int kRuleLeft = 5;
+constexpr int kRuleRight = kWindow.width() - 6;
+constexpr auto kRuleShade = engine::Colour::rgb(0x8a, 0x6a, 0x35);
+constexpr auto kRuleLight = engine::Colour::rgb(0xff, 0xfa, 0xea);
 
 /// Where the runs of its section of the labels begin.
 enum Line {
@@ -222,6 +228,8 @@ void GovernorScreen::draw()
     if (m_page == Target::CitizensTab)
         m_context.art().picture(city_sheets::kGovernorSealFile).drawTranslucent(canvas(), kSealAt, kSealOpacity);
     drawHeader();
+    canvas().drawHorizontalLine(kRuleLeft, kRuleRight, kRuleY, kRuleShade);
+    canvas().drawHorizontalLine(kRuleLeft, kRuleRight, kRuleY + 1, kRuleLight);
     drawRowLabels();
     art.popupButtonsA[m_hovered == Target::Ok ? 1 : 0].draw(canvas(), kOk.topLeft());
     art.popupButtonsB[m_hovered == Target::Cancel ? 1 : 0].draw(canvas(), kCancel.topLeft());
