@@ -140,6 +140,24 @@ TEST_F(MenuTest, NearTheCornerAFreeMenuFlipsAndOneWithAParentSlides)
     driver.press(Key::Escape);
 }
 
+TEST_F(MenuTest, ItIsAsWideAsItsWidestRowAndItsMarginsAndNoWiderWhenUsedAgain)
+{
+    // Each side: the text inset of 10 and the frame of 2. The second text stands two double blanks off.
+    popUp();
+    const int widest = font.textWidth("&Fortify") + 2 * font.textWidth("  ") + font.textWidth("F");
+    const auto widthOf = [&](const char* text) { return font.textWidth(text); };
+    const int others = std::max(
+        {widthOf("Sell && &buy"), widthOf("&Wait"), widthOf("Salt & pepper"), widthOf("Dis&band"), widthOf("Disband")});
+    EXPECT_EQ(menu.clientSize().width, std::max(widest, others) + 24);
+    driver.press(Key::Escape);
+
+    menu.reset();
+    menu.addItem(1, "Go");
+    popUp();
+    EXPECT_EQ(menu.clientSize().width, font.textWidth("Go") + 24);
+    driver.press(Key::Escape);
+}
+
 TEST_F(MenuTest, ABarOpensTheMenuUnderThePointerAndReportsTheChoice)
 {
     MenuBar bar(engine);

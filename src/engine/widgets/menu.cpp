@@ -32,6 +32,7 @@ MenuBar* Menu::owner() const
 void Menu::removeAll()
 {
     m_items.clear();
+    // A menu used again is only as wide as its new rows need, not as the widest it ever held.
     m_widestContent = 0;
     m_chosen = -1;
     m_layoutDirty = true;
@@ -143,6 +144,7 @@ Point Menu::placeAt(Point at) const
     if (m_rightAligned)
         at.x -= size.width;
     const auto place = [this](int wanted, int extent, int room) {
+        // One larger than the screen keeps its top left corner on it.
         if (parent())
             return std::max(std::min(wanted, room - extent), 0);
         const int beside = wanted + 1;
