@@ -83,11 +83,12 @@ void paintDropDownField(Drawing& drawing)
     const Box face = box.inset(2);
     drawing.fill(rounded(box, 2.5F), kGold.dark.darker(0.45F));
     drawing.fill(rounded(box.inset(1), 1.5F), sheen(kGold));
-    drawing.fill(rectangle(face), downward({kParchment.light, kIvory.light.toward(kParchment.light, 0.3F)}));
+    // Flat, so that no dither shows behind the text; the shadow alone makes it sunken.
+    drawing.fill(rectangle(face), kIvory.light.toward(kParchment.light, 0.6F));
 
     const float arrowLeft = box.right - kArrowInset - kArrowSide;
     const Box well{arrowLeft - 2, face.top, face.right, face.bottom};
-    drawing.fill(rectangle(well), downward({kArrowWell.darker(0.08F), kArrowWell.toward(kParchment.light, 0.3F)}));
+    drawing.fill(rectangle(well), kArrowWell.toward(kParchment.light, 0.2F));
     // An engraved line parts the text from the arrow.
     drawing.fill(rectangle({well.left - 1, face.top + 2, well.left, face.bottom - 2}), kSepia.faded(0.55F));
     drawing.fill(rectangle({well.left, face.top + 2, well.left + 1, face.bottom - 2}), kIvory.light.faded(0.4F));
