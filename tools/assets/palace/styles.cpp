@@ -103,9 +103,26 @@ Material trimMaterial(const Look& look)
     return matte(look.trim).with(mottled(0.05F, 0.08F));
 }
 
+/// Rows of tiles that lie level on every slope, and run across a flat top from side to side; `share` of each row is
+/// in the shadow that the row above throws, at `shade` of its light.
+Pattern tileCourses(float spacing, float shade, float share)
+{
+    return [=](Surface& surface) {
+        const bool isFlat = std::abs(surface.localNormal.z) > 0.98F;
+        if (glm::fract((isFlat ? surface.local.y : surface.local.z) / spacing) < share)
+            surface.colour *= shade;
+    };
+}
+
 Material roofMaterial(const Look& look)
 {
-    return matte(look.roof).with(striped({1, 0, 0}, 0.035F, matte(look.roof).with(mottled(0.02F, 0.2F)), 0.35F));
+    constexpr float kCourse = 0.03F;
+    constexpr float kShadowShare = 0.22F;
+    constexpr float kShadowTone = 0.62F;
+    const Colour tile = kit::rgb(look.roof);
+    return matte(tile)
+        .with(striped({1, 0, 0}, 0.035F, matte(tile).with(mottled(0.02F, 0.2F)), 0.35F))
+        .with(tileCourses(kCourse, kShadowTone, kShadowShare));
 }
 
 Material accentMaterial(const Look& look)
