@@ -13,6 +13,8 @@ constexpr Size kPlainArrowSize{25, 25};
 constexpr int kArrowInset = 4;
 constexpr int kMiddleInset = 2;
 constexpr Point kTextAtLeft{4, 4};
+/// Keeps the choices off the list's left edge, which has no frame.
+constexpr int kChoiceIndent = 4;
 
 constexpr Colour kLinkColour = Colour::raw(0x001F);
 constexpr Colour kSelectedText = Colour::raw(0x021F);
@@ -253,6 +255,7 @@ void ListPopup::open()
 void ListPopup::fill(ListWidget& list) const
 {
     list.style().text = m_listText;
+    list.style().textIndent = kChoiceIndent;
     list.m_bHoverSelects = true;
     for (const TextListItem& item : m_items)
         list.addItem(item.text, item.value);
