@@ -308,7 +308,8 @@ void Lorecodex::placeDescriptionButton(const LorecodexPage& page)
         button.setSilent(true);
         button.clickCallback = [this](int) { onCommand(Command::Description); };
     }
-    button.setText(caption);
+    button.setFont(font(Layout::kBodySize));
+    button.setCaption(caption);
     button.show();
     button.redraw();
 }

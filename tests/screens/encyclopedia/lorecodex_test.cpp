@@ -5,6 +5,7 @@
 #include "engine/files/log.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/sprite.h"
+#include "engine/widgets/push_button.h"
 #include "interface/ports/screens.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -297,6 +298,41 @@ TEST_F(LorecodexTest, AnEmptyTitleLineMakesAConceptAndAnUnwrittenOneKeepsItsDesc
     EXPECT_LT(black, 130 * 130) << "no large picture, not even the black square";
     driver.click(codex().position() + engine::Point{535 + 51, 222 + 8});
     EXPECT_TRUE(unwritten.showingDescription) << "the button is there, though the page draws alike";
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
+}
+
+TEST_F(LorecodexTest, TheDescriptionButtonWritesItsCaptionOnItsFace)
+{
+    startEarlyGame();
+    open("GCON_Cities");
+    ASSERT_FALSE(index().page(codex().currentPage())->description().empty());
+    const auto button = [&]() -> const engine::PushButton* {
+        for (engine::Widget* child : codex().children()) {
+            const auto* pushButton = dynamic_cast<const engine::PushButton*>(child);
+            if (pushButton && pushButton->isShown() && pushButton->position() == engine::Point{535, 222})
+                return pushButton;
+        }
+        return nullptr;
+    };
+    const auto inkedPixels = [&] {
+        const engine::Canvas& face = button()->canvas();
+        int inked = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x)
+                inked += (face.getPixel({x, y}) & 0x7FFF) == 0; // the caption is written in black
+        }
+        return inked;
+    };
+    ASSERT_TRUE(button());
+    EXPECT_EQ(button()->caption(), codex().labels()[PediaLabel::More]);
+    EXPECT_GT(inkedPixels(), 10) << "the caption is drawn, not only kept as a hint";
+
+    driver.click(codex().position() + engine::Point{535 + 51, 222 + 8});
+    ASSERT_TRUE(index().page(codex().currentPage())->showingDescription);
+    ASSERT_TRUE(button());
+    EXPECT_EQ(button()->caption(), codex().labels()[PediaLabel::Less]);
+    EXPECT_GT(inkedPixels(), 10);
     driver.press(Key::Escape);
     EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
 }
