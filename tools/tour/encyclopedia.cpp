@@ -43,6 +43,17 @@ TEST_F(EncyclopediaTour, OnePageOfEachClass)
         call([&, key = std::string(key)] { codex().openPageByKey(key); });
         shoot("encyclopedia_" + std::string(picture));
     }
+
+    // A concept's longer text, behind the page's button.
+    call([&] {
+        codex().openPageByKey("GCON_Cities");
+        codex().index().page(codex().currentPage())->showingDescription = true;
+        codex().redraw();
+    });
+    shoot("encyclopedia_description");
+    // A letter of the alphabet picks the first entry of a menu that begins with it.
+    call([&] { codex().onLeftClick({558, 384 + 32 * 3}); });
+    shoot("encyclopedia_letter");
 }
 
 TEST_F(EncyclopediaTour, TheTutorial)
