@@ -19,6 +19,7 @@ constexpr int kChoiceIndent = 4;
 constexpr Colour kLinkColour = Colour::raw(0x001F);
 constexpr Colour kSelectedText = Colour::raw(0x021F);
 constexpr Colour kSelectedFill = Colour::raw(0x7FD1);
+constexpr Colour kSelectedEdge = Colour::raw(0x3D64);
 
 } // namespace
 
@@ -285,7 +286,14 @@ void ListPopup::openWindow()
     if (!m_window)
         m_window = std::make_unique<Window>(*this);
     m_window->begin({PopupFlag::ListBox, PopupFlag::NoOkButton, PopupFlag::NoHitTest});
-    fill(list());
+    ListWidget& rows = list();
+    fill(rows);
+    // The row under the pointer looks as it does in the list that opens in place.
+    rows.m_iSelTextColour = kSelectedText;
+    rows.m_iSelFillColour = kSelectedFill;
+    rows.m_iFrameWidth = 1;
+    rows.m_selectionLight = kSelectedEdge;
+    rows.m_selectionDark = kSelectedEdge;
     const WidgetRef<> alive = m_field.get();
     m_window->run();
     if (alive)
