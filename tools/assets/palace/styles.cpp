@@ -192,13 +192,14 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
         return size.y * 0.42F + 0.08F;
     }
     case RoofShape::Stepped: {
-        // A flat roof behind a painted frieze, and a pierced crest along the ridge.
+        // A flat roof paved in broad flags behind a painted frieze, and a pierced crest along the ridge.
+        constexpr Vec2 kRoofFlag{0.15F, 0.09F};
         model.add(box({-size.x / 2 - 0.015F, -size.y / 2 - 0.015F, base - 0.06F},
                       {size.x / 2 + 0.015F, size.y / 2 + 0.015F, base - 0.02F}),
                   matte(look.accent).with(windows({0.05F, 0.04F}, {0.5F, 0.5F}, matte(look.trim))));
         model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base - 0.02F},
                       {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.03F}),
-                  matte(look.wall).with(mottled(0.1F, 0.08F)));
+                  matte(look.wall).with(mottled(0.1F, 0.08F)).with(masonry(kRoofFlag, 0.1F)));
         model.add(box({-size.x * 0.38F, -0.025F, base + 0.03F}, {size.x * 0.38F, 0.025F, base + 0.15F}),
                   matte(look.trim).with(windows({0.06F, 0.05F}, {0.45F, 0.45F}, matte(0x2a1c16))));
         return 0.15F;
