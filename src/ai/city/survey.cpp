@@ -318,8 +318,7 @@ void Survey::surveyRivals()
 {
     using rules::Foreigners;
     atWar = owner.countEnemies(true) > 0;
-    enemyNear =
-        owner.isForeignNear(city.pos(), {Foreigners::MilitaryOnly, Foreigners::AtWarOnly}, core::spiralCount[3]);
+    enemyNear = owner.isForeignNear(city.pos(), Foreigners::AtWarOnly, core::spiralCount[3]);
     rivalsOnContinent = owner.countRivalsOnContinent(continent) > 0;
     if (water != -1)
         rivalsOnWater = m_memo

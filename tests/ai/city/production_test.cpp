@@ -85,6 +85,22 @@ TEST_F(CityBuildChoice, NeedsFollowTheGarrison)
     EXPECT_THAT(landNeeds(), ElementsAre(5, 3, 0, 0, 1));
 }
 
+TEST_F(CityBuildChoice, AnEnemyNearIsAnyUnitOfAnEnemyWithinThreeRings)
+{
+    const int worker = newUnitType(0, 0, Strategy::Terraform);
+    const int spearman = newUnitType(1, 2, Strategy::Defence);
+    rules::Unit& stranger = addUnit(kThird, worker, {26, 20});
+    EXPECT_FALSE(Survey(city).enemyNear) << "at peace";
+    startWar(kRival, kThird);
+    EXPECT_TRUE(Survey(city).enemyNear) << "an unarmed enemy three rings off";
+
+    stranger.remove();
+    addUnit(kThird, worker, {28, 20});
+    EXPECT_FALSE(Survey(city).enemyNear) << "four rings off";
+    addUnit(core::kBarbarians, spearman, {22, 20});
+    EXPECT_FALSE(Survey(city).enemyNear) << "barbarians do not count";
+}
+
 TEST_F(CityBuildChoice, OnlyAPortOnTheOceanWantsShips)
 {
     const int veteran = newVeteran();
