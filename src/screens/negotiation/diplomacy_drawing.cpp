@@ -25,7 +25,7 @@ constexpr int kFontSize = 14;
 constexpr int kIconRoom = 40;
 /// Each column of the table, with a gap between them.
 constexpr int kColumnWidth = layout::kTableMiddle - layout::kTable.left - 6;
-/// A button under the table that would do nothing sinks into the slate round it, so that it reads as idle.
+/// A button under the table that would do nothing has its face greyed, so that it reads as idle.
 constexpr Colour kIdleButtonVeil = Colour::raw(0x0865);
 constexpr int kIdleButtonKeptPercent = 45;
 
@@ -304,7 +304,7 @@ void DiplomacyScreen::drawTableButtons()
             canvas().drawTextCentredInWidth(m_words[label], {place.left, layout::kButtonTextY}, place.width());
         } else if (proposing || m_negotiation.partnerIsHuman()) {
             // Only the bargaining table's picture carries the buttons.
-            canvas().fillRectTranslucent(place, kIdleButtonVeil, kIdleButtonKeptPercent);
+            canvas().fillRectTranslucent(layout::buttonFace(place), kIdleButtonVeil, kIdleButtonKeptPercent);
         }
     };
     button(layout::Spot::ClearTable, proposing && !agreements && anything, NegotiationLabel::ClearTable,

@@ -99,5 +99,16 @@ inline constexpr int kTableMiddle = 517;
 inline constexpr int kHeadingY = 442;
 inline constexpr int kDurationY = 562;
 inline constexpr int kButtonTextY = 730;
+/// The plate of a table button. Its name is written at a fixed height below the middle of the clickable place, so
+/// the plate reaches lower than the place and the name stands in the middle of its face.
+constexpr Rect buttonPlate(const Rect& spot)
+{
+    return {spot.left + 1, spot.top + 1, spot.right - 1, spot.bottom + 5};
+}
+/// The face of a plate, inside its rim: what an idle button greys.
+constexpr Rect buttonFace(const Rect& spot)
+{
+    return buttonPlate(spot).inflated(-4, -4);
+}
 
 } // namespace screens::negotiation_layout

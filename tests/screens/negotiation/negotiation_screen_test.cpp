@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -131,6 +133,39 @@ TEST_F(NegotiationScreenTest, TheButtonsUnderTheTableAreNamedOnlyWhenTheyHaveSom
     ASSERT_FALSE(meeting().items(Side::Ours).empty());
     EXPECT_GT(pixelsIn(driver, Spot::ClearTable, interface::kBlack), blackBefore);
     EXPECT_EQ(pixelsIn(driver, Spot::ProposalTab, kBlue), 0) << "no agreement is in force";
+    driver.press(Key::Escape);
+}
+
+TEST_F(NegotiationScreenTest, AButtonsNameStandsInTheMiddleOfItsPlate)
+{
+    using negotiation_layout::Spot;
+    meetNeighbour();
+    player().setGold(30);
+    openMeeting();
+    reply(Talk::UserProposal);
+    driver.settle();
+    const base::Rect face = negotiation_layout::buttonFace(negotiation_layout::spot(Spot::ClearTable));
+    const base::Rect reach = face.inflated(0, 4);
+    std::vector<int> before;
+    for (int y = reach.top; y < reach.bottom; ++y)
+        before.push_back(pixelsIn(driver, {face.left, y, face.right, y + 1}, interface::kBlack));
+    offer(Side::Ours, DealItem::gold(Payment::LumpSum, 0));
+    typeGold(10);
+    driver.settle();
+    ASSERT_FALSE(meeting().items(Side::Ours).empty());
+    // The rows that the name inks.
+    int top = reach.bottom;
+    int bottom = reach.top;
+    for (int y = reach.top; y < reach.bottom; ++y) {
+        if (pixelsIn(driver, {face.left, y, face.right, y + 1}, interface::kBlack) > before[y - reach.top]) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    ASSERT_LT(top, bottom) << "the clear-table button is named";
+    EXPECT_GE(top, face.top);
+    EXPECT_LE(bottom, face.bottom);
+    EXPECT_LE(std::abs((top - face.top) - (face.bottom - bottom)), 3) << top << ".." << bottom;
     driver.press(Key::Escape);
 }
 

@@ -100,7 +100,7 @@ void sidePanels(Drawing& drawing)
 void tableButtons(Drawing& drawing)
 {
     for (const layout::Spot spot : {layout::Spot::ClearTable, layout::Spot::ProposalTab, layout::Spot::AgreementsTab})
-        button(drawing, boxOf(layout::spot(spot)).inset(1.5F), Look::Normal, {kIvory, 5, kGold});
+        button(drawing, boxOf(layout::buttonPlate(layout::spot(spot))).inset(0.5F), Look::Normal, {kIvory, 5, kGold});
 }
 
 /// The advisor's niche in the top right corner, over which the screen draws the portrait and the advice box.
