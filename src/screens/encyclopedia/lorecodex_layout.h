@@ -62,7 +62,6 @@ inline constexpr auto kConceptTitle = engine::Colour::raw(0x4000);
 inline constexpr auto kRedFrame = engine::Colour::raw(0x7C00);
 inline constexpr auto kGreenFrame = engine::Colour::raw(0x03E0);
 
-inline constexpr std::string_view kLorecodexArt = "Art\\lorecodex\\";
 inline constexpr std::string_view kLorecodexIcons = "Art\\lorecodex\\Icons\\";
 
 /// Plain, then A to G.
