@@ -12,8 +12,6 @@ namespace core {
 
 enum class CityLook { Town, City, Metropolis, WalledTown };
 
-inline constexpr int kCitySpriteCount = 4 * kEraCount * kCultureGroupCount;
-
 /// A culture group's two files. Each has a row for every era; the first has a column for each of the three sizes.
 struct CitySheets {
     std::string_view sizes;
