@@ -20,10 +20,9 @@ inline constexpr std::string_view kLatestSaveKey = "Latest Save";
 
 /// The block of settings that is read and written as a whole.
 struct PreferenceRecord {
-    static constexpr int kRandomFaction = 0;
-
     int language = 0;
     int difficultyChoice = 0;
+    /// 0 for a random one.
     int faction = 1;
     int topMenuChoice = 0;
     base::Flags<rules::Preference> preferenceCopy = rules::kDefaultPreferences;
