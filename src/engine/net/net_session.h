@@ -59,10 +59,6 @@ public:
 
     PlayerId localId() const { return m_localId; }
     PlayerId hostId() const { return m_hostId; }
-    PlayerId previousHost() const { return m_previousHost; }
-    /// The player chose to leave when a message could not be delivered.
-    bool hasLeft() const { return m_hasLeft; }
-    Milliseconds dropTolerance() const { return m_tolerance; }
     const std::vector<PlayerRecord>& players() const { return m_players; }
     bool isAwaited(PlayerId player) const;
 
@@ -130,6 +126,7 @@ private:
     PlayerId m_localId = 0;
     PlayerId m_hostId = 0;
     PlayerId m_previousHost = 0;
+    /// The player chose to leave when a message could not be delivered.
     bool m_hasLeft = false;
     std::vector<PlayerRecord> m_players;
 
