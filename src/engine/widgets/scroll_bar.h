@@ -59,7 +59,6 @@ public:
     int minimum() const { return m_minimum; }
     int maximum() const { return m_maximum; }
     int id() const { return m_id; }
-    bool isVertical() const { return m_vertical; }
     /// Whether the player's last move came from a key rather than the mouse.
     bool wasMovedByKey() const { return m_movedByKey; }
     Rect thumbRect() const;
