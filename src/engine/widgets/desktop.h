@@ -30,8 +30,6 @@ public:
 
     // The tree.
 
-    /// The front-most first.
-    std::span<Widget* const> topLevelWidgets() const { return m_topLevel; }
     Widget* mainWidget() const { return m_mainWidget; }
     /// Moves the widget to the screen's corner and makes it the parent of those created without one.
     void setMainWidget(Widget* widget);
@@ -145,6 +143,7 @@ private:
 
     Engine& m_engine;
     WidgetDefaults m_defaults;
+    /// The front-most first.
     std::vector<Widget*> m_topLevel;
     Widget* m_mainWidget = nullptr;
 
