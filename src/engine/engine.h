@@ -81,7 +81,6 @@ public:
 
     /// The font of whatever is given no other.
     Font& defaultFont() { return m_defaultFont; }
-    const Sprite& cursorPicture() const { return m_cursorPicture; }
 
     /// The engine's one `T`, made at its first use, from the engine if it can be. Families of controls keep their
     /// default looks here, and services their state.
