@@ -153,30 +153,37 @@ const Leader* playerOf(const rules::GameState& state, int slot)
     return slot >= 0 && slot < core::kPlayerSlots ? &state.leader(slot) : nullptr;
 }
 
-} // namespace
+/// Fills one line's slots from the meeting, and picks another section for it where war or whom it names decides.
+struct LineFiller {
+    LineFiller(const Negotiation& meeting, const DealWords& words, const Spoken& spoken, LineText& line)
+        : meeting(meeting), words(words), spoken(spoken), line(line), state(meeting.state()), us(meeting.local()),
+          them(meeting.partner()), slots(line.slots)
+    {}
 
-std::vector<std::string_view> dialogueKeys()
-{
-    std::vector<std::string_view> keys(kKeys.begin(), kKeys.end());
-    keys.insert(keys.end(), kOtherKeys.begin(), kOtherKeys.end());
-    return keys;
-}
+    const Negotiation& meeting;
+    const DealWords& words;
+    const Spoken& spoken;
+    LineText& line;
+    const rules::GameState& state;
+    const Leader& us;
+    const Leader& them;
+    Slots& slots;
 
-LineText lineText(const Negotiation& meeting, const DealWords& words, const Spoken& spoken)
-{
-    const rules::GameState& state = meeting.state();
-    const Leader& us = meeting.local();
-    const Leader& them = meeting.partner();
-    const bool atWar = us.isAtWarWith(them.m_iId);
-    const int code = static_cast<int>(spoken.line);
-    LineText line{code >= 0 && code <= kLastReply ? kKeys[static_cast<std::size_t>(code)] : std::string_view()};
-    Slots& slots = line.slots;
-    const auto theirs = [&](int slot) {
-        slots.text(slot, describeItems(state, words, meeting.items(Side::Theirs), false));
-    };
-    const auto ours = [&](int slot, bool skipPeace = false) {
+    void theirs(int slot) const { slots.text(slot, describeItems(state, words, meeting.items(Side::Theirs), false)); }
+    void ours(int slot, bool skipPeace = false) const
+    {
         slots.text(slot, describeItems(state, words, meeting.items(Side::Ours), skipPeace));
-    };
+    }
+
+    /// What the other leader says.
+    void partnerLine() const;
+    /// The local player's replies set only their own slots.
+    void reply() const;
+};
+
+void LineFiller::partnerLine() const
+{
+    const bool atWar = us.isAtWarWith(them.m_iId);
     const Leader* named = playerOf(state, spoken.argument);
     const Phrase namedNation = named ? named->nationName() : Phrase{};
 
@@ -288,7 +295,8 @@ LineText lineText(const Negotiation& meeting, const DealWords& words, const Spok
         constexpr std::array<std::string_view, 3> kInformed{
             "AIREJECTINFORMEDOFBROKENDEAL", "AIREJECTINFORMEDOFPASSAGEVIOLATION", "AIREJECTINFORMEDOFMILITARYRETRACT"};
         if (!aboutThem)
-            line.key = kInformed[static_cast<std::size_t>(code - static_cast<int>(Talk::RejectBrokenDeal))];
+            line.key =
+                kInformed[static_cast<std::size_t>(spoken.line) - static_cast<std::size_t>(Talk::RejectBrokenDeal)];
         ourNames(slots, us);
         theirNation(slots, them);
         if (aboutThem)
@@ -331,8 +339,13 @@ LineText lineText(const Negotiation& meeting, const DealWords& words, const Spok
         ourNames(slots, us);
         theirNames(slots, them, 3);
         break;
+    default: break;
+    }
+}
 
-    // The local player's replies set only their own slots.
+void LineFiller::reply() const
+{
+    switch (spoken.line) {
     case Talk::UserAskForCounter:
     case Talk::UserAskForTreaty: theirs(0); break;
     case Talk::UserAskForExchange: ours(0); break;
@@ -349,6 +362,26 @@ LineText lineText(const Negotiation& meeting, const DealWords& words, const Spok
         break;
     default: break;
     }
+}
+
+} // namespace
+
+std::vector<std::string_view> dialogueKeys()
+{
+    std::vector<std::string_view> keys(kKeys.begin(), kKeys.end());
+    keys.insert(keys.end(), kOtherKeys.begin(), kOtherKeys.end());
+    return keys;
+}
+
+LineText lineText(const Negotiation& meeting, const DealWords& words, const Spoken& spoken)
+{
+    const int code = static_cast<int>(spoken.line);
+    LineText line{code >= 0 && code <= kLastReply ? kKeys[static_cast<std::size_t>(code)] : std::string_view()};
+    const LineFiller filler(meeting, words, spoken, line);
+    if (isReply(spoken.line))
+        filler.reply();
+    else
+        filler.partnerLine();
     return line;
 }
 
