@@ -181,14 +181,23 @@ private:
     void updateHeadMood();
 
     // Answers.
+    void rejectProposal();
     void submitDeal(int kind);
     void concludeDeal(bool madeDeal);
     void askPeaceTreaty();
     void endPeace();
     void askForCounter(bool fromPartner, bool needsOurItems, bool needsTheirItems);
+    void askForLoan();
+    void askForMapExchange();
+    /// Peace, asked of a leader whose troops stand in the local player's land.
+    void askForPeaceUnderThreat();
+    void askForRightOfPassage();
     void warReply();
     void orderOutReply();
+    void payTribute();
     void refuseTribute();
+    /// The local player takes its units out of the other leader's land.
+    void withdrawUnits();
     /// Back to talk, with the table cleared.
     void settle();
     /// The computer has put a proposal of its own on the table.

@@ -209,33 +209,17 @@ void Negotiation::chooseReply(const Spoken& reply)
 {
     if (!m_isOpen)
         return;
-    Leader& us = local();
-    Leader& them = partner();
-    const int we = us.m_iId;
-    rules::RelationRecord& theirGrievances = grievancesOf(m_other, we);
     m_host.playSound(rules::Sound::SelectOption);
 
     switch (reply.line) {
+    // On the proposal on the table.
     case Talk::UserAccept:
         say(Talk::Thanks);
         m_mode = TalkMode::Talk;
         m_demand = Demand::None;
         concludeDeal(true);
         break;
-    case Talk::UserReject:
-        if (m_mode == TalkMode::Proposing) {
-            say(Talk::CounterResponse);
-            m_computerAgrees = false;
-            buildReplies();
-            break;
-        }
-        if (!confirmWarIfPeaceAtStake())
-            return;
-        say(Talk::RejectResponse);
-        m_demand = Demand::None;
-        settle();
-        m_host.angrier();
-        break;
+    case Talk::UserReject: rejectProposal(); break;
     case Talk::UserCounter:
         say(Talk::CounterResponse);
         m_mode = TalkMode::Proposing;
@@ -243,7 +227,7 @@ void Negotiation::chooseReply(const Spoken& reply)
         buildReplies();
         break;
     case Talk::UserThreat:
-        ++theirGrievances.demandedTribute;
+        ++grievancesOf(m_other, local().m_iId).demandedTribute;
         submitDeal(static_cast<int>(DealKind::Threat));
         break;
     case Talk::UserAskForCounter: askForCounter(true, true, false); break;
@@ -256,7 +240,7 @@ void Negotiation::chooseReply(const Spoken& reply)
         if (verdictOnTable() == Talk::Accept) {
             say(Talk::WillAccept);
             m_host.friendlier();
-        } else if (us.isAtWarWith(m_other) && rules::holdsItem(items(Side::Theirs), peace) &&
+        } else if (local().isAtWarWith(m_other) && rules::holdsItem(items(Side::Theirs), peace) &&
                    items(Side::Theirs).size() == 1 && items(Side::Ours).size() == 1) {
             askPeaceTreaty();
         } else {
@@ -289,64 +273,15 @@ void Negotiation::chooseReply(const Spoken& reply)
         settle();
         m_host.friendlier();
         break;
-    case Talk::UserAskForLoan:
-        m_host.playSound(rules::Sound::PageTurn);
-        if (const auto loan = ai::proposeLoan(them, we, kMeetingPrices)) {
-            takeProposal(TalkMode::Considering, Demand::TakeItOrLeaveIt, Talk::LoanOffer, loan->receive, loan->give);
-        } else {
-            m_requests.reset(static_cast<std::size_t>(Request::Loan));
-            say(Talk::NoLoanOffer);
-            buildReplies();
-            m_host.angrier();
-        }
-        break;
-    case Talk::UserMapTrade:
-        m_host.playSound(rules::Sound::PageTurn);
-        // Asked once a meeting, whatever the answer.
-        m_requests.reset(static_cast<std::size_t>(Request::MapExchange));
-        if (const auto maps = ai::proposeMapExchange(them, we, kMeetingPrices)) {
-            takeProposal(TalkMode::Considering, m_demand, Talk::MapTrade, maps->receive, maps->give);
-        } else {
-            say(Talk::NoMapTrade);
-            buildReplies();
-            m_host.angrier();
-        }
-        break;
-    case Talk::UserPeaceTreatyThreat: {
-        std::optional<ai::Proposal> peace;
-        if (ai::hasForeignTroopPresence(them, we))
-            peace = ai::proposePeaceTreaty(us, m_other, /*demanding=*/false);
-        if (peace) {
-            takeProposal(TalkMode::Considering, Demand::TakeItOrLeaveIt, Talk::PeaceTreatyThreat, peace->give,
-                         peace->receive);
-        } else {
-            m_requests.reset(static_cast<std::size_t>(Request::PeaceUnderThreat));
-            say(Talk::NoPeaceTreatyThreat);
-            buildReplies();
-            m_host.angrier();
-        }
-        break;
-    }
+
+    // Requests.
+    case Talk::UserAskForLoan: askForLoan(); break;
+    case Talk::UserMapTrade: askForMapExchange(); break;
+    case Talk::UserPeaceTreatyThreat: askForPeaceUnderThreat(); break;
     case Talk::UserPeaceTreaty: askPeaceTreaty(); break;
-    case Talk::UserAutoRightOfPassage:
-        if (const auto passage = ai::proposeRightOfPassage(them, we, kMeetingPrices)) {
-            list(Side::Ours) = passage->receive;
-            list(Side::Theirs) = passage->give;
-            say(Talk::Thanks);
-            m_mode = TalkMode::Talk;
-            m_demand = Demand::None;
-            concludeDeal(true);
-        } else {
-            m_requests.reset(static_cast<std::size_t>(Request::RightOfPassage));
-            const int violator = us.pickPassageViolator(m_other);
-            if (violator == -1)
-                say(Talk::NoRightOfPassage);
-            else
-                say(Talk::RejectPassageViolation, violator);
-            buildReplies();
-            m_host.angrier();
-        }
-        break;
+    case Talk::UserAutoRightOfPassage: askForRightOfPassage(); break;
+
+    // Answers to a warning or a demand.
     case Talk::UserBorderWarning:
         m_requests.reset(static_cast<std::size_t>(Request::BorderWarning));
         say(Talk::WillRetreat);
@@ -354,13 +289,7 @@ void Negotiation::chooseReply(const Spoken& reply)
         m_host.friendlier();
         break;
     case Talk::UserBorderWar: orderOutReply(); break;
-    case Talk::UserWillGiveTribute:
-        ++theirGrievances.gaveTribute;
-        m_mode = TalkMode::Talk;
-        m_demand = Demand::None;
-        say(Talk::AcceptTribute);
-        concludeDeal(false);
-        break;
+    case Talk::UserWillGiveTribute: payTribute(); break;
     case Talk::UserWillNotGiveTribute: refuseTribute(); break;
     case Talk::UserWillRetreat:
         m_mode = TalkMode::Talk;
@@ -369,20 +298,118 @@ void Negotiation::chooseReply(const Spoken& reply)
         buildReplies();
         m_host.angrier();
         break;
-    case Talk::UserWillReturnHome:
-        us.expelUnitsFrom(m_other);
-        them.m_aiTrespass[we] = 0;
-        m_mode = TalkMode::Talk;
-        m_demand = Demand::None;
-        say(Talk::Overlook);
-        updateAvailability();
-        buildReplies();
-        m_host.friendlier();
-        break;
+    case Talk::UserWillReturnHome: withdrawUnits(); break;
+
     case Talk::UserWar: warReply(); break;
     case Talk::UserExit: leaveIfConfirmed(); break;
     default: break;
     }
+}
+
+void Negotiation::rejectProposal()
+{
+    if (m_mode == TalkMode::Proposing) {
+        say(Talk::CounterResponse);
+        m_computerAgrees = false;
+        buildReplies();
+        return;
+    }
+    if (!confirmWarIfPeaceAtStake())
+        return;
+    say(Talk::RejectResponse);
+    m_demand = Demand::None;
+    settle();
+    m_host.angrier();
+}
+
+// Requests
+
+void Negotiation::askForLoan()
+{
+    m_host.playSound(rules::Sound::PageTurn);
+    if (const auto loan = ai::proposeLoan(partner(), local().m_iId, kMeetingPrices)) {
+        takeProposal(TalkMode::Considering, Demand::TakeItOrLeaveIt, Talk::LoanOffer, loan->receive, loan->give);
+        return;
+    }
+    m_requests.reset(static_cast<std::size_t>(Request::Loan));
+    say(Talk::NoLoanOffer);
+    buildReplies();
+    m_host.angrier();
+}
+
+void Negotiation::askForMapExchange()
+{
+    m_host.playSound(rules::Sound::PageTurn);
+    // Asked once a meeting, whatever the answer.
+    m_requests.reset(static_cast<std::size_t>(Request::MapExchange));
+    if (const auto maps = ai::proposeMapExchange(partner(), local().m_iId, kMeetingPrices)) {
+        takeProposal(TalkMode::Considering, m_demand, Talk::MapTrade, maps->receive, maps->give);
+        return;
+    }
+    say(Talk::NoMapTrade);
+    buildReplies();
+    m_host.angrier();
+}
+
+void Negotiation::askForPeaceUnderThreat()
+{
+    std::optional<ai::Proposal> peace;
+    if (ai::hasForeignTroopPresence(partner(), local().m_iId))
+        peace = ai::proposePeaceTreaty(local(), m_other, /*demanding=*/false);
+    if (peace) {
+        takeProposal(TalkMode::Considering, Demand::TakeItOrLeaveIt, Talk::PeaceTreatyThreat, peace->give,
+                     peace->receive);
+        return;
+    }
+    m_requests.reset(static_cast<std::size_t>(Request::PeaceUnderThreat));
+    say(Talk::NoPeaceTreatyThreat);
+    buildReplies();
+    m_host.angrier();
+}
+
+void Negotiation::askForRightOfPassage()
+{
+    if (const auto passage = ai::proposeRightOfPassage(partner(), local().m_iId, kMeetingPrices)) {
+        list(Side::Ours) = passage->receive;
+        list(Side::Theirs) = passage->give;
+        say(Talk::Thanks);
+        m_mode = TalkMode::Talk;
+        m_demand = Demand::None;
+        concludeDeal(true);
+        return;
+    }
+    m_requests.reset(static_cast<std::size_t>(Request::RightOfPassage));
+    const int violator = local().pickPassageViolator(m_other);
+    if (violator == -1)
+        say(Talk::NoRightOfPassage);
+    else
+        say(Talk::RejectPassageViolation, violator);
+    buildReplies();
+    m_host.angrier();
+}
+
+// Answers to a warning or a demand
+
+void Negotiation::payTribute()
+{
+    ++grievancesOf(m_other, local().m_iId).gaveTribute;
+    m_mode = TalkMode::Talk;
+    m_demand = Demand::None;
+    say(Talk::AcceptTribute);
+    concludeDeal(false);
+}
+
+void Negotiation::withdrawUnits()
+{
+    Leader& us = local();
+    us.expelUnitsFrom(m_other);
+    partner().m_aiTrespass[us.m_iId] = 0;
+    m_mode = TalkMode::Talk;
+    m_demand = Demand::None;
+    say(Talk::Overlook);
+    updateAvailability();
+    buildReplies();
+    m_host.friendlier();
 }
 
 void Negotiation::askForCounter(bool fromPartner, bool needsOurItems, bool needsTheirItems)
