@@ -359,12 +359,8 @@ bool CRulesPage::refuse(QWidget* control, const QString& text)
     return false;
 }
 
-bool CRulesPage::CommitItem()
+bool CRulesPage::checkValues(const void* data)
 {
-    void* data = record(m_current);
-    if (!data)
-        return true;
-    // Every value is checked before any is stored, so that a refusal changes nothing.
     for (const std::unique_ptr<Control>& control : m_controls) {
         const Field& field = *control->field;
         if (field.applies && !field.applies(data))
@@ -399,6 +395,107 @@ bool CRulesPage::CommitItem()
                     tr("%1: Please enter no more than %2 lines.").arg(withoutColon(field.label)).arg(field.lineCount));
         }
     }
+    return true;
+}
+
+bool CRulesPage::storeValue(const Control& control, void* data)
+{
+    const Field& field = *control.field;
+    bool changed = false;
+    switch (field.kind) {
+    case FieldKind::Integer: {
+        const int value = static_cast<QSpinBox*>(control.widget)->value();
+        if (value != control.loadedNumber) {
+            field.setNumber(data, value);
+            changed = true;
+        }
+        break;
+    }
+    case FieldKind::Reference:
+    case FieldKind::Choice:
+    case FieldKind::Colour: {
+        const int entry = static_cast<QComboBox*>(control.widget)->currentIndex();
+        if (entry != control.loadedNumber && entry >= 0) {
+            field.setNumber(data, entry - noneEntries(field));
+            changed = true;
+        }
+        break;
+    }
+    case FieldKind::Check: {
+        const bool on = static_cast<QCheckBox*>(control.widget)->checkState() == Qt::Checked;
+        if (on != (control.loadedNumber != 0)) {
+            field.setNumber(data, on ? 1 : 0);
+            changed = true;
+        }
+        break;
+    }
+    case FieldKind::Text: {
+        const std::string text = toGameText(static_cast<QLineEdit*>(control.widget)->text());
+        if (text != control.loadedText) {
+            field.setText(data, text);
+            changed = true;
+        }
+        break;
+    }
+    case FieldKind::Lines: {
+        std::vector<std::string> lines;
+        for (const QString& line :
+             static_cast<QPlainTextEdit*>(control.widget)->toPlainText().split('\n', Qt::SkipEmptyParts))
+            lines.push_back(toGameText(line));
+        if (lines != control.loadedLines) {
+            field.setLines(data, lines);
+            changed = true;
+        }
+        break;
+    }
+    case FieldKind::Table: {
+        const auto* table = static_cast<QTableWidget*>(control.widget);
+        std::size_t cell = 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column, ++cell) {
+                const int value = *cellNumber(*table, row, column);
+                if (cell < control.loadedLines.size() && std::to_string(value) == control.loadedLines[cell])
+                    continue;
+                field.setCell(data, row, column, value);
+                changed = true;
+            }
+        }
+        break;
+    }
+    case FieldKind::Flags:
+    case FieldKind::RecordFlags: {
+        auto* list = static_cast<QListWidget*>(control.widget);
+        std::int64_t bits = field.kind == FieldKind::Flags ? field.getNumber(data) : 0;
+        bool flagsChanged = false;
+        for (int row = 0; row < list->count(); ++row) {
+            const bool on = list->item(row)->checkState() == Qt::Checked;
+            if (on == control.loadedBits[static_cast<std::size_t>(row)])
+                continue;
+            flagsChanged = true;
+            if (field.kind == FieldKind::RecordFlags) {
+                field.setBit(data, row, on);
+                continue;
+            }
+            const std::uint32_t bit = field.bits[static_cast<std::size_t>(row)];
+            bits = on ? bits | bit : bits & ~std::int64_t{bit};
+        }
+        if (flagsChanged && field.kind == FieldKind::Flags)
+            field.setNumber(data, bits);
+        changed |= flagsChanged;
+        break;
+    }
+    }
+    return changed;
+}
+
+bool CRulesPage::CommitItem()
+{
+    void* data = record(m_current);
+    if (!data)
+        return true;
+    // Every value is checked before any is stored, so that a refusal changes nothing.
+    if (!checkValues(data))
+        return false;
     if (m_partNeeded && !SelectPart(m_shownPart))
         return false;
 
@@ -414,93 +511,8 @@ bool CRulesPage::CommitItem()
         editable.push_back(!control->field->applies || control->field->applies(data));
     bool changed = false;
     for (std::size_t index = 0; index < m_controls.size(); ++index) {
-        const std::unique_ptr<Control>& control = m_controls[index];
-        const Field& field = *control->field;
-        if (!editable[index])
-            continue;
-        switch (field.kind) {
-        case FieldKind::Integer: {
-            const int value = static_cast<QSpinBox*>(control->widget)->value();
-            if (value != control->loadedNumber) {
-                field.setNumber(data, value);
-                changed = true;
-            }
-            break;
-        }
-        case FieldKind::Reference:
-        case FieldKind::Choice:
-        case FieldKind::Colour: {
-            const int entry = static_cast<QComboBox*>(control->widget)->currentIndex();
-            if (entry != control->loadedNumber && entry >= 0) {
-                field.setNumber(data, entry - noneEntries(field));
-                changed = true;
-            }
-            break;
-        }
-        case FieldKind::Check: {
-            const bool on = static_cast<QCheckBox*>(control->widget)->checkState() == Qt::Checked;
-            if (on != (control->loadedNumber != 0)) {
-                field.setNumber(data, on ? 1 : 0);
-                changed = true;
-            }
-            break;
-        }
-        case FieldKind::Text: {
-            const std::string text = toGameText(static_cast<QLineEdit*>(control->widget)->text());
-            if (text != control->loadedText) {
-                field.setText(data, text);
-                changed = true;
-            }
-            break;
-        }
-        case FieldKind::Lines: {
-            std::vector<std::string> lines;
-            for (const QString& line :
-                 static_cast<QPlainTextEdit*>(control->widget)->toPlainText().split('\n', Qt::SkipEmptyParts))
-                lines.push_back(toGameText(line));
-            if (lines != control->loadedLines) {
-                field.setLines(data, lines);
-                changed = true;
-            }
-            break;
-        }
-        case FieldKind::Table: {
-            const auto* table = static_cast<QTableWidget*>(control->widget);
-            std::size_t cell = 0;
-            for (int row = 0; row < table->rowCount(); ++row) {
-                for (int column = 0; column < table->columnCount(); ++column, ++cell) {
-                    const int value = *cellNumber(*table, row, column);
-                    if (cell < control->loadedLines.size() && std::to_string(value) == control->loadedLines[cell])
-                        continue;
-                    field.setCell(data, row, column, value);
-                    changed = true;
-                }
-            }
-            break;
-        }
-        case FieldKind::Flags:
-        case FieldKind::RecordFlags: {
-            auto* list = static_cast<QListWidget*>(control->widget);
-            std::int64_t bits = field.kind == FieldKind::Flags ? field.getNumber(data) : 0;
-            bool flagsChanged = false;
-            for (int row = 0; row < list->count(); ++row) {
-                const bool on = list->item(row)->checkState() == Qt::Checked;
-                if (on == control->loadedBits[static_cast<std::size_t>(row)])
-                    continue;
-                flagsChanged = true;
-                if (field.kind == FieldKind::RecordFlags) {
-                    field.setBit(data, row, on);
-                    continue;
-                }
-                const std::uint32_t bit = field.bits[static_cast<std::size_t>(row)];
-                bits = on ? bits | bit : bits & ~std::int64_t{bit};
-            }
-            if (flagsChanged && field.kind == FieldKind::Flags)
-                field.setNumber(data, bits);
-            changed |= flagsChanged;
-            break;
-        }
-        }
+        if (editable[index])
+            changed |= storeValue(*m_controls[index], data);
     }
     if (!changed && m_table.tag == core::Tag("RULE")) {
         // The last size level has no limit of its own, whatever a file held.

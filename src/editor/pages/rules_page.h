@@ -59,6 +59,10 @@ private:
     void FillComboBoxes();
     bool SelectItem(int index);
     bool CommitItem();
+    /// Refuses, with a message, the first value that the record's fields do not accept.
+    bool checkValues(const void* data);
+    /// Whether the control's value changed the record.
+    bool storeValue(const Control& control, void* data);
     void LoadItem(int index);
     void EnableGroup(bool enable);
     void refreshApplicability();
