@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QPushButton;
 class QSpinBox;
@@ -55,6 +56,16 @@ private:
     };
 
     void buildControls();
+    /// Each builds a field's control and answers the widget that holds its value.
+    QWidget* buildTable(const Field& field, QGroupBox* box);
+    QWidget* buildFlagList(const Field& field, QGroupBox* box);
+    /// Puts the control on a row of the form, with its label.
+    QWidget* addFormRow(Control& control, QFormLayout& form);
+    QWidget* buildComboBox(Control& control);
+    QWidget* buildCheckBox(Control& control);
+    /// A choice in a combo box that links records or that other fields depend on: it is refused or taken back when
+    /// it leaves the rules unsound.
+    void chooseEntry(Control& control, int entry, bool commitsAtOnce);
     QWidget* buildSpaceshipParts();
     void FillComboBoxes();
     bool SelectItem(int index);
