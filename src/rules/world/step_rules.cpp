@@ -22,10 +22,10 @@ constexpr int kThreatReach = core::kNeighbourhood;
 static_assert(kWorkerThreatReach <= World::kCrowdReach && kThreatReach <= World::kCrowdReach,
               "the owners of units around a tile tell where to look for danger");
 
-/// Whom a timid unit keeps away from.
+/// Whom a timid unit keeps away from: any of their units, armed or not.
 base::Flags<Foreigners> fearedForeigners(bool fearsAnybody)
 {
-    base::Flags<Foreigners> feared = {Foreigners::MilitaryOnly, Foreigners::IncludeBarbarians};
+    base::Flags<Foreigners> feared = Foreigners::IncludeBarbarians;
     feared.set(Foreigners::AtWarOnly, !fearsAnybody);
     return feared;
 }
@@ -159,7 +159,7 @@ bool StepRules::isSafe(const GameTile& from, int fromIndex, const GameTile& to, 
     return here != 0 && ahead > here;
 }
 
-/// How many rings away the nearest armed stranger is that the unit fears; 0 when there is none.
+/// How many rings away the nearest stranger is that the unit fears; 0 when there is none.
 int StepRules::threatRing(const GameTile& tile, int index) const
 {
     if (isQuiet(tile))

@@ -215,12 +215,20 @@ TEST_F(Paths, AnAttackEndsOnTheDefender)
 TEST_F(Paths, TheDefencelessKeepAwayFromEnemies)
 {
     const Unit& worker = walker(kRival, "Worker", 1);
-    addUnit(kThird, "Warrior", {16, 20});
+    Unit& warrior = addUnit(kThird, "Warrior", {16, 20});
     EXPECT_EQ(stepEast(worker), kMove);
     setAtWar(kRival, kThird);
     EXPECT_EQ(stepEast(worker), -1);
     EXPECT_EQ(stepEast(worker, PathFlag::MayFlee), kMove);
     EXPECT_EQ(stepEast(worker, PathFlag::IgnoreDanger), kMove);
+
+    warrior.remove();
+    Unit& stranger = addUnit(kThird, "Worker", {16, 20});
+    EXPECT_EQ(stepEast(worker), -1) << "an unarmed enemy is feared too";
+    stranger.remove();
+    EXPECT_EQ(stepEast(worker), kMove);
+
+    addUnit(kThird, "Warrior", {16, 20});
     addUnit(kRival, "Warrior", {22, 20});
     EXPECT_EQ(stepEast(worker), kMove) << "to join a guard";
 }
