@@ -142,6 +142,9 @@ Material waterMaterial()
     return water;
 }
 
+/// The flags that pave a flat roof.
+constexpr Vec2 kRoofFlag{0.15F, 0.09F};
+
 /// A roof over a block of `size`, standing on the block's top; returns how high it rises.
 float addRoof(Model& model, const Look& look, Vec3 size, float base)
 {
@@ -149,11 +152,11 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
     const Material trim = trimMaterial(look);
     switch (look.roofShape) {
     case RoofShape::Flat: {
-        // A parapet with little battlements, and a glazed band below it.
+        // A paved roof behind a parapet with little battlements, and a glazed band below it.
         model.add(box({-size.x / 2, -size.y / 2, base - 0.05F}, {size.x / 2, size.y / 2, base}), accentMaterial(look));
         model.add(box({-size.x / 2 - 0.01F, -size.y / 2 - 0.01F, base},
                       {size.x / 2 + 0.01F, size.y / 2 + 0.01F, base + 0.03F}),
-                  trim);
+                  trim.with(masonry(kRoofFlag, 0.1F)));
         const int merlons = std::max(3, static_cast<int>(size.x / 0.09F));
         for (int index = 0; index < merlons; ++index) {
             const float x = -size.x / 2 + (index + 0.5F) * size.x / merlons;
@@ -193,7 +196,6 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
     }
     case RoofShape::Stepped: {
         // A flat roof paved in broad flags behind a painted frieze, and a pierced crest along the ridge.
-        constexpr Vec2 kRoofFlag{0.15F, 0.09F};
         model.add(box({-size.x / 2 - 0.015F, -size.y / 2 - 0.015F, base - 0.06F},
                       {size.x / 2 + 0.015F, size.y / 2 + 0.015F, base - 0.02F}),
                   matte(look.accent).with(windows({0.05F, 0.04F}, {0.5F, 0.5F}, matte(look.trim))));
