@@ -31,17 +31,76 @@ void column(Drawing& drawing, float middle)
     }
 }
 
-/// The niches stay bare: a wonder's box is laid over one only when someone holds it or builds it.
+/// An arched alcove of the hall with an empty plinth in it, waiting for a wonder. It lies wholly under the frame of
+/// the box that the screen lays over it when a wonder is held or being built there.
+void alcove(Drawing& drawing, const Box& niche)
+{
+    constexpr float kSpring = 46;
+    const float middle = niche.centre().x;
+    Path arch;
+    arch.moveTo({niche.left, niche.bottom}).lineTo({niche.left, niche.top + kSpring});
+    arch.arc({niche.left, niche.top, niche.right, niche.top + 2 * kSpring}, 180, 360);
+    arch.lineTo({niche.right, niche.bottom}).close();
+
+    // The recess, lit from a lamp above the plinth.
+    drawing.fill(arch.moved({0, 1}), kWhite.faded(0.16F));
+    drawing.fill(arch, downward({kSlate.dark.darker(0.45F), kSlate.dark.darker(0.1F), kSlate.dark.darker(0.3F)}));
+    drawing.within(arch, [&] {
+        drawing.fill(rectangle(niche),
+                     outward({kGold.light.faded(0.22F), kGold.middle().faded(0.08F), kGold.dark.faded(0)}, 0.62F,
+                             {0.5F, 0.18F}));
+        for (int course = 1; course < 4; ++course) {
+            const float y = niche.top + kSpring + 30.0F * course;
+            drawing.fill(rectangle({niche.left, y, niche.right, y + 1}), kBlack.faded(0.22F));
+            drawing.fill(rectangle({niche.left, y + 1, niche.right, y + 2}), kWhite.faded(0.05F));
+        }
+    });
+    drawing.innerShadow(arch, kBlack.faded(0.85F), 4, {0, 3});
+    // A stone moulding round the arch, with a gilt line inside it.
+    drawing.stroke(arch, kOutline.faded(0.7F), 6);
+    drawing.stroke(arch, downward({kIvory.light, kParchment.dark.darker(0.2F)}), 4);
+    drawing.stroke(arch, kGold.middle().faded(0.8F), 1);
+
+    // The keystone over the arch.
+    const float crown = niche.top;
+    relief(
+        drawing,
+        polygon(
+            {{middle - 11, crown - 4}, {middle + 11, crown - 4}, {middle + 7, crown + 14}, {middle - 7, crown + 14}}),
+        kParchment);
+
+    // The floor of the alcove and the plinth that stands on it.
+    const Box floor{niche.left + 1, niche.bottom - 12, niche.right - 1, niche.bottom};
+    drawing.fill(rectangle(floor), downward({kParchment.dark.darker(0.35F), kSepia.darker(0.55F)}));
+    drawing.fill(rectangle({floor.left, floor.top, floor.right, floor.top + 1}), kIvory.light.faded(0.5F));
+    const Paint marble = rightward({kParchment.dark.darker(0.1F), kIvory.light, kParchment.dark, kSepia});
+    const float base = floor.top;
+    const Box foot = Box::around({middle, base - 6}, 150, 12);
+    const Box dado = Box::around({middle, foot.top - 20}, 122, 40);
+    const Box cap = Box::around({middle, dado.top - 5}, 142, 10);
+    drawing.shadow(rectangle({foot.left, cap.top, foot.right, foot.bottom}), kBlack.faded(0.6F), 4, {4, 2});
+    for (const Box& slab : {foot, dado, cap}) {
+        drawing.fill(rectangle(slab), marble);
+        drawing.stroke(rectangle(slab.inset(0.5F)), kOutline.faded(0.55F));
+    }
+    drawing.fill(rectangle({cap.left, cap.top, cap.right, cap.top + 2}), kWhite.faded(0.35F));
+    drawing.mottle(rectangle(dado), 0.35F);
+    // A sunken panel on the plinth's face, with a laurel cut into it.
+    const Box panel = dado.inset(14, 7);
+    drawing.innerShadow(rectangle(panel), kInk.faded(0.6F), 1.2F, {0.5F, 1});
+    drawing.stroke(rectangle(panel.inset(0.5F)), kSepia.faded(0.6F));
+    drawing.fill(Emblem("laurels", panel.square(0.9F)), kSepia.faded(0.75F));
+}
+
+/// A wonder's box is laid over an alcove only when someone holds it or builds it.
 void paintHall(Drawing& drawing)
 {
     slateBackdrop(drawing);
     column(drawing, 52);
     column(drawing, 972);
     slatePanel(drawing, {92, 82, 936, 716});
-    for (int index = 0; index < Layout::kBoxes.count; ++index) {
-        const Box niche = Box(Layout::kBoxes[index]).inset(18, 12).moved({2, -4});
-        well(drawing, niche, 8);
-    }
+    for (int index = 0; index < Layout::kBoxes.count; ++index)
+        alcove(drawing, Box(Layout::kBoxes[index]).inset(20, 14).moved({2, -4}));
     titleCartouche(drawing, kWonders);
     divider(drawing, {512, 740}, 600, kGold.middle());
 }
