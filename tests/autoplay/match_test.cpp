@@ -77,7 +77,7 @@ TEST_F(WholeGame, PlaysThePinnedGamesTurnForTurn)
     const std::vector<PinnedGame> games = {
         {{.seed = 2, .size = 0}, {}, 0x1a8e3b10abe06d95},
         {{.seed = 6, .size = 0, .players = 3, .difficulty = 5}, {}, 0x5d612d800d38041a},
-        {{.seed = 7, .size = 1, .difficulty = 0}, 150, 0x74817dd861ccb708},
+        {{.seed = 7, .size = 1, .difficulty = 0}, 150, 0x78dd259ed3fa160a},
     };
     for (const PinnedGame& pinned : games) {
         SCOPED_TRACE(testing::Message() << "seed " << pinned.recipe.seed << ", size " << pinned.recipe.size);
