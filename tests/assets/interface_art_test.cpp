@@ -117,6 +117,25 @@ TEST(InterfaceArt, TheEncyclopediasSmallPicturesLeaveTheirFrameColourOnlyAsABord
     }
 }
 
+TEST(InterfaceArt, APopupsInlayStaysInTheMarginWhereNothingIsWritten)
+{
+    // A popup writes no nearer its edge than its narrowest margin, and the paper must show in the middle.
+    constexpr int kNarrowestMargin = 10;
+    const kit::Image sheet = shown(kPopupInlayCells.file);
+    for (int piece = 0; piece < FrameCells::kPieceCount; ++piece) {
+        const int column = piece % 3;
+        const int row = piece / 3;
+        Rect inside = kPopupInlayCells[piece];
+        inside.left += column == 0 ? kNarrowestMargin : 0;
+        inside.right -= column == 2 ? kNarrowestMargin : 0;
+        inside.top += row == 0 ? kNarrowestMargin : 0;
+        inside.bottom -= row == 2 ? kNarrowestMargin : 0;
+        EXPECT_TRUE(kit::visibleBounds(sheet.cropped(inside)).empty()) << "piece " << piece;
+        EXPECT_FALSE(piece != FrameCells::Fill && kit::visibleBounds(sheet.cropped(kPopupInlayCells[piece])).empty())
+            << "piece " << piece << " is blank";
+    }
+}
+
 TEST(InterfaceArt, TheMiniMapsBoxCoversNoneOfThePicture)
 {
     // The view's frame runs along the picture's edge rows and columns when it reaches a pole or the seam.
