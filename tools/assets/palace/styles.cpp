@@ -164,12 +164,18 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
         }
         return 0.08F;
     }
-    case RoofShape::Steep:
-        model.add(roof({size.x + 0.04F, size.y + 0.04F, size.y * 0.75F}), roofing, at(0, 0, base));
+    case RoofShape::Steep: {
+        const float rise = size.y * 0.75F;
+        model.add(roof({size.x + 0.04F, size.y + 0.04F, rise}), roofing, at(0, 0, base));
+        // A capped ridge, so that each roof ends against the sky or the roof behind it in a lit line.
+        model.add(box({-size.x / 2 - 0.025F, -0.018F, base + rise - 0.012F},
+                      {size.x / 2 + 0.025F, 0.018F, base + rise + 0.014F}),
+                  trim);
         model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base - 0.03F},
                       {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base}),
                   trim);
-        return size.y * 0.75F;
+        return rise;
+    }
     case RoofShape::Hipped:
         model.add(frustum({size.x + 0.08F, size.y + 0.08F}, {size.x * 0.55F, 0.02F}, size.y * 0.3F), roofing,
                   at(0, 0, base));
