@@ -40,8 +40,12 @@ std::optional<std::size_t> Font::fitWords(std::string_view text, LineSpace& line
         const int width = textWidth(text.substr(start, end - start));
         if (width > line.remaining) {
             line.remaining = 0;
-            if (start > 0 || line.used != 0)
-                return text[start] == ' ' ? start + 1 : start;
+            // A later word drops the blank it begins with; a first word moves whole, blank and all, to the next
+            // line when this one already holds something.
+            if (start > 0)
+                return start + 1;
+            if (line.used != 0)
+                return start;
             line.used = width;
             return end < text.size() ? std::optional(end + 1) : std::nullopt;
         }

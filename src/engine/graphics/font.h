@@ -38,8 +38,9 @@ public:
     /// Markup is measured like any other character.
     int textWidth(std::string_view text) const { return m_font ? m_font->textWidth(text) : 0; }
 
-    /// Takes the text's words out of the line's space. When one does not fit, the answer is where the next line starts,
-    /// past the blank. A first word that is too wide for an empty line stays on it.
+    /// Takes the text's words out of the line's space. When one does not fit, the answer is where the next line starts:
+    /// past the blank before a later word, at the start for a first word on a line already begun. A first word that
+    /// is too wide for an empty line stays on it.
     std::optional<std::size_t> fitWords(std::string_view text, LineSpace& line) const;
 
     const zdraw::FontInterface* libraryFont() const { return m_font.get(); }
