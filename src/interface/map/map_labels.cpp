@@ -64,10 +64,9 @@ std::optional<int> growthTurns(const rules::City& city)
     return std::max(turns, 1);
 }
 
-int turnsToBuild(const rules::City& city)
+int turnsToBuild(const rules::City& city, rules::Build build, bool subtractStored)
 {
-    const rules::Build build = city.getProduction();
-    const int turns = city.turnsToComplete(build);
+    const int turns = city.turnsToComplete(build, subtractStored);
     if (!build.isUnit() || turns == rules::kNeverCompleted || city.m_iFoodSurplus <= 0)
         return turns;
     const int people = city.state.scenario.unitTypes[build.item].populationCost;
@@ -80,6 +79,11 @@ int turnsToBuild(const rules::City& city)
     const int surplus = city.m_iFoodSurplus;
     const int perGrowth = std::max(1, (city.foodBoxCapacity() + surplus - 1) / surplus);
     return std::max(turns, *growth + (people - city.m_iSize) * perGrowth);
+}
+
+int turnsToBuild(const rules::City& city)
+{
+    return turnsToBuild(city, city.getProduction());
 }
 
 CityLabelText cityLabelText(const rules::City& city)

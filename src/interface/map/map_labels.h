@@ -2,6 +2,7 @@
 
 #include "core/map/tile_pos.h"
 #include "interface/map/banner.h"
+#include "rules/city/build.h"
 
 #include <optional>
 #include <vector>
@@ -19,8 +20,11 @@ class TerrainArt;
 
 /// The turns until the city gains a citizen; none if it will not.
 std::optional<int> growthTurns(const rules::City& city);
-/// Until the current build is done, `rules::kNeverCompleted` for never. A unit that would use up the city waits, while
-/// the city has food to spare, until it has grown past the unit's cost: the shields alone do not finish it.
+/// Until `build` is done, `rules::kNeverCompleted` for never. A unit that would use up the city waits, while the city
+/// has food to spare, until it has grown past the unit's cost: the shields alone do not finish it. With
+/// `subtractStored` cleared the shields already in the box count for nothing, as for a build queued behind another.
+int turnsToBuild(const rules::City& city, rules::Build build, bool subtractStored = true);
+/// The same for the city's current build.
 int turnsToBuild(const rules::City& city);
 
 /// What the label under a city says. The local player's own cities tell more than others.

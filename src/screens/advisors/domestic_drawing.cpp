@@ -1,4 +1,5 @@
 #include "interface/context.h"
+#include "interface/map/map_labels.h"
 #include "interface/style/fonts.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
@@ -173,7 +174,7 @@ void DomesticAdvisorScreen::drawBuild(const rules::City& city, int top)
         return;
     drawBuildIcon(context(), canvas(), city, {kBuildIconX, top});
 
-    const int turns = city.turnsToComplete(build);
+    const int turns = interface::turnsToBuild(city);
     const std::string time =
         m_labels[OpenBracket] + to_string(turns) + " " + m_labels[turns < 2 ? Turn : Turns] + m_labels[CloseBracket];
     const engine::Font& font = useFont(10, ink::kBlue);

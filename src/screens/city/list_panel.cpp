@@ -1,6 +1,7 @@
 #include "screens/city/list_panel.h"
 
 #include "interface/context.h"
+#include "interface/map/map_labels.h"
 #include "interface/style/colours.h"
 #include "interface/style/fonts.h"
 #include "interface/style/interface_style.h"
@@ -140,7 +141,7 @@ void ListPanel::buildProductionList()
 
 std::string ListPanel::productionRowText(Build build) const
 {
-    const int turns = m_city->turnsToComplete(build, /*subtractStored=*/!m_queueAdding);
+    const int turns = interface::turnsToBuild(*m_city, build, /*subtractStored=*/!m_queueAdding);
     const std::string title = buildTitle(*m_city, build);
     return turns < rules::kNeverCompleted ? title + "|" + m_texts.turnsText(turns) : title;
 }

@@ -66,6 +66,25 @@ TEST_F(CityOrders, AUnitThatWouldUseUpTheCityIsReadyOnlyOnceTheCityHasGrownPastI
     EXPECT_EQ(interface::turnsToBuild(city), std::max(2, (city.productionCost() + 3) / 4));
 }
 
+TEST_F(CityOrders, AUnitInTheListOrBehindAnotherBuildWaitsForTheCityToGrowToo)
+{
+    // The list of builds and the domestic advisor give the same figure as the production box.
+    const Build settler = Build::unit(unitType("Settler"));
+    state.scenario.unitTypes[settler.item].populationCost = 4;
+    city.setProduction(barracks, false);
+    city.m_iShieldsPerTurn = 4;
+    city.m_iFoodBox = city.foodBoxCapacity() - 3;
+    city.m_iFoodSurplus = 2;
+
+    // The size is 3: the city reaches 4 in two turns and 5 a whole food box later.
+    const int growth = 2 + (city.foodBoxCapacity() + 1) / 2;
+    for (const bool subtractStored : {true, false}) {
+        const int shields = city.turnsToComplete(settler, subtractStored);
+        EXPECT_EQ(interface::turnsToBuild(city, settler, subtractStored), std::max(shields, growth)) << subtractStored;
+    }
+    EXPECT_EQ(interface::turnsToBuild(city, barracks), city.turnsToComplete(barracks));
+}
+
 TEST_F(CityOrders, LuxuriesBeyondTheEighthCountAsTheEighth)
 {
     EXPECT_EQ(happyFacesOfLuxury(city, 5), 1);
