@@ -176,13 +176,17 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
                   trim);
         return rise;
     }
-    case RoofShape::Hipped:
-        model.add(frustum({size.x + 0.08F, size.y + 0.08F}, {size.x * 0.55F, 0.02F}, size.y * 0.3F), roofing,
-                  at(0, 0, base));
+    case RoofShape::Hipped: {
+        const float rise = size.y * 0.3F;
+        model.add(frustum({size.x + 0.08F, size.y + 0.08F}, {size.x * 0.55F, 0.02F}, rise), roofing, at(0, 0, base));
+        // Ridge tiles, a shade lighter than the slopes, along the top.
+        model.add(box({-size.x * 0.28F, -0.016F, base + rise - 0.01F}, {size.x * 0.28F, 0.016F, base + rise + 0.012F}),
+                  matte(kit::rgb(look.roof) * 1.12F).with(mottled(0.02F, 0.1F)));
         model.add(box({-size.x / 2 - 0.03F, -size.y / 2 - 0.03F, base - 0.04F},
                       {size.x / 2 + 0.03F, size.y / 2 + 0.03F, base}),
                   trim);
-        return size.y * 0.3F;
+        return rise;
+    }
     case RoofShape::Swept: {
         // Eaves that reach far out and turn up, under a hipped roof with a gilt ridge.
         const float eave = 0.12F;
