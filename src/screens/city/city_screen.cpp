@@ -289,6 +289,7 @@ void CityScreen::redrawControls()
 {
     Rect list = placed(kImprovements);
     list.top += kTitleHeight;
+    // Lowered whole, the list would run past the picture's bottom edge and hide its last rows from the scroll bar.
     list.bottom = std::min(list.bottom, m_origin.y + kSize.height - 4);
     m_improvementList.showCity(*m_city, *this, list);
 
