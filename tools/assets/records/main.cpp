@@ -151,6 +151,20 @@ void makeLeaderHighlight(const kit::Workshop& workshop)
     workshop.writePcx(sheets::kLeaderHighlight, kit::withPalette(indices, palette));
 }
 
+/// Where one of the great cities shows its wonders: a tinted, ruled panel with scrolls in its corners and a laurel
+/// pressed into it, over which the icons are laid from the top left.
+void wonderCartouche(Drawing& drawing, const Box& box)
+{
+    drawing.fill(rounded(box, 6), downward({kParchment.dark.faded(0.32F), kParchment.dark.faded(0.5F)}));
+    drawing.innerShadow(rounded(box, 6), kSepia.faded(0.45F), 2, {0, 1});
+    drawing.stroke(rounded(box.inset(0.5F), 6), kSepia.faded(0.7F));
+    drawing.stroke(rounded(box.inset(3.5F), 4), kSepia.faded(0.3F));
+    cornerScrolls(drawing, box.inset(6), 22, kSepia.faded(0.45F));
+    const Box wreath = Box::around({box.right - 58, box.bottom - 38}, 66);
+    drawing.fill(Emblem("laurel-crown", wreath), kSepia.faded(0.16F));
+    drawing.emboss(Emblem("laurel-crown", wreath), 1, -0.5F);
+}
+
 // The demographics: the great cities down the left, the figures in rows at the right.
 void makeDemographics(const kit::Workshop& workshop)
 {
@@ -159,13 +173,12 @@ void makeDemographics(const kit::Workshop& workshop)
         parchmentPanel(drawing, {20, 20, 500, 748}, {.width = 5, .radius = 10});
         parchmentPanel(drawing, {520, 20, 1004, 708}, {.width = 5, .radius = 10});
         // One well for the five cities: a tall city rises past its row's top, so the rows part only beside the
-        // pictures, under the wonders.
+        // pictures, where each city's wonders hang in a cartouche of their own.
         field(drawing, {40, 70, 480, 728});
         for (int slot = 0; slot < 5; ++slot) {
             const float y0 = 188 + 122.0F * slot;
             drawing.fill(ellipse(Box::around({137, y0 - 12}, 120, 44)), kSepia.faded(0.12F));
-            if (slot < 4)
-                drawing.fill(rectangle({226, y0 + 27, 468, y0 + 28}), kSepia.faded(0.35F));
+            wonderCartouche(drawing, {222, y0 - 96, 470, y0 + 16});
         }
         // Only the places have a heading: the names and the figures speak for themselves.
         drawing.fill(rounded({870, 98, 974, 122}, 4), kRed.light.faded(0.12F));
