@@ -36,6 +36,11 @@ constexpr float kGrowthCap = 99;
 constexpr int kNameVeilAlpha = 50;
 constexpr int kBoxVeilAlpha = 25;
 constexpr int kOpaqueAlpha = 255;
+/// The small face's capitals rise a pixel above the point at which a line is written: this much lower, a city's
+/// name stands inside its veiled band.
+constexpr int kNameDrop = 2;
+/// The light writing of a city's box keeps a dark edge, so that it reads over the city and the parchment alike.
+constexpr Point kNameShadow{1, 1};
 
 /// A translucent fill weighs instead the pixels that stay, in percent.
 constexpr int keptPercent(int alpha)
@@ -270,8 +275,8 @@ void DemographicsScreen::drawTopCity(int slot, int cityId)
     }
     const engine::Colour second = art.playerColours.secondaryColour(owner);
     canvas().fillRectTranslucent({133 - half, y0, 141 + half, y0 + 10}, interface::kBlack, keptPercent(kNameVeilAlpha));
-    canvas().withFont(nameFont)->setTextColours(interface::kWhite);
-    canvas().withFont(nameFont)->drawText(city->m_szName, {137 - half, y0});
+    canvas().withFont(nameFont)->setTextColours(interface::kWhite, interface::kBlack, kNameShadow);
+    canvas().withFont(nameFont)->drawText(city->m_szName, {137 - half, y0 + kNameDrop});
     canvas().fillRectTranslucent({133 - half, y0 + 10, 141 + half, y0 + 11}, second, keptPercent(kBoxVeilAlpha));
     canvas().fillRectTranslucent({133 - half, y0 + 11, 141 + half, y0 + 21}, engine::Colour::raw(0x24a5),
                                  keptPercent(kBoxVeilAlpha));
@@ -279,7 +284,7 @@ void DemographicsScreen::drawTopCity(int slot, int cityId)
     const engine::Colour sizeColour = city->m_iFoodSurplus > 0   ? interface::kWhite
                                       : city->m_iFoodSurplus < 0 ? engine::Colour::raw(0x7c00)
                                                                  : engine::Colour::raw(0x7fe0);
-    canvas().setTextColours(sizeColour);
+    canvas().setTextColours(sizeColour, interface::kBlack, kNameShadow);
     canvas()
         .withFont(m_context.fonts().getFont(16))
         ->drawTextInRect(std::to_string(city->m_iSize), {109 - half, y0, 133 - half, y0 + 21});

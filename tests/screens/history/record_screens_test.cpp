@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace screens {
 namespace {
 
@@ -175,6 +177,41 @@ TEST_F(RecordScreensTest, AGreatCitysBoxesAreVeiledByTheirAlphaOutOf255)
             EXPECT_NEAR(after >> shift & 31, expected, 1) << "channel at bit " << shift;
         }
     }
+    driver.press(Key::Escape);
+}
+
+TEST_F(RecordScreensTest, AGreatCitysNameIsWrittenInsideItsBand)
+{
+    startEarlyGame();
+    rules::City* city = nullptr;
+    for (rules::Unit& unit : game().units)
+        if (!city && unit.owner == context().viewerSlot())
+            city = player().createCity(unit.pos);
+    ASSERT_TRUE(city);
+    driver.press(Key::F11);
+    auto& screen = dynamic_cast<DemographicsScreen&>(driver.waitFor("DEMOGRAPHICS"));
+    const auto slot = std::ranges::find(screen.figures().topCities, city->m_iId) - screen.figures().topCities.begin();
+    ASSERT_LT(slot, Demographics::kTopCities);
+    const int y0 = 188 + 122 * static_cast<int>(slot);
+    const int half = context().fonts().getFont(10).textWidth(city->m_szName) / 2;
+
+    // The name's letters are white at their cores; nothing else near the box is so light.
+    const auto isWhite = [](int pixel) { return std::min({pixel & 31, pixel >> 5 & 31, pixel >> 10 & 31}) >= 28; };
+    // From just above the box, clear of the city's picture, to just below the band.
+    int top = y0 + 14;
+    int bottom = y0 - 3;
+    for (int y = y0 - 3; y < y0 + 14; ++y) {
+        for (int x = 137 - half; x < 137 + half; ++x) {
+            if (isWhite(screen.canvas().getPixel({x, y}))) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    ASSERT_LT(top, bottom) << "the name is written in white";
+    // Between the box's top line and the line in the owner's colour.
+    EXPECT_GT(top, y0);
+    EXPECT_LE(bottom, y0 + 10);
     driver.press(Key::Escape);
 }
 
