@@ -192,6 +192,8 @@ private:
     /// Peace, asked of a leader whose troops stand in the local player's land.
     void askForPeaceUnderThreat();
     void askForRightOfPassage();
+    /// The other leader refuses: that request is not offered again in this meeting.
+    void turnDown(Request request, Talk answer, int argument = 0);
     void warReply();
     void orderOutReply();
     void payTribute();

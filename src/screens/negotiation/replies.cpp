@@ -331,10 +331,7 @@ void Negotiation::askForLoan()
         takeProposal(TalkMode::Considering, Demand::TakeItOrLeaveIt, Talk::LoanOffer, loan->receive, loan->give);
         return;
     }
-    m_requests.reset(static_cast<std::size_t>(Request::Loan));
-    say(Talk::NoLoanOffer);
-    buildReplies();
-    m_host.angrier();
+    turnDown(Request::Loan, Talk::NoLoanOffer);
 }
 
 void Negotiation::askForMapExchange()
@@ -361,10 +358,7 @@ void Negotiation::askForPeaceUnderThreat()
                      peace->receive);
         return;
     }
-    m_requests.reset(static_cast<std::size_t>(Request::PeaceUnderThreat));
-    say(Talk::NoPeaceTreatyThreat);
-    buildReplies();
-    m_host.angrier();
+    turnDown(Request::PeaceUnderThreat, Talk::NoPeaceTreatyThreat);
 }
 
 void Negotiation::askForRightOfPassage()
@@ -378,12 +372,17 @@ void Negotiation::askForRightOfPassage()
         concludeDeal(true);
         return;
     }
-    m_requests.reset(static_cast<std::size_t>(Request::RightOfPassage));
     const int violator = local().pickPassageViolator(m_other);
     if (violator == -1)
-        say(Talk::NoRightOfPassage);
+        turnDown(Request::RightOfPassage, Talk::NoRightOfPassage);
     else
-        say(Talk::RejectPassageViolation, violator);
+        turnDown(Request::RightOfPassage, Talk::RejectPassageViolation, violator);
+}
+
+void Negotiation::turnDown(Request request, Talk answer, int argument)
+{
+    m_requests.reset(static_cast<std::size_t>(request));
+    say(answer, argument);
     buildReplies();
     m_host.angrier();
 }
@@ -583,10 +582,7 @@ void Negotiation::askPeaceTreaty()
         m_demand = Demand::TakeItOrLeaveIt;
         say(Talk::GivePeaceTreaty);
     } else {
-        m_requests.reset(static_cast<std::size_t>(Request::PeaceTreaty));
-        say(Talk::NoPeaceTreaty);
-        buildReplies();
-        m_host.angrier();
+        turnDown(Request::PeaceTreaty, Talk::NoPeaceTreaty);
         return;
     }
     m_host.tableScrolled();
