@@ -2,6 +2,9 @@
 
 #include "ai/unit/common.h"
 
+#include <span>
+#include <utility>
+
 // What a unit finds on the map around it, and what its owner plans there. A continent may be a body of water, or -1
 // for that of a ship in an inland city.
 
@@ -24,28 +27,30 @@ inline int continentUnder(const Unit& unit)
 
 // Tiles
 
-/// The tiles of the continent that are `wanted`, in index order.
+/// The tiles at those indices that are `wanted`, in the order given.
 template <typename Predicate>
-Tiles tilesOn(const GameState& state, int continent, Predicate wanted)
+Tiles tilesAmong(const GameState& state, std::span<const int> indices, Predicate wanted)
 {
     Tiles found;
-    for (const int index : state.world.continentTiles(continent)) {
+    for (const int index : indices) {
         if (const GameTile& tile = state.world.tileAtIndex(index); wanted(tile))
             found.push_back(tile.pos());
     }
     return found;
 }
 
+/// The tiles of the continent that are `wanted`, in index order.
+template <typename Predicate>
+Tiles tilesOn(const GameState& state, int continent, Predicate wanted)
+{
+    return tilesAmong(state, state.world.continentTiles(continent), std::move(wanted));
+}
+
 /// The chokepoints of the continent that are `wanted`, in index order: those that `tilesOn` would find among them.
 template <typename Predicate>
 Tiles chokepointsOn(const GameState& state, int continent, Predicate wanted)
 {
-    Tiles found;
-    for (const int index : state.world.chokepointTiles(continent)) {
-        if (const GameTile& tile = state.world.tileAtIndex(index); wanted(tile))
-            found.push_back(tile.pos());
-    }
-    return found;
+    return tilesAmong(state, state.world.chokepointTiles(continent), std::move(wanted));
 }
 
 /// The tiles of the continent within a range of `centre`, that one aside, in spiral order.
