@@ -37,6 +37,21 @@ private:
     bool m_opened;
 };
 
+/// The indices of the tiles that `wanted`, in index order. The list is made at the first call and kept until it is
+/// reset.
+template <typename Predicate>
+std::span<const int> listedTiles(const World& world, std::optional<std::vector<int>>& list, Predicate wanted)
+{
+    if (!list) {
+        list.emplace();
+        for (int index = 0; index < world.tileCount(); ++index) {
+            if (wanted(world.tileAtIndex(index)))
+                list->push_back(index);
+        }
+    }
+    return *list;
+}
+
 } // namespace
 
 std::vector<core::Tile*> World::newTiles(int count)
@@ -95,38 +110,17 @@ void World::overlaysChanged(const GameTile& tile, core::TileFlags before)
 
 std::span<const int> World::resourceTiles() const
 {
-    if (!m_resourceTiles) {
-        m_resourceTiles.emplace();
-        for (int index = 0; index < tileCount(); ++index) {
-            if (tileAtIndex(index).hasResource())
-                m_resourceTiles->push_back(index);
-        }
-    }
-    return *m_resourceTiles;
+    return listedTiles(*this, m_resourceTiles, [](const GameTile& tile) { return tile.hasResource(); });
 }
 
 std::span<const int> World::roadTiles() const
 {
-    if (!m_roadTiles) {
-        m_roadTiles.emplace();
-        for (int index = 0; index < tileCount(); ++index) {
-            if (tileAtIndex(index).has(core::TileFlag::Road))
-                m_roadTiles->push_back(index);
-        }
-    }
-    return *m_roadTiles;
+    return listedTiles(*this, m_roadTiles, [](const GameTile& tile) { return tile.has(core::TileFlag::Road); });
 }
 
 std::span<const int> World::campTiles() const
 {
-    if (!m_campTiles) {
-        m_campTiles.emplace();
-        for (int index = 0; index < tileCount(); ++index) {
-            if (tileAtIndex(index).hasBarbarianCamp())
-                m_campTiles->push_back(index);
-        }
-    }
-    return *m_campTiles;
+    return listedTiles(*this, m_campTiles, [](const GameTile& tile) { return tile.hasBarbarianCamp(); });
 }
 
 void World::listContinentTiles() const
