@@ -36,6 +36,18 @@ protected:
 
     void press(Button button) { driver.click(ReplayWindow::buttonArea(button).centre() + replay->position()); }
 
+    /// A city of the local player's, where the first of its units that may found one stands; null when none may.
+    rules::City* foundCity()
+    {
+        for (rules::Unit& unit : game().units) {
+            if (unit.owner != context().viewerSlot())
+                continue;
+            if (rules::City* city = player().createCity(unit.pos))
+                return city;
+        }
+        return nullptr;
+    }
+
     std::unique_ptr<HistographScreen> chart;
     std::unique_ptr<ReplayWindow> replay;
 };
@@ -63,10 +75,7 @@ TEST_F(RecordScreensTest, TheChartTakesItsKeysAndPassesOnAFunctionKeyThatClosesI
 TEST_F(RecordScreensTest, TheDemographicsUnitsAgreeWithTheirNumbers)
 {
     startEarlyGame();
-    rules::City* city = nullptr;
-    for (rules::Unit& unit : game().units)
-        if (!city && unit.owner == context().viewerSlot())
-            city = player().createCity(unit.pos);
+    rules::City* city = foundCity();
     ASSERT_TRUE(city);
     // Half of the surplus is the harvest of a lone city: one bushel.
     city->m_iFoodSurplus = 2;
@@ -82,10 +91,7 @@ TEST_F(RecordScreensTest, TheDemographicsUnitsAgreeWithTheirNumbers)
 TEST_F(RecordScreensTest, AGreatCityShowsItsWondersByTheirEncyclopediaIcons)
 {
     startEarlyGame();
-    rules::City* city = nullptr;
-    for (rules::Unit& unit : game().units)
-        if (!city && unit.owner == context().viewerSlot())
-            city = player().createCity(unit.pos);
+    rules::City* city = foundCity();
     ASSERT_TRUE(city);
     std::vector<int> wonders;
     for (int improvement = 0; improvement < std::ssize(game().scenario.buildings); ++improvement)
@@ -127,10 +133,7 @@ TEST_F(RecordScreensTest, AGreatCityShowsItsWondersByTheirEncyclopediaIcons)
 TEST_F(RecordScreensTest, AGreatCitysBoxesAreVeiledByTheirAlphaOutOf255)
 {
     startEarlyGame();
-    rules::City* city = nullptr;
-    for (rules::Unit& unit : game().units)
-        if (!city && unit.owner == context().viewerSlot())
-            city = player().createCity(unit.pos);
+    rules::City* city = foundCity();
     ASSERT_TRUE(city);
     ASSERT_TRUE(city->hasStatusIcons()) << "the capital";
     // The map has not drawn the city's icons yet; the screen must still leave room for them.
