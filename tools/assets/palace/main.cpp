@@ -135,11 +135,26 @@ Colour distanceAt(Vec2 pixel, Colour sky)
     return colour;
 }
 
+/// Square flags laid straight in rows both ways, each of its own tone, with dark joints: it reads as a floor where
+/// bricks in a running bond would read as a wall.
+Pattern flagstones(float size, float contrast)
+{
+    return [=](Surface& surface) {
+        // Wider from front to back, where the view foreshortens them, so that both ways they look alike.
+        constexpr Vec2 kJoint{0.012F, 0.026F};
+        const Vec2 place = facePosition(surface) / size;
+        const glm::ivec2 flag = glm::floor(place);
+        const Vec2 within = glm::fract(place) * size;
+        const bool isJoint = within.x < kJoint.x || within.y < kJoint.y;
+        surface.colour *= 1 + contrast * (isJoint ? -1.6F : kit::fraction(kit::hash(flag.x, flag.y)) - 0.5F);
+    };
+}
+
 Model groundsModel()
 {
     Model grounds;
     kit::Random random(2024);
-    const Material paving = matte(0xb2ab94).with(masonry({0.34F, 0.34F}, 0.1F)).with(mottled(0.3F, 0.08F));
+    const Material paving = matte(0xb2ab94).with(flagstones(0.34F, 0.2F)).with(mottled(0.6F, 0.1F));
     const Material edge = matte(0x9c9482).with(masonry({0.18F, 0.08F}, 0.18F));
     grounds.add(box({-3.55F, -2.25F, -kTerraceDepth}, {3.55F, 2.35F, 0}), edge);
     grounds.add(box({-3.5F, -2.2F, -0.01F}, {3.5F, 2.3F, 0.001F}), paving);
