@@ -112,6 +112,51 @@ void advisorCorner(Drawing& drawing)
     frame(drawing, niche, {.width = 4, .radius = 10});
 }
 
+/// A banner that hangs from a gilt rod where the lists of items stand while a proposal is put together: the host's
+/// hall is dressed for the meeting.
+void banner(Drawing& drawing, const Box& cloth, std::string_view emblem)
+{
+    constexpr float kNotch = 34;
+    const float middle = cloth.centre().x;
+    const Path shape = polygon({{cloth.left, cloth.top},
+                                {cloth.right, cloth.top},
+                                {cloth.right, cloth.bottom},
+                                {middle, cloth.bottom - kNotch},
+                                {cloth.left, cloth.bottom}});
+    drawing.shadow(shape, kBlack.faded(0.55F), 6, {3, 5});
+    drawing.fill(shape,
+                 rightward({kBlue.dark, kBlue.light, kBlue.dark.lighter(0.1F), kBlue.light.darker(0.15F), kBlue.dark}));
+    drawing.mottle(shape, 0.35F);
+    drawing.within(shape, [&] {
+        drawing.fill(rectangle(cloth),
+                     downward({kBlack.faded(0.35F), kBlack.faded(0), kBlack.faded(0), kBlack.faded(0.3F)}));
+    });
+    // A gold border just inside the edge, following the notch.
+    const Path border = polygon({{cloth.left + 9, cloth.top + 10},
+                                 {cloth.right - 9, cloth.top + 10},
+                                 {cloth.right - 9, cloth.bottom - 14},
+                                 {middle, cloth.bottom - kNotch - 13},
+                                 {cloth.left + 9, cloth.bottom - 14}});
+    drawing.stroke(border, kOutline.faded(0.5F), 3.5F);
+    drawing.stroke(border, sheen(), 2);
+    const float badge = cloth.width() * 0.62F;
+    const Box seal = Box::around({middle, cloth.top + 22 + badge / 2}, badge);
+    drawing.shadow(circle(seal.centre(), badge / 2), kBlack.faded(0.5F), 2, {1, 2});
+    drawing.fill(circle(seal.centre(), badge / 2), sheen());
+    drawing.fill(circle(seal.centre(), badge / 2 - 4), outward({kBlue.light.lighter(0.15F), kBlue.dark}, 0.6F));
+    relief(drawing, Emblem(emblem, seal.square(0.62F)), kGold);
+    for (int star = 0; star < 3; ++star)
+        drawing.fill(::ui::star({middle + (star - 1) * 22.0F, seal.bottom + 26}, 5, 6, 2.5F), sheen());
+    // The rod, wider than the cloth, with a knob at each end.
+    const Box rod{cloth.left - 12, cloth.top - 5, cloth.right + 12, cloth.top + 5};
+    drawing.shadow(rounded(rod, 5), kBlack.faded(0.55F), 2, {0, 2});
+    drawing.fill(rounded(rod, 5), downward({kGold.light, kGold.middle(), kGold.dark}));
+    for (const float x : {rod.left, rod.right}) {
+        drawing.shadow(circle({x, rod.centre().y}, 8), kBlack.faded(0.5F), 2, {0, 2});
+        drawing.fill(circle({x, rod.centre().y}, 8), sheen());
+    }
+}
+
 void paintScene(Drawing& drawing, Scene scene)
 {
     slateBackdrop(drawing);
@@ -123,6 +168,11 @@ void paintScene(Drawing& drawing, Scene scene)
     if (scene == Scene::Counter) {
         sidePanels(drawing);
         tableButtons(drawing);
+    } else {
+        // Below the advice box, and above the emblems at the desk's foot.
+        const float bottom = scene == Scene::Talk ? 470.0F : 620.0F;
+        banner(drawing, {94, 232, 246, bottom}, "dove");
+        banner(drawing, {778, 232, 930, bottom}, "scales");
     }
     // Emblems of diplomacy either side of the desk's foot.
     for (const float x : {170.0F, 866.0F})
