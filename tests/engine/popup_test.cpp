@@ -337,6 +337,35 @@ TEST_F(SelectorTest, InAPopupsTextItOpensAWindowAndLeavesItsSlotWhenDestroyed)
     EXPECT_EQ(engine.substitutions().dropDownSlot(0).list, nullptr);
 }
 
+TEST_F(SelectorTest, TheInlineListTakesTheSelectorsLookAndTheWindowTheListsOwn)
+{
+    const ListWidget plain(engine);
+    ASSERT_EQ(selector->create({50, 50}, 200, 110, panel), Status::Ok);
+    selector->show();
+    driver.click(selector->arrow());
+    const ListWidget& inPlace = selector->list();
+    EXPECT_EQ(std::pair(inPlace.m_iSelFillColour, inPlace.m_iSelTextColour),
+              std::pair(Colour::raw(0x7FD1), Colour::raw(0x021F)));
+    EXPECT_EQ(inPlace.m_iFrameWidth, 0);
+    EXPECT_EQ(inPlace.style().textIndent, plain.style().textIndent);
+    driver.click(selector->arrow());
+
+    auto& defaults = engine.shared<ListWidgetStyle>();
+    defaults.selectedFill = Colour::raw(0x1234);
+    defaults.selectedText = Colour::raw(0x0042);
+    engine.substitutions().setSubstitutionDropDown(0, *selector);
+    load("Now build $DROPDOWN0\n^\n");
+    run();
+    driver.click(selector->arrow());
+    const ListWidget& window = selector->list();
+    EXPECT_EQ(std::pair(window.m_iSelFillColour, window.m_iSelTextColour),
+              std::pair(defaults.selectedFill, defaults.selectedText));
+    EXPECT_EQ(window.m_iFrameWidth, defaults.selectionFrameWidth);
+    EXPECT_EQ(window.style().textIndent, plain.style().textIndent);
+    driver.click(selector->arrow());
+    driver.press(Key::Enter);
+}
+
 class GammaTest : public ControlsTest {
 protected:
     GammaTest() { palette.setFromColourTable(engine, std::vector<Rgb>(256, Rgb{47, 234, 255})); }

@@ -13,13 +13,10 @@ constexpr Size kPlainArrowSize{25, 25};
 constexpr int kArrowInset = 4;
 constexpr int kMiddleInset = 2;
 constexpr Point kTextAtLeft{4, 4};
-/// Keeps the choices off the list's left edge, which has no frame.
-constexpr int kChoiceIndent = 4;
 
 constexpr Colour kLinkColour = Colour::raw(0x001F);
 constexpr Colour kSelectedText = Colour::raw(0x021F);
 constexpr Colour kSelectedFill = Colour::raw(0x7FD1);
-constexpr Colour kSelectedEdge = Colour::raw(0x3D64);
 
 } // namespace
 
@@ -256,7 +253,6 @@ void ListPopup::open()
 void ListPopup::fill(ListWidget& list) const
 {
     list.style().text = m_listText;
-    list.style().textIndent = kChoiceIndent;
     list.m_bHoverSelects = true;
     for (const TextListItem& item : m_items)
         list.addItem(item.text, item.value);
@@ -286,14 +282,7 @@ void ListPopup::openWindow()
     if (!m_window)
         m_window = std::make_unique<Window>(*this);
     m_window->begin({PopupFlag::ListBox, PopupFlag::NoOkButton, PopupFlag::NoHitTest});
-    ListWidget& rows = list();
-    fill(rows);
-    // The row under the pointer looks as it does in the list that opens in place.
-    rows.m_iSelTextColour = kSelectedText;
-    rows.m_iSelFillColour = kSelectedFill;
-    rows.m_iFrameWidth = 1;
-    rows.m_selectionLight = kSelectedEdge;
-    rows.m_selectionDark = kSelectedEdge;
+    fill(list());
     const WidgetRef<> alive = m_field.get();
     m_window->run();
     if (alive)
