@@ -84,7 +84,11 @@ public:
     }
 
 private:
-    void onSelect(int value) override { m_setting = value; }
+    void onSelect(int value) override
+    {
+        m_setting = value;
+        m_screen.redraw();
+    }
 
     GovernorScreen& m_screen;
     int& m_setting;
