@@ -89,8 +89,6 @@ void FileChooser::styleList()
     list.m_iSelTextColour = kSelectedEntry;
     list.m_iSelFillColour = engine::Colour::none();
     list.m_iFrameWidth = 2;
-    list.m_selectionLight = kGoldLight;
-    list.m_selectionDark = kGoldDark;
 }
 
 void FileChooser::styleNameField()
