@@ -33,6 +33,8 @@ constexpr auto kChosenRowEdge = engine::Colour::rgb(0x7d, 0x5a, 0x22);
 /// goes without it.
 constexpr int kInlayReach = 10;
 
+/// Our text is placed by its top, not its baseline: a caption whose top stood 12 pixels above the band's foot would
+/// run out of the band, and one at the left edge would lie over the corner ornament. It is centred in the band.
 void drawPopupCaption(engine::ImageWidget& popup, std::string_view caption, engine::Canvas& piece)
 {
     const engine::WidgetLook& look = popup.look();
