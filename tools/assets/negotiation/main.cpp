@@ -112,6 +112,42 @@ void advisorCorner(Drawing& drawing)
     frame(drawing, niche, {.width = 4, .radius = 10});
 }
 
+/// The runner that leads from the foot of the screen to the desk, seen in perspective: it widens toward the viewer.
+void runner(Drawing& drawing)
+{
+    constexpr float kTop = 540;
+    constexpr float kBottom = 768;
+    const auto edge = [](float y, float side) {
+        const float share = (y - kTop) / (kBottom - kTop);
+        return 512 + side * (200 + 110 * share);
+    };
+    const auto band = [&](float inset) {
+        return polygon({{edge(kTop, -1) + inset, kTop},
+                        {edge(kTop, 1) - inset, kTop},
+                        {edge(kBottom, 1) - inset * 1.4F, kBottom},
+                        {edge(kBottom, -1) + inset * 1.4F, kBottom}});
+    };
+    drawing.shadow(band(0), kBlack.faded(0.6F), 8, {0, -2});
+    drawing.fill(band(0), downward({kRed.dark.darker(0.35F), kRed.dark, kRed.light.darker(0.25F)}));
+    drawing.mottle(band(0), 0.5F);
+    drawing.stroke(band(10), sheen(), 3);
+    drawing.stroke(band(18), kGold.middle().faded(0.6F), 1);
+    for (const float y : {612.0F, 672.0F, 738.0F}) {
+        const float size = 26 + (y - kTop) * 0.12F;
+        const Box lozenge = Box::around({512, y}, size * 1.6F, size);
+        drawing.fill(diamond(lozenge), kGold.dark.faded(0.85F));
+        drawing.fill(diamond(lozenge.inset(5, 3)), kRed.dark.darker(0.2F));
+        drawing.fill(diamond(lozenge.inset(10, 6)), sheen());
+        for (const float side : {-1.0F, 1.0F})
+            drawing.fill(diamond(Box::around({512 + side * size * 1.6F, y}, size * 0.5F, size * 0.32F)),
+                         kGold.middle().faded(0.8F));
+    }
+    // Fading into the dark of the hall.
+    drawing.within(band(0), [&] {
+        drawing.fill(rectangle({0, kTop, 1024, kBottom}), downward({kBlack.faded(0.5F), kBlack.faded(0)}));
+    });
+}
+
 /// A banner that hangs from a gilt rod where the lists of items stand while a proposal is put together: the host's
 /// hall is dressed for the meeting.
 void banner(Drawing& drawing, const Box& cloth, std::string_view emblem)
@@ -161,6 +197,8 @@ void paintScene(Drawing& drawing, Scene scene)
 {
     slateBackdrop(drawing);
     throne(drawing);
+    if (scene == Scene::Talk)
+        runner(drawing);
     desk(drawing, scene);
     advisorCorner(drawing);
     if (scene != Scene::Talk)
