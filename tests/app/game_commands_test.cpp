@@ -106,10 +106,7 @@ TEST_F(GameCommands, AGameLoadedFromTheTitleOpensOnItsStartTileWhenNoUnitIsSelec
     call([&] { interface::confirmRetire(context()); });
     answer("REALLYRETIRE", 1);
     answer("END_GAME_LOSS");
-    for (int screen = 0; screen < 20 && !driver.find("TITLE"); ++screen) {
-        driver.pass(1000);
-        driver.press(Key::Escape);
-    }
+    escapeToTitle();
     chooseFromTitle(interface::TitleChoice::LoadGame);
     enterFileName("Away");
     answer("LOADGAME");
@@ -261,10 +258,7 @@ TEST_F(GameCommands, RetiringEndsTheGameAndReturnsToTheTitle)
     answer("REALLYRETIRE", 1);
     EXPECT_EQ(game().game.result, rules::GameResult::NoVictory);
     answer("END_GAME_LOSS");
-    for (int screen = 0; screen < 20 && !driver.find("TITLE"); ++screen) {
-        driver.pass(1000);
-        driver.press(Key::Escape);
-    }
+    escapeToTitle();
     chooseFromTitle(interface::TitleChoice::QuickStart);
     dismissUntilPlayersTurn();
     EXPECT_EQ(game().game.result, rules::GameResult::Undecided);

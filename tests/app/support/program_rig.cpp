@@ -14,6 +14,7 @@ using engine::Key;
 
 /// A program that keeps opening windows for longer than this is stuck.
 constexpr int kMostDismissals = 200;
+constexpr int kMostClosingScreens = 20;
 
 } // namespace
 
@@ -77,6 +78,14 @@ void ProgramRig::startSavedGame(std::string_view bytes)
     enterFileName("Late");
     answer("LOADGAME");
     dismissUntilPlayersTurn();
+}
+
+void ProgramRig::escapeToTitle()
+{
+    for (int screen = 0; screen < kMostClosingScreens && !driver.find("TITLE"); ++screen) {
+        driver.pass(1000);
+        driver.press(Key::Escape);
+    }
 }
 
 void ProgramRig::chooseFromTitle(interface::TitleChoice choice)

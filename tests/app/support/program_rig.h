@@ -32,6 +32,8 @@ public:
     /// Up to the player's first move in that saved game.
     void startSavedGame(std::string_view bytes);
 
+    /// Passes the screens that close a game, with Escape, until the title is back.
+    void escapeToTitle();
     void chooseFromTitle(interface::TitleChoice choice);
     /// In the file chooser.
     void enterFileName(std::string_view name);

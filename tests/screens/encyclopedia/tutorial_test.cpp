@@ -98,10 +98,7 @@ TEST_F(TutorialTest, WhatWasShownInOneGameIsNotShownAgainInTheNext)
     call([&] { interface::confirmRetire(context()); });
     answer("REALLYRETIRE", 1);
     answer("END_GAME_LOSS");
-    for (int screen = 0; screen < 20 && !driver.find("TITLE"); ++screen) {
-        driver.pass(1000);
-        driver.press(Key::Escape);
-    }
+    escapeToTitle();
     chooseFromTitle(interface::TitleChoice::Tutorial);
     dismissUntilPlayersTurn();
     ASSERT_NE(&game(), first);
