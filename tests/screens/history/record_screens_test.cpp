@@ -186,10 +186,7 @@ TEST_F(RecordScreensTest, AGreatCitysBoxesAreVeiledByTheirAlphaOutOf255)
 TEST_F(RecordScreensTest, AGreatCitysNameIsWrittenInsideItsBand)
 {
     startEarlyGame();
-    rules::City* city = nullptr;
-    for (rules::Unit& unit : game().units)
-        if (!city && unit.owner == context().viewerSlot())
-            city = player().createCity(unit.pos);
+    rules::City* city = foundCity();
     ASSERT_TRUE(city);
     driver.press(Key::F11);
     auto& screen = dynamic_cast<DemographicsScreen&>(driver.waitFor("DEMOGRAPHICS"));
