@@ -107,18 +107,22 @@ void paintTileHighlight(Drawing& drawing)
     drawing.stroke(edge, downward({kWarning.light, kWarning.dark}), 2.2F);
 }
 
-/// A ring on the ground, lit from above, between two dark lines.
+/// A ring on the ground, lit from above, between two dark lines. The far view's ring is a fine line: a whole
+/// army must read as units, not as a field of coloured circles.
 kit::Indices unitMarker(float scale)
 {
     const base::Size size = kUnitMarkerCells.size();
     const Vec2 radii = Vec2{30, 15} * scale;
+    const float halfWidth = 1.5F * scale + 0.1F;
+    const float outline = 0.8F * scale;
     return kit::Indices::from(size, [&](int x, int y) {
         const Vec2 offset = (Vec2(x, y) + 0.5F - Vec2(size.width, size.height) / 2.0F) / radii;
         const float pixelsOff = std::abs(length(offset) - 1) * length(offset) / length(offset / radii);
-        const float halfWidth = 0.6F + 1.0F * scale;
-        if (!(pixelsOff < halfWidth + 0.8F))
+        if (!(pixelsOff < halfWidth + outline))
             return kit::kClearIndex;
-        return kit::playerShadeIndex(pixelsOff > halfWidth ? 0.15F : 1 - 0.2F * offset.y);
+        // The far ring's shade is softened toward the middle of the player's range so that it does not glare.
+        const float light = scale < 1 ? 0.75F - 0.15F * offset.y : 1 - 0.2F * offset.y;
+        return kit::playerShadeIndex(pixelsOff > halfWidth ? 0.15F : light);
     });
 }
 
