@@ -47,18 +47,31 @@ private:
         const Vec2 middle = pixel - scene::pixelsOf(floe.offset / 6.5F);
         // In the south the ice pushes out to hide most of that water, whose depth may not be its neighbours'.
         const float tongue = m_row == IceRow::SouthInner ? 9 + 11 * smoothStep(50, 5, std::abs(pixel.x)) : 0;
-        const float front = 7 + tongue + inside * 9 * kit::layeredNoise(Vec2{pixel.x / 30, pixel.y / 14}, m_seed, 3);
-        if (pixel.y * seaward() < std::clamp(front, 3.0F, 30.0F))
+        // A broad bay or cape, and on it a ragged, broken edge.
+        const float bays = 16 * kit::layeredNoise(Vec2{pixel.x / 34, 0.5F}, m_seed ^ 0x1ce, 2);
+        const float ragged = 6 * kit::layeredNoise(Vec2{pixel.x / 8, pixel.y / 6}, m_seed, 3);
+        const float front = 11 + tongue + inside * (bays + ragged);
+        if (pixel.y * seaward() < std::clamp(front, 2.0F, 30.0F))
             return true;
         const float out = middle.y * seaward();
-        return std::abs(middle.x) < 55 && out < 22 && floe.edge > 0.08F + out / 60 && kit::fraction(floe.id) > out / 45;
+        return std::abs(middle.x) < 56 && out < 28 && floe.edge > 0.07F + out / 70 && kit::fraction(floe.id) > out / 55;
+    }
+
+    /// Drifts, hummocks and the pressure ridges where floes have pushed together.
+    static float heightOf(const Spot& spot)
+    {
+        const float ridges = kit::square(smoothStep(0.16F, 0, std::abs(spot.noise(3, 5, 2))));
+        return 0.5F * spot.noise(4, 1, 3) + 0.25F * spot.noise(11, 7, 2) + 0.9F * ridges;
     }
 
     static Colour snowColour(const Spot& spot)
     {
-        const float drifts = spot.noise(4, 1, 3) - spot.sunward(0.04F).noise(4, 1, 3);
+        const float light = heightOf(spot) - heightOf(spot.sunward(0.025F));
         const float crack = smoothStep(0.05F, 0, std::abs(spot.noise(2, 2, 3))) * spot.freedom();
-        return mix(rgb(0xc6daea), rgb(0xf6fafc), kit::clamp01(0.7F + 0.45F * drifts - 0.6F * crack));
+        // Old blue ice shows through where the snow lies thin.
+        const Colour snow = mix(rgb(0xe4eef6), rgb(0xc4d8ea), kit::clamp01(0.5F + 0.8F * spot.noise(2, 9, 2)));
+        const Colour lit = mix(snow, rgb(0xfbfdfe), kit::clamp01(2.2F * light));
+        return mix(lit, rgb(0x8eaccc), kit::clamp01(-2.4F * light + 0.7F * crack));
     }
 
     IceRow m_row;
