@@ -53,25 +53,63 @@ Frame mushroomCloud(float time)
     Frame frame;
     kit::Random random(6);
     // Each billow glows, and turns to ash sooner the further it is from the core.
-    const auto billow = [&](Vec3 centre, float radius, float coolsAt) {
+    // `whiteness` is how much of its ash is pale smoke rather than soot: the cap's crown is lit, its underside dark.
+    const auto billow = [&](Vec3 centre, float radius, float coolsAt, float whiteness) {
         const float heat = smoothStep(coolsAt + 0.22F, coolsAt - 0.12F, time + random.spread(0.07F));
         const float ash = smoothStep(0.95F, 0.35F, heat) * fade;
-        frame.puffs.push_back({Tint::Soot, centre, 1.1F * radius, 1.7F * ash, random.seed()});
-        frame.puffs.push_back(
-            {Tint::Smoke, centre + Vec3{0, -0.1F, 0.3F} * radius, 0.8F * radius, 0.4F * ash, random.seed()});
+        frame.puffs.push_back({Tint::Soot, centre, 1.1F * radius, 1.7F * (1 - whiteness) * ash, random.seed()});
+        frame.puffs.push_back({Tint::Smoke, centre + Vec3{0, -0.1F, 0.3F} * radius, 0.8F * radius,
+                               (0.4F + 1.6F * whiteness) * ash, random.seed()});
         frame.puffs.push_back({Tint::Fire, centre, radius, 2 * heat, random.seed()});
     };
     for (int index = 0; index < 9; ++index)
-        billow({random.inDisc(14), top * index / 9}, 44 + 0.9F * kit::square(index - 5.0F), 0.3F + 0.03F * index);
+        billow({random.inDisc(14), top * index / 9}, 44 + 0.9F * kit::square(index - 5.0F), 0.3F + 0.03F * index, 0.2F);
     for (int index = 0; index < 14; ++index) {
         const Vec2 way = kit::heading(kit::kTurn * index / 14);
-        billow({way * (30 + 135 * growth), top + random.spread(14)}, 50 + 38 * growth, 0.42F);
-        billow({way * (20 + 70 * growth), top + 62 * growth}, 46 + 34 * growth, 0.52F);
-        billow({way * (40 + 150 * growth), 14}, 30 + 26 * growth, 0.1F);
+        billow({way * (30 + 135 * growth), top + random.spread(14)}, 50 + 38 * growth, 0.2F, 0.55F);
+        billow({way * (20 + 70 * growth), top + 62 * growth}, 46 + 34 * growth, 0.16F, 0.9F);
+    }
+    // A skirt of dust and smoke rolls out at the foot of the stem.
+    for (int index = 0; index < 24; ++index) {
+        const Vec2 way = kit::heading(kit::kTurn * index / 24);
+        const Vec3 centre{way * (40 + 150 * growth) + random.inDisc(10), 16};
+        const float radius = 34 + 30 * growth;
+        const float heat = smoothStep(0.3F, 0.05F, time);
+        frame.puffs.push_back({Tint::Soot, centre, radius, 0.9F * fade, random.seed()});
+        frame.puffs.push_back(
+            {Tint::Smoke, centre + Vec3{0, 0, 0.35F * radius}, 0.8F * radius, 0.9F * fade, random.seed()});
+        frame.puffs.push_back({Tint::Fire, centre, radius, 2 * heat, random.seed()});
+    }
+    // The cap's crown cools first and turns to white smoke, while the soot gathers on its underside.
+    const float crown = smoothStep(0.12F, 0.4F, time) * fade;
+    for (int index = 0; index < 10; ++index) {
+        const Vec2 way = kit::heading(kit::kTurn * (index + 0.5F) / 10);
+        frame.puffs.push_back({Tint::Smoke,
+                               {way * (25 + 95 * growth), top + 70 * growth},
+                               40 + 30 * growth,
+                               1.6F * crown,
+                               random.seed()});
+        frame.puffs.push_back({Tint::Soot,
+                               {way * (45 + 120 * growth), top - 45 * growth},
+                               34 + 26 * growth,
+                               1.4F * crown,
+                               random.seed()});
+    }
+    frame.puffs.push_back({Tint::Smoke, {0, 0, top + 95 * growth}, 50 + 40 * growth, 1.3F * crown, random.seed()});
+    // The ground about the burst is scorched, and stays so while the cloud drifts away.
+    for (int index = 0; index < 18; ++index) {
+        const Vec2 place = kit::heading(kit::kTurn * index / 18) * (70 + 190 * growth) + random.inDisc(24);
+        frame.puffs.push_back({Tint::Soot, {place, 0}, 80, 0.7F * smoothStep(0.03F, 0.25F, time), random.seed(), true});
     }
     for (int index = 0; index < 36; ++index) {
         const Vec2 place = kit::heading(kit::kTurn * index / 36) * (60 + 360 * std::sqrt(progress(0, 0.5F, time)));
         frame.puffs.push_back({Tint::Smoke, {place, 0}, 52, 0.8F * smoothStep(0.5F, 0.1F, time), random.seed(), true});
+    }
+    // The shock wave runs out over the ground ahead of the dust, as a ring of light.
+    const float shock = progress(0, 0.35F, time);
+    for (int index = 0; index < 48 && shock < 1; ++index) {
+        const Vec2 place = kit::heading(kit::kTurn * index / 48) * (90 + 520 * std::sqrt(shock));
+        frame.puffs.push_back({Tint::Flash, {place, 0}, 26, 1.5F * (1 - shock), random.seed(), true});
     }
     frame.puffs.push_back(
         {Tint::Flash, {0, 0, 90}, 200 + 900 * std::min(time, 0.2F), 2.4F * smoothStep(0.2F, 0, time)});
