@@ -24,6 +24,7 @@ using rules::Unit;
 
 constexpr auto kPathColour = engine::Colour::raw(0x7C00);
 constexpr int kTurnsFontSize = 16;
+constexpr std::array<Point, 8> kTurnsEdge{{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 constexpr std::size_t kTargetMark = 2;
 constexpr int kOutlineWidth = 2;
 constexpr int kOutlineAlpha = 128;
@@ -70,9 +71,16 @@ void drawGoToPreview(Context& context, Canvas& layer, const Unit& unit, const Go
     const TilePos target = context.game().history.view.goToTarget;
     context.mainScreen().animator().drawGoToMarker(view.tileCentre(target) + across);
     if (const std::optional<int> turns = turnsForPath(path.cost, unit.getMaxMoves(), unit.movesLeft())) {
-        layer.setTextColours(kWhite, kBlack);
-        layer.withFont(context.fonts().getFont(kTurnsFontSize, engine::FontStyle::Bold))
-            ->drawTextInRect(std::to_string(*turns), view.tileBox(target).moved(across));
+        // The count is edged dark on every side, so that it reads over bright land, the black of the unknown and the
+        // marker's ring alike.
+        const std::string count = std::to_string(*turns);
+        const Rect box = view.tileBox(target).moved(across);
+        const auto& font = context.fonts().getFont(kTurnsFontSize, engine::FontStyle::Bold);
+        layer.setTextColours(kBlack);
+        for (const Point edge : kTurnsEdge)
+            layer.withFont(font)->drawTextInRect(count, box.moved(edge));
+        layer.setTextColours(kWhite);
+        layer.withFont(font)->drawTextInRect(count, box);
     }
 }
 

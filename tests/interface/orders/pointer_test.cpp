@@ -3,6 +3,7 @@
 #include "interface/orders/city_site.h"
 #include "interface/orders/unit_description.h"
 #include "interface/ports/screens.h"
+#include "interface/style/colours.h"
 #include "interface/style/interface_art.h"
 #include "tests/interface/orders/orders_test.h"
 
@@ -256,6 +257,35 @@ class WideScreenPointer : public OrdersTest {
 protected:
     WideScreenPointer() : OrdersTest({2560, 1200}) {}
 };
+
+TEST_F(Pointer, TheGoToTurnCountIsEdgedDarkOnEverySide)
+{
+    // Writing and its dark edge are shades of grey; land, the path and the marker are not.
+    const auto isGrey = [](engine::Colour colour) {
+        const int pixel = colour.lowWord();
+        return (pixel & 0x1f) == ((pixel >> 5) & 0x1f) && (pixel & 0x1f) == ((pixel >> 10) & 0x1f);
+    };
+    constexpr TilePos kTarget{22, 36};
+    const base::Point centre = view().tileBox(kTarget).centre();
+    select("Warrior", kField);
+    driver.type("g");
+    // Low in the tile, the pointer's own picture stays clear of the count.
+    driver.moveTo(centre + base::Point{0, 26});
+    driver.pass(2 * Orders::kTickInterval);
+    ASSERT_EQ(view().screenToTile(centre + base::Point{0, 26}), kTarget);
+
+    int written = 0;
+    for (int y = centre.y - 8; y <= centre.y + 8; ++y) {
+        for (int x = centre.x - 12; x <= centre.x + 12; ++x) {
+            if (driver.colourAt({x, y}) != kWhite)
+                continue;
+            ++written;
+            for (const base::Point side : {base::Point{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+                EXPECT_TRUE(isGrey(driver.colourAt(base::Point{x, y} + side))) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(written, 0) << "the count of turns is written in the middle of the target";
+}
 
 TEST_F(WideScreenPointer, AWorldNarrowerThanTheViewIsAimedAtOnAnyOfItsRepeats)
 {
