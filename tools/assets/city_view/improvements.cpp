@@ -345,13 +345,43 @@ Model secretService(const Look& look)
 
 // Two by two
 
+/// A modern stadium seen close: an outer wall, then rows of seats stepping down to a mown pitch. Alternate rows
+/// take a darker seat, so that the tiers read in light and shade.
+Model stadium()
+{
+    constexpr int kTiers = 7;
+    constexpr float kOuter = 0.124F;
+    constexpr float kInner = 0.078F;
+    constexpr float kTop = 0.08F;
+    constexpr float kPitch = 0.014F;
+    const Transform oval = scaled({1.2F, 0.95F, 1});
+    Model model;
+    model.add(lathe({{kOuter + 0.004F, 0}, {kOuter + 0.006F, kTop - 0.004F}, {kOuter, kTop}}, 32),
+              matte(0xe4e2dc).with(striped({0, 0, 1}, 0.02F, matte(0xc8c6c0), 0.2F)), oval);
+    for (int tier = 0; tier < kTiers; ++tier) {
+        const float from = static_cast<float>(tier) / kTiers;
+        const float to = static_cast<float>(tier + 1) / kTiers;
+        const float outer = kit::mix(kOuter, kInner, from);
+        const float inner = kit::mix(kOuter, kInner, to);
+        const float top = kit::mix(kTop, kPitch, from);
+        const float step = kit::mix(kTop, kPitch, to);
+        const std::uint32_t seat = tier % 2 == 0 ? 0x3c5c94 : 0x2c4474;
+        // The tread of a row, then its riser down to the next.
+        model.add(lathe({{outer, top}, {inner + 0.002F, top}, {inner, step}}, 32),
+                  matte(seat).with(mottled(0.004F, 0.25F)), oval);
+    }
+    model.add(cylinder(kInner, kPitch, 32), matte(0x4c9c3c).with(striped({1, 0, 0}, 0.016F, matte(0x3c8430))), oval);
+    // The white lines of the pitch.
+    return model.add(block({0.002F, 0.09F, 0.0015F}), matte(kWhite), at(0, 0, kPitch));
+}
+
 Model arena(const Look& look)
 {
     const Style& style = look.style();
     Model model;
     model.add(yard({0.28F, 0.28F}, style.ground));
     if (look.isModern())
-        return model.add(models::stadium(), scaled(1.05F));
+        return model.add(stadium(), scaled(1.05F));
     return model.add(models::arena(), scaled(0.85F)).add(flagpole(0.08F, kRed), at(0.1F, -0.1F, 0.06F));
 }
 
