@@ -78,9 +78,12 @@ Vec2 lakeCentre()
 float leftLake(Vec2 at)
 {
     const Vec2 off = at - lakeCentre();
-    const float wobble = 0.3F * kit::noise(off * 0.8F, kGroundSeed + 5);
-    const float lake = (length(off / Vec2{2.3F, 3.0F}) - 1) * 2.4F + wobble;
-    const float island = 0.75F - length(off - Vec2{0.2F, 0.6F}) + 0.15F * kit::noise(off * 2.0F, kGroundSeed + 9);
+    // Bays and points along the shore, and a long low island lying off the middle.
+    const float wobble = 0.7F * kit::layeredNoise(off * 0.55F, kGroundSeed + 5, 3);
+    const float lake = (length(off / Vec2{1.9F, 2.5F}) - 1) * 2.4F + wobble;
+    const Vec2 fromIsland = off - Vec2{0.5F, 0.9F};
+    const float island =
+        0.55F - length(fromIsland / Vec2{1.0F, 1.9F}) + 0.35F * kit::layeredNoise(off * 1.6F, kGroundSeed + 9, 3);
     return std::max(lake, island);
 }
 
@@ -129,28 +132,55 @@ Colour countryside(Land land, Vec2 at, Vec2 pixel)
     const kit::Seed seed = kGroundSeed + static_cast<kit::Seed>(land) * 101;
     const float broad = kit::layeredNoise(at * 0.35F, seed, 4);
     const float fine = kit::noise(at * 6.0F, seed + 1);
-    Colour colour = mix(look.low, look.high, 0.5F + 0.45F * broad) * (1 + 0.06F * fine);
+    // Grass and crops are never one flat tone: a fine grain of tufts runs through all of it.
+    const float grain = kit::noise(at * 15.0F, seed + 2);
+    Colour colour = mix(look.low, look.high, 0.5F + 0.45F * broad) * (1 + 0.06F * fine + 0.05F * grain);
 
-    // Fields in patches, each ploughed in its own direction, with hedges between them.
+    // Fields in patches of uneven size, each worked in its own way: ploughed in furrows, sown, mown in strips or
+    // left to grass, with hedgerows of bushes between them.
     if (land != Land::Desert) {
-        const Vec2 across{at.x / 2.4F + 0.3F * broad, at.y / 2.1F - 0.3F * broad};
+        const Vec2 warp{0.35F * kit::noise(at * 0.9F, seed + 6), 0.35F * kit::noise(at * 0.9F, seed + 7)};
+        const Vec2 across{(at.x + warp.x) / 1.9F + 0.3F * broad, (at.y + warp.y) / 1.6F - 0.3F * broad};
         const Vec2 patch = floor(across);
+        const Vec2 within = across - patch;
         kit::Random random(kit::hash(static_cast<kit::Seed>(static_cast<int>(patch.x)),
                                      static_cast<kit::Seed>(static_cast<int>(patch.y)), seed));
-        if (random.chance(land == Land::Tundra ? 0.25F : 0.5F)) {
+        if (random.chance(land == Land::Tundra ? 0.3F : 0.65F)) {
             const bool alongRows = random.chance(0.5F);
-            const float furrow = std::sin((alongRows ? at.x : at.y) * 34.0F);
-            const Colour crop = mix(look.field, look.high, random.between(0, 0.6F));
-            colour = mix(colour, crop * (1 + 0.05F * furrow), 0.6F);
+            const float line = (alongRows ? at.x : at.y) * 30.0F + 1.5F * kit::noise(at * 0.7F, seed + 8);
+            const float furrow = std::sin(line);
+            const float use = random.between(0, 1);
+            Colour crop = mix(look.field, look.high, random.between(0, 0.6F));
+            float depth = 0.1F;
+            if (use < 0.25F) {
+                crop = mix(look.earth * 0.85F, look.field, random.between(0, 0.3F)); // ploughed
+                depth = 0.16F;
+            } else if (use < 0.45F) {
+                crop = mix(look.low, look.high, random.between(0.2F, 0.9F)); // mown in broad strips
+                depth = 0.0F;
+                crop *= 1 + 0.06F * (std::sin(line * 0.2F) > 0 ? 1.0F : -1.0F);
+            }
+            crop *= 1 + depth * furrow + 0.04F * fine;
+            colour = mix(colour, crop, 0.8F);
         }
-        const Vec2 within = across - patch;
-        const float edge = std::min({within.x, 1 - within.x, within.y, 1 - within.y}) * 2.2F;
-        if (land != Land::Tundra)
-            colour = mix(colour, look.low * 0.75F, 0.55F * smoothStep(0.07F, 0.02F, edge));
+        if (land != Land::Tundra) {
+            // A hedge grows thicker and thinner along its length, in bushes.
+            const float edge = std::min({within.x, 1 - within.x, within.y, 1 - within.y}) * 2.2F;
+            const float bushes = kit::noise(at * 9.0F, seed + 9);
+            const float width = 0.06F + 0.04F * bushes;
+            const float hedge = smoothStep(width, width * 0.4F, edge);
+            const Colour leaves = mix(look.low * 0.7F, look.low, 0.5F + 0.5F * kit::noise(at * 16.0F, seed + 10));
+            colour = mix(colour, leaves, 0.85F * hedge);
+            // The hedge shades a narrow strip of the field beside it.
+            colour *= 1 - 0.1F * smoothStep(width * 2.2F, width, edge) * (1 - hedge);
+        }
     }
     if (look.snow != Colour{0}) {
-        const float snow = smoothStep(0.15F, 0.35F, kit::layeredNoise(at * 0.6F, seed + 4, 3));
-        colour = mix(colour, look.snow * (1 + 0.03F * fine), snow);
+        // Drifts lie where the ground's noise is high, thinning out through grains at their edges.
+        const float lie = kit::layeredNoise(at * 0.5F, seed + 4, 4) + 0.12F * kit::noise(at * 7.0F, seed + 11);
+        const float snow = smoothStep(0.05F, 0.4F, lie + 0.08F * kit::layeredNoise(at * 0.15F, seed + 12, 2));
+        const Colour drift = mix(look.snow * 0.9F, look.snow, 0.5F + 0.5F * kit::noise(at * 3.0F, seed + 13));
+        colour = mix(colour, drift * (1 + 0.03F * fine), snow * snow * (3 - 2 * snow));
     }
     if (land == Land::Desert)
         colour *= 1 + 0.08F * std::sin(at.x * 1.3F + at.y * 0.7F + 2 * broad);
@@ -203,7 +233,7 @@ const kit::Grid<Tree>& treesOf(Land land)
 
 // Water
 
-enum class Waters { Sea, River };
+enum class Waters { Sea, Lake, River };
 
 struct WaterLook {
     Colour shallow;
@@ -215,6 +245,9 @@ WaterLook waterLookOf(Waters kind, Land land)
 {
     if (kind == Waters::Sea)
         return {rgb(0x7cc9c0), rgb(0x2c7aa0), land == Land::Tundra ? rgb(0xb8b4a4) : rgb(0xe6d6a2)};
+    // Still fresh water: its shallows fall away slowly over a shore of mud and sand.
+    if (kind == Waters::Lake)
+        return {rgb(0x80bcae), rgb(0x2e6c88), land == Land::Desert ? rgb(0xd8c490) : rgb(0x9c9466)};
     return {rgb(0x6ab4ac), rgb(0x3a8a9c), rgb(0x8c7c5c)};
 }
 
@@ -224,7 +257,12 @@ kit::Pixel shoreColour(float distance, Waters kind, Land land, Colour ground, Ve
     const WaterLook look = waterLookOf(kind, land);
     if (distance < 0) {
         const float depth = -distance;
-        Colour water = mix(look.shallow, look.deep, smoothStep(0.0F, kind == Waters::Sea ? 2.2F : 0.6F, depth));
+        Colour water = mix(look.shallow, look.deep,
+                           smoothStep(0.0F,
+                                      kind == Waters::Sea    ? 2.2F
+                                      : kind == Waters::Lake ? 1.2F
+                                                             : 0.6F,
+                                      depth));
         const float ripple = kit::noise(Vec2{at.x * 3.0F, at.y * 9.0F}, kGroundSeed + 51);
         water *= 1 + 0.07F * ripple + 0.18F * smoothStep(0.78F, 0.92F, ripple);
         // The edge of the water is a little lighter, where it laps on the shore.
@@ -241,7 +279,11 @@ kit::Pixel shoreColour(float distance, Waters kind, Land land, Colour ground, Ve
     const Colour wet = look.shore * 0.8F;
     Colour shore = mix(wet, look.shore, smoothStep(0.0F, 0.1F, distance));
     shore = mix(shore, land_, smoothStep(0.12F, std::min(0.42F, reach - 0.05F), distance));
-    if (kind == Waters::River && distance < 0.3F && kit::noise(at * 14.0F, kGroundSeed + 57) > 0.35F)
+    // Reeds: in fine tufts along a river, in beds along a lake.
+    const float reeds = kind == Waters::Lake
+                            ? kit::noise(at * 5.0F, kGroundSeed + 59) + 0.15F * kit::noise(at * 20.0F, kGroundSeed + 57)
+                            : kit::noise(at * 14.0F, kGroundSeed + 57);
+    if (kind != Waters::Sea && distance < 0.3F && reeds > 0.35F)
         shore = mix(shore, rgb(0x56703a), 0.7F); // reeds
     return {shore, 1};
 }
@@ -327,7 +369,11 @@ kit::Image paintWater(Land land, WaterPiece piece, bool floodPlain)
             return shoreColour(std::min(backSea(at, pixel), rightSea(at, pixel)), Waters::Sea, land, ground(), at,
                                false);
         }
-        case WaterPiece::IslandLeft: return shoreColour(leftLake(at), Waters::Sea, land, ground(), at, false);
+        case WaterPiece::IslandLeft: {
+            // The shore closes before the piece's right and top edges, so that no cut edge shows.
+            const float closed = std::max((pixel.x - 205) / 20.0F, (origin.y + 20 - pixel.y) / 20.0F);
+            return shoreColour(std::max(leftLake(at), closed), Waters::Lake, land, ground(), at, false);
+        }
         case WaterPiece::Harbour: {
             const float basin = harbourBasin(at);
             if (basin >= 0.25F)
