@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <functional>
 
 namespace spaceship {
@@ -261,6 +262,47 @@ constexpr ui::Box kFlightPanel = ui::Box::at(14, 496, 452, 142);
 constexpr ui::Box kQuartersPanel = ui::Box::at(488, 58, 522, 142);
 constexpr ui::Box kPowerPanel = ui::Box::at(488, 236, 522, 98);
 
+/// The home world's limb along the foot of the picture: seas, land and cloud on a ball lit from the right, its
+/// night side toward the left, in a thin haze of air.
+Colour planetOver(Vec2 pixel, Colour space)
+{
+    constexpr Vec2 kCentre{300, 1500};
+    constexpr float kRadius = 880;
+    constexpr float kAir = 22;
+    const Vec2 offset = (pixel - kCentre) / kRadius;
+    const float reach = length(offset);
+    const Vec3 sun = normalize(Vec3{0.8F, -0.4F, -0.1F});
+    if (reach >= 1) {
+        // The air glows past the limb on the day side only.
+        const float glow = kit::smoothStep((kRadius + kAir) / kRadius, 1.0F, reach);
+        const float day = kit::smoothStep(-0.25F, 0.5F, dot(Vec3{offset / reach, 0}, sun));
+        return space + kit::rgb(0x5ca8e8) * glow * glow * (0.15F + 0.6F * day);
+    }
+    const Vec3 normal{offset, std::sqrt(1 - reach * reach)};
+    // Tipped toward the viewer, so that the limb shows the middle latitudes rather than a pole.
+    const Vec3 globe{normal.x, normal.y * 0.34F + normal.z * 0.94F, normal.z * 0.34F - normal.y * 0.94F};
+    const float height = kit::layeredNoise(globe * 3.2F, 41, 6);
+    Colour ground = mix(kit::rgb(0x0c2e5c), kit::rgb(0x1c5c8c), kit::smoothStep(0.3F, 0.56F, height));
+    if (height > 0.56F) {
+        const float dry = kit::layeredNoise(globe * 7.0F + 3.0F, 43, 4);
+        ground = mix(kit::rgb(0x3c6a34), kit::rgb(0x9c8858), kit::smoothStep(0.4F, 0.7F, dry));
+        ground = mix(ground, kit::rgb(0x6c6a58), kit::smoothStep(0.68F, 0.8F, height));
+    }
+    // Clouds in bands, drawn out along the lines of latitude.
+    const float cloudNoise = kit::layeredNoise(Vec3{globe.x * 2.4F, globe.y * 9.0F, globe.z * 2.4F}, 47, 6);
+    const float cloud = kit::smoothStep(0.55F, 0.75F, cloudNoise) * 0.8F;
+    ground = mix(ground, kit::rgb(0xf2f4f8), cloud);
+
+    const float lit = dot(normal, sun);
+    const float day = kit::smoothStep(-0.12F, 0.35F, lit);
+    Colour colour = ground * (0.06F + 0.94F * day * (0.55F + 0.45F * kit::clamp01(lit)));
+    // Toward the limb the air thickens and the ground pales into blue haze.
+    const float limb = kit::smoothStep(0.35F, 0.0F, normal.z);
+    colour = mix(colour, kit::rgb(0x4c8cd0) * (0.1F + 0.9F * day), limb * 0.7F);
+    // Its edge blends with space over about a pixel.
+    return mix(space, colour, kit::clamp01((1 - reach) * kRadius + 0.5F));
+}
+
 kit::Image starField()
 {
     return kit::paint(kScreen, 1, [](Vec2 pixel) {
@@ -274,15 +316,7 @@ kit::Image starField()
         const float twinkle = kit::fraction(star);
         if (twinkle > 0.9975F)
             colour += Colour{0.9F, 0.9F, 1.0F} * ((twinkle - 0.9975F) / 0.0025F);
-        // A planet's limb along the foot of the picture.
-        const float fromCentre = length(pixel - Vec2{300, 1500});
-        if (fromCentre < 880) {
-            const float light = kit::smoothStep(880, 800, fromCentre);
-            colour = mix(colour, mix(kit::rgb(0x14283c), kit::rgb(0x3c78a8), light * 0.6F), 0.9F);
-        } else if (fromCentre < 900) {
-            colour += kit::rgb(0x5ca8e8) * kit::smoothStep(900, 880, fromCentre) * 0.6F;
-        }
-        return kit::Pixel{colour, 1};
+        return kit::Pixel{planetOver(pixel, colour), 1};
     });
 }
 
@@ -297,9 +331,40 @@ struct TablePanel {
 constexpr std::array kTablePanels{TablePanel{kFlightPanel, 511}, TablePanel{kQuartersPanel, 77},
                                   TablePanel{kPowerPanel, 255}};
 
+/// The ship's plan in faint blue lines where it will stand, so that the parts built so far belong to a whole.
+void drawPlan(kit::Image& field)
+{
+    const std::vector<Builder> models = builders();
+    Model ship;
+    for (int picture = 0; picture < std::ssize(models); ++picture) {
+        // The casing closes over the ship only once it is whole.
+        if (std::popcount(kShipPictures[picture].kinds) == 1)
+            ship.add(models[picture](), pitched(kClimb));
+    }
+    const Render seen = render(ship, camera(), {.light = starlight(), .hasGround = false, .samples = 2});
+    const Colour ink = kit::rgb(0x84bcec);
+    for (int y = 1; y + 1 < kScreen.height; ++y) {
+        for (int x = 1; x + 1 < kScreen.width; ++x) {
+            const Texel& here = seen(x, y);
+            float edge = 0;
+            for (const glm::ivec2 step : {glm::ivec2{1, 0}, glm::ivec2{-1, 0}, glm::ivec2{0, 1}, glm::ivec2{0, -1}}) {
+                const Texel& next = seen(x + step.x, y + step.y);
+                edge = std::max(edge, here.coverage - next.coverage);
+                if (here.coverage > 0.5F && next.coverage > 0.5F)
+                    edge = std::max(edge, kit::smoothStep(0.12F, 0.3F, length(here.position - next.position)));
+            }
+            const float inkShare = std::max(0.5F * kit::clamp01(edge), 0.07F * here.coverage);
+            kit::Pixel& pixel = field(x, y);
+            pixel.colour = mix(pixel.colour, ink, inkShare);
+        }
+    }
+}
+
 void makeBackground(const kit::Workshop& workshop)
 {
-    ui::Drawing drawing(starField());
+    kit::Image field = starField();
+    drawPlan(field);
+    ui::Drawing drawing(std::move(field));
     for (const TablePanel& panel : kTablePanels) {
         ui::slatePanel(drawing, panel.box, {.width = 4, .radius = 7, .metal = ui::kGold});
         const float middle = (panel.box.left + panel.box.right) / 2;
