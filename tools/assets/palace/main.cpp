@@ -174,23 +174,62 @@ Model groundsModel()
         grounds.add(box({-0.75F, -2.25F - out, -kTerraceDepth}, {0.75F, -2.25F, z}), edge);
     }
 
-    const Material grass = matte(0x6a9a42).with(mottled(0.4F, 0.12F)).with(patched(kit::rgb(0x86a845), 0.6F, 0.3F));
+    // Bands of darker flags divide the terrace into panels: a border inside the kerb and one across the middle.
+    const Material band = matte(0x9e9680).with(flagstones(0.17F, 0.16F)).with(mottled(0.3F, 0.06F));
+    constexpr float kBand = 0.09F;
+    constexpr float kInset = 0.34F;
+    const Vec2 low{-3.5F + kInset, -2.2F + kInset};
+    const Vec2 high{3.5F - kInset, 2.3F - kInset};
+    grounds.add(box({low.x, low.y, 0}, {high.x, low.y + kBand, 0.0025F}), band);
+    grounds.add(box({low.x, high.y - kBand, 0}, {high.x, high.y, 0.0025F}), band);
+    grounds.add(box({low.x, low.y, 0}, {low.x + kBand, high.y, 0.0025F}), band);
+    grounds.add(box({high.x - kBand, low.y, 0}, {high.x, high.y, 0.0025F}), band);
+    grounds.add(box({low.x, 0.95F - kBand / 2, 0}, {high.x, 0.95F + kBand / 2, 0.0025F}), band);
+    for (const float x : {-2.2F, 2.2F})
+        grounds.add(box({x - kBand / 2, low.y, 0}, {x + kBand / 2, high.y, 0.0025F}), band);
+
+    // A lawn mown in broad stripes, fine-grained, with its greens varying in patches.
+    const Material grass = matte(0x62943e)
+                               .with(striped({1, 0, 0}, 0.9F, matte(0x6a9c42), 0.5F))
+                               .with(mottled(0.4F, 0.12F))
+                               .with(patched(kit::rgb(0x7e9e42), 0.9F, 0.18F))
+                               .with(mottled(0.03F, 0.14F));
     grounds.add(box({-9, -6, -kTerraceDepth - 0.2F}, {9, 5.2F, -kTerraceDepth}), grass);
-    // A path from the steps, hedges along the terrace, groves at the sides and a wood behind.
-    grounds.add(box({-0.55F, -6, -kTerraceDepth}, {0.55F, -2.6F, -kTerraceDepth + 0.004F}),
-                matte(0xcbbf9c).with(mottled(0.2F, 0.1F)));
-    for (float x = -3.4F; x <= 3.4F; x += 0.22F) {
-        if (std::abs(x) > 0.85F)
-            models::plant(grounds, models::Tree::Bush, {x, -2.42F, -kTerraceDepth}, 1.6F, random);
+    // A forecourt below the terrace, paved in small setts and kerbed in stone, and a drive from it down the lawn.
+    const Material gravel = matte(0xb8aa88).with(flagstones(0.09F, 0.22F)).with(mottled(0.25F, 0.08F));
+    const Material stone = matte(0xa89e86).with(masonry({0.3F, 0.06F}, 0.12F));
+    constexpr float kLawn = -kTerraceDepth;
+    grounds.add(box({-4.3F, -3.95F, kLawn}, {4.3F, -2.62F, kLawn + 0.004F}), gravel);
+    grounds.add(box({-0.55F, -6, kLawn}, {0.55F, -3.95F, kLawn + 0.004F}), gravel);
+    for (const float side : {-1.0F, 1.0F}) {
+        grounds.add(box({side * 4.3F - 0.06F, -4.01F, kLawn}, {side * 4.3F + 0.06F, -2.62F, kLawn + 0.012F}), stone);
+        grounds.add(box({side * 0.55F - 0.05F, -6, kLawn}, {side * 0.55F + 0.05F, -3.95F, kLawn + 0.012F}), stone);
+        const float inner = side * 0.55F;
+        const float outer = side * 4.36F;
+        grounds.add(box({std::min(inner, outer), -4.01F, kLawn}, {std::max(inner, outer), -3.89F, kLawn + 0.012F}),
+                    stone);
     }
+    // Clipped hedges along the foot of the terrace, either side of the steps.
+    const Material hedge = matte(0x3c6a2c).with(bumpy(0.04F, 0.5F)).with(mottled(0.08F, 0.18F));
+    for (const float side : {-1.0F, 1.0F}) {
+        const float inner = side * 0.9F;
+        const float outer = side * 3.45F;
+        grounds.add(box({std::min(inner, outer), -2.55F, kLawn}, {std::max(inner, outer), -2.33F, kLawn + 0.13F}),
+                    hedge);
+    }
+    // Groves at the sides and a wood behind, of several kinds of tree in their own greens.
     for (int tree = 0; tree < 260; ++tree) {
         const float x = random.between(-7.5F, 7.5F);
         const float y = random.between(-4.5F, 5.0F);
         const bool beyondTerrace = std::abs(x) > 3.9F || y > 2.8F;
         if (!beyondTerrace || (y < -2.6F && std::abs(x) < 5.0F))
             continue;
-        const models::Tree kind = random.chance(0.3F) ? models::Tree::Poplar : models::Tree::Broadleaf;
-        models::plant(grounds, kind, {x, y, -kTerraceDepth}, random.between(2.2F, 3.2F), random);
+        const float pick = random.between(0, 1);
+        const models::Tree kind = pick < 0.22F   ? models::Tree::Poplar
+                                  : pick < 0.38F ? models::Tree::Pine
+                                                 : models::Tree::Broadleaf;
+        const Colour tint = mix(Colour{0.82F, 0.92F, 0.8F}, Colour{1.12F, 1.06F, 0.82F}, random.between(0, 1));
+        models::plant(grounds, kind, {x, y, -kTerraceDepth}, random.between(1.9F, 3.4F), random, tint);
     }
     return grounds;
 }
