@@ -1,5 +1,6 @@
 #include "screens/advisors/wonders_screen.h"
 
+#include "engine/graphics/gl_overlay.h"
 #include "interface/context.h"
 #include "interface/ports/screens.h"
 #include "interface/style/colours.h"
@@ -10,6 +11,9 @@
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
 #include "screens/common/drawing.h"
+
+#include <array>
+#include <utility>
 
 namespace screens {
 namespace {
@@ -23,6 +27,14 @@ constexpr int kNameY = 24;
 constexpr Point kFirstLine{176, 86};
 constexpr Point kLineStep{0, 25};
 constexpr int kLineWidth = 174;
+
+/// Around the picture, in black.
+constexpr std::array<std::pair<Point, Point>, 4> kPictureFrame{{
+    {{26, 48}, {156, 48}},
+    {{27, 48}, {27, 176}},
+    {{26, 176}, {154, 176}},
+    {{155, 48}, {155, 176}},
+}};
 
 constexpr int kColourShare = 50;
 constexpr engine::DrawScale kHalfSize{1, 1, 2};
@@ -48,6 +60,7 @@ std::vector<WonderEntry> knownWonders(const rules::Leader& viewer)
             continue;
         for (const int slot : state.game.livingPlayers) {
             const rules::Leader& player = state.leader(slot);
+            // A held wonder names the city that built it: any other city of the holder's has no year of completion.
             if (player.ownsWonder(wonder))
                 entries.push_back({wonder, state.game.wonderCity(wonder), true});
             const bool isKnown = slot == viewer.m_iId || viewer.hasContact(slot);
@@ -115,19 +128,21 @@ void WondersAdvisorScreen::drawBox(const WonderEntry& entry, Point corner)
     art.picture(Layout::kOverlayFile).draw(canvas(), corner);
     art.leaderPortraits.portrait(owner.m_iRace, owner.m_iEra)
         .drawScaled(canvas(), corner + Layout::kLeader.topLeft(), kHalfSize);
-    drawPicture(entry.wonder, owner, Layout::kPicture.moved(corner));
+    drawPicture(entry.wonder, owner, corner);
 
-    const engine::Font& font = m_context.fonts().getFont(16, engine::FontStyle::Bold);
-    const int width = Layout::kBoxes.size().width;
-    const int roomBesideLeader = 2 * Layout::kLeader.left - width;
     canvas().setTextColours(interface::kBlack);
-    canvas().withFont(font)->drawTextCentredInWidth(
-        fitText(font, game.scenario.buildings[entry.wonder].name, roomBesideLeader), corner + Point{0, kNameY}, width);
+    {
+        const engine::Canvas::ClipScope clip(canvas(), Rect::at(corner, Layout::kBoxes.size()));
+        canvas()
+            .withFont(m_context.fonts().getFont(16, engine::FontStyle::Bold))
+            ->drawText(game.scenario.buildings[entry.wonder].name, corner + Point{0, kNameY});
+    }
     drawParticulars(entry, corner);
 }
 
-void WondersAdvisorScreen::drawPicture(int wonder, const rules::Leader& owner, const Rect& area)
+void WondersAdvisorScreen::drawPicture(int wonder, const rules::Leader& owner, Point corner)
 {
+    const Rect area = Layout::kPicture.moved(corner);
     interface::InterfaceArt& art = m_context.art();
     const std::string_view file =
         interface::eraArtLookup(art.iconEntry(m_context.game().scenario, wonder), owner.m_iEra,
@@ -135,17 +150,14 @@ void WondersAdvisorScreen::drawPicture(int wonder, const rules::Leader& owner, c
     if (!file.empty()) {
         const engine::Canvas::ClipScope clip(canvas(), area);
         art.picture(file).draw(canvas(), area.topLeft());
-    } else if (const engine::Sprite* icon = m_context.screens().city->improvementIcon(wonder, /*large=*/true)) {
-        // Without a picture of its own the wonder shows its icon of the city screen, fitted to the frame.
-        const int side = area.width();
-        const int longest = std::max(icon->width(), icon->height());
-        if (longest > 0) {
-            const Point inset{(side - icon->width() * side / longest) / 2,
-                              (side - icon->height() * side / longest) / 2};
-            icon->drawScaled(canvas(), area.topLeft() + inset, {side, side, longest});
-        }
     }
-    canvas().drawBevel(area.topLeft(), {area.right, area.bottom}, interface::kBlack, interface::kBlack);
+
+    // The frame's lines leave out their end points, as all overlay lines do.
+    engine::GlOverlay lines;
+    lines.begin(canvas());
+    lines.setColour(interface::kBlack);
+    for (const auto& [from, to] : kPictureFrame)
+        lines.drawLine(corner + from, corner + to);
 }
 
 void WondersAdvisorScreen::drawParticulars(const WonderEntry& entry, Point corner)
@@ -169,6 +181,7 @@ void WondersAdvisorScreen::drawParticulars(const WonderEntry& entry, Point corne
 void WondersAdvisorScreen::onLeftClick(Point at)
 {
     interface::Encyclopedia& encyclopedia = *m_context.screens().encyclopedia;
+    // Every wonder's box opens its page, the first wonder of the rules' too, or its box could not be clicked.
     if (const WonderEntry* entry = entryAt(at))
         encyclopedia.openPage(encyclopedia.pageFor(entry->wonder, interface::PageCategory::Wonder));
 }

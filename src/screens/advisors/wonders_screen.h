@@ -44,7 +44,7 @@ private:
     const WonderEntry* entryIn(int box) const;
     const WonderEntry* entryAt(engine::Point at) const;
     void drawBox(const WonderEntry& entry, engine::Point corner);
-    void drawPicture(int wonder, const rules::Leader& owner, const engine::Rect& area);
+    void drawPicture(int wonder, const rules::Leader& owner, engine::Point corner);
     void drawParticulars(const WonderEntry& entry, engine::Point corner);
 
     interface::Context& m_context;

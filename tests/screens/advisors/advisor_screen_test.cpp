@@ -1,6 +1,7 @@
 #include "screens/advisors/advisor_screen.h"
 
 #include "engine/engine.h"
+#include "interface/style/fonts.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -243,16 +244,65 @@ TEST_F(AdvisorScreenTest, TheLeadersPageScrollsOnlyBeyondEightRivals)
     game().game.livingPlayers = living;
 }
 
-TEST_F(AdvisorScreenTest, AWonderWithoutAPictureOfItsOwnShowsItsIcon)
+TEST_F(AdvisorScreenTest, AWonderWithoutAPictureShowsNoneInsideItsBlackFrame)
 {
     userFolder.write("Text/PediaIcons.txt", "#ICON_NOTHING\n");
     startLateGame();
-    const std::vector<WonderEntry> entries = knownWonders(player());
-    ASSERT_FALSE(entries.empty());
+    ASSERT_FALSE(knownWonders(player()).empty());
     auto& spy = dynamic_cast<IconSpy&>(*(context().screens().city = std::make_unique<IconSpy>()));
     driver.press(Key::F7);
-    driver.waitFor("WONDERS");
-    EXPECT_THAT(spy.asked, testing::Contains(entries.front().wonder));
+    const engine::Canvas& canvas = dynamic_cast<engine::ImageWidget&>(driver.waitFor("WONDERS")).canvas();
+    EXPECT_THAT(spy.asked, testing::IsEmpty());
+
+    // Four lines around the picture, each without its end point: the top one reaches a pixel left of the others
+    // and the bottom one stops two short of the right one.
+    const Point box{104, 100};
+    const auto isBlack = [&](int x, int y) { return canvas.getPixel(box + Point{x, y}) == 0; };
+    for (const auto& [x, y] : {std::pair{26, 48},
+                               {27, 48},
+                               {155, 48},
+                               {27, 175},
+                               {26, 176},
+                               {153, 176},
+                               {155, 175},
+                               {27, 100},
+                               {155, 100},
+                               {90, 48},
+                               {90, 176}})
+        EXPECT_TRUE(isBlack(x, y)) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{25, 48}, {156, 48}, {154, 176}, {155, 176}, {26, 100}, {156, 100}})
+        EXPECT_FALSE(isBlack(x, y)) << x << "," << y;
+    driver.press(Key::Escape);
+}
+
+TEST_F(AdvisorScreenTest, AWondersNameStandsAtTheBoxsLeftEdge)
+{
+    startLateGame();
+    const std::vector<WonderEntry> entries = knownWonders(player());
+    ASSERT_FALSE(entries.empty());
+    driver.press(Key::F7);
+    const engine::Canvas& canvas = dynamic_cast<engine::ImageWidget&>(driver.waitFor("WONDERS")).canvas();
+
+    const Point at{104, 100 + 24};
+    engine::Canvas alone(engine());
+    ASSERT_EQ(alone.create(canvas.size()), engine::Status::Ok);
+    const engine::Colour blank = engine::Colour::raw(0x1234);
+    alone.clear(blank);
+    alone.setTextColours(engine::Colour::raw(0));
+    alone.withFont(context().fonts().getFont(16, engine::FontStyle::Bold))
+        ->drawText(game().scenario.buildings[entries.front().wonder].name, at);
+    int drawn = 0;
+    for (int y = at.y; y < at.y + 30; ++y) {
+        for (int x = at.x; x < at.x + 370; ++x) {
+            // The glyphs' edges are blended with what lies under them; their cores are black, or all but.
+            if (alone.getPixel({x, y}) != 0)
+                continue;
+            ++drawn;
+            const std::uint32_t pixel = canvas.getPixel({x, y});
+            ASSERT_TRUE((pixel & 31) < 4 && (pixel >> 5 & 31) < 4 && (pixel >> 10 & 31) < 4) << x << "," << y;
+        }
+    }
+    EXPECT_GT(drawn, 0);
     driver.press(Key::Escape);
 }
 
