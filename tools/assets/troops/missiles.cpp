@@ -23,6 +23,52 @@ Frame cruiseLauncher(const Working& working)
     return Frame().add({model.add(cruiseMissileBody(), rail * at(26, 0, 16))}, scaled(1.2F));
 }
 
+/// A warhead bursting on the ground: a white flash, clods and scraps flung out on arcs, a ring of dust and a
+/// column of black smoke, so that it reads apart from a bomb's fireball.
+Frame warheadBurst(float radius, float age)
+{
+    Frame frame;
+    if (!isUnderWay(age))
+        return frame;
+    kit::Random random(41);
+    constexpr int kScraps = 22;
+    for (int index = 0; index < kScraps; ++index) {
+        const Vec2 way = kit::heading(kit::kTurn * (index + random.spread(0.4F)) / kScraps);
+        const float speed = radius * random.between(1.1F, 2.2F);
+        const float lift = radius * random.between(1.6F, 3.2F);
+        const float flight = std::min(age * 1.6F, 1.0F);
+        const Vec3 place{way * (0.4F * radius + speed * flight),
+                         std::max(lift * flight - 1.8F * lift * flight * flight, 0.0F)};
+        const float size = random.between(5, 10);
+        // Hidden in the first flash, then clear of the fireball.
+        if (age < 0.1F)
+            continue;
+        const Material stuff = index % 3 == 0 ? gunmetal() : matte(index % 2 == 0 ? 0x5a4634 : 0x3c3024);
+        frame.model.add(box(Vec3{-size}, Vec3{size}), stuff,
+                        at(place.x, place.y, place.z + size) * turned(400 * age * (index % 2 == 0 ? 1 : -1)) *
+                            pitched(300 * age + 40 * index));
+    }
+    // The column climbs and leans a little downwind.
+    for (int index = 0; index < 7; ++index) {
+        const float rise = static_cast<float>(index) / 6;
+        const float height = radius * (0.3F + 1.5F * rise) * std::sqrt(progress(0, 0.6F, age));
+        const float density = 1.6F * smoothStep(0.05F, 0.25F, age) * smoothStep(1, 0.6F, age);
+        frame.puffs.push_back({Tint::Soot,
+                               {-0.2F * height, 0.1F * height, height},
+                               radius * (0.45F + 0.35F * rise) * (0.7F + 0.6F * age),
+                               density,
+                               random.seed()});
+    }
+    frame.add(explosion(0.85F * radius, std::min(age * 1.3F, 1.0F), 41)).add(dust(1.4F * radius, age));
+    frame.puffs.push_back({Tint::Flash, {0, 0, 0.2F * radius}, 0.7F * radius, 2 * smoothStep(0.1F, 0, age), 41});
+    for (int index = 0; index < 12; ++index) {
+        const Vec2 place = kit::heading(kit::kTurn * index / 12) * radius * random.between(0.1F, 0.5F);
+        frame.puffs.push_back(
+            {Tint::Soot, {place, 0}, 0.5F * radius, 0.9F * smoothStep(0.05F, 0.3F, age), random.seed(), true});
+    }
+    return frame;
+}
+
 Design cruiseMissile()
 {
     constexpr float kAltitude = 95;
@@ -40,8 +86,8 @@ Design cruiseMissile()
     design.clips.erase(Action::Victory);
     design.clips[Action::Run] = {Clip::Loop, 6, 400, "Rocket", cruising};
     design.clips[Action::Attack1] = {Clip::Once, 8, 480, "", diving};
-    design.clips[Action::Death] = {Clip::Once, 18, 1170, "Explosion", [](float time) { return explosion(150, time); },
-                                   false};
+    design.clips[Action::Death] = {
+        Clip::Once, 18, 1170, "Explosion", [](float time) { return warheadBurst(110, time); }, false};
     return design;
 }
 
