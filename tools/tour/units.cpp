@@ -62,6 +62,38 @@ protected:
         unit.remove();
     }
 
+    /// Rolling country for the aircraft to fly over: meadows and fields with woods and a few hills, no resources,
+    /// and open ground where the weapons start and strike.
+    void layCountryside()
+    {
+        using core::TerrainType;
+        constexpr std::array kLand = {TerrainType::Grassland, TerrainType::Grassland, TerrainType::Plains,
+                                      TerrainType::Plains,    TerrainType::Forest,    TerrainType::Grassland,
+                                      TerrainType::Hills,     TerrainType::Plains};
+        for (const TilePos pos : game().world.spiral(middle, core::kSpiralSize)) {
+            const TilePos offset = pos - middle;
+            const bool isOpen = std::abs(offset.x - 2) + std::abs(offset.y + 2) <= 2 ||
+                                std::abs(offset.x + 4) + std::abs(offset.y - 4) <= 2;
+            // Woods and hills come in patches of a few tiles rather than one to a tile.
+            const auto mixed = [](int x, int y) {
+                auto value =
+                    static_cast<std::uint32_t>(x + 64) * 374761393U + static_cast<std::uint32_t>(y + 64) * 668265263U;
+                value = (value ^ (value >> 13)) * 1274126177U;
+                return value ^ (value >> 16);
+            };
+            const std::uint32_t patch = mixed((offset.x + 64) / 4, (offset.y + 64) / 3);
+            const TerrainType terrain =
+                isOpen ? (mixed(offset.x, offset.y) % 3 == 0 ? TerrainType::Plains : TerrainType::Grassland)
+                       : kLand[(patch + mixed(offset.x, offset.y) % 3 / 2) % kLand.size()];
+            game().world.setTileTerrain(terrain, pos);
+            game().world.tileAt(pos).setResource(-1);
+        }
+        // Woods and hills keep the base terrain below them, so the art is chosen once more for the whole field.
+        game().world.finishTerrain();
+        for (const TilePos pos : game().world.spiral(middle, core::kSpiralSize))
+            context().viewer().updateVisibility(pos);
+    }
+
     TilePos middle;
 };
 
@@ -104,6 +136,7 @@ TEST_F(UnitTour, Fight)
 
 TEST_F(UnitTour, AirMissionsAndMissiles)
 {
+    layCountryside();
     shootSequence("units_bombing_run", 1100, Sequence::BombingRun, "Bomber");
     shootSequence("units_anti_air", 700, Sequence::AntiAirFire, "Bomber");
     shootSequence("units_air_drop", 1200, Sequence::AirDropFlight, "Helicopter");
