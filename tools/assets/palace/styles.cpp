@@ -249,6 +249,21 @@ void addRoofTerrace(Model& model, const Look& look, Vec3 size)
     model.add(box({-size.x / 2 - 0.03F, -size.y / 2 - 0.03F, size.z - kCornice},
                   {size.x / 2 + 0.03F, size.y / 2 + 0.03F, size.z}),
               trim);
+    if (look.roofShape != RoofShape::Flat && look.roofShape != RoofShape::Stepped) {
+        // Where roofs slope, tiled slopes rise all round to a paved top on which the next storey will stand, so that
+        // seen from above the hall shows its pitch in light and shade.
+        constexpr Vec2 kInset{0.22F, 0.18F};
+        constexpr float kRise = 0.09F;
+        const Vec2 top = Vec2(size) - 2.0F * kInset;
+        model.add(frustum({size.x, size.y}, top, kRise), roofMaterial(look), at(0, 0, size.z));
+        model.add(box({-top.x / 2 - 0.015F, -top.y / 2 - 0.015F, size.z + kRise - 0.01F},
+                      {top.x / 2 + 0.015F, top.y / 2 + 0.015F, size.z + kRise + 0.008F}),
+                  trim);
+        model.add(box({-top.x / 2 + 0.02F, -top.y / 2 + 0.02F, size.z + kRise + 0.008F},
+                      {top.x / 2 - 0.02F, top.y / 2 - 0.02F, size.z + kRise + 0.012F}),
+                  matte(look.wall).with(mottled(0.1F, 0.08F)).with(masonry(kRoofFlag, 0.1F)));
+        return;
+    }
     model.add(box({-size.x / 2, -size.y / 2, size.z}, {size.x / 2, size.y / 2, size.z + 0.004F}), roofMaterial(look));
     const float x = size.x / 2;
     const float y = size.y / 2;
