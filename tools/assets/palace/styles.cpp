@@ -212,8 +212,16 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
         model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base - 0.02F},
                       {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.03F}),
                   matte(look.wall).with(mottled(0.1F, 0.08F)).with(masonry(kRoofFlag, 0.1F)));
-        model.add(box({-size.x * 0.38F, -0.025F, base + 0.03F}, {size.x * 0.38F, 0.025F, base + 0.15F}),
-                  matte(look.trim).with(windows({0.06F, 0.05F}, {0.45F, 0.45F}, matte(0x2a1c16))));
+        // A roof comb of stepped merlons along the ridge, painted, on a low plinth.
+        const float reach = size.x * 0.38F;
+        model.add(box({-reach, -0.03F, base + 0.03F}, {reach, 0.03F, base + 0.05F}), matte(look.wall));
+        const int merlons = std::max(3, static_cast<int>(2 * reach / 0.11F));
+        const Material paint = matte(look.trim).with(mottled(0.04F, 0.1F));
+        for (int index = 0; index < merlons; ++index) {
+            const float x = -reach + (index + 0.5F) * 2 * reach / merlons;
+            model.add(box({x - 0.038F, -0.022F, base + 0.05F}, {x + 0.038F, 0.022F, base + 0.1F}), paint);
+            model.add(box({x - 0.018F, -0.022F, base + 0.1F}, {x + 0.018F, 0.022F, base + 0.15F}), paint);
+        }
         return 0.15F;
     }
     }
