@@ -7,12 +7,22 @@ namespace {
 using namespace ui;
 using namespace interface;
 
-auto tradeMark(std::string_view emblem, const Tones& face)
+/// An aircraft seen from above, drawn in a few bold shapes: at this size a detailed emblem blurs to a squiggle.
+void paintAirTrade(Drawing& drawing)
 {
-    return [=](Drawing& drawing) {
-        button(drawing, drawing.bounds(), Look::Normal, {face, kRound});
-        drawing.fill(Emblem(emblem, drawing.bounds().square(0.76F)), kIvory.light);
+    const Box face = button(drawing, drawing.bounds(), Look::Normal, {kBlue, kRound}).inset(3, 2);
+    const auto shape = [&](std::initializer_list<std::pair<float, float>> corners, bool isMirrored) {
+        std::vector<Vec2> points;
+        for (const auto& [across, down] : corners)
+            points.push_back(face.point(across, isMirrored ? 1 - down : down));
+        return polygon(points);
     };
+    for (const bool isMirrored : {false, true}) {
+        drawing.fill(shape({{0.62F, 0.42F}, {0.40F, 0}, {0.28F, 0}, {0.36F, 0.42F}}, isMirrored), kIvory.light);
+        drawing.fill(shape({{0.18F, 0.44F}, {0.08F, 0.16F}, {0.01F, 0.16F}, {0.05F, 0.44F}}, isMirrored), kIvory.light);
+    }
+    drawing.fill(shape({{1, 0.5F}, {0.86F, 0.36F}, {0.08F, 0.38F}, {0, 0.5F}, {0.08F, 0.62F}, {0.86F, 0.64F}}, false),
+                 kIvory.light);
 }
 
 void paintCityStatus(Drawing& drawing, int kind)
@@ -51,13 +61,33 @@ void paintWindowIcon(Drawing& drawing, int)
     drawing.emboss(rose, 2);
 }
 
+/// An upright anchor in bold strokes, for the same reason.
+void paintWaterTrade(Drawing& drawing)
+{
+    const Box face = button(drawing, drawing.bounds(), Look::Normal, {kTeal, kRound}).inset(3, 1.5F);
+    const Vec2 hub = face.point(0.5F, 0.42F);
+    const float reach = face.height() * 0.46F;
+    std::vector<Vec2> arms;
+    for (int step = 0; step <= 10; ++step) {
+        const float angle = kit::radians(15.0F + 15.0F * static_cast<float>(step));
+        arms.push_back(hub + Vec2{std::cos(angle) * reach * 1.35F, std::sin(angle) * reach});
+    }
+    drawing.stroke(line(arms), kIvory.light, 1.7F);
+    const auto bar = [&](Vec2 from, Vec2 to) { return rectangle({from.x, from.y, to.x, to.y}); };
+    drawing.fill(bar(face.point(0.46F, 0.16F), face.point(0.54F, 0.9F)), kIvory.light);
+    drawing.fill(bar(face.point(0.34F, 0.24F), face.point(0.66F, 0.34F)), kIvory.light);
+    drawing.stroke(circle(face.point(0.5F, 0.1F), 1.3F), kIvory.light, 1.1F);
+    for (const Vec2 tip : {arms.front(), arms.back()})
+        drawing.fill(circle(tip, 1.2F), kIvory.light);
+}
+
 } // namespace
 
 void makeMarks(const kit::Workshop& workshop)
 {
     Sheet()
-        .paint(kAirTradeCells[0], tradeMark("airplane", kBlue))
-        .paint(kWaterTradeCells[0], tradeMark("anchor", kTeal))
+        .paint(kAirTradeCells[0], paintAirTrade)
+        .paint(kWaterTradeCells[0], paintWaterTrade)
         .write(workshop, kAirTradeCells.file, kOutline);
     Sheet().paint(kCityStatusCells, paintCityStatus).write(workshop, kCityStatusCells.file, kOutline);
     Sheet().paint(kMovementLightCells, paintMovementLight).write(workshop, kMovementLightCells.file, kOutline);
