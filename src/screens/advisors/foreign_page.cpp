@@ -72,13 +72,17 @@ constexpr int kCaptionHeight = 80;
 constexpr int kBottomCaptionRise = 45;
 constexpr int kKnowledgeMark = 2;
 constexpr int kTopics = 3;
-/// A name in a light colour stands on a slate plate, or the parchment and the lines over it would swallow it.
-constexpr auto kCaptionPlate = Colour::rgb(0x1b, 0x28, 0x36);
+/// A met leader's name stands on a gold-rimmed plate: slate under a light colour, or the parchment and the lines
+/// over it would swallow it; ivory under a dark one.
+constexpr auto kSlatePlate = Colour::rgb(0x1b, 0x28, 0x36);
+constexpr auto kIvoryPlate = Colour::rgb(0xfb, 0xf5, 0xe4);
+constexpr auto kPlateRim = Colour::rgb(0x9c, 0x76, 0x34);
 /// What the plate leaves of the parchment, in percent.
-constexpr int kCaptionPlateShow = 12;
-/// The plate fills the caption's well in the picture, just inside its edge, and grows with a long name.
-constexpr int kCaptionPlateSide = 2;
-constexpr int kCaptionPlateHeight = 42;
+constexpr int kSlatePlateShow = 12;
+constexpr int kIvoryPlateShow = 35;
+/// The plate reaches a little past the name's rectangle, and holds two lines at least, more for a long name.
+constexpr int kCaptionPlateSide = 3;
+constexpr int kCaptionPlateLines = 2;
 /// Of the light that the parchment gives back, about a quarter.
 constexpr double kPaleLuminance = 0.22;
 
@@ -400,12 +404,13 @@ void ForeignAdvisorScreen::drawCaptions()
         const int top = slot == foreign::kSlots - 1 ? corner.y - kBottomCaptionRise : corner.y + kCaptionDrop;
         const Rect area = Rect::at(corner.x, top, foreign::kPortraitSide, kCaptionHeight);
         const engine::Palette& shades = context().art().playerColours.palette(them.m_iColour);
-        if (shades && isPale(shades.colours()[core::kLineColourEntry])) {
-            const int height = canvas().wrappedTextHeight(text, area.width());
-            const Rect plate{area.left - kCaptionPlateSide, area.top, area.right + kCaptionPlateSide,
-                             area.top + std::max(kCaptionPlateHeight, height + kCaptionPlateSide)};
-            canvas().fillRectTranslucent(plate, kCaptionPlate, kCaptionPlateShow);
-        }
+        const bool pale = shades && isPale(shades.colours()[core::kLineColourEntry]);
+        const int height = std::min(kCaptionHeight, std::max(kCaptionPlateLines * font.lineHeight(),
+                                                             canvas().wrappedTextHeight(text, area.width())));
+        const Rect plate{area.left - kCaptionPlateSide, area.top - kCaptionPlateSide, area.right + kCaptionPlateSide,
+                         area.top + height + kCaptionPlateSide};
+        canvas().fillRectTranslucent(plate, pale ? kSlatePlate : kIvoryPlate, pale ? kSlatePlateShow : kIvoryPlateShow);
+        canvas().drawBevelRect(plate, kPlateRim, kPlateRim);
         canvas().setTextColours(context().art().playerColours.lineColour(them));
         canvas().drawWrappedText(text, area);
     }

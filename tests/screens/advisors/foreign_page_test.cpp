@@ -182,5 +182,55 @@ TEST_F(ForeignPageTest, EveryLeadersNameStandsOutFromWhatIsBehindIt)
     }
 }
 
+TEST_F(ForeignPageTest, AMetLeadersNameSitsWhollyOnAPlateAndAStrangerHasNone)
+{
+    startEarlyGame();
+    int met = -1;
+    for (const int other : game().livingNations()) {
+        if (other != player().m_iId && met < 0)
+            met = other;
+    }
+    ASSERT_GE(met, 0);
+    player().makeContact(met);
+    // Long enough to wrap onto more lines than the plate's least height, short enough for the caption's rectangle.
+    game().leader(met).m_customNames.m_szLeaderName = "Keeper of the Seven Rivers";
+    driver.press(Key::F4);
+    auto& page = dynamic_cast<ForeignAdvisorScreen&>(driver.waitFor("FOREIGN_ADVISOR"));
+    const engine::Canvas& canvas = page.canvas();
+
+    const auto captionTop = [](int slot) {
+        const base::Point corner = foreign::kPortraitCorners[slot];
+        return slot == foreign::kSlots - 1 ? corner.y - 45 : corner.y + 129;
+    };
+    const auto rimCorner = [&](int slot) {
+        return base::Point{foreign::kPortraitCorners[slot].x + foreign::kPortraitSide + 2, captionTop(slot) - 3};
+    };
+    int metSlot = -1;
+    for (int slot = 1; slot < foreign::kSlots; ++slot) {
+        if (page.playerIn(slot) == met)
+            metSlot = slot;
+    }
+    ASSERT_GT(metSlot, 0);
+    const std::uint32_t rim = canvas.getPixel(rimCorner(metSlot));
+    const base::Point corner = foreign::kPortraitCorners[metSlot];
+
+    // The rim runs down the plate's right side; below it no pixel of the name's ink is left.
+    int bottom = rimCorner(metSlot).y;
+    while (canvas.getPixel({rimCorner(metSlot).x, bottom + 1}) == rim)
+        ++bottom;
+    EXPECT_GT(bottom - captionTop(metSlot), 2 * 14) << "a long name makes the plate grow";
+    const std::uint32_t ink = context().art().playerColours.lineColour(game().leader(met)).lowWord();
+    for (int y = bottom + 1; y < captionTop(metSlot) + 80; ++y) {
+        for (int x = corner.x; x < corner.x + foreign::kPortraitSide; ++x)
+            ASSERT_NE(static_cast<std::uint16_t>(canvas.getPixel({x, y})), ink)
+                << x << ", " << y << " below " << bottom;
+    }
+
+    for (int slot = 1; slot < foreign::kSlots; ++slot) {
+        if (page.playerIn(slot) >= 0 && page.playerIn(slot) != met)
+            EXPECT_NE(canvas.getPixel(rimCorner(slot)), rim) << "slot " << slot;
+    }
+}
+
 } // namespace
 } // namespace screens

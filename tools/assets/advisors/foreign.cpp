@@ -21,18 +21,12 @@ constexpr base::Size kHighlightSheet{255, 128};
 constexpr base::Rect kHoverCell = base::Rect::at(1, 1, 126, 126);
 constexpr base::Rect kSelectionCell = base::Rect::at(128, 1, 126, 126);
 constexpr float kFrameWidth = 6;
-constexpr Box kLegend{733, 288, 961, 529};
+/// The legend's body, below its two tabs: the tabs' picture leaves the rest of their band to the parchment.
+constexpr Box kLegend{733, 313, 961, 529};
 
 Box portraitBox(int slot)
 {
     return Box::at(kPortraitCorners[slot].x, kPortraitCorners[slot].y, kPortraitSide, kPortraitSide);
-}
-
-Box captionBox(int slot)
-{
-    const Box portrait = portraitBox(slot);
-    const float top = slot == kSlots - 1 ? portrait.top - 49 : portrait.bottom + 13;
-    return {portrait.left - 4, top, portrait.right + 4, top + 46};
 }
 
 void paintForeign(Drawing& drawing)
@@ -51,7 +45,7 @@ void paintForeign(Drawing& drawing)
     compassRose(drawing, ring.centre(), 70, kSepia.faded(0.4F));
 
     for (int slot = 0; slot < kSlots; ++slot) {
-        field(drawing, captionBox(slot));
+        // A met leader's name gets its plate from the page, sized to the name.
         // An empty seat, which a leader's portrait covers.
         const Box seat = portraitBox(slot);
         pictureFrame(drawing, seat);
@@ -64,11 +58,18 @@ void paintForeign(Drawing& drawing)
 
 void paintMystery(Drawing& drawing)
 {
+    // The seat of an empty place, with a crowned figure in shadow on it: a leader we have not met yet.
     const Box box = drawing.bounds();
+    const float middle = box.centre().x;
     drawing.fill(rectangle(box), downward({kSlate.light, kSlate.dark}));
-    drawing.fill(ellipse(Box::around({box.centre().x, 48}, 46, 54)), kSlate.light.lighter(0.25F));
-    drawing.fill(ellipse(Box{12, 84, box.right - 12, box.bottom + 40}), kSlate.light.lighter(0.15F));
-    drawing.fill(Emblem("uncertainty", Box::around({box.centre().x, 50}, 46)), kGold.light.faded(0.85F));
+    const auto shoulders = ellipse(Box{14, 82, box.right - 14, box.bottom + 46});
+    const auto head = ellipse(Box::around({middle, 56}, 38, 46));
+    const auto shade = downward({kSlate.dark.toward(kBlack, 0.2F), kSlate.dark.toward(kBlack, 0.55F)});
+    drawing.fill(shoulders, shade);
+    drawing.fill(head, shade);
+    drawing.stroke(shoulders, kSlate.light.lighter(0.3F).faded(0.7F), 1.5F);
+    drawing.stroke(head, kSlate.light.lighter(0.3F).faded(0.7F), 1.5F);
+    drawing.fill(Emblem("laurel-crown", Box::around({middle, 30}, 44)), kSlate.light.lighter(0.2F));
 }
 
 /// A frame of the player's colour, lit from above: palette entries that the game fills with the player's shades.
