@@ -14,6 +14,9 @@ using namespace ui;
 namespace layout = screens::military::layout;
 
 constexpr int kRows = 6;
+constexpr int kLeaderIcon = 32;
+/// As many medallions as leaders fit side by side in the strip.
+constexpr int kLeaderPlaces = 4;
 
 void paintMilitary(Drawing& drawing)
 {
@@ -26,6 +29,15 @@ void paintMilitary(Drawing& drawing)
     const Box strip(layout::kLeaderStrip);
     const Box name(layout::kLeaderName);
     field(drawing, {name.left - 4, strip.top - 2, strip.right - 2, name.bottom + 1});
+    // Medallions where the first leaders stand: a leader's icon covers one, an empty row still reads as a gallery.
+    const base::Point first = layout::kFirstLeader;
+    for (int place = 0; place < kLeaderPlaces; ++place) {
+        const Box seat = Box::at(static_cast<float>(first.x + place * kLeaderIcon), static_cast<float>(first.y),
+                                 kLeaderIcon, kLeaderIcon);
+        drawing.fill(ellipse(seat.inset(2)), downward({kParchment.dark.faded(0.8F), kParchment.light.faded(0.4F)}));
+        drawing.stroke(ellipse(seat.inset(2)), kGold.dark.faded(0.7F), 1.5F);
+        drawing.fill(Emblem("laurel-crown", seat.inset(7)), kSepia.faded(0.35F));
+    }
 
     for (const screens::military::Side side : {screens::military::Local, screens::military::Compared}) {
         const layout::SideLayout& place = layout::kSideLayouts[side];
