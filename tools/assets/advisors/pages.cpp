@@ -135,6 +135,8 @@ void paintCulture(Drawing& drawing)
     const Box building = Layout::kBuildings.first;
     const Box list{building.left - 4, 246, 986, 708};
     headedField(drawing, list, 288, kCulture);
+    // The head of the city's own list carries the page's lyre beside the place where the city's name goes.
+    relief(drawing, Emblem("lyre", Box::around({list.left + 38, (list.top + 288) / 2}, 32)), kGold);
     stripes(drawing, {list.left + 3, building.top - 4, list.right - 3, building.bottom - 4}, Layout::kBuildings.count,
             kCulture);
     frieze(drawing, {table.centre().x + 20, 720}, 520, {"quill-ink", "greek-temple", "palette"});
