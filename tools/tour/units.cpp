@@ -102,8 +102,10 @@ TEST_F(UnitTour, Parade)
     constexpr int kColumns = 8;
     const int types = game().scenario.unitTypeCount();
     for (int type = 0; type < types; ++type) {
+        // Rows stand a tile and a half apart and every other one half a tile aside, so that a tall figure rises
+        // between the two in front of it rather than into the one behind.
         const int row = type / kColumns;
-        const TilePos pos = at(2 * (type % kColumns) - kColumns + 1, 2 * row - 9);
+        const TilePos pos = at(2 * (type % kColumns) - kColumns + 1 + row % 2, 3 * row - 15);
         game().leader(1 + row % 2).createUnit(type, pos);
     }
     driver.pass(200);
