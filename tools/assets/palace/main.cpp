@@ -154,7 +154,8 @@ Model groundsModel()
 {
     Model grounds;
     kit::Random random(2024);
-    const Material paving = matte(0xb2ab94).with(flagstones(0.34F, 0.2F)).with(mottled(0.6F, 0.1F));
+    const Material paving =
+        matte(0xb2ab94).with(flagstones(0.34F, 0.2F)).with(mottled(0.6F, 0.1F)).with(mottled(0.04F, 0.08F));
     const Material edge = matte(0x9c9482).with(masonry({0.18F, 0.08F}, 0.18F));
     grounds.add(box({-3.55F, -2.25F, -kTerraceDepth}, {3.55F, 2.35F, 0}), edge);
     grounds.add(box({-3.5F, -2.2F, -0.01F}, {3.5F, 2.3F, 0.001F}), paving);
@@ -188,11 +189,11 @@ Model groundsModel()
     for (const float x : {-2.2F, 2.2F})
         grounds.add(box({x - kBand / 2, low.y, 0}, {x + kBand / 2, high.y, 0.0025F}), band);
 
-    // A lawn mown in broad stripes, fine-grained, with its greens varying in patches.
+    // A lawn mown in broad stripes, fine-grained, its green varying softly over the distance.
     const Material grass = matte(0x62943e)
                                .with(striped({1, 0, 0}, 0.9F, matte(0x6a9c42), 0.5F))
                                .with(mottled(0.4F, 0.12F))
-                               .with(patched(kit::rgb(0x7e9e42), 0.9F, 0.18F))
+                               .with(mottled(1.2F, 0.12F))
                                .with(mottled(0.03F, 0.14F));
     grounds.add(box({-9, -6, -kTerraceDepth - 0.2F}, {9, 5.2F, -kTerraceDepth}), grass);
     // A forecourt below the terrace, paved in small setts and kerbed in stone, and a drive from it down the lawn.
