@@ -95,28 +95,37 @@ Design antiAir()
                       {Action::Death, {Clip::Once, 14, 910, "Rocket", battery}}}};
 }
 
-/// A satellite to the left of the falling weapon's path, which it rakes with a beam.
+/// A laser battery on the ground beside the falling weapon's path, which turns its emitter up and burns the weapon
+/// out of the sky with a beam.
 Design missileDefence()
 {
-    const auto satellite = [](float time) {
-        const Vec3 station{120, -120, 200};
-        const Vec3 target{0, 0, 110};
-        const Material cells = glossy(0x3058b8, 0.8F).with(masonry({14, 14}, 0.5F));
-        const Model craft = piece(cylinder(17, 52), gold(), at(0, 0, -30))
-                                .add(lathe({{5, 22}, {16, 30}, {23, 42}}), linen())
-                                .add(paired(piece(box({-2, 22, -24}, {2, 96, 16}), cells, turned(-20))));
+    const auto battery = [](float time) {
+        const Vec3 station{110, -110, 0};
+        const Vec3 target{0, 0, 150};
+        const Vec3 pivot = station + Vec3{0, 0, 40};
+        const Vec3 way = normalize(target - pivot);
+        const Vec3 muzzle = pivot + way * 58.0F;
+        Model site = piece(box({-46, -46, 0}, {46, 46, 10}), matte(0x8c8a82).with(masonry({16, 16}, 0.4F)));
+        site.add(cylinder(28, 18), armourPaint(), at(0, 0, 10))
+            .add(frustum({24, 24}, {16, 16}, 12), armourPaint(), at(0, 0, 28));
+        // Two radar panels on masts at the back of the pad.
+        for (const float side : kBothSides)
+            site.add(box({-3, -14, 0}, {3, 14, 24}), glossy(0xd8dce0, 0.5F), at(-34, 30 * side, 30) * turned(30 * side))
+                .add(rod({-34, 30 * side, 10}, {-34, 30 * side, 30}, 2, 2), gunmetal());
         Frame frame;
-        frame.model.add(craft, aimed(station, target));
+        frame.model.add(site, at(station.x, station.y, station.z));
+        frame.model.add(rod(pivot, muzzle, 8, 6), gunmetal()).add(rod(muzzle - way * 6.0F, muzzle, 9, 9), blackened());
         const float power = swell(0.12F, 0.85F, time);
         if (power > 0.05F) {
-            const Vec3 lens = station + normalize(target - station) * 40.0F;
-            frame.model.add(rod(lens, target, 2 + 4 * power, 2 + 4 * power, 6), glowing(0xb8f4ff, 0.99F));
-            frame.puffs = {{Tint::Flash, lens, 30 * power, 1.6F}, {Tint::Flash, target, 60 * power, 2}};
+            frame.model.add(rod(muzzle, target, 1.5F + 3 * power, 2 + 5 * power, 6), glowing(0xb8f4ff, 0.99F));
+            frame.puffs = {{Tint::Flash, muzzle, 16 + 14 * power, 1.6F},
+                           {Tint::Flash, target, 30 + 50 * power, 2},
+                           {Tint::Fire, target, 20 + 30 * power, 1.2F * power}};
         }
         return frame;
     };
-    return {.clips = {{Action::Default, {Clip::Loop, 1, 1000, "", satellite, false}},
-                      {Action::Death, {Clip::Once, 14, 910, "Beam", satellite, false}}}};
+    return {.clips = {{Action::Default, {Clip::Loop, 1, 1000, "", battery, false}},
+                      {Action::Death, {Clip::Once, 14, 910, "Beam", battery, false}}}};
 }
 
 kit::Job job(std::string name, std::string_view path, Design design)
