@@ -62,9 +62,9 @@ protected:
         unit.remove();
     }
 
-    /// Rolling country for the aircraft to fly over: meadows and fields with woods and a few hills, no resources,
-    /// and open ground where the weapons start and strike.
-    void layCountryside()
+    /// Rolling country: meadows and fields with woods and a few hills, no resources, and open ground about the
+    /// tiles where the action is, given as offsets from the middle.
+    void layCountryside(std::initializer_list<TilePos> clearings)
     {
         using core::TerrainType;
         constexpr std::array kLand = {TerrainType::Grassland, TerrainType::Grassland, TerrainType::Plains,
@@ -72,8 +72,9 @@ protected:
                                       TerrainType::Hills,     TerrainType::Plains};
         for (const TilePos pos : game().world.spiral(middle, core::kSpiralSize)) {
             const TilePos offset = pos - middle;
-            const bool isOpen = std::abs(offset.x - 2) + std::abs(offset.y + 2) <= 2 ||
-                                std::abs(offset.x + 4) + std::abs(offset.y - 4) <= 2;
+            const bool isOpen = std::ranges::any_of(clearings, [&](TilePos clearing) {
+                return std::abs(offset.x - clearing.x) + std::abs(offset.y - clearing.y) <= 2;
+            });
             // Woods and hills come in patches of a few tiles rather than one to a tile.
             const auto mixed = [](int x, int y) {
                 auto value =
@@ -131,6 +132,7 @@ TEST_F(UnitTour, TownsAndWorkers)
 
 TEST_F(UnitTour, Fight)
 {
+    layCountryside({{2, 0}, {3, 1}});
     Unit& attacker = add(player().m_iId, "Swordsman", at(2, 0));
     add(kRival, "Spearman", at(3, 1));
     shootDuring("units_fight", 1750, [&] { game().combat.fight(attacker, core::kSouthEast); });
@@ -138,7 +140,7 @@ TEST_F(UnitTour, Fight)
 
 TEST_F(UnitTour, AirMissionsAndMissiles)
 {
-    layCountryside();
+    layCountryside({{2, -2}, {-4, 4}});
     shootSequence("units_bombing_run", 1100, Sequence::BombingRun, "Bomber");
     shootSequence("units_anti_air", 700, Sequence::AntiAirFire, "Bomber");
     shootSequence("units_air_drop", 1200, Sequence::AirDropFlight, "Helicopter");
