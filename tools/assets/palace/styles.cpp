@@ -162,6 +162,14 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
             const float x = -size.x / 2 + (index + 0.5F) * size.x / merlons;
             model.add(block({0.045F, 0.02F, 0.05F}), trim, at(x, -size.y / 2, base + 0.03F));
         }
+        // A small dome on a drum toward either end of the roof, in the style's glaze, to break its plane.
+        const float radius = std::min(size.x, size.y) * 0.12F;
+        for (const float side : {-1.0F, 1.0F}) {
+            const Vec3 place{side * size.x / 3, 0, base + 0.03F};
+            model.add(cylinder(radius, radius * 0.6F, 20), plainWall(look), at(place));
+            model.add(dome(radius * 1.04F, radius * 0.9F, 20), accentMaterial(look),
+                      at(place + Vec3{0, 0, radius * 0.6F}));
+        }
         return 0.08F;
     }
     case RoofShape::Steep: {
