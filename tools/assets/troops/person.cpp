@@ -43,7 +43,13 @@ Frame dischargeOf(const Weapon& weapon, const Figure::Posed& figure, float time)
     const Vec3 shoulder{40, -10, 145};
     Frame frame;
     switch (weapon.discharge) {
-    case Discharge::None: break;
+    case Discharge::None: {
+        // A glint where the blow lands, so that the moment of the strike reads even at the map's scale.
+        const float glint = smoothStep(0.08F, 0, std::abs(time - kStrike));
+        if (glint > 0)
+            frame.puffs.push_back({Tint::Flash, muzzle.origin, 16 + 14 * glint, 2 * glint});
+        break;
+    }
     case Discharge::Arrow: return inFlight({weapon.missile}, {figure.leftHand.origin.x, 0, shoulder.z}, 6, time);
     case Discharge::Bolt: return inFlight({weapon.missile}, shoulder + Vec3{30, 0, -10}, 0, time);
     case Discharge::Throw: return inFlight({weapon.missile}, shoulder + Vec3{40, 0, 20}, 14, time);
