@@ -38,10 +38,28 @@ float frontRiver(Vec2 at)
     return std::abs(at.x - riverLine(at.y)) - halfWidth(at.y);
 }
 
-/// The river as far as the bank leaves it, in a city that only has the sea.
+/// How much of the river's width is left where it dwindles toward the town, in a city that only has the sea: 1 in
+/// full flow, down to 0 where it gives out in its own bed.
+float riverFlow(Vec2 at)
+{
+    return smoothStep(3.6F, 6.1F, at.y + 0.25F * std::sin(at.x * 1.3F));
+}
+
+/// The river as far as the bank leaves it: it narrows to a trickle and ends in a point.
 float riverPastBank(Vec2 at)
 {
-    return std::max(frontRiver(at), 5.6F + 0.6F * std::sin(at.x * 1.3F) - at.y);
+    // As it dwindles the stream wanders within its bed.
+    const float flow = riverFlow(at);
+    const float wander = (1 - flow) * 0.3F * std::sin(at.y * 2.6F);
+    return std::abs(at.x - riverLine(at.y) - wander) - halfWidth(at.y) * std::sqrt(flow);
+}
+
+/// The dry bed that the dwindling river leaves behind it, 0 where there is none and up to 1 in its middle.
+float dryBed(Vec2 at)
+{
+    const float across = std::abs(at.x - riverLine(at.y)) / halfWidth(at.y);
+    const float edge = 0.15F * kit::noise(at * 3.0F, kGroundSeed + 65);
+    return smoothStep(1.1F + edge, 0.5F + edge, across) * (1 - 0.8F * riverFlow(at)) * smoothStep(-0.5F, 3.0F, at.y);
 }
 
 /// From the top right corner toward the right edge.
@@ -357,8 +375,13 @@ kit::Image paintWater(Land land, WaterPiece piece, bool floodPlain)
             // Where water remains, the river's own picture shows.
             if (frontRiver(at) >= kShoreReach || water < 0)
                 return kit::Pixel{};
-            const kit::Pixel shore = shoreColour(water, Waters::River, land, ground(), at, false);
-            return shore.alpha > 0 ? shore : kit::Pixel{ground(), 1};
+            // Beyond its end the river's bed runs on as a dry course of gravel and darker earth.
+            const float stones = kit::noise(at * 11.0F, kGroundSeed + 63);
+            const float pebbles = smoothStep(0.4F, 0.7F, kit::noise(at * 26.0F, kGroundSeed + 67));
+            const Colour bed = lookOf(land).earth * (0.78F + 0.1F * stones) * (1 + 0.18F * pebbles);
+            const Colour land_ = mix(ground(), bed, 0.85F * dryBed(at));
+            const kit::Pixel shore = shoreColour(water, Waters::River, land, land_, at, false);
+            return shore.alpha > 0 ? shore : kit::Pixel{land_, 1};
         }
         case WaterPiece::CoastRight:
             return shoreColour(std::min(rightSea(at, pixel), riverPastBank(at) + 0.3F), Waters::Sea, land, ground(), at,
