@@ -105,9 +105,24 @@ float leftLake(Vec2 at)
     return std::max(lake, island);
 }
 
+// The harbour: a rounded pool off the river where the ships lie at the quays, opening to the river in a broad mouth.
+constexpr Vec2 kPoolCentre{14.3F, 11.0F};
+constexpr Vec2 kPoolRadii{2.2F, 1.2F};
+
+float harbourPool(Vec2 at)
+{
+    const Vec2 off = (at - kPoolCentre) / kPoolRadii;
+    return (length(off) - 1) * kPoolRadii.y;
+}
+
 float harbourBasin(Vec2 at)
 {
-    return std::max({std::abs(at.y - 11) - 0.93F, 10.05F - at.x, at.x - riverLine(at.y)});
+    // The mouth flares toward the river and bends a little downstream.
+    const float toRiver = smoothStep(kPoolCentre.x, 18.5F, at.x);
+    const float middle = kPoolCentre.y - 0.5F * toRiver;
+    const float mouth =
+        std::max({std::abs(at.y - middle) - (0.95F + 0.7F * toRiver), kPoolCentre.x - at.x, at.x - riverLine(at.y)});
+    return std::min(harbourPool(at), mouth);
 }
 
 /// Nearer than this to any water, a pixel may belong to a piece of water.
@@ -404,8 +419,13 @@ kit::Image paintWater(Land land, WaterPiece piece, bool floodPlain)
             const float water = std::min(basin, frontRiver(at));
             if (water < 0)
                 return shoreColour(water, Waters::River, land, ground(), at, false);
-            // A stone quay around the basin.
-            const float course = std::sin(at.x * 24.0F) * std::sin(at.y * 24.0F);
+            // Stone quays follow the pool's curve; the mouth has banks of its own.
+            if (harbourPool(at) > 0.3F || at.x > kPoolCentre.x + 1.2F) {
+                const kit::Pixel bank = shoreColour(basin, Waters::River, land, ground(), at, false);
+                return bank.alpha > 0 ? bank : kit::Pixel{};
+            }
+            const float along = std::atan2(at.y - kPoolCentre.y, at.x - kPoolCentre.x);
+            const float course = std::sin(along * 40.0F) * std::sin(basin * 60.0F);
             return kit::Pixel{rgb(0xa49c88) * (1 + 0.08F * course) * (basin > 0.2F ? 0.75F : 1.0F), 1};
         }
         }
