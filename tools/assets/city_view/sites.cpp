@@ -200,6 +200,8 @@ Model hangingGardens()
     return Model().add(model, standing(siteOf(31).plot));
 }
 
+constexpr float kColossusScale = 0.7F;
+
 Model colossus()
 {
     Model model;
@@ -227,7 +229,8 @@ Model colossus()
     model.add(limb({0, 0.03F, kHip + 0.1F}, {0.01F, 0.045F, kHip + 0.03F}, 0.008F, 0.007F), bronze);
     model.add(cylinder(0.008F, 0.012F, 8), metal(0xe8c050), at(0, -0.045F, kHip + 0.2F));
     model.add(cone(0.009F, 0.025F, 8), glowing(0xffb040), at(0, -0.045F, kHip + 0.212F));
-    return Model().add(model, standing(siteOf(32).plot));
+    // Great for its age, yet far below the towers of a later city.
+    return Model().add(model, standing(siteOf(32).plot) * scaled(kColossusScale));
 }
 
 Model pharos()
