@@ -306,9 +306,19 @@ kit::Pixel shoreColour(float distance, Waters kind, Land land, Colour ground, Ve
     if (distance >= reach)
         return {};
     Colour land_ = ground;
-    if (meadow)
-        land_ = mix(rgb(0x4f8a30) * (1 + 0.1F * kit::noise(at * 4.0F, kGroundSeed + 55)), ground,
-                    smoothStep(0.3F, kMeadowReach - 0.1F, distance));
+    if (meadow) {
+        // The flood leaves good soil: strips of crops across the plain, each of its own tone and furrowed along its
+        // length, ending in a ragged edge where the water no longer reaches.
+        const float strip = at.y * 2.2F + 0.4F * kit::noise(at * 0.8F, kGroundSeed + 69);
+        kit::Random random(kit::hash(static_cast<kit::Seed>(static_cast<int>(std::floor(strip)) + 1000), kGroundSeed));
+        static constexpr std::array<std::uint32_t, 4> kCrops{0x4f8a30, 0x6a9a38, 0x86a040, 0x5c7c2c};
+        Colour crop = rgb(kCrops[static_cast<std::size_t>(random.below(4))]);
+        crop *= 1 + 0.08F * std::sin(at.x * 30.0F) + 0.1F * kit::noise(at * 4.0F, kGroundSeed + 55);
+        const float within = strip - std::floor(strip);
+        crop *= 1 - 0.15F * smoothStep(0.08F, 0.0F, std::min(within, 1 - within)); // a ditch between strips
+        const float ragged = 0.35F * kit::layeredNoise(at * 1.5F, kGroundSeed + 71, 2);
+        land_ = mix(crop, ground, smoothStep(0.9F + ragged, kMeadowReach - 0.1F, distance));
+    }
     const Colour wet = look.shore * 0.8F;
     Colour shore = mix(wet, look.shore, smoothStep(0.0F, 0.1F, distance));
     shore = mix(shore, land_, smoothStep(0.12F, std::min(0.42F, reach - 0.05F), distance));
