@@ -234,14 +234,19 @@ void makeCredits(const kit::Workshop& workshop)
     };
     emblem(sheets::kCreditsFirstEmblem, "gears", kBlue);
     emblem(sheets::kCreditsSecondEmblem, "musical-notes", kViolet);
-    writePicture(workshop, sheets::kCreditsClosing, {560, 420}, [](Drawing& drawing) {
-        const Box box = drawing.bounds().inset(6);
-        slatePanel(drawing, box, {.width = 5, .radius = 12});
-        drawing.fill(ellipse(Box::around(box.point(0.5F, 0.45F), 360, 300)),
-                     outward({kGold.light.faded(0.35F), kGold.light.faded(0)}, 0.5F));
-        relief(drawing, Emblem("laurel-crown", Box::around(box.point(0.5F, 0.42F), 230)), kBrightGold);
-        relief(drawing, Emblem("heraldic-sun", Box::around(box.point(0.5F, 0.4F), 96)), kGold);
-        frieze(drawing, box.point(0.5F, 0.86F), 60, 34, {"quill-ink", "musical-notes", "palette", "gears"},
+    // The closing picture fills the screen, so that the fade from the credits ends on a whole scene and not on a
+    // card in a black margin.
+    writePicture(workshop, sheets::kCreditsClosing, kScreen, [](Drawing& drawing) {
+        slateBackdrop(drawing);
+        const Box box = drawing.bounds().inset(28);
+        frame(drawing, box, {.width = 5, .radius = 14});
+        cornerScrolls(drawing, box.inset(14), 64, kGold.middle().faded(0.55F));
+        drawing.fill(ellipse(Box::around(box.point(0.5F, 0.45F), 760, 620)),
+                     outward({kGold.light.faded(0.3F), kGold.light.faded(0)}, 0.5F));
+        relief(drawing, Emblem("laurel-crown", Box::around(box.point(0.5F, 0.43F), 400)), kBrightGold);
+        relief(drawing, Emblem("heraldic-sun", Box::around(box.point(0.5F, 0.405F), 168)), kGold);
+        divider(drawing, box.point(0.5F, 0.76F), 420, kGold.middle().faded(0.7F));
+        frieze(drawing, box.point(0.5F, 0.86F), 92, 48, {"quill-ink", "musical-notes", "palette", "gears"},
                kGold.light.faded(0.7F));
     });
 }
