@@ -27,8 +27,13 @@ float storeysOf(int era, kit::Random& random)
 
 Model townHouse(const Look& look, kit::Random& random)
 {
-    const models::HouseStyle& style = random.pick(look.style().houses);
+    models::HouseStyle style = random.pick(look.style().houses);
     const float storeys = storeysOf(look.era, random);
+    // Blocks of flats of one style are faced each in its own render or brick.
+    if (look.era == kModern && style.roof == models::Roof::Flat) {
+        static constexpr std::array<std::uint32_t, 5> kFacings{0xd8c49c, 0xb0644a, 0xc8ccd0, 0xa8b8a0, 0xe0d8c8};
+        style.wall = random.pick(kFacings);
+    }
     const Vec3 size{random.between(0.07F, 0.1F), random.between(0.055F, 0.075F),
                     0.012F + storeys * models::kStoreyHeight * 0.85F};
     Model model;

@@ -95,9 +95,10 @@ const std::array<std::array<Style, 4>, kCultureCount> kStyles{{
          0x948c80,
          Tree::Broadleaf,
          {0xd8ccb8, 0x404c5c, {0.45F, 0.6F}}},
-        {{{{0xe8e4dc, 0x566274, Roof::Steep, Facade::Windowed},
-           {0xd8c8b0, 0xa04c38, Roof::Steep, Facade::Windowed},
-           {0xc8ccd0, 0x44505c, Roof::Flat, Facade::Windowed}}},
+        // Rendered fronts, brick and concrete side by side, so that a modern street is not one white block.
+        {{{{0xe4d4b4, 0x566274, Roof::Steep, Facade::Windowed},
+           {0xb0644a, 0x4c5058, Roof::Flat, Facade::Windowed},
+           {0xd8c49c, 0x44505c, Roof::Flat, Facade::Windowed}}},
          0xd8d8d4,
          0xe8e8e4,
          0x566274,
