@@ -30,6 +30,15 @@ constexpr int kNoticeCount = 4;
 constexpr int kNoticeFont = 10;
 constexpr auto kNoticeColour = engine::Colour::raw(0x6AF2);
 
+// The notices and the version line sit on the busy foot of the painting: a feathered slate veil under the notices
+// and a dark drop shadow under both keep the small type readable without hiding the picture.
+constexpr auto kVeilColour = engine::Colour::rgb(0x12, 0x1b, 0x25);
+constexpr int kVeilRings = 10;
+constexpr int kVeilRingWidth = 3;
+constexpr int kVeilRingClarity = 90; // percent of the painting each ring leaves
+constexpr int kVeilPadding = 6;
+constexpr auto kTextShadow = engine::Colour::rgb(0x0c, 0x10, 0x16);
+
 // Around a title picture smaller than the screen: the picture itself, enlarged, blurred and sunk into slate, so
 // that a tall or wide screen shows no bare black bars, and a gold moulding that seats the picture in it.
 constexpr int kSurroundBlur = 26;
@@ -144,15 +153,46 @@ void TitleScreen::draw()
     drawSurround(screen, engine::Rect::at(corner, picture.size()));
     picture.copyTo(screen, picture.bounds(), corner);
 
-    screen.setTextColours(kWhite);
-    screen.withFont(m_context.fonts().small())->drawText(m_versionLine, {1, screen.height() - kVersionRise});
+    {
+        const auto font = screen.withFont(m_context.fonts().small());
+        const Point at{1, screen.height() - kVersionRise};
+        screen.setTextColours(kTextShadow);
+        screen.drawText(m_versionLine, at + Point{1, 1});
+        screen.setTextColours(kWhite);
+        screen.drawText(m_versionLine, at);
+    }
 
-    screen.setTextColours(kNoticeColour);
     screen.setFonts(m_context.fonts().getFont(kNoticeFont));
-    int y = corner.y + kNoticesTop;
+    drawNoticeVeil(screen, {corner.x, corner.y + kNoticesTop});
+    for (const auto& [colour, offset] : {std::pair{kTextShadow, Point{1, 1}}, std::pair{kNoticeColour, Point{}}}) {
+        screen.setTextColours(colour);
+        int y = corner.y + kNoticesTop + offset.y;
+        for (int line = 0; line < kNoticeCount; ++line) {
+            y = screen.drawWrappedTextCentredInWidth(m_context.labels().after(rules::Label::TitleNotice1, line),
+                                                     {corner.x + offset.x, y}, kLayoutSize.width);
+        }
+    }
+}
+
+void TitleScreen::drawNoticeVeil(engine::Canvas& screen, Point top)
+{
+    int width = 0;
+    int height = 0;
     for (int line = 0; line < kNoticeCount; ++line) {
-        y = screen.drawWrappedTextCentredInWidth(m_context.labels().after(rules::Label::TitleNotice1, line),
-                                                 {corner.x, y}, kLayoutSize.width);
+        const std::string_view notice = m_context.labels().after(rules::Label::TitleNotice1, line);
+        for (const std::string_view part : screen.wrapLines(notice, kLayoutSize.width))
+            width = std::max(width, screen.textWidth(part));
+        height += screen.wrappedTextHeight(notice, kLayoutSize.width);
+    }
+    if (width == 0)
+        return;
+    // Rings one inside the other: each darkens what the one outside it left, so the veil fades out at its edge.
+    engine::Rect veil{top.x + (kLayoutSize.width - width) / 2 - kVeilPadding, top.y - kVeilPadding,
+                      top.x + (kLayoutSize.width + width) / 2 + kVeilPadding, top.y + height + kVeilPadding};
+    veil = veil.inflated(kVeilRings * kVeilRingWidth, kVeilRings * kVeilRingWidth / 2);
+    for (int ring = 0; ring <= kVeilRings; ++ring) {
+        screen.fillRectTranslucent(veil, kVeilColour, kVeilRingClarity);
+        veil = veil.inflated(-kVeilRingWidth, -kVeilRingWidth / 2);
     }
 }
 

@@ -35,6 +35,7 @@ private:
     void buildMenu(int selected);
     void onTitleMenuChoice(int id);
     void drawSurround(engine::Canvas& screen, const engine::Rect& picture);
+    void drawNoticeVeil(engine::Canvas& screen, engine::Point top);
 
     Context& m_context;
     std::string m_versionLine;

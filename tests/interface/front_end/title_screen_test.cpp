@@ -33,5 +33,35 @@ TEST_F(TallTitle, TheScreenAroundTheCentredPictureIsNotLeftBlack)
         EXPECT_NE(screen.getPixel(outside) & 0x7FFF, 0u) << outside.x << "," << outside.y;
 }
 
+class Title : public testing::Test, public test::InterfaceRig {};
+
+int pixelsOfColour(const engine::Canvas& screen, const base::Rect& area, std::uint32_t colour)
+{
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x)
+            count += (screen.getPixel({x, y}) & 0x7FFF) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(Title, NoticesAndVersionKeepTheirColoursOverTheVeilThatCarriesThem)
+{
+    TitleScreen title(context);
+    title.draw();
+    const engine::Canvas& screen = title.canvas();
+    // The notices start 707 pixels down the picture, the version line 13 pixels above the screen's foot.
+    EXPECT_GT(pixelsOfColour(screen, {0, 707, 1024, 768}, 0x6AF2), 0);
+    EXPECT_GT(pixelsOfColour(screen, {0, 755, 120, 768}, 0x7FFF), 20);
+    // Under them the painting is darkened, so the small type stands out from it.
+    const auto light = [](std::uint32_t pixel) { return (pixel >> 10 & 31) + (pixel >> 5 & 31) + (pixel & 31); };
+    const engine::Canvas& picture = context.art().titlePicture;
+    engine::Canvas copy(engine);
+    copy.create(picture.size());
+    picture.copyTo(copy, picture.bounds(), {});
+    const base::Point above{512, 702};
+    EXPECT_LT(light(screen.getPixel(above)), light(copy.getPixel(above)));
+}
+
 } // namespace
 } // namespace interface
