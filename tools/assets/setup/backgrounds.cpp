@@ -65,6 +65,8 @@ void paintWorldSetup(Drawing& drawing)
 {
     pageBackdrop(drawing, kPage);
     rhumbLines(drawing, {925, 320});
+    // The title sits inward of the page's corner: a short rule leads into it, the long one carries on after it.
+    divider(drawing, {140, 39}, 110);
     divider(drawing, {665, 39}, 470);
     headedField(drawing, {98, 100, 290, 286}, 125);
     headedField(drawing, {732, 100, 924, 286}, 125);
