@@ -478,7 +478,8 @@ struct StreetLook {
 StreetLook streetLookOf(int era, Land land)
 {
     switch (era) {
-    case 0: return {lookOf(land).earth * 0.9F, lookOf(land).earth * 0.75F, 0.13F, 0, {}, 0};
+    // Trodden earth, darker than the open ground of the town so that the lanes still read.
+    case 0: return {lookOf(land).earth * 0.8F, lookOf(land).earth * 0.66F, 0.13F, 0, {}, 0};
     case 1: return {rgb(0x9c927c), rgb(0x6c6454), 0.13F, 0, {}, 0.5F};
     case 2: return {rgb(0x8a8478), rgb(0x5c5850), 0.12F, 0.05F, rgb(0xb8ae98), 0.3F};
     default: return {rgb(0x5c5e62), rgb(0x3c3e42), 0.12F, 0.05F, rgb(0xc4c0b8), 0};
