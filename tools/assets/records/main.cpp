@@ -273,6 +273,8 @@ void makeReplay(const kit::Workshop& workshop)
         well(drawing, {297, 362, 721, 375}, 2);
         field(drawing, {162, 464, 490, 680});
         field(drawing, {526, 464, 854, 680});
+        // A faint scroll in the list's field, so that before the first event it waits to be written on.
+        drawing.fill(Emblem("scroll-unfurled", Box::around({690, 572}, 150)), kSepia.faded(0.1F));
         frieze(drawing, {512, 734}, 52, 28, {"great-pyramid", "greek-temple", "lighthouse", "coliseum"},
                kGold.middle().faded(0.7F));
     });
