@@ -125,7 +125,9 @@ std::vector<Picture> picturesOf(const Role& leader)
     const LeaderStudio small(leader, kEra, {kOversampling * kSmall.width, kOversampling * kSmall.height}, Crop::Face);
     return {{"happy", closingPortrait(leader, kDelighted)},
             {"kissed", closingPortrait(leader, kBashful, {kissMarks()})},
-            {"beaten", closingPortrait(leader, kSad, {plaster()})},
+            // The player's own face when the reign ends without a victory, retired as well as overthrown: sad,
+            // but unmarked; the wounds are for the leaders who fell.
+            {"beaten", closingPortrait(leader, kSad)},
             {"ruined", closingPortrait(leader, blend(kSad, kDispleased, 0.25F), {soot(), plaster()})},
             {"adoring", closingPortrait(leader, kAdoring)},
             {"kissing", closingPortrait(leader, kKissing, {blownHeart()})},
