@@ -81,6 +81,12 @@ public:
     std::string label(Label label) const override { return "L" + std::to_string(static_cast<int>(label)); }
     void errorBox(std::string_view title, std::string_view text) override { note(title, {text}); }
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }
+    void beginFight(const Fight&) override { ++fightsShown; }
+    void openCityScreen(City& city) override
+    {
+        if (onCityScreen)
+            onCityScreen(city);
+    }
 
     /// The answer to each key; any other question is dismissed.
     std::map<std::string, int, std::less<>> answers;
@@ -88,10 +94,14 @@ public:
     std::vector<Meeting> meetings;
     /// How many of `shown` were map messages.
     int mapMessages = 0;
+    /// How many fights the local player has watched.
+    int fightsShown = 0;
     /// The pauses of what the local player watches, in milliseconds.
     std::vector<int> pauses;
     /// What the local player does on the negotiation screen.
     std::function<void()> duringMeeting;
+    /// What the local player does on the city screen, which the rules open.
+    std::function<void(City&)> onCityScreen;
     /// What the local player does on the spaceship's screen, which a new part opens.
     std::function<void()> whileShipShown;
 

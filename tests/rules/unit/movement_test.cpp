@@ -171,6 +171,40 @@ TEST_F(Movement, ACityFallsWithItsLastDefender)
     EXPECT_THAT(stackAt(kEastOfCentre), ElementsAre(&second));
 }
 
+TEST_F(Movement, AnEmptyCityFallsToTheStepThatDeclaresWarWithoutAFight)
+{
+    City& city = addCity(kRival, kEastOfCentre);
+    Unit& unit = addUnit(kHuman, swords, kCentre);
+    ports.answers["DECLARE_WAR"] = 0;
+    // The city is handed over before its taker walks in, so its screen opens on an empty tile.
+    std::vector<Unit*> seenOnScreen{&unit};
+    ports.onCityScreen = [&](City& shown) { seenOnScreen = stackAt(shown.pos()); };
+
+    ASSERT_EQ(unit.checkStep(kEast), StepCheck::NeedsWarDeclaration);
+    EXPECT_TRUE(unit.confirmWarDeclaration(unit.inspectNeighbour(kEast)->occupant));
+    EXPECT_TRUE(unit.moveToNeighbour(kEast));
+
+    EXPECT_EQ(ports.fightsShown, 0);
+    EXPECT_EQ(ports.count("WE_CAPTURE_CITY_GOLD"), 1);
+    EXPECT_EQ(city.m_cOwner, kHuman);
+    EXPECT_THAT(seenOnScreen, IsEmpty());
+    EXPECT_THAT(stackAt(kEastOfCentre), ElementsAre(&unit));
+    EXPECT_EQ(unit.movesUsed, kMove);
+}
+
+TEST_F(Movement, TheLocalPlayerWatchesItsUnitFallOutOfItsTurnButHearsOfNoLoss)
+{
+    startWar();
+    Unit& lone = addUnit(kHuman, spears, kCentre);
+    Unit& raider = addUnit(kRival, swords, kWestOfCentre);
+
+    arrangeRolls("HH");
+    EXPECT_TRUE(raider.moveToNeighbour(kEast));
+    EXPECT_TRUE(lone.isRemoved());
+    EXPECT_EQ(ports.fightsShown, 1);
+    EXPECT_EQ(ports.mapMessages, 0);
+}
+
 TEST_F(Movement, EnteringATileClearsItOfColoniesCampsAndWorkers)
 {
     startWar();
