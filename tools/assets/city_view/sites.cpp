@@ -255,18 +255,49 @@ Model greatWall()
 {
     Model model;
     const Material stone = stoneOf(0xb8ac94);
+    const Material footing = stoneOf(0x9c9280);
     const Vec2 from{-2.8F, 6.4F};
     const Vec2 to{-3.4F, 20.0F};
-    const int segments = 14;
-    for (int part = 0; part < segments; ++part) {
-        const float t = static_cast<float>(part) / segments;
-        const Vec2 a = mix(from, to, t) + Vec2{0.4F * std::sin(t * 9), 0};
-        const Vec2 b = mix(from, to, t + 1.0F / segments) + Vec2{0.4F * std::sin((t + 1.0F / segments) * 9), 0};
+    constexpr int kSegments = 14;
+    constexpr int kTowerEvery = 3;
+    constexpr float kHeight = 0.045F;
+    constexpr float kWidth = 0.035F;
+    constexpr float kMerlon = 0.008F;
+    const auto pointAt = [&](float t) { return mix(from, to, t) + Vec2{0.4F * std::sin(t * 9), 0}; };
+    // The wall runs out of its picture at the left; it starts at a tower where the whole of it still fits.
+    const auto fits = [&](Vec2 plot) {
+        const Vec2 pixel = pixelOf(Vec3{plot * kPlot, 0});
+        return pixel.x > 30 && pixel.y < siteOf(36).size.height - 20;
+    };
+    bool first = true;
+    for (int part = 0; part < kSegments; ++part) {
+        const float t = static_cast<float>(part) / kSegments;
+        const Vec2 a = pointAt(t);
+        const Vec2 b = pointAt(t + 1.0F / kSegments);
+        if (!fits(a) || !fits(b))
+            continue;
         const Vec2 along = (b - a) * kPlot;
+        const float length = glm::length(along) + 0.01F;
         const float turn = std::atan2(along.y, along.x) * 180 / kit::kPi;
-        model.add(scene::block({glm::length(along) + 0.01F, 0.035F, 0.05F}), stone,
-                  at(Vec3{(a + b) * 0.5F * kPlot, 0}) * turned(turn));
-        model.add(scene::block({0.045F, 0.045F, 0.08F}), stone, at(Vec3{a * kPlot, 0}));
+        const Transform stretch = at(Vec3{(a + b) * 0.5F * kPlot, 0}) * turned(turn);
+        // A battered footing, the wall, and merlons along both sides of the walk on top.
+        model.add(frustum({length, kWidth + 0.014F}, {length, kWidth}, 0.012F), footing, stretch);
+        model.add(scene::block({length, kWidth, kHeight}), stone, stretch);
+        const int merlons = static_cast<int>(length / (2 * kMerlon));
+        for (int merlon = 0; merlon < merlons; ++merlon) {
+            const float x = -length / 2 + kMerlon * (2 * static_cast<float>(merlon) + 1);
+            for (const float side : {-1.0F, 1.0F})
+                model.add(scene::block({kMerlon, 0.006F, 0.01F}), stone,
+                          stretch * at(x, side * (kWidth / 2 - 0.003F), kHeight));
+        }
+        if (first || part % kTowerEvery == 0 || part == kSegments - 1) {
+            // A watchtower astride the wall, with a tiled lookout on top.
+            const Vec2 foot = part == kSegments - 1 && !first ? b : a;
+            first = false;
+            const Transform tower = at(Vec3{foot * kPlot, 0}) * turned(turn);
+            model.add(scene::block({0.06F, 0.058F, 0.085F}), stone, tower);
+            model.add(frustum({0.07F, 0.068F}, {0.01F, 0.008F}, 0.03F), matte(0x6c5a48), tower * at(0, 0, 0.085F));
+        }
     }
     return model;
 }
