@@ -658,6 +658,14 @@ void victoryHall(Drawing& drawing, const Ending& ending)
     for (const float x : {104.0F, 920.0F})
         brazier(drawing, {x, 700});
     stoneStep(drawing, {188, 685, 836, 712});
+    // The front plinth is carved with laurels and the outcome's emblem, a highlight under each cut.
+    const std::array<std::string_view, 7> carved{"laurel-crown", ending.emblem, "laurel-crown", ending.emblem,
+                                                 "laurel-crown", ending.emblem, "laurel-crown"};
+    for (float x = 512 - 86 * 3; const std::string_view name : carved) {
+        drawing.fill(Emblem(name, Box::around({x, 700}, 23)), kIvory.light.faded(0.6F));
+        drawing.fill(Emblem(name, Box::around({x, 699}, 23)), kStone.dark.darker(0.45F).faded(0.9F));
+        x += 86;
+    }
     stoneStep(drawing, {250, 511, 774, 532});
     relief(drawing, Emblem("laurel-crown", Box::around({winner.x, winner.y + 6}, 270)), kBrightGold);
     stoneStep(drawing, {372, 211, 566, 234});
