@@ -194,6 +194,9 @@ Model hangingGardens()
         const float size = 0.22F - 0.06F * terrace;
         const float height = 0.035F * terrace;
         model.add(scene::block({size, size, 0.035F}), stoneOf(0xd8b888), at(0, 0, height));
+        // Greenery spills over each terrace's edge and hangs down its face.
+        model.add(scene::block({size + 0.006F, size + 0.006F, 0.014F}),
+                  matte(0x4c8434).with(bumpy(0.004F, 0.8F)).with(mottled(0.006F, 0.35F)), at(0, 0, height + 0.023F));
         model.add(trees({size, size}, 5 - terrace, look, static_cast<kit::Seed>(70 + terrace)),
                   at(0, 0, height + 0.035F) * scaled(0.7F));
     }
