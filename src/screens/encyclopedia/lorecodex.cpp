@@ -31,6 +31,14 @@ engine::StatePictures allStates(const engine::Sprite& sprite)
     return {&sprite, &sprite, &sprite};
 }
 
+/// The hand over whatever leads to a page, whatever the player's choice of cursors; the arrow elsewhere.
+void pointAtLink(engine::Widget& widget, bool overLink)
+{
+    const platform::Cursor wanted = overLink ? platform::Cursor::Hand : platform::Cursor::Arrow;
+    if (widget.systemCursor() != wanted)
+        widget.setSystemCursor(wanted);
+}
+
 } // namespace
 
 struct Lorecodex::Art {
@@ -520,6 +528,9 @@ void Lorecodex::onCommand(Command command)
 
 bool Lorecodex::onCommandKey(char /*character*/, engine::KeyCode key)
 {
+    // Held Shift, Control or Alt make another key, which moves nothing.
+    if (key != key.key)
+        return true;
     switch (key.key) {
     case Key::Escape: close(); break;
     case Key::Left:
@@ -567,12 +578,12 @@ void Lorecodex::onMouseMove(Point at)
         const auto hover = static_cast<std::uint8_t>(*letter < kLetterCount ? *letter : kNoLetter);
         if (std::exchange(m_hoverLetter, hover) != hover)
             redrawAlphabet();
-        showLinkCursor(m_context, *this, false);
+        pointAtLink(*this, false);
         return;
     }
     if (std::exchange(m_hoverLetter, kNoLetter) != kNoLetter)
         redrawAlphabet();
-    showLinkCursor(m_context, *this, canvas().linkSpots().hitTest(at) || entrySpotAt(at));
+    pointAtLink(*this, canvas().linkSpots().hitTest(at) || entrySpotAt(at));
 }
 
 void Lorecodex::onLeftClick(Point at)

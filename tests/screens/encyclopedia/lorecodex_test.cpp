@@ -462,6 +462,35 @@ TEST_F(LorecodexTest, AKeyWithoutAPageShowsTheEmptyPageWhichLeadsUpAndCloses)
     EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
 }
 
+TEST_F(LorecodexTest, TheHandShowsOverALinkWithoutTheArtCursorsAndHeldKeysMoveNothing)
+{
+    startEarlyGame();
+    game().game.preferences.clear(rules::Preference::ArtCursor);
+    open("MENU_Main");
+    for (int page = 0; page < index().pageCount() && codex().canvas().linkSpots().spots().empty(); ++page)
+        goTo(page);
+    const auto links = codex().canvas().linkSpots().spots();
+    ASSERT_FALSE(links.empty());
+    const engine::Point corner = codex().position();
+    driver.moveTo(corner + links.front().area.centre());
+    EXPECT_EQ(codex().systemCursor(), platform::Cursor::Hand);
+    driver.moveTo(corner + engine::Point{558, 384 + 16});
+    EXPECT_EQ(codex().systemCursor(), platform::Cursor::Arrow) << "the letters are no link";
+
+    goTo(index().pageIndexByKey("TECH_Bronze_Working"));
+    const int bronze = codex().currentPage();
+    goTo(index().pageIndexByKey("TECH_Iron_Working"));
+    const int iron = codex().currentPage();
+    for (const engine::KeyCode held : {engine::withShift(Key::Left), engine::withControl(Key::Up)}) {
+        driver.press(held);
+        EXPECT_EQ(codex().currentPage(), iron);
+    }
+    driver.press(Key::Left);
+    EXPECT_EQ(codex().currentPage(), bronze);
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !codex().isShown(); }));
+}
+
 TEST_F(LorecodexTest, ALetterPastEveryEntrySelectsTheLastAndOnAnEmptyMenuNothing)
 {
     startEarlyGame();
