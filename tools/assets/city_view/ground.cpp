@@ -209,11 +209,15 @@ Colour countryside(Land land, Vec2 at, Vec2 pixel)
         }
     }
     if (look.snow != Colour{0}) {
-        // Drifts lie where the ground's noise is high, thinning out through grains at their edges.
+        // Drifts lie where the ground's noise is high. Toward their edges the cover breaks up into flecks, with the
+        // grass showing through, and the deeper snow takes a cool shade in its hollows.
         const float lie = kit::layeredNoise(at * 0.5F, seed + 4, 4) + 0.12F * kit::noise(at * 7.0F, seed + 11);
-        const float snow = smoothStep(0.05F, 0.4F, lie + 0.08F * kit::layeredNoise(at * 0.15F, seed + 12, 2));
-        const Colour drift = mix(look.snow * 0.9F, look.snow, 0.5F + 0.5F * kit::noise(at * 3.0F, seed + 13));
-        colour = mix(colour, drift * (1 + 0.03F * fine), snow * snow * (3 - 2 * snow));
+        const float depth = smoothStep(-0.1F, 0.45F, lie + 0.08F * kit::layeredNoise(at * 0.15F, seed + 12, 2));
+        const float flecks = depth + 0.3F * kit::noise(at * 18.0F, seed + 14) + 0.15F * grain;
+        const float cover = smoothStep(0.45F, 0.7F, flecks);
+        const Colour shade = mix(rgb(0xc4d0dc), look.snow, smoothStep(0.4F, 0.9F, depth));
+        const Colour drift = mix(shade * 0.95F, shade, 0.5F + 0.5F * kit::noise(at * 3.0F, seed + 13));
+        colour = mix(colour, drift * (1 + 0.03F * fine), cover);
     }
     if (land == Land::Desert)
         colour *= 1 + 0.08F * std::sin(at.x * 1.3F + at.y * 0.7F + 2 * broad);
