@@ -114,6 +114,7 @@ TEST_F(CanvasTextTest, LinesBreakAtBlanksAndAnOverlongWordOverflows)
     EXPECT_THAT(canvas.wrapLines("aa aa aa aa aa", two), ElementsAre("aa aa", "aa aa", "aa"));
     EXPECT_THAT(canvas.wrapLines("aa aa aa", two - 1), ElementsAre("aa", "aa", "aa"));
     EXPECT_THAT(canvas.wrapLines("aa overlongword aa ", two), ElementsAre("aa", "overlongword", "aa "));
+    EXPECT_THAT(canvas.wrapLines("{overlongword} aa", two), ElementsAre("{overlongword", "} aa"));
     // A run's first word that no longer fits moves whole, its leading blank too, with the marks before it.
     EXPECT_THAT(canvas.wrapLines("[aa aa] aa", two), ElementsAre("[aa aa", "] aa"));
     EXPECT_THAT(canvas.wrapLines("$LINK<aa=a long key> aa", two), ElementsAre("$LINK<aa=a long key> aa"));

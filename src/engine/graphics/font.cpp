@@ -46,6 +46,7 @@ std::optional<std::size_t> Font::fitWords(std::string_view text, LineSpace& line
                 return start + 1;
             if (line.used != 0)
                 return start;
+            // The line now holds the word, so the first word of a run after it does not join it there.
             line.used = width;
             return end < text.size() ? std::optional(end + 1) : std::nullopt;
         }
