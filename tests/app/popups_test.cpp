@@ -236,6 +236,17 @@ TEST_F(GamePopups, EntertainersAreHiredToEndADisorder)
     EXPECT_FALSE(city.isRestless() && city.canSpareWorker(false));
 }
 
+TEST_F(GamePopups, AScrollingListShowsItsRowsWholeInsideItsEdge)
+{
+    startEarlyGame();
+    GamePopup& popup = show("#listbox 4\n#active 3\nWhere to?\n\nA\nB\nC\nD\nE\nF");
+    const engine::ListWidget& rows = popup.list().textList();
+    const int edge = rows.style().frameCount;
+    EXPECT_GT(rows.rowRect(0).top, edge);
+    EXPECT_LT(rows.rowRect(3).bottom, rows.clientSize().height - edge);
+    driver.press(Key::Enter);
+}
+
 TEST_F(GamePopups, ALongMenuScrollsToItsEndAndBack)
 {
     startAtTitle();

@@ -148,6 +148,9 @@ bool GamePopup::mayRun()
         rows.style().frameCount = 1;
         rows.style().frameLight = kChosenRowEdge;
         rows.style().frameDark = kChosenRowEdge;
+        // Half the gap between rows above the first and below the last, so that neither runs into the edge.
+        rows.style().topMargin = rows.style().spacing / 2;
+        rows.style().bottomMargin = rows.style().spacing / 2;
     }
 
     m_context.playSound(m_speaker ? Sound::AdvisorPopup : Sound::InfoPopup);
