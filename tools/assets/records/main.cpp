@@ -302,7 +302,8 @@ void makeReplay(const kit::Workshop& workshop)
 // lights the row's step.
 constexpr float kRungsTop = 234;
 constexpr float kRung = 18.6F;
-constexpr Box kLadder{40, 124, 316, 700};
+// Level with the arena's panel, and high enough that its corner scrolls stay clear of the opening paragraph.
+constexpr Box kLadder{40, 90, 316, 700};
 constexpr Box kArena{540, 420, 860, 700};
 
 float rungY(int step)
