@@ -33,6 +33,7 @@ public:
     void draw() override;
     void onLeftClick(engine::Point at) override;
     void onMouseMove(engine::Point at) override;
+    /// Six boxes fill the page, so the wheel does not move them up into an empty row.
     void onMouseWheel(int delta, engine::Point) override { m_rows.turnWheel(delta); }
     bool onCommandKey(char character, engine::KeyCode key) override;
 
