@@ -101,11 +101,11 @@ kit::Image locket(const Role& leader)
 {
     ui::Drawing drawing(interface::kClosingPortraitSize);
     const Brush brush(drawing, std::identity(), 1);
-    const Vec2 centre = drawing.bounds().point(0.77F, 0.82F);
-    const Path shape = ui::circle(centre, 23);
+    const Vec2 centre = drawing.bounds().point(0.82F, 0.86F);
+    const Path shape = ui::circle(centre, 19);
     drawing.within(shape, [&] {
         drawing.fill(shape, ui::outward({lit(kRouge, 2), kRouge}));
-        paintPerson(drawing, {centre - Vec2{0, 1}, 0.31F}, leader.inEra(kEra), kPleased);
+        paintPerson(drawing, {centre - Vec2{0, 1}, 0.26F}, leader.inEra(kEra), kPleased);
     });
     giltEdge(drawing, shape, 2);
     for (const auto& [at, radius] : {std::pair{Vec2{17, 22}, 9.0F}, {{104, 30}, 7}, {{13, 52}, 5.5F}, {{106, 84}, 5}})
