@@ -247,6 +247,20 @@ TEST_F(GamePopups, AScrollingListShowsItsRowsWholeInsideItsEdge)
     driver.press(Key::Enter);
 }
 
+TEST_F(GamePopups, AFieldToWriteInIsEdged)
+{
+    startEarlyGame();
+    GamePopup& popup = show("#editbox\nName it.\n\nName");
+    const engine::EditBox* box = popup.list().editList().editBox(0);
+    ASSERT_NE(box, nullptr);
+    const engine::Canvas& field = box->canvas();
+    const int middle = field.width() * 3 / 4;
+    const std::uint32_t edge = field.getPixel({middle, 0});
+    EXPECT_NE(edge, field.getPixel({middle, field.height() / 2}));
+    EXPECT_EQ(edge, field.getPixel({middle, field.height() - 1}));
+    driver.press(Key::Enter);
+}
+
 TEST_F(GamePopups, ALongMenuScrollsToItsEndAndBack)
 {
     startAtTitle();

@@ -137,6 +137,12 @@ bool GamePopup::mayRun()
     listLook.bevelLines = 1;
     listLook.bevelLight = kFieldEdge;
     listLook.bevelDark = kFieldEdge;
+    if (list().kind() == engine::ListKind::Edit) {
+        // Each field is edged in gilt, like the scrolling lists, so that it reads as a place to write.
+        list().style().frameCount = 1;
+        list().style().frameLight = kChosenRowEdge;
+        list().style().frameDark = kChosenRowEdge;
+    }
     if (list().kind() == engine::ListKind::Text) {
         engine::ListWidget& rows = list().textList();
         rows.m_iSelFillColour = kFieldSelection;
