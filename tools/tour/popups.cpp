@@ -45,7 +45,7 @@ Turn them away.
 #caption A festival in $CITY0
 #checkbox 3
 #col 2
-#xs 360
+#xs 240
 Our $<M:3> asks which games the $<F2:boy:girl:boys:girls> of $CITY0 shall play.
 
 Wrestling
