@@ -172,6 +172,24 @@ std::string_view refusalKey(StepCheck check)
     }
 }
 
+/// Steps the unit, or has it fight, and keeps the unit box in step with the outcome.
+void stepAndShow(Context& context, Unit& unit, int direction)
+{
+    const int id = unit.id;
+    const core::TilePos from = unit.pos;
+    unit.moveToNeighbour(direction);
+
+    // The fight or the move may have removed the unit, and a new one may hold its id by now.
+    const Unit* after = context.game().units.objectAt(id);
+    if (after != &unit || after->isRemoved())
+        return;
+    // A unit that stays with moves left shows what it has left. One that has moved, also by advancing after a fight
+    // or by taking a city, must not go on naming the place it left.
+    const bool stayedWithMovesLeft = unit.pos == from && unit.movesLeft() > 0;
+    if (stayedWithMovesLeft || unit.pos != from)
+        context.mainScreen().redrawControlPanel();
+}
+
 void goTo(Context& context, Unit& unit, core::TilePos target)
 {
     const int direction = unit.state().world.neighbourIndex(unit.pos, target);
@@ -206,7 +224,7 @@ void moveSelectedUnit(Context& context, int direction)
                                ? unit->confirmWarDeclaration(unit->inspectNeighbour(direction)->occupant)
                                : check == StepCheck::Allowed;
     if (goesAhead)
-        unit->moveToNeighbour(direction);
+        stepAndShow(context, *unit, direction);
     else if (const std::string_view key = refusalKey(check); !key.empty())
         context.mainScreen().showMapMessage(unit->pos, key, /*wait=*/false);
 }

@@ -5,6 +5,7 @@
 #include "interface/panel/unit_actions.h"
 #include "interface/popups/popups.h"
 #include "interface/ports/audio.h"
+#include "interface/style/fonts.h"
 #include "rules/game/date_text.h"
 #include "tests/interface/orders/orders_test.h"
 
@@ -199,6 +200,59 @@ TEST_F(Panel, AClickInTheSummaryBoxOpensTheReportOnce)
     driver.click(kInTheBox);
     EXPECT_NE(view().centre(), kHome);
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(Panel, TheUnitBoxKeepsUpWithAUnitThatFights)
+{
+    // The right end of a line of a fighting unit's box, where its right-aligned text ends: k = 2 is the
+    // statistics and k = 3 the place.
+    const auto lineEnd = [&](int k) {
+        const int height = context.fonts().small().capHeight();
+        const int top = 630 + 27 + k * (height + 6) - (k == 2 ? 7 : 10);
+        std::vector<std::uint32_t> pixels;
+        for (int y = top - 1; y <= top + height; ++y) {
+            for (int x = 757 + 150; x < 757 + 230; ++x)
+                pixels.push_back(screen->panel().canvas().getPixel({x, y}));
+        }
+        return pixels;
+    };
+    constexpr TilePos kForest{24, 30};
+    constexpr TilePos kOstia{26, 30};
+    constexpr TilePos kCamp{24, 34};
+    tile(kForest).setTerrainType(core::TerrainType::Forest);
+    player().declareWar(kRival);
+    game().leader(kRival).createCity(kOstia, -1, -1, "Ostia");
+    const auto weakling = [&](TilePos pos) {
+        Unit& unit = add("Warrior", pos, kRival);
+        unit.damage = unit.getMaxHitPoints() - 1;
+    };
+    weakling(kForest);
+    weakling(kCamp);
+    weakling(kCamp);
+    // Moves to spare, so that the unit stays selected after its step.
+    typeNamed("Horseman").moves = 9;
+
+    struct Case {
+        TilePos target;
+        int line;
+        bool advances;
+    };
+    // It beats the last defender of the forest and advances; it walks on into the empty city and takes it; it beats
+    // one of two defenders and stays, with a move less.
+    for (const auto [target, line, advances] : {Case{kForest, 3, true}, Case{kOstia, 3, true}, Case{kCamp, 2, false}}) {
+        const TilePos from = target - core::tileSpiral[core::kEast];
+        const Unit& rider = select("Horseman", from);
+        const auto before = lineEnd(line);
+        driver.press(Key::Right);
+        ASSERT_EQ(rider.pos, advances ? target : from);
+        ASSERT_EQ(selectedUnit(context), &rider);
+        const auto shown = lineEnd(line);
+        screen->redrawControlPanel();
+        EXPECT_NE(lineEnd(line), before) << target.y;
+        EXPECT_EQ(shown, lineEnd(line)) << target.y;
+        // Done for the turn, so that the next one is woken while the turn waits to be ended.
+        driver.type(" ");
+    }
 }
 
 TEST_F(Panel, TheNationsLines)
