@@ -30,10 +30,11 @@ struct Panels {
     std::vector<Box> boxes;
 };
 
-/// By background number: plain, then A to G.
+/// By background number: plain, then A to G. The technologies' panels reach further out, for the scroll bar at the
+/// left and the last column of the grid, and share their edges so the page reads as one column.
 const std::array<Panels, 8> kPanels{{
     {{kWholeText}},
-    {{{40, 110, 488, 234}, {40, 238, 512, 516}, {24, 520, 488, 712}}},                      // technologies
+    {{{24, 110, 508, 234}, {24, 238, 508, 516}, {24, 520, 508, 712}}},                      // technologies
     {{{40, 110, 488, 368}, {40, 372, 488, 512}, {40, 516, 488, 712}}},                      // units
     {{{40, 110, 488, 232}, {40, 236, 488, 452}}},                                           // terrains
     {{{40, 110, 488, 345}, {40, 348, 488, 432}, {40, 436, 488, 546}, {40, 549, 488, 712}}}, // goods
