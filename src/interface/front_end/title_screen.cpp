@@ -163,7 +163,11 @@ void TitleScreen::draw()
     }
 
     screen.setFonts(m_context.fonts().getFont(kNoticeFont));
-    drawNoticeVeil(screen, {corner.x, corner.y + kNoticesTop});
+    {
+        // The veil belongs to the painting: it stops at the painting's edge, short of the frame round it.
+        const engine::Canvas::ClipScope clip(screen, engine::Rect::at(corner, picture.size()));
+        drawNoticeVeil(screen, {corner.x, corner.y + kNoticesTop});
+    }
     for (const auto& [colour, offset] : {std::pair{kTextShadow, Point{1, 1}}, std::pair{kNoticeColour, Point{}}}) {
         screen.setTextColours(colour);
         int y = corner.y + kNoticesTop + offset.y;

@@ -31,6 +31,10 @@ TEST_F(TallTitle, TheScreenAroundTheCentredPictureIsNotLeftBlack)
     // Around it, in the bands that were bare black, something is drawn.
     for (const base::Point outside : {base::Point{40, 40}, {1240, 512}, {640, corner.y / 2}, {640, 1000}})
         EXPECT_NE(screen.getPixel(outside) & 0x7FFF, 0u) << outside.x << "," << outside.y;
+
+    // The frame's line under the picture is the same under the notices as at its ends: their veil stays inside.
+    const int frameLine = corner.y + picture.height();
+    EXPECT_EQ(screen.getPixel({1280 / 2, frameLine}), screen.getPixel({corner.x + 4, frameLine}));
 }
 
 class Title : public testing::Test, public test::InterfaceRig {};
