@@ -67,6 +67,14 @@ void load(Unit& unit)
         unit.loadInto(*carrier);
 }
 
+/// The cargo row shows who is still aboard.
+void unload(Context& context, Unit& unit)
+{
+    unit.unloadAt(unit.pos);
+    if (isLocal(unit))
+        context.mainScreen().redrawControlPanel();
+}
+
 void beginBombardment(Context& context, const Unit& unit)
 {
     if (unit.hasAbility(core::Ability::Icbm))
@@ -143,7 +151,7 @@ void dispatch(Context& context, OrderFlag action, Unit& unit)
     case OrderFlag::Disband: return confirmDisband(context, unit) ? unit.disbandInCity() : void();
     case OrderFlag::GoTo: return pointer.beginGoTo(unit.pos);
     case OrderFlag::Load: return load(unit);
-    case OrderFlag::Unload: return unit.unloadAt(unit.pos);
+    case OrderFlag::Unload: return unload(context, unit);
     case OrderFlag::Airlift: return pointer.setCursorMode(PointerMode::Airlift);
     case OrderFlag::Pillage: return unit.bombard(unit.pos, /*withRoll=*/false);
     case OrderFlag::Bombard: return beginBombardment(context, unit);

@@ -255,6 +255,31 @@ TEST_F(Panel, TheUnitBoxKeepsUpWithAUnitThatFights)
     }
 }
 
+TEST_F(Panel, UnloadingEmptiesTheCargoRow)
+{
+    // The upper half of the box, where the cargo row stands.
+    const auto cargoRow = [&] {
+        std::vector<std::uint32_t> pixels;
+        for (int y = 768 - 276; y < 630; ++y) {
+            for (int x = 1024 - 294; x < 1024; ++x)
+                pixels.push_back(screen->panel().canvas().getPixel({x, y}));
+        }
+        return pixels;
+    };
+    Unit& ship = add("Galley", kHome);
+    Unit& passenger = add("Warrior", kHome);
+    passenger.loadInto(ship);
+    orders().selection.selectUnit(&ship);
+    const auto loaded = cargoRow();
+    prompter.answer = 1; // Everybody gets off.
+    driver.type("l");
+    ASSERT_EQ(passenger.carrier(), nullptr);
+    const auto shown = cargoRow();
+    screen->redrawControlPanel();
+    EXPECT_NE(cargoRow(), loaded);
+    EXPECT_EQ(shown, cargoRow());
+}
+
 TEST_F(Panel, TheNationsLines)
 {
     player().m_iTaxRate = 3;
