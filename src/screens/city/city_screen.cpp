@@ -36,6 +36,9 @@ constexpr engine::Milliseconds kMessageWatchInterval = 100;
 /// Slate, weighed against the map that shows round the picture on a larger screen.
 constexpr auto kSurroundShade = engine::Colour::rgb(0x12, 0x1b, 0x25);
 constexpr int kSurroundClarity = 45;
+constexpr int kCitizenBandMargin = 4;
+constexpr int kCitizenBandClarity = 40;
+constexpr auto kCitizenBandEdge = engine::Colour::rgb(0xb8, 0x8f, 0x45);
 /// The tails of a message's letters hang below its box.
 constexpr int kMessageTails = 2;
 /// The height of a panel's title, above its contents.
@@ -209,6 +212,7 @@ void CityScreen::draw()
         return;
     canvas().clear(canvas().colourKey());
     dimSurround();
+    backCitizenRow();
     drawWorkedTiles(m_context, canvas(), *m_city, m_highlight.workIndex);
     drawWorkAreaOutline(m_context, canvas(), *m_city);
     clearMapMessages();
@@ -233,6 +237,19 @@ void CityScreen::dimSurround()
         m_context.mainScreen().canvas().copyAreaTo(canvas(), strip);
         canvas().fillRectTranslucent(strip, kSurroundShade, kSurroundClarity);
     }
+}
+
+/// The faces stand on a dark band edged in gold, so that they read against any ground; the yields are drawn over it.
+void CityScreen::backCitizenRow()
+{
+    const Rect faces = citizensExtent(*m_city, citizenRowRect());
+    if (faces.empty())
+        return;
+    const Rect band = faces.inflated(kCitizenBandMargin, kCitizenBandMargin).intersected(placed(kMapArea));
+    m_context.mainScreen().canvas().copyAreaTo(canvas(), band);
+    canvas().fillRectTranslucent(band, kSurroundShade, kCitizenBandClarity);
+    canvas().drawHorizontalLine(band.left, band.right - 1, band.top, kCitizenBandEdge);
+    canvas().drawHorizontalLine(band.left, band.right - 1, band.bottom - 1, kCitizenBandEdge);
 }
 
 std::vector<Rect> CityScreen::mapMessageBoxes() const

@@ -68,6 +68,7 @@ private:
     void stepToCity(CityStep step);
     void refresh();
     void dimSurround();
+    void backCitizenRow();
     std::vector<engine::Rect> mapMessageBoxes() const;
     void clearMapMessages();
     void drawCitizenRow();
