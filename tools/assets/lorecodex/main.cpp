@@ -226,7 +226,7 @@ struct PagePicture {
     const Tones& enamel;
 };
 
-const std::array<PagePicture, 50> kPagePictures{{
+const std::array<PagePicture, 52> kPagePictures{{
     {"GCON_Agreements", "scroll-quill", kRed},
     {"GCON_Cities", "village", kRed},
     {"GCON_Commerce", "coins", kRed},
@@ -277,6 +277,8 @@ const std::array<PagePicture, 50> kPagePictures{{
     {"TFRM_Clear_Jungle", "machete", kGreen},
     {"TFRM_Clear_Pollution", "recycle", kGreen},
     {"TFRM_Build_Colony", "barn", kGreen},
+    {"GOVT_Anarchy", "anarchy", kViolet},
+    {"GOVT_Chiefdom", "totem-head", kViolet},
 }};
 
 void makeIcons(const kit::Workshop& workshop)
