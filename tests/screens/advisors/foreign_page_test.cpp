@@ -221,14 +221,16 @@ TEST_F(ForeignPageTest, AMetLeadersNameSitsWhollyOnAPlateAndAStrangerHasNone)
     EXPECT_GT(bottom - captionTop(metSlot), 2 * 14) << "a long name makes the plate grow";
     const std::uint32_t ink = context().art().playerColours.lineColour(game().leader(met)).lowWord();
     for (int y = bottom + 1; y < captionTop(metSlot) + 80; ++y) {
-        for (int x = corner.x; x < corner.x + foreign::kPortraitSide; ++x)
+        for (int x = corner.x; x < corner.x + foreign::kPortraitSide; ++x) {
             ASSERT_NE(static_cast<std::uint16_t>(canvas.getPixel({x, y})), ink)
                 << x << ", " << y << " below " << bottom;
+        }
     }
 
     for (int slot = 1; slot < foreign::kSlots; ++slot) {
-        if (page.playerIn(slot) >= 0 && page.playerIn(slot) != met)
+        if (page.playerIn(slot) >= 0 && page.playerIn(slot) != met) {
             EXPECT_NE(canvas.getPixel(rimCorner(slot)), rim) << "slot " << slot;
+        }
     }
 }
 
