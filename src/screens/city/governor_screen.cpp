@@ -49,6 +49,12 @@ constexpr int kRuleLeft = 5;
 constexpr int kRuleRight = kWindow.width() - 6;
 constexpr auto kRuleShade = engine::Colour::rgb(0x8a, 0x6a, 0x35);
 constexpr auto kRuleLight = engine::Colour::rgb(0xff, 0xfa, 0xea);
+/// Each tab's words stand on a tab of paper that rises from the rule; the open one is lighter and joins the page.
+constexpr int kTabPadding = 4;
+constexpr int kTabTop = 39;
+constexpr int kTabLeftmost = 2;
+constexpr int kOpenTabClarity = 35;
+constexpr int kClosedTabClarity = 82;
 
 /// Where the runs of its section of the labels begin.
 enum Line {
@@ -232,8 +238,13 @@ void GovernorScreen::draw()
     if (m_page == Target::CitizensTab)
         m_context.art().picture(city_sheets::kGovernorSealFile).drawTranslucent(canvas(), kSealAt, kSealOpacity);
     drawHeader();
-    canvas().drawHorizontalLine(kRuleLeft, kRuleRight, kRuleY, kRuleShade);
-    canvas().drawHorizontalLine(kRuleLeft, kRuleRight, kRuleY + 1, kRuleLight);
+    const Rect open = tabPlate(m_page);
+    for (const auto& [from, to] : {std::pair{kRuleLeft, open.left}, {open.right - 1, kRuleRight}}) {
+        if (from >= to)
+            continue;
+        canvas().drawHorizontalLine(from, to, kRuleY, kRuleShade);
+        canvas().drawHorizontalLine(from, to, kRuleY + 1, kRuleLight);
+    }
     drawRowLabels();
     art.popupButtonsA[m_hovered == Target::Ok ? 1 : 0].draw(canvas(), kOk.topLeft());
     art.popupButtonsB[m_hovered == Target::Cancel ? 1 : 0].draw(canvas(), kCancel.topLeft());
@@ -244,10 +255,29 @@ void GovernorScreen::drawHeader()
     useFont(m_context, canvas(), 24, kBlack);
     canvas().drawTextInRect(m_labels[kTitleLine], kTitle);
     for (const Target tab : {Target::CitizensTab, Target::ProductionTab}) {
+        const Rect plate = tabPlate(tab);
+        const bool isOpen = tab == m_page;
+        canvas().fillRectTranslucent(plate, isOpen ? kRuleLight : kRuleShade,
+                                     isOpen ? kOpenTabClarity : kClosedTabClarity);
+        canvas().drawHorizontalLine(plate.left, plate.right - 1, plate.top, kRuleShade);
+        canvas().drawVerticalLine(plate.left, plate.top, plate.bottom - 1, kRuleShade);
+        canvas().drawVerticalLine(plate.right - 1, plate.top, plate.bottom - 1, kRuleShade);
+        if (isOpen) {
+            canvas().drawHorizontalLine(plate.left + 1, plate.right - 2, plate.top + 1, kRuleLight);
+            canvas().drawVerticalLine(plate.left + 1, plate.top + 1, plate.bottom - 1, kRuleLight);
+        }
+    }
+    for (const Target tab : {Target::CitizensTab, Target::ProductionTab}) {
         const engine::Colour unselected = tab == m_hovered ? interface::kHoveredText : kBlack;
         useFont(m_context, canvas(), kTabFont, tab == m_page ? interface::kSelectedText : unselected);
         canvas().drawText(tabTitle(tab), tabRect(tab).topLeft());
     }
+}
+
+Rect GovernorScreen::tabPlate(Target tab) const
+{
+    const Rect words = tabRect(tab);
+    return {std::max(words.left - kTabPadding, kTabLeftmost), kTabTop, words.right + kTabPadding, kRuleY + 1};
 }
 
 void GovernorScreen::drawRowLabels()

@@ -40,6 +40,8 @@ private:
     engine::Rect tabRect(Target tab) const;
     Target targetAt(engine::Point at) const;
     void drawHeader();
+    /// The paper behind a tab's words, down to the rule under the header.
+    engine::Rect tabPlate(Target tab) const;
     void drawRowLabels();
 
     interface::Context& m_context;
