@@ -25,6 +25,8 @@ constexpr Box onScreen(const Box& box)
 constexpr Box kLargePicture = Box::at(515, 41, 137, 137);
 constexpr Box kLetters = Box::at(544, 378, 88, 234);
 constexpr Box kWholeText{40, 110, 488, 712};
+constexpr Box kSteps{549, 325, 627, 375};
+constexpr Vec2 kStepsHub{588, 363};
 
 struct Panels {
     std::vector<Box> boxes;
@@ -69,6 +71,9 @@ void book(Drawing& drawing)
     // The picture's niche, the alphabet's and the buttons' column.
     well(drawing, onScreen(kLargePicture).inset(-3), 3);
     field(drawing, onScreen(kLetters));
+    // Up, previous and next read as one control: they sit on one plate, with a stud where the three meet.
+    field(drawing, onScreen(kSteps));
+    rivet(drawing, kStepsHub + kCorner, 4);
     divider(drawing, onScreen(Box::at(508, 668, 160, 4)).centre(), 150);
     divider(drawing, onScreen(Box::at(508, 300, 160, 4)).centre(), 150);
 }
