@@ -30,12 +30,16 @@ void plate(Drawing& drawing, const Box& box, Ink tint = kNoTint)
     frame(drawing, box, kHairline);
 }
 
-/// A lighter place in which icons line up.
+/// A ruled line of a ledger on which icons line up: the paper barely lightened, and an engraved rule under it
+/// that fades out at its ends, so that a row with few icons reads as a short entry, not as an empty bar.
 void tray(Drawing& drawing, const Box& box)
 {
-    const Path hollow = rounded(box, 6);
-    drawing.fill(hollow, kIvory.light.faded(0.5F));
-    drawing.innerShadow(hollow, kSepia.faded(0.45F), 1.2F, {0, 1});
+    drawing.fill(rounded(box, 6), kIvory.light.faded(0.18F));
+    const float rule = box.bottom - 1.5F;
+    drawing.stroke(line({{box.left, rule}, {box.right, rule}}),
+                   rightward({kSepia.faded(0), kSepia.faded(0.5F), kSepia.faded(0.5F), kSepia.faded(0)}));
+    drawing.stroke(line({{box.left, rule + 1}, {box.right, rule + 1}}),
+                   rightward({kIvory.light.faded(0), kIvory.light, kIvory.light, kIvory.light.faded(0)}));
 }
 
 void watermark(Drawing& drawing, std::string_view emblem, const Box& box)
