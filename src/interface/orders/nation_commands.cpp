@@ -50,8 +50,13 @@ void pickMissionTarget(Context& context)
             nations.push_back({state.leader(other).nationName().text, other});
     }
     const int chosen = nations.empty() ? -1 : context.popups().choose("PICKWHOM", {}, nations);
-    if (const rules::City* capital = chosen > 0 ? state.leader(chosen).capital() : nullptr)
-        chooseCityMission(context, *capital, chooseStatusIcon(context, *capital, agentsWith(viewer, chosen)));
+    const rules::City* capital = chosen > 0 ? state.leader(chosen).capital() : nullptr;
+    if (!capital)
+        return;
+    // Only the diplomats' answer sends the diplomats; anything else, a cancel too, is the spies' business.
+    const StatusIconKind agent = chooseStatusIcon(context, *capital, agentsWith(viewer, chosen));
+    chooseCityMission(context, *capital,
+                      agent == StatusIconKind::Diplomacy ? StatusIconKind::Diplomacy : StatusIconKind::Espionage);
 }
 
 void chooseCityMission(Context& context, const rules::City& city, StatusIconKind icon)

@@ -345,9 +345,19 @@ TEST_F(Keys, MissionsNeedAgentsAndAskWhichWhenThereAreBoth)
     EXPECT_TRUE(orders().turn.isListening());
 
     player().m_abMole[kRival] = true;
+    const auto& buildings = game().scenario.buildings;
+    for (int i = 0; i < static_cast<int>(buildings.size()); ++i) {
+        if (buildings[i].has(core::SmallWonderFlag::AllowsSpyMissions))
+            home->setImprovement(i, true);
+    }
+    player().makeContact(kRival);
     driver.type("E");
     answer("PICKWHOM", kRival);
     EXPECT_NE(driver.find("WHICHICON"), nullptr);
+    // Turning the question down leaves the matter to the spies.
+    driver.press(Key::Escape);
+    ASSERT_FALSE(prompter.lists.empty());
+    EXPECT_EQ(prompter.lists.back(), "ESPIONAGE_SPY_MISSION_SELECT");
 }
 
 TEST_F(Keys, CitiesArePickedFromLists)

@@ -7,15 +7,24 @@
 #include "rules/game/game_state.h"
 #include "tests/driver/engine_rig.h"
 
+#include <string>
+#include <vector>
+
 namespace test {
 
 /// Gives one answer to every question of the rules, and lets a test stand in for the city screen.
 struct RigPrompter final : rules::Prompter {
     int ask(std::string_view, const rules::Slots&) override { return answer; }
-    int choose(std::string_view, const rules::Slots&, const std::vector<rules::Choice>&) override { return answer; }
+    int choose(std::string_view key, const rules::Slots&, const std::vector<rules::Choice>&) override
+    {
+        lists.emplace_back(key);
+        return answer;
+    }
     void openCityScreen(rules::City& city) override { onCityScreen(city); }
 
     int answer = kDismissed;
+    /// The keys of the lists offered, in order.
+    std::vector<std::string> lists;
     std::function<void(rules::City&)> onCityScreen = [](rules::City&) {};
 };
 
