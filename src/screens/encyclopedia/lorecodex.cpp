@@ -151,6 +151,7 @@ void Lorecodex::show()
 
     m_rowBar.setup(Layout::kRowBar, *this, 0);
     m_columnBar.setup(Layout::kColumnBar, *this, 1);
+    // The bars redraw only themselves, so the screen is drawn again here, or the grid would not follow them.
     m_rowBar.changeCallback = [this](int, int position) {
         m_gridScroll.row = position;
         redraw();
