@@ -75,6 +75,7 @@ void askMobilization(Context& context)
     GamePopup& popup = context.popups().sharedPopup();
     popup.load("CHANGEMOBILIZATION", {.initialItem = viewer.m_iMobilized});
     const int answer = popup.run();
+    // Storing the answer as it comes would leave -1, neither state, after a cancel.
     if (answer < 0)
         return;
     viewer.m_iMobilized = answer > 0 ? 1 : 0;
