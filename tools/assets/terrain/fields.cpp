@@ -86,17 +86,68 @@ Image paintPollution(core::ArtPiece piece)
             out = std::min(out, distance(spot.place(), side * std::max(dot(spot.place(), side), 0.0F)));
         return 0.42F - 1.75F * std::max(out, 0.08F) + 0.4F * spot.noise(6, 1, 2);
     };
+
+    // Low smog rises off the middle of the spill, well inside the tile so that it never meets a neighbour's. The puffs
+    // are round as the eye sees them, not as the ground lies.
+    struct Puff {
+        Vec2 centre;
+        float radius;
+    };
+    std::vector<Puff> puffs;
+    Random random(kit::hash(seed, 7));
+    for (int count = 0; count < 5; ++count) {
+        const Vec2 foot{random.spread(0.12F), random.spread(0.12F)};
+        const float radius = random.between(4.5F, 7.5F);
+        puffs.push_back({scene::pixelsOf(foot) - Vec2{0, radius * random.between(0.5F, 1.1F)}, radius});
+    }
+    const Vec3 sun = normalize(Vec3{-0.5F, -0.7F, 0.8F});
+    constexpr float kNone = 1e9F;
+    const auto smogAt = [&](Vec2 place) -> Pixel {
+        const Vec2 pixel = scene::pixelsOf(place);
+        float nearest = -kNone;
+        Vec3 normal{0, 0, 1};
+        for (const Puff& puff : puffs) {
+            const Vec2 toPixel = pixel - puff.centre;
+            const float billowing = 1 + 0.12F * kit::noise(toPixel * 0.35F, seed ^ 2U);
+            const Vec2 off = toPixel / (puff.radius * billowing);
+            const float rest = 1 - dot(off, off);
+            // The puff whose front is nearest the eye, which is the lowest on the screen.
+            if (rest > 0 && puff.centre.y + puff.radius > nearest) {
+                nearest = puff.centre.y + puff.radius;
+                normal = normalize(Vec3{off.x, off.y, std::sqrt(rest)});
+            }
+        }
+        if (nearest == -kNone)
+            return {};
+        const float billow = kit::layeredNoise(pixel * 0.3F, seed ^ 3U, 2);
+        const float lit = 0.15F + 0.85F * std::max(dot(normal, sun), 0.0F) + 0.12F * billow;
+        return {mix(rgb(0x463e30), rgb(0xb0a07a), clamp01(lit)), 1};
+    };
+
     const Image soft = paintGround(2, [&](Vec2 place) -> Pixel {
+        if (depthInTile(place) < -0.02F)
+            return {};
+        if (const Pixel smog = smogAt(place); smog.alpha > 0.5F)
+            return smog;
         const Spot spot(place, seed);
         const float thickness = thicknessAt(spot);
-        if (depthInTile(place) < -0.02F || thickness < -0.14F)
+        if (thickness < -0.1F)
             return {};
+        // Scorched, dead earth around the spill.
+        const float grit = 0.12F * spot.noise(24, 4);
         if (thickness < 0)
-            return {rgb(0x4c443c), smoothStep(-0.14F, -0.02F, thickness)};
-        const Colour slime = mix(rgb(0x64506a), rgb(0xb0a838), smoothStep(0.2F, 0.42F, thickness));
-        const float lit = 1 + 2.6F * (thickness - thicknessAt(spot.sunward(0.018F)));
-        const float scum = smoothStep(0.25F, 0.5F, spot.noise(18, 2));
-        return {mix(rgb(0x2c2024), slime * std::max(lit, 0.3F), clamp01(thickness / 0.1F) * (1 - 0.7F * scum)), 1};
+            return {rgb(0x5c5040) * (1 + grit), smoothStep(-0.1F, -0.085F, thickness)};
+        // A crust of yellowed scum where the sludge meets the ground.
+        if (thickness < 0.035F)
+            return {mix(rgb(0x8c7c44), rgb(0x6c6038), smoothStep(0.0F, 0.035F, thickness)) * (1 + grit), 1};
+        // The sludge itself: dark, oily and glossy, with the sun caught on its swells.
+        const float slope = (thickness - thicknessAt(spot.sunward(0.018F))) / 0.018F;
+        const float shade = clamp01(0.5F + 0.12F * slope);
+        const float sheen = smoothStep(0.55F, 0.9F, spot.noise(10, 5, 2) * 0.5F + 0.5F);
+        Colour tar = mix(rgb(0x14120c), rgb(0x2e2a1e), shade);
+        tar = mix(tar, mix(rgb(0x2c4a4c), rgb(0x4c2c48), spot.noise(5, 6) * 0.5F + 0.5F), 0.25F * sheen);
+        const float glint = smoothStep(0.9F, 1.0F, shade + 0.12F * spot.noise(30, 8));
+        return {mix(tar, rgb(0x9c9a88), 0.35F * glint), 1};
     });
     return dissolved(soft);
 }
