@@ -84,7 +84,7 @@ Image paintPollution(core::ArtPiece piece)
         float out = length(spot.place()) - 0.1F;
         for (const Vec2 side : joins)
             out = std::min(out, distance(spot.place(), side * std::max(dot(spot.place(), side), 0.0F)));
-        return 0.42F - 1.75F * std::max(out, 0.08F) + 0.4F * spot.noise(6, 1, 2);
+        return 0.42F - 1.75F * std::max(out, 0.08F) + 0.36F * spot.noise(6, 1, 2, 0.3F);
     };
 
     // Low smog rises off the middle of the spill, well inside the tile so that it never meets a neighbour's. The puffs
