@@ -23,30 +23,33 @@ Frame cruiseLauncher(const Working& working)
     return Frame().add({model.add(cruiseMissileBody(), rail * at(26, 0, 16))}, scaled(1.2F));
 }
 
-/// A warhead bursting on the ground: a white flash, clods and scraps flung out on arcs, a ring of dust and a
-/// column of black smoke, so that it reads apart from a bomb's fireball.
+/// A warhead bursting on the ground: a white flash, clods of earth flung out on arcs trailing smoke, a ring of dust,
+/// a column of black smoke and a scorched ring left on the ground, so that it reads apart from a bomb's fireball.
 Frame warheadBurst(float radius, float age)
 {
     Frame frame;
     if (!isUnderWay(age))
         return frame;
     kit::Random random(41);
-    constexpr int kScraps = 22;
-    for (int index = 0; index < kScraps; ++index) {
-        const Vec2 way = kit::heading(kit::kTurn * (index + random.spread(0.4F)) / kScraps);
+    constexpr int kClods = 22;
+    for (int index = 0; index < kClods; ++index) {
+        const Vec2 way = kit::heading(kit::kTurn * (index + random.spread(0.4F)) / kClods);
         const float speed = radius * random.between(1.1F, 2.2F);
         const float lift = radius * random.between(1.6F, 3.2F);
-        const float flight = std::min(age * 1.6F, 1.0F);
-        const Vec3 place{way * (0.4F * radius + speed * flight),
-                         std::max(lift * flight - 1.8F * lift * flight * flight, 0.0F)};
         const float size = random.between(5, 10);
-        // Hidden in the first flash, then clear of the fireball.
+        const kit::Seed seed = random.seed();
+        // Hidden in the first flash, then clear of the fireball; the clods thin out as they fall.
         if (age < 0.1F)
             continue;
-        const Material stuff = index % 3 == 0 ? gunmetal() : matte(index % 2 == 0 ? 0x5a4634 : 0x3c3024);
-        frame.model.add(box(Vec3{-size}, Vec3{size}), stuff,
-                        at(place.x, place.y, place.z + size) * turned(400 * age * (index % 2 == 0 ? 1 : -1)) *
-                            pitched(300 * age + 40 * index));
+        const auto placeAt = [&](float flight) {
+            return Vec3{way * (0.4F * radius + speed * flight),
+                        std::max(lift * flight - 1.8F * lift * flight * flight, 0.0F) + size};
+        };
+        const float flight = std::min(age * 1.6F, 1.0F);
+        const float fade = smoothStep(1, 0.55F, age);
+        // Each clod is a soft smudge in a wisp of smoke, too small for hard edges to read as anything but noise.
+        frame.puffs.push_back({Tint::Smoke, placeAt(0.8F * flight), 2.6F * size, 0.45F * fade, seed + 1});
+        frame.puffs.push_back({Tint::Soot, placeAt(flight), 2 * size, 0.55F * fade, seed});
     }
     // The column climbs and leans a little downwind.
     for (int index = 0; index < 7; ++index) {
@@ -58,13 +61,24 @@ Frame warheadBurst(float radius, float age)
                                radius * (0.45F + 0.35F * rise) * (0.7F + 0.6F * age),
                                density,
                                random.seed()});
+        frame.puffs.push_back({Tint::Smoke,
+                               {-0.2F * height, 0.1F * height, height + 0.3F * radius},
+                               radius * (0.35F + 0.3F * rise) * (0.7F + 0.6F * age),
+                               0.6F * density,
+                               random.seed()});
     }
-    frame.add(explosion(0.85F * radius, std::min(age * 1.3F, 1.0F), 41)).add(dust(1.4F * radius, age));
-    frame.puffs.push_back({Tint::Flash, {0, 0, 0.2F * radius}, 0.7F * radius, 2 * smoothStep(0.1F, 0, age), 41});
-    for (int index = 0; index < 12; ++index) {
-        const Vec2 place = kit::heading(kit::kTurn * index / 12) * radius * random.between(0.1F, 0.5F);
+    frame.add(explosion(radius, std::min(age * 1.3F, 1.0F), 41)).add(dust(1.5F * radius, age));
+    frame.puffs.push_back({Tint::Flash, {0, 0, 0.2F * radius}, 0.8F * radius, 2 * smoothStep(0.1F, 0, age), 41});
+    // The scorch: a dark ring on the ground about a burnt middle.
+    for (int index = 0; index < 16; ++index) {
+        const Vec2 place = kit::heading(kit::kTurn * index / 16) * radius * random.between(0.45F, 0.7F);
         frame.puffs.push_back(
-            {Tint::Soot, {place, 0}, 0.5F * radius, 0.9F * smoothStep(0.05F, 0.3F, age), random.seed(), true});
+            {Tint::Soot, {place, 0}, 0.45F * radius, 1.1F * smoothStep(0.05F, 0.3F, age), random.seed(), true});
+    }
+    for (int index = 0; index < 6; ++index) {
+        const Vec2 place = kit::heading(kit::kTurn * index / 6) * radius * random.between(0.05F, 0.3F);
+        frame.puffs.push_back(
+            {Tint::Soot, {place, 0}, 0.5F * radius, 0.8F * smoothStep(0.05F, 0.3F, age), random.seed(), true});
     }
     return frame;
 }
@@ -87,7 +101,7 @@ Design cruiseMissile()
     design.clips[Action::Run] = {Clip::Loop, 6, 400, "Rocket", cruising};
     design.clips[Action::Attack1] = {Clip::Once, 8, 480, "", diving};
     design.clips[Action::Death] = {
-        Clip::Once, 18, 1170, "Explosion", [](float time) { return warheadBurst(110, time); }, false};
+        Clip::Once, 18, 1170, "Explosion", [](float time) { return warheadBurst(120, time); }, false};
     return design;
 }
 
