@@ -4,6 +4,7 @@
 #include "interface/orders/orders.h"
 #include "rules/city/city.h"
 #include "rules/player/leader.h"
+#include "rules/unit/tile_units.h"
 #include "rules/unit/unit.h"
 #include "tests/interface/support/busy_map.h"
 #include "tour/tour.h"
@@ -19,6 +20,9 @@ using rules::Unit;
 class UnitTour : public Tour {
 protected:
     static constexpr int kRival = 2;
+    /// Half the width and height of the ground on display, in tile positions, and some more.
+    static constexpr int kClearColumns = 14;
+    static constexpr int kClearRows = 26;
 
     void SetUp() override
     {
@@ -29,12 +33,31 @@ protected:
             game().world.setTileTerrain(core::TerrainType::Grassland, pos);
             game().world.tileAt(pos).clearFlags(core::TileFlag::GoodyHut);
         }
+        // Other nations' units are sent off out of sight, so that nobody wanders into the picture or stands cut by
+        // its edges. They are moved rather than removed: a nation left with nothing is given a new start.
+        for (int y = -kClearRows; y <= kClearRows; ++y) {
+            for (int x = -kClearColumns; x <= kClearColumns; ++x) {
+                for (Unit* unit : rules::unitsAt(game(), at(x, y)).snapshot()) {
+                    if (unit->owner != player().m_iId)
+                        unit->moveTo(outOfSight(y));
+                }
+            }
+        }
         game().game.gameFlags.set(rules::GameFlag::RevealMap);
         context().mainScreen().view().centreOn(middle, interface::Centring::Force);
         driver.moveTo({512, 384});
     }
 
     TilePos at(int x, int y) { return game().world.wrap(middle + TilePos{x, y}); }
+
+    /// The first land on a row to the east of the ground on display.
+    TilePos outOfSight(int y)
+    {
+        int x = kClearColumns + 2 + (kClearColumns + y) % 2;
+        while (x < game().world.width && game().world.tileAt(at(x, y)).isWater())
+            x += 2;
+        return at(x, y);
+    }
 
     Unit& add(int owner, std::string_view type, TilePos pos)
     {
@@ -95,6 +118,16 @@ protected:
             context().viewer().updateVisibility(pos);
     }
 
+    /// Moves the game on to the age of flight: a modern nation under a modern government in the last century.
+    void bringIntoModernTimes()
+    {
+        constexpr int kModernEra = 3;
+        constexpr int kModernYear = 1968;
+        player().m_iEra = kModernEra;
+        player().m_iGovernment = core::indexOfName(game().scenario.governments, "Democracy");
+        game().game.date = kModernYear;
+    }
+
     TilePos middle;
 };
 
@@ -141,8 +174,10 @@ TEST_F(UnitTour, Fight)
 TEST_F(UnitTour, AirMissionsAndMissiles)
 {
     layCountryside({{2, -2}, {-4, 4}});
+    bringIntoModernTimes();
     shootSequence("units_bombing_run", 1100, Sequence::BombingRun, "Bomber");
-    shootSequence("units_anti_air", 700, Sequence::AntiAirFire, "Bomber");
+    // While the bomber is still a tile short of the battery, with the flak rising towards it.
+    shootSequence("units_anti_air", 350, Sequence::AntiAirFire, "Bomber");
     shootSequence("units_air_drop", 1200, Sequence::AirDropFlight, "Helicopter");
     shootSequence("units_paradrop", 400, Sequence::Paradrop, "Paratrooper");
     shootSequence("units_missile", 1500, Sequence::MissileFlight, "Cruise Missile");
