@@ -119,7 +119,8 @@ TEST_F(Text, LettersOfAWordNeverStandASpaceApart)
                     EXPECT_LT(widestGapInside(picture, background), space)
                         << word << " at " << size << (styles.has(FontStyle::Bold) ? " bold" : "")
                         << (background == kWhite ? "" : " on the key colour");
-                    EXPECT_NEAR(inkOf(picture).right, 10 + font->textWidth(word), 1 + size / 8) << word << " at " << size;
+                    EXPECT_NEAR(inkOf(picture).right, 10 + font->textWidth(word), 1 + size / 8)
+                        << word << " at " << size;
                 }
             }
 }

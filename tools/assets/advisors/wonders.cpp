@@ -118,8 +118,8 @@ void paintOverlay(Drawing& drawing)
     const Box picture = Layout::kPicture;
     const Box leader = Layout::kLeader;
     // The name is written from the box's left edge, so its plate reaches out over the frame to meet it.
-    for (const Box& plate : {Box{0, 17, leader.left + 4, 43},
-                             Box{picture.right + 10, 78, leader.right + 4, picture.bottom - 14}}) {
+    for (const Box& plate :
+         {Box{0, 17, leader.left + 4, 43}, Box{picture.right + 10, 78, leader.right + 4, picture.bottom - 14}}) {
         drawing.fill(rounded(plate, 4), kIvory.paint());
         drawing.stroke(rounded(plate.inset(0.5F), 4), kSepia);
     }
