@@ -13,7 +13,7 @@ using rules::GameResult;
 constexpr std::string_view kSomeHighScores = "Ilsa_Marrow 3 2140 2 2 1\n"
                                              "Tomas_Vell 5 880 1 6 0\n"
                                              "Ilsa_Marrow 3 1490 3 1 0\n"
-                                             "Quen_of_the_Reeds 8 3010 4 4 1\n";
+                                             "Queen_of_the_Reeds 8 3010 4 4 1\n";
 
 TEST_F(Tour, HallOfFameAndCredits)
 {
