@@ -38,14 +38,14 @@ float frontRiver(Vec2 at)
     return std::abs(at.x - riverLine(at.y)) - halfWidth(at.y);
 }
 
-/// How much of the river's width is left where it dwindles toward the town, in a city that only has the sea: 1 in
-/// full flow, down to 0 where it gives out in its own bed.
+/// How much of the river's width is left where it narrows toward the town, in a city that only has the sea: 1 in
+/// full flow, down to a stream that runs on in its own bed to the edge of the view.
 float riverFlow(Vec2 at)
 {
-    return smoothStep(3.6F, 6.1F, at.y + 0.25F * std::sin(at.x * 1.3F));
+    return 0.3F + 0.7F * smoothStep(3.6F, 6.1F, at.y + 0.25F * std::sin(at.x * 1.3F));
 }
 
-/// The river as far as the bank leaves it: it narrows to a trickle and ends in a point.
+/// The river as far as the bank leaves it: it narrows to a stream that wanders on through its broad bed.
 float riverPastBank(Vec2 at)
 {
     // As it dwindles the stream wanders within its bed.
@@ -54,12 +54,12 @@ float riverPastBank(Vec2 at)
     return std::abs(at.x - riverLine(at.y) - wander) - halfWidth(at.y) * std::sqrt(flow);
 }
 
-/// The dry bed that the dwindling river leaves behind it, 0 where there is none and up to 1 in its middle.
+/// The gravel the narrowed river leaves bare on either side of it, 0 where there is none and up to 1 in its middle.
 float dryBed(Vec2 at)
 {
     const float across = std::abs(at.x - riverLine(at.y)) / halfWidth(at.y);
     const float edge = 0.15F * kit::noise(at * 3.0F, kGroundSeed + 65);
-    return smoothStep(1.1F + edge, 0.5F + edge, across) * (1 - 0.8F * riverFlow(at)) * smoothStep(-0.5F, 3.0F, at.y);
+    return smoothStep(1.1F + edge, 0.5F + edge, across) * (1 - 0.9F * riverFlow(at)) * smoothStep(-0.5F, 3.0F, at.y);
 }
 
 /// From the top right corner toward the right edge.
@@ -404,7 +404,7 @@ kit::Image paintWater(Land land, WaterPiece piece, bool floodPlain)
             // Where water remains, the river's own picture shows.
             if (frontRiver(at) >= kShoreReach || water < 0)
                 return kit::Pixel{};
-            // Beyond its end the river's bed runs on as a dry course of gravel and darker earth.
+            // Beside the narrowed stream its old bed lies bare, gravel and darker earth.
             const float stones = kit::noise(at * 11.0F, kGroundSeed + 63);
             const float pebbles = smoothStep(0.4F, 0.7F, kit::noise(at * 26.0F, kGroundSeed + 67));
             const Colour bed = lookOf(land).earth * (0.78F + 0.1F * stones) * (1 + 0.18F * pebbles);
