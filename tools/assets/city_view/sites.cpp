@@ -131,8 +131,9 @@ Model harbour(int era)
     if (steam) {
         model.add(scene::block({0.06F, 0.036F, 0.03F}), matte(kWhite), at(-0.04F, 0, 0.026F));
         model.add(smokestack(0.06F, 0x2c2c2c), at(-0.04F, 0, 0.056F));
+        // The cranes stand on the quay behind the ship and reach out over its deck.
         for (const float x : {0.0F, 0.08F})
-            model.add(crane(0.13F), at(x, -0.2F));
+            model.add(crane(0.13F), at(x, 0.11F) * turned(-90));
         for (int box = 0; box < 6; ++box)
             model.add(scene::block({0.03F, 0.016F, 0.014F}),
                       matte(std::array{kRed, 0x2c6cb0U, 0x4c8c3cU, 0xd8a030U, kWhite, kRed}[box]),
@@ -143,10 +144,10 @@ Model harbour(int era)
             model.add(scene::block({0.004F, 0.08F, 0.06F}), matte(0xf0e8d4), at(x + 0.006F, 0, 0.08F));
         }
         for (int barrel = 0; barrel < 4; ++barrel)
-            model.add(models::barrel(0.008F, models::timber()), at(-0.02F + 0.02F * barrel, -0.19F));
+            model.add(models::barrel(0.008F, models::timber()), at(-0.02F + 0.02F * barrel, 0.15F));
     }
     for (int bollard = 0; bollard < 4; ++bollard)
-        model.add(cylinder(0.004F, 0.01F, 6), matte(0x3c3c3c), at(-0.09F + 0.06F * bollard, -0.165F));
+        model.add(cylinder(0.004F, 0.01F, 6), matte(0x3c3c3c), at(-0.09F + 0.06F * bollard, 0.1F));
     return Model().add(model, standing(siteOf(25).plot));
 }
 
