@@ -178,7 +178,7 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
     shootSequence("units_bombing_run", 1100, Sequence::BombingRun, "Bomber");
     // While the bomber is still a tile short of the battery, with the flak rising towards it.
     shootSequence("units_anti_air", 350, Sequence::AntiAirFire, "Bomber");
-    shootSequence("units_air_drop", 1200, Sequence::AirDropFlight, "Helicopter");
+    shootSequence("units_air_drop", 1550, Sequence::AirDropFlight, "Helicopter");
     shootSequence("units_paradrop", 400, Sequence::Paradrop, "Paratrooper");
     shootSequence("units_missile", 1500, Sequence::MissileFlight, "Cruise Missile");
     shootSequence("units_missile_defence", 950, Sequence::MissileDefence, "ICBM");

@@ -186,6 +186,31 @@ Frame bombing(int count, float time)
     return frame;
 }
 
+/// A supply crate under a striped canopy, let go from a side door at `age` 0 and on the ground at 1.
+Frame airdrop(float age)
+{
+    if (age <= 0)
+        return {};
+    const float fall = std::min(age, 1.0F);
+    const float open = smoothStep(0.05F, 0.3F, fall);
+    const Vec3 place = mix(Vec3{4, 34, kAltitude - 6}, Vec3{-20, 110, 0}, Vec3{fall, std::sqrt(fall), fall});
+    const Material silk = livery().with([](Surface& surface) {
+        if (glm::fract(std::atan2(surface.local.y, surface.local.x) * 4 / kit::kTurn) < 0.5F)
+            static_cast<Finish&>(surface) = linen().finish;
+    });
+    Model load = piece(box({-13, -13, 0}, {13, 13, 22}), wood());
+    load.add(box({-13.5F, -2, 0}, {13.5F, 2, 22.5F}), matte(0x4a3c28));
+    const float settle = progress(0.92F, 1, age);
+    if (settle < 1) {
+        Model canopy = piece(dome(34, 22, 16), silk, at(0, 0, 70));
+        for (int cord = 0; cord < 6; ++cord)
+            canopy.add(rod({8, 0, 22}, {33, 0, 70}, 0.8F, 0.8F, 3), linen(), turned(60.0F * cord));
+        const float spread = mix(0.25F, 1.0F, open) * (1 - settle);
+        load.add(canopy, scaled({spread, spread, mix(0.35F, 1.0F, open) * (1 - 0.8F * settle)}));
+    }
+    return Frame{Model().add(load, at(place) * rolled(6 * wave(2 * age) * (1 - fall)))};
+}
+
 Design flying(const Machine& machine, std::string_view sound, int bombs)
 {
     const auto aloft = [machine](const Working& working, float bank = 0) {
@@ -223,11 +248,13 @@ Design flying(const Machine& machine, std::string_view sound, int bombs)
         design.clips[Action::Victory] = {
             Clip::Once, 20, 1320, "Bomb", [bombs](float time) { return bombing(bombs, time); }, false};
     } else {
-        const auto settingDown = [=](float time) {
-            return aloft({.time = 3 * time, .ready = 0.85F * swell(0, 1, time)})
-                .add(dust(120, ageAt(time, 0.25F, 0.9F)));
+        // It hovers low over the drop zone while its load leaves by the side door and floats down.
+        const auto droppingLoad = [=](float time) {
+            return aloft({.time = 3 * time, .ready = 0.45F * swell(0, 1, time)})
+                .add(airdrop(ageAt(time, 0.12F, 0.78F)))
+                .add(dust(120, ageAt(time, 0.6F, 1)), at(-20, 110, 0));
         };
-        design.clips[Action::Build] = {Clip::Loop, 14, 1120, sound, settingDown};
+        design.clips[Action::Build] = {Clip::Loop, 14, 1120, sound, droppingLoad};
     }
     return design;
 }
