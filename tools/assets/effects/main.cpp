@@ -95,30 +95,39 @@ Design antiAir()
                       {Action::Death, {Clip::Once, 14, 910, "Rocket", battery}}}};
 }
 
-/// A laser battery on the ground beside the falling weapon's path, which turns its emitter up and burns the weapon
-/// out of the sky with a beam.
+/// A laser battery on a tracked hull beside the falling weapon's path, with its search radar behind, which turns
+/// its emitter up and burns the weapon out of the sky with a beam.
 Design missileDefence()
 {
     const auto battery = [](float time) {
         const Vec3 station{110, -110, 0};
         const Vec3 target{0, 0, 150};
-        const Vec3 pivot = station + Vec3{0, 0, 40};
+        // The hull lies with its bow towards the weapon's path.
+        const Transform place = at(station) * turned(135);
+        const Vec3 pivot = station + Vec3{0, 0, 74};
         const Vec3 way = normalize(target - pivot);
-        const Vec3 muzzle = pivot + way * 58.0F;
-        Model site = piece(box({-46, -46, 0}, {46, 46, 10}), matte(0x8c8a82).with(masonry({16, 16}, 0.4F)));
-        site.add(cylinder(28, 18), armourPaint(), at(0, 0, 10))
-            .add(frustum({24, 24}, {16, 16}, 12), armourPaint(), at(0, 0, 28));
-        // Two radar panels on masts at the back of the pad.
-        for (const float side : kBothSides)
-            site.add(box({-3, -14, 0}, {3, 14, 24}), glossy(0xd8dce0, 0.5F), at(-34, 30 * side, 30) * turned(30 * side))
-                .add(rod({-34, 30 * side, 10}, {-34, 30 * side, 30}, 2, 2), gunmetal());
+        const Vec3 muzzle = pivot + way * 86.0F;
+        Model hull = tracks(150, 96, 30, {});
+        hull.add(box({-72, -40, 22}, {66, 40, 46}), armourPaint())
+            .add(frustum({132, 76}, {110, 64}, 10), armourPaint(), at(-4, 0, 46))
+            .add(box({-70, -30, 46}, {-40, 30, 58}), armourPaint());
+        // The search radar: a dish on a mast over the engine deck, tipped to the sky.
+        hull.add(rod({-56, 0, 56}, {-56, 0, 92}, 4, 3), gunmetal())
+            .add(frustum({54, 10}, {46, 6}, 8), glossy(0xd8dce0, 0.5F), at(-56, 0, 94) * pitched(-28))
+            .add(box({-60, -4, 84}, {-52, 4, 96}), gunmetal());
         Frame frame;
-        frame.model.add(site, at(station.x, station.y, station.z));
-        frame.model.add(rod(pivot, muzzle, 8, 6), gunmetal()).add(rod(muzzle - way * 6.0F, muzzle, 9, 9), blackened());
+        frame.model.add(hull, place);
+        // The turret carries the emitter, which rises to the weapon.
+        frame.model.add(cylinder(30, 14), armourPaint(), at(station + Vec3{0, 0, 56}))
+            .add(frustum({46, 46}, {34, 34}, 10), armourPaint(), at(station + Vec3{0, 0, 68}))
+            .add(rod(pivot, muzzle, 13, 10), gunmetal())
+            .add(rod(muzzle - way * 12.0F, muzzle, 14, 14), blackened());
         const float power = swell(0.12F, 0.85F, time);
+        frame.model.add(rod(muzzle - way * 1.0F, muzzle + way * 1.5F, 10, 10),
+                        power > 0.05F ? glowing(0xe8fcff) : glossy(0x4a7888, 0.8F));
         if (power > 0.05F) {
-            frame.model.add(rod(muzzle, target, 1.5F + 3 * power, 2 + 5 * power, 6), glowing(0xb8f4ff, 0.99F));
-            frame.puffs = {{Tint::Flash, muzzle, 16 + 14 * power, 1.6F},
+            frame.model.add(rod(muzzle, target, 3 + 3 * power, 2 + 5 * power, 6), glowing(0xb8f4ff, 0.99F));
+            frame.puffs = {{Tint::Flash, muzzle, 10 + 8 * power, 1.2F},
                            {Tint::Flash, target, 30 + 50 * power, 2},
                            {Tint::Fire, target, 20 + 30 * power, 1.2F * power}};
         }
