@@ -2,6 +2,7 @@
 // technology pages and the pictures of its menus and concepts.
 #include "assets/ui/panels.h"
 #include "assets/ui/sheet.h"
+#include "core/mapdraw/sheets.h"
 #include "screens/encyclopedia/lorecodex_layout.h"
 
 #include <fmt/core.h>
@@ -286,6 +287,106 @@ const std::array<PagePicture, 52> kPagePictures{{
     {"GOVT_Chiefdom", "totem-head", kViolet},
 }};
 
+/// A terrain's page shows its tile as the map draws it, from the map's own sheets: the ground, then what stands on it.
+struct TerrainLayer {
+    core::ArtSet set;
+    int kind;
+    int cell;
+    int rise = 0;
+};
+
+struct TerrainPicture {
+    std::string_view key;
+    std::vector<TerrainLayer> layers;
+};
+
+// The ground sheets by kind: the first cell of each is the first of its three soils alone.
+constexpr int kTundraGround = 0;
+constexpr int kPlainsGround = 1;
+constexpr int kDesertGround = 2;
+constexpr int kGrasslandGround = 5;
+constexpr int kCoastGround = 6;
+constexpr int kSeaGround = 7;
+constexpr int kOceanGround = 8;
+/// A river that crosses the tile from corner to corner.
+constexpr int kAcross = core::kNorthWestBit | core::kSouthEastBit;
+
+const std::vector<TerrainPicture>& terrainPictures()
+{
+    using enum core::ArtSet;
+    static const std::vector<TerrainPicture> pictures{
+        {"TERR_Desert", {{BaseTerrain, kDesertGround, 0}}},
+        {"TERR_Plains", {{BaseTerrain, kPlainsGround, 0}}},
+        {"TERR_Grassland", {{BaseTerrain, kGrasslandGround, 0}}},
+        {"TERR_Tundra", {{BaseTerrain, kTundraGround, 0}}},
+        {"TERR_Flood_Plain", {{BaseTerrain, kDesertGround, 0}, {Floodplains, 0, kAcross}, {Rivers, 0, kAcross}}},
+        {"TERR_Hills", {{BaseTerrain, kGrasslandGround, 0}, {Hills, 0, 0, core::kHillsRise}}},
+        {"TERR_Mountains", {{BaseTerrain, kPlainsGround, 0}, {Mountains, 0, 0, core::kMountainsRise}}},
+        {"TERR_Forest",
+         {{BaseTerrain, kGrasslandGround, 0},
+          {Forest, static_cast<int>(core::WoodsFloor::Grassland), 0, core::kWoodsRise}}},
+        {"TERR_Jungle",
+         {{BaseTerrain, kGrasslandGround, 0},
+          {Jungle, static_cast<int>(core::WoodsFloor::Grassland), 0, core::kWoodsRise}}},
+        {"TERR_Coast", {{BaseTerrain, kCoastGround, 0}}},
+        {"TERR_Sea", {{BaseTerrain, kSeaGround, 0}}},
+        {"TERR_Ocean", {{BaseTerrain, kOceanGround, 0}}},
+        {"TERR_River", {{BaseTerrain, kGrasslandGround, 0}, {Rivers, 0, kAcross}}},
+        {"TERR_Grassland_with_Shield",
+         {{BaseTerrain, kGrasslandGround, 0}, {FlatDetail, static_cast<int>(core::DetailRow::BonusGrassland), 0}}},
+    };
+    return pictures;
+}
+
+constexpr base::Size kLargeIcon{128, 128};
+constexpr int kSmallIconSide = 32;
+/// Where the tile's box stands in the large picture: low enough that the tallest art above it still fits.
+constexpr int kTileTop = 40;
+
+/// The cell of a map sheet in colours; the sheet's clear index is left clear.
+kit::Image mapPiece(const kit::Workshop& workshop, const TerrainLayer& layer)
+{
+    const core::SheetCut& cut = (&core::firstCutOf(layer.set))[layer.kind];
+    const base::IndexedImage sheet = workshop.readPcx(cut.file);
+    const base::Rect area = cut.cellRect(layer.cell);
+    return kit::Image::from(area.size(), [&](int x, int y) {
+        const std::uint8_t index =
+            sheet.pixels[static_cast<std::size_t>((area.top + y) * sheet.size.width + area.left + x)];
+        if (index == kit::kClearIndex)
+            return kit::Pixel{};
+        return kit::Pixel{kit::toLinear(sheet.palette[index]), 1};
+    });
+}
+
+kit::Image terrainTile(const kit::Workshop& workshop, const TerrainPicture& picture)
+{
+    kit::Image image(kLargeIcon, kit::Pixel{});
+    const int left = (kLargeIcon.width - core::kTileBox.width) / 2;
+    for (const TerrainLayer& layer : picture.layers)
+        image.merge(mapPiece(workshop, layer), {left, kTileTop - layer.rise}, kit::over);
+    return image;
+}
+
+void makeTerrainIcons(const kit::Workshop& workshop)
+{
+    for (const TerrainPicture& picture : terrainPictures()) {
+        const kit::Image tile = terrainTile(workshop, picture);
+        writePicture(workshop, fmt::format("Art\\lorecodex\\Icons\\pages\\{} large.pcx", picture.key), kLargeIcon,
+                     [&](Drawing& drawing) { drawing.draw(tile); });
+        // Laid over the page's frame colour as the other small pictures are, so it brings its own ground.
+        writePicture(workshop, fmt::format("Art\\lorecodex\\Icons\\pages\\{} small.pcx", picture.key),
+                     {kSmallIconSide, kSmallIconSide}, [&](Drawing& drawing) {
+                         drawing.fill(rectangle(drawing.bounds()), kSlate.paint());
+                         drawing.draw(kit::shrunk(tile, kLargeIcon.width / kSmallIconSide));
+                     });
+    }
+}
+
+bool hasMapPicture(std::string_view key)
+{
+    return std::ranges::any_of(terrainPictures(), [&](const TerrainPicture& picture) { return picture.key == key; });
+}
+
 void makeIcons(const kit::Workshop& workshop)
 {
     std::vector<IconSpec> icons{{screens::kConceptsLarge, screens::kConceptsSmall, "open-book", kRed}};
@@ -305,7 +406,9 @@ void makeIcons(const kit::Workshop& workshop)
         files.push_back(fmt::format("Art\\lorecodex\\Icons\\pages\\{} small.pcx", page.key));
     }
     for (std::size_t page = 0; page < kPagePictures.size(); ++page)
-        icons.push_back({files[2 * page], files[2 * page + 1], kPagePictures[page].emblem, kPagePictures[page].enamel});
+        if (!hasMapPicture(kPagePictures[page].key))
+            icons.push_back(
+                {files[2 * page], files[2 * page + 1], kPagePictures[page].emblem, kPagePictures[page].enamel});
     for (const IconSpec& icon : icons) {
         writePicture(workshop, icon.large, {128, 128}, [&](Drawing& drawing) { medallion(drawing, icon); });
         // The small picture is laid over a square of its page's frame colour and covers all but a thin border of it,
@@ -329,5 +432,6 @@ int main(int argc, char** argv)
                               {"arrows", makeArrows},
                               {"connectors", makeConnectors},
                               {"icons", makeIcons},
+                              {"terrains", makeTerrainIcons},
                           });
 }
