@@ -150,12 +150,101 @@ Pattern flagstones(float size, float contrast)
     };
 }
 
+/// Old flags, worn and weathered: each stands a little proud of its joints, its sunward edges catching the light
+/// and its far ones in shade, with moss in the joints and the stone darkened in broad stains and pale where it is
+/// trodden most.
+Pattern wornFlagstones(float size, float contrast)
+{
+    return [=](Surface& surface) {
+        constexpr Vec2 kJoint{0.012F, 0.026F};
+        constexpr Vec2 kBevel{0.02F, 0.03F};
+        const Vec2 position = facePosition(surface);
+        const Vec2 place = position / size;
+        const glm::ivec2 flag = glm::floor(place);
+        const Vec2 within = glm::fract(place) * size;
+        const float tone = kit::fraction(kit::hash(flag.x, flag.y, 7)) - 0.5F;
+        float shade = 1 + contrast * tone;
+        if (within.x < kJoint.x || within.y < kJoint.y) {
+            surface.colour = mix(surface.colour * (1 - 1.6F * contrast), kit::rgb(0x5c6a3c), 0.35F);
+            return;
+        }
+        // The light comes from the left and from the front.
+        if (within.x < kJoint.x + kBevel.x || within.y > size - kBevel.y)
+            shade *= 1.12F;
+        else if (within.x > size - kBevel.x || within.y < kJoint.y + kBevel.y)
+            shade *= 0.86F;
+        // Chips and hollows worn into single flags.
+        const float pitting = kit::noise(position * 9.0F, kit::hash(flag.x, flag.y, 11));
+        shade *= 1 - 0.1F * kit::smoothStep(0.35F, 0.8F, pitting);
+        const float stain = kit::layeredNoise(position * 0.7F, 41, 3);
+        shade *= 1 - 0.16F * kit::smoothStep(0.0F, 0.6F, stain);
+        // Warmer and brighter towards the sun, and darker where the stone meets the kerb.
+        shade *= 1.06F - 0.04F * position.x / 3.5F;
+        const float fromKerb =
+            std::min({position.x + 3.34F, 3.34F - position.x, position.y + 2.04F, 2.14F - position.y});
+        shade *= 0.86F + 0.14F * kit::smoothStep(0.0F, 0.3F, fromKerb);
+        surface.colour *= shade;
+        const float lichen = kit::smoothStep(0.45F, 0.8F, kit::layeredNoise(position * 1.6F, 43, 3));
+        surface.colour = mix(surface.colour, kit::rgb(0x8e9468), 0.3F * lichen);
+    };
+}
+
+/// A stone-kerbed bed planted with clipped box, and flowers between the bushes.
+void addBed(Model& grounds, Vec2 low, Vec2 high, kit::Random& random)
+{
+    const Material kerb = matte(0xa49a80).with(masonry({0.12F, 0.05F}, 0.14F));
+    const Material soil = matte(0x5a4632).with(mottled(0.03F, 0.2F));
+    const Material boxwood = matte(0x3e6e2e).with(bumpy(0.02F, 0.5F)).with(mottled(0.05F, 0.16F));
+    constexpr std::array<std::uint32_t, 4> kFlowers{0xc8404a, 0xe8c040, 0xf0ece0, 0x9060b0};
+    constexpr float kRim = 0.035F;
+    grounds.add(box({low.x, low.y, 0}, {high.x, high.y, 0.045F}), kerb);
+    grounds.add(box({low.x + kRim, low.y + kRim, 0}, {high.x - kRim, high.y - kRim, 0.05F}), soil);
+    // Box bushes in two rows along the bed, flowers between them.
+    const bool alongX = high.x - low.x >= high.y - low.y;
+    const auto point = [&](float along, float across) { return alongX ? Vec2{along, across} : Vec2{across, along}; };
+    const Vec2 from = low + kRim;
+    const Vec2 to = high - kRim;
+    const float start = alongX ? from.x : from.y;
+    const float length = alongX ? to.x - from.x : to.y - from.y;
+    const float nearSide = alongX ? from.y : from.x;
+    const float farSide = alongX ? to.y : to.x;
+    const int bushes = std::max(2, static_cast<int>(length / 0.16F));
+    for (int bush = 0; bush < bushes; ++bush) {
+        const float along = start + length * (bush + 0.5F) / bushes;
+        for (const float across : {nearSide + 0.05F, farSide - 0.05F}) {
+            const Vec2 spot = point(along, across);
+            grounds.add(lump({0.05F, 0.045F, 0.05F}, 0.3F, random.seed()), boxwood, at(spot.x, spot.y, 0.05F));
+        }
+        for (int flower = 0; flower < 3; ++flower) {
+            const Vec2 spot =
+                point(along + random.between(-0.06F, 0.06F), (nearSide + farSide) / 2 + random.between(-0.03F, 0.03F));
+            const std::uint32_t colour = kFlowers[static_cast<std::size_t>(random.seed() % kFlowers.size())];
+            grounds.add(sphere(0.022F, 8), matte(colour).with(mottled(0.01F, 0.2F)), at(spot.x, spot.y, 0.06F));
+        }
+    }
+}
+
+/// A round basin in the court with a single jet.
+void addFountain(Model& grounds, Vec2 centre)
+{
+    const Material stone = matte(0xc4b898).with(mottled(0.05F, 0.08F));
+    Material water = glossy(0x3c7ea0, 0.8F);
+    water.finish.mirror = 0.35F;
+    grounds.add(cylinder(0.3F, 0.02F, 40), matte(0x9c9480), at(centre.x, centre.y, 0));
+    grounds.add(cylinder(0.27F, 0.075F, 40), stone, at(centre.x, centre.y, 0));
+    grounds.add(cylinder(0.235F, 0.077F, 40), water, at(centre.x, centre.y, 0));
+    grounds.add(cylinder(0.04F, 0.16F, 12), stone, at(centre.x, centre.y, 0.07F));
+    grounds.add(cylinder(0.1F, 0.025F, 20), stone, at(centre.x, centre.y, 0.21F));
+    grounds.add(cylinder(0.085F, 0.027F, 20), water, at(centre.x, centre.y, 0.21F));
+    grounds.add(ellipsoid({0.025F, 0.025F, 0.1F}), translucent(0xd8ecf4, 0.5F), at(centre.x, centre.y, 0.29F));
+}
+
 Model groundsModel()
 {
     Model grounds;
     kit::Random random(2024);
     const Material paving =
-        matte(0xb2ab94).with(flagstones(0.34F, 0.2F)).with(mottled(0.6F, 0.1F)).with(mottled(0.04F, 0.08F));
+        matte(0xb2ab94).with(wornFlagstones(0.34F, 0.16F)).with(mottled(0.6F, 0.1F)).with(mottled(0.04F, 0.08F));
     const Material edge = matte(0x9c9482).with(masonry({0.18F, 0.08F}, 0.18F));
     grounds.add(box({-3.55F, -2.25F, -kTerraceDepth}, {3.55F, 2.35F, 0}), edge);
     grounds.add(box({-3.5F, -2.2F, -0.01F}, {3.5F, 2.3F, 0.001F}), paving);
@@ -188,6 +277,27 @@ Model groundsModel()
     grounds.add(box({low.x, 0.95F - kBand / 2, 0}, {high.x, 0.95F + kBand / 2, 0.0025F}), band);
     for (const float x : {-2.2F, 2.2F})
         grounds.add(box({x - kBand / 2, low.y, 0}, {x + kBand / 2, high.y, 0.0025F}), band);
+
+    // Faint lines of darker stone are laid into the paving round the plot of each part that stands on it.
+    const Material inlay = matte(0x9a927c).with(mottled(0.1F, 0.08F));
+    constexpr float kLine = 0.03F;
+    for (const Slot& slot : plan()) {
+        if (slot.centre.z != 0)
+            continue;
+        const Vec2 from = Vec2(slot.centre) - slot.room.size / 2.0F;
+        const Vec2 to = Vec2(slot.centre) + slot.room.size / 2.0F;
+        grounds.add(box({from.x, from.y, 0}, {to.x, from.y + kLine, 0.004F}), inlay);
+        grounds.add(box({from.x, to.y - kLine, 0}, {to.x, to.y, 0.004F}), inlay);
+        grounds.add(box({from.x, from.y, 0}, {from.x + kLine, to.y, 0.004F}), inlay);
+        grounds.add(box({to.x - kLine, from.y, 0}, {to.x, to.y, 0.004F}), inlay);
+    }
+    // The court before the hall has a fountain on its axis and beds between the pavilions and the front walls.
+    addFountain(grounds, {0, -1.3F});
+    kit::Random planting(2031);
+    for (const float side : {-1.0F, 1.0F}) {
+        addBed(grounds, {side > 0 ? 1.45F : -2.35F, -1.68F}, {side > 0 ? 2.35F : -1.45F, -1.4F}, planting);
+        addBed(grounds, {side > 0 ? 3.02F : -3.3F, 0.88F}, {side > 0 ? 3.3F : -3.02F, 2.05F}, planting);
+    }
 
     // A lawn mown in broad stripes, fine-grained, its green varying softly over the distance.
     const Material grass = matte(0x62943e)
