@@ -175,9 +175,9 @@ Pattern wornFlagstones(float size, float contrast)
             shade *= 0.86F;
         // Chips and hollows worn into single flags.
         const float pitting = kit::noise(position * 9.0F, kit::hash(flag.x, flag.y, 11));
-        shade *= 1 - 0.1F * kit::smoothStep(0.35F, 0.8F, pitting);
+        shade *= 1 - 0.14F * kit::smoothStep(0.3F, 0.8F, pitting);
         const float stain = kit::layeredNoise(position * 0.7F, 41, 3);
-        shade *= 1 - 0.16F * kit::smoothStep(0.0F, 0.6F, stain);
+        shade *= 1 - 0.24F * kit::smoothStep(-0.1F, 0.6F, stain);
         // Warmer and brighter towards the sun, and darker where the stone meets the kerb.
         shade *= 1.06F - 0.04F * position.x / 3.5F;
         const float fromKerb =
@@ -248,6 +248,16 @@ Model groundsModel()
     const Material edge = matte(0x9c9482).with(masonry({0.18F, 0.08F}, 0.18F));
     grounds.add(box({-3.55F, -2.25F, -kTerraceDepth}, {3.55F, 2.35F, 0}), edge);
     grounds.add(box({-3.5F, -2.2F, -0.01F}, {3.5F, 2.3F, 0.001F}), paving);
+    // A pale coping stone, a little proud of the wall, catches the light along the terrace's edges.
+    const Material coping = matte(0xc8bea2).with(masonry({0.4F, 0.05F}, 0.1F)).with(mottled(0.2F, 0.06F));
+    for (const float side : {-1.0F, 1.0F}) {
+        const float inner = side * 0.75F;
+        const float outer = side * 3.58F;
+        grounds.add(box({std::min(inner, outer), -2.3F, -0.035F}, {std::max(inner, outer), -2.2F, 0.004F}), coping);
+        grounds.add(box({std::min(side * 3.5F, outer), -2.3F, -0.035F}, {std::max(side * 3.5F, outer), 2.38F, 0.004F}),
+                    coping);
+    }
+    grounds.add(box({-3.58F, 2.3F, -0.035F}, {3.58F, 2.38F, 0.004F}), coping);
     // A kerb of darker flags frames the terrace.
     const Material kerb = matte(0x8e8672).with(masonry({0.3F, 0.12F}, 0.1F)).with(mottled(0.3F, 0.06F));
     constexpr float kKerb = 0.16F;
