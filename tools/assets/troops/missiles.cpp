@@ -46,7 +46,7 @@ Frame warheadBurst(float radius, float age)
                         std::max(lift * flight - 1.8F * lift * flight * flight, 0.0F) + size};
         };
         const float flight = std::min(age * 1.6F, 1.0F);
-        const float fade = smoothStep(1, 0.55F, age);
+        const float fade = smoothStep(0.1F, 0.22F, age) * smoothStep(1, 0.55F, age);
         // Each clod is a soft smudge in a wisp of smoke, too small for hard edges to read as anything but noise.
         frame.puffs.push_back({Tint::Smoke, placeAt(0.8F * flight), 2.6F * size, 0.45F * fade, seed + 1});
         frame.puffs.push_back({Tint::Soot, placeAt(flight), 2 * size, 0.55F * fade, seed});
@@ -55,7 +55,7 @@ Frame warheadBurst(float radius, float age)
     for (int index = 0; index < 7; ++index) {
         const float rise = static_cast<float>(index) / 6;
         const float height = radius * (0.3F + 1.5F * rise) * std::sqrt(progress(0, 0.6F, age));
-        const float density = 1.6F * smoothStep(0.05F, 0.25F, age) * smoothStep(1, 0.6F, age);
+        const float density = 1.6F * smoothStep(0.15F, 0.35F, age) * smoothStep(1, 0.6F, age);
         frame.puffs.push_back({Tint::Soot,
                                {-0.2F * height, 0.1F * height, height},
                                radius * (0.45F + 0.35F * rise) * (0.7F + 0.6F * age),
@@ -69,16 +69,17 @@ Frame warheadBurst(float radius, float age)
     }
     frame.add(explosion(radius, std::min(age * 1.3F, 1.0F), 41)).add(dust(1.5F * radius, age));
     frame.puffs.push_back({Tint::Flash, {0, 0, 0.2F * radius}, 0.8F * radius, 2 * smoothStep(0.1F, 0, age), 41});
-    // The scorch: a dark ring on the ground about a burnt middle.
+    // The scorch: a dark ring on the ground about a burnt middle, which shows once the fireball has lifted off it
+    // rather than in specks through the gaps of the first burst.
     for (int index = 0; index < 16; ++index) {
         const Vec2 place = kit::heading(kit::kTurn * index / 16) * radius * random.between(0.45F, 0.7F);
         frame.puffs.push_back(
-            {Tint::Soot, {place, 0}, 0.45F * radius, 1.1F * smoothStep(0.05F, 0.3F, age), random.seed(), true});
+            {Tint::Soot, {place, 0}, 0.45F * radius, 1.1F * smoothStep(0.3F, 0.55F, age), random.seed(), true});
     }
     for (int index = 0; index < 6; ++index) {
         const Vec2 place = kit::heading(kit::kTurn * index / 6) * radius * random.between(0.05F, 0.3F);
         frame.puffs.push_back(
-            {Tint::Soot, {place, 0}, 0.5F * radius, 0.8F * smoothStep(0.05F, 0.3F, age), random.seed(), true});
+            {Tint::Soot, {place, 0}, 0.5F * radius, 0.8F * smoothStep(0.3F, 0.55F, age), random.seed(), true});
     }
     return frame;
 }
