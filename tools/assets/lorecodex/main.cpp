@@ -287,7 +287,8 @@ const std::array<PagePicture, 52> kPagePictures{{
     {"GOVT_Chiefdom", "totem-head", kViolet},
 }};
 
-/// A terrain's page shows its tile as the map draws it, from the map's own sheets: the ground, then what stands on it.
+/// A terrain's or a worker action's page shows a tile as the map draws it, from the map's own sheets: the ground, then
+/// what stands on it.
 struct TerrainLayer {
     core::ArtSet set;
     int kind;
@@ -310,6 +311,11 @@ constexpr int kSeaGround = 7;
 constexpr int kOceanGround = 8;
 /// A river that crosses the tile from corner to corner.
 constexpr int kAcross = core::kNorthWestBit | core::kSouthEastBit;
+/// Irrigation sheets by the ground they lie on: desert, plains, grassland, tundra.
+constexpr int kGrasslandIrrigation = 2;
+/// A way that runs on through the tile.
+constexpr int kThroughWays = 1 << 0 | 1 << 4;
+constexpr int kFirstEra = 0;
 
 const std::vector<TerrainPicture>& terrainPictures()
 {
@@ -334,6 +340,15 @@ const std::vector<TerrainPicture>& terrainPictures()
         {"TERR_River", {{BaseTerrain, kGrasslandGround, 0}, {Rivers, 0, kAcross}}},
         {"TERR_Grassland_with_Shield",
          {{BaseTerrain, kGrasslandGround, 0}, {FlatDetail, static_cast<int>(core::DetailRow::BonusGrassland), 0}}},
+        {"TFRM_Mine", {{BaseTerrain, kGrasslandGround, 0}, {Hills, 0, 0, core::kHillsRise}, {Mine, 0, 0}}},
+        {"TFRM_Irrigation", {{BaseTerrain, kGrasslandGround, 0}, {Irrigation, kGrasslandIrrigation, kAcross}}},
+        {"TFRM_Fort", {{BaseTerrain, kGrasslandGround, 0}, {Fortress, 0, kFirstEra}}},
+        {"TFRM_Road", {{BaseTerrain, kGrasslandGround, 0}, {Roads, 0, kThroughWays}}},
+        {"TFRM_Railroad", {{BaseTerrain, kGrasslandGround, 0}, {Railroads, 0, kThroughWays}}},
+        {"TFRM_Plant_Forest",
+         {{BaseTerrain, kGrasslandGround, 0},
+          {Forest, static_cast<int>(core::WoodsFloor::Grassland), 0, core::kWoodsRise}}},
+        {"TFRM_Build_Colony", {{BaseTerrain, kGrasslandGround, 0}, {Colony, 0, kFirstEra}}},
     };
     return pictures;
 }
