@@ -198,13 +198,13 @@ Frame airdrop(float age)
         if (glm::fract(std::atan2(surface.local.y, surface.local.x) * 4 / kit::kTurn) < 0.5F)
             static_cast<Finish&>(surface) = linen().finish;
     });
-    Model load = piece(box({-13, -13, 0}, {13, 13, 22}), wood());
-    load.add(box({-13.5F, -2, 0}, {13.5F, 2, 22.5F}), matte(0x4a3c28));
+    Model load = piece(box({-15, -15, 0}, {15, 15, 24}), wood());
+    load.add(box({-15.5F, -2, 0}, {15.5F, 2, 24.5F}), matte(0x4a3c28));
     const float settle = progress(0.92F, 1, age);
     if (settle < 1) {
-        Model canopy = piece(dome(34, 22, 16), silk, at(0, 0, 70));
+        Model canopy = piece(dome(44, 28, 16), silk, at(0, 0, 80));
         for (int cord = 0; cord < 6; ++cord)
-            canopy.add(rod({8, 0, 22}, {33, 0, 70}, 0.8F, 0.8F, 3), linen(), turned(60.0F * cord));
+            canopy.add(rod({9, 0, 24}, {43, 0, 80}, 0.8F, 0.8F, 3), linen(), turned(60.0F * cord));
         const float spread = mix(0.25F, 1.0F, open) * (1 - settle);
         load.add(canopy, scaled({spread, spread, mix(0.35F, 1.0F, open) * (1 - 0.8F * settle)}));
     }
