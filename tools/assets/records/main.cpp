@@ -8,6 +8,7 @@
 #include "assets/ui/sheet.h"
 #include "screens/history/record_sheets.h"
 
+#include <array>
 #include <cmath>
 #include <fmt/format.h>
 #include <numbers>
@@ -151,24 +152,49 @@ void makeLeaderHighlight(const kit::Workshop& workshop)
     workshop.writePcx(sheets::kLeaderHighlight, kit::withPalette(indices, palette));
 }
 
-/// Where one of the great cities shows its wonders: a tinted, ruled panel with scrolls in its corners and a laurel
-/// pressed into it, over which the icons are laid from the top left.
-void wonderCartouche(Drawing& drawing, const Box& box)
+/// Where one of the great cities shows its wonders: a tinted, ruled panel with scrolls in its corners and a row of
+/// shallow sockets, one for each place where the screen lays a wonder's icon, so that a city with few wonders shows a
+/// case with room for more rather than bare parchment.
+void wonderCartouche(Drawing& drawing, const Box& box, float y0)
 {
+    constexpr int kSocketColumns = 7;
+    constexpr int kSocketRows = 3;
+    constexpr float kSocketPitch = 33;
+    constexpr float kIcon = 32;
     drawing.fill(rounded(box, 6), downward({kParchment.dark.faded(0.32F), kParchment.dark.faded(0.5F)}));
     drawing.innerShadow(rounded(box, 6), kSepia.faded(0.45F), 2, {0, 1});
     drawing.stroke(rounded(box.inset(0.5F), 6), kSepia.faded(0.7F));
     drawing.stroke(rounded(box.inset(3.5F), 4), kSepia.faded(0.3F));
     cornerScrolls(drawing, box.inset(6), 22, kSepia.faded(0.45F));
-    const Box wreath = Box::around({box.right - 58, box.bottom - 38}, 66);
-    drawing.fill(Emblem("laurel-crown", wreath), kSepia.faded(0.16F));
-    drawing.emboss(Emblem("laurel-crown", wreath), 1, -0.5F);
+    for (int row = 0; row < kSocketRows; ++row) {
+        for (int column = 0; column < kSocketColumns; ++column) {
+            const Box socket = Box::at(230 + kSocketPitch * column, y0 - 88 + kSocketPitch * row, kIcon, kIcon);
+            drawing.fill(rounded(socket, 3), kSepia.faded(0.07F));
+            drawing.innerShadow(rounded(socket, 3), kInk.faded(0.25F), 1.5F, {0.5F, 1});
+            drawing.stroke(rounded(socket.inset(-0.5F), 3.5F), kIvory.light.faded(0.5F));
+        }
+    }
+}
+
+/// The dark plaque on which a great city's name and size are written, as the map writes its city names; the
+/// screen's thin veils and black outline then read as one plate whatever the length of the name.
+void namePlaque(Drawing& drawing, float y0)
+{
+    const Box plaque{56, y0 - 2, 218, y0 + 23};
+    drawing.shadow(rounded(plaque, 4), kBlack.faded(0.45F), 2, {0, 2});
+    drawing.fill(rounded(plaque, 4), downward({kSlate.light, kSlate.dark}));
+    drawing.stroke(rounded(plaque.inset(0.5F), 4), kGold.middle());
+    drawing.stroke(rounded(plaque.inset(2.5F), 2.5F), kGold.dark.faded(0.5F));
 }
 
 // The demographics: the great cities down the left, the figures in rows at the right.
 void makeDemographics(const kit::Workshop& workshop)
 {
-    writePicture(workshop, sheets::kDemographics, kScreen, [](Drawing& drawing) {
+    // One emblem for each measure, at the head of its row.
+    constexpr std::array<std::string_view, 13> kRowEmblems{
+        "thumb-up",   "family-house", "coins", "anvil",          "treasure-map", "open-book", "plague-doctor-profile",
+        "poison-gas", "heart-beats",  "wheat", "crossed-swords", "cut-diamond",  "gears"};
+    writePicture(workshop, sheets::kDemographics, kScreen, [&](Drawing& drawing) {
         slateBackdrop(drawing);
         parchmentPanel(drawing, {20, 20, 500, 748}, {.width = 5, .radius = 10});
         parchmentPanel(drawing, {520, 20, 1004, 708}, {.width = 5, .radius = 10});
@@ -178,13 +204,17 @@ void makeDemographics(const kit::Workshop& workshop)
         for (int slot = 0; slot < 5; ++slot) {
             const float y0 = 188 + 122.0F * slot;
             drawing.fill(ellipse(Box::around({137, y0 - 12}, 120, 44)), kSepia.faded(0.12F));
-            wonderCartouche(drawing, {222, y0 - 96, 470, y0 + 16});
+            wonderCartouche(drawing, {222, y0 - 96, 470, y0 + 16}, y0);
+            namePlaque(drawing, y0);
         }
         // Only the places have a heading: the names and the figures speak for themselves.
         drawing.fill(rounded({870, 98, 974, 122}, 4), kRed.light.faded(0.12F));
         for (int row = 0; row < 13; ++row) {
             const Box band = Box::at(540, 140 + 42.0F * row, 444, 38);
             drawing.fill(rounded(band, 4), row % 2 == 0 ? kSepia.faded(0.1F) : kIvory.light.faded(0.4F));
+            const Box badge = Box::around({560, band.top + 19}, 24);
+            drawing.fill(ellipse(badge.inset(-2)), kSepia.faded(0.14F));
+            drawing.fill(Emblem(kRowEmblems[row], badge.inset(2)), kInk.faded(0.8F));
         }
         for (const float x : {712.0F, 866.0F})
             drawing.fill(rectangle({x, 134, x + 1, 690}), kSepia.faded(0.35F));
