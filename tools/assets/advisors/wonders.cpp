@@ -105,24 +105,38 @@ void paintHall(Drawing& drawing)
     divider(drawing, {512, 740}, 600, kGold.middle());
 }
 
-/// The player's colour is laid over the middle of it.
+/// The box's card, as wide as the box so that the name plate, which starts at the box's left edge, lies flush with
+/// it. The player's colour is washed over its middle; the overlay then covers all of that but a band along the top.
+constexpr Box kCard{0, 4, 368, 190};
+constexpr float kBandBottom = 18;
+
 void paintFrame(Drawing& drawing)
 {
-    const Box face = Layout::kPlayerColour;
-    parchment(drawing, rectangle(face));
-    frame(drawing, face.inset(-6), {.width = 6, .radius = 7});
+    parchment(drawing, rounded(kCard.inset(1), 6));
+    frame(drawing, kCard, {.width = 5, .radius = 7});
 }
 
 void paintOverlay(Drawing& drawing)
 {
+    const Box face = Layout::kPlayerColour;
     const Box picture = Layout::kPicture;
     const Box leader = Layout::kLeader;
-    // The name is written from the box's left edge, so its plate reaches out over the frame to meet it.
-    for (const Box& plate :
-         {Box{0, 17, leader.left + 4, 43}, Box{picture.right + 10, 78, leader.right + 4, picture.bottom - 14}}) {
-        drawing.fill(rounded(plate, 4), kIvory.paint());
-        drawing.stroke(rounded(plate.inset(0.5F), 4), kSepia);
-    }
+    // Parchment over the wash, leaving the band of the player's colour under the top of the frame, ruled off in
+    // gilt.
+    const Box below{face.left, kBandBottom, face.right, face.bottom};
+    parchment(drawing, rectangle(below));
+    drawing.fill(rectangle({face.left, kBandBottom - 1, face.right, kBandBottom + 1}), sheen(kGold));
+    drawing.stroke(rectangle(below.inset(3.5F, 0).moved({0, 2})), kSepia.faded(0.25F));
+    // The plate under the name runs from the card's edge, whose moulding it covers, to the leader's frame.
+    const Box plate{0, kBandBottom + 2, leader.left - 2, 44};
+    drawing.shadow(rectangle(plate), kBlack.faded(0.3F), 1.5F, {0, 1});
+    drawing.fill(rectangle(plate), downward({kIvory.light, kIvory.dark.toward(kIvory.light, 0.5F)}));
+    drawing.fill(rectangle({plate.left, plate.bottom - 1, plate.right, plate.bottom}), kSepia);
+    drawing.fill(rectangle({plate.left, plate.top, plate.right, plate.top + 1}), kGold.dark);
+    // The particulars, on a lighter leaf beside the picture.
+    const Box leaf{picture.right + 10, 78, leader.right + 4, picture.bottom - 14};
+    drawing.fill(rounded(leaf, 4), kIvory.light.faded(0.85F));
+    drawing.stroke(rounded(leaf.inset(0.5F), 4), kSepia.faded(0.6F));
     well(drawing, picture, 0);
     well(drawing, leader, 0);
     frame(drawing, leader.inset(-3), {.width = 3, .radius = 2});
