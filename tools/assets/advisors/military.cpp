@@ -7,6 +7,8 @@
 #include "screens/advisors/advisor_sheets.h"
 #include "screens/advisors/military_layout.h"
 
+#include <algorithm>
+
 namespace advisors {
 namespace {
 
@@ -45,7 +47,10 @@ void paintMilitary(Drawing& drawing)
             side == screens::military::Local ? Box(layout::kLocalHeader) : Box(layout::kSpots[layout::CompareHeader]);
         parchmentPanel(drawing, header.inset(-2));
         const Box first = layout::rowRect(side, 0);
-        const Box table{first.left - 8, 314, first.right + 8, first.top + layout::kRowStep * kRows + 8};
+        // The list's scroll bar stands apart from the rows, outside them; the table reaches out to hold it.
+        const Box bar(place.listBar);
+        const Box table{std::min(first.left - 8, bar.left - 3), 314, std::max(first.right + 8, bar.right + 3),
+                        first.top + layout::kRowStep * kRows + 8};
         headedField(drawing, table, first.top - 3, kMilitary);
         stripes(drawing, first.inset(-4, 0), kRows, kMilitary);
         drawing.fill(rectangle({static_cast<float>(place.iconLeft) - 1, first.top, static_cast<float>(place.iconLeft),
