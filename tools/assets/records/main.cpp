@@ -6,6 +6,7 @@
 #include "assets/ui/buttons.h"
 #include "assets/ui/panels.h"
 #include "assets/ui/sheet.h"
+#include "assets/ui/wordmark.h"
 #include "screens/history/record_sheets.h"
 
 #include <array>
@@ -265,18 +266,19 @@ void makeCredits(const kit::Workshop& workshop)
     emblem(sheets::kCreditsFirstEmblem, "gears", kBlue);
     emblem(sheets::kCreditsSecondEmblem, "musical-notes", kViolet);
     // The closing picture fills the screen, so that the fade from the credits ends on a whole scene and not on a
-    // card in a black margin.
+    // card in a black margin: the game's name over the laurel, and the crafts that made it below.
     writePicture(workshop, sheets::kCreditsClosing, kScreen, [](Drawing& drawing) {
         slateBackdrop(drawing);
         const Box box = drawing.bounds().inset(28);
         frame(drawing, box, {.width = 5, .radius = 14});
         cornerScrolls(drawing, box.inset(14), 64, kGold.middle().faded(0.55F));
-        drawing.fill(ellipse(Box::around(box.point(0.5F, 0.45F), 760, 620)),
+        drawing.fill(ellipse(Box::around({512, 300}, 900, 640)),
                      outward({kGold.light.faded(0.3F), kGold.light.faded(0)}, 0.5F));
-        relief(drawing, Emblem("laurel-crown", Box::around(box.point(0.5F, 0.43F), 400)), kBrightGold);
-        relief(drawing, Emblem("heraldic-sun", Box::around(box.point(0.5F, 0.405F), 168)), kGold);
-        divider(drawing, box.point(0.5F, 0.76F), 420, kGold.middle().faded(0.7F));
-        frieze(drawing, box.point(0.5F, 0.86F), 92, 48, {"quill-ink", "musical-notes", "palette", "gears"},
+        wordmark(drawing, 512);
+        relief(drawing, Emblem("laurel-crown", Box::around({512, 424}, 290)), kBrightGold);
+        relief(drawing, Emblem("heraldic-sun", Box::around({512, 405}, 122)), kGold);
+        divider(drawing, {512, 602}, 420, kGold.middle().faded(0.7F));
+        frieze(drawing, {512, 664}, 92, 48, {"quill-ink", "musical-notes", "palette", "gears"},
                kGold.light.faded(0.7F));
     });
 }
@@ -334,7 +336,9 @@ constexpr float kRungsTop = 234;
 constexpr float kRung = 18.6F;
 // Level with the arena's panel, and high enough that its corner scrolls stay clear of the opening paragraph.
 constexpr Box kLadder{40, 90, 316, 700};
-constexpr Box kArena{540, 420, 860, 700};
+// The hall's axis, under the great standard, on which the warrior stands.
+constexpr float kHallAxis = 675;
+constexpr Box kArena{kHallAxis - 160, 420, kHallAxis + 160, 700};
 
 float rungY(int step)
 {
@@ -393,12 +397,13 @@ void hallOfHeroes(Drawing& drawing)
         drawing.fill(rectangle({kBeam.left, kBeam.bottom - 6, kBeam.right, kBeam.bottom}), kHallStone.dark);
         drawing.fill(rectangle({kBeam.left, kBeam.top, kBeam.right, kBeam.top + 5}), kHallStone.light.faded(0.6F));
         for (const float x : {490.0F, 860.0F})
-            standard(drawing, {x, kBeam.bottom + 4}, 50, 150, kBlue, x < 675 ? "spartan-helmet" : "swords-emblem");
-        standard(drawing, {675, kBeam.bottom + 4}, 96, 230, kRed, "laurel-crown");
+            standard(drawing, {x, kBeam.bottom + 4}, 50, 150, kBlue,
+                     x < kHallAxis ? "spartan-helmet" : "swords-emblem");
+        standard(drawing, {kHallAxis, kBeam.bottom + 4}, 96, 230, kRed, "laurel-crown");
         // The spotlight on the floor, and the haze it lights in the air.
         drawing.fill(ellipse(Box::around(kArena.point(0.5F, 0.9F), 420, 90)),
                      outward({kParchment.dark.faded(0.55F), kParchment.dark.faded(0)}, 0.5F));
-        drawing.fill(ellipse(Box::around({690, 420}, 360, 560)),
+        drawing.fill(ellipse(Box::around({kHallAxis, 420}, 360, 560)),
                      outward({kGold.light.faded(0.14F), kGold.light.faded(0)}, 0.5F));
     });
     frieze(drawing, kBeam.centre(), 70, 40, {"spartan-helmet", "swords-emblem", "laurels-trophy"},
@@ -456,8 +461,9 @@ void makeRankView(const kit::Workshop& workshop)
 
 // The warrior of the rank view is the swordsman of the map, seen close in the arena's light: he smashes at his foe
 // while the banner climbs, and then falls, holds his ground or cheers, by the step he reached.
+// The screen draws a frame at (580, 455); his feet are put on the hall's axis.
 constexpr base::Size kWarriorFrame{240, 230};
-constexpr Vec2 kWarriorGround{120, 214};
+constexpr Vec2 kWarriorGround{kHallAxis - 580, 214};
 constexpr float kWarriorPixelsPerTile = 250;
 constexpr std::string_view kWarrior = "Swordsman";
 
@@ -585,13 +591,13 @@ void hangingBanner(Drawing& drawing, const Box& cloth, std::string_view emblem, 
 /// The crest under the winner: the outcome's emblem in a medallion on a ribbon.
 void outcomeCrest(Drawing& drawing, Vec2 centre, std::string_view emblem, const Tones& tones)
 {
-    const Box band = Box::around(centre, 330, 34);
+    const Box band = Box::around(centre, 330, 30);
     const Path ribbon = polygon({band.point(0, 0), band.point(1, 0), band.point(0.94F, 0.5F), band.point(1, 1),
                                  band.point(0, 1), band.point(0.06F, 0.5F)});
     drawing.shadow(ribbon, kBlack.faded(0.5F), 4, {0, 3});
     drawing.fill(ribbon, downward({kAccent.lighter(0.2F), kAccent.darker(0.35F)}));
     drawing.stroke(ribbon, kGold.light.faded(0.9F), 1.5F);
-    const Box medal = Box::around(centre, 82);
+    const Box medal = Box::around(centre, 66);
     drawing.shadow(ellipse(medal), kBlack.faded(0.55F), 4, {0, 3});
     emblemButton(drawing, medal, Look::Normal, emblem, {tones, kRound});
     drawing.stroke(ellipse(medal.inset(-3)), sheen(kGold), 4);
@@ -700,7 +706,30 @@ void victoryHall(Drawing& drawing, const Ending& ending)
     stoneStep(drawing, {250, 511, 774, 532});
     relief(drawing, Emblem("laurel-crown", Box::around({winner.x, winner.y + 6}, 270)), kBrightGold);
     stoneStep(drawing, {372, 211, 566, 234});
-    outcomeCrest(drawing, {winner.x, 286}, ending.emblem, ending.sky);
+    // High enough that the rivals' speech, which the screen centres on their top left corners, leaves it whole.
+    outcomeCrest(drawing, {winner.x, 264}, ending.emblem, ending.sky);
+}
+
+/// A smooth closed line through the rivals' seats (all but the player's, in the middle), taken round in order.
+Path councilRing()
+{
+    constexpr std::array<int, 7> kRound{1, 3, 5, 7, 6, 4, 2};
+    std::array<Vec2, kRound.size()> seats{};
+    for (std::size_t index = 0; index < kRound.size(); ++index)
+        seats[index] = portraitCentre(kDefeatPlaces[static_cast<std::size_t>(kRound[index])]);
+    const auto at = [&](std::size_t index) { return seats[index % seats.size()]; };
+    Path ring;
+    ring.moveTo(seats[0]);
+    for (std::size_t index = 0; index < seats.size(); ++index) {
+        // A Catmull-Rom curve, as Bezier pieces.
+        const Vec2 from = at(index);
+        const Vec2 to = at(index + 1);
+        const Vec2 before = at(index + seats.size() - 1);
+        const Vec2 after = at(index + 2);
+        ring.curveTo(from + (to - before) / 6.0F, to - (after - from) / 6.0F, to);
+    }
+    ring.close();
+    return ring;
 }
 
 void councilAtDusk(Drawing& drawing, const Ending& ending)
@@ -754,10 +783,19 @@ void councilAtDusk(Drawing& drawing, const Ending& ending)
     }
     drawing.fill(rectangle({20, 380, 164, 392}), Ink{0x241c26});
     drawing.fill(Emblem(ending.emblem, Box::around({player.x, 190}, 260)), kWhite.faded(0.05F));
-    // The council's ring, on which every seat lies.
-    const Box ring = Box::around({player.x, 400}, 690, 520);
-    drawing.stroke(ellipse(ring), kGold.light.faded(0.18F), 6);
-    drawing.stroke(ellipse(ring.inset(10)), kGold.light.faded(0.1F), 2);
+    // The council's ring runs through the seats round the player, so that every leader sits on it; a lamp lights
+    // each seat, and an empty one shows its gilt roundel.
+    const Path ring = councilRing();
+    drawing.stroke(ring, kGold.light.faded(0.2F), 6);
+    drawing.stroke(ring, kGold.light.faded(0.12F), 12);
+    for (const Vec2 corner : kDefeatPlaces) {
+        const Vec2 seat = portraitCentre(corner);
+        drawing.fill(ellipse(Box::around(seat, 240, 240)), outward({Ink{0xffd890, 0.2F}, Ink{0xffd890, 0}}, 0.5F));
+        const Box roundel = Box::around(seat, 34);
+        drawing.shadow(ellipse(roundel), kBlack.faded(0.5F), 3, {0, 2});
+        drawing.fill(ellipse(roundel), sheen(kGold));
+        drawing.fill(Emblem("laurel-crown", roundel.inset(6)), kGold.dark.darker(0.3F).faded(0.8F));
+    }
 }
 
 void makeEndings(const kit::Workshop& workshop)
