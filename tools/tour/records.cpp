@@ -30,9 +30,10 @@ TEST_F(Tour, HallOfFameAndCredits)
     driver.waitFor("TITLE_MENU");
     chooseFromTitle(interface::TitleChoice::Credits);
     driver.waitFor("CREDITS");
-    driver.pass(6000);
+    // Late enough that the page is full, down to the emblems' credit and the closing line.
+    driver.pass(18000);
     shootAtOnce("credits");
-    driver.pass(31000);
+    driver.pass(19000);
     shootAtOnce("credits_ending");
     driver.press(Key::Escape);
     driver.waitFor("TITLE_MENU");
