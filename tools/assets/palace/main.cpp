@@ -243,8 +243,12 @@ Model groundsModel()
 {
     Model grounds;
     kit::Random random(2024);
-    const Material paving =
-        matte(0xb2ab94).with(wornFlagstones(0.34F, 0.16F)).with(mottled(0.6F, 0.1F)).with(mottled(0.04F, 0.08F));
+    // Flags worn and weathered unevenly: broad patches of darker, damper stone and a fine grain over each flag.
+    const Material paving = matte(0xb2ab94)
+                                .with(wornFlagstones(0.34F, 0.16F))
+                                .with(mottled(1.4F, 0.18F))
+                                .with(mottled(0.6F, 0.12F))
+                                .with(mottled(0.04F, 0.1F));
     const Material edge = matte(0x9c9482).with(masonry({0.18F, 0.08F}, 0.18F));
     grounds.add(box({-3.55F, -2.25F, -kTerraceDepth}, {3.55F, 2.35F, 0}), edge);
     grounds.add(box({-3.5F, -2.2F, -0.01F}, {3.5F, 2.3F, 0.001F}), paving);
@@ -288,9 +292,11 @@ Model groundsModel()
     for (const float x : {-2.2F, 2.2F})
         grounds.add(box({x - kBand / 2, low.y, 0}, {x + kBand / 2, high.y, 0.0025F}), band);
 
-    // Faint lines of darker stone are laid into the paving round the plot of each part that stands on it.
-    const Material inlay = matte(0x9a927c).with(mottled(0.1F, 0.08F));
-    constexpr float kLine = 0.03F;
+    // Lines of bronze are laid into the paving round the plot of each part that stands on it, so that the bare
+    // terrace already shows where the palace will rise.
+    Material inlay = metal(0x9c7a3c).with(mottled(0.1F, 0.12F));
+    inlay.finish.glow = 0.08F;
+    constexpr float kLine = 0.035F;
     for (const Slot& slot : plan()) {
         if (slot.centre.z != 0)
             continue;

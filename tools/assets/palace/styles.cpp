@@ -266,8 +266,9 @@ void addRoofTerrace(Model& model, const Look& look, Vec3 size)
                   {size.x / 2 + 0.03F, size.y / 2 + 0.03F, size.z}),
               trim);
     if (look.roofShape != RoofShape::Flat && look.roofShape != RoofShape::Stepped) {
-        // Where roofs slope, tiled slopes rise all round to a paved top on which the next storey will stand, so that
-        // seen from above the hall shows its pitch in light and shade.
+        // Where roofs slope, the hall is roofed whole: tiled slopes rise all round from the eaves to a lit band and
+        // on to a hipped ridge, so that it reads as roofed before any storey is raised. A storey built later stands
+        // over the upper roof and hides it.
         constexpr Vec2 kInset{0.22F, 0.18F};
         constexpr float kRise = 0.09F;
         const Vec2 top = Vec2(size) - 2.0F * kInset;
@@ -275,9 +276,12 @@ void addRoofTerrace(Model& model, const Look& look, Vec3 size)
         model.add(box({-top.x / 2 - 0.015F, -top.y / 2 - 0.015F, size.z + kRise - 0.01F},
                       {top.x / 2 + 0.015F, top.y / 2 + 0.015F, size.z + kRise + 0.008F}),
                   trim);
-        model.add(box({-top.x / 2 + 0.02F, -top.y / 2 + 0.02F, size.z + kRise + 0.008F},
-                      {top.x / 2 - 0.02F, top.y / 2 - 0.02F, size.z + kRise + 0.012F}),
-                  matte(look.wall).with(mottled(0.1F, 0.08F)).with(masonry(kRoofFlag, 0.1F)));
+        const float ridgeBase = size.z + kRise + 0.008F;
+        const float ridgeRise = top.y * 0.3F;
+        const float ridgeLength = top.x - top.y * 0.8F;
+        model.add(frustum(top, {ridgeLength, 0.02F}, ridgeRise), roofMaterial(look), at(0, 0, ridgeBase));
+        model.add(block({ridgeLength + 0.02F, 0.03F, 0.018F}),
+                  look.roofShape == RoofShape::Swept ? goldMaterial() : trim, at(0, 0, ridgeBase + ridgeRise - 0.006F));
         return;
     }
     model.add(box({-size.x / 2, -size.y / 2, size.z}, {size.x / 2, size.y / 2, size.z + 0.004F}), roofMaterial(look));
