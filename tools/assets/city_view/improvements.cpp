@@ -382,6 +382,18 @@ Model arena(const Look& look)
     model.add(yard({0.28F, 0.28F}, style.ground));
     if (look.isModern())
         return model.add(stadium(), scaled(1.05F));
+    if (look.era == kRenaissance) {
+        // The new age holds its games in a palazzo's court: arcaded wings round a sanded ring, a domed hall at its
+        // head and a fountain in the ring.
+        model.add(yard({0.18F, 0.16F}, 0xd8c49c), at(0, -0.02F, 0.003F));
+        model.add(hall({0.26F, 0.06F, 0.075F}, look, Roof::Domed), at(0, 0.1F));
+        for (const float side : {-1.0F, 1.0F}) {
+            model.add(hall({0.055F, 0.16F, 0.055F}, look), at(side * 0.105F, -0.03F));
+            model.add(colonnade(0.14F, 0.035F, 6, style.trim), at(side * 0.072F, -0.03F) * turned(90));
+        }
+        model.add(colonnade(0.15F, 0.03F, 7, style.trim), at(0, -0.115F));
+        return model.add(fountain(0.022F), at(0, -0.02F)).add(flagpole(0.1F, kRed), at(0, 0.1F, 0.12F));
+    }
     return model.add(models::arena(), scaled(0.85F)).add(flagpole(0.08F, kRed), at(0.1F, -0.1F, 0.06F));
 }
 
