@@ -7,6 +7,8 @@
 #include "screens/city/city_layout.h"
 #include "tour/tour.h"
 
+#include <vector>
+
 namespace tour {
 namespace {
 
@@ -24,10 +26,11 @@ constexpr std::array<std::initializer_list<int>, 4> kEraImprovements{{
 
 class CityViewTour : public Tour {
 protected:
-    /// The capital of the local player, grown and built up as in an era, for a culture group.
-    City& dress(int era, int cultureGroup, int size)
+    /// A city of the local player (0 the capital, then the others in turn), grown and built up as in an era, for a
+    /// culture group. Cities at other places lay their streets and houses otherwise.
+    City& dress(int era, int cultureGroup, int size, int nth = 0)
     {
-        City& city = *player().capital();
+        City& city = cityNumber(nth);
         player().m_iEra = era;
         const core::RuleSet& rules = game().scenario;
         for (int race = 0; race < rules.raceCount(); ++race) {
@@ -40,11 +43,28 @@ protected:
             city.m_Improvements.set(improvement, false);
             city.m_ImprovementsEver.set(improvement, false);
         }
-        for (const int improvement : kEraImprovements[era])
-            city.m_Improvements.set(improvement, true);
+        for (const int improvement : kEraImprovements[era]) {
+            // The palace stands in the capital only.
+            if (improvement != 0 || &city == player().capital())
+                city.m_Improvements.set(improvement, true);
+        }
         if (size > city.m_iSize)
             city.addCitizens(size - city.m_iSize);
         return city;
+    }
+
+    City& cityNumber(int nth)
+    {
+        if (nth == 0)
+            return *player().capital();
+        std::vector<City*> others;
+        for (City& city : player().cities()) {
+            if (&city != player().capital())
+                others.push_back(&city);
+        }
+        if (others.empty())
+            return *player().capital();
+        return *others[static_cast<std::size_t>(nth - 1) % others.size()];
     }
 
     /// Sets the land around the city: so many tiles of sea about it, and a river or a flood plain beside it.
@@ -87,8 +107,11 @@ TEST_F(CityViewTour, CultureGroups)
     // Each on another land.
     using enum core::TerrainType;
     constexpr std::array<core::TerrainType, 5> kLands{Plains, Tundra, Grassland, Desert, Grassland};
+    // Each of its own size, in a town of its own.
+    constexpr std::array<int, 5> kSizes{5, 9, 12, 8, 11};
+    constexpr std::array<int, 5> kTowns{1, 2, 0, 3, 4};
     for (int group = 0; group < 5; ++group) {
-        City& city = dress(1, group, 9);
+        City& city = dress(1, group, kSizes[group], kTowns[group]);
         surround(city, 2, group != 3, false, kLands[group]);
         view(city, kNames[group]);
     }
@@ -99,8 +122,10 @@ TEST_F(CityViewTour, Eras)
     startLateGame();
     constexpr std::array<std::string_view, 4> kNames{"city_view_ancient", "city_view_renaissance",
                                                      "city_view_industrial", "city_view_modern"};
+    constexpr std::array<int, 4> kGroups{2, 1, 4, 1};
+    constexpr std::array<int, 4> kSizes{4, 14, 12, 16};
     for (int era = 0; era < 4; ++era) {
-        City& city = dress(era, (era * 2) % 5, 4 + 4 * era);
+        City& city = dress(era, kGroups[era], kSizes[era], 5 + era);
         surround(city, 0, era % 2 == 0);
         view(city, kNames[era]);
     }
@@ -115,16 +140,21 @@ TEST_F(CityViewTour, Waters)
         bool river;
         bool floodPlain;
         bool harbour;
+        int era;
+        int cultureGroup;
+        int size;
     };
-    constexpr std::array<Water, 7> kWaters{{{"city_view_inland", 0, false, false, false},
-                                            {"city_view_river", 0, true, false, false},
-                                            {"city_view_shore", 2, false, false, true},
-                                            {"city_view_bay", 3, true, false, true},
-                                            {"city_view_sea", 6, false, false, true},
-                                            {"city_view_lake", 0, true, false, false},
-                                            {"city_view_flood_plain", 1, true, true, false}}};
+    // Each a town of its own, of another people, size or age.
+    constexpr std::array<Water, 7> kWaters{{{"city_view_inland", 0, false, false, false, 0, 0, 5},
+                                            {"city_view_river", 0, true, false, false, 1, 2, 8},
+                                            {"city_view_shore", 2, false, false, true, 2, 1, 10},
+                                            {"city_view_bay", 3, true, false, true, 2, 3, 13},
+                                            {"city_view_sea", 6, false, false, true, 3, 4, 9},
+                                            {"city_view_lake", 0, true, false, false, 1, 1, 7},
+                                            {"city_view_flood_plain", 1, true, true, false, 0, 3, 11}}};
+    int town = 9;
     for (const Water& water : kWaters) {
-        City& city = dress(2, 2, 8);
+        City& city = dress(water.era, water.cultureGroup, water.size, town++);
         city.m_Improvements.set(25, water.harbour);
         surround(city, water.seaTiles, water.river, water.floodPlain);
         if (water.name == "city_view_lake")
@@ -138,7 +168,8 @@ TEST_F(CityViewTour, Metropolis)
     startLateGame();
     City& city = dress(3, 1, 24);
     for (int improvement = 0; improvement < 64; ++improvement) {
-        if (improvement != 23 && improvement != 26)
+        // A downtown that has long outgrown its walls, with no fort or rig.
+        if (improvement != 7 && improvement != 23 && improvement != 26)
             city.m_Improvements.set(improvement, true);
     }
     surround(city, 3, true);
