@@ -43,7 +43,8 @@ protected:
             viewer.m_asSpaceshipParts[kind] = kind < count ? 1 : 0;
         const auto& buildings = game().scenario.buildings;
         for (int index = 0; index < std::ssize(buildings); ++index) {
-            if (buildings[index].spaceshipPart == count && viewer.capital()) {
+            // A part can be put in hand only once its technology is known.
+            if (knowsHow && buildings[index].spaceshipPart == count && viewer.capital()) {
                 viewer.capital()->setProduction(rules::Build::improvement(index), /*ask=*/false);
                 viewer.capital()->setStoredShields(viewer.capital()->productionCost() / 2);
             }
@@ -93,6 +94,8 @@ TEST_F(RewardsTour, SpaceshipUnderWayAndAtLaunch)
     shoot("spaceship_unknown");
     driver.press(Key::Escape);
     buildShip(6);
+    // The part under the pointer lights up; the pointer itself is left out of the picture.
+    game().game.preferences.clear(rules::Preference::ArtCursor);
     call([&] { context().screens().rewards->openSpaceship(false); });
     driver.waitFor("SPACESHIP");
     driver.moveTo({160, 380});

@@ -389,8 +389,12 @@ void makeControls(const kit::Workshop& workshop)
     ui::Sheet launch;
     launch.paint(screens::kLaunchButtonCells, [](ui::Drawing& drawing, int index) {
         const bool complete = index % 2 == 0;
-        const ui::Look look = index >= 4 ? ui::Look::Pressed : index >= 2 ? ui::Look::Hovered : ui::Look::Normal;
-        // Until the ship is whole the button is dark slate, on which the screen's blue writing reads.
+        // Until the ship is whole the button does nothing, and looks it whatever the pointer does: dulled slate
+        // and pewter, on which the screen's blue writing still reads.
+        const ui::Look look = !complete    ? ui::Look::Disabled
+                              : index >= 4 ? ui::Look::Pressed
+                              : index >= 2 ? ui::Look::Hovered
+                                           : ui::Look::Normal;
         ui::button(
             drawing, drawing.bounds(), look,
             {.face = complete ? ui::kRed : ui::kSlate, .radius = 12, .rim = complete ? ui::kBrightGold : ui::kGold});
