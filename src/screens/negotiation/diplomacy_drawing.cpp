@@ -28,6 +28,10 @@ constexpr int kColumnWidth = layout::kTableMiddle - layout::kTable.left - 6;
 /// A button under the table that would do nothing has its face greyed, so that it reads as idle.
 constexpr Colour kIdleButtonVeil = Colour::raw(0x0865);
 constexpr int kIdleButtonKeptPercent = 45;
+/// Enamel, faint enough that the blue or red writing on it keeps its contrast.
+constexpr Colour kReplyPlate = Colour::raw(0x1db1);
+constexpr int kReplyPlateKeptPercent = 80;
+constexpr int kReplyPlateMargin = 4;
 
 bool hasThirdParty(DealItemType type)
 {
@@ -205,9 +209,15 @@ void DiplomacyScreen::drawReplies()
                 (m_negotiation.demand() == Demand::BorderUltimatum && line == Talk::UserExit);
             colour = meansWar ? kRed : kBlue;
         }
+        const engine::Point at{layout::kSpeech.x, top + starts[index] * lh};
+        if (lit == index && !isGreyedOut()) {
+            // The reply that Enter or a click would give stands on a faint plate as wide as the writing.
+            const base::Rect plate = base::Rect::at(at - engine::Point{kReplyPlateMargin, 0},
+                                                    {layout::kSpeechWidth + 2 * kReplyPlateMargin, counts[index] * lh});
+            canvas().fillRectTranslucent(plate, kReplyPlate, kReplyPlateKeptPercent);
+        }
         canvas().setTextColours(colour);
-        canvas().drawParagraph(textOf(replies[index]), {layout::kSpeech.x, top + starts[index] * lh},
-                               layout::kSpeechWidth);
+        canvas().drawParagraph(textOf(replies[index]), at, layout::kSpeechWidth);
     }
 }
 

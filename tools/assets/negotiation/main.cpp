@@ -47,9 +47,13 @@ void throne(Drawing& drawing)
 /// The writing desk under the head, where the leader's words and the replies are written.
 void desk(Drawing& drawing, Scene scene)
 {
-    const Box sheet{290, 322, 742, scene == Scene::Talk ? 566.0F : 708.0F};
+    // It reaches up under the arch, so that the title has room above it; the writing runs close to the sides, so
+    // the ornament is kept to studs on the frame's corners.
+    const Box sheet{290, 314, 742, scene == Scene::Talk ? 566.0F : 708.0F};
     parchmentPanel(drawing, sheet, {.width = 5, .radius = 10});
-    cornerScrolls(drawing, sheet.inset(10), 36, kSepia.faded(0.6F));
+    for (const float x : {sheet.left + 4, sheet.right - 4})
+        for (const float y : {sheet.top + 4, sheet.bottom - 4})
+            rivet(drawing, {x, y}, 5);
     if (scene == Scene::Talk)
         divider(drawing, {sheet.centre().x, 420}, 300, kSepia.faded(0.6F));
 }
@@ -243,11 +247,16 @@ void makeIcons(const kit::Workshop& workshop)
 {
     Sheet sheet;
     sheet.include(base::Rect::at({}, layout::kIconSheetSize));
+    // The screen puts the large icon 9 pixels further left than the small one, at the same height; both show one
+    // tile of the small size on the heading's row, so that the icons line up down the list. An open heading's
+    // tile is enamel with a light emblem, a closed one's ivory with an ink one.
     const auto icon = [](Drawing& drawing, int index, bool large) {
-        const Box box = drawing.bounds().inset(0.5F);
-        drawing.fill(rounded(box, large ? 6 : 4), downward({kIvory.light, kParchment.dark}));
-        drawing.stroke(rounded(box.inset(0.5F), large ? 6 : 4), kSepia, 1);
-        drawing.fill(Emblem(kCategoryEmblems[static_cast<std::size_t>(index)], box.square(0.78F)), kInk);
+        const Box tile = large ? Box::at(9, 0, 18, 18) : drawing.bounds();
+        const Box box = tile.inset(0.5F);
+        drawing.fill(rounded(box, 4), (large ? kBlue : Tones{kIvory.light, kParchment.dark}).paint());
+        drawing.stroke(rounded(box.inset(0.5F), 4), large ? kGold.dark : kSepia, 1);
+        drawing.fill(Emblem(kCategoryEmblems[static_cast<std::size_t>(index)], box.square(0.78F)),
+                     large ? kIvory.light : kInk);
     };
     sheet.paint(layout::kLargeIcons, [&](Drawing& drawing, int index) { icon(drawing, index, true); });
     sheet.paint(layout::kSmallIcons, [&](Drawing& drawing, int index) { icon(drawing, index, false); });
