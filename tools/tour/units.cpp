@@ -78,10 +78,15 @@ protected:
         ASSERT_TRUE(driver.waitUntil([&] { return ended; }));
     }
 
+    /// The acting unit is the selected one, as in play, so that the unit box shows it at work.
+    void select(Unit* unit) { interface::ordersOf(context()).selection.selectUnit(unit); }
+
     void shootSequence(std::string_view name, engine::Milliseconds delay, Sequence sequence, std::string_view type)
     {
         Unit& unit = add(player().m_iId, type, at(-4, 4));
+        select(&unit);
         shootDuring(name, delay, [&] { game().stage.showSequence(sequence, unit, at(2, -2)); });
+        select(nullptr);
         unit.remove();
     }
 
@@ -168,6 +173,7 @@ TEST_F(UnitTour, Fight)
     layCountryside({{2, 0}, {3, 1}});
     Unit& attacker = add(player().m_iId, "Swordsman", at(2, 0));
     add(kRival, "Spearman", at(3, 1));
+    select(&attacker);
     shootDuring("units_fight", 1750, [&] { game().combat.fight(attacker, core::kSouthEast); });
 }
 
@@ -186,6 +192,7 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
 
     Unit& bomber = add(player().m_iId, "Bomber", at(-4, 4));
     Unit& fighter = add(kRival, "Fighter", at(4, 4));
+    select(&bomber);
     shootDuring("units_air_combat", 900, [&] { game().stage.showAirCombat(bomber, at(2, -2), fighter, true); });
 }
 
