@@ -99,7 +99,6 @@ TEST_F(Orders, LateGame)
     select(add("Fighter", capital));
     driver.press(withControl(engine::withShift(Key::G)));
     visit("orders_go_to_city", "GOTO_CITY");
-    driver.press(Key::Backspace);
     driver.type("r");
     driver.moveTo(at(capital + core::TilePos{-3, -1}));
     shootMap("orders_air_range");
