@@ -20,6 +20,23 @@ void paintCasing(Drawing& drawing, const Box& box)
     frame(drawing, box, kFraming);
 }
 
+/// Where the screen buttons stand in the groove, one below the other, before the game has opened up what they lead to.
+constexpr Vec2 kFirstButtonSeat{270, 30};
+constexpr float kButtonSeatStep = 17;
+constexpr float kButtonSeatSize = 15;
+constexpr int kButtonSeats = 5;
+
+/// A bezel sunk in the groove, so that a button not yet shown leaves a fitted seat rather than a bare trough.
+void buttonSeat(Drawing& drawing, Vec2 corner)
+{
+    const Box seat{corner.x, corner.y, corner.x + kButtonSeatSize, corner.y + kButtonSeatSize};
+    const Path bezel = rounded(seat, 3);
+    drawing.fill(bezel, downward({kSlate.dark.darker(0.5F), kSlate.middle()}));
+    drawing.stroke(rounded(seat.inset(0.5F), 2.5F), kGold.dark.faded(0.7F));
+    drawing.innerShadow(bezel, kBlack.faded(0.7F), 1.5F, {0, 1});
+    rivet(drawing, {corner.x + kButtonSeatSize / 2, corner.y + kButtonSeatSize / 2}, 1.6F, kGold);
+}
+
 /// The unit stands in the middle of the parchment, the lines about it to its right and those about the nation below.
 /// The screen buttons have a groove on the right, and the end-of-turn button covers the upper left corner.
 void paintUnitBox(Drawing& drawing)
@@ -33,18 +50,16 @@ void paintUnitBox(Drawing& drawing)
                  downward({shade.faded(0), shade, shade, shade, shade, shade}));
     frame(drawing, kSheet, kThinFraming);
     well(drawing, {268, 27, 287, 116});
+    for (int seat = 0; seat < kButtonSeats; ++seat)
+        buttonSeat(drawing, kFirstButtonSeat + Vec2{0, kButtonSeatStep * static_cast<float>(seat)});
     for (const float y : {16.0F, 127.0F})
         rivet(drawing, {277.5F, y}, 3);
 }
 
+/// A framed tray of its own, above the unit box.
 void paintCargoBox(Drawing& drawing)
 {
     constexpr Box kTray{32, 37, 262, 83};
-    for (const float x : {kTray.left + 36, kTray.right - 36}) {
-        const Path post = rectangle({x - 2, kTray.bottom - 2, x + 2, drawing.bounds().bottom});
-        drawing.stroke(post, kOutline, 2);
-        drawing.fill(post, rightward({kGold.light, kGold.dark}));
-    }
     parchment(drawing, rounded(kTray, 8));
     frame(drawing, kTray, {.radius = 8});
 }
