@@ -80,11 +80,20 @@ Image paintPollution(core::ArtPiece piece)
     constexpr std::array<Vec2, 4> kClockwise{kSides[0], kSides[1], kSides[3], kSides[2]};
     const std::vector<Vec2> joins = sidesOf(std::max(piece.cell - (core::kLonePollutionVariants - 1), 0), kClockwise);
     const Seed seed = seedOf(piece);
+    const auto isJoinedToward = [&](Vec2 place) {
+        const Vec2 side = *std::max_element(kSides.begin(), kSides.end(),
+                                            [&](Vec2 a, Vec2 b) { return dot(place, a) < dot(place, b); });
+        return std::find(joins.begin(), joins.end(), side) != joins.end();
+    };
     const auto thicknessAt = [&](const Spot& spot) {
         float out = length(spot.place()) - 0.1F;
         for (const Vec2 side : joins)
             out = std::min(out, distance(spot.place(), side * std::max(dot(spot.place(), side), 0.0F)));
-        return 0.42F - 1.75F * std::max(out, 0.08F) + 0.36F * spot.noise(6, 1, 2, 0.3F);
+        // Broad lobes rather than fine teeth, so that the outline reads as a spill and not as a rendering fault.
+        const float thickness = 0.42F - 1.75F * std::max(out, 0.08F) + 0.3F * spot.noise(5, 1);
+        // Where no neighbour's spill meets it, the spill ends well short of the tile's edge.
+        return isJoinedToward(spot.place()) ? thickness
+                                            : std::min(thickness, 2.5F * (depthInTile(spot.place()) - 0.06F));
     };
 
     // Low smog rises off the middle of the spill, well inside the tile so that it never meets a neighbour's. The puffs
@@ -106,6 +115,7 @@ Image paintPollution(core::ArtPiece piece)
         const Vec2 pixel = scene::pixelsOf(place);
         float nearest = -kNone;
         Vec3 normal{0, 0, 1};
+        float rim = 1;
         for (const Puff& puff : puffs) {
             const Vec2 toPixel = pixel - puff.centre;
             const float billowing = 1 + 0.12F * kit::noise(toPixel * 0.35F, seed ^ 2U);
@@ -115,13 +125,21 @@ Image paintPollution(core::ArtPiece piece)
             if (rest > 0 && puff.centre.y + puff.radius > nearest) {
                 nearest = puff.centre.y + puff.radius;
                 normal = normalize(Vec3{off.x, off.y, std::sqrt(rest)});
+                rim = rest;
             }
         }
         if (nearest == -kNone)
             return {};
+        // Sunlit sooty grey on top, brown murk in its own shade and where it sits on the sludge; a dark line where one
+        // puff stands in front of another.
         const float billow = kit::layeredNoise(pixel * 0.3F, seed ^ 3U, 2);
-        const float lit = 0.15F + 0.85F * std::max(dot(normal, sun), 0.0F) + 0.12F * billow;
-        return {mix(rgb(0x463e30), rgb(0xb0a07a), clamp01(lit)), 1};
+        const float lit = clamp01(0.1F + 0.9F * std::max(dot(normal, sun), 0.0F) + 0.1F * billow);
+        const float underside = smoothStep(0.1F, 0.9F, normal.y);
+        Colour colour = lit < 0.5F ? mix(rgb(0x2e2a22), rgb(0x6c6350), lit * 2)
+                                   : mix(rgb(0x6c6350), rgb(0xb8ae92), (lit - 0.5F) * 2);
+        colour = mix(colour, rgb(0x3a3224), 0.35F * underside);
+        colour = colour * (0.75F + 0.25F * smoothStep(0.0F, 0.12F, rim));
+        return {colour, 1};
     };
 
     const Image soft = paintGround(2, [&](Vec2 place) -> Pixel {
@@ -133,21 +151,23 @@ Image paintPollution(core::ArtPiece piece)
         const float thickness = thicknessAt(spot);
         if (thickness < -0.1F)
             return {};
-        // Scorched, dead earth around the spill.
-        const float grit = 0.12F * spot.noise(24, 4);
-        if (thickness < 0)
-            return {rgb(0x5c5040) * (1 + grit), smoothStep(-0.1F, -0.085F, thickness)};
-        // A crust of yellowed scum where the sludge meets the ground.
-        if (thickness < 0.035F)
-            return {mix(rgb(0x8c7c44), rgb(0x6c6038), smoothStep(0.0F, 0.035F, thickness)) * (1 + grit), 1};
-        // The sludge itself: dark, oily and glossy, with the sun caught on its swells.
+        // Scorched, dead earth around the spill, blackest next to it.
+        const float grit = 0.1F * spot.noise(24, 4);
+        if (thickness < 0) {
+            const Colour scorch = mix(rgb(0x6a5c44), rgb(0x3a3026), smoothStep(-0.1F, 0.0F, thickness));
+            return {scorch * (1 + grit), smoothStep(-0.1F, -0.085F, thickness)};
+        }
+        // A thin crust of yellowed scum where the sludge meets the ground.
+        if (thickness < 0.02F)
+            return {mix(rgb(0x7c6e3c), rgb(0x4a4230), smoothStep(0.0F, 0.02F, thickness)), 1};
+        // The sludge itself: dark and oily, lit on its swells, with a broad film of colour in the light.
         const float slope = (thickness - thicknessAt(spot.sunward(0.018F))) / 0.018F;
         const float shade = clamp01(0.5F + 0.12F * slope);
-        const float sheen = smoothStep(0.55F, 0.9F, spot.noise(10, 5, 2) * 0.5F + 0.5F);
-        Colour tar = mix(rgb(0x14120c), rgb(0x2e2a1e), shade);
-        tar = mix(tar, mix(rgb(0x2c4a4c), rgb(0x4c2c48), spot.noise(5, 6) * 0.5F + 0.5F), 0.25F * sheen);
-        const float glint = smoothStep(0.9F, 1.0F, shade + 0.12F * spot.noise(30, 8));
-        return {mix(tar, rgb(0x9c9a88), 0.35F * glint), 1};
+        Colour tar = mix(rgb(0x100e0a), rgb(0x322c20), shade);
+        const float film = smoothStep(0.2F, 0.8F, spot.noise(4, 5) * 0.5F + 0.5F) * shade;
+        tar = mix(tar, mix(rgb(0x2a4c50), rgb(0x4a2c4a), spot.noise(3, 6) * 0.5F + 0.5F), 0.3F * film);
+        const float glint = smoothStep(0.93F, 1.0F, shade);
+        return {mix(tar, rgb(0x8c8a7c), 0.3F * glint), 1};
     });
     return dissolved(soft);
 }
