@@ -1,6 +1,7 @@
 #include "assets/kit/default_rules.h"
 #include "base/path_resolver.h"
 #include "base/text.h"
+#include "core/scenario/fixed_orders.h"
 
 #include <gtest/gtest.h>
 
@@ -92,9 +93,13 @@ TEST(RuleTexts, EveryImprovementAndGoodHasALargePictureThatFillsTheEncyclopedias
     for (const core::Building& building : rules.buildings) {
         SCOPED_TRACE(building.name);
         const auto heading = std::ranges::find(lines, "#ICON_" + building.lorecodexKey);
+        // One look for all, or one for each of the five culture groups.
         ASSERT_GT(lines.end() - heading, 2);
-        ASSERT_EQ(heading[1], "SINGLE");
-        EXPECT_EQ(data().readPcx(heading[2]).size, kNiche);
+        ASSERT_TRUE(heading[1] == "SINGLE" || heading[1] == "CULTURE") << heading[1];
+        const int looks = heading[1] == "SINGLE" ? 1 : core::kCultureGroupCount;
+        ASSERT_GT(lines.end() - heading, 1 + looks);
+        for (int look = 0; look < looks; ++look)
+            EXPECT_EQ(data().readPcx(heading[2 + look]).size, kNiche) << heading[2 + look];
     }
     // A good's page shows its own large picture, and the map's token small.
     for (const core::Good& good : rules.goods) {

@@ -1,6 +1,7 @@
 #include "assets/city_view/ground.h"
 #include "assets/city_view/houses.h"
 #include "assets/city_view/improvements.h"
+#include "assets/city_view/lorecodex_views.h"
 #include "assets/city_view/walls.h"
 #include "assets/kit/family.h"
 #include "assets/kit/parallel.h"
@@ -292,7 +293,8 @@ std::vector<kit::Job> jobs()
             {"palaces", makePalaces},
             {"harbours", makeHarbours},
             {"terrain pictures", makeTerrainPictures},
-            {"walls", makeWalls}};
+            {"walls", makeWalls},
+            {"encyclopedia pictures", makeLorecodexPictures}};
 }
 
 } // namespace

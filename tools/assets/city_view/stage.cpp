@@ -22,17 +22,6 @@ constexpr Point kWorldOrigin = plotPosition(0, 0) + kPlotGround;
 const float kPixelsPerUnit = 39 * std::numbers::sqrt2_v<float> / kPlot;
 const float kElevation = std::asin(15.5F / 39) * 180 / kit::kPi;
 
-scene::Camera cameraFor(base::Size size, Vec2 origin)
-{
-    return scene::Camera::orthographic(size, origin, kPixelsPerUnit, 45, kElevation);
-}
-
-scene::Settings settings()
-{
-    scene::Light light = scene::townLight();
-    return {.light = light, .samples = 3};
-}
-
 base::RgbPalette greys()
 {
     base::RgbPalette palette{};
@@ -44,6 +33,17 @@ base::RgbPalette greys()
 }
 
 } // namespace
+
+scene::Camera cameraFor(base::Size size, Vec2 origin, float zoom)
+{
+    return scene::Camera::orthographic(size, origin, kPixelsPerUnit * zoom, 45, kElevation);
+}
+
+scene::Settings settings(int samples)
+{
+    scene::Light light = scene::townLight();
+    return {.light = light, .samples = samples};
+}
 
 Vec2 groundAt(Vec2 pixel)
 {

@@ -2,6 +2,7 @@
 
 #include "assets/kit/image.h"
 #include "assets/kit/palette.h"
+#include "assets/scene/camera.h"
 #include "assets/scene/model.h"
 #include "assets/scene/render.h"
 #include "screens/city_view/view_plan.h"
@@ -44,6 +45,11 @@ struct Cut {
     kit::Image picture; ///< Hard edges, blended toward the ground.
     kit::Indices shadow;
 };
+
+/// The view's camera, `zoom` times as close, with the corner of plot (0, 0) at `origin`.
+scene::Camera cameraFor(base::Size size, Vec2 origin, float zoom = 1);
+/// The view's light, with `samples` rays a pixel each way.
+scene::Settings settings(int samples = 3);
 
 /// What the view shows of a model of the world in `area`, before it is cut for the game's draws.
 scene::Render renderArea(const scene::Model& model, const Rect& area);

@@ -1,3 +1,4 @@
+#include "assets/city_view/lorecodex_views.h"
 #include "assets/icons/subjects.h"
 #include "assets/kit/contact_sheet.h"
 #include "assets/kit/default_rules.h"
@@ -129,12 +130,17 @@ std::string lorecodexPictureFile(const core::Building& building)
     return "Art\\lorecodex\\Icons\\Buildings\\" + building.lorecodexKey + ".pcx";
 }
 
+/// Improvements that the panorama of a city shows are traced from its models instead (`city_view`).
 void makeLorecodexBuildings(const kit::Workshop& workshop)
 {
     constexpr base::Size kLargePicture{128, 128};
     const core::RuleSet rules = kit::defaultRules(workshop);
-    const std::vector<kit::Image> pictures = kit::parallelMap(rules.buildingCount(), [&](int index) {
-        const core::Building& building = rules.buildings[index];
+    std::vector<int> emblems;
+    for (int index = 0; index < rules.buildingCount(); ++index)
+        if (!city_view::isTraced(index))
+            emblems.push_back(index);
+    const std::vector<kit::Image> pictures = kit::parallelMap(static_cast<int>(emblems.size()), [&](int place) {
+        const core::Building& building = rules.buildings[emblems[static_cast<std::size_t>(place)]];
         Sheet sheet;
         sheet.paint(base::Rect::at({}, kLargePicture),
                     [&](Drawing& drawing) { paintLargeBuilding(drawing, building); });
