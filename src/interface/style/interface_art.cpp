@@ -151,6 +151,7 @@ void InterfaceArt::loadGameArt()
     loadCells(engine, closeButtonStates, kCloseButtonCells);
     exitBoxBackground = Sheet(engine, kExitBoxBackgroundFile).whole();
     loadCells(engine, exitBoxStates, kExitBoxCells);
+    loadCells(engine, exitBoxCross, kExitBoxCrossCells);
     domesticHeaderIcon = loadCell(engine, kUpkeepIconCells);
     Sheet(engine, kForeignTabCells.file).withTransparent(kSecondTransparent).cut(foreignTabs, kForeignTabCells);
     engine::loadColourTable(engine, explosionColours, kExplosionPaletteFile);

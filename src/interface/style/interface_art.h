@@ -105,6 +105,7 @@ struct InterfaceArt {
     } optionButtons;
     engine::Sprite exitBoxBackground;
     ButtonStates exitBoxStates;
+    ButtonStates exitBoxCross; ///< Drawn on the exit-box background; at rest, under the pointer, pressed.
 
     // The map.
     Sprites<80> cityMapPictures;

@@ -130,6 +130,9 @@ inline constexpr auto kCloseButtonCells =
 inline constexpr std::string_view kExitBoxBackgroundFile = "Art\\exitBox-background.pcx";
 inline constexpr auto kExitBoxCells =
     buttonCells("Art\\exitBox-backgroundStates.pcx", base::Rect::at(0, 0, 71, 48), 72);
+/// The cross that a screen without a button of its own draws on the exit-box background, 29 and 15 pixels into it:
+/// small enough to stay inside the screen's corner.
+inline constexpr auto kExitBoxCrossCells = buttonCells("Art\\exitBox-cross.pcx", base::Rect::at(1, 1, 32, 30), 33);
 inline constexpr SheetCells kUpkeepIconCells{"Art\\Advisors\\domestic_icons_aux.pcx", base::Rect::at(0, 0, 19, 34)};
 /// The foreign advisor's legends: agreements, then trade.
 inline constexpr SheetCells kForeignTabCells{

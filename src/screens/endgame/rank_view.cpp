@@ -6,6 +6,7 @@
 #include "interface/style/colours.h"
 #include "interface/style/fonts.h"
 #include "interface/style/interface_art.h"
+#include "interface/style/widget_sheets.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
 #include "screens/common/controls.h"
@@ -34,6 +35,9 @@ constexpr Point kWarrior{580, 455};
 constexpr int kBannerBottom = 661;
 constexpr engine::Size kBannerSize{292, 34};
 constexpr Point kCross{981, 733};
+static_assert(kCross.x + interface::kExitBoxCrossCells.size().width <= 1024 &&
+                  kCross.y + interface::kExitBoxCrossCells.size().height <= 768,
+              "the cross must stay inside the screen's corner");
 constexpr auto kBannerText = engine::Colour::rgb(0xff, 0xf4, 0xd8);
 
 constexpr int kSweepCycle = 1536;
@@ -284,7 +288,7 @@ void RankView::draw()
     case Phase::Over: break;
     }
     art.exitBoxBackground.draw(canvas(), ExitButton::kPlace);
-    art.closeButtonStates[m_hovered ? 1 : 0].draw(canvas(), kCross);
+    art.exitBoxCross[m_hovered ? 1 : 0].draw(canvas(), kCross);
 }
 
 bool RankView::isOverClose(Point at) const

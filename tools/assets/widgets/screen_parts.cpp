@@ -65,6 +65,10 @@ void makeScreenParts(const kit::Workshop& workshop)
         .write(workshop, kCloseButtonCells.file, kOutline);
     writePicture(workshop, kExitBoxBackgroundFile, {72, 50}, paintExitPlate, kOutline);
     Sheet().paintLooks(kExitBoxCells, paintExitBox).write(workshop, kExitBoxCells.file, kOutline);
+    Sheet()
+        .paintLooks(kExitBoxCrossCells,
+                    [](Drawing& drawing, Look look) { cancelButton(drawing, drawing.bounds().square(), look, 6); })
+        .write(workshop, kExitBoxCrossCells.file, kOutline);
     writePicture(workshop, kUpkeepIconCells.file, kUpkeepIconCells.size(), paintUpkeepIcon);
     Sheet().paint(kForeignTabCells, paintForeignTab).write(workshop, kForeignTabCells.file, kOutline);
 }
