@@ -76,8 +76,12 @@ TEST_F(AdvisorsTour, AmongSixteenNations)
         driver.click(portrait);
         driver.backend().keyUp(Key::Shift);
     }
+    // The pointer leaves the last portrait for bare parchment, so that it hides no face or name.
+    constexpr base::Point kRestingPointer{860, 640};
+    driver.moveTo(kRestingPointer);
     shoot("advisor_foreign_crowded_treaties");
     driver.click({860, 300});
+    driver.moveTo(kRestingPointer);
     shoot("advisor_foreign_crowded_trade");
 }
 
