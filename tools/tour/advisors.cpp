@@ -1,6 +1,7 @@
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
+#include "tests/screens/city/city_rig.h"
 #include "tour/crowded_game.h"
 #include "tour/tour.h"
 
@@ -37,6 +38,16 @@ protected:
 TEST_F(AdvisorsTour, InANewGame)
 {
     startEarlyGame();
+    // The advisors are seen as a player first sees them: once the first city stands.
+    test::foundCapital(*this);
+    // With science coming in, the science advisor lets the player go only once a goal is set.
+    rules::Leader& leader = player();
+    for (int tech = 0; tech < static_cast<int>(game().scenario.techs.size()); ++tech) {
+        if (leader.canResearch(tech)) {
+            leader.m_research.resetTo(tech);
+            break;
+        }
+    }
     shootPages("early");
 }
 
