@@ -65,17 +65,12 @@ void paintAccounts(Drawing& drawing)
         tintedField(drawing, total, tint);
         drawing.fill(arrowhead(Box::around({x, total.centre().y}, 9), direction), tint.middle());
     };
-    // The ledger's wells carry a faint mark of what they count, under the figures and in place of them before the
-    // first city.
-    const auto watermarked = [&](const Box& box, const Tones& tint, std::string_view emblem) {
-        tintedField(drawing, box, tint);
-        drawing.fill(Emblem(emblem, Box::around(box.centre(), 84)), tint.dark.faded(0.16F));
-    };
-    watermarked({78, 78, 232, 184}, kGreen, "receive-money");
-    watermarked({376, 78, 544, 184}, kRed, "pay-money");
+    // The income well reaches to the page's moulding: its longest line starts furthest left.
+    tintedField(drawing, {73, 78, 232, 184}, kGreen);
+    tintedField(drawing, {376, 78, 544, 184}, kRed);
     flow({243, 95, 365, 127}, kGreen, 237.5F, Direction::Right);
     flow({243, 144, 365, 176}, kRed, 370.5F, Direction::Right);
-    tintedField(drawing, {78, 189, 232, 218}, kAmber);
+    tintedField(drawing, {73, 189, 232, 218}, kAmber);
     field(drawing, {243, 189, 544, 218});
 }
 
