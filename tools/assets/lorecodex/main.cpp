@@ -316,6 +316,8 @@ constexpr int kGrasslandIrrigation = 2;
 /// A way that runs on through the tile.
 constexpr int kThroughWays = 1 << 0 | 1 << 4;
 constexpr int kFirstEra = 0;
+/// A lone patch of pollution, among the first variants of its sheet.
+constexpr int kPollutedCell = 0;
 
 const std::vector<TerrainPicture>& terrainPictures()
 {
@@ -349,6 +351,8 @@ const std::vector<TerrainPicture>& terrainPictures()
          {{BaseTerrain, kGrasslandGround, 0},
           {Forest, static_cast<int>(core::WoodsFloor::Grassland), 0, core::kWoodsRise}}},
         {"TFRM_Build_Colony", {{BaseTerrain, kGrasslandGround, 0}, {Colony, 0, kFirstEra}}},
+        // The job is shown by what it clears away.
+        {"TFRM_Clear_Pollution", {{BaseTerrain, kGrasslandGround, 0}, {Pollution, 0, kPollutedCell}}},
     };
     return pictures;
 }
