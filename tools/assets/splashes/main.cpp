@@ -70,8 +70,131 @@ std::vector<kit::Job> wonderJobs(const kit::Workshop& workshop)
 
 // The eras.
 
+/// A brick chimney with its plume drifting off downwind, the smoke thinning and paling as it goes.
+Model chimneyStack(float height, std::uint32_t brick, kit::Seed seed)
+{
+    Model model;
+    model.add(rod({0, 0, 0}, {0, 0, height}, 0.07F, 0.045F), models::stonework(brick));
+    model.add(cylinder(0.055F, 0.03F, 10), matte(0x302c2c), at(0, 0, height - 0.02F));
+    for (int puff = 1; puff <= 6; ++puff) {
+        const auto age = static_cast<float>(puff);
+        Material smoke = matte(mix(kit::rgb(0x6c6a68), kit::rgb(0xd4d4d0), age / 6));
+        smoke.finish.glow = 0.3F;
+        model.add(lump(Vec3{0.03F + 0.012F * age, 0.03F + 0.01F * age, 0.025F + 0.008F * age}, 0.35F, seed + puff),
+                  smoke, at(0.025F * age * age, 0.01F * age, height + 0.035F * age));
+    }
+    return model;
+}
+
+/// A mill of the weaving age: a long brick block of many lit windows, or a shed under a sawtooth of north lights.
+Model mill(Vec3 size, std::uint32_t brick, bool sawtooth)
+{
+    Model model;
+    Material lit = glowing(0xf0d890);
+    const Material walls = models::stonework(brick).with(windows({0.05F, 0.055F}, {0.45F, 0.55F}, lit));
+    if (!sawtooth) {
+        model.add(models::walls(size, walls));
+        model.add(roof({size.x + 0.02F, size.y + 0.02F, 0.06F}), matte(0x4c545c), at(0, 0, size.z));
+        return model;
+    }
+    model.add(models::walls(size, walls));
+    const int teeth = std::max(2, static_cast<int>(size.x / 0.09F));
+    const float pitch = size.x / static_cast<float>(teeth);
+    for (int tooth = 0; tooth < teeth; ++tooth) {
+        // Ridge after ridge across the shed, glazed on their slopes to light the looms below.
+        const float x = -size.x / 2 + pitch * (static_cast<float>(tooth) + 0.5F);
+        model.add(frustum({pitch, size.y}, {0.01F, size.y}, 0.06F),
+                  matte(0x4c545c).with(striped({0, 1, 0}, 0.04F, glossy(0x8ca4b4, 0.6F), 0.35F)), at(x, 0, size.z));
+    }
+    return model;
+}
+
+/// The industrial town: terraces of brick in rows behind a canal with its barges, a railway along the bank with a
+/// train, mills of several builds with their stacks, a gasholder, and the clock tower over the square.
+Model industrialTown()
+{
+    Model model;
+    kit::Random random(37);
+    using models::Roof;
+    const std::array<models::HouseStyle, 4> terraces{{{0xa8503c, 0x4c545c, Roof::Gabled},
+                                                      {0xc8a070, 0x5c6674, Roof::Gabled},
+                                                      {0x8c4a3a, 0x6c5a4c, Roof::Hipped},
+                                                      {0xd8d0c0, 0x48505c, Roof::Gabled}}};
+    for (int row = 0; row < 4; ++row) {
+        const float y = -0.05F + 0.27F * static_cast<float>(row);
+        const models::HouseStyle& style = terraces[static_cast<std::size_t>((row * 3 + 1) % 4)];
+        for (int block = 0; block < 12; ++block) {
+            const float x = -1.65F + 0.3F * static_cast<float>(block);
+            // The square before the clock tower, and here and there a yard.
+            if ((std::abs(x) < 0.5F && y < 0.5F) || random.chance(0.12F))
+                continue;
+            const float storeys = std::floor(random.between(2, 4));
+            model.add(models::house({0.26F, 0.14F, 0.012F + storeys * models::kStoreyHeight * 1.4F}, style),
+                      at(x, y, 0));
+        }
+    }
+    model.add(Model().add(models::clockTower(), scaled(3)), at(0, 0.15F, 0));
+
+    // The mills stand at the back, each of its own brick and build, with stacks of several heights.
+    model.add(mill({0.7F, 0.26F, 0.3F}, 0x9c5440, false), at(-1.15F, 1.25F));
+    model.add(mill({0.6F, 0.4F, 0.16F}, 0x8c6048, true), at(1.05F, 1.3F));
+    model.add(mill({0.34F, 0.22F, 0.38F}, 0xb07050, false), at(-0.35F, 1.45F));
+    model.add(chimneyStack(0.95F, 0x8c4434, 401), at(-0.8F, 1.5F));
+    model.add(chimneyStack(0.7F, 0x9c5844, 402), at(0.55F, 1.55F));
+    model.add(chimneyStack(0.55F, 0x7c4030, 403), at(1.55F, 1.5F));
+    // A gasholder in its frame of iron columns.
+    model.add(cylinder(0.2F, 0.22F, 24), matte(0x6c7c70).with(mottled(0.05F, 0.08F)), at(1.75F, 0.75F));
+    for (int column = 0; column < 8; ++column) {
+        const float angle = kit::kTurn * static_cast<float>(column) / 8;
+        model.add(cylinder(0.01F, 0.3F, 6), metal(0x505458),
+                  at(1.75F + 0.21F * std::cos(angle), 0.75F + 0.21F * std::sin(angle)));
+    }
+    model.add(torus(0.21F, 0.008F), metal(0x505458), at(1.75F, 0.75F, 0.3F));
+
+    // The railway along the canal's bank: sleepers, two rails, and a train of coal wagons behind its engine.
+    const Material steel = metal(0x8c9094);
+    for (int sleeper = 0; sleeper < 60; ++sleeper)
+        model.add(block({0.02F, 0.09F, 0.008F}), matte(0x4c3c30),
+                  at(-2.4F + 0.08F * static_cast<float>(sleeper), -0.66F));
+    for (const float y : {-0.685F, -0.635F})
+        model.add(box({-2.4F, y - 0.004F, 0.008F}, {2.4F, y + 0.004F, 0.016F}), steel);
+    const Transform engine = at(-0.5F, -0.66F, 0.016F);
+    model.add(rod({-0.09F, 0, 0.06F}, {0.09F, 0, 0.06F}, 0.035F, 0.035F, 14), glossy(0x2c4c3c, 0.4F), engine);
+    model.add(block({0.07F, 0.08F, 0.1F}), glossy(0x2c4c3c, 0.4F), engine * at(-0.12F, 0));
+    model.add(cylinder(0.014F, 0.06F, 8), matte(0x202020), engine * at(0.07F, 0, 0.09F));
+    for (int wagon = 0; wagon < 4; ++wagon) {
+        const Transform place = engine * at(-0.27F - 0.15F * static_cast<float>(wagon), 0);
+        model.add(block({0.13F, 0.08F, 0.06F}), matte(std::array{0x6c4c38U, 0x5c5c60U}[wagon % 2]),
+                  place * at(0, 0, 0.01F));
+        model.add(lump({0.055F, 0.03F, 0.02F}, 0.3F, 420 + wagon), matte(0x282828), place * at(0, 0, 0.07F));
+    }
+
+    // Warehouses on the wharf behind the railway.
+    for (int store = 0; store < 5; ++store) {
+        const float x = -1.9F + 0.85F * static_cast<float>(store);
+        model.add(mill({0.42F, 0.16F, 0.12F + 0.04F * static_cast<float>(store % 2)},
+                       std::array{0x8c5c44U, 0xa06a4cU, 0x7c5040U}[store % 3], false),
+                  at(x, -0.42F));
+    }
+
+    // The canal before the town, banked in stone, with barges moored along it.
+    Material water = glossy(0x4c7080, 0.7F);
+    water.finish.mirror = 0.35F;
+    model.add(box({-2.6F, -1.02F, -0.01F}, {2.6F, -0.78F, 0.004F}), water);
+    for (const float y : {-1.04F, -0.76F})
+        model.add(box({-2.6F, y - 0.02F, 0}, {2.6F, y + 0.02F, 0.02F}), models::stonework(0x9c948c));
+    for (const float x : {-1.2F, -0.3F, 0.9F}) {
+        model.add(block({0.36F, 0.09F, 0.04F}), matte(0x5c3c28), at(x, -0.88F, 0));
+        model.add(lump({0.13F, 0.03F, 0.025F}, 0.3F, static_cast<kit::Seed>(430 + x * 10)), matte(0x303030),
+                  at(x, -0.88F, 0.04F));
+    }
+    return model;
+}
+
 Model town(int era)
 {
+    if (era == 2)
+        return industrialTown();
     Model model;
     kit::Random random(era + 11);
     using models::Roof;
@@ -146,7 +269,8 @@ std::vector<kit::Job> eraJobs()
 
 // The frame.
 
-constexpr ui::Box kPanel = ui::Box::at(286, 72, 452, 600);
+// Wide enough that the text, which starts at a fixed place, has a margin as broad as the picture's.
+constexpr ui::Box kPanel = ui::Box::at(272, 66, 480, 598);
 constexpr ui::Box kPictureFrame = ui::Box::at(343, 101, 336, 336);
 
 void makeFrame(const kit::Workshop& workshop)
