@@ -137,7 +137,11 @@ void paintOverlay(Drawing& drawing)
     const Box leaf{picture.right + 10, 78, leader.right + 4, picture.bottom - 14};
     drawing.fill(rounded(leaf, 4), kIvory.light.faded(0.85F));
     drawing.stroke(rounded(leaf.inset(0.5F), 4), kSepia.faded(0.6F));
-    well(drawing, picture, 0);
+    // The niche in which the wonder's model stands, lit from above like the alcoves of the hall.
+    drawing.fill(rectangle(picture), downward({kBlue.light.lighter(0.25F), kBlue.middle(), kSlate.light}));
+    drawing.fill(rectangle(picture), outward({kGold.light.faded(0.35F), kGold.light.faded(0.1F), kGold.light.faded(0)},
+                                             0.7F, {0.5F, 0.3F}));
+    drawing.innerShadow(rectangle(picture), kBlack.faded(0.7F), 3, {0, 1.5F});
     well(drawing, leader, 0);
     frame(drawing, leader.inset(-3), {.width = 3, .radius = 2});
 }
