@@ -63,6 +63,13 @@ void paintMilitary(Drawing& drawing)
         const Box area{static_cast<float>(box.captionLeft) + 2, 650,
                        static_cast<float>(box.captionLeft + box.captionWidth) - 2, 742};
         headedField(drawing, area, 674, kMilitary);
+        // A shallow seat for each unit the box can show, as in the leaders' strip.
+        for (int entry = 0; entry < box.page; ++entry) {
+            const Box seat = Box::at(static_cast<float>(box.entriesLeft + layout::kBoxStep * entry),
+                                     static_cast<float>(layout::kBoxIconY), kLeaderIcon, kLeaderIcon);
+            drawing.fill(ellipse(seat.inset(1)), downward({kParchment.dark.faded(0.6F), kParchment.light.faded(0.3F)}));
+            drawing.stroke(ellipse(seat.inset(1)), kGold.dark.faded(0.45F), 1.2F);
+        }
     }
 }
 
