@@ -80,6 +80,13 @@ void paintDomestic(Drawing& drawing)
     advisorBackdrop(drawing, kDomestic);
     paintAccounts(drawing);
     field(drawing, {552, 78, 800, 238});
+    // The rate buttons stand in pairs between the two tracks' ends, on a plate that joins the ends.
+    for (const float left : {559.0F, 731.0F}) {
+        const Box plate{left, 101, left + 20, 144};
+        drawing.shadow(rounded(plate, 4), kBlack.faded(0.35F), 1.5F, {0, 1});
+        drawing.fill(rounded(plate, 4), downward({kParchment.dark, kParchment.dark.darker(0.12F)}));
+        drawing.stroke(rounded(plate.inset(0.5F), 4), kGold.dark.faded(0.8F));
+    }
     rateTrack(drawing, Layout::kScienceTrack, kViolet);
     rateTrack(drawing, Layout::kLuxuryTrack, kAmber);
 
