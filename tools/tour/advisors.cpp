@@ -12,6 +12,20 @@ using engine::Key;
 
 class AdvisorsTour : public Tour {
 protected:
+    /// The advisors as a player first sees them: once the first city stands, with science coming in and a goal set,
+    /// without which the science advisor does not let the player go.
+    void foundCapitalWithAGoal()
+    {
+        test::foundCapital(*this);
+        rules::Leader& leader = player();
+        for (int tech = 0; tech < static_cast<int>(game().scenario.techs.size()); ++tech) {
+            if (leader.canResearch(tech)) {
+                leader.m_research.resetTo(tech);
+                break;
+            }
+        }
+    }
+
     void shootPages(const std::string& when)
     {
         struct Page {
@@ -38,22 +52,14 @@ protected:
 TEST_F(AdvisorsTour, InANewGame)
 {
     startEarlyGame();
-    // The advisors are seen as a player first sees them: once the first city stands.
-    test::foundCapital(*this);
-    // With science coming in, the science advisor lets the player go only once a goal is set.
-    rules::Leader& leader = player();
-    for (int tech = 0; tech < static_cast<int>(game().scenario.techs.size()); ++tech) {
-        if (leader.canResearch(tech)) {
-            leader.m_research.resetTo(tech);
-            break;
-        }
-    }
+    foundCapitalWithAGoal();
     shootPages("early");
 }
 
 TEST_F(AdvisorsTour, TheTechnologyChartOfEachEra)
 {
     startEarlyGame();
+    foundCapitalWithAGoal();
     driver.press(Key::F6);
     driver.waitFor("SCIENCE_ADVISOR");
     for (const std::string_view era : {"ancient", "middle", "industrial", "modern"}) {
