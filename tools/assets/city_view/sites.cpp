@@ -58,9 +58,10 @@ Model plain(Vec3 size, std::uint32_t wall, std::uint32_t roofing, Roof roof)
 Model aqueduct(bool modern)
 {
     Model model;
-    // It ends at the outer face of the town's left wall, where the water enters.
-    const Vec2 from{2.9F, -1.0F};
+    // It ends at the outer face of the town's left wall, where the water enters, and starts inside the picture at
+    // its spring, a third of the way in from the edge.
     const Vec2 to{5.39F, 3.38F};
+    const Vec2 from = to + (Vec2{2.9F, -1.0F} - to) * 0.65F;
     const Vec2 along = to - from;
     const float length = glm::length(along) * kPlot;
     const float turn = std::atan2(along.y, along.x) * 180 / kit::kPi;
@@ -77,7 +78,15 @@ Model aqueduct(bool modern)
             line.add(scene::block({0.016F, 0.02F, 0.07F}), stoneOf(kSandstone), at(span * arch, 0));
         line.add(scene::block({length + 0.016F, 0.024F, 0.016F}), stoneOf(kSandstone), at(length / 2, 0, 0.07F));
     }
-    return model.add(line, standing(from, turn));
+    model.add(line, standing(from, turn));
+    // The water is taken from a spring in a wooded knoll, walled in a stone basin, so that the line starts somewhere.
+    if (!modern) {
+        model.add(lump({0.1F, 0.09F, 0.05F}, 0.35F, 81), matte(0x6c8c44).with(mottled(0.02F, 0.15F)),
+                  standing(from - Vec2{0.05F, 0.0F}));
+        model.add(scene::block({0.05F, 0.05F, 0.06F}), stoneOf(kSandstone), standing(from));
+        model.add(scene::block({0.044F, 0.044F, 0.004F}), glossy(0x78b8d0, 0.6F), standing(from) * at(0, 0, 0.058F));
+    }
+    return model;
 }
 
 Model hydroPlant()
@@ -341,7 +350,8 @@ float riverReach(Vec2 from, Vec2 step)
 Model greatDam()
 {
     Model model;
-    const Material concrete = matte(kConcrete).with(mottled(0.03F, 0.08F));
+    // Weathered concrete, greyer than the white stone of the town, so that the wall reads as a work of the river.
+    const Material concrete = matte(0xb4b0a6).with(mottled(0.03F, 0.12F)).with(mottled(0.008F, 0.06F));
     // A wall across the river from bank to bank, running straight down the view so that it reads as crossing it.
     // It stands where the river's middle lies low enough in the view for the whole wall to fit its picture, and where
     // the river is painted.
@@ -359,15 +369,21 @@ Model greatDam()
     constexpr float kAbutment = 0.25F;
     const Vec2 centre = middle + across * ((ahead - behind) / 2);
     const float length = (ahead + behind + 2 * kAbutment) * kPlot;
-    constexpr float kHeight = 0.03F;
+    constexpr float kHeight = 0.02F;
     model.add(frustum({length, 0.06F}, {length, 0.022F}, kHeight), concrete);
     model.add(scene::block({length + 0.01F, 0.026F, 0.008F}), matte(0xb8b6b0), at(0, 0, kHeight));
-    for (int pier = -2; pier <= 2; ++pier)
-        model.add(scene::block({0.012F, 0.03F, 0.016F}), concrete,
-                  at(length / 6 * static_cast<float>(pier), 0, kHeight));
-    Material foam = matte(0xf0f6f8);
-    foam.finish.glow = 0.3F;
-    model.add(lump({length / 3, 0.03F, 0.008F}, 0.4F, 47), foam, at(0, 0.045F));
+    // Sluices open low in the wall's face, where the water runs out.
+    for (int sluice = -2; sluice <= 2; ++sluice)
+        model.add(scene::block({0.014F, 0.004F, 0.008F}), models::darkness(),
+                  at(length / 6 * static_cast<float>(sluice), 0.03F, 0.002F));
+    // The spill pours over the crest as a broad sheet of white water onto the river below, not a lone plume.
+    Material foam =
+        matte(0xc4e0e8).with(mottled(0.006F, 0.35F)).with(striped({0, 1, 0}, 0.012F, matte(0x8cc4d0), 0.4F));
+    foam.finish.glow = 0.2F;
+    model.add(scene::block({length * 0.75F, 0.045F, 0.002F}), foam, at(0, 0.052F));
+    for (int post = 0; post <= 12; ++post)
+        model.add(scene::block({0.003F, 0.003F, 0.008F}), matte(0x6c6c68),
+                  at(length * (static_cast<float>(post) / 12 - 0.5F), -0.012F, kHeight + 0.008F));
     return Model().add(model, at(groundUnder(plotPixel(centre))) * turned(-45));
 }
 
