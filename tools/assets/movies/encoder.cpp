@@ -6,6 +6,8 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -13,8 +15,8 @@ namespace movies {
 namespace {
 
 constexpr int kFramesPerSecond = 24;
-/// The quantiser of MPEG-4, from 2, the finest, to 31.
-constexpr int kCoarseness = 5;
+/// The quantiser of MPEG-4, from 2, the finest, to 31. The finest keeps the water's gradients and the far woods whole.
+constexpr int kCoarseness = 2;
 constexpr int kSoundBitRate = 128'000;
 
 template <typename T>
@@ -98,8 +100,13 @@ Owned<AVFrame> pictureFrame(const Frame& picture, int number)
     frame->quality = kCoarseness * FF_QP2LAMBDA;
     check(av_frame_get_buffer(frame.get(), 0));
 
+    // A fixed 4 x 4 dither under the rounding, so that slow gradients of sky and sea do not fall into bands.
+    constexpr std::array<std::array<float, 4>, 4> kDither{
+        {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
     const auto put = [&](int plane, int x, int y, float value) {
-        frame->data[plane][y * frame->linesize[plane] + x] = static_cast<std::uint8_t>(value + 0.5F);
+        const float nudge = (kDither[y % 4][x % 4] + 0.5F) / 16;
+        frame->data[plane][y * frame->linesize[plane] + x] =
+            static_cast<std::uint8_t>(std::clamp(value + nudge, 0.0F, 255.0F));
     };
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {

@@ -3,6 +3,7 @@
 #include "assets/movies/settlements.h"
 #include "assets/troops/catalogue.h"
 #include "assets/ui/drawing.h"
+#include "assets/ui/theme.h"
 #include "assets/ui/wordmark.h"
 
 /// The opening: the camera drifts along the bay while six thousand years go by, and the game's name rises over it.
@@ -33,10 +34,17 @@ struct Shot {
     std::optional<Cel> ship;
 };
 
+/// The date of a shot on a dark plate with a gilt rule above and below, so that it reads over sea and sand alike.
 Cel yearCel(const char* year)
 {
     ui::Drawing drawing({200, 56});
-    const ui::Lettering text(year, {16, 36}, {.size = 24, .isBold = true, .tracking = 2, .anchor = 0});
+    const ui::Lettering text(year, {100, 36}, {.size = 24, .isBold = true, .tracking = 2});
+    const ui::Box plate = text.bounds().inset(-22, -9);
+    const ui::Path panel = ui::rounded(plate, 5);
+    drawing.shadow(panel, ui::Ink(0x05070f, 0.6F), 4, {0, 2});
+    drawing.fill(panel, ui::downward({ui::Ink(0x1a2232, 0.78F), ui::Ink(0x0c111c, 0.84F)}));
+    for (const float y : {plate.top + 3, plate.bottom - 4})
+        drawing.fill(ui::rectangle({plate.left + 8, y, plate.right - 8, y + 1}), ui::kGold.light.faded(0.8F));
     drawing.shadow(text, ui::Ink(0x080c20, 0.95F), 3, {1, 2});
     drawing.fill(text, ui::Ink(0xfff0c8));
     return Cel(drawing.image());
@@ -104,7 +112,7 @@ Film intro(const kit::Workshop& workshop)
         return cutTogether(time, count, shotLength, length, [&](int index) {
             const float own = time - shotLength * static_cast<float>(index);
             Frame frame = paint(kChapters[index], shots[index], framing, own);
-            shots[index].year.draw(frame, {108, 326}, 1,
+            shots[index].year.draw(frame, {112, 322}, 1,
                                    smoothStep(0.5F, 1.2F, own) * smoothStep(shotLength - 0.4F, shotLength - 1, own));
             name.draw(frame, {kFrameCentre.x, 112}, 0.62F + 0.006F * own,
                       index + 1 == count ? smoothStep(shotLength - 1.2F, shotLength, own) : 0);

@@ -31,8 +31,8 @@ float heightAt(Vec2 place)
     return height;
 }
 
-/// The old ring of stones on the hill: rough, weathered uprights of uneven height, some still bearing their lintels,
-/// one leaning and one fallen in the grass.
+/// The old ring of stones on the hill: rough, weathered uprights of uneven height, tapering to worn tops, one leaning
+/// and one fallen in the grass. Lintels are left off: from the bay a capped pair reads as a doorway in a wall.
 Model weatheredStones()
 {
     const Material sarsen = matte(0x9a9a92).with(mottled(0.012F, 0.45F));
@@ -42,27 +42,22 @@ Model weatheredStones()
         Model stone;
         const float width = random.between(0.012F, 0.016F);
         stone.add(lump({width * 0.8F, width * 1.7F, height / 2}, 0.35F, seed), sarsen, at(0, 0, height / 2 - 0.004F));
+        stone.add(lump({width * 0.55F, width * 1.2F, height / 5}, 0.45F, seed + 2), sarsen, at(0, 0, height - 0.004F));
         stone.add(lump({width * 0.9F, width * 0.9F, 0.012F}, 0.5F, seed + 1), lichen, at(0, 0, 0.006F));
         return stone;
     };
     Model model;
-    for (int place = 0; place < 10; ++place) {
-        const float turn = 36.0F * static_cast<float>(place) + 8;
+    for (int place = 0; place < 12; ++place) {
+        const float turn = 30.0F * static_cast<float>(place) + 8;
         const auto seed = static_cast<kit::Seed>(0x5710 + 4 * place);
         if (place == 6) {
             // Toppled long ago, half sunk in the turf.
             model.add(lump({0.045F, 0.016F, 0.013F}, 0.35F, seed), sarsen, turned(turn) * at(0.12F, 0, 0.004F));
             continue;
         }
-        const float height = random.between(0.065F, 0.09F);
-        const float lean = place == 3 ? 14.0F : random.between(-3.0F, 3.0F);
+        const float height = random.between(0.045F, 0.095F);
+        const float lean = place == 3 ? 14.0F : random.between(-4.0F, 4.0F);
         model.add(upright(height, seed), turned(turn) * at(0.11F, 0) * rolled(lean));
-        // Every other pair still carries its capstone.
-        if (place % 4 == 0) {
-            model.add(upright(height, seed + 2), turned(turn + 16) * at(0.11F, 0));
-            model.add(lump({0.014F, 0.04F, 0.011F}, 0.3F, seed + 3), sarsen,
-                      turned(turn + 8) * at(0.112F, 0, height + 0.006F));
-        }
     }
     // A low heel stone stands apart within the ring.
     model.add(upright(0.05F, 0x57a0), at(0.02F, -0.03F));
