@@ -55,6 +55,8 @@ constexpr int kTabTop = 39;
 constexpr int kTabLeftmost = 2;
 constexpr int kOpenTabClarity = 35;
 constexpr int kClosedTabClarity = 82;
+/// The popup's gilt inlay rings the field whose list is open, its inner line just outside the field.
+constexpr int kOpenFieldMargin = 7;
 
 /// Where the runs of its section of the labels begin.
 enum Line {
@@ -87,6 +89,7 @@ public:
     {
         m_screen.closeOpenSelector();
         ListPopup::open();
+        m_screen.redraw();
     }
 
 private:
@@ -166,8 +169,13 @@ void GovernorScreen::addSelector(Point at, int& setting, int firstLabel, int cho
 
 void GovernorScreen::closeOpenSelector()
 {
-    for (const auto& selector : m_selectors)
+    bool closed = false;
+    for (const auto& selector : m_selectors) {
+        closed = closed || selector->isOpen();
         selector->close();
+    }
+    if (closed)
+        redraw();
 }
 
 void GovernorScreen::finish(bool applies)
@@ -246,6 +254,11 @@ void GovernorScreen::draw()
         canvas().drawHorizontalLine(from, to, kRuleY + 1, kRuleLight);
     }
     drawRowLabels();
+    for (const auto& selector : m_selectors) {
+        if (selector->isOpen())
+            canvas().drawBorderBox(selector->field().windowRect().inflated(kOpenFieldMargin, kOpenFieldMargin),
+                                   art.popupInlay.borderSet());
+    }
     art.popupButtonsA[m_hovered == Target::Ok ? 1 : 0].draw(canvas(), kOk.topLeft());
     art.popupButtonsB[m_hovered == Target::Cancel ? 1 : 0].draw(canvas(), kCancel.topLeft());
 }

@@ -332,5 +332,23 @@ TEST_F(CityScreenPlay, TheGovernorsOrdersReachTheirScopes)
     EXPECT_TRUE(driver.find("city screen"));
 }
 
+TEST_F(CityScreenPlay, TheGovernorFramesTheSelectorWhoseListIsOpen)
+{
+    const City& city = openFirstCity();
+    driver.type("g");
+    const Rect field = driver.waitFor("Favour food").clientOnScreen();
+    const Rect above{field.left - 7, field.top - 7, field.right + 7, field.top};
+    const std::vector<engine::Colour> closed = shownIn(above);
+
+    driver.click({field.right - 12, field.centre().y});
+    EXPECT_NE(shownIn(above), closed) << "framed while open";
+    const Point yes{field.left + 20, field.bottom + 27};
+    driver.moveTo(yes);
+    driver.click(yes);
+    EXPECT_EQ(shownIn(above), closed) << "the frame goes with the list";
+    driver.press(Key::Escape);
+    EXPECT_TRUE(city.has(core::GovernorFlag::EmphasizeFood));
+}
+
 } // namespace
 } // namespace screens
