@@ -347,7 +347,7 @@ TEST_F(SelectorTest, TheInlineListTakesTheSelectorsLookAndTheWindowTheListsOwn)
     EXPECT_EQ(std::pair(inPlace.m_iSelFillColour, inPlace.m_iSelTextColour),
               std::pair(Colour::raw(0x7FD1), Colour::raw(0x021F)));
     EXPECT_EQ(inPlace.m_iFrameWidth, 0);
-    EXPECT_EQ(inPlace.style().textIndent, plain.style().textIndent);
+    EXPECT_GT(inPlace.style().textIndent, plain.style().textIndent) << "its choices start clear of its edge";
     driver.click(selector->arrow());
 
     auto& defaults = engine.shared<ListWidgetStyle>();

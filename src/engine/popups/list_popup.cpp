@@ -13,6 +13,8 @@ constexpr Size kPlainArrowSize{25, 25};
 constexpr int kArrowInset = 4;
 constexpr int kMiddleInset = 2;
 constexpr Point kTextAtLeft{4, 4};
+/// The open list's choices start where the field's text would, not against the list's edge.
+constexpr int kInlineTextIndent = 4;
 
 constexpr Colour kLinkColour = Colour::raw(0x001F);
 constexpr Colour kSelectedText = Colour::raw(0x021F);
@@ -272,6 +274,7 @@ void ListPopup::openInline()
     list.m_iSelTextColour = kSelectedText;
     list.m_iSelFillColour = kSelectedFill;
     fill(list);
+    list.style().textIndent = kInlineTextIndent;
     list.create(parent, area.topLeft());
     parent.focusChild(list);
     list.show();
