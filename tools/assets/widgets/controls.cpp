@@ -95,11 +95,12 @@ void paintDropDownField(Drawing& drawing)
     drawing.innerShadow(rectangle(face), kInk.faded(0.45F), 1.4F, {0, 1});
 }
 
-/// A small gilt plate with an ink arrowhead, like the plates at the ends of a scroll bar.
+/// A small ivory plate in a gilt rim with an ink arrowhead: of a piece with the field, where a bright gold one would
+/// stand out of every row of a form.
 void paintDropDownArrow(Drawing& drawing, Look look)
 {
     const Box cell = drawing.bounds();
-    const Tones tones = tonesFor(look, kBrightGold);
+    const Tones tones = tonesFor(look, kIvory);
     const bool isPressed = look == Look::Pressed;
     drawing.fill(rounded(cell, 2.5F), kOutline.toward(kGold.dark, 0.3F));
     const Path plate = rounded(cell.inset(1), 1.5F);
