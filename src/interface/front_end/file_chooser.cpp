@@ -89,6 +89,9 @@ void FileChooser::styleList()
     list.m_iSelTextColour = kSelectedEntry;
     list.m_iSelFillColour = engine::Colour::none();
     list.m_iFrameWidth = 2;
+    // The chosen entry is ringed in the gilt of the rule above the list, not in the lists' usual rose.
+    list.m_selectionLight = kGoldDark;
+    list.m_selectionDark = kGoldDark;
 }
 
 void FileChooser::styleNameField()
