@@ -15,6 +15,16 @@ constexpr float kPictureGap = 6;
 /// Leaves a band of slate below for the confirm and cancel buttons.
 constexpr Box kPage{14, 8, 1010, 724};
 
+/// The plate under the page's lower right corner on which the screen puts its confirm and cancel buttons, so that they
+/// sit in the frame and not loose on the slate.
+constexpr Box kButtonPlate{946, 716, 1020, 761};
+
+void buttonPlate(Drawing& drawing)
+{
+    drawing.shadow(rounded(kButtonPlate, 6), kInk.faded(0.6F), 3, {0, 1.5F});
+    parchmentPanel(drawing, kButtonPlate, {.width = 4, .radius = 6});
+}
+
 /// A faint engraving that fills an empty corner of the page.
 void engraving(Drawing& drawing, std::string_view emblem, Vec2 centre, float side)
 {
@@ -82,6 +92,7 @@ void paintWorldSetup(Drawing& drawing)
     }
     compassRose(drawing, {940, 335}, 42, kSepia.faded(0.5F));
     engraving(drawing, "caravel", {84, 335}, 76);
+    buttonPlate(drawing);
 }
 
 void paintPlayerSetup(Drawing& drawing)
@@ -97,6 +108,7 @@ void paintPlayerSetup(Drawing& drawing)
     drawing.fill(rounded({150, 697, 878, 701}, 2), downward({kGold.dark, kGold.middle()}));
     engraving(drawing, "crested-helmet", {122, 510}, 124);
     engraving(drawing, "laurels-trophy", {906, 510}, 124);
+    buttonPlate(drawing);
 }
 
 void paintUnknownLeader(Drawing& drawing)
