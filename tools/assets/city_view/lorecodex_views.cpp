@@ -26,7 +26,10 @@ constexpr float kBorderShare = 0.12F;
 constexpr float kLeastBorder = 0.025F;
 /// The plot is at most this many times as long as it is broad, and no shorter than `kLeastStretch` for that.
 constexpr float kLongestShare = 3;
-constexpr float kLeastStretch = 0.3F;
+constexpr float kLeastStretch = 0.16F;
+/// Works that run across the view, the aqueduct and the great wall, are shown by a square stretch of this breadth.
+constexpr std::array kLongWorks{8, 36};
+constexpr float kSparseStretch = 0.22F;
 /// A pixel that the model covers this much counts toward its bounds.
 constexpr float kSeen = 0.05F;
 /// Slack for the plot's own sides.
@@ -66,6 +69,21 @@ Probe probeFor(int slot)
     return {area.size(), Vec2(plan::kPlotGround.x - area.left, plan::kPlotGround.y - area.top)};
 }
 
+/// The point of the model on the ground nearest to `place`.
+Vec2 nearestCovered(const scene::Render& seen, Vec2 place)
+{
+    Vec2 best = place;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const scene::Texel& texel : seen) {
+        const float distance = glm::distance(Vec2(texel.position), place);
+        if (texel.coverage >= kSeen && distance < bestDistance) {
+            bestDistance = distance;
+            best = Vec2(texel.position);
+        }
+    }
+    return best;
+}
+
 /// The model stood on a plot of turf that reaches a little beyond it, traced to fill the picture.
 kit::Image portrait(const scene::Model& model, int slot)
 {
@@ -83,11 +101,15 @@ kit::Image portrait(const scene::Model& model, int slot)
     if (lowGround.x > highGround.x)
         throw std::runtime_error("improvement " + std::to_string(slot) + " shows nothing");
 
-    // A long work, such as a wall, is shown by a stretch of it cut off at the plot's ends.
-    const Vec2 centre = (lowGround + highGround) * 0.5F;
+    // A long work is shown by a stretch of it cut off at the plot's ends.
     Vec2 breadth = highGround - lowGround;
+    Vec2 centre = (lowGround + highGround) * 0.5F;
     const float longest = std::max(kLeastStretch, kLongestShare * std::min(breadth.x, breadth.y));
     breadth = glm::min(breadth, Vec2(longest));
+    if (std::ranges::find(kLongWorks, slot) != kLongWorks.end()) {
+        centre = nearestCovered(seen, centre);
+        breadth = glm::min(breadth, Vec2(kSparseStretch));
+    }
     const float border = std::max(kLeastBorder, kBorderShare * std::max(breadth.x, breadth.y));
     const Vec2 reach = breadth * 0.5F + Vec2(border);
     const Vec3 plotLow(centre - reach, kPlotTop - kPlotDepth);
