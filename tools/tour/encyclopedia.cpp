@@ -23,7 +23,7 @@ protected:
 
 TEST_F(EncyclopediaTour, OnePageOfEachClass)
 {
-    startEarlyGame();
+    startLateGame();
     call([&] { codex().openPageByKey("MENU_Main"); });
     driver.waitFor("LORECODEX");
     shoot("encyclopedia_contents");
