@@ -38,7 +38,7 @@ struct Panels {
 const std::array<Panels, 8> kPanels{{
     {{kWholeText}},
     {{{24, 110, 508, 234}, {24, 238, 508, 516}, {24, 520, 508, 712}}},                      // technologies
-    {{{40, 110, 488, 368}, {40, 372, 488, 512}, {40, 516, 488, 712}}},                      // units
+    {{{40, 110, 488, 368}, {40, 408, 488, 512}, {40, 516, 488, 712}}},                      // units
     {{{40, 110, 488, 232}, {40, 236, 488, 452}}},                                           // terrains
     {{{40, 110, 488, 345}, {40, 348, 488, 432}, {40, 436, 488, 546}, {40, 549, 488, 712}}}, // goods
     {{{40, 110, 488, 405}, {40, 408, 488, 456}, {40, 459, 488, 640}}},                      // worker actions
@@ -86,6 +86,9 @@ constexpr std::array<std::string_view, 8> kWatermarks{
 constexpr float kTallestWatermark = 230;
 constexpr float kBareEnough = 150;
 constexpr std::size_t kTechnologyBackground = 1;
+constexpr std::size_t kUnitBackground = 2;
+/// The unit's cost stands alone, centred over its statistics: it gets a plaque of its own.
+constexpr Box kCostPlaque{170, 373, 352, 402};
 constexpr std::string_view kRootsEmblem = "ground-sprout";
 constexpr Vec2 kRootsAt{128, 372};
 constexpr std::string_view kBareOrnament = "treasure-map";
@@ -107,6 +110,8 @@ void makeBackgrounds(const kit::Workshop& workshop)
                 field(drawing, onScreen(panel));
             if (const Box& main = kPanels[background].boxes.front(); main.height() >= 200)
                 watermark(drawing, onScreen(main), kWatermarks[background]);
+            if (background == kUnitBackground)
+                parchmentPanel(drawing, onScreen(kCostPlaque), {.width = 2.5F, .radius = 5});
             // The technologies' tree: a faint rose behind the page's own box, from which the lines to the
             // technologies before and after it run.
             if (background == kTechnologyBackground) {
