@@ -145,12 +145,14 @@ TEST_F(UnitTour, Parade)
         // between the two in front of it rather than into the one behind.
         const int row = type / kColumns;
         const TilePos pos = at(2 * (type % kColumns) - kColumns + 1 + row % 2, 3 * row - 15);
-        game().leader(1 + row % 2).createUnit(type, pos);
+        Unit* unit = game().leader(1 + row % 2).createUnit(type, pos);
+        // One of the player's own in the middle of the parade is the selected unit.
+        if (pos == at(-1, -3))
+            select(unit);
     }
     driver.pass(200);
     shoot("units_parade");
     context().mainScreen().toggleZoom();
-    game().game.preferences.set(rules::Preference::ShowTeamColourDisc);
     driver.pass(200);
     shoot("units_parade_far");
 }
