@@ -165,7 +165,7 @@ TEST_F(UnitTour, TownsAndWorkers)
         add(player().m_iId, "Worker", at(job - 4, 2 + job % 2)).job = static_cast<core::Job>(job);
     Unit& army = add(player().m_iId, "Army", at(0, -4));
     add(player().m_iId, "Knight", army.pos).loadInto(army);
-    interface::ordersOf(context()).selection.selectUnit(&add(player().m_iId, "Spearman", at(-2, 0)));
+    interface::ordersOf(context()).selection.selectUnit(&add(player().m_iId, "Spearman", at(0, 0)));
     driver.pass(700);
     shoot("units_at_work");
 }
