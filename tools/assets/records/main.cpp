@@ -124,7 +124,11 @@ void makeLeaderHighlight(const kit::Workshop& workshop)
     base::RgbPalette palette{};
     kit::applyPlayerColour(palette, kit::playerColour(1));
     for (int step = 0; step < kGoldCount; ++step) {
-        const Ink gold = kGold.dark.toward(kBrightGold.light, static_cast<float>(step) / (kGoldCount - 1));
+        // Deep gold through most of the tube, pale only where the light catches it, so that the ring reads as
+        // metal and not as a glow.
+        const float share = static_cast<float>(step) / (kGoldCount - 1);
+        const Ink gold = share < 0.75F ? kAmber.dark.toward(kBrightGold.dark, share / 0.75F)
+                                       : kBrightGold.dark.toward(kBrightGold.light, (share - 0.75F) / 0.25F);
         palette[kGoldFirst + step] = {static_cast<std::uint8_t>(gold.rgb >> 16),
                                       static_cast<std::uint8_t>(gold.rgb >> 8), static_cast<std::uint8_t>(gold.rgb)};
     }
