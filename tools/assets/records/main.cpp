@@ -835,20 +835,41 @@ void makeEndings(const kit::Workshop& workshop)
     book.paint(base::Rect::at(1, 1, 48, 38), [](Drawing& drawing) {
         relief(drawing, Emblem("scroll-unfurled", drawing.bounds().square(0.95F)), kIvory);
     });
-    // A tome bound in red leather, its pages showing at the fore-edge, gilt rules and a laurel on the cover.
+    // A great tome lying open across the whole cell: red leather boards, two curved pages ruled with lines of
+    // writing, a laurel at the head of the left page and a ribbon hanging from the gutter.
     book.paint(base::Rect::at(51, 1, 50, 38), [](Drawing& drawing) {
-        const Box cover = Box::at(12, 2, 25, 33);
-        const Path pages = rounded(Box::at(cover.left + 3, cover.top + 2, cover.width() + 1.5F, cover.height()), 1.5F);
-        drawing.shadow(rounded(cover.moved({1.5F, 1.5F}), 2.5F), kBlack.faded(0.55F), 1.5F, {0, 1});
-        drawing.fill(pages, rightward({kIvory.dark, kIvory.light, kIvory.dark}));
-        drawing.stroke(pages, kSepia.faded(0.8F), 0.7F);
-        const Path leather = rounded(cover, 2.5F);
-        drawing.fill(leather, downward({kRed.light, kRed.dark}));
-        drawing.fill(rectangle(Box::at(cover.left, cover.top, 4, cover.height())), kRed.dark.faded(0.7F));
-        drawing.stroke(leather, kOutline.faded(0.8F), 0.8F);
-        drawing.stroke(rectangle(cover.inset(3.5F).moved({1.5F, 0})), kGold.light, 0.8F);
-        relief(drawing, Emblem("laurel-crown", Box::around(cover.centre() + Vec2{1.5F, 0}, 15)), kBrightGold);
-        drawing.emboss(leather, 1.2F, 0.6F);
+        const Box boards = Box::at(1.5F, 7, 47, 28);
+        drawing.shadow(rounded(boards, 3), kBlack.faded(0.55F), 1.5F, {0, 1.5F});
+        drawing.fill(rounded(boards, 3), downward({kRed.light, kRed.dark}));
+        drawing.stroke(rounded(boards, 3), kOutline.faded(0.8F), 0.8F);
+        constexpr float kGutter = 25;
+        for (const float side : {-1.0F, 1.0F}) {
+            const auto at = [&](float out, float y) { return Vec2{kGutter + side * out, y}; };
+            Path page;
+            page.moveTo(at(0, 6))
+                .curveTo(at(6, 2.5F), at(14, 2.5F), at(21.5F, 4.5F))
+                .lineTo(at(21.5F, 31.5F))
+                .curveTo(at(14, 29.5F), at(6, 29.5F), at(0, 33))
+                .close();
+            drawing.fill(page, side < 0 ? rightward({kIvory.dark, kIvory.light, kIvory.middle()})
+                                        : rightward({kIvory.middle(), kIvory.light, kIvory.dark}));
+            drawing.stroke(page, kSepia.faded(0.7F), 0.6F);
+            for (int line = 0; line < 6; ++line) {
+                const float y = 12.5F + 3.2F * static_cast<float>(line);
+                const float first = side < 0 && line < 2 ? 12 : 4;
+                drawing.fill(
+                    rectangle({kGutter + side * first, y, kGutter + side * (line == 5 ? 12.0F : 18.5F), y + 0.8F}),
+                    kInk.faded(0.45F));
+            }
+        }
+        drawing.fill(rectangle({kGutter - 0.6F, 6, kGutter + 0.6F, 33}), kSepia.faded(0.6F));
+        relief(drawing, Emblem("laurel-crown", Box::around({kGutter - 15, 14}, 9)), kGold);
+        drawing.fill(polygon({{kGutter + 1, 31},
+                              {kGutter + 4, 31},
+                              {kGutter + 4, 37.5F},
+                              {kGutter + 2.5F, 36},
+                              {kGutter + 1, 37.5F}}),
+                     kRed.middle());
     });
     book.write(workshop, sheets::kBookIcon, kParchment.middle());
 }
