@@ -159,6 +159,21 @@ float townness(int gridSize, Vec2 at)
     return smoothStep(0.1F, 0.9F, inside);
 }
 
+/// The land rolls gently under its fields: how much light a slope there catches from the sun, high on the left of
+/// the view, as a factor about 1.
+float relief(Vec2 at, kit::Seed seed)
+{
+    constexpr float kStep = 0.12F;
+    constexpr float kScale = 0.4F;
+    const auto height = [&](Vec2 point) { return kit::layeredNoise(point * kScale, seed + 40, 3); };
+    const Vec2 slope{(height(at + Vec2{kStep, 0}) - height(at - Vec2{kStep, 0})) / (2 * kStep),
+                     (height(at + Vec2{0, kStep}) - height(at - Vec2{0, kStep})) / (2 * kStep)};
+    // Toward the left of the view is toward fewer rows and columns; a little up it is toward more columns.
+    const Vec2 towardSun = glm::normalize(Vec2{-1.0F, -0.4F});
+    // A slope that rises away from the sun faces it.
+    return std::clamp(1 - 0.7F * glm::dot(slope, towardSun), 0.86F, 1.12F);
+}
+
 Colour countryside(Land land, Vec2 at, Vec2 pixel)
 {
     const LandLook& look = lookOf(land);
@@ -203,7 +218,7 @@ Colour countryside(Land land, Vec2 at, Vec2 pixel)
             const float width = 0.06F + 0.04F * bushes;
             const float hedge = smoothStep(width, width * 0.4F, edge);
             const Colour leaves = mix(look.low * 0.7F, look.low, 0.5F + 0.5F * kit::noise(at * 16.0F, seed + 10));
-            colour = mix(colour, leaves, 0.85F * hedge);
+            colour = mix(colour, leaves, 0.7F * hedge);
             // The hedge shades a narrow strip of the field beside it.
             colour *= 1 - 0.1F * smoothStep(width * 2.2F, width, edge) * (1 - hedge);
         }
@@ -217,10 +232,14 @@ Colour countryside(Land land, Vec2 at, Vec2 pixel)
         const float cover = smoothStep(0.45F, 0.7F, flecks);
         const Colour shade = mix(rgb(0xc4d0dc), look.snow, smoothStep(0.4F, 0.9F, depth));
         const Colour drift = mix(shade * 0.95F, shade, 0.5F + 0.5F * kit::noise(at * 3.0F, seed + 13));
-        colour = mix(colour, drift * (1 + 0.03F * fine), cover);
+        // Snow shows the lie of the land more than grass does: its lit slopes glare and its shaded ones go blue.
+        const float light = relief(at, seed);
+        const Colour lit = light < 1 ? mix(drift, rgb(0xa8b8cc), (1 - light) * 3) : drift * (1 + (light - 1) * 0.5F);
+        colour = mix(colour, lit * (1 + 0.03F * fine), cover);
     }
     if (land == Land::Desert)
         colour *= 1 + 0.08F * std::sin(at.x * 1.3F + at.y * 0.7F + 2 * broad);
+    colour *= relief(at, seed);
     // The far land is paler.
     return mix(colour, rgb(0xc4ccc8), 0.18F * smoothStep(420, 0, pixel.y));
 }

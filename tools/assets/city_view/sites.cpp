@@ -79,9 +79,10 @@ Model aqueduct(bool modern)
         line.add(scene::block({length + 0.016F, 0.024F, 0.016F}), stoneOf(kSandstone), at(length / 2, 0, 0.07F));
     }
     model.add(line, standing(from, turn));
-    // The water is taken from a spring in a wooded knoll, walled in a stone basin, so that the line starts somewhere.
+    // The water is taken from a spring under a rocky knoll, walled in a stone basin, so that the line starts
+    // somewhere; the rock suits every land.
     if (!modern) {
-        model.add(lump({0.1F, 0.09F, 0.05F}, 0.35F, 81), matte(0x6c8c44).with(mottled(0.02F, 0.15F)),
+        model.add(lump({0.1F, 0.09F, 0.05F}, 0.35F, 81), matte(0x8c8272).with(mottled(0.02F, 0.2F)),
                   standing(from - Vec2{0.05F, 0.0F}));
         model.add(scene::block({0.05F, 0.05F, 0.06F}), stoneOf(kSandstone), standing(from));
         model.add(scene::block({0.044F, 0.044F, 0.004F}), glossy(0x78b8d0, 0.6F), standing(from) * at(0, 0, 0.058F));
