@@ -178,6 +178,13 @@ Model airport(bool modern)
     const Material tarmac = matte(0x5c5e60).with(mottled(0.05F, 0.1F));
     model.add(scene::block({0.06F, 0.7F, 0.003F}), tarmac, at(0, 0) * turned(8));
     model.add(scene::block({0.004F, 0.6F, 0.0035F}), matte(kWhite), at(0, 0) * turned(8));
+    // An apron of paler concrete under the terminal and the waiting plane, joined to the runway by a taxiway, so that
+    // nothing stands on the open field.
+    const Material apron = matte(0x9c9c98).with(mottled(0.03F, 0.1F)).with(masonry({0.05F, 0.05F}, 0.06F));
+    model.add(scene::block({0.2F, 0.34F, 0.0025F}), apron, at(0.11F, 0.1F));
+    model.add(scene::block({0.08F, 0.03F, 0.0028F}), tarmac, at(0.03F, 0.21F) * turned(8));
+    for (const float y : {-0.27F, 0.27F})
+        model.add(scene::block({0.05F, 0.01F, 0.004F}), matte(kWhite), at(0, 0) * turned(8) * at(0, y));
     model.add(plain({0.1F, 0.16F, 0.05F}, modern ? 0xd8e0e8 : 0xc8b898, 0x707478, modern ? Roof::Flat : Roof::Gabled),
               at(0.12F, 0.06F));
     model.add(tower(0.022F, 0.11F, {modern ? kModern : kIndustrial, 1}), at(0.1F, -0.06F));
@@ -319,6 +326,9 @@ Model greatWall()
 Model orrery()
 {
     Model model;
+    // It stands in a gravelled court with a walk out to the lane, not on the bare field.
+    model.add(scene::block({0.22F, 0.2F, 0.0025F}), matte(0xc0b49c).with(mottled(0.01F, 0.15F)));
+    model.add(scene::block({0.03F, 0.14F, 0.0027F}), matte(0xb0a48c).with(mottled(0.01F, 0.15F)), at(0, -0.14F));
     model.add(models::house({0.12F, 0.1F, 0.06F}, {0xd8d0c0, 0x506878, Roof::Flat, Facade::Windowed}));
     model.add(dome(0.045F, 0.05F), metal(0xc8ccd0), at(0, 0, 0.06F));
     model.add(scene::block({0.012F, 0.08F, 0.005F}), models::darkness(), at(0, -0.01F, 0.1F) * rolled(30));
