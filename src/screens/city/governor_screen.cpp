@@ -42,7 +42,7 @@ constexpr Rect kOk{621, 590, 641, 610};
 constexpr Rect kCancel{651, 590, 667, 610};
 /// The citizens page has few rows; the seal keeps the paper below them from looking unfinished.
 constexpr Point kSealAt{(kWindow.width() - city_sheets::kGovernorSealSize.width) / 2, 326};
-constexpr float kSealOpacity = 0.1F;
+constexpr float kSealOpacity = 0.13F;
 /// An engraved rule parts the title and the tabs from the rows.
 constexpr int kRuleY = 66;
 constexpr int kRuleLeft = 5;
@@ -55,6 +55,11 @@ constexpr int kTabTop = 39;
 constexpr int kTabLeftmost = 2;
 constexpr int kOpenTabClarity = 35;
 constexpr int kClosedTabClarity = 82;
+/// Every other row lies on a faint band, so that the eye keeps to the row from its label across to its scope.
+constexpr int kBandLeft = 4;
+constexpr int kBandRight = kWindow.width() - 4;
+constexpr int kBandTop = kFirstValue.y - 5;
+constexpr int kBandClarity = 88;
 /// The popup's gilt inlay rings the field whose list is open, its inner line just outside the field.
 constexpr int kOpenFieldMargin = 7;
 
@@ -114,6 +119,9 @@ GovernorScreen::GovernorScreen(interface::Context& context, rules::City& city)
 
     m_defaultCheckBox.setName("governor default");
     m_defaultCheckBox.setupInRect(kCheckBox);
+    // The box is as tall as its picture: the gap that parts the rows of a longer list would push the picture's lower
+    // edge out of it.
+    m_defaultCheckBox.style().spacing = 0;
     m_defaultCheckBox.addItem("", 0);
     m_defaultCheckBox.create(*this, kCheckBox.topLeft(), engine::WidgetFlag::Transparent);
     m_defaultCheckBox.show();
@@ -246,6 +254,10 @@ void GovernorScreen::draw()
     if (m_page == Target::CitizensTab)
         m_context.art().picture(city_sheets::kGovernorSealFile).drawTranslucent(canvas(), kSealAt, kSealOpacity);
     drawHeader();
+    for (int row = 0; row < std::ssize(shownOrders()); row += 2)
+        canvas().fillRectTranslucent(
+            {kBandLeft, kBandTop + row * kRowStep, kBandRight, kBandTop + (row + 1) * kRowStep}, kRuleShade,
+            kBandClarity);
     const Rect open = tabPlate(m_page);
     for (const auto& [from, to] : {std::pair{kRuleLeft, open.left}, {open.right - 1, kRuleRight}}) {
         if (from >= to)

@@ -332,10 +332,17 @@ TEST_F(CityScreenPlay, TheGovernorsOrdersReachTheirScopes)
     EXPECT_TRUE(driver.find("city screen"));
 }
 
-TEST_F(CityScreenPlay, TheGovernorFramesTheSelectorWhoseListIsOpen)
+TEST_F(CityScreenPlay, TheGovernorShowsItsCheckBoxWholeAndFramesTheSelectorWhoseListIsOpen)
 {
     const City& city = openFirstCity();
     driver.type("g");
+    const Point box = driver.waitFor("governor default").clientOnScreen().topLeft();
+    const auto lightness = [&](Point at) {
+        const engine::Pixel16 pixel = driver.colourAt(box + at).lowWord();
+        return (pixel >> 10 & 31) + (pixel >> 5 & 31) + (pixel & 31);
+    };
+    EXPECT_LT(lightness({8, 14}), lightness({8, 8}) - 10) << "its dark lower rim shows under the light inside";
+
     const Rect field = driver.waitFor("Favour food").clientOnScreen();
     const Rect above{field.left - 7, field.top - 7, field.right + 7, field.top};
     const std::vector<engine::Colour> closed = shownIn(above);
