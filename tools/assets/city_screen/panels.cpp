@@ -154,8 +154,19 @@ void makeListPanel(const kit::Workshop& workshop)
 
 void makeGovernorSeal(const kit::Workshop& workshop)
 {
-    writePicture(workshop, sheets::kGovernorSealFile, sheets::kGovernorSealSize,
-                 [](Drawing& drawing) { drawing.fill(Emblem("scroll-quill", drawing.bounds()), kSepia); });
+    // An engraved seal: the quill and scroll inside a ring of two rules with a band of dots between them.
+    const auto paintSeal = [](Drawing& drawing) {
+        const Box box = drawing.bounds();
+        const Vec2 centre = box.centre();
+        const float radius = box.shorterSide() / 2 - 2;
+        drawing.stroke(circle(centre, radius), kSepia, 3);
+        drawing.stroke(circle(centre, radius - 16), kSepia, 1.5F);
+        constexpr int kDots = 36;
+        for (int dot = 0; dot < kDots; ++dot)
+            drawing.fill(circle(centre + (radius - 8) * kit::heading(kit::kTurn * dot / kDots), 2.2F), kSepia);
+        drawing.fill(Emblem("scroll-quill", Box::around(centre, (radius - 26) * 1.3F)), kSepia);
+    };
+    writePicture(workshop, sheets::kGovernorSealFile, sheets::kGovernorSealSize, paintSeal);
 }
 
 void makeButtons(const kit::Workshop& workshop)
