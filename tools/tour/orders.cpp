@@ -89,10 +89,15 @@ TEST_F(Orders, LateGame)
 
     driver.click(at(capital), platform::MouseButton::Right);
     visit("orders_tile_menu", "tile menu");
+    // The city stands high on the screen, so that its list drops down clear of the panels below.
+    const core::TilePos viewed = context().mainScreen().view().centre();
+    context().mainScreen().view().centreOn(capital + core::TilePos{0, 6});
+    driver.pass(200);
     driver.backend().keyDown(Key::Shift);
     driver.click(at(capital), platform::MouseButton::Right);
     driver.backend().keyUp(Key::Shift);
     visit("orders_production_menu", "production menu");
+    context().mainScreen().view().centreOn(viewed);
     driver.type("L");
     visit("orders_city_list", "city list");
 
