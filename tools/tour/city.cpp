@@ -34,6 +34,9 @@ protected:
             largest = city.m_iSize > largest->m_iSize ? &city : largest;
         return *largest;
     }
+
+    /// A settled player has explored the country round its first city, so the map round the work area is not void.
+    void revealLand() { game().game.gameFlags.set(rules::GameFlag::RevealMap); }
 };
 
 class WideCityTour : public CityTour {
@@ -44,7 +47,9 @@ protected:
 TEST_F(CityTour, Town)
 {
     startEarlyGame();
-    open(test::foundCapital(*this));
+    City& city = test::foundCapital(*this);
+    revealLand();
+    open(city);
     shoot("city_town");
     driver.click(layout::kProductionButton.centre());
     shoot("city_town_builds");
@@ -65,6 +70,7 @@ TEST_F(CityTour, Riot)
     city.m_iFoodBox = 14;
     call([&] { city.checkCivilDisorder(); });
     dismissUntilPlayersTurn();
+    revealLand();
     open(city);
     driver.moveTo(layout::citizenRow(city.m_iSize).topLeft() + base::Point{20, 35});
     shoot("city_riot");
@@ -80,6 +86,9 @@ TEST_F(CityTour, Metropolis)
     const core::RuleSet& ruleSet = game().scenario;
     city.addCitizens(std::max(16 - city.m_iSize, 0));
     city.m_iFoodBox = 41;
+    // A great city keeps a few of each kind of specialist, whose heads and outputs stand apart from the workers'.
+    for (int type = 1; type < std::min(4, ruleSet.citizenTypeCount()); ++type)
+        city.makeSpecialists(type == 2 ? 2 : 1, /*idleOnly=*/false, type);
     for (int count = 0; count < 14; ++count)
         player().createUnit(core::indexOfName(ruleSet.unitTypes, count % 2 == 0 ? "Tank" : "Marine"), city.pos());
     open(city);
