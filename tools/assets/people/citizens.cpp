@@ -112,13 +112,16 @@ ByEra womenOf(CultureGroup group)
     }
 }
 
+/// Men and women dress apart in every age, so that the shoulders tell them apart too.
 Outfit clothesOf(int era, bool isWoman, Ink dye)
 {
-    const ByEra clothes{{{tunic(dye, kLinen, kBrass)},
-                         {wrappedRobe(dye, dye)},
-                         {shirt(kPearl), jacket(dye)},
-                         {isWoman ? rollNeck(dye) : shirt(dye)}}};
-    return clothes[era];
+    const ByEra men{
+        {{tunic(dye, kLinen, kBrass)}, {wrappedRobe(dye, dye)}, {shirt(kPearl), jacket(dye)}, {shirt(dye)}}};
+    const ByEra women{{{tunic(dye, kBrass, kLinen), drape(dye, kLinen)},
+                       {gown(dye, kLinen)},
+                       {highCollar(dye, kPearl)},
+                       {rollNeck(dye)}}};
+    return (isWoman ? women : men)[era];
 }
 
 /// Performer, merchant and scholar.
@@ -187,7 +190,10 @@ constexpr std::array<std::array<Ink, interface::kCitizenMoods>, core::kCultureGr
 
 Person individual(CultureGroup group, int gender, int era, int mood)
 {
-    const Individual& looks = kIndividuals[mood];
+    // Men and women of one mood, and one mood in each age, are other people again, so that a row of heads that
+    // differ only by sex or by age is not one face with two haircuts.
+    const int who = (mood + 2 * gender + era) % interface::kCitizenMoods;
+    const Individual& looks = kIndividuals[who];
     Face face = faceOf(group, gender != kMan);
     face.skull = looks.skull;
     face.nose = looks.nose;
@@ -195,7 +201,7 @@ Person individual(CultureGroup group, int gender, int era, int mood)
     face.brows.arch = looks.browArch;
     face.age = looks.age;
     face.skin = looks.skinShade >= 0 ? shade(face.skin, looks.skinShade) : lit(face.skin, -looks.skinShade);
-    face.hair = kHairs[static_cast<int>(group)][mood];
+    face.hair = kHairs[static_cast<int>(group)][who];
     Outfit outfit = (gender == kMan ? menOf(group) : womenOf(group))[era];
     if (looks.isStubbled && gender == kMan)
         outfit.insert(outfit.begin(), stubble());
