@@ -36,6 +36,12 @@ constexpr engine::Milliseconds kMessageWatchInterval = 100;
 /// Slate, weighed against the map that shows round the picture on a larger screen.
 constexpr auto kSurroundShade = engine::Colour::rgb(0x12, 0x1b, 0x25);
 constexpr int kSurroundClarity = 45;
+constexpr int kSurroundShadowReach = 8;
+/// Of each step of the shadow; the steps overlap, so it darkens toward the picture.
+constexpr int kSurroundShadowClarity = 88;
+constexpr int kSurroundEdge = 2;
+constexpr auto kSurroundEdgeLight = engine::Colour::rgb(0xf6, 0xe3, 0xa1);
+constexpr auto kSurroundEdgeDark = engine::Colour::rgb(0x7d, 0x5a, 0x22);
 constexpr int kCitizenBandMargin = 4;
 constexpr int kCitizenBandClarity = 40;
 constexpr auto kCitizenBandEdge = engine::Colour::rgb(0xb8, 0x8f, 0x45);
@@ -237,6 +243,21 @@ void CityScreen::dimSurround()
         m_context.mainScreen().canvas().copyAreaTo(canvas(), strip);
         canvas().fillRectTranslucent(strip, kSurroundShade, kSurroundClarity);
     }
+    if (picture == whole)
+        return;
+    // The screen lies on the map as a framed board: a soft shadow below and to the right, and a gilt edge.
+    for (int step = kSurroundShadowReach; step > 0; --step) {
+        const Rect shadow = picture.moved({step, step});
+        canvas().fillRectTranslucent(Rect{picture.right, shadow.top, shadow.right, shadow.bottom}, kSurroundShade,
+                                     kSurroundShadowClarity);
+        canvas().fillRectTranslucent(Rect{shadow.left, picture.bottom, picture.right, shadow.bottom}, kSurroundShade,
+                                     kSurroundShadowClarity);
+    }
+    const Rect edge = picture.inflated(kSurroundEdge, kSurroundEdge);
+    canvas().drawBevel(edge.topLeft(), Point{edge.right - 1, edge.bottom - 1}, kSurroundEdgeLight, kSurroundEdgeDark);
+    const Rect inner = picture.inflated(1, 1);
+    canvas().drawBevel(inner.topLeft(), Point{inner.right - 1, inner.bottom - 1}, kSurroundEdgeDark,
+                       kSurroundEdgeLight);
 }
 
 /// The faces stand on a dark band edged in gold, so that they read against any ground; the yields are drawn over it.

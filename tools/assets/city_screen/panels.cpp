@@ -42,6 +42,19 @@ void tray(Drawing& drawing, const Box& box)
                    rightward({kIvory.light.faded(0), kIvory.light, kIvory.light, kIvory.light.faded(0)}));
 }
 
+/// Faint rules under the places of a list, so that a short list reads as a ledger with room left in it rather than
+/// as an empty panel.
+void ledger(Drawing& drawing, float left, float right, float firstRule, float pitch, float bottom)
+{
+    const Paint rule = rightward({kSepia.faded(0), kSepia.faded(0.28F), kSepia.faded(0.28F), kSepia.faded(0)});
+    const Paint highlight =
+        rightward({kIvory.light.faded(0), kIvory.light.faded(0.7F), kIvory.light.faded(0.7F), kIvory.light.faded(0)});
+    for (float y = firstRule; y < bottom; y += pitch) {
+        drawing.stroke(line({{left, y + 0.5F}, {right, y + 0.5F}}), rule);
+        drawing.stroke(line({{left, y + 1.5F}, {right, y + 1.5F}}), highlight);
+    }
+}
+
 void watermark(Drawing& drawing, std::string_view emblem, const Box& box)
 {
     drawing.fill(Emblem(emblem, box), kSepia.faded(0.11F));
@@ -74,12 +87,14 @@ void paintLowerPanels(Drawing& drawing)
     const float bottom = drawing.bounds().bottom;
     slate(drawing, rectangle({0, top, right, bottom}));
 
+    // The improvements stand one to a 32-pixel row from 16 pixels below their panel's top; the luxuries one to a
+    // 23-pixel row; the pollution in one row.
     plate(drawing, {0, top, 154, bottom});
-    watermark(drawing, "greek-temple", Box::at(22, 650, 106, 106));
+    ledger(drawing, 6, 148, layout::kImprovements.top + 16 + 31, 32, bottom - 4);
     plate(drawing, {154, top, 281, 714});
-    watermark(drawing, "gem-pendant", Box::at(180, 626, 78, 78));
+    ledger(drawing, 160, 276, 527 + 21, 23, 710);
     plate(drawing, {154, 714, 281, bottom});
-    watermark(drawing, "factory", Box::at(236, 718, 40, 40));
+    tray(drawing, {layout::kPollutionRow.left - 3.0F, layout::kPollutionRow.top - 2.0F, 277, 762});
 
     plate(drawing, {281, top, 897, 555}, kShieldTint);
     plate(drawing, {897, top, right, bottom}, kShieldTint);
