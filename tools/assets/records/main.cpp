@@ -59,8 +59,15 @@ void makeHistograph(const kit::Workshop& workshop)
         well(drawing, {139, 92, 748, 669}, 2);
         drawing.fill(rectangle({142, 95, 745, 666}), downward({kSlate.dark, kSlate.light.darker(0.3F)}));
         parchmentPanel(drawing, {790, 58, 996, 708}, {.width = 5, .radius = 9});
-        // A faint seal under the ranking, where a short list leaves the panel bare.
-        drawing.fill(Emblem("laurels-trophy", Box::around({893, 262}, 120)), kSepia.faded(0.12F));
+        // A seal pressed into the parchment under the ranking, where a short list leaves the panel bare; faint
+        // enough that a long list reads over it.
+        const Vec2 seal{893, 262};
+        drawing.fill(circle(seal, 74), outward({kParchment.dark.faded(0.35F), kParchment.dark.faded(0.1F)}, 0.5F));
+        drawing.innerShadow(circle(seal, 74), kSepia.faded(0.35F), 2, {0, 1});
+        drawing.stroke(circle(seal, 73.5F), kSepia.faded(0.4F), 1);
+        drawing.stroke(circle(seal, 66), kSepia.faded(0.25F), 1);
+        drawing.fill(Emblem("laurels-trophy", Box::around(seal, 104)), kSepia.faded(0.16F));
+        drawing.emboss(Emblem("laurels-trophy", Box::around(seal, 104)), 1, -0.5F);
         divider(drawing, {893, 360}, 150, kSepia.faded(0.8F));
         divider(drawing, {893, 580}, 150, kSepia.faded(0.8F));
         for (const auto& [box, emblem] :
