@@ -1,3 +1,4 @@
+#include "base/pcx.h"
 #include "interface/map/city_marks.h"
 #include "interface/ports/screens.h"
 #include "interface/style/fonts.h"
@@ -132,6 +133,19 @@ TEST_F(RecordScreensTest, AGreatCityShowsItsWondersByTheirEncyclopediaIcons)
 
 TEST_F(RecordScreensTest, AGreatCitysBoxesAreVeiledByTheirAlphaOutOf255)
 {
+    // Over a plain, light picture: on the game's own, the names stand on a dark plaque, where the 5-bit channels are
+    // too small to tell one alpha from another.
+    constexpr base::Size kScreenSize{1024, 768};
+    constexpr base::Rgb kLight{236, 220, 180};
+    constexpr double kBlendSlack = 1.5;
+    base::IndexedImage plain{kScreenSize,
+                             base::Bytes(static_cast<std::size_t>(kScreenSize.width) * kScreenSize.height, 1)};
+    plain.palette[1] = kLight;
+    std::string backgroundFile(DemographicsScreen::kBackgroundFile);
+    std::ranges::replace(backgroundFile, '\\', '/');
+    const base::Bytes picture = base::encodePcx(plain);
+    userFolder.write(backgroundFile, {reinterpret_cast<const char*>(picture.data()), picture.size()});
+
     startEarlyGame();
     rules::City* city = foundCity();
     ASSERT_TRUE(city);
@@ -177,7 +191,9 @@ TEST_F(RecordScreensTest, AGreatCitysBoxesAreVeiledByTheirAlphaOutOf255)
         for (const int shift : {0, 5, 10}) {
             const double expected =
                 ((before >> shift & 31) * (255 - veil.alpha) + (veil.colour >> shift & 31) * veil.alpha) / 255.0;
-            EXPECT_NEAR(after >> shift & 31, expected, 1) << "channel at bit " << shift;
+            // The blend works in whole percents and 5-bit channels and drops the fraction, so a channel may come
+            // out a little more than one step short; alphas of 25 and 50 still lie three steps apart here.
+            EXPECT_NEAR(after >> shift & 31, expected, kBlendSlack) << "channel at bit " << shift;
         }
     }
     driver.press(Key::Escape);
