@@ -22,7 +22,7 @@ using screens::kShipPictures;
 
 constexpr base::Size kScreen = screens::kSpaceshipSize;
 /// How steeply the ship climbs, in degrees.
-constexpr float kClimb = -28;
+constexpr float kClimb = -38;
 
 /// Where a file that the game names goes on the disk: its folders are spelled as the others', beginning with "Art".
 std::string onDisk(std::string_view name)
@@ -41,7 +41,7 @@ std::string onDisk(std::string_view name)
 
 Camera camera()
 {
-    return Camera::orthographic(kScreen, {256, 318}, 86, 18, 16);
+    return Camera::orthographic(kScreen, {243, 312}, 92, 18, 16);
 }
 
 // Materials of the ship.
