@@ -250,6 +250,32 @@ Colour townEarth(Land land, Vec2 at)
     return lookOf(land).earth * (1 + 0.07F * fine + 0.05F * kit::noise(at * 1.3F, kGroundSeed + 33));
 }
 
+/// Kitchen gardens in some of the plots that a town may leave without a house: rows of greens in darker soil, inset
+/// from the plot's edges where the lanes run, so that an empty plot reads as tended ground. A house that stands there
+/// covers its garden with its yard.
+Colour withGardens(Land land, int gridSize, Vec2 at, Colour earth)
+{
+    const int row = static_cast<int>(std::floor(at.x));
+    const int column = static_cast<int>(std::floor(at.y));
+    if (townGrid(gridSize, row, column) != plan::kFiller)
+        return earth;
+    kit::Random random(
+        kit::hash(static_cast<kit::Seed>(row + 1), static_cast<kit::Seed>(column + 1), kGroundSeed + 50));
+    if (!random.chance(0.6F))
+        return earth;
+    const Vec2 within = at - Vec2{static_cast<float>(row), static_cast<float>(column)};
+    const float inset = std::min({within.x, 1 - within.x, within.y, 1 - within.y});
+    const float inside = smoothStep(0.11F, 0.16F, inset);
+    if (inside <= 0)
+        return earth;
+    const bool alongRows = random.chance(0.5F);
+    const float furrows = std::sin((alongRows ? within.x : within.y) * 44 + random.between(0, 3));
+    const Colour leaves =
+        (land == Land::Desert ? rgb(0x8c9848) : rgb(0x5c8a38)) * (1 + 0.12F * kit::noise(at * 14.0F, kGroundSeed + 51));
+    const Colour soil = earth * 0.78F;
+    return mix(earth, mix(soil, leaves, smoothStep(-0.1F, 0.5F, furrows)), inside);
+}
+
 /// A small tree painted on the ground: a crown with its shadow.
 struct Tree {
     Vec2 centre;
@@ -377,7 +403,7 @@ Colour groundColour(Land land, int gridSize, Vec2 pixel)
     const Vec2 at = plotsAt(pixel);
     const float town = townness(gridSize, at);
     const Colour open = town < 1 ? countryside(land, at, pixel) : Colour{0};
-    const Colour earth = town > 0 ? townEarth(land, at) : Colour{0};
+    const Colour earth = town > 0 ? withGardens(land, gridSize, at, townEarth(land, at)) : Colour{0};
     return mix(open, earth, town);
 }
 

@@ -45,8 +45,9 @@ WallLook wallLookOf(const WallChoice& choice, const Look& look)
     const Style& style = look.style();
     if (choice.old)
         return {0.07F, 0.03F, stoneOf(style.stone), matte(style.roofing), true};
-    return {0.045F, 0.022F, matte(0xa07c50).with(striped({0, 1, 0}, 0.01F, matte(0x7c5c3c), 0.3F)), matte(0x7c5c3c),
-            false};
+    // A small town's wall is lower, of rougher stone under a timber breastwork, so that it joins the stone corner
+    // pieces that both kinds of wall share.
+    return {0.048F, 0.024F, stoneOf(style.stone).with(mottled(0.01F, 0.12F)), matte(style.roofing), false};
 }
 
 /// How far a stretch stops short of the middle of a tower that another picture holds, so that it meets the tower's
@@ -77,11 +78,15 @@ void addStretch(Model& model, Vec2 from, Vec2 to, const WallLook& look, float tr
                       stance * at(x, 0, look.height));
         }
     } else {
-        // Pointed stakes along the top.
-        const int stakes = static_cast<int>(length / 0.01F);
-        for (int stake = 0; stake < stakes; ++stake) {
-            const float x = -length / 2 + (stake + 0.5F) * length / static_cast<float>(stakes);
-            model.add(cone(0.005F, 0.012F, 4), look.cap, stance * at(x, 0, look.height));
+        // A breastwork of planks on posts along the top.
+        const Material timber = matte(0x7c5c3c).with(striped({0, 0, 1}, 0.004F, matte(0x6a4c30), 0.3F));
+        model.add(scene::block({length, look.thickness * 0.35F, 0.011F}), timber,
+                  stance * at(0, -look.thickness * 0.3F, look.height));
+        const int posts = static_cast<int>(length / 0.03F);
+        for (int post = 0; post <= posts; ++post) {
+            const float x = -length / 2 + static_cast<float>(post) * length / static_cast<float>(std::max(posts, 1));
+            model.add(scene::block({0.004F, 0.004F, 0.016F}), matte(0x5c4430),
+                      stance * at(x, -look.thickness * 0.3F, look.height));
         }
     }
 }
