@@ -51,7 +51,7 @@ TEST_F(MapTour, LateWorld)
 {
     startLateGame();
     shootAt(homeTown(), "map_near");
-    call([&] { interface::TileInfoPopup(context()).showTile(homeTown() + TilePos{1, 1}); });
+    call([&] { interface::TileInfoPopup(context()).showTile(homeTown() + TilePos{-3, 1}); });
     driver.waitFor("TileInfo");
     shoot("map_tile_info");
     driver.press(engine::Key::Escape);
