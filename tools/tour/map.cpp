@@ -37,8 +37,10 @@ TEST_F(MapTour, FirstSight)
 {
     startEarlyGame();
     const TilePos start = screen().view().centre();
-    game().notifier.mapMessage(start, "GOODY_MONEY", {"Marsh", 25}, false);
-    game().notifier.mapMessage(start, "UNITPROMOTIONVET", {"Warrior"}, false);
+    // Told at the land beyond the settler, so that the two lines stand clear of its figure.
+    const TilePos told = start + TilePos{0, -2};
+    game().notifier.mapMessage(told, "GOODY_MONEY", {"Marsh", 25}, false);
+    game().notifier.mapMessage(told, "UNITPROMOTIONVET", {"Warrior"}, false);
     shootAt(start, "map_messages");
     EXPECT_EQ(screen().messages().shown().size(), 2U);
 
