@@ -49,8 +49,12 @@ void paintMilitary(Drawing& drawing)
         const Box first = layout::rowRect(side, 0);
         // The list's scroll bar stands apart from the rows, outside them; the table reaches out to hold it.
         const Box bar(place.listBar);
-        const Box table{std::min(first.left - 8, bar.left - 3), 314, std::max(first.right + 8, bar.right + 3),
-                        first.top + layout::kRowStep * kRows + 8};
+        // A type row's count is written left of its name cell: the compared table reaches into the gap between the
+        // two to hold it.
+        const float countRoom = side == screens::military::Compared ? 12 : 8;
+        const float gapSide = side == screens::military::Local ? 4 : 8;
+        const Box table{std::min(first.left - countRoom, bar.left - 3), 314,
+                        std::max(first.right + gapSide, bar.right + 3), first.top + layout::kRowStep * kRows + 8};
         headedField(drawing, table, first.top - 3, kMilitary);
         stripes(drawing, first.inset(-4, 0), kRows, kMilitary);
         drawing.fill(rectangle({static_cast<float>(place.iconLeft) - 1, first.top, static_cast<float>(place.iconLeft),
