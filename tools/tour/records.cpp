@@ -111,6 +111,8 @@ struct Ending {
     bool localWins;
     std::string_view popup;
     std::string_view picture;
+    /// Bubbles brought on with Enter before the shot, so that outcomes that share their lines show different ones.
+    int laterBubbles = 0;
 };
 
 class EndingTour : public ClosingTour, public testing::WithParamInterface<Ending> {};
@@ -119,6 +121,10 @@ TEST_P(EndingTour, LeadersScreen)
 {
     const Ending& ending = GetParam();
     endGame(ending.result, ending.localWins, ending.popup);
+    for (int bubble = 0; bubble < ending.laterBubbles; ++bubble) {
+        driver.press(Key::Enter);
+        driver.pass(300);
+    }
     shootAtOnce(ending.picture);
 }
 
@@ -126,8 +132,9 @@ INSTANTIATE_TEST_SUITE_P(Endings, EndingTour,
                          testing::Values(Ending{GameResult::Conquest, true, "END_GAME_WIN", "end_leaders_conquest"},
                                          Ending{GameResult::Diplomatic, true, "END_GAME_WIN", "end_leaders_diplomatic"},
                                          Ending{GameResult::SpaceRace, true, "END_GAME_WIN", "end_leaders_space"},
-                                         Ending{GameResult::Domination, true, "END_GAME_WIN", "end_leaders_domination"},
-                                         Ending{GameResult::TimeLimit, true, "END_GAME_WIN2", "end_leaders_time"},
+                                         Ending{GameResult::Domination, true, "END_GAME_WIN", "end_leaders_domination",
+                                                1},
+                                         Ending{GameResult::TimeLimit, true, "END_GAME_WIN2", "end_leaders_time", 5},
                                          Ending{GameResult::Conquest, false, "END_GAME_LOSS", "end_leaders_defeat"},
                                          Ending{GameResult::NoVictory, false, "END_GAME_LOSS", "end_leaders_retired"}));
 
