@@ -75,6 +75,8 @@ protected:
 
 TEST_F(ClosingTour, AVictoryAndItsClosingScreens)
 {
+    // Earlier games, among which this one takes its place in the hall of fame.
+    userFolder.write("HighScores.tq3", kSomeHighScores);
     endGame(GameResult::Cultural, true, "END_GAME_WIN");
     shootAtOnce("end_leaders_cultural");
     driver.press(Key::Escape);
