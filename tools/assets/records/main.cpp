@@ -426,11 +426,12 @@ void makeRankView(const kit::Workshop& workshop)
     writePicture(workshop, sheets::kRankBackground, kScreen, [](Drawing& drawing) {
         slateBackdrop(drawing);
         parchmentPanel(drawing, kLadder, {.width = 5, .radius = 10});
-        for (const float x : {kLadder.left + 34, kLadder.right - 34})
+        // The rails keep inside the lamps, which hang at the right end of each step's row.
+        for (const float x : {kLadder.left + 34, kLadder.right - 48})
             drawing.fill(rectangle({x - 2, rungY(13) - 4, x + 2, rungY(0) + kRung + 4}), kSepia.faded(0.5F));
         for (int step = 0; step < 14; ++step)
             drawing.fill(
-                rectangle({kLadder.left + 30, rungY(step) + kRung - 1, kLadder.right - 30, rungY(step) + kRung}),
+                rectangle({kLadder.left + 30, rungY(step) + kRung - 1, kLadder.right - 44, rungY(step) + kRung}),
                 kSepia.faded(0.25F));
         // Below the ladder, where the banner waits before it climbs, a faint wreath and the panel's corner scrolls.
         cornerScrolls(drawing, kLadder.inset(10), 34, kSepia.faded(0.55F));
