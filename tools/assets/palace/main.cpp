@@ -294,9 +294,8 @@ Model groundsModel()
 
     // Lines of bronze are laid into the paving round the plot of each part that stands on it, so that the bare
     // terrace already shows where the palace will rise.
-    Material inlay = metal(0x9c7a3c).with(mottled(0.1F, 0.12F));
-    inlay.finish.glow = 0.08F;
-    constexpr float kLine = 0.035F;
+    const Material inlay = metal(0x86683a).with(mottled(0.1F, 0.12F));
+    constexpr float kLine = 0.03F;
     for (const Slot& slot : plan()) {
         if (slot.centre.z != 0)
             continue;
@@ -343,6 +342,22 @@ Model groundsModel()
         const float outer = side * 3.45F;
         grounds.add(box({std::min(inner, outer), -2.55F, kLawn}, {std::max(inner, outer), -2.33F, kLawn + 0.13F}),
                     hedge);
+    }
+    // Clipped bays in stone tubs stand in a row before the hedges, and lanterns on iron posts flank the steps, so that
+    // the forecourt catches light and throws shadow.
+    const Material bay = matte(0x2f5a26).with(bumpy(0.03F, 0.6F)).with(mottled(0.05F, 0.15F));
+    const Material tub = matte(0xb8ae96).with(mottled(0.05F, 0.08F));
+    const Material iron = metal(0x3c3c40);
+    Material flame = glowing(0xf6e0a0);
+    for (const float side : {-1.0F, 1.0F}) {
+        for (const float x : {1.35F, 2.05F, 2.75F, 3.45F}) {
+            grounds.add(frustum({0.16F, 0.16F}, {0.2F, 0.2F}, 0.12F), tub, at(side * x, -2.78F, kLawn));
+            grounds.add(cone(0.1F, 0.34F, 16), bay, at(side * x, -2.78F, kLawn + 0.12F));
+        }
+        const Vec3 post{side * 0.9F, -2.75F, kLawn};
+        grounds.add(cylinder(0.018F, 0.5F, 8), iron, at(post));
+        grounds.add(box({-0.04F, -0.04F, 0}, {0.04F, 0.04F, 0.09F}), flame, at(post + Vec3{0, 0, 0.5F}));
+        grounds.add(cone(0.06F, 0.06F, 4), iron, at(post + Vec3{0, 0, 0.59F}) * turned(45));
     }
     // Groves at the sides and a wood behind, of several kinds of tree in their own greens.
     for (int tree = 0; tree < 260; ++tree) {
