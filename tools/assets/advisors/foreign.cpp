@@ -46,11 +46,13 @@ void paintForeign(Drawing& drawing)
 
     for (int slot = 0; slot < kSlots; ++slot) {
         // A met leader's name gets its plate from the page, sized to the name.
-        // An empty seat, which a leader's portrait covers.
+        // A vacant seat, which a leader's portrait covers: a dim recess with a wreath cut into it, unlike the
+        // crowned shadow of a leader not yet met.
         const Box seat = portraitBox(slot);
         pictureFrame(drawing, seat);
-        drawing.fill(rectangle(seat), downward({kSlate.light, kSlate.dark}));
-        drawing.fill(Emblem("laurel-crown", seat.square(0.6F)), kSlate.light.lighter(0.2F));
+        drawing.fill(rectangle(seat), downward({kSlate.dark.lighter(0.08F), kSlate.dark.darker(0.25F)}));
+        drawing.innerShadow(rectangle(seat), kBlack.faded(0.7F), 6, {0, 3});
+        drawing.fill(Emblem("laurels", seat.square(0.55F)), kSlate.light.faded(0.55F));
     }
     drawing.shadow(rounded(kLegend, 8), kBlack.faded(0.5F), 3, {0, 2});
     frame(drawing, kLegend.inset(-3), {.width = 4, .radius = 8});
