@@ -91,6 +91,8 @@ TEST_F(ClosingTour, AVictoryAndItsClosingScreens)
     driver.waitFor("DEMOGRAPHICS");
     driver.press(Key::Escape);
     driver.waitFor("HISTOGRAPH");
+    // The third series, which the shots during the game leave out: the culture gathered.
+    driver.press(Key::S);
     shoot("histograph_at_the_end");
     driver.press(Key::Escape);
 
