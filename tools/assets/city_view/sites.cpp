@@ -79,6 +79,12 @@ Model aqueduct(bool modern)
         line.add(scene::block({length + 0.016F, 0.024F, 0.016F}), stoneOf(kSandstone), at(length / 2, 0, 0.07F));
     }
     model.add(line, standing(from, turn));
+    if (modern) {
+        // The pipeline starts at a pumping station with its settling tank.
+        model.add(plain({0.06F, 0.05F, 0.04F}, kConcrete, 0x707478, Roof::Flat), standing(from));
+        model.add(cylinder(0.03F, 0.05F, 16), matte(0xa8aca8).with(mottled(0.01F, 0.1F)),
+                  standing(from) * at(-0.02F, 0.06F));
+    }
     // The water is taken from a spring under a rocky knoll, walled in a stone basin, so that the line starts
     // somewhere; the rock suits every land.
     if (!modern) {
