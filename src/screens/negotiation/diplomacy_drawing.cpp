@@ -25,9 +25,12 @@ constexpr int kFontSize = 14;
 constexpr int kIconRoom = 40;
 /// Each column of the table, with a gap between them.
 constexpr int kColumnWidth = layout::kTableMiddle - layout::kTable.left - 6;
-/// A button under the table that would do nothing has its face greyed, so that it reads as idle.
-constexpr Colour kIdleButtonVeil = Colour::raw(0x0865);
-constexpr int kIdleButtonKeptPercent = 45;
+/// A button under the table that would do nothing has its face dulled toward grey, so that it reads as idle.
+constexpr Colour kIdleButtonVeil = Colour::raw(0x4a52);
+constexpr int kIdleButtonKeptPercent = 50;
+/// The tab of the view on show is gilded, so that it reads as the open one.
+constexpr Colour kOpenTabGilt = Colour::raw(0x7b94);
+constexpr int kOpenTabKeptPercent = 55;
 /// Enamel, faint enough that the blue or red writing on it keeps its contrast.
 constexpr Colour kReplyPlate = Colour::raw(0x1db1);
 constexpr int kReplyPlateKeptPercent = 80;
@@ -310,6 +313,9 @@ void DiplomacyScreen::drawTableButtons()
     const auto button = [&](layout::Spot spot, bool named, NegotiationLabel label, Colour colour) {
         const base::Rect place = layout::spot(spot);
         if (named) {
+            const bool isOpenTab = spot == (agreements ? layout::Spot::AgreementsTab : layout::Spot::ProposalTab);
+            if (isOpenTab)
+                canvas().fillRectTranslucent(layout::buttonFace(place), kOpenTabGilt, kOpenTabKeptPercent);
             canvas().setTextColours(colour);
             canvas().drawTextCentredInWidth(m_words[label], {place.left, layout::kButtonTextY}, place.width());
         } else if (proposing || m_negotiation.partnerIsHuman()) {
