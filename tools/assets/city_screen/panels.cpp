@@ -66,8 +66,9 @@ void paintHeader(Drawing& drawing)
     slate(drawing, rectangle({0, 0, drawing.bounds().right, bottom}));
     drawing.fill(rectangle({0, bottom - 3, drawing.bounds().right, bottom}), sheen());
 
+    // The strategic goods stand in a row, each over its count.
     plate(drawing, {3, 1, 318, 87});
-    watermark(drawing, "anvil", Box::at(240, 14, 66, 66));
+    tray(drawing, {6, 20, 314, 82});
 
     const Box title{326, 1, 698, 87};
     plate(drawing, title);
