@@ -31,7 +31,8 @@ constexpr std::string_view kScript = R"(#TOUR_CHOICES
 #y -80
 ^The people of {$CITY0} hail $<0:him:her:it> as the jewel of the coast.
 ^$NUM1 $<#1:caravan has:caravans have> come with $NUMBER2 gold: $HEX2 for the treasury and $$5 for each gate.
-^^$LINK0 is the talk of the markets.
+^$LINK0 is the talk of the markets.
+^^Vivat $CITY0!
 #active 4
 #itemlist
 #itemindex 4
