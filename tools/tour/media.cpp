@@ -23,8 +23,9 @@ TEST_F(Media, IntroAndAudioPreferences)
 
     chooseFromTitle(interface::TitleChoice::AudioPreferences);
     EXPECT_EQ(device().channelVolume(interface::kMusicChannel), 64);
-    clickInWindow({38, 85});
+    // With everything on, so that a ticked box reads as sound that plays.
     shoot("audio_preferences");
+    clickInWindow({38, 85});
     EXPECT_TRUE(device().isChannelDisabled(interface::kMusicChannel));
     EXPECT_TRUE(device().isChannelPaused(interface::kEffectsChannel));
     clickInWindow({150, 86});
