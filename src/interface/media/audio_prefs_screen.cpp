@@ -34,6 +34,10 @@ constexpr std::array<RowLayout, 3> kRows{{
     {Rect::at(120, 80, 400, 14), {125, 65}, {30, 77}, {15, 111}},
 }};
 constexpr engine::Size kBoxSize{35, 35};
+/// Each bar lies in a groove cut into the parchment: shaded above and on the left, lit below and on the right.
+constexpr int kGrooveWidth = 2;
+constexpr auto kGrooveShade = engine::Colour::rgb(0x5a, 0x3f, 0x17);
+constexpr auto kGrooveLight = engine::Colour::rgb(0xff, 0xfa, 0xea);
 constexpr Point kTitle{167, 15};
 constexpr int kLabelCount = 7;
 
@@ -123,6 +127,7 @@ void AudioPrefsScreen::draw()
     for (const RowLayout& row : kRows) {
         canvas().drawText(*label++, row.barLabel);
         canvas().drawText(*label++, row.boxLabel);
+        canvas().drawBevelRect(row.bar.inflated(kGrooveWidth, kGrooveWidth), kGrooveShade, kGrooveLight, kGrooveWidth);
     }
     canvas().withFont(m_context.fonts().heading())->drawText(*label, kTitle);
     for (Widget* child : children())
