@@ -88,7 +88,9 @@ void makeTitle(const kit::Workshop& workshop)
     addGulls(drawing);
     drawing.fill(rectangle(drawing.bounds()),
                  outward({kBlack.faded(0), kBlack.faded(0), kBlack.faded(0), Ink(0x080c20, 0.45F)}, 0.75F));
-    wordmark(drawing, 400);
+    // High and a little small, so that the windows opened from the menu, which stand in the screen's middle, leave
+    // the whole name in view.
+    wordmark(drawing, 400, {.top = 26, .scale = 0.8F});
     addPanels(drawing);
     workshop.writePcx(interface::kTitleFile, kit::quantised(drawing.image()));
 }

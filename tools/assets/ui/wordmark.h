@@ -4,7 +4,12 @@
 
 namespace ui {
 
-/// The game's name in gold, centred on that x. It is about 700 pixels wide and lies between y = 50 and 220.
-void wordmark(Drawing& drawing, float middle);
+struct WordmarkPlace {
+    float top = 50;
+    float scale = 1;
+};
+
+/// The game's name in gold, centred on that x. At full size it is about 700 pixels wide and 170 high.
+void wordmark(Drawing& drawing, float middle, const WordmarkPlace& place = {});
 
 } // namespace ui
