@@ -227,6 +227,11 @@ void makeDemographics(const kit::Workshop& workshop)
             const Box badge = Box::around({560, band.top + 19}, 24);
             drawing.fill(ellipse(badge.inset(-2)), kSepia.faded(0.14F));
             drawing.fill(Emblem(kRowEmblems[row], badge.inset(2)), kInk.faded(0.8F));
+            // The place is written on a small seal.
+            const Box seal = Box::around({922, band.top + 19}, 24);
+            drawing.fill(ellipse(seal), downward({kIvory.light, kParchment.dark}));
+            drawing.stroke(ellipse(seal.inset(0.5F)), kGold.dark.faded(0.8F), 1.2F);
+            drawing.stroke(ellipse(seal.inset(3)), kSepia.faded(0.35F));
         }
         for (const float x : {712.0F, 866.0F})
             drawing.fill(rectangle({x, 134, x + 1, 690}), kSepia.faded(0.35F));
