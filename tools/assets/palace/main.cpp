@@ -299,6 +299,19 @@ Model groundsModel()
     for (const Slot& slot : plan()) {
         if (slot.centre.z != 0)
             continue;
+        if (slot.kind == Kind::Tower || slot.kind == Kind::Monument) {
+            // Round things get a ring a little inside their foot, which they hide once they stand.
+            const float radius = std::min(slot.room.size.x, slot.room.size.y) * 0.45F;
+            constexpr int kSegments = 24;
+            const float length = kit::kTurn * radius / kSegments * 1.1F;
+            for (int segment = 0; segment < kSegments; ++segment) {
+                const float angle = kit::kTurn * static_cast<float>(segment) / kSegments;
+                const Vec2 place = Vec2(slot.centre) + radius * Vec2{std::cos(angle), std::sin(angle)};
+                grounds.add(block({kLine, length, 0.004F}), inlay,
+                            at(place.x, place.y) * turned(angle * 180 / kit::kPi));
+            }
+            continue;
+        }
         const Vec2 from = Vec2(slot.centre) - slot.room.size / 2.0F;
         const Vec2 to = Vec2(slot.centre) + slot.room.size / 2.0F;
         grounds.add(box({from.x, from.y, 0}, {to.x, from.y + kLine, 0.004F}), inlay);

@@ -519,12 +519,29 @@ Model wallPart(const Look& look, const Room& room)
 {
     Model model;
     const float height = room.height;
-    model.add(box({-room.size.x / 2, -room.size.y / 2, 0}, {room.size.x / 2, room.size.y / 2, height}),
-              plainWall(look));
     const Material trim = trimMaterial(look);
     if (look.roofShape == RoofShape::Swept || look.roofShape == RoofShape::Hipped) {
+        model.add(box({-room.size.x / 2, -room.size.y / 2, 0}, {room.size.x / 2, room.size.y / 2, height}),
+                  plainWall(look));
         model.add(roof({room.size.x + 0.04F, room.size.y + 0.1F, 0.06F}), roofMaterial(look), at(0, 0, height));
     } else {
+        // A low wall under an open balustrade, so that the court and the ground floors behind show through it.
+        const float plinth = height * 0.5F;
+        model.add(box({-room.size.x / 2, -room.size.y / 2, 0}, {room.size.x / 2, room.size.y / 2, plinth}),
+                  plainWall(look));
+        model.add(box({-room.size.x / 2 - 0.008F, -room.size.y / 2 - 0.008F, plinth},
+                      {room.size.x / 2 + 0.008F, room.size.y / 2 + 0.008F, plinth + 0.015F}),
+                  trim);
+        const int balusters = static_cast<int>(room.size.x / 0.045F);
+        for (int index = 0; index <= balusters; ++index) {
+            const float x = -room.size.x / 2 + static_cast<float>(index) * room.size.x / static_cast<float>(balusters);
+            const bool pier = index % 8 == 0;
+            model.add(block({pier ? 0.03F : 0.012F, room.size.y * (pier ? 0.9F : 0.5F), height - plinth - 0.015F}),
+                      pier ? plainWall(look) : trim, at(x, 0, plinth + 0.015F));
+        }
+        model.add(
+            box({-room.size.x / 2, -room.size.y / 2, height - 0.018F}, {room.size.x / 2, room.size.y / 2, height}),
+            plainWall(look));
         model.add(box({-room.size.x / 2 - 0.01F, -room.size.y / 2 - 0.01F, height},
                       {room.size.x / 2 + 0.01F, room.size.y / 2 + 0.01F, height + 0.02F}),
                   trim);
