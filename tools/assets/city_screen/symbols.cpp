@@ -140,7 +140,10 @@ void paintSymbol(Drawing& drawing, CityIcon icon)
     const Box usual = Box::around(middle, 16);
     const Box onMap = Box::around(middle, 14);
     const Box small = Box::around(middle, 10);
-    const Box lit = Box::around(middle, 19);
+    // A worked tile carries as many as six of these in a row, and its neighbours as many again: they are kept
+    // small, so that the rows of next tiles stand apart and the ground shows between them.
+    const Box onTile = Box::around(middle, 12);
+    const Box lit = Box::around(middle, 16);
 
     switch (icon) {
     case Food: return apple(drawing, usual, kFresh);
@@ -163,13 +166,13 @@ void paintSymbol(Drawing& drawing, CityIcon icon)
     case SmallLuxury: return face(drawing, Box::around(middle, 12), kCoin, 0.28F);
     case SmallScience: return flask(drawing, Box::around(middle, 12));
     case TileFood:
-    case LitFood: return apple(drawing, icon == LitFood ? lit : onMap, kFresh);
+    case LitFood: return apple(drawing, icon == LitFood ? lit : onTile, kFresh);
     case TileShield:
-    case LitShield: return shield(drawing, icon == LitShield ? lit : onMap, kSteel);
+    case LitShield: return shield(drawing, icon == LitShield ? lit : onTile, kSteel);
     case TileCommerce:
-    case LitCommerce: return coin(drawing, icon == LitCommerce ? lit : onMap, kCoin);
+    case LitCommerce: return coin(drawing, icon == LitCommerce ? lit : onTile, kCoin);
     case NoYield:
-    case LitNoYield: return nothing(drawing, icon == LitNoYield ? lit : onMap);
+    case LitNoYield: return nothing(drawing, icon == LitNoYield ? lit : onTile);
     }
 }
 
