@@ -145,12 +145,12 @@ TEST_F(CityViewTour, Waters)
         int size;
     };
     // Each a town of its own, of another people, size or age.
-    constexpr std::array<Water, 7> kWaters{{{"city_view_inland", 0, false, false, false, 0, 0, 5},
-                                            {"city_view_river", 0, true, false, false, 1, 2, 8},
+    constexpr std::array<Water, 7> kWaters{{{"city_view_inland", 0, false, false, false, 0, 4, 8},
+                                            {"city_view_river", 0, true, false, false, 2, 2, 9},
                                             {"city_view_shore", 2, false, false, true, 2, 1, 10},
                                             {"city_view_bay", 3, true, false, true, 2, 3, 13},
                                             {"city_view_sea", 6, false, false, true, 3, 4, 9},
-                                            {"city_view_lake", 0, true, false, false, 1, 1, 7},
+                                            {"city_view_lake", 0, true, false, false, 3, 2, 11},
                                             {"city_view_flood_plain", 1, true, true, false, 0, 3, 11}}};
     int town = 9;
     for (const Water& water : kWaters) {
