@@ -86,7 +86,11 @@ TEST_F(CityTour, Metropolis)
     const core::RuleSet& ruleSet = game().scenario;
     city.addCitizens(std::max(16 - city.m_iSize, 0));
     city.m_iFoodBox = 41;
-    // A great city keeps a few of each kind of specialist, whose heads and outputs stand apart from the workers'.
+    // A great city keeps a few of each kind of specialist, whose heads and outputs stand apart from the workers',
+    // and its people are of more than one mood.
+    player().m_iLuxuryRate = 4;
+    player().m_iScienceRate = 3;
+    player().m_iTaxRate = 3;
     for (int type = 1; type < std::min(4, ruleSet.citizenTypeCount()); ++type)
         city.makeSpecialists(type == 2 ? 2 : 1, /*idleOnly=*/false, type);
     for (int count = 0; count < 14; ++count)
