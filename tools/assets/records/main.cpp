@@ -321,6 +321,11 @@ void makeReplay(const kit::Workshop& workshop)
         well(drawing, {297, 362, 721, 375}, 2);
         field(drawing, {162, 464, 490, 680});
         field(drawing, {526, 464, 854, 680});
+        // A header strip over each field, on which its caption and its control stand together.
+        for (const Box header : {Box{162, 432, 490, 461}, Box{526, 432, 854, 461}}) {
+            drawing.fill(rounded(header, 4), downward({kParchment.dark.faded(0.25F), kParchment.dark.faded(0.55F)}));
+            drawing.stroke(rounded(header.inset(0.5F), 4), kSepia.faded(0.35F));
+        }
         // A faint scroll in the list's field, so that before the first event it waits to be written on.
         drawing.fill(Emblem("scroll-unfurled", Box::around({690, 572}, 150)), kSepia.faded(0.1F));
         frieze(drawing, {512, 734}, 52, 28, {"great-pyramid", "greek-temple", "lighthouse", "coliseum"},
