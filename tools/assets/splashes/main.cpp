@@ -269,8 +269,8 @@ std::vector<kit::Job> eraJobs()
 
 // The frame.
 
-// Wide enough that the text, which starts at a fixed place, has a margin as broad as the picture's.
-constexpr ui::Box kPanel = ui::Box::at(272, 66, 480, 598);
+// Wide enough that the text, which starts at a fixed place, has a margin, and clear of the map's panels below.
+constexpr ui::Box kPanel = ui::Box::at(274, 66, 468, 598);
 constexpr ui::Box kPictureFrame = ui::Box::at(343, 101, 336, 336);
 
 void makeFrame(const kit::Workshop& workshop)
