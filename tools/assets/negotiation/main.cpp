@@ -82,6 +82,9 @@ void dealTable(Drawing& drawing)
     const Box table = boxOf(layout::kTable).inset(-8);
     const Box framed{table.left, 436, table.right, 580};
     field(drawing, framed);
+    // The columns' headings stand on a gilt band, as the lists' headings do on the other screens.
+    drawing.fill(rectangle({framed.left + 4, framed.top + 4, framed.right - 4, framed.top + 22}),
+                 kGold.middle().faded(0.3F));
     drawing.fill(
         rectangle({layout::kTableMiddle - 0.5F, framed.top + 26, layout::kTableMiddle + 0.5F, framed.bottom - 24}),
         kSepia.faded(0.35F));
