@@ -28,6 +28,8 @@ constexpr int kChoiceIndent = 26;
 constexpr int kListBoxIndent = 3;
 constexpr int kCaptionRise = 5;
 /// The chosen row of a scrolling list: a band of the fields' selection inside a gilt line.
+/// The one line of the frame round a list box.
+constexpr int kListBoxEdge = 1;
 constexpr auto kChosenRowEdge = engine::Colour::rgb(0x7d, 0x5a, 0x22);
 /// How far in from the edge the gilt rule inside the paper reaches; a narrower margin (none, in an owner's frame)
 /// goes without it.
@@ -151,12 +153,13 @@ bool GamePopup::mayRun()
         rows.m_selectionDark = kChosenRowEdge;
         rows.m_iFrameWidth = 1;
         rows.style().textIndent = kListBoxIndent;
-        rows.style().frameCount = 1;
+        rows.style().frameCount = kListBoxEdge;
         rows.style().frameLight = kChosenRowEdge;
         rows.style().frameDark = kChosenRowEdge;
-        // Half the gap between rows above the first and below the last, so that neither runs into the edge.
-        rows.style().topMargin = rows.style().spacing / 2;
-        rows.style().bottomMargin = rows.style().spacing / 2;
+        // The gap between rows, less the list's edge, above the first and below the last: a chosen row in either
+        // place keeps clear of the edge as it does of its neighbours.
+        rows.style().topMargin = rows.style().spacing - kListBoxEdge;
+        rows.style().bottomMargin = rows.style().spacing - kListBoxEdge;
     }
 
     m_context.playSound(m_speaker ? Sound::AdvisorPopup : Sound::InfoPopup);
