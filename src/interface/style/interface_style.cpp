@@ -22,7 +22,7 @@ using engine::TextStyle;
 constexpr auto kPaper = Colour::rgb(255, 247, 222);
 constexpr auto kPaperEdge = Colour::rgb(173, 174, 148);
 constexpr auto kRose = Colour::rgb(217, 141, 141);
-constexpr auto kSignalRed = Colour::rgb(237, 28, 36);
+constexpr auto kChosenRowGilt = Colour::rgb(0x7d, 0x5a, 0x22);
 constexpr auto kListEdge = Colour::raw(0x6E31);
 constexpr auto kLinkText = Colour::raw(0x001F);
 constexpr auto kPaletteBlack = Colour::index(0);
@@ -127,9 +127,10 @@ void styleLists(engine::Engine& engine, const Fonts& fonts)
     lists.frameCount = 0;
 
     engine::ListWidgetStyle& rows = engine.shared<engine::ListWidgetStyle>();
-    rows.selectionLight = kRose;
-    rows.selectionDark = kRose;
-    rows.selectedText = kSignalRed;
+    // A chosen row is ringed in gilt and written in the blue that marks a choice on every screen.
+    rows.selectionLight = kChosenRowGilt;
+    rows.selectionDark = kChosenRowGilt;
+    rows.selectedText = kSelectedText;
 
     engine.shared<engine::PictureListStyle>().frameColour = Colour::rgb(128, 128, 0);
 }
