@@ -35,6 +35,9 @@ constexpr int kOpenTabKeptPercent = 55;
 constexpr Colour kReplyPlate = Colour::raw(0x1db1);
 constexpr int kReplyPlateKeptPercent = 80;
 constexpr int kReplyPlateMargin = 4;
+/// Sepia, faint on the parchment.
+constexpr Colour kLedgerRule = Colour::raw(0x4588);
+constexpr int kLedgerRuleKeptPercent = 82;
 
 bool hasThirdParty(DealItemType type)
 {
@@ -263,6 +266,12 @@ void DiplomacyScreen::drawPanel(Side side)
         m_upArrow.draw(canvas(), up.topLeft());
     if (scroll < static_cast<int>(lines.size()) - panel.height() / lh)
         m_downArrow.draw(canvas(), down.topLeft());
+
+    // The panel is ruled like a ledger under every place a line could take, so that a short list reads as one with
+    // room left rather than as an empty sheet.
+    for (int rule = panel.top + lh - 1; rule <= panel.bottom - 1; rule += lh)
+        canvas().fillRectTranslucent({panel.left - 2, rule, panel.right + 2, rule + 1}, kLedgerRule,
+                                     kLedgerRuleKeptPercent);
 
     int y = panel.top;
     for (int index = scroll; index < std::ssize(lines) && y <= panel.bottom - lh; ++index, y += lh) {
