@@ -79,6 +79,8 @@ int Combat::estimateOdds(const Unit& attacker, TilePos target) const
     const Unit* bombarder = defensiveBombarder(attacker, *defender);
     if (bombarder && defenceOdds(*bombarder, attacker, true, true) <= kOddsScale / 2)
         --ownHitPoints;
+    // An attacker with nothing left still fights until the first blow against it, as one with a single hit point.
+    ownHitPoints = std::max(ownHitPoints, 1);
     return winningChance(defenceOdds(attacker, *defender, false, false), ownHitPoints, defender->hitPointsLeft());
 }
 

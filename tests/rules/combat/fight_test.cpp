@@ -162,6 +162,19 @@ TEST_F(Fighting, ArtilleryFiresOnceATurnInDefence)
     EXPECT_EQ(state.combat.estimateOdds(attacker(spears), kEastOfCentre), 512);
 }
 
+TEST_F(Fighting, TheEstimateGivesAnExhaustedAttackerItsOneBlow)
+{
+    Unit& sword = attacker(swords);
+    Unit& spear = defender(spears);
+    sword.damage = sword.getMaxHitPoints();
+    spear.damage = spear.getMaxHitPoints() - 1;
+    // It wins only by landing the first blow, which the spear holds with 200 / (200 + 300).
+    EXPECT_EQ(state.combat.estimateOdds(sword, kEastOfCentre), 1024 - 200 * 1024 / 500);
+    // Against three hit points it must land three blows in a row: 615, then 615 * 615 / 1024, then once more.
+    spear.damage = 0;
+    EXPECT_EQ(state.combat.estimateOdds(sword, kEastOfCentre), 221);
+}
+
 TEST_F(Fighting, ASecondVictoryPromotesWithoutARoll)
 {
     Unit& unit = attacker(swords);
