@@ -38,8 +38,9 @@ int presenceOn(const Leader& player, const GameTile& tile, bool militaryOnly)
 {
     const int viewer = player.m_iId;
     if (!player.isHuman() || (tile.isExploredBy(viewer) && tile.isSeenBy(viewer))) {
-        const Unit* first = player.state.units.objectAt(tile.unitChainHead());
-        if (!first || first->owner == viewer)
+        // The first unit of the stack that counts tells, whoever stands above it: a worker of the player's own does
+        // not hide a foreign soldier beneath.
+        if (!tile.hasUnits())
             return -1;
         return militaryOnly ? combatUnitOwnerAt(player.state, tile.pos(), viewer, true)
                             : unitOwnerAt(player.state, tile.pos(), viewer, true);

@@ -249,6 +249,22 @@ TEST_F(Possessions, AHumanKnowsOnlyOfTheForeignersThatItSeesOrRemembers)
     EXPECT_FALSE(human.isForeignNear(kCentre, anybody | Foreigners::IgnoreLoneCamps, 49));
 }
 
+TEST_F(Possessions, AnOwnCivilianDoesNotHideAForeignSoldierOnItsTile)
+{
+    const base::Flags<Foreigners> soldiers = {Foreigners::MilitaryOnly, Foreigners::IncludeBarbarians};
+    constexpr core::TilePos kEastOfCentre{22, 20};
+    for (const bool workerComesFirst : {true, false}) {
+        SCOPED_TRACE(workerComesFirst);
+        Unit* worker = workerComesFirst ? &addUnit(kRival, "Worker", kEastOfCentre) : nullptr;
+        Unit& foreigner = addUnit(kThird, "Warrior", kEastOfCentre);
+        if (!worker)
+            worker = &addUnit(kRival, "Worker", kEastOfCentre);
+        EXPECT_EQ(player(kRival).findForeignNear(kCentre, soldiers, 9), core::kEast);
+        worker->remove();
+        foreigner.remove();
+    }
+}
+
 TEST_F(Possessions, AComputerTakesAForeignerOfHiddenNationalityForABarbarian)
 {
     const int type = unitType("Warrior");
