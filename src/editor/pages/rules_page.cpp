@@ -30,6 +30,14 @@ namespace {
 constexpr QSize kSwatchSize{130, 10};
 constexpr int kMaxSpaceshipParts = core::GeneralRules::kMaxSpaceshipPartKinds;
 
+/// Keeps a stored number within its field's range; a range whose top lies below its bottom gives the bottom.
+int limitTo(int value, int minimum, int maximum)
+{
+    if (value < minimum || maximum < minimum)
+        return minimum;
+    return std::min(value, maximum);
+}
+
 QString withoutColon(QString label)
 {
     if (label.endsWith(':'))
@@ -404,7 +412,9 @@ bool CRulesPage::storeValue(const Control& control, void* data)
     bool changed = false;
     switch (field.kind) {
     case FieldKind::Integer: {
-        const int value = static_cast<QSpinBox*>(control.widget)->value();
+        // Only a changed number is checked, so one that a file brought from outside the range is brought within it
+        // here.
+        const int value = limitTo(static_cast<QSpinBox*>(control.widget)->value(), field.minimum, field.maximum);
         if (value != control.loadedNumber) {
             field.setNumber(data, value);
             changed = true;
@@ -734,6 +744,8 @@ void CRulesPage::OnChangePartCount(int count)
     }
     SetModifiedIfVisible();
     counts.resize(static_cast<std::size_t>(std::clamp(count, 0, kMaxSpaceshipParts)), 0);
+    for (int& needed : counts)
+        needed = limitTo(needed, 0, kMaxSpaceshipParts);
     ItemRef partCount;
     partCount.SetValue("RULE", count);
     m_document.QueryItem(REQ_PART_COUNT_CHANGED, partCount, kScopeAll);

@@ -480,6 +480,21 @@ TEST_F(ScenarioEditingTest, AValueOutOfRangeIsRefusedWithTheRangeItMustKeepTo)
     EXPECT_EQ(document().Rules().unitTypes[1].attack, attack);
 }
 
+TEST_F(ScenarioEditingTest, ANumberOutOfRangeFromAFileIsBroughtWithinItWhenTheItemIsLeft)
+{
+    document().ToggleUseDefaultRules();
+    document().Rules().unitTypes[1].attack = 5000;
+    document().Rules().unitTypes[1].defence = -3;
+    CPropSheetRules sheet(document(), &frame);
+    sheet.show();
+    sheet.SetStartPage(kUnitsPage);
+    CRulesPage& units = sheet.Page(kUnitsPage);
+    ASSERT_TRUE(units.ShowItem(1));
+    EXPECT_TRUE(units.ShowItem(2));
+    EXPECT_EQ(document().Rules().unitTypes[1].attack, 1000);
+    EXPECT_EQ(document().Rules().unitTypes[1].defence, 0);
+}
+
 TEST_F(ScenarioEditingTest, AnImprovementCannotBeMadeToRequireItselfThroughAChain)
 {
     document().ToggleUseDefaultRules();
