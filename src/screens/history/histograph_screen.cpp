@@ -54,6 +54,22 @@ constexpr int kRankingNameWidth = 70;
 constexpr int kRankingNumberRight = 940;
 constexpr int kRankingNumberWidth = 30;
 
+/// The panel's small text, in which a number in braces stands out in the bold face of the same size.
+class BracedText {
+public:
+    BracedText(const interface::Context& context, engine::Canvas& canvas)
+        : m_plain(context.fonts().getFont(kPanelTextSize)), m_scope(canvas, m_plain)
+    {
+        canvas.setFonts(m_plain, &context.fonts().getFont(kPanelTextSize, engine::FontStyle::Bold), nullptr,
+                        canvas.styleFont(engine::TextStyle::Link));
+    }
+
+private:
+    static constexpr int kPanelTextSize = 12;
+    const engine::Font& m_plain;
+    engine::Canvas::FontScope m_scope;
+};
+
 bool isClosingFunctionKey(engine::KeyCode key)
 {
     return key == key.key &&
@@ -348,11 +364,16 @@ void HistographScreen::drawPanel(Point at)
     const int factor = game.game.difficulty + 1;
     const std::array current{2 * score.happyCitizens, score.contentCitizens, score.tiles, score.futureTechs};
     const std::array<Label, 4> names{Label::HappyAddend, Label::ContentAddend, Label::LandAddend, Label::BonusAddend};
-    for (std::size_t addend = 0; addend < names.size(); ++addend) {
-        const int width = names[addend] == Label::ContentAddend ? kNarrowAddendWidth : kPanelWidth;
-        y = paragraph(12, m_context.label(names[addend]), x1, y, width);
-        const double average = viewer.m_afAverages[addend] * (addend == 0 ? 2 : 1) * factor;
-        y = centred(12, raw ? fmt::format("{{{}}}", current[addend] * factor) : fmt::format("{:5.1f}", average), y);
+    {
+        const BracedText braced(m_context, canvas());
+        for (std::size_t addend = 0; addend < names.size(); ++addend) {
+            const int width = names[addend] == Label::ContentAddend ? kNarrowAddendWidth : kPanelWidth;
+            y = canvas().drawParagraph(m_context.label(names[addend]), {x1, y}, width);
+            const double average = viewer.m_afAverages[addend] * (addend == 0 ? 2 : 1) * factor;
+            y = canvas().drawWrappedTextCentredInWidth(raw ? fmt::format("{{{}}}", current[addend] * factor)
+                                                           : fmt::format("{:5.1f}", average),
+                                                       {x0, y}, kPanelWidth);
+        }
     }
     drawRanking(at, raw);
     const Label footer = m_series == ChartSeries::Power     ? Label::PowerFooter
@@ -379,7 +400,7 @@ void HistographScreen::drawRanking(Point at, bool raw)
     }
     std::ranges::stable_sort(entries, std::greater<>{}, &std::pair<double, int>::first);
     const engine::Font& font = m_context.fonts().getFont(12);
-    const engine::Canvas::FontScope scope(canvas(), font);
+    const BracedText braced(m_context, canvas());
     for (const auto& [value, player] : entries) {
         canvas().drawText(rankingName(font, game.leader(player).nationName().text), {at.x + kAddendLeft, y});
         y = canvas().drawWrappedTextRight(fmt::format("{}", static_cast<int>(std::floor(value + 0.5))),

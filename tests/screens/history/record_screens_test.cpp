@@ -1,6 +1,7 @@
 #include "base/pcx.h"
 #include "interface/map/city_marks.h"
 #include "interface/ports/screens.h"
+#include "interface/style/colours.h"
 #include "interface/style/fonts.h"
 #include "interface/style/interface_art.h"
 #include "rules/city/city.h"
@@ -71,6 +72,51 @@ TEST_F(RecordScreensTest, TheChartTakesItsKeysAndPassesOnAFunctionKeyThatClosesI
     driver.press(Key::F11);
     driver.waitFor("DEMOGRAPHICS");
     EXPECT_FALSE(driver.find("HISTOGRAPH"));
+}
+
+TEST_F(RecordScreensTest, TheRawScoreShowsItsAddendsInTheBoldFace)
+{
+    startEarlyGame();
+    driver.press(Key::F8);
+    auto& screen = dynamic_cast<HistographScreen&>(driver.waitFor("HISTOGRAPH"));
+    ASSERT_EQ(screen.series(), ChartSeries::Score);
+    driver.type("t");
+    // The raw view holds while Shift is held; the axis key, pressed twice, draws the screen again.
+    driver.backend().keyDown(platform::Key::Shift);
+    driver.press(Key::M);
+    driver.press(Key::M);
+    driver.backend().keyUp(platform::Key::Shift);
+
+    // "{0}", as the bold face draws it: the points that it inks wholly.
+    const interface::Fonts& fonts = context().fonts();
+    engine::Canvas sample(engine());
+    ASSERT_EQ(sample.create({60, 30}), engine::Status::Ok);
+    const engine::Colour blank = engine::Colour::raw(0x1234);
+    sample.clear(blank);
+    sample.setFonts(fonts.getFont(12), &fonts.getFont(12, engine::FontStyle::Bold));
+    sample.setTextColours(interface::kBlack);
+    sample.drawText("{0}", {0, 0});
+    std::vector<engine::Point> inked;
+    for (int y = 0; y < sample.size().height; ++y)
+        for (int x = 0; x < sample.size().width; ++x)
+            if (sample.getPixel({x, y}) == interface::kBlack.lowWord())
+                inked.push_back({x, y});
+    ASSERT_FALSE(inked.empty());
+
+    const engine::Canvas& shown = screen.canvas();
+    const auto inkedAt = [&](engine::Point at) {
+        return std::ranges::all_of(inked, [&](engine::Point point) {
+            const engine::Point there{at.x + point.x, at.y + point.y};
+            return there.x < shown.size().width && there.y < shown.size().height &&
+                   shown.getPixel(there) == interface::kBlack.lowWord();
+        });
+    };
+    int found = 0;
+    for (int y = 0; y < shown.size().height; ++y)
+        for (int x = 800; x < shown.size().width; ++x)
+            found += inkedAt({x, y}) ? 1 : 0;
+    EXPECT_GE(found, 1) << "the addends of a new game are all nothing";
+    driver.press(Key::Escape);
 }
 
 TEST_F(RecordScreensTest, TheDemographicsUnitsAgreeWithTheirNumbers)
