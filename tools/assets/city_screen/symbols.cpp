@@ -76,6 +76,15 @@ void coin(Drawing& drawing, const Box& box, const Tones& tones)
     drawing.fill(diamond(box.square(0.4F)), tones.dark.darker(0.3F));
 }
 
+/// A coin lost to corruption: the red coin broken across, so that it does not read as a button.
+void brokenCoin(Drawing& drawing, const Box& box)
+{
+    coin(drawing, box, kLost);
+    const Path crack = fitted(line({{0.3F, 0.02F}, {0.46F, 0.38F}, {0.38F, 0.56F}, {0.62F, 0.98F}}), box);
+    drawing.stroke(crack, kLost.dark.darker(0.6F), box.width() / 7);
+    drawing.stroke(crack.moved({1, 0}), kLost.light.lighter(0.3F).faded(0.7F), box.width() / 16);
+}
+
 /// `smile` is how far the middle of the mouth hangs below its corners.
 void face(Drawing& drawing, const Box& box, const Tones& tones, float smile)
 {
@@ -154,7 +163,7 @@ void paintSymbol(Drawing& drawing, CityIcon icon)
     case Waste: return shield(drawing, usual, kLost);
     case EmptyShield: return shield(drawing, onMap, kVacant);
     case Coin: return coin(drawing, usual, kCoin);
-    case Corruption: return coin(drawing, usual, kLost);
+    case Corruption: return brokenCoin(drawing, usual);
     case Gold: return coinStack(drawing, usual);
     case Science: return flask(drawing, usual);
     case Luxury: return face(drawing, usual, kCoin, 0.28F);
