@@ -259,8 +259,9 @@ void makeParts(const kit::Workshop& workshop)
 // The field and the table.
 
 constexpr ui::Box kFlightPanel = ui::Box::at(14, 496, 452, 142);
-constexpr ui::Box kQuartersPanel = ui::Box::at(488, 58, 522, 142);
-constexpr ui::Box kPowerPanel = ui::Box::at(488, 236, 522, 98);
+// Each centred on the screen's heading for it.
+constexpr ui::Box kQuartersPanel = ui::Box::at(488, 58, 496, 142);
+constexpr ui::Box kPowerPanel = ui::Box::at(488, 236, 496, 98);
 
 /// The home world's limb along the foot of the picture: seas, land and cloud on a ball lit from the right, its
 /// night side toward the left, in a thin haze of air.
