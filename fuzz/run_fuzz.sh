@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for SECONDS (600 by default), seeded from the game's own files, at most JOBS at once
-# (ORV_FUZZ_JOBS, 3 by default). Inputs that make a target fail land in build/fuzz/findings/TARGET.
+# (ORV_FUZZ_JOBS, 3 by default). Inputs that make a target fail land in build/fuzz/runs/findings/TARGET.
 # usage: fuzz/run_fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..

@@ -13,7 +13,7 @@ class Popup;
 namespace test {
 
 /// The real program on the headless platform, with the game's data and an empty user folder. A fixture derives from it
-/// and from `testing::Test`; a test begins with one of the three starts, and then plays through `driver`.
+/// and from `testing::Test`; a test begins with one of the starts, and then plays through `driver`.
 /// Whatever does not come as expected throws.
 class ProgramRig {
 public:
