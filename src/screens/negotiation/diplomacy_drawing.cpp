@@ -31,9 +31,9 @@ constexpr int kIdleButtonKeptPercent = 50;
 /// The tab of the view on show is gilded, so that it reads as the open one.
 constexpr Colour kOpenTabGilt = Colour::raw(0x7b94);
 constexpr int kOpenTabKeptPercent = 55;
-/// Enamel, faint enough that the blue or red writing on it keeps its contrast.
-constexpr Colour kReplyPlate = Colour::raw(0x1db1);
-constexpr int kReplyPlateKeptPercent = 80;
+/// Gilt, faint enough that the blue or red writing on it keeps its contrast.
+constexpr Colour kReplyPlate = Colour::raw(0x5e6c);
+constexpr int kReplyPlateKeptPercent = 72;
 constexpr int kReplyPlateMargin = 4;
 /// Sepia, faint on the parchment.
 constexpr Colour kLedgerRule = Colour::raw(0x4588);
