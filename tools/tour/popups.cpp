@@ -132,6 +132,7 @@ TEST_F(Popups, EveryKindFromAScript)
         game().scenario.governments.at(core::indexOfName(game().scenario.governments, "Republic"));
     context().popups().fill(rules::Slots()
                                 .text(0, rules::Phrase{"Ravenna", /*gender=*/1})
+                                .text(1, "By sea, by land")
                                 .text(3, "king:queen:monarch")
                                 .number(1, 3)
                                 .number(2, 120)
