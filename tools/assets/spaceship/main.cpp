@@ -396,9 +396,13 @@ void makeControls(const kit::Workshop& workshop)
                               : index >= 4 ? ui::Look::Pressed
                               : index >= 2 ? ui::Look::Hovered
                                            : ui::Look::Normal;
-        ui::button(
+        const ui::Box face = ui::button(
             drawing, drawing.bounds(), look,
             {.face = complete ? ui::kRed : ui::kSlate, .radius = 12, .rim = complete ? ui::kBrightGold : ui::kGold});
+        // A padlock pressed into the face, left of the word, says what the dull face means.
+        if (!complete)
+            drawing.fill(ui::Emblem("padlock", ui::Box::around({face.left + 22, face.centre().y}, 22)),
+                         ui::kSlate.light.lighter(0.2F).faded(0.55F));
     });
     launch.write(workshop, onDisk(screens::kLaunchButtonCells.file), ui::kSlate.dark);
 
