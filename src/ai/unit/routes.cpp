@@ -77,10 +77,10 @@ int pointsOf(Cost cost)
     return base::saturate(cost >> PathSearch::kPenaltyBits);
 }
 
-/// What a step adds to the cost of a path, for a unit that arrived at its tile with so many moves left, as a search
-/// counts it; none where it is refused. A search for one goal weighs the last step by where it comes from.
+/// What a step adds to the cost of a path, for a unit that arrived at its tile with so many moves left, as the shared
+/// search counts it; none where it is refused.
 std::optional<Cost> stepCost(const rules::StepRules& rules, const GameTile& from, const GameTile& to, int direction,
-                             int movesLeft, bool isLastAlone = false)
+                             int movesLeft)
 {
     if (!rules.mayLeave(from) || !rules.mayEnter(from, to, direction))
         return std::nullopt;
@@ -90,8 +90,7 @@ std::optional<Cost> stepCost(const rules::StepRules& rules, const GameTile& from
             return std::nullopt;
         points = movesLeft;
     }
-    const int penalty = isLastAlone ? rules.goalPenalty(from, to, direction) : rules.penalty(to);
-    return (Cost{points} << PathSearch::kPenaltyBits) + penalty;
+    return (Cost{points} << PathSearch::kPenaltyBits) + rules.penalty(to);
 }
 
 } // namespace
@@ -180,7 +179,9 @@ int directionTo(Unit& unit, TilePos goal, PathFlags flags)
     const int neighbourDirection = world.neighbourIndex(unit.pos, goal);
     const bool isStraight = neighbourDirection > 0 && world.neighbour(unit.pos, neighbourDirection) == goal &&
                             isStraightStepBest(unit, goal, neighbourDirection, flags);
-    flags.set(PathFlag::Cached, !liesBehindRiver(world, goal));
+    // The shared search serves every goal: where a last step across a river weighs apart, it ends the way as a
+    // search for that goal alone would.
+    flags.set(PathFlag::Cached);
     if (isStraight) {
         unit.state().network.checkAnswer(unit.pos, goal, unit, flags, true, neighbourDirection);
         // The path that the search would queue is that step alone.
@@ -212,20 +213,17 @@ int planRoute(Unit& unit, std::optional<TilePos> goal, PathFlags flags)
 // the order of the tiles that they are reached from, whatever other tiles the search goes over, so a search over those
 // tiles alone finds the same way.
 
-void KnownWays::learn(const Unit& unit, TilePos goal, PathFlags flags)
+void KnownWays::learn(const Unit& unit, TilePos goal)
 {
     forget();
     const GameState& state = unit.state();
     const rules::World& world = state.world;
-    // A search for this goal alone is the last search apart, unless it was read off the shared one.
-    const bool isShared = flags.has(PathFlag::Cached);
-    const PathSearch& search = state.network.lastSearch(isShared);
+    const PathFlags flags = PathFlag::Cached;
+    const PathSearch& search = state.network.lastSearch(true);
     const PathSearch::Query query{unit.pos, unit.id, unit.owner, flags};
-    const PathSearch::Query sharedQuery{unit.pos, unit.id, unit.owner, flags | PathFlag::Cached};
     const int movesLeft = unit.movesLeft();
-    if (state.isHuman(unit.owner) || flags.without(PathFlag::Cached) != PathFlags{} || movesLeft <= 0 ||
-        world.stepDistance(unit.pos, goal) < 2 || search.query() != query ||
-        (!isShared && state.network.lastSearch(true).query() == sharedQuery))
+    if (state.isHuman(unit.owner) || movesLeft <= 0 || world.stepDistance(unit.pos, goal) < 2 ||
+        search.query() != query)
         return;
     const std::optional<Cost> goalCost = search.closedCost(goal);
     const rules::StepRules rules(state, &unit, unit.owner, flags);
@@ -250,9 +248,8 @@ void KnownWays::learn(const Unit& unit, TilePos goal, PathFlags flags)
             const std::optional<Cost> nearCost = search.closedCost(near);
             if (!nearCost || *nearCost >= cost)
                 continue;
-            const std::optional<Cost> step =
-                stepCost(rules, world.tileAt(near), world.tileAt(pos), core::oppositeDirection(direction),
-                         search.movesOnArrival(near), !isShared && pos == goal);
+            const std::optional<Cost> step = stepCost(rules, world.tileAt(near), world.tileAt(pos),
+                                                      core::oppositeDirection(direction), search.movesOnArrival(near));
             if (!step || *nearCost + *step != cost)
                 continue;
             const auto [entry, isNew] = m_tiles.try_emplace(world.indexOf(near), Tile{.cost = *nearCost});
@@ -335,8 +332,9 @@ int directionAlong(Unit& unit, TilePos goal, KnownWays& ways)
     }
     const int direction = directionTo(unit, goal);
     ways.forget();
-    if (direction != 0)
-        ways.learn(unit, goal, liesBehindRiver(unit.state().world, goal) ? PathFlags{} : PathFlag::Cached);
+    // The shared search weighs no step into a goal as the last, so the ways to one behind a river are not its own.
+    if (direction != 0 && !liesBehindRiver(unit.state().world, goal))
+        ways.learn(unit, goal);
     return direction;
 }
 

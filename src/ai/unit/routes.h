@@ -60,8 +60,9 @@ private:
 
     /// The first step from the unit's tile, if the ways are known from there; else 0.
     int nextStep(const Unit& unit, TilePos goal) const;
-    /// What the search just made from the unit's tile, which found the way to the goal, tells of the ways there.
-    void learn(const Unit& unit, TilePos goal, PathFlags flags);
+    /// What the shared search just made from the unit's tile, which found the way to the goal, tells of the ways
+    /// there.
+    void learn(const Unit& unit, TilePos goal);
 
     int m_unitId = -1;
     TilePos m_goal = core::kNoTile;
