@@ -1049,6 +1049,8 @@ TEST_F(ScenarioEditingTest, TheSpaceshipPartCountAppliesWhenItsEditingEnds)
     std::vector<int>& parts = document().Rules().rules.spaceshipPartCounts;
     ASSERT_GE(parts.size(), 3u);
     parts[2] = 7;
+    // As a file may hold it, beyond what a part can need.
+    parts[1] = 500;
     CPropSheetRules sheet(document(), &frame);
     sheet.show();
     constexpr int kGeneralSettingsPage = 8;
@@ -1070,6 +1072,7 @@ TEST_F(ScenarioEditingTest, TheSpaceshipPartCountAppliesWhenItsEditingEnds)
     QTest::keyClick(count, Qt::Key_Return);
     ASSERT_EQ(parts.size(), 12u);
     EXPECT_EQ(parts[2], 7);
+    EXPECT_EQ(parts[1], core::GeneralRules::kMaxSpaceshipPartKinds);
     EXPECT_EQ(parts[11], 0);
     sheet.accept();
 }
