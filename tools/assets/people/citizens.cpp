@@ -118,7 +118,7 @@ Outfit clothesOf(int era, bool isWoman, Ink dye)
     const ByEra men{
         {{tunic(dye, kLinen, kBrass)}, {wrappedRobe(dye, dye)}, {shirt(kPearl), jacket(dye)}, {shirt(dye)}}};
     const ByEra women{{{tunic(dye, kBrass, kLinen), drape(dye, kLinen)},
-                       {gown(dye, kLinen)},
+                       {gown(dye, kLinen), drape(dye, kLinen)},
                        {highCollar(dye, kPearl)},
                        {rollNeck(dye)}}};
     return (isWoman ? women : men)[era];
