@@ -8,6 +8,7 @@
 #include "interface/ports/screens.h"
 #include "interface/style/colours.h"
 #include "interface/style/sheet.h"
+#include "interface/style/widget_sheets.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -38,6 +39,9 @@ constexpr Rect kStatusButton = Rect::at(793, 369, 151, 52);
 constexpr Point kStatusLabel{833, 369};
 constexpr Point kExitBox{952, 718};
 constexpr Point kCloseCross{981, 733};
+static_assert(kCloseCross.x + interface::kExitBoxCrossCells.size().width <= 1024 &&
+                  kCloseCross.y + interface::kExitBoxCrossCells.size().height <= 768,
+              "the cross must stay inside the screen's corner");
 constexpr Point kFlightHeading{241, 511};
 constexpr Point kQuartersHeading{736, 77};
 constexpr Point kPowerHeading{736, 255};
@@ -261,7 +265,7 @@ void SpaceshipView::draw()
     if (!complete) {
         const interface::InterfaceArt& art = m_context.art();
         art.exitBoxBackground.draw(screen, m_corner + kExitBox);
-        art.closeButtonStates[m_hovered == kCloseSpot ? 1 : 0].draw(screen, m_corner + kCloseCross);
+        art.exitBoxCross[m_hovered == kCloseSpot ? 1 : 0].draw(screen, m_corner + kCloseCross);
     }
     m_art->launch[launchButtonCell(complete, m_hovered == kLaunchSpot)].draw(screen,
                                                                              m_corner + kLaunchButton.topLeft());
