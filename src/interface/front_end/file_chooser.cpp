@@ -26,6 +26,7 @@ constexpr engine::Point kOkButton{272, 362};
 constexpr int kButtonGap = 6;
 constexpr int kButtonHeight = 26;
 constexpr int kRowHeight = 22;
+constexpr int kEntryFontSize = 14;
 constexpr int kLongestName = 64;
 constexpr auto kSelectedEntry = engine::Colour::raw(0x7C00);
 
@@ -80,6 +81,8 @@ void FileChooser::styleList()
     engine::ListWidget& list = m_window.list();
     engine::TextListStyle& style = list.style();
     style.textIndent = m_window.icons().folder.width() * 3 / 2;
+    // The game names a save by its reign and year; at the popups' size such a name breaks over two rows.
+    style.text.setFonts(m_context.fonts().getFont(kEntryFontSize));
     style.text.setTextColours(kBlack, engine::Colour::none(), {1, 1});
     style.fixedRowHeight = kRowHeight;
     style.spacing = 0;
