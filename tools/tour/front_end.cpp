@@ -69,8 +69,15 @@ TEST_F(Tour, Preferences)
 
 TEST_F(Tour, SavedGames)
 {
-    for (int number = 1; number <= 20; ++number)
-        userFolder.write("Saves/Game " + std::to_string(number) + ".SAV", "?");
+    // Named as the game names its saves, by the reign and the year.
+    for (const std::string_view reign :
+         {"Alfred of the English, 870 AD", "Ashoka of the Indians, 250 BC", "Ashurbanipal of the Assyrians, 650 BC",
+          "Cyrus of the Persians, 540 BC", "Dido of the Carthaginians, 800 BC", "Hatshepsut of the Egyptians, 1470 BC",
+          "Alfred of the English, 1066 AD", "Kublai of the Mongols, 1270 AD", "Musa of the Malians, 1320 AD",
+          "Pericles of the Greeks, 440 BC", "Pericles of the Greeks, 1890 AD", "Trajan of the Romans, 100 AD",
+          "Trajan of the Romans, 3000 BC", "Trajan of the Romans, 1650 AD", "Wu Zetian of the Chinese, 690 AD",
+          "Wu Zetian of the Chinese, 1990 AD"})
+        userFolder.write("Saves/" + std::string(reign) + ".SAV", "?");
     startAtTitle();
     chooseFromTitle(TitleChoice::LoadGame);
     driver.waitFor("FILE_CHOOSER");
@@ -83,7 +90,9 @@ TEST_F(Tour, SavedGames)
     answer("LOADNOT");
 
     // The last game saved or loaded is remembered by its full path, and the window opens on it.
-    call([&] { context().settings().iniSetString(interface::kLatestSaveKey, userFolder / "Saves/Game 12"); });
+    call([&] {
+        context().settings().iniSetString(interface::kLatestSaveKey, userFolder / "Saves/Trajan of the Romans, 100 AD");
+    });
     chooseFromTitle(TitleChoice::LoadGame);
     driver.waitFor("FILE_CHOOSER");
     shoot("load_game_latest");
