@@ -121,6 +121,9 @@ TEST_F(Popups, LateGame)
     driver.press(Key::Enter);
     visit("popup_quit", "REALLYQUIT", [&] { interface::confirmQuit(context()); });
     driver.press(Key::Enter);
+    // The reign's earlier saves, named as the game names them.
+    for (const std::string_view year : {"1250 AD", "1520 AD", "1776 AD", "1850 AD", "1914 AD", "1968 AD"})
+        userFolder.write("Saves/Wu Zetian of the Chinese, " + std::string(year) + ".SAV", "?");
     visit("save_game", "FILE_CHOOSER", [&] { interface::saveGameCommand(context()); });
 }
 
