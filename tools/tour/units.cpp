@@ -139,17 +139,54 @@ protected:
 TEST_F(UnitTour, Parade)
 {
     constexpr int kColumns = 8;
-    const int types = game().scenario.unitTypeCount();
-    for (int type = 0; type < types; ++type) {
-        // Rows stand a tile and a half apart and every other one half a tile aside, so that a tall figure rises
-        // between the two in front of it rather than into the one behind.
-        const int row = type / kColumns;
-        const TilePos pos = at(2 * (type % kColumns) - kColumns + 1 + row % 2, 3 * row - 15);
-        Unit* unit = game().leader(1 + row % 2).createUnit(type, pos);
-        // One of the player's own in the middle of the parade is the selected unit.
-        if (pos == at(-1, -3))
-            select(unit);
+    // Ships ride a strip of sea along the top, aircraft stand on the airfield by the shore, and the land units fill
+    // the fields below; each kind starts a row of its own.
+    std::array<std::vector<int>, 3> kinds;
+    for (int type = 0; type < game().scenario.unitTypeCount(); ++type) {
+        const core::UnitType& record = game().scenario.unitTypes[type];
+        kinds[record.isSea() ? 0 : record.isAir() ? 1 : 2].push_back(type);
     }
+    const auto rowCount = [&](int kind) { return (static_cast<int>(kinds[kind].size()) + kColumns - 1) / kColumns; };
+    const auto rowY = [](int row) { return 3 * row - 15; };
+    const int shoreY = rowY(rowCount(0) - 1) + 1;
+    const int fieldY = rowY(rowCount(0) + rowCount(1) - 1) + 1;
+    for (int y = -kClearRows; y <= kClearRows; ++y) {
+        for (int x = -kClearColumns - (y & 1); x <= kClearColumns; x += 2) {
+            const TilePos pos = at(x, y);
+            game().world.tileAt(pos).clearRiver();
+            game().world.tileAt(pos).setResource(-1);
+            if (y <= shoreY)
+                game().world.setTileTerrain(y >= shoreY - 1 ? core::TerrainType::Coast : core::TerrainType::Sea, pos);
+            else if (y <= fieldY)
+                game().world.setTileTerrain(core::TerrainType::Plains, pos);
+            else
+                game().world.setTileTerrain(core::TerrainType::Grassland, pos);
+        }
+    }
+    game().world.finishTerrain();
+    int row = 0;
+    for (int kind = 0; kind < 3; ++kind) {
+        for (std::size_t i = 0; i < kinds[kind].size(); ++i) {
+            const int column = static_cast<int>(i) % kColumns;
+            const int y = rowY(row + static_cast<int>(i) / kColumns);
+            // Rows stand a tile and a half apart and every other one half a tile aside, so that a tall figure
+            // rises between the two in front of it rather than into the one behind.
+            const TilePos pos = at(2 * column - kColumns + 1 + (y / 3 + 5) % 2, y);
+            if (kind == 1)
+                game().world.tileAt(pos).setFlags(core::TileFlag::Road);
+            Unit* unit = game().leader(1 + (row + static_cast<int>(i) / kColumns) % 2).createUnit(kinds[kind][i], pos);
+            // One of the player's own in the middle of the parade is the selected unit.
+            if (kind == 2 && i == kColumns + 3)
+                select(unit);
+        }
+        row += rowCount(kind);
+    }
+    for (int y = -kClearRows; y <= kClearRows; ++y) {
+        for (int x = -kClearColumns - (y & 1); x <= kClearColumns; x += 2)
+            context().viewer().updateVisibility(at(x, y));
+    }
+    // The near view holds the ships, the aircraft and the first ranks of the land units; the far view all of them.
+    context().mainScreen().view().centreOn(at(0, rowY(0) + 9), interface::Centring::Force);
     driver.pass(200);
     shoot("units_parade");
     context().mainScreen().toggleZoom();
