@@ -375,7 +375,7 @@ bool CRulesPage::checkValues(const void* data)
             continue;
         if (field.kind == FieldKind::Integer) {
             const int value = static_cast<QSpinBox*>(control->widget)->value();
-            if (value != control->loadedNumber && (value < field.minimum || value > field.maximum))
+            if (value < field.minimum || value > field.maximum)
                 return refuse(control->widget,
                               tr("Please enter an integer between %1 and %2.").arg(field.minimum).arg(field.maximum));
         } else if (field.kind == FieldKind::Table) {
@@ -412,8 +412,7 @@ bool CRulesPage::storeValue(const Control& control, void* data)
     bool changed = false;
     switch (field.kind) {
     case FieldKind::Integer: {
-        // Only a changed number is checked, so one that a file brought from outside the range is brought within it
-        // here.
+        // The check has refused any number outside the range; the limit keeps the record within it all the same.
         const int value = limitTo(static_cast<QSpinBox*>(control.widget)->value(), field.minimum, field.maximum);
         if (value != control.loadedNumber) {
             field.setNumber(data, value);

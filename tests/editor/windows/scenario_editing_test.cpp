@@ -480,7 +480,7 @@ TEST_F(ScenarioEditingTest, AValueOutOfRangeIsRefusedWithTheRangeItMustKeepTo)
     EXPECT_EQ(document().Rules().unitTypes[1].attack, attack);
 }
 
-TEST_F(ScenarioEditingTest, ANumberOutOfRangeFromAFileIsBroughtWithinItWhenTheItemIsLeft)
+TEST_F(ScenarioEditingTest, ANumberOutOfRangeFromAFileIsRefusedUntilItIsMended)
 {
     document().ToggleUseDefaultRules();
     document().Rules().unitTypes[1].attack = 5000;
@@ -490,9 +490,19 @@ TEST_F(ScenarioEditingTest, ANumberOutOfRangeFromAFileIsBroughtWithinItWhenTheIt
     sheet.SetStartPage(kUnitsPage);
     CRulesPage& units = sheet.Page(kUnitsPage);
     ASSERT_TRUE(units.ShowItem(1));
+    // Every number is checked as the item is left, whether or not it was changed, the first in the page's order first.
+    for (const QString& label : {QStringLiteral("Attack:"), QStringLiteral("Defense:")}) {
+        SCOPED_TRACE(label.toStdString());
+        BoxAnswerer refusal(QMessageBox::Ok);
+        EXPECT_FALSE(units.ShowItem(2));
+        EXPECT_EQ(refusal.text, QStringLiteral("Please enter an integer between 0 and 1000."));
+        EXPECT_EQ(units.CurrentItem(), 1);
+        EXPECT_EQ(document().Rules().unitTypes[1].attack, 5000);
+        setSpin(units, label, 7);
+    }
     EXPECT_TRUE(units.ShowItem(2));
-    EXPECT_EQ(document().Rules().unitTypes[1].attack, 1000);
-    EXPECT_EQ(document().Rules().unitTypes[1].defence, 0);
+    EXPECT_EQ(document().Rules().unitTypes[1].attack, 7);
+    EXPECT_EQ(document().Rules().unitTypes[1].defence, 7);
 }
 
 TEST_F(ScenarioEditingTest, AnImprovementCannotBeMadeToRequireItselfThroughAChain)
