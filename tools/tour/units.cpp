@@ -13,6 +13,7 @@ namespace tour {
 namespace {
 
 using core::TilePos;
+using rules::Leader;
 using rules::Sequence;
 using rules::Unit;
 
@@ -81,11 +82,13 @@ protected:
     /// The acting unit is the selected one, as in play, so that the unit box shows it at work.
     void select(Unit* unit) { interface::ordersOf(context()).selection.selectUnit(unit); }
 
-    void shootSequence(std::string_view name, engine::Milliseconds delay, Sequence sequence, std::string_view type)
+    /// The acting unit sets out six tiles to the south-west of its target, off the screen's edge.
+    void shootSequence(std::string_view name, engine::Milliseconds delay, Sequence sequence, std::string_view type,
+                       TilePos target)
     {
-        Unit& unit = add(player().m_iId, type, at(-4, 4));
+        Unit& unit = add(player().m_iId, type, game().world.wrap(target + TilePos{-6, 6}));
         select(&unit);
-        shootDuring(name, delay, [&] { game().stage.showSequence(sequence, unit, at(2, -2)); });
+        shootDuring(name, delay, [&] { game().stage.showSequence(sequence, unit, target); });
         select(nullptr);
         unit.remove();
     }
@@ -218,21 +221,47 @@ TEST_F(UnitTour, Fight)
 
 TEST_F(UnitTour, AirMissionsAndMissiles)
 {
-    layCountryside({{2, -2}, {-4, 4}});
+    // Every mission has a place of its own on the map, so that no two pictures show the same fields.
+    const TilePos dug{2, -2};
+    const TilePos battery{-6, 6};
+    const TilePos drop{8, 4};
+    const TilePos landing{-8, -6};
+    const TilePos fort{6, -8};
+    const TilePos shielded{10, -4};
+    const TilePos ground{0, -10};
+    const TilePos sky{8, 10};
+    layCountryside({dug, battery, drop, landing, fort, shielded, ground, sky});
     bringIntoModernTimes();
-    shootSequence("units_bombing_run", 1100, Sequence::BombingRun, "Bomber");
-    // While the bomber is still a tile short of the battery, with the flak rising towards it.
-    shootSequence("units_anti_air", 350, Sequence::AntiAirFire, "Bomber");
-    shootSequence("units_air_drop", 1550, Sequence::AirDropFlight, "Helicopter");
-    shootSequence("units_paradrop", 400, Sequence::Paradrop, "Paratrooper");
-    shootSequence("units_missile", 1500, Sequence::MissileFlight, "Cruise Missile");
-    shootSequence("units_missile_defence", 950, Sequence::MissileDefence, "ICBM");
-    shootSequence("units_nuclear_strike", 1800, Sequence::NuclearStrike, "ICBM");
 
-    Unit& bomber = add(player().m_iId, "Bomber", at(-4, 4));
-    Unit& fighter = add(kRival, "Fighter", at(4, 4));
+    Leader& rival = game().leader(kRival);
+    rival.m_iEra = player().m_iEra;
+    // A dug-in stack for the bomber, a battery behind a city's walls for the flak, a fort for the cruise missile,
+    // the player's own city under its shield, and a rival town for the warhead.
+    for (const std::string_view type : {"Infantry", "Howitzer", "Tank"})
+        add(kRival, type, at(dug.x, dug.y));
+    game().world.tileAt(at(dug.x, dug.y)).setFlags(core::TileFlag::Fortress);
+    rival.createCity(at(battery.x, battery.y))->addCitizens(8);
+    add(kRival, "Rocket Artillery", at(battery.x, battery.y));
+    game().world.tileAt(at(fort.x, fort.y)).setFlags(core::TileFlag::Fortress);
+    add(kRival, "Infantry", at(fort.x, fort.y));
+    player().createCity(at(shielded.x, shielded.y))->addCitizens(11);
+    rival.createCity(at(ground.x, ground.y))->addCitizens(6);
+    for (const TilePos pos : game().world.spiral(middle, core::kSpiralSize))
+        context().viewer().updateVisibility(pos);
+
+    shootSequence("units_bombing_run", 1100, Sequence::BombingRun, "Bomber", at(dug.x, dug.y));
+    // While the bomber is still a tile short of the battery, with the flak rising towards it.
+    shootSequence("units_anti_air", 350, Sequence::AntiAirFire, "Bomber", at(battery.x, battery.y));
+    shootSequence("units_air_drop", 1550, Sequence::AirDropFlight, "Helicopter", at(drop.x, drop.y));
+    shootSequence("units_paradrop", 400, Sequence::Paradrop, "Paratrooper", at(landing.x, landing.y));
+    shootSequence("units_missile", 1500, Sequence::MissileFlight, "Cruise Missile", at(fort.x, fort.y));
+    shootSequence("units_missile_defence", 950, Sequence::MissileDefence, "ICBM", at(shielded.x, shielded.y));
+    shootSequence("units_nuclear_strike", 1800, Sequence::NuclearStrike, "ICBM", at(ground.x, ground.y));
+
+    Unit& bomber = add(player().m_iId, "Bomber", at(sky.x - 6, sky.y + 2));
+    Unit& fighter = add(kRival, "Fighter", at(sky.x + 2, sky.y + 2));
     select(&bomber);
-    shootDuring("units_air_combat", 900, [&] { game().stage.showAirCombat(bomber, at(2, -2), fighter, true); });
+    shootDuring("units_air_combat", 900, [&] { game().stage.showAirCombat(bomber, at(sky.x, sky.y), fighter, true); });
 }
 
 } // namespace
