@@ -15,8 +15,11 @@ namespace movies {
 namespace {
 
 constexpr int kFramesPerSecond = 24;
-/// The quantiser of MPEG-4, from 2, the finest, to 31. The finest keeps the water's gradients and the far woods whole.
-constexpr int kCoarseness = 2;
+/// The quantiser of MPEG-4, from 2, the finest, to 31. With the rate-distortion choices below, 3 still keeps the
+/// water's gradients and the far woods whole, at less than half the size of 2.
+constexpr int kCoarseness = 3;
+/// Pictures predicted from both sides, between each pair of the others.
+constexpr int kBidirectionalFrames = 2;
 constexpr int kSoundBitRate = 128'000;
 
 template <typename T>
@@ -75,6 +78,11 @@ void describePictures(AVCodecContext& codec)
     codec.time_base = {1, kFramesPerSecond};
     codec.gop_size = 4 * kFramesPerSecond;
     codec.flags |= AV_CODEC_FLAG_QSCALE | AV_CODEC_FLAG_4MV | AV_CODEC_FLAG_QPEL;
+    codec.global_quality = kCoarseness * FF_QP2LAMBDA;
+    codec.max_b_frames = kBidirectionalFrames;
+    // Each block's coding and each coefficient are chosen for the least error at their cost in bits.
+    codec.mb_decision = FF_MB_DECISION_RD;
+    codec.trellis = 1;
 }
 
 void describeSound(AVCodecContext& codec)
