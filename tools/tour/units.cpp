@@ -120,6 +120,13 @@ protected:
             game().world.setTileTerrain(terrain, pos);
             game().world.tileAt(pos).setResource(-1);
         }
+        // Beyond the country laid here the map is left as it is, but with nothing lying on it.
+        for (int y = -kClearRows; y <= kClearRows; ++y) {
+            for (int x = -kClearColumns - (y & 1); x <= kClearColumns; x += 2) {
+                game().world.tileAt(at(x, y)).setResource(-1);
+                game().world.tileAt(at(x, y)).clearFlags(core::TileFlag::GoodyHut);
+            }
+        }
         // Woods and hills keep the base terrain below them, so the art is chosen once more for the whole field.
         game().world.finishTerrain();
         for (const TilePos pos : game().world.spiral(middle, core::kSpiralSize))
@@ -229,7 +236,7 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
     const TilePos fort{6, -8};
     const TilePos shielded{10, -4};
     const TilePos ground{0, -10};
-    const TilePos sky{8, 10};
+    const TilePos sky{-2, 6};
     layCountryside({dug, battery, drop, landing, fort, shielded, ground, sky});
     bringIntoModernTimes();
 
