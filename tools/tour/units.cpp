@@ -95,7 +95,7 @@ protected:
 
     /// Rolling country: meadows and fields with woods and a few hills, no resources, and open ground about the
     /// tiles where the action is, given as offsets from the middle.
-    void layCountryside(std::initializer_list<TilePos> clearings)
+    void layCountryside(const std::vector<TilePos>& clearings)
     {
         using core::TerrainType;
         constexpr std::array kLand = {TerrainType::Grassland, TerrainType::Grassland, TerrainType::Plains,
@@ -206,10 +206,54 @@ TEST_F(UnitTour, Parade)
 
 TEST_F(UnitTour, TownsAndWorkers)
 {
+    using core::Job;
+    using core::TerrainType;
+    using core::TileFlag;
+    struct Work {
+        Job job;
+        TilePos pos;
+        TerrainType terrain;
+        /// Tiles about it where the same work is done already, and what that work left.
+        std::vector<TilePos> done;
+        core::TileFlags left;
+    };
+    // Each worker stands on the tile that it improves, on ground that fits its job and beside the work already
+    // done: a road and a railway led out from the towns, ditches dug back towards the river, a mine beside a mine.
+    const std::vector<Work> works = {
+        {Job::Mine, {-6, 2}, TerrainType::Hills, {{-7, 1}}, TileFlag::Mine},
+        {Job::Irrigation, {-2, 4}, TerrainType::Grassland, {{-3, 3}, {-4, 2}}, TileFlag::Irrigation},
+        {Job::Fort, {5, 1}, TerrainType::Plains, {}, {}},
+        {Job::Road, {-5, -1}, TerrainType::Plains, {{-4, -2}}, TileFlag::Road},
+        {Job::Railroad, {5, -1}, TerrainType::Grassland, {{4, -2}}, TileFlag::Railroad},
+        {Job::PlantForest, {2, 4}, TerrainType::Grassland, {}, {}},
+        {Job::ClearForest, {-4, 6}, TerrainType::Forest, {}, {}},
+        {Job::ClearJungle, {6, 4}, TerrainType::Jungle, {}, {}},
+        {Job::ClearPollution, {0, 6}, TerrainType::Plains, {}, {}},
+    };
+    std::vector<TilePos> clearings = {{-3, -3}, {3, -3}, {0, -4}, {0, 0}};
+    for (const Work& work : works)
+        clearings.push_back(work.pos);
+    layCountryside(clearings);
+    for (const Work& work : works) {
+        game().world.setTileTerrain(work.terrain, at(work.pos.x, work.pos.y));
+        for (const TilePos done : work.done) {
+            game().world.setTileTerrain(work.terrain, at(done.x, done.y));
+            game().world.tileAt(at(done.x, done.y)).setFlags(work.left);
+        }
+    }
+    // Where forest is planted, woods stand beside it already; the polluted tile is the one being cleaned.
+    for (const TilePos wood : {TilePos{3, 5}, TilePos{4, 6}})
+        game().world.setTileTerrain(TerrainType::Forest, at(wood.x, wood.y));
+    game().world.tileAt(at(0, 6)).setFlags(TileFlag::Pollution);
+    game().world.tileAt(at(5, 1)).setFlags(TileFlag::Road);
+    game().world.finishTerrain();
+    for (const TilePos pos : game().world.spiral(middle, core::kSpiralSize))
+        context().viewer().updateVisibility(pos);
+
     player().createCity(at(-3, -3))->startAnimation(rules::CityAnimation::Disorder);
     player().createCity(at(3, -3))->startAnimation(rules::CityAnimation::Celebration);
-    for (int job = 0; job < core::kJobCount; ++job)
-        add(player().m_iId, "Worker", at(job - 4, 2 + job % 2)).job = static_cast<core::Job>(job);
+    for (const Work& work : works)
+        add(player().m_iId, "Worker", at(work.pos.x, work.pos.y)).job = work.job;
     Unit& army = add(player().m_iId, "Army", at(0, -4));
     add(player().m_iId, "Knight", army.pos).loadInto(army);
     interface::ordersOf(context()).selection.selectUnit(&add(player().m_iId, "Spearman", at(0, 0)));
