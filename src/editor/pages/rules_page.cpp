@@ -24,6 +24,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 namespace editor {
 namespace {
 
@@ -36,6 +39,22 @@ int limitTo(int value, int minimum, int maximum)
     if (value < minimum || maximum < minimum)
         return minimum;
     return std::min(value, maximum);
+}
+
+/// A number whose control is disabled is neither checked nor taken from the control, but is still kept within its
+/// range, as every stored number is.
+bool keepInRange(const Field& field, void* data)
+{
+    if (field.kind != FieldKind::Integer)
+        return false;
+    const std::int64_t value = field.getNumber(data);
+    const int limited = limitTo(static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                                          std::numeric_limits<int>::max())),
+                                field.minimum, field.maximum);
+    if (value == limited)
+        return false;
+    field.setNumber(data, limited);
+    return true;
 }
 
 QString withoutColon(QString label)
@@ -522,6 +541,8 @@ bool CRulesPage::CommitItem()
     for (std::size_t index = 0; index < m_controls.size(); ++index) {
         if (editable[index])
             changed |= storeValue(*m_controls[index], data);
+        else
+            changed |= keepInRange(*m_controls[index]->field, data);
     }
     if (!changed && m_table.tag == core::Tag("RULE")) {
         // The last size level has no limit of its own, whatever a file held.

@@ -505,6 +505,27 @@ TEST_F(ScenarioEditingTest, ANumberOutOfRangeFromAFileIsRefusedUntilItIsMended)
     EXPECT_EQ(document().Rules().unitTypes[1].defence, 7);
 }
 
+TEST_F(ScenarioEditingTest, ANumberWhoseControlIsDisabledIsStillKeptWithinItsRange)
+{
+    document().ToggleUseDefaultRules();
+    // Without a required improvement the count of required buildings cannot be edited; its range is 1 to 25.
+    for (const auto& [held, kept] : {std::pair{0, 1}, std::pair{40, 25}, std::pair{3, 3}}) {
+        SCOPED_TRACE(held);
+        core::Building& building = document().Rules().buildings[1];
+        building.requiredBuilding = -1;
+        building.requiredBuildingCount = held;
+        CPropSheetRules sheet(document(), &frame);
+        sheet.show();
+        sheet.SetStartPage(kImprovementsPage);
+        CRulesPage& improvements = sheet.Page(kImprovementsPage);
+        ASSERT_TRUE(improvements.ShowItem(1));
+        EXPECT_FALSE(improvements.ControlOf(QStringLiteral("Num. Req. Bldgs.:"))->isEnabled());
+        EXPECT_TRUE(improvements.ShowItem(2));
+        EXPECT_EQ(document().Rules().buildings[1].requiredBuildingCount, kept);
+        sheet.accept();
+    }
+}
+
 TEST_F(ScenarioEditingTest, AnImprovementCannotBeMadeToRequireItselfThroughAChain)
 {
     document().ToggleUseDefaultRules();
