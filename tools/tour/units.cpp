@@ -263,9 +263,21 @@ TEST_F(UnitTour, TownsAndWorkers)
 
 TEST_F(UnitTour, Fight)
 {
-    layCountryside({{2, 0}, {3, 1}});
+    // The swordsman goes out from the legion's camp against the spearman who keeps the road to a rival town.
+    layCountryside({{2, 0}, {3, 1}, {-1, -3}, {6, 4}});
+    game().world.tileAt(at(-1, -3)).setFlags(core::TileFlag::Fortress);
+    for (const TilePos road :
+         {TilePos{0, -2}, TilePos{1, -1}, TilePos{2, 0}, TilePos{3, 1}, TilePos{4, 2}, TilePos{5, 3}})
+        game().world.tileAt(at(road.x, road.y)).setFlags(core::TileFlag::Road);
+    game().leader(kRival).createCity(at(6, 4))->addCitizens(3);
+    for (const TilePos pos : game().world.spiral(middle, core::kSpiralSize))
+        context().viewer().updateVisibility(pos);
+    for (const std::string_view type : {"Archer", "Swordsman"})
+        add(player().m_iId, type, at(-1, -3));
+    add(player().m_iId, "Catapult", at(-2, -2));
     Unit& attacker = add(player().m_iId, "Swordsman", at(2, 0));
     add(kRival, "Spearman", at(3, 1));
+    add(kRival, "Archer", at(6, 4));
     select(&attacker);
     shootDuring("units_fight", 1750, [&] { game().combat.fight(attacker, core::kSouthEast); });
 }
