@@ -13,6 +13,9 @@
 #include "rules/player/leader.h"
 #include "rules/unit/unit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace interface {
 namespace {
 
@@ -26,6 +29,10 @@ constexpr auto kPathColour = engine::Colour::raw(0x7C00);
 constexpr int kTurnsFontSize = 16;
 constexpr std::array<Point, 8> kTurnsEdge{{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 constexpr std::size_t kTargetMark = 2;
+constexpr int kDiscPadding = 6;
+constexpr int kLeastDiscRadius = 11;
+constexpr auto kDiscFill = engine::Colour::rgb(0x20, 0x20, 0x20);
+constexpr auto kDiscRim = engine::Colour::rgb(0xb8, 0x8f, 0x45);
 constexpr int kOutlineWidth = 2;
 constexpr int kOutlineAlpha = 128;
 
@@ -62,6 +69,21 @@ GoToPath findGoToPath(Context& context, Unit& unit, TilePos target)
     return path;
 }
 
+/// A dark disc ringed in gilt, on which the count of turns stands out from the map and the marker's ring.
+void drawTurnsDisc(Canvas& layer, Point centre, int radius)
+{
+    radius = std::max(radius, kLeastDiscRadius);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const auto span = [&](int r) { return static_cast<int>(std::sqrt(static_cast<double>(r * r - dy * dy))); };
+        const int outer = span(radius);
+        layer.fillRect({centre.x - outer, centre.y + dy, centre.x + outer + 1, centre.y + dy + 1}, kDiscRim);
+        if (std::abs(dy) < radius) {
+            const int inner = span(radius - 1);
+            layer.fillRect({centre.x - inner, centre.y + dy, centre.x + inner + 1, centre.y + dy + 1}, kDiscFill);
+        }
+    }
+}
+
 /// `across` moves the drawing to one of the world's repeats.
 void drawGoToPreview(Context& context, Canvas& layer, const Unit& unit, const GoToPath& path, Point across)
 {
@@ -76,6 +98,7 @@ void drawGoToPreview(Context& context, Canvas& layer, const Unit& unit, const Go
         const std::string count = std::to_string(*turns);
         const Rect box = view.tileBox(target).moved(across);
         const auto& font = context.fonts().getFont(kTurnsFontSize, engine::FontStyle::Bold);
+        drawTurnsDisc(layer, box.centre(), font.textWidth(count) / 2 + kDiscPadding);
         layer.setTextColours(kBlack);
         for (const Point edge : kTurnsEdge)
             layer.withFont(font)->drawTextInRect(count, box.moved(edge));

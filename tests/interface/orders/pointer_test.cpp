@@ -285,6 +285,11 @@ TEST_F(Pointer, TheGoToTurnCountIsEdgedDarkOnEverySide)
         }
     }
     EXPECT_GT(written, 0) << "the count of turns is written in the middle of the target";
+    // Beside the digit, above and below it, the count stands on a dark disc whatever the ground is.
+    for (const base::Point beside : {base::Point{-9, 0}, {9, 0}, {0, -10}, {0, 9}}) {
+        const engine::Colour disc = driver.colourAt(centre + beside);
+        EXPECT_TRUE(isGrey(disc) && (disc.lowWord() & 0x1f) < 6) << beside.x << ", " << beside.y;
+    }
 }
 
 TEST_F(WideScreenPointer, AWorldNarrowerThanTheViewIsAimedAtOnAnyOfItsRepeats)
