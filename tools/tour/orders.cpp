@@ -46,19 +46,51 @@ TEST_F(Orders, FirstTurn)
 {
     startEarlyGame();
     const core::TilePos start = interface::selectedUnit(context())->pos;
+    // The land about the landing has been seen from the boats, so that the first city's ground lies in the light.
+    for (const core::TilePos pos : game().world.spiral(start, core::spiralCount[3]))
+        player().updateVisibility(pos);
     while (!interface::selectedUnit(context())->hasStrategy(core::Strategy::Settle))
         driver.type("w");
     driver.moveTo(driver.waitFor("B: Found a city").clientOnScreen().centre());
     driver.pass(1200);
     shoot("orders_first_move");
-
-    driver.type("g");
-    driver.moveTo(at(start + core::TilePos{3, -3}));
-    shootMap("orders_go_to");
-    driver.click(at(start), platform::MouseButton::Right);
-
+    driver.moveTo({512, 384});
     driver.type("b");
     visit("orders_new_city", "NEWCITY");
+}
+
+TEST_F(Orders, SettlerInAGrownRealm)
+{
+    startLateGame();
+    // Everyone else has had orders this turn, so that the orders shown are the new settler's own.
+    for (Unit& unit : player().units())
+        unit.skipTurn();
+    const core::TilePos capital = player().capital()->pos();
+    Unit& settler = add("Settler", capital);
+    select(settler);
+    // The settler stands left of the middle, clear of the dialogs that open in the middle of the screen.
+    const auto recentre = [&] {
+        context().mainScreen().view().centreOn(capital + core::TilePos{4, 2}, interface::Centring::Force);
+        driver.pass(200);
+    };
+    recentre();
+
+    // The goal is dry land some way off, so that the way there takes a few turns.
+    const std::array goals = {core::TilePos{5, -3}, core::TilePos{6, 2}, core::TilePos{4, 4},  core::TilePos{-4, 4},
+                              core::TilePos{3, 3},  core::TilePos{2, 4}, core::TilePos{-3, 3}, core::TilePos{4, -2}};
+    const auto goal = std::ranges::find_if(goals, [&](core::TilePos offset) {
+        const core::Tile& tile = game().world.tileAt(game().world.wrap(capital + offset));
+        return tile.isLand() && !tile.hasCity();
+    });
+    ASSERT_NE(goal, goals.end());
+    driver.type("g");
+    recentre();
+    // Low in the tile, so that the pointer stays clear of the count of turns.
+    driver.moveTo(at(game().world.wrap(capital + *goal)) + base::Point{0, 26});
+    shootMap("orders_go_to");
+    driver.click(at(capital), platform::MouseButton::Right);
+    recentre();
+
     driver.type("d");
     driver.waitFor("DISBAND_NONCOM");
     shoot("orders_disband");
