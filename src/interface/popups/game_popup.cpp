@@ -27,10 +27,11 @@ constexpr int kChoiceIndent = 26;
 /// Keeps the rows of a scrolling list off its edge.
 constexpr int kListBoxIndent = 3;
 constexpr int kCaptionRise = 5;
-/// The chosen row of a scrolling list: a band of the fields' selection inside a gilt line.
 /// The one line of the frame round a list box.
 constexpr int kListBoxEdge = 1;
+/// The chosen row of a scrolling list: a warm gold band inside a gilt line, on which the blue of a choice reads.
 constexpr auto kChosenRowEdge = engine::Colour::rgb(0x7d, 0x5a, 0x22);
+constexpr auto kChosenRowBand = engine::Colour::rgb(0xe9, 0xd2, 0x9a);
 /// How far in from the edge the gilt rule inside the paper reaches; a narrower margin (none, in an owner's frame)
 /// goes without it.
 constexpr int kInlayReach = 10;
@@ -147,7 +148,7 @@ bool GamePopup::mayRun()
     }
     if (list().kind() == engine::ListKind::Text) {
         engine::ListWidget& rows = list().textList();
-        rows.m_iSelFillColour = kFieldSelection;
+        rows.m_iSelFillColour = kChosenRowBand;
         rows.m_iSelTextColour = kSelectedText;
         rows.m_selectionLight = kChosenRowEdge;
         rows.m_selectionDark = kChosenRowEdge;
