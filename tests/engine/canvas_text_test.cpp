@@ -149,6 +149,24 @@ TEST_F(CanvasTextTest, ItemsFlowIntoParagraphsWithAHangingIndent)
                                     Point{10 + (width - plain.textWidth("b")) / 2, 3 * line}, Point{10, 4 * line}));
 }
 
+TEST_F(CanvasTextTest, TheBlankBetweenTwoItemsEndsTheLineItDoesNotFitAfter)
+{
+    // The blank joining two items belongs to the first: after a style mark it does not start the next line, as a
+    // blank inside one item's text does.
+    const TextItem items[] = {{"{aa}"}, {"aa"}, {"$LINK<aa=1>", TextItem::Kind::Paragraph}, {"aa aa"}};
+    const int width = large.textWidth("aa");
+    const int line = plain.lineHeight();
+    canvas.textOptions().hangingIndent = 4;
+
+    EXPECT_EQ(canvas.drawTextItems(items, {10, 0}, width), 5 * line);
+    EXPECT_EQ(canvas.textItemsHeight(items, width), 5 * line);
+    EXPECT_THAT(runs, ElementsAre("aa", "aa", "aa", "aa", "aa"));
+    EXPECT_THAT(places, ElementsAre(Point{10, 0}, Point{14, line}, Point{10, 2 * line}, Point{14, 3 * line},
+                                    Point{14, 4 * line}));
+
+    EXPECT_THAT(canvas.wrapLines("{aa} aa", width), ElementsAre("{aa", "} aa"));
+}
+
 TEST_F(CanvasTextTest, ALinkHasItsTargetAndASpotOnEachOfItsLines)
 {
     const int width = plain.textWidth("aa aa");

@@ -262,8 +262,12 @@ private:
     void addSpots(const MarkupToken& token, const Rect& area);
     void addDropDownSpot(int slot, int value, const Rect& area);
 
-    std::optional<std::size_t> findBreak(std::string_view text, LineSpace& line, MarkupState& state) const;
-    std::vector<std::string_view> splitLines(std::string_view text, int width, int indent, MarkupState state) const;
+    struct ItemJoins;
+    std::optional<std::size_t> findBreak(std::string_view text, LineSpace& line, MarkupState& state,
+                                         const ItemJoins& joins) const;
+    std::vector<std::string_view> splitLines(std::string_view text, int width, int indent, MarkupState state,
+                                             std::span<const std::size_t> joins = {}) const;
+    int drawIndentedLines(std::span<const std::string_view> lines, Point at);
 
     Engine& m_engine;
     Widget* m_owner;

@@ -1,6 +1,20 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+
 namespace engine {
+
+/// Where in a paragraph lie the blanks put between the items that it was joined from.
+struct Canvas::ItemJoins {
+    const char* paragraph = nullptr;
+    std::span<const std::size_t> offsets;
+
+    bool isBlankAt(const char* at) const
+    {
+        return paragraph && std::ranges::binary_search(offsets, static_cast<std::size_t>(at - paragraph));
+    }
+};
+
 namespace {
 
 /// A line without the blank at which it was broken, which would push centred and right-aligned text to the left.
@@ -9,32 +23,42 @@ std::string_view withoutClosingBlank(std::string_view line)
     return line.ends_with(' ') ? line.substr(0, line.size() - 1) : line;
 }
 
-/// Hands `block(kind, text)` each centred item and empty line, and each paragraph that the other items join into.
+/// Hands `block(kind, text, joins)` each centred item and empty line, and each paragraph that the other items join
+/// into; `joins` are the places in a paragraph of the blanks put between its items.
 template <typename BeforeItem, typename Block>
 void forEachBlock(std::span<const TextItem> items, BeforeItem beforeItem, Block block)
 {
     using Kind = TextItem::Kind;
     std::string flow;
+    std::vector<std::size_t> joins;
     const auto endFlow = [&] {
-        if (!flow.empty())
-            block(Kind::Paragraph, std::exchange(flow, {}));
+        if (!flow.empty()) {
+            const std::string text = std::exchange(flow, {});
+            block(Kind::Paragraph, text, std::exchange(joins, {}));
+        }
     };
 
     for (const TextItem& item : items) {
         if (item.kind != Kind::Continued)
             endFlow();
         beforeItem(item);
-        if (item.kind == Kind::Centred || item.kind == Kind::EmptyLine)
-            block(item.kind, item.text);
-        else if (!item.text.empty())
-            flow.append(flow.empty() ? "" : " ").append(item.text);
+        if (item.kind == Kind::Centred || item.kind == Kind::EmptyLine) {
+            block(item.kind, item.text, {});
+        } else if (!item.text.empty()) {
+            if (!flow.empty()) {
+                joins.push_back(flow.size());
+                flow += ' ';
+            }
+            flow.append(item.text);
+        }
     }
     endFlow();
 }
 
 } // namespace
 
-std::optional<std::size_t> Canvas::findBreak(std::string_view text, LineSpace& line, MarkupState& state) const
+std::optional<std::size_t> Canvas::findBreak(std::string_view text, LineSpace& line, MarkupState& state,
+                                             const ItemJoins& joins) const
 {
     MarkupState ahead = state;
     MarkupReader reader(text, ahead, m_textOptions.markup);
@@ -46,8 +70,17 @@ std::optional<std::size_t> Canvas::findBreak(std::string_view text, LineSpace& l
         if (!token)
             break;
         if (token->kind == MarkupToken::Kind::Run) {
-            if (const std::optional<std::size_t> inRun = font(token->style).fitWords(token->text, line))
-                cut = *inRun == 0 ? marksStart : token->text.data() - text.data() + *inRun;
+            const std::size_t runStart = token->text.data() - text.data();
+            if (const std::optional<std::size_t> inRun = font(token->style).fitWords(token->text, line)) {
+                if (*inRun != 0)
+                    cut = runStart + *inRun;
+                else if (joins.isBlankAt(text.data() + runStart))
+                    // The blank that joins two items is the end of the line that the first fills, never the start
+                    // of the next.
+                    cut = runStart + 1;
+                else
+                    cut = marksStart;
+            }
         } else if (token->kind == MarkupToken::Kind::DropDownEnd) {
             // One selector stands for all of its words.
             const int width = font(token->style).textWidth(token->text);
@@ -65,7 +98,7 @@ std::optional<std::size_t> Canvas::findBreak(std::string_view text, LineSpace& l
 std::optional<std::string_view> Canvas::breakLine(std::string_view text, int& width)
 {
     LineSpace line{width};
-    const std::optional<std::size_t> cut = findBreak(text, line, m_breakState);
+    const std::optional<std::size_t> cut = findBreak(text, line, m_breakState, ItemJoins{});
     width = line.remaining;
     if (cut)
         return text.substr(*cut);
@@ -73,12 +106,14 @@ std::optional<std::string_view> Canvas::breakLine(std::string_view text, int& wi
     return std::nullopt;
 }
 
-std::vector<std::string_view> Canvas::splitLines(std::string_view text, int width, int indent, MarkupState state) const
+std::vector<std::string_view> Canvas::splitLines(std::string_view text, int width, int indent, MarkupState state,
+                                                 std::span<const std::size_t> joins) const
 {
+    const ItemJoins joined{text.data(), joins};
     std::vector<std::string_view> lines;
     for (;;) {
         LineSpace line{lines.empty() ? width : width - indent};
-        const std::optional<std::size_t> cut = findBreak(text, line, state);
+        const std::optional<std::size_t> cut = findBreak(text, line, state, joined);
         lines.push_back(cut ? withoutClosingBlank(text.substr(0, *cut)) : text);
         if (!cut)
             return lines;
@@ -98,10 +133,13 @@ int Canvas::wrappedTextHeight(std::string_view text, int width) const
 
 int Canvas::drawParagraph(std::string_view text, Point at, int width)
 {
-    if (width == 0)
-        return at.y;
+    return width == 0 ? at.y : drawIndentedLines(wrapLines(text, width), at);
+}
+
+int Canvas::drawIndentedLines(std::span<const std::string_view> lines, Point at)
+{
     const int indented = at.x + m_textOptions.hangingIndent;
-    for (const std::string_view line : wrapLines(text, width)) {
+    for (const std::string_view line : lines) {
         drawText(line, at);
         at = {indented, at.y + lineHeight()};
     }
@@ -142,15 +180,15 @@ int Canvas::drawTextItems(std::span<const TextItem> items, Point at, int width)
         if (m_textOptions.itemCallback)
             m_textOptions.itemCallback(item);
     };
-    forEachBlock(items, announce, [&](TextItem::Kind kind, std::string_view text) {
+    forEachBlock(items, announce, [&](TextItem::Kind kind, std::string_view text, std::span<const std::size_t> joins) {
         if (at.y > height())
             return;
         if (kind == TextItem::Kind::EmptyLine)
             at.y += lineHeight();
         else if (kind == TextItem::Kind::Centred)
             at.y = drawWrappedTextCentredInWidth(text, at, width);
-        else
-            at.y = drawParagraph(text, at, width);
+        else if (width != 0)
+            at.y = drawIndentedLines(splitLines(text, width, m_textOptions.hangingIndent, m_drawState, joins), at);
         m_drawState = {};
     });
     return at.y;
@@ -160,9 +198,9 @@ int Canvas::textItemsHeight(std::span<const TextItem> items, int width) const
 {
     std::size_t lines = 0;
     const auto ignore = [](const TextItem&) {};
-    forEachBlock(items, ignore, [&](TextItem::Kind kind, std::string_view text) {
+    forEachBlock(items, ignore, [&](TextItem::Kind kind, std::string_view text, std::span<const std::size_t> joins) {
         const int indent = kind == TextItem::Kind::Centred ? 0 : m_textOptions.hangingIndent;
-        lines += kind == TextItem::Kind::EmptyLine ? 1 : splitLines(text, width, indent, {}).size();
+        lines += kind == TextItem::Kind::EmptyLine ? 1 : splitLines(text, width, indent, {}, joins).size();
     });
     return static_cast<int>(lines) * lineHeight();
 }
