@@ -1,4 +1,5 @@
 #include "interface/orders/orders.h"
+#include "engine/widgets/menu.h"
 #include "interface/map/main_screen.h"
 #include "interface/map/map_view.h"
 #include "rules/city/city.h"
@@ -116,10 +117,17 @@ TEST_F(Orders, LateGame)
     for (const std::string_view type : {"Marine", "Marine", "Tank", "Howitzer", "Worker"})
         add(type, capital).loadInto(ship);
     select(ship);
+    // The cargo strip stands at the panel's corner; the map is moved so that only sea lies under it.
+    context().mainScreen().view().centreOn(capital + core::TilePos{2, 2}, interface::Centring::Force);
+    driver.pass(200);
     driver.click({850, 560});
     shootMap("orders_cargo");
 
     driver.click(at(capital), platform::MouseButton::Right);
+    // The pointer rests on the transport's row, which stands out on its lit band.
+    const auto& tileMenu = dynamic_cast<engine::Menu&>(driver.waitFor("tile menu"));
+    driver.moveTo(tileMenu.rectLocalToScreen(tileMenu.rowRect(2)).centre());
+    driver.pass(200);
     visit("orders_tile_menu", "tile menu");
     // The city stands high on the screen, so that its list drops down clear of the panels below.
     const core::TilePos viewed = context().mainScreen().view().centre();
