@@ -10,6 +10,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 namespace troops {
@@ -115,13 +117,46 @@ base::Rect boxAround(const std::vector<Reel>& reels)
     return {-across, -down, across, down};
 }
 
-base::Bytes encode(const Reel& reel, base::Rect box)
+/// Whether a pixel may keep index `before` where the next step has `now`: a colour of the model at most a step of the
+/// game's 15-bit colour away, or the next shade of the player's colour or of a shadow. The eye cannot tell them apart
+/// on a moving unit, while the file need not store the noise of tracing as change.
+bool isCloseEnough(std::uint8_t before, std::uint8_t now, const base::RgbPalette& palette, bool isArmy)
+{
+    constexpr int kOneStep = 9;
+    constexpr int kFirstOwnColour = kit::kUnitColours.first;
+    constexpr int kLastOwnColour = kit::kUnitColours.first + kit::kUnitColours.count - 1;
+    constexpr int kFirstShadow = 240;
+    const auto within = [](int index, int first, int last) { return index >= first && index <= last; };
+    if (within(before, kFirstOwnColour, kLastOwnColour) && within(now, kFirstOwnColour, kLastOwnColour)) {
+        const base::Rgb a = palette[before];
+        const base::Rgb b = palette[now];
+        return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)}) <= kOneStep;
+    }
+    // An army's banner has only a few shades, each as far from the next as four of another unit's.
+    const bool arePlayers = !isArmy && before < kit::kPlayerShadeCount && now < kit::kPlayerShadeCount;
+    const bool areShadows =
+        within(before, kFirstShadow, kit::kClearIndex - 1) && within(now, kFirstShadow, kit::kClearIndex - 1);
+    return (arePlayers || areShadows) && std::abs(before - now) <= 1;
+}
+
+/// Each step keeps the indices of the step before where they are close enough, so that only what moves is stored.
+void steady(std::vector<kit::Indices>& frames, const base::RgbPalette& palette, bool isArmy)
+{
+    for (std::size_t step = 1; step < frames.size(); ++step) {
+        frames[step].merge(frames[step - 1], {}, [&](std::uint8_t before, std::uint8_t now) {
+            return now != before && isCloseEnough(before, now, palette, isArmy) ? before : now;
+        });
+    }
+}
+
+base::Bytes encode(const Reel& reel, base::Rect box, bool isArmy)
 {
     kit::Animation animation{{}, reel.palette, reel.milliseconds};
     for (const std::vector<Cel>& group : reel.cels) {
         std::vector<kit::Indices>& frames = animation.groups.emplace_back();
         for (const Cel& cel : group)
             frames.push_back(cel.placedIn(box));
+        steady(frames, reel.palette, isArmy);
     }
     return kit::encodeFlic(animation);
 }
@@ -208,7 +243,7 @@ void publish(const kit::Workshop& workshop, const Design& design, std::string_vi
     const std::string folder(path.substr(0, path.size() - name.size()));
     const base::Rect box = boxAround(reels);
     for (const Reel& reel : reels)
-        workshop.write(folder + fileOf(reel.action), encode(reel, box));
+        workshop.write(folder + fileOf(reel.action), encode(reel, box, design.isArmy));
 
     // The game looks for files beside the description only if its path has backslashes.
     std::string wayUp;
