@@ -36,6 +36,12 @@ constexpr float kGrowthCap = 99;
 constexpr int kNameVeilAlpha = 50;
 constexpr int kBoxVeilAlpha = 25;
 constexpr int kOpaqueAlpha = 255;
+/// The great cities' rows: 122 apart, each city's name plate reaching 23 below its row's line, the pictures kept
+/// left of the wonders' cases and below the panel's top.
+constexpr int kRowPitch = 122;
+constexpr int kPlateBottom = 23;
+constexpr int kCityColumnRight = 222;
+constexpr int kFirstRowTop = 70;
 /// The small face's capitals rise a pixel above the point at which a line is written: this much lower, a city's
 /// name stands inside its veiled band.
 constexpr int kNameDrop = 2;
@@ -258,7 +264,12 @@ void DemographicsScreen::drawTopCity(int slot, int cityId)
     interface::InterfaceArt& art = m_context.art();
     const rules::Leader& owner = city->owner();
     const int y0 = 188 + 122 * slot;
-    interface::drawOnMap(art, canvas(), *city, {137, y0 - 35});
+    {
+        // A tall city keeps to its own row: its spires stop under the name plate of the city above.
+        const int top = slot == 0 ? kFirstRowTop : y0 - kRowPitch + kPlateBottom + 1;
+        const engine::Canvas::ClipScope clip(canvas(), Rect{0, top, kCityColumnRight, y0 + kPlateBottom});
+        interface::drawOnMap(art, canvas(), *city, {137, y0 - 35});
+    }
 
     const engine::Font& nameFont = m_context.fonts().getFont(10);
     const int half = nameFont.textWidth(city->m_szName) / 2;
