@@ -164,13 +164,13 @@ void makeLeaderHighlight(const kit::Workshop& workshop)
     workshop.writePcx(sheets::kLeaderHighlight, kit::withPalette(indices, palette));
 }
 
-/// Where one of the great cities shows its wonders: a tinted, ruled panel with scrolls in its corners and a row of
-/// shallow sockets, one for each place where the screen lays a wonder's icon, so that a city with few wonders shows a
-/// case with room for more rather than bare parchment.
+/// Where one of the great cities shows its wonders: a tinted, ruled panel with scrolls in its corners and one row of
+/// shallow sockets where the screen lays its first wonders' icons; a city with more wonders fills the parchment below.
+/// A laurel pressed into that parchment keeps the case from looking bare.
 void wonderCartouche(Drawing& drawing, const Box& box, float y0)
 {
     constexpr int kSocketColumns = 7;
-    constexpr int kSocketRows = 3;
+    constexpr int kSocketRows = 1;
     constexpr float kSocketPitch = 33;
     constexpr float kIcon = 32;
     drawing.fill(rounded(box, 6), downward({kParchment.dark.faded(0.32F), kParchment.dark.faded(0.5F)}));
@@ -178,6 +178,9 @@ void wonderCartouche(Drawing& drawing, const Box& box, float y0)
     drawing.stroke(rounded(box.inset(0.5F), 6), kSepia.faded(0.7F));
     drawing.stroke(rounded(box.inset(3.5F), 4), kSepia.faded(0.3F));
     cornerScrolls(drawing, box.inset(6), 22, kSepia.faded(0.45F));
+    const Box laurel = Box::around({box.centre().x, y0 - 20}, 58);
+    drawing.fill(Emblem("laurels", laurel), kSepia.faded(0.12F));
+    drawing.emboss(Emblem("laurels", laurel), 1, -0.5F);
     for (int row = 0; row < kSocketRows; ++row) {
         for (int column = 0; column < kSocketColumns; ++column) {
             const Box socket = Box::at(230 + kSocketPitch * column, y0 - 88 + kSocketPitch * row, kIcon, kIcon);
@@ -220,7 +223,11 @@ void makeDemographics(const kit::Workshop& workshop)
             namePlaque(drawing, y0);
         }
         // Only the places have a heading: the names and the figures speak for themselves.
-        drawing.fill(rounded({870, 98, 974, 122}, 4), kRed.light.faded(0.12F));
+        const Box heading{870, 98, 974, 122};
+        drawing.shadow(rounded(heading, 4), kBlack.faded(0.25F), 1.5F, {0, 1});
+        drawing.fill(rounded(heading, 4), downward({kIvory.light, kParchment.light}));
+        drawing.stroke(rounded(heading.inset(0.5F), 4), kGold.middle(), 1.2F);
+        drawing.stroke(rounded(heading.inset(2.5F), 2.5F), kGold.dark.faded(0.35F));
         for (int row = 0; row < 13; ++row) {
             const Box band = Box::at(540, 140 + 42.0F * row, 444, 38);
             drawing.fill(rounded(band, 4), row % 2 == 0 ? kSepia.faded(0.1F) : kIvory.light.faded(0.4F));
@@ -236,8 +243,7 @@ void makeDemographics(const kit::Workshop& workshop)
         for (const float x : {712.0F, 866.0F})
             drawing.fill(rectangle({x, 134, x + 1, 690}), kSepia.faded(0.35F));
         frieze(drawing, {262, 62}, 0, 30, {"village"}, kSepia.faded(0.0F));
-        frieze(drawing, {760, 732}, 46, 26, {"wheat", "anvil", "scales", "open-book", "coins-pile"},
-               kGold.middle().faded(0.7F));
+        divider(drawing, {760, 730}, 420, kGold.middle());
     });
 }
 
