@@ -29,7 +29,12 @@ void makeTabs(const kit::Workshop& workshop)
 void makeDialogBox(const kit::Workshop& workshop)
 {
     writePicture(workshop, kDialogBoxCells.file, kDialogBoxCells.size(), [](Drawing& drawing) {
-        drawing.fill(rounded(drawing.bounds().inset(1), 7), downward({kWhite, kIvory.light, kParchment.light}));
+        // Parchment like the pages it stands on, so that the advice reads black on it and its fade
+        // towards white still shows.
+        drawing.fill(rounded(drawing.bounds().inset(1), 7),
+                     downward({kParchment.light, kParchment.light.toward(kParchment.dark, 0.3F)}));
+        drawing.mottle(rounded(drawing.bounds().inset(1), 7), 0.25F);
+        drawing.stroke(rounded(drawing.bounds().inset(6.5F), 4), kGold.middle().faded(0.45F));
         frame(drawing, drawing.bounds(), {.width = 4, .radius = 8});
     });
 }
