@@ -72,14 +72,17 @@ constexpr int kCaptionHeight = 80;
 constexpr int kBottomCaptionRise = 45;
 constexpr int kKnowledgeMark = 2;
 constexpr int kTopics = 3;
-/// A met leader's name stands on a gold-rimmed plate: slate under a light colour, or the parchment and the lines
-/// over it would swallow it; ivory under a dark one.
-constexpr auto kSlatePlate = Colour::rgb(0x1b, 0x28, 0x36);
-constexpr auto kIvoryPlate = Colour::rgb(0xfb, 0xf5, 0xe4);
-constexpr auto kPlateRim = Colour::rgb(0x9c, 0x76, 0x34);
-/// What the plate leaves of the parchment, in percent.
-constexpr int kSlatePlateShow = 12;
-constexpr int kIvoryPlateShow = 35;
+/// A met leader's name stands on a plate of one make for every leader: opaque, shaded from top to foot, edged in
+/// two rings of gilt and hemmed along its foot in the leader's colour. Its ground is slate under a light colour and
+/// ivory under a dark one, so that the name, written in that colour, always stands out.
+constexpr base::Rgb kSlateTop{0x2c, 0x40, 0x53};
+constexpr base::Rgb kSlateFoot{0x12, 0x1b, 0x25};
+constexpr base::Rgb kIvoryTop{0xff, 0xfa, 0xea};
+constexpr base::Rgb kIvoryFoot{0xec, 0xdd, 0xb6};
+constexpr auto kPlateRim = Colour::rgb(0x7d, 0x5a, 0x22);
+constexpr auto kGiltLight = Colour::rgb(0xf6, 0xe3, 0xa1);
+constexpr auto kGiltDark = Colour::rgb(0xb0, 0x8a, 0x42);
+constexpr int kPlateHem = 2;
 /// The plate reaches a little past the name's rectangle, and holds two lines at least, more for a long name.
 constexpr int kCaptionPlateSide = 3;
 constexpr int kCaptionPlateLines = 2;
@@ -96,6 +99,20 @@ bool isPale(base::Rgb colour)
 {
     const double luminance = 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) + 0.0722 * linear(colour.blue);
     return luminance > kPaleLuminance;
+}
+
+void drawPlate(engine::Canvas& canvas, const Rect& plate, base::Rgb top, base::Rgb foot, Colour hem)
+{
+    const int rows = std::max(1, plate.height() - 1);
+    for (int row = 0; row < plate.height(); ++row) {
+        const auto mix = [&](std::uint8_t from, std::uint8_t to) { return from + (to - from) * row / rows; };
+        canvas.drawHorizontalLine(
+            plate.left, plate.right - 1, plate.top + row,
+            Colour::rgb(mix(top.red, foot.red), mix(top.green, foot.green), mix(top.blue, foot.blue)));
+    }
+    const Rect inside = canvas.drawBevelRect(plate, kPlateRim, kPlateRim);
+    const Rect hemmed = canvas.drawBevelRect(inside, kGiltLight, kGiltDark);
+    canvas.fillRect(Rect{hemmed.left, hemmed.bottom - kPlateHem, hemmed.right, hemmed.bottom}, hem);
 }
 
 bool shiftHeld()
@@ -408,10 +425,10 @@ void ForeignAdvisorScreen::drawCaptions()
         const int height = std::min(kCaptionHeight, std::max(kCaptionPlateLines * font.lineHeight(),
                                                              canvas().wrappedTextHeight(text, area.width())));
         const Rect plate{area.left - kCaptionPlateSide, area.top - kCaptionPlateSide, area.right + kCaptionPlateSide,
-                         area.top + height + kCaptionPlateSide};
-        canvas().fillRectTranslucent(plate, pale ? kSlatePlate : kIvoryPlate, pale ? kSlatePlateShow : kIvoryPlateShow);
-        canvas().drawBevelRect(plate, kPlateRim, kPlateRim);
-        canvas().setTextColours(context().art().playerColours.lineColour(them));
+                         area.top + height + kCaptionPlateSide + kPlateHem};
+        const Colour ink = context().art().playerColours.lineColour(them);
+        drawPlate(canvas(), plate, pale ? kSlateTop : kIvoryTop, pale ? kSlateFoot : kIvoryFoot, ink);
+        canvas().setTextColours(ink);
         canvas().drawWrappedText(text, area);
     }
 }
