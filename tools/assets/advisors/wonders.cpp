@@ -31,9 +31,10 @@ void column(Drawing& drawing, float middle)
     }
 }
 
-/// An arched alcove of the hall with an empty plinth in it, waiting for a wonder. It lies wholly under the frame of
-/// the box that the screen lays over it when a wonder is held or being built there.
-void alcove(Drawing& drawing, const Box& niche)
+/// An arched alcove of the hall with a plinth in it, waiting for a wonder: the shape of one, dim, as if still only
+/// a plan, stands on it. The alcove lies wholly under the frame of the box that the screen lays over it when a wonder
+/// is held or being built there.
+void alcove(Drawing& drawing, const Box& niche, std::string_view awaited)
 {
     constexpr float kSpring = 46;
     const float middle = niche.centre().x;
@@ -90,6 +91,10 @@ void alcove(Drawing& drawing, const Box& niche)
     drawing.innerShadow(rectangle(panel), kInk.faded(0.6F), 1.2F, {0.5F, 1});
     drawing.stroke(rectangle(panel.inset(0.5F)), kSepia.faded(0.6F));
     drawing.fill(Emblem("laurels", panel.square(0.9F)), kSepia.faded(0.75F));
+    // The awaited wonder, a faint outline of gilt light above the plinth.
+    const Emblem plan(awaited, Box::around({middle, cap.top - 42}, 76));
+    drawing.fill(plan, kGold.light.faded(0.1F));
+    drawing.stroke(plan, kGold.light.faded(0.22F), 0.8F);
 }
 
 /// A wonder's box is laid over an alcove only when someone holds it or builds it.
@@ -99,16 +104,22 @@ void paintHall(Drawing& drawing)
     column(drawing, 52);
     column(drawing, 972);
     slatePanel(drawing, {92, 82, 936, 716});
+    static constexpr std::array<std::string_view, Layout::kColumns * Layout::kRows> kAwaited{
+        "great-pyramid", "lighthouse", "greek-temple", "coliseum", "pagoda", "obelisk"};
     for (int index = 0; index < Layout::kBoxes.count; ++index)
-        alcove(drawing, Box(Layout::kBoxes[index]).inset(20, 14).moved({2, -4}));
+        alcove(drawing, Box(Layout::kBoxes[index]).inset(20, 14).moved({2, -4}), kAwaited[index]);
     titleCartouche(drawing, kWonders);
     divider(drawing, {512, 740}, 600, kGold.middle());
 }
 
 /// The box's card, as wide as the box so that the name plate, which starts at the box's left edge, lies flush with
-/// it. The player's colour is washed over its middle; the overlay then covers all of that but a band along the top.
+/// it. The player's colour is washed over its middle; the overlay then covers all of that but a ribbon with forked
+/// ends, inset under the top of the frame above the name.
 constexpr Box kCard{0, 4, 368, 190};
 constexpr float kBandBottom = 18;
+constexpr float kRibbonLeft = 30;
+constexpr float kRibbonRight = 280;
+constexpr float kRibbonFork = 5;
 
 void paintFrame(Drawing& drawing)
 {
@@ -121,12 +132,28 @@ void paintOverlay(Drawing& drawing)
     const Box face = Layout::kPlayerColour;
     const Box picture = Layout::kPicture;
     const Box leader = Layout::kLeader;
-    // Parchment over the wash, leaving the band of the player's colour under the top of the frame, ruled off in
-    // gilt.
+    // Parchment over the wash, but for the ribbon of the player's colour.
     const Box below{face.left, kBandBottom, face.right, face.bottom};
     parchment(drawing, rectangle(below));
-    drawing.fill(rectangle({face.left, kBandBottom - 1, face.right, kBandBottom + 1}), sheen(kGold));
-    drawing.stroke(rectangle(below.inset(3.5F, 0).moved({0, 2})), kSepia.faded(0.25F));
+    const float middle = (face.top + kBandBottom) / 2;
+    parchment(drawing, polygon({{face.left, face.top},
+                                {kRibbonLeft, face.top},
+                                {kRibbonLeft + kRibbonFork, middle},
+                                {kRibbonLeft, kBandBottom},
+                                {face.left, kBandBottom}}));
+    parchment(drawing, polygon({{kRibbonRight, face.top},
+                                {face.right, face.top},
+                                {face.right, kBandBottom},
+                                {kRibbonRight, kBandBottom},
+                                {kRibbonRight - kRibbonFork, middle}}));
+    // The ribbon is hemmed in gilt and catches the light along its upper half.
+    const Box ribbon{kRibbonLeft, face.top, kRibbonRight, kBandBottom};
+    drawing.fill(rectangle({ribbon.left + kRibbonFork, ribbon.top, ribbon.right - kRibbonFork, middle}),
+                 downward({kWhite.faded(0.3F), kWhite.faded(0)}));
+    drawing.fill(rectangle({ribbon.left + kRibbonFork, middle, ribbon.right - kRibbonFork, ribbon.bottom}),
+                 downward({kBlack.faded(0), kBlack.faded(0.25F)}));
+    for (const float y : {ribbon.top, ribbon.bottom - 1})
+        drawing.fill(rectangle({ribbon.left, y, ribbon.right, y + 1}), sheen(kGold));
     // The plate under the name runs from the card's edge, whose moulding it covers, to the leader's frame.
     const Box plate{0, kBandBottom + 2, leader.left - 2, 44};
     drawing.shadow(rectangle(plate), kBlack.faded(0.3F), 1.5F, {0, 1});
