@@ -10,13 +10,18 @@ namespace {
 
 using engine::Key;
 
+/// A point inside the box in which an advisor speaks.
+constexpr base::Point kAdviceBox{900, 180};
+
 class AdvisorsTour : public Tour {
 protected:
     /// The advisors as a player first sees them: once the first city stands, with science coming in and a goal set,
-    /// without which the science advisor does not let the player go.
-    void foundCapitalWithAGoal()
+    /// without which the science advisor does not let the player go. The capital may have started on a wonder.
+    void foundCapitalWithAGoal(std::string_view wonder = {})
     {
         test::foundCapital(*this);
+        if (!wonder.empty())
+            startAWonder(wonder);
         rules::Leader& leader = player();
         for (int tech = 0; tech < static_cast<int>(game().scenario.techs.size()); ++tech) {
             if (leader.canResearch(tech)) {
@@ -24,6 +29,20 @@ protected:
                 break;
             }
         }
+    }
+
+    /// The capital starts on its first great wonder, a third of the way there, so that the hall of wonders shows
+    /// the nation's ambition rather than bare alcoves.
+    void startAWonder(std::string_view name)
+    {
+        const auto& buildings = game().scenario.buildings;
+        const int wonder = core::indexOfName(buildings, name);
+        rules::Leader& leader = player();
+        if (buildings[wonder].requiredTech >= 0)
+            game().game.techKnownBy[buildings[wonder].requiredTech].add(leader.m_iId);
+        rules::City& capital = *leader.capital();
+        capital.setProduction(rules::Build::improvement(wonder), /*ask=*/false);
+        capital.setStoredShields(capital.productionCost() / 3);
     }
 
     void shootPages(const std::string& when)
@@ -52,7 +71,7 @@ protected:
 TEST_F(AdvisorsTour, InANewGame)
 {
     startEarlyGame();
-    foundCapitalWithAGoal();
+    foundCapitalWithAGoal("Great Pyramid");
     shootPages("early");
 }
 
@@ -65,6 +84,8 @@ TEST_F(AdvisorsTour, TheTechnologyChartOfEachEra)
     for (const std::string_view era : {"ancient", "middle", "industrial", "modern"}) {
         shoot("advisor_science_" + std::string(era));
         driver.press(Key::Right);
+        // A click into the advisor's box asks for the next advice, so that each chart has its own.
+        driver.click(kAdviceBox);
     }
 }
 
