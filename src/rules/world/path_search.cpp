@@ -293,6 +293,8 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
     // Closed or barred, the mark after it: nothing is left to do with the tile.
     const auto isSettled = [closed](Mark mark) { return static_cast<Mark>(mark - closed) <= 1; };
     const NeighbourTable::Neighbours& neighbours = m_neighbours[tile];
+    // Written out once for each neighbour: this loop runs for every tile that a search closes.
+#pragma GCC unroll 8
     for (int i = 0; i < core::kDirectionCount; ++i) {
         const int next = neighbours[i];
         if (next == NeighbourTable::kOffMap)
