@@ -19,7 +19,11 @@ public:
     using Neighbours = std::array<std::int16_t, core::kDirectionCount>;
 
     /// With the neighbours of a tile in the given order of directions.
-    explicit NeighbourTable(const Order& order) : m_order(order) {}
+    explicit NeighbourTable(const Order& order) : m_order(order)
+    {
+        for (int place = 0; place < core::kDirectionCount; ++place)
+            m_places[m_order[place]] = place;
+    }
 
     /// Works the table out anew unless it was for this grid.
     void fit(const core::MapGrid& grid)
@@ -39,11 +43,14 @@ public:
 
     /// The direction of the neighbour at a place in the order.
     int direction(int place) const { return m_order[place]; }
+    /// The place of a direction 1..8 in the order.
+    int placeOf(int direction) const { return m_places[direction]; }
     /// In the table's order; `kOffMap` where there is none.
     const Neighbours& operator[](int tile) const { return m_neighbours[tile]; }
 
 private:
     Order m_order;
+    std::array<int, core::kDirectionCount + 1> m_places{};
     core::MapGrid m_grid;
     std::vector<Neighbours> m_neighbours;
 };

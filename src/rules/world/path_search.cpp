@@ -282,7 +282,7 @@ void PathSearch::expand(const StepRules& rules, int tile, int goal)
         return;
 
     const Record here = m_records[tile];
-    const StepRules::Departure departure = rules.departure(from, tile);
+    const StepRules::Departure departure = rules.departure(from, tile, m_neighbours, tiles);
     // The least that a step out could come to, as `stepCost` has it: a unit can always take a step with what it has.
     const Cost leastCost =
         here.cost +

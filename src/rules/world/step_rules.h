@@ -2,12 +2,14 @@
 
 #include "core/map/player_set.h"
 #include "rules/unit/step.h"
+#include "rules/world/neighbour_table.h"
 #include "rules/world/path.h"
 #include "rules/world/world.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace rules {
@@ -88,8 +90,13 @@ public:
         std::uint8_t riverBars = 0;
         bool termsAllowLeaving = true;
         int leastCost = 0; ///< No step out costs less.
+        /// The world's neighbour table and tiles, by which a step of a ship across a corner is judged.
+        const NeighbourTable* table = nullptr;
+        std::span<const GameTile> tiles;
     };
-    Departure departure(const GameTile& from, int index) const;
+    /// `table` holds the neighbours of every tile of `tiles`, the world's.
+    Departure departure(const GameTile& from, int index, const NeighbourTable& table,
+                        std::span<const GameTile> tiles) const;
     /// `cost` and `mayStepInto` for a step from the departure's tile, which `mayLeave` allows.
     int cost(const Departure& from, const GameTile& to, int direction) const;
     bool mayStepInto(const Departure& from, const GameTile& to, int direction, int toIndex) const
@@ -160,6 +167,7 @@ private:
     bool unitMayStepInto(const Departure& from, const GameTile& to, int direction, int toIndex) const;
     bool isOwnCity(const GameTile& tile) const { return tile.hasCity() && tile.cityOwner() == m_unitOwner; }
     bool isBlocked(const GameTile& from, const GameTile& to, int direction) const;
+    bool isBlocked(const Departure& from, const GameTile& to, int direction) const;
     bool isSafe(const GameTile& from, const GameTile& to) const { return isSafe(from, indexOf(from), to, indexOf(to)); }
     bool isSafe(const GameTile& from, int fromIndex, const GameTile& to, int toIndex) const;
     int threatRing(const GameTile& tile, int index) const;
@@ -230,7 +238,7 @@ inline bool StepRules::unitMayStepInto(const GameTile& from, const GameTile& to,
 
 inline bool StepRules::unitMayStepInto(const Departure& from, const GameTile& to, int direction, int toIndex) const
 {
-    return !isBlocked(*from.from, to, direction) &&
+    return !isBlocked(from, to, direction) &&
            (!m_isTimid || to.hasUnits() || isQuiet(to) || isSafe(*from.from, from.index, to, toIndex));
 }
 
@@ -242,6 +250,22 @@ inline bool StepRules::isBlocked(const GameTile& from, const GameTile& to, int d
                              ? m_isWheeled && wheelsNeedRoad(from, to)
                              : m_keepsOffLand && from.isWater() && crossesIsthmus(m_world, from.pos(), direction);
     return blocked && !isOwnCity(to);
+}
+
+/// `isBlocked` for a step from a departure's tile. A ship's step across a corner reads the shores on either side off
+/// the neighbour table instead of working out where they lie, since a search at sea asks it of most of its steps.
+inline bool StepRules::isBlocked(const Departure& from, const GameTile& to, int direction) const
+{
+    if (!m_keepsOffLand || !from.from->isWater())
+        return isBlocked(*from.from, to, direction);
+    // As `crossesIsthmus`: a step across a corner with land on both sides of it.
+    const auto isWater = [&](int side) {
+        const int near = (*from.table)[from.index][from.table->placeOf(side)];
+        return near != NeighbourTable::kOffMap && from.tiles[near].isWater();
+    };
+    const bool squeezes = direction > 0 && !core::isEdgeDirection(direction) &&
+                          !isWater(core::previousDirection(direction)) && !isWater(core::nextDirection(direction));
+    return squeezes && !isOwnCity(to);
 }
 
 inline int StepRules::cost(const GameTile& from, const GameTile& to, int direction) const
@@ -260,9 +284,11 @@ inline int StepRules::cost(const GameTile& from, const GameTile& to, int directi
     return groundOf(to).cost;
 }
 
-inline StepRules::Departure StepRules::departure(const GameTile& from, int index) const
+inline StepRules::Departure StepRules::departure(const GameTile& from, int index, const NeighbourTable& table,
+                                                 std::span<const GameTile> tiles) const
 {
-    Departure departure{.from = &from, .index = index, .costsOneMove = from.isWater() || m_flies};
+    Departure departure{
+        .from = &from, .index = index, .costsOneMove = from.isWater() || m_flies, .table = &table, .tiles = tiles};
     departure.termsAllowLeaving = !m_hasTileTerms || termsAllowLeaving(from);
     // A step onto water, or into the unknown, costs a move.
     departure.leastCost = m_oneMove;
