@@ -12,6 +12,10 @@ using engine::Key;
 
 /// A point inside the box in which an advisor speaks.
 constexpr base::Point kAdviceBox{900, 180};
+/// The centre of the foreign advisor's top portrait, the nation's own.
+constexpr base::Point kOwnPortrait{420, 156};
+/// Bare parchment of the foreign advisor, where the pointer hides no face or name.
+constexpr base::Point kRestingPointer{860, 640};
 
 class AdvisorsTour : public Tour {
 protected:
@@ -60,6 +64,11 @@ protected:
                                  {Key::F6, "SCIENCE_ADVISOR", "science"}}) {
             driver.press(page.key);
             driver.waitFor(page.widget);
+            if (page.key == Key::F4) {
+                // The nation's own portrait is chosen, so that the lines show whom it knows and how it stands.
+                driver.click(kOwnPortrait);
+                driver.moveTo(kRestingPointer);
+            }
             shoot("advisor_" + std::string(page.picture) + "_" + when);
         }
         driver.press(Key::F7);
@@ -72,6 +81,13 @@ TEST_F(AdvisorsTour, InANewGame)
 {
     startEarlyGame();
     foundCapitalWithAGoal("Great Pyramid");
+    // A neighbour's scouts have come by, as they soon do: the foreign and military advisors have someone to speak of.
+    for (const int other : game().livingNations()) {
+        if (other != player().m_iId) {
+            player().makeContact(other);
+            break;
+        }
+    }
     shootPages("early");
 }
 
@@ -108,14 +124,12 @@ TEST_F(AdvisorsTour, AmongSixteenNations)
     // The lines of the foreign advisor join the leaders whose portraits are selected.
     driver.press(Key::F4);
     driver.waitFor("FOREIGN_ADVISOR");
-    driver.click({420, 156});
+    driver.click(kOwnPortrait);
     for (const base::Point portrait : {base::Point{242, 230}, {585, 230}, {164, 407}, {668, 407}}) {
         driver.backend().keyDown(Key::Shift);
         driver.click(portrait);
         driver.backend().keyUp(Key::Shift);
     }
-    // The pointer leaves the last portrait for bare parchment, so that it hides no face or name.
-    constexpr base::Point kRestingPointer{860, 640};
     driver.moveTo(kRestingPointer);
     shoot("advisor_foreign_crowded_treaties");
     driver.click({860, 300});
