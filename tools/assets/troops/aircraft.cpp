@@ -5,7 +5,7 @@
 namespace troops {
 namespace {
 
-constexpr float kAltitude = 105;
+constexpr float kAltitude = 150;
 constexpr float kParked = 30;
 constexpr int kAirSpeed = 280;
 
@@ -60,9 +60,9 @@ Frame guns(Vec3 leftMuzzle, const Working& working)
     for (const float side : kBothSides) {
         const float age = working.isAttacking() ? glm::fract(2.5F * working.attack + 0.25F * side) : -1;
         const Vec3 muzzle = leftMuzzle * Vec3{1, side, 1};
-        frame.add(gunfire(30, age / 2), at(muzzle) * pitched(90));
+        frame.add(gunfire(46, age / 2), at(muzzle) * pitched(90));
         if (age >= 0)
-            frame.model.add(rod({40, 0, 0}, {70, 0, 0}, 1.6F, 2.4F, 4), glowing(0xffe070, 0.99F),
+            frame.model.add(rod({40, 0, 0}, {92, 0, 0}, 2.4F, 3.4F, 4), glowing(0xffe070, 0.99F),
                             at(muzzle + Vec3{110 * age, 0, 0}));
     }
     return frame;
@@ -193,7 +193,9 @@ Frame airdrop(float age)
         return {};
     const float fall = std::min(age, 1.0F);
     const float open = smoothStep(0.05F, 0.3F, fall);
-    const Vec3 place = mix(Vec3{4, 34, kAltitude - 6}, Vec3{-20, 110, 0}, Vec3{fall, std::sqrt(fall), fall});
+    // It leaves the door below and beside the hovering aircraft, and drifts out clear of it as it falls.
+    constexpr float kDoorHeight = kAltitude + (kParked - kAltitude) * 0.45F - 24;
+    const Vec3 place = mix(Vec3{4, -96, kDoorHeight}, Vec3{-10, -150, 0}, Vec3{fall, std::sqrt(fall), fall});
     const Material silk = livery().with([](Surface& surface) {
         if (glm::fract(std::atan2(surface.local.y, surface.local.x) * 4 / kit::kTurn) < 0.5F)
             static_cast<Finish&>(surface) = linen().finish;
@@ -252,7 +254,7 @@ Design flying(const Machine& machine, std::string_view sound, int bombs)
         const auto droppingLoad = [=](float time) {
             return aloft({.time = 3 * time, .ready = 0.45F * swell(0, 1, time)})
                 .add(airdrop(ageAt(time, 0.12F, 0.78F)))
-                .add(dust(120, ageAt(time, 0.6F, 1)), at(-20, 110, 0));
+                .add(dust(120, ageAt(time, 0.6F, 1)), at(-10, -150, 0));
         };
         design.clips[Action::Build] = {Clip::Loop, 14, 1120, sound, droppingLoad};
     }
