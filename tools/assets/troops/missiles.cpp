@@ -13,14 +13,11 @@ Model cruiseMissileBody()
         .add(paired(piece(prism({{16, 0}, {-2, 58}, {-16, 58}, {-12, 0}}, 3), livery())));
 }
 
-Frame cruiseLauncher(const Working& working)
+/// At rest it hangs in its flight pose a little above the ground, so that it reads as a missile and not as a gun.
+Frame cruiseMissileAtRest(const Working& working)
 {
-    Model model = roadWheels({-34, 10}, 80, 18, working);
-    model.add(box({-62, -30, 22}, {48, 30, 36}), armourPaint()).add(rod({48, 0, 28}, {86, 0, 6}, 4, 4), gunmetal());
-    const Transform rail = at(-20, 0, 52) * turned(20 * working.scan) * pitched(-18 - 14 * working.ready);
-    model.add(frustum({44, 36}, {20, 20}, 16), armourPaint(), at(-20, 0, 36))
-        .add(box({-44, -6, -4}, {76, 6, 5}), gunmetal(), rail);
-    return Frame().add({model.add(cruiseMissileBody(), rail * at(26, 0, 16))}, scaled(1.2F));
+    constexpr float kHover = 64;
+    return Frame().add(Frame{cruiseMissileBody()}, at(0, 0, kHover + 3 * wave(working.time)) * pitched(-4));
 }
 
 /// A warhead bursting on the ground: a white flash, clods of earth flung out on arcs trailing smoke, a ring of dust,
@@ -96,7 +93,7 @@ Design cruiseMissile()
         return Frame().add(underWay(time),
                            at(0, 0, height) * pitched(-25 * swell(0, 0.4F, time) + 80 * smoothStep(0.25F, 0.9F, time)));
     };
-    Design design = landMachine(cruiseLauncher, {});
+    Design design = landMachine(cruiseMissileAtRest, {});
     design.speed = 300;
     design.clips.erase(Action::Victory);
     design.clips[Action::Run] = {Clip::Loop, 6, 400, "Rocket", cruising};
