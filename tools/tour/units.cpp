@@ -298,13 +298,13 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
 
     Leader& rival = game().leader(kRival);
     rival.m_iEra = player().m_iEra;
-    // A dug-in stack for the bomber, a battery behind a city's walls for the flak, a fort for the cruise missile,
+    // A dug-in stack for the bomber, a battery in a fort before a city for the flak, a fort for the cruise missile,
     // the player's own city under its shield, and a rival town for the warhead.
     for (const std::string_view type : {"Infantry", "Howitzer", "Tank"})
         add(kRival, type, at(dug.x, dug.y));
     game().world.tileAt(at(dug.x, dug.y)).setFlags(core::TileFlag::Fortress);
-    rival.createCity(at(battery.x, battery.y))->addCitizens(8);
-    add(kRival, "Rocket Artillery", at(battery.x, battery.y));
+    rival.createCity(at(battery.x - 2, battery.y - 2))->addCitizens(8);
+    game().world.tileAt(at(battery.x, battery.y)).setFlags(core::TileFlag::Fortress);
     game().world.tileAt(at(fort.x, fort.y)).setFlags(core::TileFlag::Fortress);
     add(kRival, "Infantry", at(fort.x, fort.y));
     player().createCity(at(shielded.x, shielded.y))->addCitizens(11);
@@ -313,8 +313,8 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
         context().viewer().updateVisibility(pos);
 
     shootSequence("units_bombing_run", 1100, Sequence::BombingRun, "Bomber", at(dug.x, dug.y));
-    // While the bomber is still a tile short of the battery, with the flak rising towards it.
-    shootSequence("units_anti_air", 350, Sequence::AntiAirFire, "Bomber", at(battery.x, battery.y));
+    // As the flak strikes the bomber over the battery.
+    shootSequence("units_anti_air", 600, Sequence::AntiAirFire, "Bomber", at(battery.x, battery.y));
     shootSequence("units_air_drop", 1550, Sequence::AirDropFlight, "Helicopter", at(drop.x, drop.y));
     shootSequence("units_paradrop", 400, Sequence::Paradrop, "Paratrooper", at(landing.x, landing.y));
     shootSequence("units_missile", 1500, Sequence::MissileFlight, "Cruise Missile", at(fort.x, fort.y));
