@@ -50,6 +50,19 @@ protected:
         return nullptr;
     }
 
+    /// The demographics screen's picture, replaced by one of a single colour.
+    void layPlainDemographics(base::Rgb colour)
+    {
+        constexpr base::Size kScreenSize{1024, 768};
+        base::IndexedImage plain{kScreenSize,
+                                 base::Bytes(static_cast<std::size_t>(kScreenSize.width) * kScreenSize.height, 1)};
+        plain.palette[1] = colour;
+        std::string backgroundFile(DemographicsScreen::kBackgroundFile);
+        std::ranges::replace(backgroundFile, '\\', '/');
+        const base::Bytes picture = base::encodePcx(plain);
+        userFolder.write(backgroundFile, {reinterpret_cast<const char*>(picture.data()), picture.size()});
+    }
+
     std::unique_ptr<HistographScreen> chart;
     std::unique_ptr<ReplayWindow> replay;
 };
@@ -181,16 +194,9 @@ TEST_F(RecordScreensTest, AGreatCitysBoxesAreVeiledByTheirAlphaOutOf255)
 {
     // Over a plain, light picture: on the game's own, the names stand on a dark plaque, where the 5-bit channels are
     // too small to tell one alpha from another.
-    constexpr base::Size kScreenSize{1024, 768};
     constexpr base::Rgb kLight{236, 220, 180};
     constexpr double kBlendSlack = 1.5;
-    base::IndexedImage plain{kScreenSize,
-                             base::Bytes(static_cast<std::size_t>(kScreenSize.width) * kScreenSize.height, 1)};
-    plain.palette[1] = kLight;
-    std::string backgroundFile(DemographicsScreen::kBackgroundFile);
-    std::ranges::replace(backgroundFile, '\\', '/');
-    const base::Bytes picture = base::encodePcx(plain);
-    userFolder.write(backgroundFile, {reinterpret_cast<const char*>(picture.data()), picture.size()});
+    layPlainDemographics(kLight);
 
     startEarlyGame();
     rules::City* city = foundCity();
@@ -274,6 +280,52 @@ TEST_F(RecordScreensTest, AGreatCitysNameIsWrittenInsideItsBand)
     // Between the box's top line and the line in the owner's colour.
     EXPECT_GT(top, y0);
     EXPECT_LE(bottom, y0 + 10);
+    driver.press(Key::Escape);
+}
+
+TEST_F(RecordScreensTest, ATallGreatCityKeepsBelowTheNamePlateOfTheCityAbove)
+{
+    // Over a plain picture, so that whatever the screen draws stands out.
+    constexpr base::Rgb kLight{236, 220, 180};
+    layPlainDemographics(kLight);
+
+    startEarlyGame();
+    // The capital, grown to a modern metropolis, is second in culture: it stands in the row under a small city.
+    rules::City* tall = foundCity();
+    ASSERT_TRUE(tall);
+    rules::City* small = nullptr;
+    for (int step = 6; step < 40 && !small; step += 2)
+        small = player().createCity(tall->pos() + core::TilePos{step, 0});
+    ASSERT_TRUE(small);
+    player().m_iEra = core::kModernEra;
+    game().scenario.races[player().m_iRace].cultureGroup = core::CultureGroup::Asian;
+    tall->addCitizens(24 - tall->m_iSize);
+    small->m_aiCultureByPlayer[player().m_iId] = 100;
+    tall->m_aiCultureByPlayer[player().m_iId] = 50;
+    driver.press(Key::F11);
+    auto& screen = dynamic_cast<DemographicsScreen&>(driver.waitFor("DEMOGRAPHICS"));
+    ASSERT_EQ(screen.figures().topCities[1], tall->m_iId);
+    constexpr int kUpperRow = 188;
+    constexpr int kLowerRow = kUpperRow + 122;
+
+    // The row just under the upper city's plate: the metropolis alone would reach it.
+    const int between = kUpperRow + 23;
+    engine::Canvas alone(engine());
+    ASSERT_EQ(alone.create(screen.canvas().size()), engine::Status::Ok);
+    const engine::Colour blank = engine::Colour::raw(0x1234);
+    alone.clear(blank);
+    interface::drawOnMap(context().art(), alone, *tall, {137, kLowerRow - 35});
+    int reaching = 0;
+    for (int x = 0; x < 222; ++x)
+        reaching += alone.getPixel({x, between}) != blank.lowWord() ? 1 : 0;
+    ASSERT_GT(reaching, 0) << "the metropolis is not tall enough to show the fault";
+
+    engine::Canvas paint(engine());
+    ASSERT_EQ(paint.create({1, 1}), engine::Status::Ok);
+    paint.clear(engine::Colour::rgb(kLight.red, kLight.green, kLight.blue));
+    const std::uint32_t ground = paint.getPixel({});
+    for (int x = 0; x < 222; ++x)
+        ASSERT_EQ(screen.canvas().getPixel({x, between}), ground) << x;
     driver.press(Key::Escape);
 }
 
