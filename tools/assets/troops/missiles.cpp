@@ -154,7 +154,17 @@ Frame mushroomCloud(float time)
                                random.seed()});
     }
     frame.puffs.push_back({Tint::Smoke, {0, 0, top + 95 * growth}, 50 + 40 * growth, 1.3F * crown, random.seed()});
-    // The ground about the burst is scorched, and stays so while the cloud drifts away.
+    // The ground about the burst is scorched, and stays so while the cloud drifts away: burnt black at the middle,
+    // singed dark over the fields and woods about it.
+    const float scorch = smoothStep(0.03F, 0.25F, time);
+    for (int index = 0; index < 14; ++index) {
+        const Vec2 place = random.inDisc(20 + 130 * growth);
+        frame.puffs.push_back({Tint::Soot, {place, 0}, 96, 1.1F * scorch, random.seed(), true});
+    }
+    for (int index = 0; index < 30; ++index) {
+        const Vec2 place = kit::heading(kit::kTurn * index / 30) * (180 + 160 * growth) + random.inDisc(30);
+        frame.puffs.push_back({Tint::Soot, {place, 0}, 96, 0.5F * scorch, random.seed(), true});
+    }
     for (int index = 0; index < 18; ++index) {
         const Vec2 place = kit::heading(kit::kTurn * index / 18) * (70 + 190 * growth) + random.inDisc(24);
         frame.puffs.push_back({Tint::Soot, {place, 0}, 80, 0.7F * smoothStep(0.03F, 0.25F, time), random.seed(), true});

@@ -73,8 +73,8 @@ Weapon club()
 /// A straight two-edged blade: the flat of darker steel, each edge ground bright so that it catches the light.
 Weapon sword(float length)
 {
-    Model model = hilt(8, 10).add(lathe({{5.2F, 8}, {5, length - 12}, {0, length}}, 4), metal(0x9aa4ae),
-                                  scaled({1, 0.75F, 1}));
+    Model model =
+        hilt(8, 10).add(lathe({{5.2F, 8}, {5, length - 12}, {0, length}}, 4), metal(0x9aa4ae), scaled({1, 0.75F, 1}));
     for (const float side : kBothSides) {
         model.add(rod({5 * side, 0, 9}, {4.8F * side, 0, length - 12}, 1, 1, 4), metal(0xf6faff));
         model.add(rod({4.8F * side, 0, length - 12}, {0, 0, length}, 1, 0.4F, 4), metal(0xf6faff));
