@@ -92,7 +92,7 @@ void alcove(Drawing& drawing, const Box& niche, std::string_view awaited)
     drawing.stroke(rectangle(panel.inset(0.5F)), kSepia.faded(0.6F));
     drawing.fill(Emblem("laurels", panel.square(0.9F)), kSepia.faded(0.75F));
     // The awaited wonder, a faint outline of gilt light above the plinth.
-    const Emblem plan(awaited, Box::around({middle, cap.top - 42}, 76));
+    const Emblem plan(awaited, Box::around({middle, cap.top - 37}, 76));
     drawing.fill(plan, kGold.light.faded(0.1F));
     drawing.stroke(plan, kGold.light.faded(0.22F), 0.8F);
 }
@@ -160,6 +160,9 @@ void paintOverlay(Drawing& drawing)
     drawing.fill(rectangle(plate), downward({kIvory.light, kIvory.dark.toward(kIvory.light, 0.5F)}));
     drawing.fill(rectangle({plate.left, plate.bottom - 1, plate.right, plate.bottom}), kSepia);
     drawing.fill(rectangle({plate.left, plate.top, plate.right, plate.top + 1}), kGold.dark);
+    // It is a banner wrapped round the card's edge: its end folds back under it there, in shadow.
+    drawing.fill(polygon({{plate.left, plate.bottom}, {plate.left + 7, plate.bottom}, {plate.left, plate.bottom + 6}}),
+                 downward({kSepia.darker(0.3F), kSepia.darker(0.55F)}));
     // The particulars, on a lighter leaf beside the picture.
     const Box leaf{picture.right + 10, 78, leader.right + 4, picture.bottom - 14};
     drawing.fill(rounded(leaf, 4), kIvory.light.faded(0.85F));
