@@ -239,7 +239,7 @@ void addFountain(Model& grounds, Vec2 centre)
     grounds.add(ellipsoid({0.025F, 0.025F, 0.1F}), translucent(0xd8ecf4, 0.5F), at(centre.x, centre.y, 0.29F));
 }
 
-Model groundsModel()
+Model groundsModel(bool withPlots)
 {
     Model grounds;
     kit::Random random(2024);
@@ -292,32 +292,37 @@ Model groundsModel()
     for (const float x : {-2.2F, 2.2F})
         grounds.add(box({x - kBand / 2, low.y, 0}, {x + kBand / 2, high.y, 0.0025F}), band);
 
-    // Lines of bronze are laid into the paving round the plot of each part that stands on it, so that the bare
-    // terrace already shows where the palace will rise.
-    const Material inlay = metal(0x86683a).with(mottled(0.1F, 0.12F));
-    constexpr float kLine = 0.03F;
-    for (const Slot& slot : plan()) {
-        if (slot.centre.z != 0)
-            continue;
-        if (slot.kind == Kind::Tower || slot.kind == Kind::Monument) {
-            // Round things get a ring a little inside their foot, which they hide once they stand.
-            const float radius = std::min(slot.room.size.x, slot.room.size.y) * 0.45F;
-            constexpr int kSegments = 24;
-            const float length = kit::kTurn * radius / kSegments * 1.1F;
-            for (int segment = 0; segment < kSegments; ++segment) {
-                const float angle = kit::kTurn * static_cast<float>(segment) / kSegments;
-                const Vec2 place = Vec2(slot.centre) + radius * Vec2{std::cos(angle), std::sin(angle)};
-                grounds.add(block({kLine, length, 0.004F}), inlay,
-                            at(place.x, place.y) * turned(angle * 180 / kit::kPi));
+    // Until a part stands on it, its plot is laid out as a garden: a lawn edged in clipped box, round for what rises
+    // round, so that the bare terrace already shows where the palace will rise. A part hides its plot once it stands.
+    if (withPlots) {
+        const Material lawn = matte(0x5f8f35)
+                                  .with(mottled(0.25F, 0.14F))
+                                  .with(mottled(0.05F, 0.12F))
+                                  .with(striped({0, 1, 0}, 0.12F, matte(0x67953a), 0.5F));
+        const Material edging = matte(0x355e26).with(bumpy(0.015F, 0.6F)).with(mottled(0.04F, 0.16F));
+        const Material gravel = matte(0xcfc3a2).with(mottled(0.02F, 0.16F)).with(mottled(0.3F, 0.06F));
+        constexpr float kEdge = 0.04F;
+        constexpr float kPath = 0.05F;
+        for (const Slot& slot : plan()) {
+            if (slot.centre.z != 0 || slot.kind == Kind::Gate)
+                continue;
+            const Vec2 centre(slot.centre);
+            if (slot.kind == Kind::Tower || slot.kind == Kind::Monument) {
+                const float radius = std::min(slot.room.size.x, slot.room.size.y) * 0.45F;
+                grounds.add(cylinder(radius + kPath, 0.003F, 40), gravel, at(centre.x, centre.y));
+                grounds.add(cylinder(radius, 0.005F, 40), lawn, at(centre.x, centre.y));
+                grounds.add(torus(radius, kEdge * 0.5F), edging, at(centre.x, centre.y, 0.01F));
+                continue;
             }
-            continue;
+            const Vec2 from = centre - slot.room.size / 2.0F + 0.03F;
+            const Vec2 to = centre + slot.room.size / 2.0F - 0.03F;
+            grounds.add(box({from.x - kPath, from.y - kPath, 0}, {to.x + kPath, to.y + kPath, 0.003F}), gravel);
+            grounds.add(box({from.x, from.y, 0}, {to.x, to.y, 0.005F}), lawn);
+            grounds.add(box({from.x, from.y, 0}, {to.x, from.y + kEdge, 0.035F}), edging);
+            grounds.add(box({from.x, to.y - kEdge, 0}, {to.x, to.y, 0.035F}), edging);
+            grounds.add(box({from.x, from.y, 0}, {from.x + kEdge, to.y, 0.035F}), edging);
+            grounds.add(box({to.x - kEdge, from.y, 0}, {to.x, to.y, 0.035F}), edging);
         }
-        const Vec2 from = Vec2(slot.centre) - slot.room.size / 2.0F;
-        const Vec2 to = Vec2(slot.centre) + slot.room.size / 2.0F;
-        grounds.add(box({from.x, from.y, 0}, {to.x, from.y + kLine, 0.004F}), inlay);
-        grounds.add(box({from.x, to.y - kLine, 0}, {to.x, to.y, 0.004F}), inlay);
-        grounds.add(box({from.x, from.y, 0}, {from.x + kLine, to.y, 0.004F}), inlay);
-        grounds.add(box({to.x - kLine, from.y, 0}, {to.x, to.y, 0.004F}), inlay);
     }
     // The court before the hall has a fountain on its axis and beds between the pavilions and the front walls.
     addFountain(grounds, {0, -1.3F});
@@ -327,12 +332,12 @@ Model groundsModel()
         addBed(grounds, {side > 0 ? 3.02F : -3.3F, 0.88F}, {side > 0 ? 3.3F : -3.02F, 2.05F}, planting);
     }
 
-    // A lawn mown in broad stripes, fine-grained, its green varying softly over the distance.
-    const Material grass = matte(0x62943e)
-                               .with(striped({1, 0, 0}, 0.9F, matte(0x6a9c42), 0.5F))
-                               .with(mottled(0.4F, 0.12F))
-                               .with(mottled(1.2F, 0.12F))
-                               .with(mottled(0.03F, 0.14F));
+    // A lawn in the greens of a summer meadow, varying in broad soft patches and a fine grain.
+    const Material grass = matte(0x6a943c)
+                               .with(mottled(2.2F, 0.12F))
+                               .with(mottled(0.5F, 0.1F))
+                               .with(mottled(0.08F, 0.1F))
+                               .with(mottled(0.02F, 0.12F));
     grounds.add(box({-9, -6, -kTerraceDepth - 0.2F}, {9, 5.2F, -kTerraceDepth}), grass);
     // A forecourt below the terrace, paved in small setts and kerbed in stone, and a drive from it down the lawn.
     const Material gravel = matte(0xb8aa88).with(flagstones(0.09F, 0.22F)).with(mottled(0.25F, 0.08F));
@@ -347,6 +352,21 @@ Model groundsModel()
         const float outer = side * 4.36F;
         grounds.add(box({std::min(inner, outer), -4.01F, kLawn}, {std::max(inner, outer), -3.89F, kLawn + 0.012F}),
                     stone);
+    }
+    // The forecourt is closed toward the viewer by a clipped hedge either side of the drive, where the drive passes
+    // between stone gate piers carrying urns.
+    const Material outerHedge = matte(0x35602a).with(bumpy(0.05F, 0.5F)).with(mottled(0.1F, 0.2F));
+    const Material pier = matte(0xbcb296).with(masonry({0.1F, 0.06F}, 0.12F)).with(mottled(0.1F, 0.06F));
+    for (const float side : {-1.0F, 1.0F}) {
+        const float inner = side * 0.85F;
+        const float outer = side * 6.5F;
+        grounds.add(box({std::min(inner, outer), -4.45F, kLawn}, {std::max(inner, outer), -4.15F, kLawn + 0.22F}),
+                    outerHedge);
+        const Vec3 foot{side * 0.72F, -4.3F, kLawn};
+        grounds.add(block({0.2F, 0.2F, 0.42F}), pier, at(foot));
+        grounds.add(block({0.25F, 0.25F, 0.04F}), pier, at(foot + Vec3{0, 0, 0.42F}));
+        grounds.add(lathe({{0.05F, 0}, {0.08F, 0.06F}, {0.06F, 0.11F}, {0.03F, 0.13F}, {0.001F, 0.15F}}, 16),
+                    matte(0xb0a688).with(mottled(0.05F, 0.08F)), at(foot + Vec3{0, 0, 0.46F}));
     }
     // Clipped hedges along the foot of the terrace, either side of the steps.
     const Material hedge = matte(0x3c6a2c).with(bumpy(0.04F, 0.5F)).with(mottled(0.08F, 0.18F));
@@ -372,26 +392,51 @@ Model groundsModel()
         grounds.add(box({-0.04F, -0.04F, 0}, {0.04F, 0.04F, 0.09F}), flame, at(post + Vec3{0, 0, 0.5F}));
         grounds.add(cone(0.06F, 0.06F, 4), iron, at(post + Vec3{0, 0, 0.59F}) * turned(45));
     }
-    // Groves at the sides and a wood behind, of several kinds of tree in their own greens.
-    for (int tree = 0; tree < 260; ++tree) {
-        const float x = random.between(-7.5F, 7.5F);
-        const float y = random.between(-4.5F, 5.0F);
+    // Groves at the sides and a wood behind, each of mixed kinds and sizes of tree about a centre, and the view
+    // behind the middle of the palace left open so that nothing stands against its crown.
+    constexpr std::array<Vec2, 9> kGroves{{{-6.0F, 3.6F},
+                                           {-4.2F, 4.6F},
+                                           {-2.6F, 3.8F},
+                                           {2.7F, 4.0F},
+                                           {4.4F, 4.7F},
+                                           {6.2F, 3.4F},
+                                           {-5.6F, 0.6F},
+                                           {5.7F, 0.2F},
+                                           {-6.2F, -2.2F}}};
+    for (int tree = 0; tree < 240; ++tree) {
+        const Vec2 grove = kGroves[static_cast<std::size_t>(tree) % kGroves.size()];
+        const float x = grove.x + random.between(-1.1F, 1.1F);
+        const float y = grove.y + random.between(-0.9F, 0.9F);
         const bool beyondTerrace = std::abs(x) > 3.9F || y > 2.8F;
-        if (!beyondTerrace || (y < -2.6F && std::abs(x) < 5.0F))
+        if (!beyondTerrace || (y < -2.6F && std::abs(x) < 5.0F) || std::abs(x) < 0.9F)
             continue;
         const float pick = random.between(0, 1);
-        const models::Tree kind = pick < 0.22F   ? models::Tree::Poplar
-                                  : pick < 0.38F ? models::Tree::Pine
-                                                 : models::Tree::Broadleaf;
-        const Colour tint = mix(Colour{0.82F, 0.92F, 0.8F}, Colour{1.12F, 1.06F, 0.82F}, random.between(0, 1));
-        models::plant(grounds, kind, {x, y, -kTerraceDepth}, random.between(1.9F, 3.4F), random, tint);
+        const models::Tree kind = pick < 0.22F  ? models::Tree::Poplar
+                                  : pick < 0.4F ? models::Tree::Pine
+                                                : models::Tree::Broadleaf;
+        const Colour tint = mix(Colour{0.7F, 0.82F, 0.7F}, Colour{1.0F, 0.98F, 0.78F}, random.between(0, 1));
+        models::plant(grounds, kind, {x, y, -kTerraceDepth}, random.between(1.4F, 3.8F), random, tint);
     }
     return grounds;
 }
 
-kit::Image paintGrounds()
+/// The sun stands low on the left and a little in front, so that towers and wings throw their shadows across the
+/// terrace to the right and behind.
+constexpr Vec3 kSunward{-0.62F, -0.5F, 0.6F};
+
+Light partLight()
 {
-    const Render seen = render(groundsModel(), camera(), {.light = townLight(), .hasGround = false, .samples = 3});
+    Light light;
+    light.sunDirection = normalize(kSunward);
+    return light;
+}
+
+/// The grounds seen from the camera, with the plots of the parts laid out on the terrace, or without them.
+kit::Image paintGrounds(bool withPlots)
+{
+    Light light = townLight();
+    light.sunDirection = normalize(kSunward);
+    const Render seen = render(groundsModel(withPlots), camera(), {.light = light, .hasGround = false, .samples = 3});
     return kit::Image::from(kScreen, [&](int x, int y) {
         const Texel& texel = seen(x, y);
         const Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
@@ -416,34 +461,54 @@ Vec2 groundAt(const Camera& view, int x, int y)
     return Vec2(ray.origin + ray.direction * along);
 }
 
-/// Renders every part of one style in order, each over the palace that the earlier ones make.
-std::vector<Piece> paintStyle(Style style, const kit::Image& grounds)
+bool isWithin(Vec2 point, Vec2 low, Vec2 high)
+{
+    return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y;
+}
+
+/// Renders every part of one style in order, each over the palace that the earlier ones make. A part standing on
+/// the terrace also covers its own plot with bare paving, and throws its shadow over the open terrace around it.
+std::vector<Piece> paintStyle(Style style, const kit::Image& grounds, const kit::Image& bare)
 {
     const Camera view = camera();
     kit::Image palace = grounds;
+    // Where earlier parts stand, and how much of the light their shadows leave on the terrace elsewhere.
     kit::Grid<std::uint8_t> built(kScreen, 0);
+    kit::Grid<float> light(kScreen, 1);
     std::vector<Piece> pieces;
+    const Vec2 sunward = Vec2(kSunward) / kSunward.z;
     for (const Slot* slot : drawingOrder()) {
         Model part;
         part.add(buildPart(style, slot->kind, slot->room, slot->centre.x < 0), at(slot->centre));
-        const Render seen = render(part, view, {.hasGround = slot->centre.z == 0, .samples = 3});
+        const bool standsOnTerrace = slot->centre.z == 0;
+        const Render seen = render(part, view, {.light = partLight(), .hasGround = standsOnTerrace, .samples = 3});
 
         const Vec2 low = Vec2(slot->centre) - slot->room.size / 2.0F - 0.12F;
         const Vec2 high = Vec2(slot->centre) + slot->room.size / 2.0F + 0.12F;
+        const Vec2 shadeHigh = high - sunward * slot->room.height * 1.1F;
+        constexpr Vec2 kTerraceLow{-3.5F, -2.2F};
+        constexpr Vec2 kTerraceHigh{3.5F, 2.3F};
         kit::Image picture(kScreen);
+        kit::Grid<float> lit(kScreen, 1);
         for (int y = 0; y < kScreen.height; ++y) {
             for (int x = 0; x < kScreen.width; ++x) {
                 const Texel& texel = seen(x, y);
-                const kit::Pixel under = palace(x, y);
+                const bool isBuilt = built(x, y) != 0;
+                const Vec2 ground = groundAt(view, x, y);
+                const bool onPlot = standsOnTerrace && !isBuilt && isWithin(ground, low, high) &&
+                                    bare(x, y).colour != grounds(x, y).colour;
+                const Colour under = onPlot ? bare(x, y).colour * light(x, y) : palace(x, y).colour;
                 if (texel.coverage >= 0.5F) {
-                    picture(x, y) = {mix(under.colour, texel.colour, texel.coverage), 1};
+                    picture(x, y) = {mix(under, texel.colour, texel.coverage), 1};
                     continue;
                 }
-                if (texel.shadow < 0.08F || built(x, y) != 0)
+                const bool inShade = texel.shadow >= 0.08F && !isBuilt && isWithin(ground, low, shadeHigh) &&
+                                     isWithin(ground, kTerraceLow, kTerraceHigh);
+                if (!inShade && !onPlot)
                     continue;
-                const Vec2 ground = groundAt(view, x, y);
-                if (ground.x >= low.x && ground.x <= high.x && ground.y >= low.y && ground.y <= high.y)
-                    picture(x, y) = {under.colour * (1 - 0.55F * texel.shadow), 1};
+                const float shade = 1 - 0.55F * (inShade ? texel.shadow : 0.0F);
+                lit(x, y) = shade;
+                picture(x, y) = {mix(under * shade, texel.colour, texel.coverage), 1};
             }
         }
         const Rect area = kit::visibleBounds(picture);
@@ -451,7 +516,9 @@ std::vector<Piece> paintStyle(Style style, const kit::Image& grounds)
             for (int x = area.left; x < area.right; ++x) {
                 if (picture(x, y).alpha > 0) {
                     palace(x, y) = picture(x, y);
-                    built(x, y) = 1;
+                    if (seen(x, y).coverage >= 0.5F)
+                        built(x, y) = 1;
+                    light(x, y) *= lit(x, y);
                 }
             }
         }
@@ -504,11 +571,12 @@ std::string planText(const std::vector<Rect>& boxes)
 
 void makePalace(const kit::Workshop& workshop)
 {
-    const kit::Image grounds = paintGrounds();
+    const std::vector<kit::Image> backgrounds = kit::parallelMap(2, [](int plots) { return paintGrounds(plots == 1); });
+    const kit::Image& grounds = backgrounds[1];
     workshop.writePcx(artFile(screens::kPalaceBackgroundName), kit::quantised(grounds));
 
-    const std::vector<std::vector<Piece>> styles =
-        kit::parallelMap(kStyleCount, [&](int style) { return paintStyle(static_cast<Style>(style), grounds); });
+    const std::vector<std::vector<Piece>> styles = kit::parallelMap(
+        kStyleCount, [&](int style) { return paintStyle(static_cast<Style>(style), grounds, backgrounds[0]); });
 
     const std::size_t parts = styles[0].size();
     std::vector<Rect> boxes(parts);
@@ -540,18 +608,29 @@ void makePalace(const kit::Workshop& workshop)
 constexpr std::array<std::string_view, kStyleCount> kStyleEmblems{"mayan-pyramid", "castle", "greek-temple",
                                                                   "samara-mosque", "pagoda"};
 
+/// Each style's emblem is enamelled in its own colour: jade, slate, terracotta, glazed blue and lacquer red.
+constexpr std::array<ui::Tones, kStyleCount> kStyleColours{
+    {{0x5cc0a4, 0x17564a}, {0x8fa6cc, 0x27375a}, {0xec9a64, 0x7a2c12}, {0x6aa8f0, 0x163a7c}, {0xe46a58, 0x6a1410}}};
+
 void makeStyleButtons(const kit::Workshop& workshop)
 {
     constexpr base::Size size = screens::kPalaceIconSize;
+    constexpr float kEmblem = 28;
     for (int style = 0; style < kStyleCount; ++style) {
         for (int look = 0; look < 3; ++look) {
             const ui::Look shown = std::array{ui::Look::Normal, ui::Look::Hovered, ui::Look::Pressed}[look];
+            const bool isChosen = look == 2;
             ui::writePicture(workshop, artFile(iconName(style, look)), size, [&](ui::Drawing& drawing) {
-                const ui::Box face = ui::button(drawing, ui::Box::at(0, 0, size.width, size.height), shown,
-                                                {.face = look == 2 ? ui::kBrightGold : ui::kIvory, .radius = 8});
+                // The chosen style stands pressed in a bright gold rim; the others are rimmed in bronze.
+                const ui::Box face =
+                    ui::button(drawing, ui::Box::at(0, 0, size.width, size.height), shown,
+                               {.face = ui::kIvory, .radius = 8, .rim = isChosen ? ui::kBrightGold : ui::kBronze});
+                if (isChosen)
+                    drawing.stroke(ui::rounded(face, 6), ui::kBrightGold.dark, 1.5F);
                 ui::relief(drawing,
-                           ui::Emblem(kStyleEmblems[style], ui::Box::at(face.centre().x - 14, face.top + 2, 28, 28)),
-                           look == 2 ? ui::kBronze : ui::kGold);
+                           ui::Emblem(kStyleEmblems[style],
+                                      ui::Box::at(face.centre().x - kEmblem / 2, face.top, kEmblem, kEmblem)),
+                           kStyleColours[style]);
             });
         }
     }
