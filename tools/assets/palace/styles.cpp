@@ -73,12 +73,12 @@ constexpr std::array<Look, kStyleCount> kLooks{{
      0xa8302a,
      0x3e7a5e,
      0xd8a230,
-     0x5a2a20,
+     0x4a2418,
      RoofShape::Swept,
      TowerShape::Pagoda,
      CrownShape::Tiers,
      models::Tree::Pine,
-     {0.5F, 0.5F}},
+     {0.62F, 0.78F}},
 }};
 
 const Look& lookOf(Style style)
@@ -146,7 +146,7 @@ Material waterMaterial()
 constexpr Vec2 kRoofFlag{0.15F, 0.09F};
 
 /// A roof over a block of `size`, standing on the block's top; returns how high it rises.
-float addRoof(Model& model, const Look& look, Vec3 size, float base)
+float addRoof(Model& model, const Look& look, Vec3 size, float base, bool isDomed = true)
 {
     const Material roofing = roofMaterial(look);
     const Material trim = trimMaterial(look);
@@ -162,13 +162,39 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base)
             const float x = -size.x / 2 + (index + 0.5F) * size.x / merlons;
             model.add(block({0.045F, 0.02F, 0.05F}), trim, at(x, -size.y / 2, base + 0.03F));
         }
-        // A small dome on a drum toward either end of the roof, in the style's glaze, to break its plane.
-        const float radius = std::min(size.x, size.y) * 0.12F;
+        // Only the great halls carry domes: one over a hall, two over the long rear hall, each raised on a pierced
+        // drum above the parapet.
+        if (isDomed && size.x >= 1.4F) {
+            const float radius = std::min(size.y * 0.22F, 0.2F);
+            const float drum = radius * 0.75F;
+            const std::vector<float> places =
+                size.x > 2.5F ? std::vector<float>{-size.x / 3, size.x / 3} : std::vector<float>{0};
+            for (const float x : places) {
+                const Vec3 place{x, size.y * 0.08F, base + 0.03F};
+                model.add(cylinder(radius * 1.12F, 0.03F, 24), trim, at(place));
+                model.add(cylinder(radius, drum, 24),
+                          matte(look.wall).with(windows({0.05F, drum}, {0.35F, 0.55F}, matte(look.glass))),
+                          at(place + Vec3{0, 0, 0.03F}));
+                model.add(cylinder(radius * 1.06F, 0.02F, 24), trim, at(place + Vec3{0, 0, 0.03F + drum}));
+                model.add(lathe({{radius * 1.02F, 0},
+                                 {radius * 1.06F, radius * 0.45F},
+                                 {radius * 0.8F, radius * 0.95F},
+                                 {radius * 0.25F, radius * 1.3F},
+                                 {0.004F, radius * 1.45F}},
+                                24),
+                          accentMaterial(look), at(place + Vec3{0, 0, 0.05F + drum}));
+                model.add(rod(place + Vec3{0, 0, 0.05F + drum + radius * 1.42F},
+                              place + Vec3{0, 0, 0.05F + drum + radius * 1.75F}, 0.005F, 0.003F),
+                          goldMaterial());
+            }
+        }
+        // A parapet of stepped merlons all round the roof.
         for (const float side : {-1.0F, 1.0F}) {
-            const Vec3 place{side * size.x / 3, 0, base + 0.03F};
-            model.add(cylinder(radius, radius * 0.6F, 20), plainWall(look), at(place));
-            model.add(dome(radius * 1.04F, radius * 0.9F, 20), accentMaterial(look),
-                      at(place + Vec3{0, 0, radius * 0.6F}));
+            const int rows = std::max(2, static_cast<int>(size.y / 0.09F));
+            for (int index = 0; index < rows; ++index) {
+                const float y = -size.y / 2 + (index + 0.5F) * size.y / rows;
+                model.add(block({0.02F, 0.045F, 0.05F}), trim, at(side * size.x / 2, y, base + 0.03F));
+            }
         }
         return 0.08F;
     }
@@ -301,13 +327,13 @@ void addRoofTerrace(Model& model, const Look& look, Vec3 size)
     }
 }
 
-Model hallPart(const Look& look, const Room& room, bool withRoof, bool terraced = false)
+Model hallPart(const Look& look, const Room& room, bool withRoof, bool terraced = false, bool isDomed = true)
 {
     Model model;
     const Vec3 size{room.size, withRoof ? room.height * 0.6F : room.height};
     addBody(model, look, size);
     if (withRoof)
-        addRoof(model, look, size, size.z);
+        addRoof(model, look, size, size.z, isDomed);
     else if (terraced)
         addRoofTerrace(model, look, size);
     return model;
@@ -631,7 +657,8 @@ Model buildPart(Style style, Kind kind, const Room& room, bool mirrored)
         static_cast<kit::Seed>(static_cast<int>(style) * 31 + static_cast<int>(kind) * 7 + (mirrored ? 1 : 0));
     switch (kind) {
     case Kind::MainHall: return hallPart(look, room, false, true);
-    case Kind::HallStorey:
+    // The crown rises over the middle of the upper storey, so the storey carries no dome of its own.
+    case Kind::HallStorey: return hallPart(look, room, true, false, false);
     case Kind::RearHall:
     case Kind::Pavilion: return hallPart(look, room, true);
     case Kind::Wing: return hallPart(look, room, false);
