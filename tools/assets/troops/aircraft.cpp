@@ -182,6 +182,13 @@ Frame bombing(int count, float time)
             frame.model.add(lathe({{0, 0}, {7, 8}, {7, 20}, {2, 32}, {7, 40}}, 8), gunmetal(), place);
         }
         frame.add(explosion(88, ageAt(time, impact, impact + 0.54F), bomb), at(target));
+        // Each bomb leaves a crater of scorched earth, which shows once its fireball has lifted.
+        const float scorch = smoothStep(impact + 0.08F, impact + 0.3F, time);
+        for (int patch = 0; patch < 5; ++patch) {
+            const Vec3 place = target + turned(72.0F * patch + 31.0F * bomb)({14, 0, 0});
+            frame.puffs.push_back(
+                {Tint::Soot, place, 30, 1.1F * scorch, static_cast<kit::Seed>(7 * bomb + patch), true});
+        }
     }
     return frame;
 }
