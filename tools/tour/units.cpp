@@ -312,7 +312,7 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
     for (const TilePos pos : game().world.spiral(middle, core::kSpiralSize))
         context().viewer().updateVisibility(pos);
 
-    shootSequence("units_bombing_run", 1100, Sequence::BombingRun, "Bomber", at(dug.x, dug.y));
+    shootSequence("units_bombing_run", 1500, Sequence::BombingRun, "Bomber", at(dug.x, dug.y));
     // As the flak strikes the bomber over the battery.
     shootSequence("units_anti_air", 600, Sequence::AntiAirFire, "Bomber", at(battery.x, battery.y));
     shootSequence("units_air_drop", 1550, Sequence::AirDropFlight, "Helicopter", at(drop.x, drop.y));
