@@ -70,18 +70,25 @@ std::vector<kit::Job> wonderJobs(const kit::Workshop& workshop)
 
 // The eras.
 
-/// A brick chimney with its plume drifting off downwind, the smoke thinning and paling as it goes.
+/// A brick chimney with its plume: soft puffs that rise straight from the stack, then lean and drift off downwind,
+/// swelling, paling and thinning as they go.
 Model chimneyStack(float height, std::uint32_t brick, kit::Seed seed)
 {
     Model model;
+    kit::Random random(seed);
     model.add(rod({0, 0, 0}, {0, 0, height}, 0.07F, 0.045F), models::stonework(brick));
     model.add(cylinder(0.055F, 0.03F, 10), matte(0x302c2c), at(0, 0, height - 0.02F));
-    for (int puff = 1; puff <= 6; ++puff) {
-        const auto age = static_cast<float>(puff);
-        Material smoke = matte(mix(kit::rgb(0x6c6a68), kit::rgb(0xd4d4d0), age / 6));
-        smoke.finish.glow = 0.3F;
-        model.add(lump(Vec3{0.03F + 0.012F * age, 0.03F + 0.01F * age, 0.025F + 0.008F * age}, 0.35F, seed + puff),
-                  smoke, at(0.025F * age * age, 0.01F * age, height + 0.035F * age));
+    constexpr int kPuffs = 14;
+    for (int puff = 0; puff < kPuffs; ++puff) {
+        const float age = static_cast<float>(puff) / (kPuffs - 1);
+        const float radius = 0.035F + 0.09F * age;
+        const Vec3 place{0.55F * age * age + random.between(-0.015F, 0.015F), 0.05F * age,
+                         height + 0.04F + 0.32F * std::sqrt(age) + random.between(-0.01F, 0.01F)};
+        const Colour tone = mix(kit::rgb(0x8a8784), kit::rgb(0xe4e2de), age);
+        Material smoke = matte(tone);
+        smoke.finish.opacity = 0.55F - 0.4F * age;
+        smoke.finish.glow = 0.25F;
+        model.add(ellipsoid({radius * 1.2F, radius, radius * 0.85F}, 14), smoke, at(place));
     }
     return model;
 }
@@ -134,6 +141,9 @@ Model industrialTown()
         }
     }
     model.add(Model().add(models::clockTower(), scaled(3)), at(0, 0.15F, 0));
+    // The long hand, just before the clock's face, at ten to the hour.
+    const Vec3 clockFace = Vec3{0.1F, -0.1F, 0.373F} * 3.0F + Vec3{0, 0.15F, 0};
+    model.add(rod(clockFace, clockFace + Vec3{-0.07F, 0, 0.04F}, 0.007F, 0.005F, 6), matte(0x1c1a18));
 
     // The mills stand at the back, each of its own brick and build, with stacks of several heights.
     model.add(mill({0.7F, 0.26F, 0.3F}, 0x9c5440, false), at(-1.15F, 1.25F));
@@ -187,6 +197,46 @@ Model industrialTown()
         model.add(block({0.36F, 0.09F, 0.04F}), matte(0x5c3c28), at(x, -0.88F, 0));
         model.add(lump({0.13F, 0.03F, 0.025F}, 0.3F, static_cast<kit::Seed>(430 + x * 10)), matte(0x303030),
                   at(x, -0.88F, 0.04F));
+    }
+
+    // The towpath road before the canal: setts between kerbs, gas lamps, a carter's wagon, folk on foot, and a
+    // hedgerow along its near side.
+    model.add(box({-2.6F, -1.42F, 0}, {2.6F, -1.1F, 0.006F}),
+              matte(0x8c8478).with(masonry({0.03F, 0.02F}, 0.18F)).with(mottled(0.2F, 0.08F)));
+    for (const float y : {-1.43F, -1.09F})
+        model.add(box({-2.6F, y - 0.01F, 0}, {2.6F, y + 0.01F, 0.012F}), models::stonework(0xa49c90));
+    const Material iron = metal(0x303438);
+    for (const float x : {-1.8F, -0.9F, 0.0F, 0.9F, 1.8F}) {
+        model.add(cylinder(0.006F, 0.16F, 8), iron, at(x, -1.08F, 0));
+        model.add(frustum({0.03F, 0.03F}, {0.022F, 0.022F}, 0.035F), glowing(0xf4e0a0), at(x, -1.08F, 0.16F));
+        model.add(frustum({0.036F, 0.036F}, {0.004F, 0.004F}, 0.02F), iron, at(x, -1.08F, 0.195F));
+    }
+    const Material wood = matte(0x6c4a30).with(mottled(0.02F, 0.12F));
+    for (const float x : {-0.75F, 1.25F}) {
+        model.add(block({0.2F, 0.1F, 0.05F}), wood, at(x, -1.26F, 0.035F));
+        model.add(lump({0.08F, 0.04F, 0.03F}, 0.3F, static_cast<kit::Seed>(450 + x * 10)), matte(0xd8cca8),
+                  at(x, -1.26F, 0.085F));
+        for (const float side : {-0.06F, 0.06F})
+            model.add(cylinder(0.035F, 0.008F, 14), wood, at(x + side, -1.31F, 0.035F) * rolled(90));
+        // The horse in the shafts.
+        model.add(ellipsoid({0.05F, 0.022F, 0.026F}, 14), matte(0x5c3c28), at(x + 0.18F, -1.26F, 0.07F));
+        model.add(ellipsoid({0.022F, 0.014F, 0.02F}, 10), matte(0x5c3c28), at(x + 0.24F, -1.26F, 0.1F));
+        for (const float leg : {0.15F, 0.21F})
+            model.add(cylinder(0.006F, 0.05F, 6), matte(0x4c3020), at(x + leg, -1.26F, 0));
+    }
+    constexpr std::array<std::uint32_t, 5> kClothes{0x3c3c48, 0x6c2c24, 0x4c5c3c, 0x2c3448, 0x7c6c54};
+    for (int walker = 0; walker < 9; ++walker) {
+        const Vec2 place{random.between(-2.2F, 2.2F), random.between(-1.38F, -1.14F)};
+        const std::uint32_t cloth = kClothes[static_cast<std::size_t>(walker) % kClothes.size()];
+        model.add(frustum({0.028F, 0.02F}, {0.016F, 0.014F}, 0.07F), matte(cloth), at(place.x, place.y, 0.006F));
+        model.add(sphere(0.011F, 10), matte(0xd8b090), at(place.x, place.y, 0.088F));
+        model.add(cylinder(0.013F, 0.008F, 10), matte(0x202020), at(place.x, place.y, 0.096F));
+    }
+    const Material leaves = matte(0x4c6a30).with(bumpy(0.03F, 0.5F)).with(mottled(0.1F, 0.2F));
+    for (int bush = 0; bush < 90; ++bush) {
+        const float x = -2.6F + 0.058F * static_cast<float>(bush) + random.between(-0.02F, 0.02F);
+        model.add(lump({0.05F, 0.035F, 0.045F + random.between(0, 0.02F)}, 0.35F, static_cast<kit::Seed>(470 + bush)),
+                  leaves, at(x, -1.56F + random.between(-0.015F, 0.015F), 0));
     }
     return model;
 }
