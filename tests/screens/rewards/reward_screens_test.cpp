@@ -203,7 +203,7 @@ TEST_F(RewardScreens, AnUnfinishedShipHasTheSharedCloseBoxAndItsCross)
     ASSERT_EQ(expected.create(ship.canvas().size()), engine::Status::Ok);
     expected.clear(blank);
     art.exitBoxBackground.draw(expected, {952, 718});
-    art.closeButtonStates[0].draw(expected, {981, 733});
+    art.exitBoxCross[0].draw(expected, {981, 733});
     int drawn = 0;
     for (int y = 718; y < 768; ++y) {
         for (int x = 952; x < 1024; ++x) {
