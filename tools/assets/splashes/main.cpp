@@ -116,6 +116,93 @@ Model mill(Vec3 size, std::uint32_t brick, bool sawtooth)
     return model;
 }
 
+/// Along a road at `y`: a carter's wagon or two with their horses, folk on foot, and a hedgerow on the road's near
+/// side.
+void addWayfarers(Model& model, kit::Random& random, float y)
+{
+    const Material wood = matte(0x6c4a30).with(mottled(0.02F, 0.12F));
+    for (const float x : {-0.75F, 1.25F}) {
+        model.add(block({0.2F, 0.1F, 0.05F}), wood, at(x, y, 0.035F));
+        model.add(lump({0.08F, 0.04F, 0.03F}, 0.3F, static_cast<kit::Seed>(450 + x * 10)), matte(0xd8cca8),
+                  at(x, y, 0.085F));
+        for (const float side : {-0.06F, 0.06F})
+            model.add(cylinder(0.035F, 0.008F, 14), wood, at(x + side, y - 0.05F, 0.035F) * rolled(90));
+        // The horse in the shafts.
+        model.add(ellipsoid({0.05F, 0.022F, 0.026F}, 14), matte(0x5c3c28), at(x + 0.18F, y, 0.07F));
+        model.add(ellipsoid({0.022F, 0.014F, 0.02F}, 10), matte(0x5c3c28), at(x + 0.24F, y, 0.1F));
+        for (const float leg : {0.15F, 0.21F})
+            model.add(cylinder(0.006F, 0.05F, 6), matte(0x4c3020), at(x + leg, y, 0));
+    }
+    constexpr std::array<std::uint32_t, 5> kClothes{0x3c3c48, 0x6c2c24, 0x4c5c3c, 0x2c3448, 0x7c6c54};
+    for (int walker = 0; walker < 9; ++walker) {
+        const Vec2 place{random.between(-2.2F, 2.2F), y + random.between(-0.12F, 0.12F)};
+        const std::uint32_t cloth = kClothes[static_cast<std::size_t>(walker) % kClothes.size()];
+        model.add(frustum({0.028F, 0.02F}, {0.016F, 0.014F}, 0.07F), matte(cloth), at(place.x, place.y, 0.006F));
+        model.add(sphere(0.011F, 10), matte(0xd8b090), at(place.x, place.y, 0.088F));
+        model.add(cylinder(0.013F, 0.008F, 10), matte(0x202020), at(place.x, place.y, 0.096F));
+    }
+    const Material leaves = matte(0x4c6a30).with(bumpy(0.03F, 0.5F)).with(mottled(0.1F, 0.2F));
+    for (int bush = 0; bush < 90; ++bush) {
+        const float x = -2.6F + 0.058F * static_cast<float>(bush) + random.between(-0.02F, 0.02F);
+        model.add(lump({0.05F, 0.035F, 0.045F + random.between(0, 0.02F)}, 0.35F, static_cast<kit::Seed>(470 + bush)),
+                  leaves, at(x, y - 0.3F + random.between(-0.015F, 0.015F), 0));
+    }
+}
+
+/// A castle of the middle ages: a keep with battlements and arrow slits, round corner towers under red cones, and
+/// a crenellated curtain wall before it, entered through a gatehouse.
+Model castle()
+{
+    constexpr std::uint32_t kStone = 0xaaa69c;
+    const Material stone = models::stonework(kStone);
+    const Material slits = models::stonework(kStone).with(windows({0.03F, 0.05F}, {0.12F, 0.5F}, matte(0x1c1a18)));
+    Model model;
+    const auto battlements = [&](Vec2 low, Vec2 high, float z) {
+        constexpr float kMerlon = 0.014F;
+        for (const bool alongX : {true, false}) {
+            const float length = alongX ? high.x - low.x : high.y - low.y;
+            const int count = std::max(2, static_cast<int>(length / (2 * kMerlon)));
+            for (int index = 0; index < count; index += 2) {
+                const float t = (static_cast<float>(index) + 0.5F) / static_cast<float>(count);
+                for (const float edge : {0.0F, 1.0F}) {
+                    const Vec2 place = alongX ? Vec2{kit::mix(low.x, high.x, t), kit::mix(low.y, high.y, edge)}
+                                              : Vec2{kit::mix(low.x, high.x, edge), kit::mix(low.y, high.y, t)};
+                    model.add(block({kMerlon, kMerlon, 0.016F}), stone, at(place.x, place.y, z));
+                }
+            }
+        }
+    };
+    // The keep.
+    model.add(block({0.15F, 0.15F, 0.22F}), slits);
+    model.add(block({0.16F, 0.16F, 0.01F}), stone, at(0, 0, 0.22F));
+    battlements({-0.075F, -0.075F}, {0.075F, 0.075F}, 0.23F);
+    for (int corner = 0; corner < 4; ++corner) {
+        const Transform place = turned(90.0F * static_cast<float>(corner)) * at(0.075F, 0.075F);
+        model.add(cylinder(0.031F, 0.26F, 16), slits, place);
+        model.add(cylinder(0.036F, 0.012F, 16), stone, place * at(0, 0, 0.26F));
+        model.add(cone(0.04F, 0.08F, 16), matte(0xa83c2c).with(mottled(0.02F, 0.1F)), place * at(0, 0, 0.272F));
+    }
+    // The curtain wall before it, and the gatehouse in its middle.
+    const float front = -0.19F;
+    for (const float side : {-1.0F, 1.0F}) {
+        const float inner = side * 0.045F;
+        const float outer = side * 0.2F;
+        model.add(box({std::min(inner, outer), front - 0.012F, 0}, {std::max(inner, outer), front + 0.012F, 0.09F}),
+                  stone);
+        battlements({std::min(inner, outer), front - 0.012F}, {std::max(inner, outer), front + 0.012F}, 0.09F);
+        model.add(box({side * 0.2F - 0.012F, front, 0}, {side * 0.2F + 0.012F, 0.08F, 0.09F}), stone);
+        model.add(cylinder(0.026F, 0.13F, 14), slits, at(side * 0.2F, front));
+        battlements({side * 0.2F - 0.022F, front - 0.022F}, {side * 0.2F + 0.022F, front + 0.022F}, 0.13F);
+    }
+    model.add(block({0.09F, 0.05F, 0.15F}), slits, at(0, front));
+    battlements({-0.045F, front - 0.025F}, {0.045F, front + 0.025F}, 0.15F);
+    // The gate: a dark arch with its portcullis half raised.
+    model.add(box({-0.02F, front - 0.027F, 0}, {0.02F, front - 0.024F, 0.06F}), matte(0x1c1a18));
+    model.add(box({-0.02F, front - 0.03F, 0.035F}, {0.02F, front - 0.027F, 0.06F}),
+              metal(0x4c4a48).with(striped({1, 0, 0}, 0.008F, matte(0x1c1a18), 0.5F)));
+    return model;
+}
+
 /// The industrial town: terraces of brick in rows behind a canal with its barges, a railway along the bank with a
 /// train, mills of several builds with their stacks, a gasholder, and the clock tower over the square.
 Model industrialTown()
@@ -199,8 +286,7 @@ Model industrialTown()
                   at(x, -0.88F, 0.04F));
     }
 
-    // The towpath road before the canal: setts between kerbs, gas lamps, a carter's wagon, folk on foot, and a
-    // hedgerow along its near side.
+    // The towpath road before the canal, set with setts between kerbs and lit by gas lamps.
     model.add(box({-2.6F, -1.42F, 0}, {2.6F, -1.1F, 0.006F}),
               matte(0x8c8478).with(masonry({0.03F, 0.02F}, 0.18F)).with(mottled(0.2F, 0.08F)));
     for (const float y : {-1.43F, -1.09F})
@@ -211,33 +297,7 @@ Model industrialTown()
         model.add(frustum({0.03F, 0.03F}, {0.022F, 0.022F}, 0.035F), glowing(0xf4e0a0), at(x, -1.08F, 0.16F));
         model.add(frustum({0.036F, 0.036F}, {0.004F, 0.004F}, 0.02F), iron, at(x, -1.08F, 0.195F));
     }
-    const Material wood = matte(0x6c4a30).with(mottled(0.02F, 0.12F));
-    for (const float x : {-0.75F, 1.25F}) {
-        model.add(block({0.2F, 0.1F, 0.05F}), wood, at(x, -1.26F, 0.035F));
-        model.add(lump({0.08F, 0.04F, 0.03F}, 0.3F, static_cast<kit::Seed>(450 + x * 10)), matte(0xd8cca8),
-                  at(x, -1.26F, 0.085F));
-        for (const float side : {-0.06F, 0.06F})
-            model.add(cylinder(0.035F, 0.008F, 14), wood, at(x + side, -1.31F, 0.035F) * rolled(90));
-        // The horse in the shafts.
-        model.add(ellipsoid({0.05F, 0.022F, 0.026F}, 14), matte(0x5c3c28), at(x + 0.18F, -1.26F, 0.07F));
-        model.add(ellipsoid({0.022F, 0.014F, 0.02F}, 10), matte(0x5c3c28), at(x + 0.24F, -1.26F, 0.1F));
-        for (const float leg : {0.15F, 0.21F})
-            model.add(cylinder(0.006F, 0.05F, 6), matte(0x4c3020), at(x + leg, -1.26F, 0));
-    }
-    constexpr std::array<std::uint32_t, 5> kClothes{0x3c3c48, 0x6c2c24, 0x4c5c3c, 0x2c3448, 0x7c6c54};
-    for (int walker = 0; walker < 9; ++walker) {
-        const Vec2 place{random.between(-2.2F, 2.2F), random.between(-1.38F, -1.14F)};
-        const std::uint32_t cloth = kClothes[static_cast<std::size_t>(walker) % kClothes.size()];
-        model.add(frustum({0.028F, 0.02F}, {0.016F, 0.014F}, 0.07F), matte(cloth), at(place.x, place.y, 0.006F));
-        model.add(sphere(0.011F, 10), matte(0xd8b090), at(place.x, place.y, 0.088F));
-        model.add(cylinder(0.013F, 0.008F, 10), matte(0x202020), at(place.x, place.y, 0.096F));
-    }
-    const Material leaves = matte(0x4c6a30).with(bumpy(0.03F, 0.5F)).with(mottled(0.1F, 0.2F));
-    for (int bush = 0; bush < 90; ++bush) {
-        const float x = -2.6F + 0.058F * static_cast<float>(bush) + random.between(-0.02F, 0.02F);
-        model.add(lump({0.05F, 0.035F, 0.045F + random.between(0, 0.02F)}, 0.35F, static_cast<kit::Seed>(470 + bush)),
-                  leaves, at(x, -1.56F + random.between(-0.015F, 0.015F), 0));
-    }
+    addWayfarers(model, random, -1.26F);
     return model;
 }
 
@@ -268,7 +328,10 @@ Model town(int era)
         break;
     case 1:
         model.add(Model().add(models::cathedral(), scaled(factor)), at(0, 0.3F, 0));
-        model.add(Model().add(models::castleKeep(), scaled(factor)), at(-1.2F, 1.0F, 0));
+        model.add(Model().add(castle(), scaled(factor)), at(-1.2F, 1.0F, 0));
+        // A dirt lane through the meadow before the town, with its travellers.
+        model.add(box({-2.6F, -1.28F, 0}, {2.6F, -0.98F, 0.004F}), matte(0x9c8464).with(mottled(0.05F, 0.14F)));
+        addWayfarers(model, random, -1.13F);
         break;
     case 2:
         model.add(Model().add(models::clockTower(), scaled(factor)), at(0, 0.2F, 0));
