@@ -191,6 +191,14 @@ TEST_F(UnitTour, Parade)
         }
         row += rowCount(kind);
     }
+    // The airfield's runway leads on to the town that keeps it, in the last place of the aircraft's row.
+    if (kinds[1].size() < kColumns) {
+        const int y = rowY(rowCount(0));
+        const auto place = [&](int column) { return at(2 * column - kColumns + 1 + (y / 3 + 5) % 2, y); };
+        for (auto column = static_cast<int>(kinds[1].size()); column < kColumns - 1; ++column)
+            game().world.tileAt(place(column)).setFlags(core::TileFlag::Road);
+        player().createCity(place(kColumns - 1))->addCitizens(5);
+    }
     for (int y = -kClearRows; y <= kClearRows; ++y) {
         for (int x = -kClearColumns - (y & 1); x <= kClearColumns; x += 2)
             context().viewer().updateVisibility(at(x, y));
