@@ -156,7 +156,10 @@ void makeBars(const kit::Workshop& workshop)
         writePicture(workshop, screens::kBarFiles[bar], {470, 36}, [&](Drawing& drawing) {
             const Tones& tones = kBarTones[bar];
             const Path ribbon = rounded(kBarBox.inset(1), 6);
-            drawing.fill(ribbon, rightward({tones.light.toward(kIvory.light, 0.55F), kIvory.light.faded(0.2F)}));
+            // The wash runs the ribbon's whole length, paling as it goes: the picture has no partial transparency,
+            // so a wash that faded out would end in a hard edge.
+            drawing.fill(ribbon,
+                         rightward({tones.light.toward(kIvory.light, 0.55F), tones.light.toward(kIvory.light, 0.9F)}));
             drawing.fill(rounded(Box::at(1, 1, 14, 34), 5), tones.paint());
             drawing.stroke(rounded(kBarBox.inset(1.5F), 6), tones.dark.faded(0.6F));
         });
