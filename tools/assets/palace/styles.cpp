@@ -263,14 +263,39 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base, bool isDome
 }
 
 /// Walls with their plinth and openings.
-void addBody(Model& model, const Look& look, Vec3 size, float base = 0)
+void addBody(Model& model, const Look& look, Vec3 size, bool hasDoor = true)
 {
+    constexpr float base = 0;
     const Material trim = trimMaterial(look);
     model.add(
         box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base}, {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.05F}),
         trim);
     model.add(box({-size.x / 2, -size.y / 2, base + 0.05F}, {size.x / 2, size.y / 2, base + size.z}),
               wallMaterial(look, {0.16F, 0.2F}));
+    // A door in the middle of the front, framed in the trim, and on long fronts a balcony either side over the
+    // ground floor, so that the front is more than rows of like windows.
+    const float front = -size.y / 2;
+    const float doorWidth = std::min(0.12F, size.x * 0.2F);
+    const float doorHeight = std::min(0.16F, size.z * 0.55F);
+    if (hasDoor) {
+        model.add(box({-doorWidth / 2 - 0.015F, front - 0.012F, base + 0.05F},
+                      {doorWidth / 2 + 0.015F, front, base + 0.05F + doorHeight + 0.02F}),
+                  trim);
+        model.add(box({-doorWidth / 2, front - 0.016F, base + 0.05F},
+                      {doorWidth / 2, front - 0.004F, base + 0.05F + doorHeight}),
+                  matte(0x4a3020).with(striped({1, 0, 0}, 0.02F, matte(0x2c1c12), 0.2F)));
+    }
+    if (size.x >= 1.0F && size.z >= 0.3F) {
+        const float floor = base + 0.05F + doorHeight + 0.03F;
+        for (const float side : {-1.0F, 1.0F}) {
+            const float x = side * size.x * 0.28F;
+            model.add(box({x - 0.1F, front - 0.06F, floor}, {x + 0.1F, front, floor + 0.015F}), trim);
+            for (int post = 0; post <= 8; ++post)
+                model.add(block({0.006F, 0.006F, 0.04F}), trim,
+                          at(x - 0.095F + 0.19F * static_cast<float>(post) / 8, front - 0.055F, floor + 0.015F));
+            model.add(box({x - 0.1F, front - 0.06F, floor + 0.05F}, {x + 0.1F, front - 0.05F, floor + 0.058F}), trim);
+        }
+    }
     if (look.towerShape == TowerShape::Pagoda) {
         // Red posts along the front.
         const int posts = std::max(2, static_cast<int>(size.x / 0.16F));
@@ -327,13 +352,14 @@ void addRoofTerrace(Model& model, const Look& look, Vec3 size)
     }
 }
 
-Model hallPart(const Look& look, const Room& room, bool withRoof, bool terraced = false, bool isDomed = true)
+/// An upper storey has no door, and carries no dome, for the crown rises over its middle.
+Model hallPart(const Look& look, const Room& room, bool withRoof, bool terraced = false, bool isUpper = false)
 {
     Model model;
     const Vec3 size{room.size, withRoof ? room.height * 0.6F : room.height};
-    addBody(model, look, size);
+    addBody(model, look, size, !isUpper);
     if (withRoof)
-        addRoof(model, look, size, size.z, isDomed);
+        addRoof(model, look, size, size.z, !isUpper);
     else if (terraced)
         addRoofTerrace(model, look, size);
     return model;
@@ -657,8 +683,7 @@ Model buildPart(Style style, Kind kind, const Room& room, bool mirrored)
         static_cast<kit::Seed>(static_cast<int>(style) * 31 + static_cast<int>(kind) * 7 + (mirrored ? 1 : 0));
     switch (kind) {
     case Kind::MainHall: return hallPart(look, room, false, true);
-    // The crown rises over the middle of the upper storey, so the storey carries no dome of its own.
-    case Kind::HallStorey: return hallPart(look, room, true, false, false);
+    case Kind::HallStorey: return hallPart(look, room, true, false, true);
     case Kind::RearHall:
     case Kind::Pavilion: return hallPart(look, room, true);
     case Kind::Wing: return hallPart(look, room, false);
