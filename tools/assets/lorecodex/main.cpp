@@ -38,12 +38,12 @@ struct Panels {
 const std::array<Panels, 8> kPanels{{
     {{kWholeText}},
     {{{24, 110, 508, 234}, {24, 238, 508, 516}, {24, 520, 508, 712}}},                      // technologies
-    {{{40, 110, 488, 368}, {40, 408, 488, 512}, {40, 516, 488, 712}}},                      // units
-    {{{40, 110, 488, 232}, {40, 236, 488, 452}}},                                           // terrains
+    {{{40, 110, 488, 364}, {40, 368, 488, 512}, {40, 516, 488, 712}}},                      // units
+    {{{40, 110, 488, 226}, {40, 229, 488, 462}}},                                           // terrains
     {{{40, 110, 488, 345}, {40, 348, 488, 432}, {40, 436, 488, 546}, {40, 549, 488, 712}}}, // goods
     {{{40, 110, 488, 405}, {40, 408, 488, 456}, {40, 459, 488, 640}}},                      // worker actions
     {{{40, 110, 488, 486}, {40, 489, 488, 600}, {40, 603, 488, 712}}},                      // governments
-    {{{40, 110, 488, 390}, {40, 393, 488, 512}, {40, 516, 488, 712}}},                      // improvements
+    {{{40, 110, 488, 384}, {40, 387, 488, 512}, {40, 516, 488, 712}}},                      // improvements
 }};
 
 struct CoverSpec {
@@ -79,18 +79,12 @@ void book(Drawing& drawing)
     divider(drawing, onScreen(Box::at(508, 300, 160, 4)).centre(), 150);
 }
 
-/// By background number: the faint emblem printed low in the page's main text panel, where a short text leaves the
-/// paper bare. Faint enough that black writing over it reads as on plain paper.
-constexpr std::array<std::string_view, 8> kWatermarks{
-    "open-book", "scroll-quill", "crossed-swords", "mountains", "gem-pendant", "spade", "crown", "laurels-trophy"};
+/// The faint emblem printed low in the text panel of the plain background, where a short text leaves the paper bare.
+/// Faint enough that black writing over it reads as on plain paper.
+constexpr std::string_view kWatermark = "open-book";
 constexpr float kTallestWatermark = 230;
 constexpr float kBareEnough = 150;
 constexpr std::size_t kTechnologyBackground = 1;
-constexpr std::size_t kUnitBackground = 2;
-/// The unit's cost stands alone, centred over its statistics: it gets a plaque of its own.
-constexpr Box kCostPlaque{170, 373, 352, 402};
-constexpr std::string_view kRootsEmblem = "ground-sprout";
-constexpr Vec2 kRootsAt{128, 372};
 constexpr std::string_view kBareOrnament = "treasure-map";
 
 void watermark(Drawing& drawing, const Box& panel, std::string_view emblem)
@@ -108,16 +102,14 @@ void makeBackgrounds(const kit::Workshop& workshop)
             book(drawing);
             for (const Box& panel : kPanels[background].boxes)
                 field(drawing, onScreen(panel));
-            if (const Box& main = kPanels[background].boxes.front(); main.height() >= 200)
-                watermark(drawing, onScreen(main), kWatermarks[background]);
-            if (background == kUnitBackground)
-                parchmentPanel(drawing, onScreen(kCostPlaque), {.width = 2.5F, .radius = 5});
+            // A page of one panel carries a faint emblem low in it; the pages of several panels get theirs from the
+            // cover over a panel they leave empty, and two of one emblem on a page would repeat themselves.
+            if (kPanels[background].boxes.size() == 1)
+                watermark(drawing, onScreen(kPanels[background].boxes.front()), kWatermark);
             // The technologies' tree: a faint rose behind the page's own box, from which the lines to the
             // technologies before and after it run.
             if (background == kTechnologyBackground) {
                 compassRose(drawing, onScreen(Box::at(245, 354, 36, 36)).centre(), 120, kSepia.faded(0.13F));
-                // A first technology has nothing before it: a young shoot stands where its roots would be.
-                drawing.fill(Emblem(kRootsEmblem, onScreen(Box::around(kRootsAt, 150))), kSepia.faded(0.08F));
             }
             // Paper that no panel takes, below the last, carries an ornament as the covers do.
             if (const Box bare{kWholeText.left, kPanels[background].boxes.back().bottom + 4, kWholeText.right,
