@@ -25,6 +25,10 @@ constexpr Box onScreen(const Box& box)
 // Where the pages write, in the window. Each background has its own panels; a cover hides one that a page leaves empty.
 constexpr Box kLargePicture = Box::at(515, 41, 137, 137);
 constexpr Box kLetters = Box::at(544, 378, 88, 234);
+/// The alphabet's cells: four to a row, from the grid's corner.
+constexpr Vec2 kLetterGrid{548, 384};
+constexpr Vec2 kLetterCell{20, 32};
+constexpr int kLetterCount = 26;
 constexpr Box kWholeText{40, 110, 488, 712};
 constexpr Box kSteps{549, 325, 627, 375};
 constexpr Vec2 kStepsHub{588, 363};
@@ -72,6 +76,13 @@ void book(Drawing& drawing)
     // The picture's niche, the alphabet's and the buttons' column.
     well(drawing, onScreen(kLargePicture).inset(-3), 3);
     field(drawing, onScreen(kLetters));
+    // Each letter on a key of its own; the game writes the letter, coloured by its state, on the key's face.
+    for (int letter = 0; letter < kLetterCount; ++letter) {
+        const Box cell =
+            Box::at(kLetterGrid.x + kLetterCell.x * static_cast<float>(letter % 4),
+                    kLetterGrid.y + kLetterCell.y * static_cast<float>(letter / 4), kLetterCell.x, kLetterCell.y);
+        button(drawing, onScreen(cell).inset(1.5F, 4.5F), Look::Normal, {.face = kIvory, .radius = 3});
+    }
     // Up, previous and next read as one control: they sit on one plate, with a stud where the three meet.
     field(drawing, onScreen(kSteps));
     rivet(drawing, kStepsHub + kCorner, 4);
