@@ -31,8 +31,9 @@ float heightAt(Vec2 place)
     return height;
 }
 
-/// The old ring of stones on the hill: rough, weathered uprights of uneven height, tapering to worn tops, one leaning
-/// and one fallen in the grass. Lintels are left off: from the bay a capped pair reads as a doorway in a wall.
+/// The old ring of stones on the hill: rough, weathered slabs of uneven height, broad in the face and stepped by
+/// ledges where the stone has split, with worn tops; one leaning and one fallen in the grass. Lintels are left off:
+/// from the bay a capped pair reads as a doorway in a wall.
 Model weatheredStones()
 {
     const Material sarsen = matte(0x9a9a92).with(mottled(0.012F, 0.45F));
@@ -40,10 +41,15 @@ Model weatheredStones()
     kit::Random random(0x5701);
     const auto upright = [&](float height, kit::Seed seed) {
         Model stone;
-        const float width = random.between(0.012F, 0.016F);
-        stone.add(lump({width * 0.8F, width * 1.7F, height / 2}, 0.35F, seed), sarsen, at(0, 0, height / 2 - 0.004F));
-        stone.add(lump({width * 0.55F, width * 1.2F, height / 5}, 0.45F, seed + 2), sarsen, at(0, 0, height - 0.004F));
-        stone.add(lump({width * 0.9F, width * 0.9F, 0.012F}, 0.5F, seed + 1), lichen, at(0, 0, 0.006F));
+        const float width = random.between(0.014F, 0.018F);
+        const float ledge = height * random.between(0.5F, 0.65F);
+        // A broad foot, a narrower upper block set back on it, and a rounded, worn top.
+        stone.add(lump({width * 0.7F, width * 1.5F, ledge / 2 + 0.004F}, 0.25F, seed), sarsen,
+                  at(0, 0, ledge / 2 - 0.004F));
+        stone.add(lump({width * 0.55F, width * 1.15F, (height - ledge) / 2 + 0.004F}, 0.3F, seed + 2), sarsen,
+                  at(width * 0.12F, width * 0.2F, ledge + (height - ledge) / 2 - 0.006F));
+        stone.add(lump({width * 0.45F, width * 0.9F, 0.008F}, 0.5F, seed + 3), sarsen, at(width * 0.1F, 0, height));
+        stone.add(lump({width * 0.9F, width * 1.6F, 0.01F}, 0.5F, seed + 1), lichen, at(0, 0, 0.005F));
         return stone;
     };
     Model model;
@@ -55,7 +61,7 @@ Model weatheredStones()
             model.add(lump({0.045F, 0.016F, 0.013F}, 0.35F, seed), sarsen, turned(turn) * at(0.12F, 0, 0.004F));
             continue;
         }
-        const float height = random.between(0.045F, 0.095F);
+        const float height = random.between(0.045F, 0.08F);
         const float lean = place == 3 ? 14.0F : random.between(-4.0F, 4.0F);
         model.add(upright(height, seed), turned(turn) * at(0.11F, 0) * rolled(lean));
     }
