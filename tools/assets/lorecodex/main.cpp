@@ -96,6 +96,9 @@ constexpr std::string_view kWatermark = "open-book";
 constexpr float kTallestWatermark = 230;
 constexpr float kBareEnough = 150;
 constexpr std::size_t kTechnologyBackground = 1;
+constexpr std::size_t kImprovementBackground = 7;
+constexpr std::string_view kCostEmblem = "coins";
+constexpr Vec2 kCostEmblemAt{110, 450};
 constexpr std::string_view kBareOrnament = "treasure-map";
 
 void watermark(Drawing& drawing, const Box& panel, std::string_view emblem)
@@ -122,6 +125,9 @@ void makeBackgrounds(const kit::Workshop& workshop)
             if (background == kTechnologyBackground) {
                 compassRose(drawing, onScreen(Box::at(245, 354, 36, 36)).centre(), 120, kSepia.faded(0.13F));
             }
+            // The improvements' cost lines start a third of the way across their panel: coins fill the room before.
+            if (background == kImprovementBackground)
+                drawing.fill(Emblem(kCostEmblem, onScreen(Box::around(kCostEmblemAt, 72))), kSepia.faded(0.3F));
             // Paper that no panel takes, below the last, carries an ornament as the covers do.
             if (const Box bare{kWholeText.left, kPanels[background].boxes.back().bottom + 4, kWholeText.right,
                                kWholeText.bottom};
