@@ -48,17 +48,44 @@ std::string lorecodexPictureFile(const core::Good& good)
     return "Art\\lorecodex\\Icons\\goods\\" + good.lorecodexKey + " large.pcx";
 }
 
+/// The map's grassland sheet, and its first cell: the soil alone, which the token stands on in its picture.
+constexpr int kGrasslandSheet = 5;
+constexpr int kBareSoil = 0;
+
+/// A tile of the map's own ground, its diamond centred on `foot`, clear outside it.
+kit::Image groundUnder(const kit::Workshop& workshop, kit::Vec2 foot)
+{
+    const core::SheetCut& cut = (&core::firstCutOf(core::ArtSet::BaseTerrain))[kGrasslandSheet];
+    const base::IndexedImage sheet = workshop.readPcx(cut.file);
+    const base::Rect area = cut.cellRect(kBareSoil);
+    const int left = static_cast<int>(foot.x) - area.width() / 2;
+    const int top = static_cast<int>(foot.y) - area.height() / 2;
+    return kit::Image::from(kLorecodexPicture, [&](int x, int y) {
+        const int u = x - left;
+        const int v = y - top;
+        if (u < 0 || v < 0 || u >= area.width() || v >= area.height())
+            return kit::Pixel{};
+        const std::uint8_t index =
+            sheet.pixels[static_cast<std::size_t>((area.top + v) * sheet.size.width + area.left + u)];
+        if (index == kit::kClearIndex)
+            return kit::Pixel{};
+        return kit::Pixel{kit::toLinear(sheet.palette[index]), 1};
+    });
+}
+
 void makeLorecodexGoods(const kit::Workshop& workshop)
 {
     const core::SheetCut& iconCut = core::firstCutOf(core::ArtSet::Resources);
     const kit::Vec2 cell(iconCut.cell.width, iconCut.cell.height);
     const kit::Vec2 picture(kLorecodexPicture.width, kLorecodexPicture.height);
     const kit::Vec2 foot = kFoot * kLorecodexZoom + (picture - cell * kLorecodexZoom) / 2.0F;
+    const kit::Image ground = groundUnder(workshop, foot);
     for (const core::Good& good : kit::defaultRules(workshop).goods) {
         const scene::Render render = scene::render(
             models::goodNamed(good.name), scene::Camera::map(kLorecodexPicture, foot, kLorecodexZoom), tokenLight());
+        // The token stands on a tile of the map's ground, its shadow cast on it.
         workshop.writePcx(lorecodexPictureFile(good),
-                          kit::quantised(kit::hardened(scene::figureOf(render), kit::rgb(0x241c14), 0.25F)));
+                          kit::quantised(kit::hardened(scene::baked(render, ground), kit::rgb(0x141e29), 0.25F)));
     }
 }
 
