@@ -842,17 +842,18 @@ void makeEndings(const kit::Workshop& workshop)
             kSlate.dark);
     }
     writePicture(
-        workshop, sheets::kSpeechBubble, {300, 132},
+        workshop, sheets::kSpeechBubble, {300, 176},
         [](Drawing& drawing) {
-            // The screen puts the middle of the picture on the speaker's top left corner: the balloon stays above
-            // the face, and its tail points down into the portrait.
-            const Box body{4, 4, 296, 86};
-            Path bubble = rounded(body, 18);
+            // The screen puts the middle of the picture on the speaker's top left corner: the balloon is held in
+            // the upper half, two lines high, so that it stays clear of the faces, and its tail points down at the
+            // corner of the speaker's frame. The lower half is left clear.
+            const Box body{4, 4, 296, 66};
+            Path bubble = rounded(body, 16);
             drawing.shadow(bubble, kBlack.faded(0.5F), 3, {0, 3});
             drawing.fill(bubble, kIvory.paint());
-            const Path tail = polygon({{146, 82}, {184, 82}, {164, 108}});
+            const Path tail = polygon({{138, 62}, {172, 62}, {152, 86}});
             drawing.fill(tail, kIvory.dark);
-            drawing.stroke(rounded(body.inset(1), 17), kSepia, 2);
+            drawing.stroke(rounded(body.inset(1), 15), kSepia, 2);
         },
         kSlate.middle());
     Sheet book;
