@@ -760,7 +760,7 @@ Path councilRing()
     return ring;
 }
 
-void councilAtDusk(Drawing& drawing, const Ending& ending)
+void councilAtDusk(Drawing& drawing)
 {
     constexpr float kHorizon = 560;
     const Vec2 player = portraitCentre(kDefeatPlaces[0]);
@@ -800,8 +800,20 @@ void councilAtDusk(Drawing& drawing, const Ending& ending)
         drawing.mottle(road, 0.6F);
         for (const auto& [x, height] : {std::pair{250.0F, 190.0F}, {300.0F, 140.0F}, {772.0F, 210.0F}}) {
             // Cypresses, dark against the valley.
+            // Each a tapering flame of foliage, widest low down, on a short trunk.
             drawing.fill(rectangle({x - 3, 740, x + 3, 768}), Ink{0x120e14});
-            drawing.fill(ellipse(Box::at(x - height / 8, 748 - height, height / 4, height)), Ink{0x120e14});
+            const float top = 748 - height;
+            const float half = height / 8;
+            const auto at = [&](float across, float down) { return Vec2{x + across * half, top + down * height}; };
+            Path cypress;
+            cypress.moveTo(at(0, 0))
+                .curveTo(at(0.3F, 0.2F), at(1, 0.5F), at(0.9F, 0.8F))
+                .curveTo(at(0.8F, 0.97F), at(-0.8F, 0.97F), at(-0.9F, 0.8F))
+                .curveTo(at(-1, 0.5F), at(-0.3F, 0.2F), at(0, 0))
+                .close();
+            drawing.fill(cypress, Ink{0x120e14});
+            // The side toward the sunset catches a little of its light.
+            drawing.stroke(cypress, Ink{0x5a3a2a, 0.45F}, 1.5F);
         }
     });
     for (const float x : {36.0F, 92.0F, 148.0F, 876.0F, 932.0F, 988.0F}) {
@@ -810,7 +822,6 @@ void councilAtDusk(Drawing& drawing, const Ending& ending)
         drawing.fill(rectangle({x - 15, kHorizon - 30 - height, x + 15, kHorizon - 22 - height}), Ink{0x241c26});
     }
     drawing.fill(rectangle({20, 380, 164, 392}), Ink{0x241c26});
-    drawing.fill(Emblem(ending.emblem, Box::around({player.x, 190}, 260)), kWhite.faded(0.05F));
     // The council's ring runs through the seats round the player, so that every leader sits on it; a lamp lights
     // each seat, and an empty one shows its gilt roundel.
     const Path ring = councilRing();
@@ -834,7 +845,7 @@ void makeEndings(const kit::Workshop& workshop)
             workshop, sheets::kVictoryBackgrounds[index], kScreen,
             [&ending](Drawing& drawing) {
                 if (ending.isDefeat)
-                    councilAtDusk(drawing, ending);
+                    councilAtDusk(drawing);
                 else
                     victoryHall(drawing, ending);
                 drawing.fill(rounded(kEndCloseButton.inset(-3), 6), kBlack.faded(0.35F));
