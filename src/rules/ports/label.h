@@ -116,6 +116,7 @@ enum class Label {
     ContentAddend = 304,
     LandAddend = 305,
     BonusAddend = 306,
+    YearsToSpare = 307,
     RankingTitle = 308,
     PowerFooter = 309,
     CultureFooter = 310,

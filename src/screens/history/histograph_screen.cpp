@@ -6,6 +6,7 @@
 #include "interface/style/fonts.h"
 #include "interface/style/interface_art.h"
 #include "interface/style/labels.h"
+#include "interface/style/player_colours.h"
 #include "rules/game/date_text.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -319,12 +320,20 @@ void HistographScreen::drawLegend(Point at)
     for (std::size_t index = 0; index < players.size(); ++index) {
         const rules::Leader& leader = game.leader(players[index]);
         const Rect box = boxes[index].moved(at);
-        canvas().fillRect(box, m_context.art().playerColours.primaryColour(leader));
-        // A dark edge keeps the noun legible on a box of a colour close to its own.
+        const interface::PlayerColours& colours = m_context.art().playerColours;
+        canvas().fillRect(box, colours.primaryColour(leader));
+        // An edge under the noun keeps it legible on a box of a colour close to its own: dark on a light box,
+        // pale on a dark one.
         const Point text = box.topLeft() + Point{kLegendTextInset, kLegendTextInset};
-        canvas().setTextColours(interface::kBlack);
+        const base::RgbPalette shades = colours.palette(leader.m_iColour).colours();
+        bool darkBox = false;
+        if (shades.size() > core::kPrimaryColourEntry) {
+            const auto [red, green, blue] = shades[core::kPrimaryColourEntry];
+            darkBox = 299 * red + 587 * green + 114 * blue < 128'000;
+        }
+        canvas().setTextColours(darkBox ? interface::kWhite : interface::kBlack);
         canvas().drawText(leader.nationNoun().text, text + Point{1, 1});
-        canvas().setTextColours(m_context.art().playerColours.lineColour(leader));
+        canvas().setTextColours(colours.lineColour(leader));
         canvas().drawText(leader.nationNoun().text, text);
     }
 }
@@ -332,6 +341,22 @@ void HistographScreen::drawLegend(Point at)
 bool showsRawScore(bool shiftHeld, bool rawToggle, ChartSeries series)
 {
     return shiftHeld && rawToggle && series == ChartSeries::Score;
+}
+
+AveragedScore averagedScore(float averageScore, const std::array<float, 4>& averages, int difficulty)
+{
+    AveragedScore score;
+    const int factor = difficulty + 1;
+    double sum = 0;
+    for (std::size_t addend = 0; addend < averages.size(); ++addend) {
+        score.addends[addend] = double{averages[addend]} * (addend == 0 ? 2 : 1) * factor;
+        sum += score.addends[addend];
+    }
+    // The averages are folded turn by turn in single precision, so only a remainder of half a point or more is
+    // the bonus; anything less is rounding.
+    if (const double rest = averageScore - sum; rest >= 0.5)
+        score.yearsToSpare = rest;
+    return score;
 }
 
 void HistographScreen::drawPanel(Point at)
@@ -362,6 +387,7 @@ void HistographScreen::drawPanel(Point at)
                 y);
     y = paragraph(14, m_context.label(Label::ScoreMadeOf), x0, y, kPanelWidth);
     const int factor = game.game.difficulty + 1;
+    const AveragedScore averaged = averagedScore(viewer.m_fAverageScore, viewer.m_afAverages, game.game.difficulty);
     const std::array current{2 * score.happyCitizens, score.contentCitizens, score.tiles, score.futureTechs};
     const std::array<Label, 4> names{Label::HappyAddend, Label::ContentAddend, Label::LandAddend, Label::BonusAddend};
     {
@@ -369,10 +395,16 @@ void HistographScreen::drawPanel(Point at)
         for (std::size_t addend = 0; addend < names.size(); ++addend) {
             const int width = names[addend] == Label::ContentAddend ? kNarrowAddendWidth : kPanelWidth;
             y = canvas().drawParagraph(m_context.label(names[addend]), {x1, y}, width);
-            const double average = viewer.m_afAverages[addend] * (addend == 0 ? 2 : 1) * factor;
             y = canvas().drawWrappedTextCentredInWidth(raw ? fmt::format("{{{}}}", current[addend] * factor)
-                                                           : fmt::format("{:5.1f}", average),
+                                                           : fmt::format("{:5.1f}", averaged.addends[addend]),
                                                        {x0, y}, kPanelWidth);
+        }
+        // The winner's bonus for the years left is part of the average shown above; without its own line the
+        // addends would not add up to it.
+        if (!raw && averaged.yearsToSpare > 0) {
+            canvas().drawText(m_context.label(Label::YearsToSpare), {x1, y});
+            y = canvas().drawWrappedTextRight(fmt::format("{:.1f}", averaged.yearsToSpare),
+                                              {at.x + kRankingNumberRight, y}, 2 * kRankingNumberWidth);
         }
     }
     drawRanking(at, raw);

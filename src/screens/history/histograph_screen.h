@@ -6,6 +6,7 @@
 #include "screens/history/record_sheets.h"
 #include "screens/history/score_chart.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -23,6 +24,15 @@ std::vector<engine::Rect> legendBoxes(std::span<const int> widths, int fontHeigh
 /// Whether the panel shows the current score instead of the averages: only for the score series, with the raw view
 /// switched on and Shift held while drawing.
 bool showsRawScore(bool shiftHeld, bool rawToggle, ChartSeries series);
+
+/// The panel's four averaged addends of a player's score (happy citizens counted twice, each part scaled by the
+/// difficulty as the score is), and what the averaged score holds beyond them: the winner's bonus for the years
+/// left when the game ended, or 0 while there is none.
+struct AveragedScore {
+    std::array<double, 4> addends{};
+    double yearsToSpare = 0;
+};
+AveragedScore averagedScore(float averageScore, const std::array<float, 4>& averages, int difficulty);
 
 /// The score history as a band chart, with the nations' legend above it and, at the right, the local player's
 /// score and the ranking of the nations it knows.

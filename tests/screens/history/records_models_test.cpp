@@ -126,6 +126,18 @@ TEST(HistographPanelTest, CurrentScoreNeedsShiftTheToggleAndTheScoreSeries)
         EXPECT_EQ(showsRawScore(c.shift, c.toggle, c.series), c.raw) << c.shift << c.toggle;
 }
 
+TEST(HistographPanelTest, TheAddendsAndTheYearsToSpareAddUpToTheAverageShown)
+{
+    // At difficulty 2 every part counts three times, the happy citizens twice more: 60 + 60 + 90 + 3 = 213.
+    const std::array<float, 4> averages{10, 20, 30, 1};
+    const AveragedScore plain = averagedScore(213.2F, averages, 2);
+    EXPECT_THAT(plain.addends, testing::ElementsAre(60, 60, 90, 3));
+    EXPECT_EQ(plain.yearsToSpare, 0) << "a fraction of a point is the averages' rounding";
+    // A winner 60 years before the end at that difficulty: 60 x 3 points more in the average alone.
+    const AveragedScore early = averagedScore(393, averages, 2);
+    EXPECT_DOUBLE_EQ(early.yearsToSpare, 180);
+}
+
 TEST(HallOfFameRowsTest, TopTenByScoreInFileOrderFilteredBySwitchedRaces)
 {
     std::vector<rules::HighScore> scores;
