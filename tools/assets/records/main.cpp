@@ -59,22 +59,20 @@ void makeHistograph(const kit::Workshop& workshop)
         well(drawing, {139, 92, 748, 669}, 2);
         drawing.fill(rectangle({142, 95, 745, 666}), downward({kSlate.dark, kSlate.light.darker(0.3F)}));
         parchmentPanel(drawing, {790, 58, 996, 708}, {.width = 5, .radius = 9});
-        // A seal pressed into the parchment under the ranking, where a short list leaves the panel bare; faint
-        // enough that a long list reads over it.
-        const Vec2 seal{893, 262};
-        drawing.fill(circle(seal, 74), outward({kParchment.dark.faded(0.35F), kParchment.dark.faded(0.1F)}, 0.5F));
-        drawing.innerShadow(circle(seal, 74), kSepia.faded(0.35F), 2, {0, 1});
-        drawing.stroke(circle(seal, 73.5F), kSepia.faded(0.4F), 1);
-        drawing.stroke(circle(seal, 66), kSepia.faded(0.25F), 1);
-        drawing.fill(Emblem("laurels-trophy", Box::around(seal, 104)), kSepia.faded(0.16F));
-        drawing.emboss(Emblem("laurels-trophy", Box::around(seal, 104)), 1, -0.5F);
+        // A small seal pressed into the parchment above the score, where a short ranking leaves the panel bare;
+        // faint enough that a long list reads over it.
+        const Vec2 seal{893, 310};
+        drawing.fill(circle(seal, 34), outward({kParchment.dark.faded(0.3F), kParchment.dark.faded(0.08F)}, 0.5F));
+        drawing.innerShadow(circle(seal, 34), kSepia.faded(0.3F), 1.5F, {0, 1});
+        drawing.stroke(circle(seal, 33.5F), kSepia.faded(0.35F), 1);
+        drawing.fill(Emblem("laurels-trophy", Box::around(seal, 46)), kSepia.faded(0.14F));
+        drawing.emboss(Emblem("laurels-trophy", Box::around(seal, 46)), 1, -0.5F);
         divider(drawing, {893, 360}, 150, kSepia.faded(0.8F));
-        divider(drawing, {893, 580}, 150, kSepia.faded(0.8F));
+        divider(drawing, {893, 584}, 150, kSepia.faded(0.8F));
         for (const auto& [box, emblem] :
              {std::pair{Box{60, 8, 422, 52}, "scroll-unfurled"}, {Box{794, 8, 952, 52}, "laurels-trophy"}}) {
             titlePlate(drawing, box, emblem, kBlue);
         }
-        frieze(drawing, {893, 740}, 44, 26, {"crossed-swords", "laurel-crown", "lyre"}, kGold.middle().faded(0.6F));
     });
 }
 
@@ -268,8 +266,6 @@ void makeCredits(const kit::Workshop& workshop)
         }
         frieze(drawing, {512, 36}, 58, 36, {"quill-ink", "musical-notes", "palette", "open-book", "heraldic-sun"},
                kGold.light.faded(0.8F));
-        frieze(drawing, {512, 734}, 58, 30, {"laurel-crown", "greek-temple", "laurel-crown"},
-               kGold.middle().faded(0.8F));
     });
     const auto emblem = [&](std::string_view file, std::string_view name, const Tones& enamel) {
         writePicture(
@@ -324,7 +320,9 @@ void makeReplay(const kit::Workshop& workshop)
             drawing.fill(Emblem(emblem, Box::around({x, 250}, 112)), kSepia.faded(0.14F));
         well(drawing, {291, 138, 725, 348}, 2);
         frame(drawing, Box{295, 142, 721, 344}.inset(-8), {.width = 5, .radius = 4});
-        well(drawing, {297, 362, 721, 375}, 2);
+        // The track of the years: a gilt rim round the bar, which fills with enamel as the replay goes on.
+        well(drawing, {296, 361, 721, 376}, 2);
+        frame(drawing, Box{299, 364, 718, 373}.inset(-4), {.width = 3, .radius = 5});
         field(drawing, {162, 464, 490, 680});
         field(drawing, {526, 464, 854, 680});
         // A header strip over each field, on which its caption and its control stand together.
@@ -334,8 +332,6 @@ void makeReplay(const kit::Workshop& workshop)
         }
         // A faint scroll in the list's field, so that before the first event it waits to be written on.
         drawing.fill(Emblem("scroll-unfurled", Box::around({690, 572}, 150)), kSepia.faded(0.1F));
-        frieze(drawing, {512, 734}, 52, 28, {"great-pyramid", "greek-temple", "lighthouse", "coliseum"},
-               kGold.middle().faded(0.7F));
     });
     Sheet sheet;
     for (int row = 0; row < 3; ++row) {
@@ -352,8 +348,10 @@ void makeReplay(const kit::Workshop& workshop)
     }
     sheet.write(workshop, sheets::kReplayButtons, kParchment.middle());
     writePicture(workshop, sheets::kReplayProgress, {420, 9}, [](Drawing& drawing) {
-        drawing.fill(rounded(drawing.bounds(), 3), rightward({kTeal.dark, kTeal.light, kGold.light}));
-        drawing.fill(rounded(drawing.bounds().inset(0, 1).moved({0, -1}), 3), sheen().inks.front().faded(0.2F));
+        // Enamel deepening from the first year to the last, with the glaze's highlight along its top.
+        drawing.fill(rectangle(drawing.bounds()), rightward({kTeal.dark, kTeal.middle(), kBlue.middle()}));
+        drawing.fill(rectangle(Box{0, 1, 420, 3.5F}), kWhite.faded(0.3F));
+        drawing.fill(rectangle(Box{0, 7, 420, 9}), kBlack.faded(0.25F));
     });
 }
 
@@ -430,6 +428,9 @@ void hallOfHeroes(Drawing& drawing)
         // The spotlight on the floor, and the haze it lights in the air.
         drawing.fill(ellipse(Box::around(kArena.point(0.5F, 0.9F), 420, 90)),
                      outward({kParchment.dark.faded(0.55F), kParchment.dark.faded(0)}, 0.5F));
+        // The warrior's own soft shadow where he stands or falls on the lit floor.
+        drawing.fill(ellipse(Box::around({kHallAxis - 10, 671}, 190, 26)),
+                     outward({kBlack.faded(0.45F), kBlack.faded(0.25F), kBlack.faded(0)}, 0.5F));
         drawing.fill(ellipse(Box::around({kHallAxis, 420}, 360, 560)),
                      outward({kGold.light.faded(0.14F), kGold.light.faded(0)}, 0.5F));
     });
@@ -479,9 +480,25 @@ void makeRankView(const kit::Workshop& workshop)
         writePicture(
             workshop, fmt::format("Art\\RankView\\bulb{:02}.pcx", step + 1), {200, 720},
             [step](Drawing& drawing) {
+                // A little oil lamp in a gilt cup, its flame lit and glowing on the parchment.
                 const Vec2 lamp{188, rungY(step) + kRung / 2};
-                drawing.fill(circle(lamp, 8), outward({kWhite, kBrightGold.light, kAmber.middle()}, 0.5F));
-                drawing.stroke(circle(lamp, 8), kGold.dark, 1);
+                drawing.fill(circle(lamp, 10), outward({Ink{0xffd890, 0.55F}, Ink{0xffd890, 0}}, 0.5F));
+                Path flame;
+                flame.moveTo({lamp.x, lamp.y - 8})
+                    .curveTo({lamp.x + 1.5F, lamp.y - 4}, {lamp.x + 3.5F, lamp.y - 2}, {lamp.x + 3, lamp.y + 0.5F})
+                    .curveTo({lamp.x + 2.5F, lamp.y + 2.5F}, {lamp.x - 2.5F, lamp.y + 2.5F},
+                             {lamp.x - 3, lamp.y + 0.5F})
+                    .curveTo({lamp.x - 3.5F, lamp.y - 2}, {lamp.x - 1.5F, lamp.y - 4}, {lamp.x, lamp.y - 8})
+                    .close();
+                drawing.fill(flame, downward({kBrightGold.light, Ink{0xf08a30}}));
+                Path cup;
+                cup.moveTo({lamp.x - 7, lamp.y + 1.5F})
+                    .lineTo({lamp.x + 7, lamp.y + 1.5F})
+                    .curveTo({lamp.x + 6, lamp.y + 6}, {lamp.x - 6, lamp.y + 6}, {lamp.x - 7, lamp.y + 1.5F})
+                    .close();
+                drawing.fill(cup, sheen(kGold));
+                drawing.stroke(cup, kGold.dark, 0.8F);
+                drawing.fill(rectangle(Box{lamp.x - 3, lamp.y + 5, lamp.x + 3, lamp.y + 7}), kGold.dark);
             },
             kParchment.middle());
     }
@@ -684,23 +701,43 @@ void brazier(Drawing& drawing, Vec2 foot)
         .curveTo(bowl.point(0.95F, 1), bowl.point(0.05F, 1), bowl.point(0, 0));
     drawing.shadow(basin, kBlack.faded(0.5F), 3, {0, 2});
     drawing.fill(basin, sheen(kBronze));
-    // Three tongues of fire, the middle one tallest, each leaning a little outwards.
-    for (const auto& [shift, height, width] :
-         {std::tuple{-18.0F, 52.0F, 22.0F}, {18.0F, 58.0F, 22.0F}, {0.0F, 88.0F, 30.0F}}) {
-        const Vec2 base{foot.x + shift, bowl.top + 2};
-        const Vec2 tip{base.x + shift * 0.5F, base.y - height};
+    // The embers glow in the bowl, and the fire's light falls in a warm pool on the floor round the foot.
+    drawing.fill(ellipse(Box::around({foot.x, foot.y + 4}, 280, 70)),
+                 outward({Ink{0xffa040, 0.32F}, Ink{0xff8030, 0.12F}, Ink{0xff8030, 0}}, 0.5F));
+    drawing.fill(ellipse(Box::around({foot.x, bowl.top + 2}, 82, 10)), outward({Ink{0xfff0b0}, Ink{0xe05a1c}}, 0.5F));
+    const Vec2 heart{foot.x, bowl.top - 40};
+    drawing.fill(circle(heart, 110), outward({Ink{0xffd070, 0.42F}, Ink{0xffa040, 0.14F}, Ink{0xffa040, 0}}, 0.5F));
+    // Five tongues of fire, the middle one tallest, each curling as it rises; drawn from the outside in, so that
+    // the hotter middle burns over the others.
+    struct Tongue {
+        float shift, height, width, curl;
+    };
+    for (const Tongue& tongue : {Tongue{-28, 42, 13, -6}, Tongue{28, 46, 13, 7}, Tongue{-13, 70, 18, 5},
+                                 Tongue{14, 64, 18, -5}, Tongue{0, 98, 24, 4}}) {
+        const Vec2 base{foot.x + tongue.shift, bowl.top + 3};
+        const Vec2 tip{base.x + tongue.shift * 0.35F + tongue.curl, base.y - tongue.height};
+        const float width = tongue.width;
+        const float height = tongue.height;
         Path flame;
         flame.moveTo({base.x - width, base.y})
-            .curveTo({base.x - width, base.y - height * 0.45F}, {tip.x - width * 0.15F, tip.y + height * 0.35F}, tip)
-            .curveTo({tip.x + width * 0.5F, tip.y + height * 0.4F}, {base.x + width, base.y - height * 0.4F},
-                     {base.x + width, base.y})
+            .curveTo({base.x - width * 1.1F, base.y - height * 0.4F},
+                     {tip.x - width * 0.6F - tongue.curl, tip.y + height * 0.45F}, tip)
+            .curveTo({tip.x + width * 0.3F - tongue.curl, tip.y + height * 0.35F},
+                     {base.x + width * 1.1F, base.y - height * 0.35F}, {base.x + width, base.y})
             .close();
-        drawing.shadow(flame, Ink{0xffa030, 0.7F}, 7);
-        drawing.fill(flame, downward({Ink{0xffe9a0}, Ink{0xffb445}, Ink{0xd95a1c}}));
+        drawing.shadow(flame, Ink{0xffa030, 0.6F}, 9);
+        drawing.fill(flame, downward({Ink{0xffe9a0, 0.95F}, Ink{0xffb445, 0.92F}, Ink{0xd95a1c, 0.9F}}));
         drawing.fill(flame.mapped([&](Vec2 point) {
-            return Vec2{base.x + (point.x - base.x) * 0.45F, base.y + (point.y - base.y) * 0.55F};
+            return Vec2{base.x + (point.x - base.x) * 0.45F, base.y + (point.y - base.y) * 0.6F};
         }),
-                     Ink{0xfff6d8, 0.8F});
+                     downward({Ink{0xfffbe8, 0.9F}, Ink{0xffe08a, 0.7F}}));
+    }
+    // A few sparks carried up by the heat.
+    for (const auto& [dx, dy, size] :
+         {std::tuple{-20.0F, -118.0F, 1.6F}, {16.0F, -132.0F, 1.3F}, {4.0F, -150.0F, 1.1F}, {-8.0F, -164.0F, 0.9F}}) {
+        const Vec2 spark{foot.x + dx, bowl.top + dy};
+        drawing.fill(circle(spark, size * 3), outward({Ink{0xffc060, 0.5F}, Ink{0xffc060, 0}}, 0.5F));
+        drawing.fill(circle(spark, size), Ink{0xfff0c0});
     }
 }
 
@@ -722,15 +759,6 @@ void victoryHall(Drawing& drawing, const Ending& ending)
                  outward({kGold.light.faded(0.2F), kGold.light.faded(0)}, 0.5F));
     for (const float x : {104.0F, 920.0F})
         brazier(drawing, {x, 700});
-    stoneStep(drawing, {188, 685, 836, 712});
-    // The front plinth is carved with laurels and the outcome's emblem, a highlight under each cut.
-    const std::array<std::string_view, 7> carved{"laurel-crown", ending.emblem, "laurel-crown", ending.emblem,
-                                                 "laurel-crown", ending.emblem, "laurel-crown"};
-    for (float x = 512 - 86 * 3; const std::string_view name : carved) {
-        drawing.fill(Emblem(name, Box::around({x, 700}, 23)), kIvory.light.faded(0.6F));
-        drawing.fill(Emblem(name, Box::around({x, 699}, 23)), kStone.dark.darker(0.45F).faded(0.9F));
-        x += 86;
-    }
     stoneStep(drawing, {250, 511, 774, 532});
     relief(drawing, Emblem("laurel-crown", Box::around({winner.x, winner.y + 6}, 270)), kBrightGold);
     stoneStep(drawing, {372, 211, 566, 234});
