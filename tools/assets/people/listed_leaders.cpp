@@ -66,24 +66,6 @@ Article kissMarks()
     }};
 }
 
-Article plaster()
-{
-    return {.front = [](const Brush& brush, const Sitter&) {
-        constexpr Vec2 kCheek{-21, 16};
-        for (const float angle : {35.0F, -50.0F})
-            cloth(brush, ui::rounded(Box::around(kCheek, 18, 6), 2).turned(angle, kCheek), kLinen, 1);
-    }};
-}
-
-Article soot()
-{
-    return {.cheeks = [](const Brush& brush, const Sitter&) {
-        for (const Line& smear :
-             {Line{{10, 20}, {20, 15}, {30, 8}}, Line{{-24, -15}, {-14, -19}, {-2, -19}}, Line{{2, 50}, {16, 43}}})
-            brush.wash(taper(smear, 7), kSoot.faded(0.55F), 1.3F);
-    }};
-}
-
 Article blownHeart()
 {
     return {.front = [](const Brush& brush, const Sitter&) { cloth(brush, heart({50, 30}, 11), kRouge, 3); }};
@@ -125,10 +107,10 @@ std::vector<Picture> picturesOf(const Role& leader)
     const LeaderStudio small(leader, kEra, {kOversampling * kSmall.width, kOversampling * kSmall.height}, Crop::Face);
     return {{"happy", closingPortrait(leader, kDelighted)},
             {"kissed", closingPortrait(leader, kBashful, {kissMarks()})},
-            // The player's own face when the reign ends without a victory, retired as well as overthrown: sad,
-            // but unmarked; the wounds are for the leaders who fell.
+            // The player's own face when the reign ends without a victory, retired as well as overthrown: sad.
             {"beaten", closingPortrait(leader, kSad)},
-            {"ruined", closingPortrait(leader, blend(kSad, kDispleased, 0.25F), {soot(), plaster()})},
+            // A leader who fell: sombre and grave, drawn with the same dignity as the rest.
+            {"ruined", closingPortrait(leader, blend(kSad, kDispleased, 0.25F))},
             {"adoring", closingPortrait(leader, kAdoring)},
             {"kissing", closingPortrait(leader, kKissing, {blownHeart()})},
             {"gloating", closingPortrait(leader, kGloating)},
