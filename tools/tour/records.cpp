@@ -1,4 +1,7 @@
+#include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
 #include "interface/ports/screens.h"
+#include "rules/city/city.h"
 #include "rules/game/victory.h"
 #include "rules/player/leader.h"
 #include "screens/history/replay_window.h"
@@ -23,7 +26,8 @@ TEST_F(Tour, HallOfFameAndCredits)
     driver.waitFor("HALL_OF_FAME");
     shoot("hall_of_fame");
     driver.click({16 + 57, 14 + 124 * 2 + 57});
-    driver.moveTo({894 + 57, 14 + 57});
+    // The pointer rests on the table, so that the chosen portrait is the one marked.
+    driver.moveTo({512, 500});
     shoot("hall_of_fame_filtered");
     driver.press(Key::Escape);
 
@@ -55,6 +59,12 @@ TEST_F(Tour, ScoreChartDemographicsAndAHistoryBook)
     driver.waitFor("DEMOGRAPHICS");
     shoot("demographics");
     driver.press(Key::Escape);
+    // The capital stands below and right of the middle, clear of the book that opens there.
+    call([&] {
+        context().mainScreen().view().centreOn(player().capital()->pos() + core::TilePos{-3, -4},
+                                               interface::Centring::Force);
+    });
+    driver.pass(200);
     call([&] { context().screens().records->showHistoryBook(); });
     driver.waitFor("GREAT_HISTORY_BOOK");
     shoot("history_book");
