@@ -429,8 +429,8 @@ void hallOfHeroes(Drawing& drawing)
         drawing.fill(ellipse(Box::around(kArena.point(0.5F, 0.9F), 420, 90)),
                      outward({kParchment.dark.faded(0.55F), kParchment.dark.faded(0)}, 0.5F));
         // The warrior's own soft shadow where he stands or falls on the lit floor.
-        drawing.fill(ellipse(Box::around({kHallAxis - 10, 671}, 190, 26)),
-                     outward({kBlack.faded(0.45F), kBlack.faded(0.25F), kBlack.faded(0)}, 0.5F));
+        drawing.fill(ellipse(Box::around({kHallAxis - 14, 676}, 230, 34)),
+                     outward({kBlack.faded(0.7F), kBlack.faded(0.45F), kBlack.faded(0)}, 0.5F));
         drawing.fill(ellipse(Box::around({kHallAxis, 420}, 360, 560)),
                      outward({kGold.light.faded(0.14F), kGold.light.faded(0)}, 0.5F));
     });
