@@ -94,7 +94,8 @@ TEST_F(ClosingTour, AVictoryAndItsClosingScreens)
     driver.waitFor("REPLAY");
     shoot("replay_start");
     driver.click(screens::ReplayWindow::buttonArea(screens::ReplayWindow::Button::Play).centre());
-    driver.pass(9000);
+    // Far enough into the reign that the track has filled a good way and the list of events runs long.
+    driver.pass(40000);
     shootAtOnce("replay_playing");
     driver.press(Key::Escape);
 
