@@ -143,15 +143,15 @@ TEST_P(EndingTour, LeadersScreen)
     shootAtOnce(ending.picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, EndingTour,
-                         testing::Values(Ending{GameResult::Conquest, true, "END_GAME_WIN", "end_leaders_conquest"},
-                                         Ending{GameResult::Diplomatic, true, "END_GAME_WIN", "end_leaders_diplomatic"},
-                                         Ending{GameResult::SpaceRace, true, "END_GAME_WIN", "end_leaders_space"},
-                                         Ending{GameResult::Domination, true, "END_GAME_WIN", "end_leaders_domination",
-                                                1},
-                                         Ending{GameResult::TimeLimit, true, "END_GAME_WIN2", "end_leaders_time", 5},
-                                         Ending{GameResult::Conquest, false, "END_GAME_LOSS", "end_leaders_defeat"},
-                                         Ending{GameResult::NoVictory, false, "END_GAME_LOSS", "end_leaders_retired"}));
+INSTANTIATE_TEST_SUITE_P(
+    Endings, EndingTour,
+    testing::Values(Ending{GameResult::Conquest, true, "END_GAME_WIN", "end_leaders_conquest"},
+                    Ending{GameResult::Diplomatic, true, "END_GAME_WIN", "end_leaders_diplomatic", 2},
+                    Ending{GameResult::SpaceRace, true, "END_GAME_WIN", "end_leaders_space"},
+                    Ending{GameResult::Domination, true, "END_GAME_WIN", "end_leaders_domination", 2},
+                    Ending{GameResult::TimeLimit, true, "END_GAME_WIN2", "end_leaders_time", 5},
+                    Ending{GameResult::Conquest, false, "END_GAME_LOSS", "end_leaders_defeat"},
+                    Ending{GameResult::NoVictory, false, "END_GAME_LOSS", "end_leaders_retired"}));
 
 } // namespace
 } // namespace tour

@@ -732,13 +732,6 @@ void brazier(Drawing& drawing, Vec2 foot)
         }),
                      downward({Ink{0xfffbe8, 0.9F}, Ink{0xffe08a, 0.7F}}));
     }
-    // A few sparks carried up by the heat.
-    for (const auto& [dx, dy, size] :
-         {std::tuple{-20.0F, -118.0F, 1.6F}, {16.0F, -132.0F, 1.3F}, {4.0F, -150.0F, 1.1F}, {-8.0F, -164.0F, 0.9F}}) {
-        const Vec2 spark{foot.x + dx, bowl.top + dy};
-        drawing.fill(circle(spark, size * 3), outward({Ink{0xffc060, 0.5F}, Ink{0xffc060, 0}}, 0.5F));
-        drawing.fill(circle(spark, size), Ink{0xfff0c0});
-    }
 }
 
 void victoryHall(Drawing& drawing, const Ending& ending)
