@@ -39,7 +39,9 @@ constexpr float kPlotDepth = 0.035F;
 constexpr float kPlotTop = -0.001F;
 /// The encyclopedia's dark picture frame, behind the soft edges.
 const Colour kFrameGround = kit::rgb(0x141e29);
-const Colour kTurf = kit::rgb(0x6b9440);
+const Colour kTurf = kit::rgb(0x5f8a3a);
+const Colour kDarkTurf = kit::rgb(0x46692c);
+constexpr float kTurfBlotch = 0.006F;
 
 /// A first look at the model in the view's own scale, to learn where it stands and how far it reaches.
 struct Probe {
@@ -142,7 +144,10 @@ kit::Image portrait(const scene::Model& model, int slot)
     const Vec2 origin = Vec2(kPicture.width, kPicture.height) * 0.5F - zoom * (middle - probe.origin);
 
     scene::Model staged = model;
-    staged.add(scene::box(plotLow, plotHigh), scene::matte(kTurf));
+    // Turf as the map's grassland shows it: mottled, with patches of a darker grass, not a painted slab.
+    staged.add(scene::box(plotLow, plotHigh), scene::matte(kTurf)
+                                                  .with(scene::mottled(kTurfBlotch, 0.22F))
+                                                  .with(scene::patched(kDarkTurf, kTurfBlotch * 2, 0.3F)));
     scene::Settings light = settings();
     light.hasGround = false;
     scene::Render final = scene::render(staged, cameraFor(kPicture, origin, zoom), light);
