@@ -267,26 +267,78 @@ void addBody(Model& model, const Look& look, Vec3 size, bool hasDoor = true)
 {
     constexpr float base = 0;
     const Material trim = trimMaterial(look);
-    model.add(
-        box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base}, {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.05F}),
-        trim);
-    model.add(box({-size.x / 2, -size.y / 2, base + 0.05F}, {size.x / 2, size.y / 2, base + size.z}),
-              wallMaterial(look, {0.16F, 0.2F}));
+    switch (look.towerShape) {
+    case TowerShape::StepPyramid: {
+        // The halls of the Americas rise in three stepped terraces, each set back from the one below and banded
+        // with a painted frieze, the openings few and deep.
+        constexpr int kTiers = 3;
+        const float tall = size.z / kTiers;
+        for (int tier = 0; tier < kTiers; ++tier) {
+            const float inset = 0.05F * static_cast<float>(tier);
+            const Vec3 low{-size.x / 2 + inset, -size.y / 2 + inset, base + tall * static_cast<float>(tier)};
+            const Vec3 high{size.x / 2 - inset, size.y / 2 - inset, low.z + tall};
+            model.add(box(low, {high.x, high.y, high.z - 0.025F}),
+                      tier == 0 ? wallMaterial(look, {0.22F, 0.2F}) : plainWall(look));
+            model.add(box({low.x - 0.01F, low.y - 0.01F, high.z - 0.025F}, {high.x + 0.01F, high.y + 0.01F, high.z}),
+                      matte(look.accent).with(windows({0.05F, 0.03F}, {0.5F, 0.6F}, matte(look.trim))));
+        }
+        break;
+    }
+    case TowerShape::Pagoda:
+        // The halls of Asia stand on a raised platform of stone, with a stair up its front.
+        model.add(box({-size.x / 2 - 0.06F, -size.y / 2 - 0.06F, base}, {size.x / 2 + 0.06F, size.y / 2 + 0.06F, 0.1F}),
+                  matte(0xb8b2a4).with(masonry({0.12F, 0.05F}, 0.12F)));
+        model.add(
+            box({-size.x / 2 - 0.07F, -size.y / 2 - 0.07F, 0.1F}, {size.x / 2 + 0.07F, size.y / 2 + 0.07F, 0.115F}),
+            matte(0xd0cabc));
+        for (int step = 0; step < 4; ++step)
+            model.add(box({-0.12F, -size.y / 2 - 0.06F - 0.03F * static_cast<float>(4 - step), 0.025F * step},
+                          {0.12F, -size.y / 2 - 0.06F, 0.025F * static_cast<float>(step + 1)}),
+                      matte(0xc4beb0));
+        model.add(box({-size.x / 2, -size.y / 2, 0.115F}, {size.x / 2, size.y / 2, base + size.z}),
+                  wallMaterial(look, {0.16F, 0.2F}));
+        break;
+    default:
+        model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base},
+                      {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.05F}),
+                  trim);
+        model.add(box({-size.x / 2, -size.y / 2, base + 0.05F}, {size.x / 2, size.y / 2, base + size.z}),
+                  wallMaterial(look, {0.16F, 0.2F}));
+        break;
+    }
+    if (look.towerShape == TowerShape::Campanile && size.x >= 1.0F && size.z >= 0.3F) {
+        // A villa's long fronts open in a loggia of columns under a lean-to roof along the ground floor.
+        const float depth = 0.09F;
+        const float height = std::min(0.26F, size.z * 0.55F);
+        const int columns = static_cast<int>(size.x / 0.13F);
+        for (int column = 0; column <= columns; ++column) {
+            const float x = -size.x / 2 + 0.03F + (size.x - 0.06F) * static_cast<float>(column) / columns;
+            model.add(cylinder(0.014F, height, 10), matte(look.wall).with(mottled(0.03F, 0.05F)),
+                      at(x, -size.y / 2 - depth, base + 0.05F));
+        }
+        model.add(box({-size.x / 2, -size.y / 2 - depth - 0.02F, base + 0.05F + height},
+                      {size.x / 2, -size.y / 2, base + 0.08F + height}),
+                  trim);
+        model.add(box({-size.x / 2, -size.y / 2 - depth - 0.02F, base}, {size.x / 2, -size.y / 2, base + 0.05F}), trim);
+        model.add(frustum({size.x + 0.02F, depth + 0.04F}, {size.x + 0.02F, 0.01F}, 0.05F), roofMaterial(look),
+                  at(0, -size.y / 2 - depth / 2 - 0.01F, base + 0.08F + height));
+    }
     // A door in the middle of the front, framed in the trim, and on long fronts a balcony either side over the
     // ground floor, so that the front is more than rows of like windows.
     const float front = -size.y / 2;
+    const float floorLevel = look.towerShape == TowerShape::Pagoda ? 0.115F : base + 0.05F;
     const float doorWidth = std::min(0.12F, size.x * 0.2F);
     const float doorHeight = std::min(0.16F, size.z * 0.55F);
     if (hasDoor) {
-        model.add(box({-doorWidth / 2 - 0.015F, front - 0.012F, base + 0.05F},
-                      {doorWidth / 2 + 0.015F, front, base + 0.05F + doorHeight + 0.02F}),
+        model.add(box({-doorWidth / 2 - 0.015F, front - 0.012F, floorLevel},
+                      {doorWidth / 2 + 0.015F, front, floorLevel + doorHeight + 0.02F}),
                   trim);
-        model.add(box({-doorWidth / 2, front - 0.016F, base + 0.05F},
-                      {doorWidth / 2, front - 0.004F, base + 0.05F + doorHeight}),
-                  matte(0x4a3020).with(striped({1, 0, 0}, 0.02F, matte(0x2c1c12), 0.2F)));
+        model.add(
+            box({-doorWidth / 2, front - 0.016F, floorLevel}, {doorWidth / 2, front - 0.004F, floorLevel + doorHeight}),
+            matte(0x4a3020).with(striped({1, 0, 0}, 0.02F, matte(0x2c1c12), 0.2F)));
     }
     if (size.x >= 1.0F && size.z >= 0.3F) {
-        const float floor = base + 0.05F + doorHeight + 0.03F;
+        const float floor = floorLevel + doorHeight + 0.03F;
         for (const float side : {-1.0F, 1.0F}) {
             const float x = side * size.x * 0.28F;
             model.add(box({x - 0.1F, front - 0.06F, floor}, {x + 0.1F, front, floor + 0.015F}), trim);
@@ -301,7 +353,7 @@ void addBody(Model& model, const Look& look, Vec3 size, bool hasDoor = true)
         const int posts = std::max(2, static_cast<int>(size.x / 0.16F));
         for (int index = 0; index <= posts; ++index) {
             const float x = -size.x / 2 + index * size.x / posts;
-            model.add(cylinder(0.018F, size.z - 0.05F, 8), trim, at(x, -size.y / 2 - 0.03F, base + 0.05F));
+            model.add(cylinder(0.018F, size.z - 0.115F, 8), trim, at(x, -size.y / 2 - 0.03F, 0.115F));
         }
     }
 }
@@ -510,8 +562,46 @@ Model crownPart(const Look& look, const Room& room)
     return model;
 }
 
+/// The great portal of a court of the Middle East: a tall, flat-fronted frame round a deep pointed arch, glazed in
+/// bands of tile, with a slender finial at either corner.
+Model iwanPart(const Look& look, const Room& room)
+{
+    Model model;
+    const Material trim = trimMaterial(look);
+    const float width = room.size.x * 0.85F;
+    const float height = room.height * 1.5F;
+    const float front = -room.size.y * 0.3F;
+    for (int step = 0; step < 3; ++step)
+        model.add(box({-room.size.x / 2, room.size.y / 2 - room.size.y * (1 - step / 3.0F), step * 0.02F},
+                      {room.size.x / 2, room.size.y / 2, (step + 1) * 0.02F}),
+                  trim);
+    const Material face = matte(look.wall).with(masonry({0.05F, 0.025F}, 0.1F));
+    const float arch = width * 0.55F;
+    for (const float side : {-1.0F, 1.0F})
+        model.add(box({side > 0 ? arch / 2 : -width / 2, front, 0.06F},
+                      {side > 0 ? width / 2 : -arch / 2, room.size.y / 2, height}),
+                  face);
+    // Above the arch the frame closes in a panel of glazed tile; the arch itself is a dark recess rising to a point.
+    const float springing = height * 0.55F;
+    model.add(box({-arch / 2, front, springing + arch * 0.45F}, {arch / 2, room.size.y / 2, height}),
+              accentMaterial(look).with(windows({0.04F, 0.04F}, {0.6F, 0.6F}, matte(look.trim))));
+    model.add(box({-arch / 2, front + 0.08F, 0.06F}, {arch / 2, room.size.y / 2, springing}), matte(0x323c52));
+    model.add(prism({{-arch / 2, 0}, {arch / 2, 0}, {0, arch * 0.45F}}, room.size.y / 2 - front - 0.08F),
+              matte(0x323c52), at(0, room.size.y / 2, springing) * rolled(90));
+    model.add(box({-width / 2 - 0.01F, front - 0.015F, height - 0.03F}, {width / 2 + 0.01F, room.size.y / 2, height}),
+              accentMaterial(look));
+    for (const float side : {-1.0F, 1.0F}) {
+        model.add(cylinder(0.02F, 0.12F, 12), face, at(side * width / 2, front + 0.02F, height));
+        model.add(lathe({{0.024F, 0}, {0.028F, 0.02F}, {0.015F, 0.04F}, {0.002F, 0.06F}}, 12), accentMaterial(look),
+                  at(side * width / 2, front + 0.02F, height + 0.12F));
+    }
+    return model;
+}
+
 Model porticoPart(const Look& look, const Room& room)
 {
+    if (look.towerShape == TowerShape::Minaret)
+        return iwanPart(look, room);
     Model model;
     const Material trim = trimMaterial(look);
     // Broad steps up to the hall, and columns carrying a lintel.
@@ -576,6 +666,19 @@ Model wallPart(const Look& look, const Room& room)
         model.add(box({-room.size.x / 2, -room.size.y / 2, 0}, {room.size.x / 2, room.size.y / 2, height}),
                   plainWall(look));
         model.add(roof({room.size.x + 0.04F, room.size.y + 0.1F, 0.06F}), roofMaterial(look), at(0, 0, height));
+    } else if (look.roofShape == RoofShape::Steep) {
+        // A curtain wall of rough stone, pierced by arrow slits, its wall walk behind battlements.
+        const Material stone = matte(look.wall).with(masonry({0.07F, 0.035F}, 0.16F)).with(mottled(0.2F, 0.08F));
+        model.add(box({-room.size.x / 2, -room.size.y / 2, 0}, {room.size.x / 2, room.size.y / 2, height}),
+                  stone.with(windows({0.16F, height}, {0.05F, 0.35F}, matte(0x1c1a18))));
+        model.add(box({-room.size.x / 2 - 0.012F, -room.size.y / 2 - 0.012F, height - 0.02F},
+                      {room.size.x / 2 + 0.012F, room.size.y / 2 + 0.012F, height}),
+                  trim);
+        const int merlons = static_cast<int>(room.size.x / 0.05F);
+        for (int index = 0; index < merlons; index += 2) {
+            const float x = -room.size.x / 2 + (index + 0.5F) * room.size.x / merlons;
+            model.add(block({room.size.x / merlons, 0.04F, 0.05F}), stone, at(x, -room.size.y / 2 + 0.02F, height));
+        }
     } else {
         // A low wall under an open balustrade, so that the court and the ground floors behind show through it.
         const float plinth = height * 0.5F;
