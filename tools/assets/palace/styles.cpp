@@ -86,6 +86,13 @@ const Look& lookOf(Style style)
     return kLooks[static_cast<std::size_t>(style)];
 }
 
+/// The width of a bay such that a front of `width`, centred on the origin, holds a whole even number of them, and
+/// no window is cut by a corner.
+float fittedBay(float width, float bay)
+{
+    return width / (2.0F * std::max(1.0F, std::round(width / (2 * bay))));
+}
+
 Material wallMaterial(const Look& look, Vec2 bay)
 {
     return matte(look.wall)
@@ -278,7 +285,7 @@ void addBody(Model& model, const Look& look, Vec3 size, bool hasDoor = true)
             const Vec3 low{-size.x / 2 + inset, -size.y / 2 + inset, base + tall * static_cast<float>(tier)};
             const Vec3 high{size.x / 2 - inset, size.y / 2 - inset, low.z + tall};
             model.add(box(low, {high.x, high.y, high.z - 0.025F}),
-                      tier == 0 ? wallMaterial(look, {0.22F, 0.2F}) : plainWall(look));
+                      tier == 0 ? wallMaterial(look, {fittedBay(high.x - low.x, 0.22F), 0.2F}) : plainWall(look));
             model.add(box({low.x - 0.01F, low.y - 0.01F, high.z - 0.025F}, {high.x + 0.01F, high.y + 0.01F, high.z}),
                       matte(look.accent).with(windows({0.05F, 0.03F}, {0.5F, 0.6F}, matte(look.trim))));
         }
@@ -296,14 +303,14 @@ void addBody(Model& model, const Look& look, Vec3 size, bool hasDoor = true)
                           {0.12F, -size.y / 2 - 0.06F, 0.025F * static_cast<float>(step + 1)}),
                       matte(0xc4beb0));
         model.add(box({-size.x / 2, -size.y / 2, 0.115F}, {size.x / 2, size.y / 2, base + size.z}),
-                  wallMaterial(look, {0.16F, 0.2F}));
+                  wallMaterial(look, {fittedBay(size.x, 0.16F), 0.2F}));
         break;
     default:
         model.add(box({-size.x / 2 - 0.02F, -size.y / 2 - 0.02F, base},
                       {size.x / 2 + 0.02F, size.y / 2 + 0.02F, base + 0.05F}),
                   trim);
         model.add(box({-size.x / 2, -size.y / 2, base + 0.05F}, {size.x / 2, size.y / 2, base + size.z}),
-                  wallMaterial(look, {0.16F, 0.2F}));
+                  wallMaterial(look, {fittedBay(size.x, 0.16F), 0.2F}));
         break;
     }
     if (look.towerShape == TowerShape::Campanile && size.x >= 1.0F && size.z >= 0.3F) {
@@ -456,8 +463,9 @@ Model towerPart(const Look& look, const Room& room)
         model.add(rod({0, 0, height * 0.98F}, {0, 0, height * 1.05F}, 0.006F, 0.004F), goldMaterial());
         break;
     case TowerShape::Campanile:
-        model.add(block({radius * 1.5F, radius * 1.5F, height * 0.78F}),
-                  plainWall(look).with(windows({0.1F, 0.25F}, {0.35F, 0.35F}, matte(0x30302c))));
+        model.add(
+            block({radius * 1.5F, radius * 1.5F, height * 0.78F}),
+            plainWall(look).with(windows({fittedBay(radius * 1.5F, 0.1F), 0.25F}, {0.35F, 0.35F}, matte(0x30302c))));
         model.add(block({radius * 1.62F, radius * 1.62F, 0.04F}), trim, at(0, 0, height * 0.78F));
         model.add(frustum({radius * 1.6F, radius * 1.6F}, {0.01F, 0.01F}, height * 0.22F), roofMaterial(look),
                   at(0, 0, height * 0.8F));
