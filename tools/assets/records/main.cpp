@@ -68,7 +68,6 @@ void makeHistograph(const kit::Workshop& workshop)
         drawing.fill(Emblem("laurels-trophy", Box::around(seal, 46)), kSepia.faded(0.14F));
         drawing.emboss(Emblem("laurels-trophy", Box::around(seal, 46)), 1, -0.5F);
         divider(drawing, {893, 360}, 150, kSepia.faded(0.8F));
-        divider(drawing, {893, 584}, 150, kSepia.faded(0.8F));
         for (const auto& [box, emblem] :
              {std::pair{Box{60, 8, 422, 52}, "scroll-unfurled"}, {Box{794, 8, 952, 52}, "laurels-trophy"}}) {
             titlePlate(drawing, box, emblem, kBlue);
