@@ -273,8 +273,25 @@ Model pharos()
 Model oracle()
 {
     Model model;
-    model.add(rock({0.14F, 0.12F, 0.05F}, 35), matte(0xa89c88));
-    model.add(models::columnedTemple(), at(0, 0, 0.035F) * scaled(0.5F));
+    // A low knoll of earth, sunk into the ground so that its edge fades into the land about it, and a stepped stone
+    // platform on it under the temple.
+    model.add(rock({0.15F, 0.13F, 0.03F}, 35), matte(0x9c8a68).with(mottled(0.012F, 0.2F)), at(0, 0, -0.012F));
+    for (int step = 0; step < 3; ++step) {
+        const float inset = 0.012F * static_cast<float>(step);
+        model.add(scene::block({0.1F - inset, 0.075F - inset, 0.006F}), stoneOf(0xd8d0bc),
+                  at(0, 0, 0.012F + 0.006F * static_cast<float>(step)));
+    }
+    kit::Random random(35);
+    // Shrubs and fallen stones round its foot.
+    for (int bush = 0; bush < 5; ++bush) {
+        const float angle = kit::kPi * 2 * (static_cast<float>(bush) + random.between(0, 0.5F)) / 5;
+        models::plant(model, models::Tree::Bush, {0.09F * std::cos(angle), 0.08F * std::sin(angle), 0},
+                      random.between(0.45F, 0.65F), random);
+    }
+    for (int stone = 0; stone < 6; ++stone)
+        model.add(rock(Vec3{random.between(0.005F, 0.009F)}, random.seed()), matte(0x9a9282),
+                  at(random.spread(0.08F), random.spread(0.07F)));
+    model.add(models::columnedTemple(), at(0, 0, 0.03F) * scaled(0.5F));
     return Model().add(model, standing(siteOf(35).plot));
 }
 
