@@ -90,19 +90,23 @@ float backSea(Vec2 at, Vec2 pixel)
 
 Vec2 lakeCentre()
 {
-    return plotsAt({70, 700});
+    return plotsAt({190, 688});
 }
 
 float leftLake(Vec2 at)
 {
+    // Wide across the view and shallow from back to front, in front of the town's corner and clear of the screen's
+    // edges, with bays and points along its shore.
     const Vec2 off = at - lakeCentre();
-    // Bays and points along the shore, and a long low island lying off the middle.
-    const float wobble = 0.7F * kit::layeredNoise(off * 0.55F, kGroundSeed + 5, 3);
-    const float lake = (length(off / Vec2{1.9F, 2.5F}) - 1) * 2.4F + wobble;
-    const Vec2 fromIsland = off - Vec2{0.5F, 0.9F};
-    const float island =
-        0.55F - length(fromIsland / Vec2{1.0F, 1.9F}) + 0.35F * kit::layeredNoise(off * 1.6F, kGroundSeed + 9, 3);
-    return std::max(lake, island);
+    const Vec2 across{(off.x + off.y) / 3.2F, (off.x - off.y) / 2.7F};
+    const float wobble = 0.5F * kit::layeredNoise(off * 0.7F, kGroundSeed + 5, 3);
+    const float lake = (length(across) - 1.41F) * 2.1F + wobble;
+    // A headland runs out into it from the east shore, high and dry under the lone temple's place.
+    const Vec2 point = plotsAt({292, 690});
+    const Vec2 along = plotsAt({420, 700}) - point;
+    const float t = std::clamp(dot(at - point, along) / dot(along, along), 0.0F, 1.0F);
+    const float headland = 1.05F - length(at - point - along * t);
+    return std::max(lake, headland);
 }
 
 // The harbour: a rounded pool off the river where the ships lie at the quays, opening to the river in a broad mouth.
@@ -327,9 +331,9 @@ WaterLook waterLookOf(Waters kind, Land land)
 {
     if (kind == Waters::Sea)
         return {rgb(0x7cc9c0), rgb(0x2c7aa0), land == Land::Tundra ? rgb(0xb8b4a4) : rgb(0xe6d6a2)};
-    // Still fresh water: its shallows fall away slowly over a shore of mud and sand.
+    // Still fresh water: its shallows fall away slowly over a sandy shore in beds of reeds.
     if (kind == Waters::Lake)
-        return {rgb(0x80bcae), rgb(0x2e6c88), land == Land::Desert ? rgb(0xd8c490) : rgb(0x9c9466)};
+        return {rgb(0x80bcae), rgb(0x2e6c88), land == Land::Tundra ? rgb(0xb8b4a4) : rgb(0xdcca98)};
     return {rgb(0x6ab4ac), rgb(0x3a8a9c), rgb(0x8c7c5c)};
 }
 
@@ -342,7 +346,7 @@ kit::Pixel shoreColour(float distance, Waters kind, Land land, Colour ground, Ve
         Colour water = mix(look.shallow, look.deep,
                            smoothStep(0.0F,
                                       kind == Waters::Sea    ? 2.2F
-                                      : kind == Waters::Lake ? 1.2F
+                                      : kind == Waters::Lake ? 2.0F
                                                              : 0.6F,
                                       depth));
         const float ripple = kit::noise(Vec2{at.x * 3.0F, at.y * 9.0F}, kGroundSeed + 51);
@@ -427,7 +431,7 @@ std::vector<TreeSpot> treeSpots(Land land)
 base::Size waterPieceSize(WaterPiece piece)
 {
     static constexpr std::array<base::Size, plan::kWaterPieceCount> kSizes{
-        {{817, 312}, {161, 300}, {620, 194}, {421, 420}, {760, 330}, {220, 264}, {378, 311}}};
+        {{817, 312}, {161, 300}, {620, 194}, {421, 420}, {760, 330}, {400, 264}, {378, 311}}};
     return kSizes[static_cast<int>(piece)];
 }
 
@@ -468,7 +472,10 @@ kit::Image paintWater(Land land, WaterPiece piece, bool floodPlain)
         }
         case WaterPiece::IslandLeft: {
             // The shore closes before the piece's right and top edges, so that no cut edge shows.
-            const float closed = std::max((pixel.x - 205) / 20.0F, (origin.y + 20 - pixel.y) / 20.0F);
+            const float closed =
+                std::max({(pixel.x - static_cast<float>(origin.x + waterPieceSize(piece).width - 15)) / 20.0F,
+                          (origin.y + 20 - pixel.y) / 20.0F, (pixel.y - plan::kViewSize.height + 12) / 20.0F,
+                          (8 - pixel.x) / 20.0F});
             return shoreColour(std::max(leftLake(at), closed), Waters::Lake, land, ground(), at, false);
         }
         case WaterPiece::Harbour: {
