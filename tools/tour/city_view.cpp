@@ -157,8 +157,11 @@ TEST_F(CityViewTour, Waters)
         City& city = dress(water.era, water.cultureGroup, water.size, town++);
         city.m_Improvements.set(25, water.harbour);
         surround(city, water.seaTiles, water.river, water.floodPlain);
-        if (water.name == "city_view_lake")
+        if (water.name == "city_view_lake") {
             game().world.setTerrainType(*game().world.neighbour(city.pos(), 12), core::TerrainType::Coast);
+            // An old town by its lake keeps the temple on the headland.
+            city.m_Improvements.set(35, true);
+        }
         view(city, water.name);
     }
 }
