@@ -83,11 +83,14 @@ void makeWorldSetup(const kit::Workshop& workshop)
 
 void makePlayerSetup(const kit::Workshop& workshop)
 {
-    const auto plate = [](Drawing& drawing, Look look) { button(drawing, drawing.bounds(), look, {kIvory, 6}); };
+    const auto plate = [](float radius) {
+        return [radius](Drawing& drawing, Look look) { button(drawing, drawing.bounds(), look, {kIvory, radius}); };
+    };
     writePicture(workshop, kPlayerSetupBackgroundFile, kScreen, paintPlayerSetup);
     writePicture(workshop, kUnknownLeaderCells.file, kUnknownLeaderCells.size(), paintUnknownLeader);
-    for (const SheetCells& cells : {kCustomLeaderCells, kDescriptionButtonCells})
-        Sheet().paintLooks(cells, plate).write(workshop, cells.file);
+    Sheet().paintLooks(kCustomLeaderCells, plate(6)).write(workshop, kCustomLeaderCells.file);
+    // The description button is only 17 pixels high: a tight corner keeps it a plate rather than a pill.
+    Sheet().paintLooks(kDescriptionButtonCells, plate(3)).write(workshop, kDescriptionButtonCells.file);
 }
 
 } // namespace
