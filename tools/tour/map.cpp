@@ -4,6 +4,7 @@
 #include "interface/map/tile_info_popup.h"
 #include "rules/city/city.h"
 #include "rules/player/leader.h"
+#include "rules/unit/unit.h"
 #include "tour/tour.h"
 
 namespace tour {
@@ -37,14 +38,22 @@ TEST_F(MapTour, FirstSight)
 {
     startEarlyGame();
     const TilePos start = screen().view().centre();
-    // Told at the land beyond the settler, so that the two lines stand clear of its figure.
-    const TilePos told = start + TilePos{0, -2};
-    game().notifier.mapMessage(told, "GOODY_MONEY", {"Marsh", 25}, false);
+    // The land about the landing has been seen from the boats; a warrior stands guard beside the settler.
+    for (const TilePos pos : game().world.spiral(start, core::spiralCount[3]))
+        player().updateVisibility(pos);
+    rules::Unit& warrior =
+        *player().createUnit(core::indexOfName(game().scenario.unitTypes, "Warrior"), start + TilePos{1, -1});
+    warrior.experience = core::Experience::Veteran;
+    call([&] { game().stage.selectUnit(&warrior); });
+    driver.type("c");
+    // Told at the shore beyond the warrior, so that the two lines stand clear of both figures.
+    const TilePos told = warrior.pos + TilePos{0, -4};
+    game().notifier.mapMessage(told, "GOODY_MONEY", {"Sabine", 25}, false);
     game().notifier.mapMessage(told, "UNITPROMOTIONVET", {"Warrior"}, false);
     shootAt(start, "map_messages");
     EXPECT_EQ(screen().messages().shown().size(), 2U);
 
-    call([&] { interface::TileInfoPopup(context()).showTile(start + TilePos{6, 0}); });
+    call([&] { interface::TileInfoPopup(context()).showTile(start + TilePos{10, 0}); });
     driver.waitFor("TileInfo");
     shoot("map_tile_unexplored");
 }
