@@ -32,6 +32,7 @@ constexpr int kLetterCount = 26;
 constexpr Box kWholeText{40, 110, 488, 712};
 constexpr Box kSteps{549, 325, 627, 375};
 constexpr Vec2 kStepsHub{588, 363};
+constexpr Vec2 kTitleRule{130, 52};
 
 struct Panels {
     std::vector<Box> boxes;
@@ -88,6 +89,8 @@ void book(Drawing& drawing)
     rivet(drawing, kStepsHub + kCorner, 4);
     divider(drawing, onScreen(Box::at(508, 668, 160, 4)).centre(), 150);
     divider(drawing, onScreen(Box::at(508, 300, 160, 4)).centre(), 150);
+    // A rule under the book's title, which the game writes right-aligned to x = 208.
+    divider(drawing, kTitleRule + kCorner, 170, kSepia.faded(0.8F));
 }
 
 /// The faint emblem printed low in the text panel of the plain background, where a short text leaves the paper bare.
