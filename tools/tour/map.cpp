@@ -27,7 +27,30 @@ protected:
         driver.pass(kAFewFrames);
         shoot(name);
     }
+
+    TilePos southernSeamView();
 };
+
+/// A centre on the south edge, near enough the seam to show it, where the most land meets the southern sea.
+TilePos MapTour::southernSeamView()
+{
+    const rules::World& world = game().world;
+    const auto landAround = [&](int centreX) {
+        int land = 0;
+        for (int y = world.height - 24; y < world.height - 2; ++y)
+            for (int dx = -14; dx <= 14; ++dx) {
+                const int x = ((centreX + dx) % world.width + world.width) % world.width;
+                land += (x + y) % 2 == 0 && world.tileAt({x, y}).isLand() ? 1 : 0;
+            }
+        return land;
+    };
+    int best = 1;
+    for (int centreX = -9; centreX <= 9; centreX += 2)
+        if (landAround(centreX) > landAround(best))
+            best = centreX;
+    // Odd columns on the last, odd row keep to the map's chequer.
+    return {(best + world.width) % world.width, world.height - 1};
+}
 
 class LargeMapTour : public MapTour {
 protected:
@@ -78,7 +101,7 @@ TEST_F(MapTour, LateWorld)
     game().game.gameFlags.set(rules::GameFlag::RevealMap);
     shootAt({0, 0}, "map_seam_and_north_pole");
     screen().toggleZoom();
-    shootAt({1, game().world.height - 1}, "map_seam_and_south_pole");
+    shootAt(southernSeamView(), "map_seam_and_south_pole");
 }
 
 TEST_F(LargeMapTour, BothZooms)
