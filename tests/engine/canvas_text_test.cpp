@@ -167,6 +167,18 @@ TEST_F(CanvasTextTest, TheBlankBetweenTwoItemsEndsTheLineItDoesNotFitAfter)
     EXPECT_THAT(canvas.wrapLines("{aa} aa", width), ElementsAre("{aa", "} aa"));
 }
 
+TEST_F(CanvasTextTest, ItemsFlowingIntoNoWidthPutEachWordOnALineOfItsOwn)
+{
+    // A flow has no width left for any word, so each one overflows a line of its own.
+    const TextItem items[] = {{"aa b"}, {"c"}};
+    const int line = plain.lineHeight();
+
+    EXPECT_EQ(canvas.drawTextItems(items, {10, 0}, 0), 3 * line);
+    EXPECT_EQ(canvas.textItemsHeight(items, 0), 3 * line);
+    EXPECT_THAT(runs, ElementsAre("aa", "b", "c"));
+    EXPECT_THAT(places, ElementsAre(Point{10, 0}, Point{10, line}, Point{10, 2 * line}));
+}
+
 TEST_F(CanvasTextTest, ALinkHasItsTargetAndASpotOnEachOfItsLines)
 {
     const int width = plain.textWidth("aa aa");

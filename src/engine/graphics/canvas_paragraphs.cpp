@@ -187,7 +187,7 @@ int Canvas::drawTextItems(std::span<const TextItem> items, Point at, int width)
             at.y += lineHeight();
         else if (kind == TextItem::Kind::Centred)
             at.y = drawWrappedTextCentredInWidth(text, at, width);
-        else if (width != 0)
+        else
             at.y = drawIndentedLines(splitLines(text, width, m_textOptions.hangingIndent, m_drawState, joins), at);
         m_drawState = {};
     });
