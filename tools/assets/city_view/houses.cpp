@@ -88,6 +88,21 @@ Model fillerHouse(int house, const Look& look)
     return Model().add(lot, at(lotCentre()));
 }
 
+/// The paved plot a tall building stands on: a forecourt of pale slabs, with a road along its front edges so that
+/// the street grid runs on to it.
+Model downtownLot()
+{
+    Model lot;
+    const float side = kPlot - 0.004F;
+    lot.add(yard({side, side}, 0xa8a69e));
+    lot.add(yard({side * 0.72F, side * 0.72F}, 0xbcb8ae), at(0, 0, 0.001F));
+    const Material asphalt = matte(0x5c5e62).with(mottled(0.01F, 0.08F));
+    const float road = 0.022F;
+    lot.add(scene::block({road, side, 0.0035F}), asphalt, at((side - road) / 2, 0, 0));
+    lot.add(scene::block({side, road, 0.0035F}), asphalt, at(0, -(side - road) / 2, 0));
+    return lot;
+}
+
 Model tallBuilding(int style, int era)
 {
     kit::Random random(kit::hash(static_cast<kit::Seed>(style), static_cast<kit::Seed>(era), 77));
@@ -112,6 +127,7 @@ Model tallBuilding(int style, int era)
         const float height = random.between(0.38F, 0.56F);
         model.add(models::officeBlock({0.1F, 0.095F, height}, glazing));
     }
+    model.add(downtownLot());
     return Model().add(model, at(lotCentre()));
 }
 
@@ -136,7 +152,7 @@ Model skyBuilding(int style)
     default: tower = models::roundSkyscraper(glazing); break;
     }
     // The landmarks are made for the map, where they stand on a third of a tile.
-    return Model().add(tower, at(lotCentre()) * scaled({0.55F, 0.55F, 1.2F}));
+    return Model().add(downtownLot(), at(lotCentre())).add(tower, at(lotCentre()) * scaled({0.55F, 0.55F, 1.2F}));
 }
 
 } // namespace city_view
