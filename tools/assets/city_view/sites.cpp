@@ -103,8 +103,47 @@ Model hydroPlant()
     for (int pipe = 0; pipe < 3; ++pipe)
         model.add(rod({-0.04F + 0.04F * pipe, -0.035F, 0.06F}, {-0.04F + 0.04F * pipe, -0.09F, 0.0F}, 0.008F, 0.008F),
                   metal(kSteel), standing({0, 0}, 20));
-    for (int pylon = 0; pylon < 2; ++pylon)
-        model.add(rod({0, 0, 0}, {0, 0, 0.14F}, 0.006F, 0.002F, 4), metal(0x8c9094), at(0.06F, 0.08F + 0.07F * pylon));
+    // Two lattice pylons carry the lines away from the plant's roof.
+    const Material steel = metal(0x8c9094);
+    constexpr float kPylonHeight = 0.14F;
+    constexpr float kArm = 0.024F;
+    std::vector<Vec3> hangs[2];
+    for (const float side : {-1.0F, 1.0F})
+        hangs[side > 0 ? 1 : 0].push_back({0.035F + side * 0.012F, 0.03F, 0.072F});
+    for (int pylon = 0; pylon < 2; ++pylon) {
+        const Vec3 base{0.06F, 0.08F + 0.07F * static_cast<float>(pylon), 0};
+        for (const float dx : {-1.0F, 1.0F}) {
+            for (const float dy : {-1.0F, 1.0F}) {
+                model.add(rod(base + Vec3{dx * 0.011F, dy * 0.011F, 0},
+                              base + Vec3{dx * 0.003F, dy * 0.003F, kPylonHeight}, 0.0016F, 0.0012F, 4),
+                          steel);
+            }
+            // Bracing across each face.
+            model.add(rod(base + Vec3{dx * 0.008F, -0.008F, 0.035F}, base + Vec3{dx * 0.005F, 0.005F, 0.09F}, 0.0009F,
+                          0.0009F, 4),
+                      steel);
+        }
+        model.add(scene::block({kArm * 2 + 0.006F, 0.004F, 0.003F}), steel,
+                  at(base + Vec3{0, 0, kPylonHeight - 0.015F}));
+        for (const float side : {-1.0F, 1.0F}) {
+            const Vec3 end = base + Vec3{side * kArm, 0, kPylonHeight - 0.022F};
+            model.add(cylinder(0.0018F, 0.007F, 6), matte(0x4c5058), at(end));
+            hangs[side > 0 ? 1 : 0].push_back(end);
+        }
+    }
+    // The lines sag between their hangings.
+    for (const std::vector<Vec3>& line : hangs) {
+        for (std::size_t span = 1; span < line.size(); ++span) {
+            constexpr int kPieces = 5;
+            for (int piece = 0; piece < kPieces; ++piece) {
+                const auto point = [&](int step) {
+                    const float t = static_cast<float>(step) / kPieces;
+                    return glm::mix(line[span - 1], line[span], t) - Vec3{0, 0, 0.03F * t * (1 - t)};
+                };
+                model.add(rod(point(piece), point(piece + 1), 0.0011F, 0.0011F, 4), matte(0x2c2e30));
+            }
+        }
+    }
     return Model().add(model, standing(siteOf(17).plot));
 }
 
