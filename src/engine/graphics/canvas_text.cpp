@@ -136,10 +136,15 @@ int Canvas::drawRun(std::string_view run, Point at, TextStyle style)
 void Canvas::selectTextColour(Colour colour)
 {
     if (colour.isRaw()) {
-        const auto channel = [&](int shift) {
-            return static_cast<std::uint8_t>((colour.lowWord() >> shift & 31) << 3);
+        // A raw colour is laid out as the display's pixels are.
+        const bool is565 = m_engine.isStarted() && m_engine.graphics().is565();
+        const auto channel = [&](int shift, int bits) {
+            return static_cast<std::uint8_t>((colour.lowWord() >> shift & ((1 << bits) - 1)) << (8 - bits));
         };
-        m_surface->setTextColourRgb(channel(10), channel(5), channel(0));
+        if (is565)
+            m_surface->setTextColourRgb(channel(11, 5), channel(5, 6), channel(0, 5));
+        else
+            m_surface->setTextColourRgb(channel(10, 5), channel(5, 5), channel(0, 5));
         return;
     }
     if (depth() > 8) {
