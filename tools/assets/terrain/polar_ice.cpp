@@ -11,6 +11,10 @@ using core::IceRow;
 
 /// How many pixels an ice edge stands above the water.
 constexpr float kFreeboard = 2.5F;
+/// How far the shallows reach out from the ice, in pixels.
+constexpr float kShelf = 12;
+/// How far ice reaches from a cell's middle toward the sea, in pixels: the cell is 32 pixels high on either side.
+constexpr float kReach = 31 - kShelf;
 
 class IceField {
 public:
@@ -28,14 +32,38 @@ public:
             return {snowColour({place, m_seed}), 1};
         if (isIce(pixel - Vec2{0, kFreeboard}))
             return {rgb(0x8ebcd6) * (1 + 0.25F * kit::noise(Vec2{pixel.x / 2, 0}, m_seed)), 1};
-        if (isIce(pixel - Vec2{0, 2 * kFreeboard}))
-            return {rgb(0x3c84ac), 1};
-        return isInDiamond && m_row == IceRow::SouthInner ? Pixel{waterColour(1.5F, {place, m_seed}), 1} : Pixel{};
+        const Spot spot{place, m_seed};
+        const bool hasOwnWater = isInDiamond && m_row == IceRow::SouthInner;
+        const Colour open = waterColour(1.5F, spot);
+        if (isOuter())
+            return hasOwnWater ? Pixel{open, 1} : Pixel{};
+        // As at every other coast: surf breaking on the ice foot, then a shelf of shallows fading into the deep.
+        const float shore = distanceToIce(pixel);
+        const float broken = spot.noise(7, 56, 2);
+        const float surf = smoothStep(5, 3, shore - 1.5F * broken);
+        const float shelf = smoothStep(kShelf + 1, 2, shore + 2 * spot.noise(5, 55, 2));
+        Colour colour = mix(waterColour(1.9F - 1.7F * shelf, spot), shallowsColour(), 0.5F * kit::square(shelf));
+        colour = mix(colour, rgb(0xf2faf6), 0.85F * surf);
+        if (hasOwnWater)
+            return {mix(open, colour, std::max(shelf, surf)), 1};
+        // Only whole pixels can be laid over the water below, so the shelf thins out in a ragged scatter.
+        const float cover = std::max(surf, shelf) - 0.3F * kit::fraction(kit::cellAt(pixel * 0.9F, m_seed).id);
+        return cover > 0.12F ? Pixel{colour, 1} : Pixel{};
     }
 
 private:
     bool isOuter() const { return m_row == IceRow::NorthOuter || m_row == IceRow::SouthOuter; }
     float seaward() const { return m_row == IceRow::NorthInner || m_row == IceRow::NorthOuter ? 1 : -1; }
+
+    /// Pixels from `pixel` to the nearest ice along the rows and columns, up to the shelf's width.
+    float distanceToIce(Vec2 pixel) const
+    {
+        for (float step = 1; step <= kShelf; ++step)
+            for (const Vec2 way : {Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}})
+                if (isIce(pixel + way * step))
+                    return step;
+        return kShelf + 1;
+    }
 
     bool isIce(Vec2 pixel) const
     {
@@ -51,10 +79,12 @@ private:
         const float bays = 16 * kit::layeredNoise(Vec2{pixel.x / 34, 0.5F}, m_seed ^ 0x1ce, 2);
         const float ragged = 6 * kit::layeredNoise(Vec2{pixel.x / 8, pixel.y / 6}, m_seed, 3);
         const float front = 11 + tongue + inside * (bays + ragged);
-        if (pixel.y * seaward() < std::clamp(front, 2.0F, 30.0F))
+        // The front and its floes stop short of the cell's edge, leaving room for the shelf beyond them.
+        if (pixel.y * seaward() < std::clamp(front, 2.0F, kReach))
             return true;
         const float out = middle.y * seaward();
-        return std::abs(middle.x) < 56 && out < 28 && floe.edge > 0.07F + out / 70 && kit::fraction(floe.id) > out / 55;
+        return std::abs(middle.x) < 56 && out < kReach && floe.edge > 0.07F + out / 70 &&
+               kit::fraction(floe.id) > out / 55;
     }
 
     /// Drifts, hummocks and the pressure ridges where floes have pushed together.
