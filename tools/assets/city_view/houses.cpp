@@ -14,6 +14,16 @@ Vec3 lotCentre()
     return {0.5F * kPlot, 0.5F * kPlot, 0};
 }
 
+/// A colour two thirds of the way to the town's bare earth.
+std::uint32_t trodden(std::uint32_t colour)
+{
+    constexpr std::uint32_t kEarth = 0x9c8866;
+    std::uint32_t mixed = 0;
+    for (int shift = 0; shift <= 16; shift += 8)
+        mixed |= ((((colour >> shift) & 0xff) + 2 * ((kEarth >> shift) & 0xff)) / 3) << shift;
+    return mixed;
+}
+
 /// How many storeys a house of an era may have.
 float storeysOf(int era, kit::Random& random)
 {
@@ -83,7 +93,8 @@ Model fillerHouse(int house, const Look& look)
     kit::Random random(kit::hash(static_cast<kit::Seed>(house), static_cast<kit::Seed>(look.era),
                                  static_cast<kit::Seed>(look.culture)));
     Model lot;
-    lot.add(yard({kLot + 0.01F, kLot + 0.01F}, look.style().ground));
+    // The yard is trodden earth a shade off the lanes about it, not a slab laid on them.
+    lot.add(yard({kLot + 0.01F, kLot + 0.01F}, trodden(look.style().ground)));
     lot.add(house < kHousesOnStreets ? townHouse(look, random) : backLot(look, house, random));
     return Model().add(lot, at(lotCentre()));
 }

@@ -330,7 +330,7 @@ Model tower(float width, float height, const Look& look)
 
 Model yard(Vec2 size, std::uint32_t colour)
 {
-    return Model().add(block({size, 0.003F}), matte(colour).with(mottled(0.02F, 0.12F)));
+    return Model().add(block({size, 0.0015F}), matte(colour).with(mottled(0.02F, 0.12F)));
 }
 
 Model flagpole(float height, std::uint32_t cloth)
