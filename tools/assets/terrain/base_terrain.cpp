@@ -106,7 +106,7 @@ Colour shoreWater(const Blend& blend, const Spot& spot, float distance)
 Colour openWater(const Blend& blend, const Spot& spot)
 {
     const float mixedness = 1 - kit::square(blend[Coast]) - kit::square(blend[Sea]) - kit::square(blend[Ocean]);
-    const float shelves = mixedness > 0 ? 0.4F * spot.ownNoise(2.2F, 60) + 0.22F * spot.noise(5, 61, 3, 0.6F) : 0;
+    const float shelves = mixedness > 0 ? 0.25F * spot.ownNoise(2.2F, 60) + 0.14F * spot.noise(5, 61, 3, 0.6F) : 0;
     return waterColour(blend[Sea] + 2 * blend[Ocean] + shelves * mixedness, spot);
 }
 

@@ -77,13 +77,15 @@ Colour landColour(Soil soil, const Spot& spot)
 Colour waterColour(float depth, const Spot& spot)
 {
     Colour colour = mix(rgb(0x3c9cb6), rgb(0x2a76a2), smoothStep(0.1F, 0.9F, depth));
-    colour = mix(colour, rgb(0x1b4e80), smoothStep(1.1F, 1.9F, depth));
+    // The deep darkens slowly over the whole width of the open sea, so that no patch of it reads as a shadow.
+    colour = mix(colour, rgb(0x1f5788), smoothStep(0.9F, 2.3F, depth));
 
     const float openness = clamp01(depth);
     const float swell = embossed(spot, 6, 41, 1);
     const float ripples = embossed(spot, 14, 42, 2);
-    colour *=
-        1 + openness * (0.08F * spot.ownNoise(1.6F, 43, 2) + 0.12F * swell) + mix(0.1F, 0.16F, openness) * ripples;
+    const float wavelets = embossed(spot, 29, 47, 2);
+    colour *= 1 + openness * (0.04F * spot.ownNoise(1.6F, 43, 2) + 0.06F * swell) +
+              mix(0.1F, 0.12F, openness) * ripples + 0.07F * openness * wavelets;
 
     // Whole numbers of waves to a tile, so that they run on into the next; only short lengths of them show.
     const float wave = std::sin(kit::kTurn * (dot(spot.place(), Vec2{6, -5}) + 0.8F * spot.noise(4, 44)));
