@@ -111,8 +111,12 @@ void paintTileInfo(Drawing& drawing)
     drawing.stroke(setting, kOutline, 2);
     drawing.fill(setting, sheen());
     drawing.emboss(setting, 2);
-    drawing.stroke(diamond(kTile.inset(2, 1)), kOutline, 2);
-    drawing.erase(diamond(kTile.inset(2, 1)));
+    const Path well = diamond(kTile.inset(2, 1));
+    // A shaded lip inside the setting, so that the picture, or the dark of a tile nobody has seen, lies sunk in it.
+    drawing.fill(well, kBlue.dark);
+    drawing.innerShadow(well, kBlack.faded(0.85F), 2.5F, {0, 1.5F});
+    drawing.stroke(well, kOutline, 2);
+    drawing.erase(diamond(kTile.inset(8, 4)));
 }
 
 } // namespace
