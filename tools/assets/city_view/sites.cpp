@@ -201,8 +201,12 @@ Model harbour(int era)
         for (int barrel = 0; barrel < 4; ++barrel)
             model.add(models::barrel(0.008F, models::timber()), at(-0.02F + 0.02F * barrel, 0.15F));
     }
+    // The quay: a paved apron behind a stone edge along the water, under the cranes and the goods.
+    model.add(scene::block({0.27F, 0.13F, 0.004F}), stoneOf(0x9c9890).with(mottled(0.015F, 0.1F)),
+              at(0.025F, 0.155F, 0));
+    model.add(scene::block({0.27F, 0.01F, 0.007F}), stoneOf(0xb4ac98), at(0.025F, 0.093F, 0));
     for (int bollard = 0; bollard < 4; ++bollard)
-        model.add(cylinder(0.004F, 0.01F, 6), matte(0x3c3c3c), at(-0.09F + 0.06F * bollard, 0.1F));
+        model.add(cylinder(0.004F, 0.01F, 6), matte(0x3c3c3c), at(-0.09F + 0.06F * bollard, 0.1F, 0.004F));
     return Model().add(model, standing(siteOf(25).plot));
 }
 
