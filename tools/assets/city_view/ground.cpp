@@ -254,18 +254,21 @@ Colour townEarth(Land land, Vec2 at)
     return lookOf(land).earth * (1 + 0.07F * fine + 0.05F * kit::noise(at * 1.3F, kGroundSeed + 33));
 }
 
-/// Kitchen gardens in some of the plots that a town may leave without a house: rows of greens in darker soil, inset
-/// from the plot's edges where the lanes run, so that an empty plot reads as tended ground. A house that stands there
-/// covers its garden with its yard.
+/// Kitchen gardens in some of the plots that a town may leave without a house or a building: rows of greens in darker
+/// soil, inset from the plot's edges where the lanes run, so that an empty plot reads as tended ground. A house that
+/// stands there covers its garden with its yard.
 Colour withGardens(Land land, int gridSize, Vec2 at, Colour earth)
 {
     const int row = static_cast<int>(std::floor(at.x));
     const int column = static_cast<int>(std::floor(at.y));
-    if (townGrid(gridSize, row, column) != plan::kFiller)
+    const int code = townGrid(gridSize, row, column);
+    // The plots kept for buildings the town has not raised are tended too, though less often.
+    const float chance = code == plan::kFiller ? 0.6F : code == plan::kCovered || code >= 0 ? 0.45F : 0;
+    if (chance == 0)
         return earth;
     kit::Random random(
         kit::hash(static_cast<kit::Seed>(row + 1), static_cast<kit::Seed>(column + 1), kGroundSeed + 50));
-    if (!random.chance(0.6F))
+    if (!random.chance(chance))
         return earth;
     const Vec2 within = at - Vec2{static_cast<float>(row), static_cast<float>(column)};
     const float inset = std::min({within.x, 1 - within.x, within.y, 1 - within.y});
