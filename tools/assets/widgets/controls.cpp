@@ -53,17 +53,59 @@ void makePushButtons(const kit::Workshop& workshop)
     sheet.write(workshop, kButtonFacesFile);
 }
 
+/// The hollow in which a switch shows its state: a gilt rim, as on every button of the game, round a sunken ivory
+/// well. Hovering warms the rim.
+Path paintSocket(Drawing& drawing, const Box& box, Look look, float radius)
+{
+    const float rim = box.shorterSide() < 14 ? 1.8F : 2.4F;
+    const Path hollow = rounded(box.inset(rim), radius - rim);
+    drawing.fill(rounded(box, radius), kOutline);
+    drawing.fill(
+        rounded(box.inset(1), radius - 1),
+        sheen(look == Look::Hovered ? kBrightGold : tonesFor(look == Look::Pressed ? Look::Normal : look, kGold)));
+    drawing.fill(hollow, tonesFor(look == Look::Disabled ? look : Look::Normal, kIvory).light);
+    drawing.innerShadow(hollow, kInk.faded(0.6F), 0.9F, {0.3F, 0.8F});
+    return hollow;
+}
+
+/// Marked, the well fills with the enamel of the game's buttons and shows a bold ivory tick.
+void paintCheckBox(Drawing& drawing, const Box& box, Look look)
+{
+    const Path hollow = paintSocket(drawing, box, look, 3);
+    if (look != Look::Pressed)
+        return;
+    drawing.fill(hollow, kBlue.paint());
+    drawing.innerShadow(hollow, kBlack.faded(0.6F), 1, {0.3F, 0.8F});
+    const Path mark = tick(box.square(0.5F));
+    const float width = std::max(1.8F, box.shorterSide() / 6.5F);
+    drawing.stroke(mark.moved({0, 1}), kOutline.faded(0.6F), width);
+    drawing.stroke(mark, kIvory.light, width);
+}
+
+/// Chosen, an enamel bead with a gilt glint sits in the well.
+void paintRadioButton(Drawing& drawing, const Box& box, Look look)
+{
+    paintSocket(drawing, box, look, box.shorterSide() / 2);
+    if (look != Look::Pressed)
+        return;
+    const Box bead = box.square(0.58F);
+    drawing.fill(ellipse(bead.inset(-0.6F)), kOutline.faded(0.7F));
+    drawing.fill(ellipse(bead), outward({0x8fb7cf, kBlue.light, kBlue.dark}, 0.9F, {0.35F, 0.3F}));
+    drawing.fill(ellipse(Box::around(bead.point(0.36F, 0.32F), bead.width() * 0.22F)), kBrightGold.light.faded(0.2F));
+}
+
 void makeSwitches(const kit::Workshop& workshop)
 {
     const auto inset = [](void (*paint)(Drawing&, const Box&, Look), float by) {
         return [=](Drawing& drawing, Look look) { paint(drawing, drawing.bounds().inset(by), look); };
     };
-    Sheet().paintLooks(kListCheckBoxCells, inset(checkBox, 1)).write(workshop, kListCheckBoxCells.file);
+    Sheet().paintLooks(kListCheckBoxCells, inset(paintCheckBox, 1)).write(workshop, kListCheckBoxCells.file);
     // A radio button keeps to the pixels that both of its cuts share, and out of its neighbours' margins.
     Sheet()
-        .paintLooks(kCheckBoxCells, inset(checkBox, 1))
-        .paintLooks(kSmallRadioCells, inset(radioButton, 0))
-        .paintLooks(kRadioCells, [](Drawing& drawing, Look look) { radioButton(drawing, Box::at(1, 2, 18, 18), look); })
+        .paintLooks(kCheckBoxCells, inset(paintCheckBox, 1))
+        .paintLooks(kSmallRadioCells, inset(paintRadioButton, 0))
+        .paintLooks(kRadioCells,
+                    [](Drawing& drawing, Look look) { paintRadioButton(drawing, Box::at(1, 2, 18, 18), look); })
         .include(kPopupRadioCells[kButtonCellCount - 1])
         .write(workshop, kOptionButtonsFile);
 }
@@ -127,46 +169,74 @@ void makeDropDowns(const kit::Workshop& workshop)
         .write(workshop, kMenuUpArrowCells.file);
 }
 
-/// The part of a cell that a bar narrower than the art still shows: the game's slimmest bars are 14 pixels,
+/// The part of a cell that a bar narrower than the art still shows: the game's slimmest large bars are 12 pixels,
 /// cut from the middle of the thumb and from the top-left corner of the arrows.
-constexpr float kSlimBar = 14;
+constexpr float kSlimBar = 12;
 
-/// A round gilt knob, the same across the bar and along it.
+/// A raised gilt plate with a moulded rim and a knurl of studs for the finger. The bar draws it centred on a thumb as
+/// wide as the bar, so a slim bar shows its middle: the knurl stays inside that middle whichever way the bar runs.
 void paintThumb(Drawing& drawing)
 {
-    const Box knob = drawing.bounds().square(std::min(1.0F, (kSlimBar - 1) / drawing.bounds().shorterSide()));
-    drawing.shadow(ellipse(knob), kInk.faded(0.5F), 1.2F, {0.4F, 0.8F});
-    drawing.fill(ellipse(knob), kOutline);
-    drawing.fill(ellipse(knob.inset(1)),
-                 outward({kBrightGold.light, kBrightGold.dark, kGold.dark}, 0.9F, {0.35F, 0.3F}));
-    drawing.fill(ellipse(knob.square(0.42F)), outward({0xe0705a, kRed.light, kRed.dark}, 0.8F, {0.35F, 0.3F}));
+    const Box cell = drawing.bounds();
+    const float side = cell.shorterSide();
+    const Box plate = cell.inset(side < 14 ? 0.5F : 1);
+    const Path outline = rounded(plate, side < 14 ? 1.5F : 2.5F);
+    drawing.fill(outline, kOutline);
+    drawing.fill(rounded(plate.inset(1), side < 14 ? 1 : 2), sheen(kGold));
+    const Path face = rectangle(plate.inset(side < 14 ? 2 : 3));
+    drawing.fill(face, outward({kBrightGold.light, kBrightGold.dark, kGold.dark}, 1.1F, {0.35F, 0.3F}));
+    drawing.emboss(face, side < 14 ? 1 : 1.5F, 0.5F);
+
+    const int studs = side < 14 ? 2 : 3;
+    const float pitch = side < 14 ? 3 : std::min(3.5F, (kSlimBar - 4) / studs);
+    const Vec2 first = cell.centre() - Vec2{pitch, pitch} * (static_cast<float>(studs - 1) / 2);
+    for (int row = 0; row < studs; ++row)
+        for (int column = 0; column < studs; ++column) {
+            const Vec2 at = first + Vec2{pitch * static_cast<float>(column), pitch * static_cast<float>(row)};
+            // A dimple: shaded where the light from the upper left falls short, caught on its lower lip.
+            drawing.fill(circle(at + Vec2{0.6F, 0.6F}, 0.85F), kIvory.light.faded(0.2F));
+            drawing.fill(circle(at, 0.85F), kGold.dark.darker(0.35F));
+        }
 }
 
-/// A gilt plate that fills its cell, so that the corner a slim bar keeps still reads as a button.
+/// An enamel plate in a gilt rim, like the game's other buttons, that fills its cell, so that the corner a slim bar
+/// keeps still reads as a button.
 auto scrollArrowPainter(Direction direction)
 {
     return [=](Drawing& drawing, Look look) {
         const Box cell = drawing.bounds();
         // The sign leans a little toward the corner that a slim bar keeps, and stays whole in it.
         const float side = std::min(cell.shorterSide(), kSlimBar);
-        const float middle = std::min(cell.shorterSide() / 2, side / 2 + 2);
-        const Tones tones = tonesFor(look, kBrightGold);
+        const float middle = std::min(cell.shorterSide() / 2, side / 2 + 3);
+        const bool isPressed = look == Look::Pressed;
+        const Tones face = tonesFor(look, kBlue);
+        const Box plate = cell.inset(cell.shorterSide() < 14 ? 1.5F : 2);
         drawing.fill(rectangle(cell), kOutline);
-        drawing.fill(rectangle(cell.inset(1)),
-                     look == Look::Pressed ? downward({tones.dark, tones.light}) : downward({tones.light, tones.dark}));
-        drawing.emboss(rectangle(cell.inset(1)), 1.5F, look == Look::Pressed ? -0.5F : 0.5F);
-        const Box sign = Box::around({middle, middle}, side * 0.6F);
-        drawing.fill(arrowhead(sign.moved({0, 1}), direction), kIvory.light.faded(0.5F));
-        drawing.fill(arrowhead(sign, direction), look == Look::Disabled ? kSepia : kInk);
+        drawing.fill(rectangle(cell.inset(1)), sheen(tonesFor(look, kGold)));
+        drawing.fill(rectangle(plate), isPressed ? downward({face.dark, face.middle()}) : face.paint());
+        if (isPressed)
+            drawing.innerShadow(rectangle(plate), kBlack.faded(0.7F), 1, {0.4F, 1});
+        else
+            drawing.emboss(rectangle(plate), 1.5F, 0.4F);
+        const Box sign = Box::around(Vec2{middle, middle} + Vec2{0, isPressed ? 1.0F : 0}, side * 0.58F);
+        drawing.fill(arrowhead(sign.moved({0, 1}), direction), kOutline.faded(0.6F));
+        drawing.fill(arrowhead(sign, direction), look == Look::Disabled ? kGrey.light
+                                                 : isPressed            ? kBrightGold.light
+                                                                        : kIvory.light);
     };
 }
 
-/// Repeated both ways, under level and upright bars alike.
+/// Repeated both ways, under level and upright bars alike, so it is the same either way round: a dark groove whose
+/// floor is knurled with fine diagonal grooves. Their period divides every cell, so the tiles meet without a seam.
 void paintTrack(Drawing& drawing)
 {
-    // Darker than the parchment it lies on, so that the gilt knob and plates stand out of it as from a groove.
-    drawing.fill(rectangle(drawing.bounds()), kParchment.dark.toward(kSepia, 0.75F));
-    drawing.mottle(rectangle(drawing.bounds()), 0.6F);
+    constexpr int kPeriod = 5;
+    const kit::Colour floor = kit::rgb(0x4a3a26);
+    drawing.draw(kit::paint(drawing.size(), 1, [&](Vec2 point) {
+        const int step = (static_cast<int>(point.x) + static_cast<int>(point.y)) % kPeriod;
+        const float shade = step == 0 ? 0.72F : step == 1 ? 1.2F : 1.0F;
+        return kit::Pixel{floor * shade, 1};
+    }));
 }
 
 void makeScrollBars(const kit::Workshop& workshop)
