@@ -20,7 +20,7 @@ Track blow(const Pose& ready, const Pose& windUp, const Pose& strike, const Pose
 
 constexpr Hand kShieldAtRest{{27, 24, 16}, 0, -6};
 constexpr Hand kShieldUp{{36, 12, 28}, 0, 8};
-constexpr Hand kShieldAside{{10, 34, 20}, 0, 60};
+constexpr Hand kShieldAside{{12, 32, 8}, 0, 0};
 
 Arms twoHanded(Hand right)
 {

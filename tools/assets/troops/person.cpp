@@ -152,7 +152,7 @@ Pose Person::falling(float time) const
     const Pose buckling{{{-16, 0, 48}, -34, 10, {14, -16, kAnkleHeight}, {34, 16, kAnkleHeight}, 14},
                         {{{-18, -56, 44}, -50, 30}, {{-12, 58, 40}, -45, 30}}};
     const Pose lying{{{-8, 0, 14}, -88, 0, {70, -22, 9}, {52, 18, 9}, 0, 45},
-                     {{{-52, -66, -7}, -90, 24}, {{-30, 62, -6}, -90, -15}}};
+                     {{{-52, -66, -7}, 90, 24}, {{-58, 38, 0}, -90, -15}}};
     Pose bounce = lying;
     bounce.stance.lean = -78;
     bounce.stance.rightFoot.z = 30;
