@@ -56,16 +56,51 @@ Outline outlineOf(const CloseUp& closeUp)
     return {centre - reach, centre + reach};
 }
 
-/// The outline takes up `share` of the picture's width or height.
-Render sitting(const Model& model, const Outline& outline, base::Size size, float share)
+/// How an outline is laid on a picture: a point seen at `seen` lands at `seen * scale + offset`.
+struct Framing {
+    float scale;
+    Vec2 offset;
+};
+
+Framing framingOf(const Outline& outline, base::Size size, float share)
 {
     const Vec2 picture(size.width, size.height);
     const Vec2 fit = picture * share / (outline.high - outline.low);
     const float scale = std::min(fit.x, fit.y);
+    return {scale, (picture - (outline.low + outline.high) * scale) / 2.0F};
+}
+
+/// The outline takes up `share` of the picture's width or height.
+Render sitting(const Model& model, const Outline& outline, base::Size size, float share)
+{
+    const Framing framing = framingOf(outline, size, share);
     Settings settings{.light = unitLight(), .samples = 4};
     settings.light.sunDirection = normalize(Vec3{0.25F, -0.55F, 0.9F});
-    return render(model, portraitCamera(size, (picture - (outline.low + outline.high) * scale) / 2.0F, scale),
-                  settings);
+    return render(model, portraitCamera(size, framing.offset, framing.scale), settings);
+}
+
+/// What of the model the outline's picture really shows: the bounds of its solid pixels, so that a small picture
+/// can be filled by the figure rather than by the empty corners of its frame.
+Outline shownWithin(const Model& model, const Outline& outline)
+{
+    constexpr base::Size kProbe{160, 160};
+    constexpr float kSolid = 0.2F;
+    const Render probe = sitting(model, outline, kProbe, 1);
+    base::Point low{kProbe.width, kProbe.height};
+    base::Point high{-1, -1};
+    for (int y = 0; y < kProbe.height; ++y) {
+        for (int x = 0; x < kProbe.width; ++x) {
+            if (probe(x, y).coverage >= kSolid) {
+                low = {std::min(low.x, x), std::min(low.y, y)};
+                high = {std::max(high.x, x), std::max(high.y, y)};
+            }
+        }
+    }
+    if (high.x < low.x)
+        return outline;
+    const Framing framing = framingOf(outline, kProbe, 1);
+    const auto seen = [&](base::Point pixel) { return (Vec2(pixel.x, pixel.y) - framing.offset) / framing.scale; };
+    return {seen(low), seen({high.x + 1, high.y + 1})};
 }
 
 } // namespace
@@ -122,7 +157,8 @@ Render closeUpOf(std::string_view name, base::Size size)
 {
     const Design design = designOf(name);
     const Model model = standing(design);
-    return sitting(model, design.closeUp ? outlineOf(*design.closeUp) : outlineOf(model), size, 1);
+    const Outline framed = design.closeUp ? outlineOf(*design.closeUp) : outlineOf(model);
+    return sitting(model, shownWithin(model, framed), size, 1);
 }
 
 } // namespace troops

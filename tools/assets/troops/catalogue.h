@@ -20,7 +20,7 @@ kit::Image portraitOf(std::string_view name, base::Size size, Colour playerColou
 std::vector<kit::Image> performanceOf(std::string_view name, Action action, std::span<const float> times,
                                       base::Size size, Vec2 ground, float pixelsPerTile, Colour playerColour);
 
-/// The same view of as much of the unit as tells it from others in a small picture.
+/// The same view of as much of the unit as tells it from others in a small picture, filling the picture.
 Render closeUpOf(std::string_view name, base::Size size);
 
 } // namespace troops

@@ -12,6 +12,7 @@
 namespace {
 
 using interface::SheetCells;
+using scene::Colour;
 using scene::Render;
 using scene::Texel;
 
@@ -32,6 +33,37 @@ Render outlined(const Render& render)
             return texel;
         const bool isBeside = isSolid(x - 1, y) || isSolid(x + 1, y) || isSolid(x, y - 1) || isSolid(x, y + 1);
         return isBeside ? Texel{.coverage = 1, .colour = kit::rgb(0x241c14)} : Texel{};
+    });
+}
+
+/// A small picture loses its folds and edges to the render's smoothing: shading is pushed away from the local mean
+/// so that arms, heads and tools stand apart at the size the lists show them.
+Render sharpened(const Render& render)
+{
+    constexpr float kAmount = 0.7F;
+    return Render::from(render.size(), [&](int x, int y) {
+        Texel texel = render(x, y);
+        if (texel.coverage <= 0)
+            return texel;
+        Colour sum{0};
+        float brightness = 0;
+        float weight = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!render.bounds().contains(base::Point{x + dx, y + dy}))
+                    continue;
+                const Texel& near = render(x + dx, y + dy);
+                if (near.coverage <= 0)
+                    continue;
+                sum += near.colour;
+                brightness += near.playerBrightness;
+                weight += 1;
+            }
+        }
+        texel.colour = max(texel.colour + (texel.colour - sum / weight) * kAmount, Colour{0});
+        texel.playerBrightness =
+            std::max(texel.playerBrightness + (texel.playerBrightness - brightness / weight) * kAmount, 0.0F);
+        return texel;
     });
 }
 
@@ -64,7 +96,7 @@ void makeIcons(const kit::Workshop& workshop)
     const auto count = static_cast<int>(names.size());
     const auto icons = kit::parallelMap(count, [&](int index) {
         const Render figure = troops::closeUpOf(names[index], {cell.width() - 2, cell.height() - 2});
-        return outlined(figure.cropped(cell.moved({-1, -1})));
+        return outlined(sharpened(figure).cropped(cell.moved({-1, -1})));
     });
     // The game cuts one more than it uses.
     writeSheet(workshop, interface::kUnitIconCells, icons, count + 1);
