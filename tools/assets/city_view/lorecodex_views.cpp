@@ -9,6 +9,7 @@
 #include "assets/scene/shapes.h"
 #include "core/scenario/rule_set.h"
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -27,8 +28,8 @@ constexpr float kLeastBorder = 0.025F;
 /// The plot is at most this many times as long as it is broad, and no shorter than `kLeastStretch` for that.
 constexpr float kLongestShare = 3;
 constexpr float kLeastStretch = 0.16F;
-/// Works that run across the view, the aqueduct and the great wall, are shown by a square stretch of this breadth.
-constexpr std::array kLongWorks{8, 36};
+/// Works that run across the view, the aqueduct, are shown by a square stretch of this breadth.
+constexpr std::array kLongWorks{8};
 constexpr float kSparseStretch = 0.22F;
 /// A pixel that the model covers this much counts toward its bounds.
 constexpr float kSeen = 0.05F;
@@ -42,6 +43,17 @@ const Colour kFrameGround = kit::rgb(0x141e29);
 const Colour kTurf = kit::rgb(0x5f8a3a);
 const Colour kDarkTurf = kit::rgb(0x46692c);
 constexpr float kTurfBlotch = 0.006F;
+
+/// The great wall's picture is a model of its own: in the view it is a thin line along the far hills, and a short
+/// cut of that line reads as a garden wall, not as a wonder.
+constexpr int kGreatWallSlot = 36;
+/// The land under it reaches this far each way from the middle, and rises to ridges that the wall follows.
+constexpr float kWallLandReach = 0.3F;
+constexpr float kWallRidge = 0.13F;
+constexpr float kWallHeight = 0.032F;
+constexpr float kWallBreadth = 0.026F;
+constexpr float kWallStep = 0.012F;
+constexpr int kWallTowers = 5;
 
 /// A first look at the model in the view's own scale, to learn where it stands and how far it reaches.
 struct Probe {
@@ -61,6 +73,8 @@ bool isPlaced(int slot)
 
 Probe probeFor(int slot)
 {
+    if (slot == kGreatWallSlot)
+        return {{200, 200}, {100, 100}};
     if (isPlaced(slot)) {
         const Rect area = placedArea(slot).inflated(40, 40);
         const Vec2 corner = pixelOf({0, 0, 0});
@@ -157,6 +171,114 @@ kit::Image portrait(const scene::Model& model, int slot)
     return kit::hardened(scene::figureOf(final), kFrameGround);
 }
 
+/// The wall runs from the left of the picture to its right, along the plot's diagonal, this far each way.
+constexpr float kWallReach = kWallLandReach * 1.41421356F * 0.86F;
+
+/// A place on the ground's plan, from how far it lies along the wall's diagonal and across it.
+Vec2 fromDiagonal(Vec2 alongAcross)
+{
+    constexpr float kHalfRoot = 0.70710678F;
+    return Vec2{alongAcross.x - alongAcross.y, alongAcross.x + alongAcross.y} * kHalfRoot;
+}
+
+Vec2 toDiagonal(Vec2 place)
+{
+    constexpr float kHalfRoot = 0.70710678F;
+    return Vec2{place.x + place.y, place.y - place.x} * kHalfRoot;
+}
+
+/// How far across the diagonal the wall stands at `along`.
+float wallSwing(float along)
+{
+    return 0.07F * std::sin(along * 11) + 0.025F * std::sin(along * 29 + 1);
+}
+
+/// Where along its course the wall stands, from 0 at one end to 1 at the other, on the ground's plan.
+Vec2 wallCourse(float t)
+{
+    const float along = (t * 2 - 1) * kWallReach;
+    return fromDiagonal({along, wallSwing(along)});
+}
+
+/// How far a place lies from the wall's course, across it.
+float offCourse(Vec2 place)
+{
+    const Vec2 diagonal = toDiagonal(place);
+    return diagonal.y - wallSwing(diagonal.x);
+}
+
+/// Rolling hills that fall to level turf at the plot's edge, highest along the wall's course.
+float wallLandHeight(Vec2 place)
+{
+    const auto falloff = [](float v) {
+        const float share = std::clamp(std::abs(v) / kWallLandReach, 0.0F, 1.0F);
+        return 0.5F + 0.5F * std::cos(kit::kPi * share);
+    };
+    const float along = toDiagonal(place).x;
+    const float nearCourse = std::exp(-std::pow(offCourse(place) / 0.13F, 2.0F));
+    const float swell = 0.5F + 0.5F * std::sin(along * 15 + 0.9F);
+    const float knolls = 0.3F * (1 + std::sin(place.x * 17 + place.y * 23)) * (1 - nearCourse);
+    return kWallRidge * std::sqrt(falloff(place.x) * falloff(place.y)) * (nearCourse * swell + knolls);
+}
+
+scene::Model wallOverHills()
+{
+    scene::Model model;
+    model.add(scene::heightField(kWallLandReach, 72, wallLandHeight),
+              scene::matte(kTurf)
+                  .with(scene::mottled(kTurfBlotch, 0.22F))
+                  .with(scene::patched(kDarkTurf, kTurfBlotch * 2, 0.3F)));
+    const scene::Material stone = stoneOf(0xb4a88e);
+    const scene::Material roofing = scene::matte(0x5a4a3c);
+    const int steps = static_cast<int>(2 * kWallReach / kWallStep * 1.4F);
+    for (int step = 0; step < steps; ++step) {
+        const float t0 = static_cast<float>(step) / static_cast<float>(steps);
+        const float t1 = static_cast<float>(step + 1) / static_cast<float>(steps);
+        const Vec2 a = wallCourse(t0);
+        const Vec2 b = wallCourse(t1);
+        const Vec2 middle = (a + b) * 0.5F;
+        const float length = glm::length(b - a) + 0.004F;
+        const float turn = std::atan2(b.y - a.y, b.x - a.x) * 180 / kit::kPi;
+        // Each short stretch goes down into the hill, so the wall climbs the slopes without gaps.
+        const float ground = std::min(wallLandHeight(a), wallLandHeight(b));
+        const float top = wallLandHeight(middle) + kWallHeight;
+        const scene::Transform stretch = at(middle.x, middle.y, 0) * scene::turned(turn);
+        model.add(scene::box({-length / 2, -kWallBreadth / 2, ground - 0.02F}, {length / 2, kWallBreadth / 2, top}),
+                  stone, stretch);
+        if (step % 2 == 0)
+            for (const float side : {-1.0F, 1.0F})
+                model.add(scene::box({-length / 4, side * kWallBreadth / 2 - 0.0025F, top},
+                                     {length / 4, side * kWallBreadth / 2 + 0.0025F, top + 0.007F}),
+                          stone, stretch);
+    }
+    // Watchtowers in sight of one another, each with a tiled lookout.
+    for (int index = 0; index < kWallTowers; ++index) {
+        const float t = (static_cast<float>(index) + 0.5F) / kWallTowers;
+        const Vec2 foot = wallCourse(t);
+        const Vec2 ahead = wallCourse(t + 0.01F);
+        const float turn = std::atan2(ahead.y - foot.y, ahead.x - foot.x) * 180 / kit::kPi;
+        const float ground = wallLandHeight(foot);
+        const scene::Transform tower = at(foot.x, foot.y, ground - 0.02F) * scene::turned(turn);
+        model.add(scene::block({0.054F, 0.052F, 0.02F + kWallHeight + 0.034F}), stone, tower);
+        for (int corner = 0; corner < 4; ++corner) {
+            const float cx = (corner % 2 == 0 ? -1.0F : 1.0F) * 0.023F;
+            const float cy = (corner < 2 ? -1.0F : 1.0F) * 0.022F;
+            model.add(scene::block({0.008F, 0.008F, 0.008F}), stone, tower * at(cx, cy, 0.02F + kWallHeight + 0.034F));
+        }
+        model.add(scene::roof({0.04F, 0.038F, 0.02F}, 0.009F), roofing, tower * at(0, 0, 0.02F + kWallHeight + 0.034F));
+    }
+    // Pines on the lower slopes, clear of the wall.
+    kit::Random random(kGreatWallSlot);
+    for (int tree = 0; tree < 22; ++tree) {
+        const Vec2 place{random.spread(kWallLandReach * 0.85F), random.spread(kWallLandReach * 0.85F)};
+        if (std::abs(offCourse(place)) < 0.05F)
+            continue;
+        models::plant(model, models::Tree::Pine, {place.x, place.y, wallLandHeight(place) - 0.002F},
+                      random.between(0.16F, 0.24F), random);
+    }
+    return model;
+}
+
 int eraOf(const core::RuleSet& rules, const core::Building& building)
 {
     if (building.requiredTech < 0)
@@ -166,6 +288,8 @@ int eraOf(const core::RuleSet& rules, const core::Building& building)
 
 scene::Model modelOf(int slot, int era, int culture)
 {
+    if (slot == kGreatWallSlot)
+        return wallOverHills();
     if (slot == plan::kPalace) {
         constexpr int kGrandest = plan::kPalaceStageCount - 1;
         return palace(kGrandest, Look{std::min(kGrandest, kModern), culture}, false);
