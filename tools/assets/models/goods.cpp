@@ -67,12 +67,22 @@ Model copper()
 
 Model iron()
 {
-    const Material forged = metal(0x9ca4b0);
+    // Dark forged iron that mirrors the sky, with a face and horn worn bright by the hammer.
+    const Material forged{{.colour = kit::rgb(0x464b54), .gloss = 1, .metal = 0.5F}, mottled(0.02F, 0.12F)};
+    const Material worn = metal(0xd4d8de);
     Model anvil;
     anvil.add(frustum({0.2F, 0.13F}, {0.09F, 0.06F}, 0.07F), forged);
     anvil.add(frustum({0.09F, 0.06F}, {0.19F, 0.09F}, 0.05F), forged, at(0, 0, 0.07F));
-    anvil.add(block({0.24F, 0.095F, 0.045F}), forged, at(0.015F, 0, 0.12F));
-    anvil.add(rod({-0.1F, 0, 0.135F}, {-0.215F, 0, 0.158F}, 0.032F, 0.004F), forged);
+    anvil.add(block({0.24F, 0.095F, 0.04F}), forged, at(0.015F, 0, 0.12F));
+    anvil.add(block({0.236F, 0.091F, 0.006F}), worn, at(0.015F, 0, 0.157F));
+    anvil.add(rod({-0.1F, 0, 0.138F}, {-0.215F, 0, 0.158F}, 0.03F, 0.004F), worn);
+    // The square hole for a cutting tool, near the heel.
+    anvil.add(block({0.016F, 0.016F, 0.002F}), matte(0x1c1e22), at(0.1F, 0, 0.162F));
+    // A hammer laid across the face: a round steel head on an ash haft.
+    Model hammer;
+    hammer.add(rod({0, 0, -0.011F}, {0.2F, 0, 0}, 0.009F, 0.008F), matte(0xa07448));
+    hammer.add(cylinder(0.02F, 0.075F, 16), metal(0x9aa2ac), at(0.2F, -0.0375F, 0) * rolled(-90));
+    anvil.add(hammer, at(-0.09F, 0.05F, 0.183F) * turned(-32));
     return Model().add(anvil, at(0.02F, 0.03F) * turned(18)).add(heap(0.065F, 4, matte(0x8c5844), 2), at(0.13F, -0.1F));
 }
 
