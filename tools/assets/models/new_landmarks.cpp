@@ -76,10 +76,26 @@ Model clockTower()
     constexpr std::uint32_t kSandstone = 0xd4bc88;
     const Transform tower = at(0.1F, -0.02F);
     Model model;
-    model.add(house({0.26F, 0.13F, 0.15F}, {kSandstone, 0x566274, Roof::Steep}), at(-0.04F, 0));
-    model.add(
-        walls({0.08F, 0.08F, 0.33F}, matte(kSandstone).with(windows({0.027F, 0.11F}, {0.3F, 0.8F}, matte(0x8c7450)))),
-        tower * at(0, -0.03F));
+    // The hall: coursed stone, white-framed sash windows, and a lantern on its ridge.
+    constexpr HouseStyle kHall{kSandstone, 0x566274, Roof::Steep};
+    const Material sash = glossy(0x2c3440, 0.4F).with(striped({0, 0, 1}, 0.022F, matte(0xece6d8), 0.22F));
+    const Material hallFace =
+        matte(kSandstone).with(masonry({0.03F, 0.012F}, 0.14F)).with(windows({0.034F, 0.05F}, {0.45F, 0.62F}, sash));
+    const Transform hall = at(-0.04F, 0);
+    model.add(walls({0.26F, 0.13F, 0.15F}, hallFace), hall);
+    model.add(walls({0.264F, 0.134F, 0.006F}, matte(0xb89c6c)), hall * at(0, 0, 0.05F));
+    model.add(block({0.026F, 0.133F, 0.04F}), darkness(), hall);
+    model.add(roofOver({0.26F, 0.13F}, kHall), hall * at(0, 0, 0.15F));
+    const Transform lantern = hall * at(-0.02F, 0, 0.225F);
+    model.add(block({0.034F, 0.034F, 0.036F}),
+              matte(0xece6d8).with(windows({0.017F, 0.036F}, {0.5F, 0.6F}, darkness())), lantern);
+    model.add(frustum(Vec2{0.042F}, Vec2{0}, 0.028F), glossy(0x4c586c, 0.2F), lantern * at(0, 0, 0.036F));
+    model.add(walls({0.08F, 0.08F, 0.33F}, matte(kSandstone)
+                                               .with(masonry({0.03F, 0.012F}, 0.14F))
+                                               .with(windows({0.027F, 0.11F}, {0.3F, 0.62F}, sash))),
+              tower * at(0, -0.03F));
+    for (const float course : {0.11F, 0.22F})
+        model.add(block({0.084F, 0.084F, 0.005F}), matte(0xb89c6c), tower * at(0, -0.03F, course));
     const Transform top = tower * at(0, -0.03F, 0.33F);
     model.add(block({0.094F, 0.094F, 0.085F}), matte(kSandstone), top);
     for (const float turn : {0.0F, 90.0F}) {

@@ -141,17 +141,45 @@ Model arena()
 
 Model cathedral()
 {
-    constexpr HouseStyle kStyle{0xd0cabc, kSlate, Roof::Steep};
+    constexpr HouseStyle kStyle{0xd6ccb6, kSlate, Roof::Steep};
     const Material stone = stonework(kStyle.wall);
-    const Material glazed = stone.with(windows({0.046F, 0.15F}, {0.36F, 0.55F}, matte(0x34406c)));
+    // Tall lancets of stained glass, leaded across.
+    const Material stained = glossy(0x3c4c84, 0.3F).with(striped({0, 0, 1}, 0.018F, matte(0x8c7a52), 0.18F));
+    const Material glazed = stone.with(windows({0.046F, 0.15F}, {0.36F, 0.6F}, stained));
     Model model;
     model.add(walls({0.28F, 0.11F, 0.15F}, glazed)).add(roofOver({0.28F, 0.11F}, kStyle), at(0, 0, 0.15F));
     const Transform transept = at(0.06F, 0) * turned(90);
     model.add(walls({0.23F, 0.092F, 0.148F}, glazed), transept)
         .add(roofOver({0.23F, 0.092F}, kStyle), transept * at(0, 0, 0.148F));
+    // A darker plinth, and buttresses between the windows that step in toward the eaves.
+    const Material footing = stonework(0xa89e8a);
+    model.add(walls({0.288F, 0.118F, 0.018F}, footing));
+    for (const float x : {-0.069F, -0.023F, 0.115F})
+        for (const float side : {-1.0F, 1.0F}) {
+            const Transform foot = at(x, side * 0.062F);
+            model.add(frustum({0.014F, 0.022F}, {0.012F, 0.012F}, 0.12F), stone, foot);
+            model.add(frustum({0.012F, 0.012F}, {0.012F, 0.002F}, 0.022F), stone, foot * at(0, 0, 0.12F));
+        }
+    // The transept's ends: a portal under a round window in the gable, between corner buttresses.
+    for (const float side : {-1.0F, 1.0F}) {
+        const float face = side * 0.115F;
+        model.add(block({0.036F, 0.01F, 0.062F}), footing, at(0.06F, face));
+        model.add(block({0.024F, 0.014F, 0.05F}), darkness(), at(0.06F, face));
+        model.add(rod({0.06F, face, 0.176F}, {0.06F, face + side * 0.005F, 0.176F}, 0.015F, 0.015F, 16), footing);
+        model.add(rod({0.06F, face, 0.176F}, {0.06F, face + side * 0.0065F, 0.176F}, 0.011F, 0.011F, 16),
+                  glossy(0x6a3c68, 0.4F));
+        for (const float x : {0.012F, 0.108F})
+            model.add(frustum({0.016F, 0.014F}, {0.01F, 0.008F}, 0.13F), stone, at(x, face));
+    }
+    // The west front between its towers: a deep doorway and a round window over it.
+    model.add(block({0.008F, 0.03F, 0.058F}), darkness(), at(-0.14F, 0));
+    model.add(block({0.006F, 0.036F, 0.006F}), footing, at(-0.142F, 0, 0.058F));
+    model.add(rod({-0.138F, 0, 0.105F}, {-0.144F, 0, 0.105F}, 0.017F, 0.017F, 16), footing);
+    model.add(rod({-0.139F, 0, 0.105F}, {-0.1455F, 0, 0.105F}, 0.013F, 0.013F, 16), glossy(0x6a3c68, 0.4F));
     for (const float y : {-0.058F, 0.058F}) {
         model.add(squareTower(0.07F, 0.27F, stone), at(-0.125F, y));
-        model.add(frustum(Vec2{0.074F}, Vec2{0}, 0.17F), glossy(kSlate, 0.2F), at(-0.125F, y, 0.27F));
+        model.add(block({0.076F, 0.076F, 0.008F}), footing, at(-0.125F, y, 0.27F));
+        model.add(frustum(Vec2{0.074F}, Vec2{0}, 0.17F), glossy(kSlate, 0.2F), at(-0.125F, y, 0.278F));
     }
     return model.add(cone(0.018F, 0.12F, 6), glossy(kSlate, 0.2F), at(0.06F, 0, 0.2F));
 }

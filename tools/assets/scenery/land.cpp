@@ -7,14 +7,22 @@ using namespace scene;
 using kit::rgb;
 using kit::smoothStep;
 
-/// Fields of several crops between hedges.
-Colour farmland(Vec2 place, Colour grass, float share)
+/// Fields of several crops between hedges. Near at hand, where `near` is 1, each is drilled in rows of its own
+/// direction and grows unevenly, so that no field shows as one flat colour.
+Colour farmland(Vec2 place, Colour grass, float share, float near)
 {
-    constexpr std::array kCrops{0xd8b84cU, 0xb0b844U, 0x6c9c38U, 0xa07c48U, 0xe4cc70U};
+    constexpr std::array kCrops{0xd8b84cU, 0xa4ac50U, 0x6c9c38U, 0xa07c48U, 0xe4cc70U};
+    constexpr float kRowSpacing = 0.035F;
     const kit::Cell field = kit::cellAt(place * 1.5F, 6);
     if (kit::fraction(field.id) > share)
         return grass;
-    return mix(grass * 0.5F, rgb(kCrops[field.id % kCrops.size()]), smoothStep(0.03F, 0.08F, field.edge));
+    const float angle = kit::kTurn * kit::fraction(field.id * 7 + 3);
+    const float across = (place.x * std::cos(angle) + place.y * std::sin(angle)) / kRowSpacing;
+    const float rows = 1 - near * 0.14F * (0.5F + 0.5F * std::sin(across * kit::kTurn));
+    const float growth = 1 + 0.1F * kit::layeredNoise(place * 6.0F, 9, 3, 0.6F);
+    const Colour crop = rgb(kCrops[field.id % kCrops.size()]) * (rows * growth);
+    // A soft margin of rough grass between fields, not a drawn line.
+    return mix(grass * 0.78F, crop, smoothStep(0.02F, 0.1F, field.edge));
 }
 
 /// Darkens rock along its cracks, and breaks its face up.
@@ -41,7 +49,7 @@ Pattern covered(const Cover& cover)
 
         Colour colour = mix(lush, dry, smoothStep(-0.4F, 0.5F, patches));
         if (cover.farmed > 0 && steepness < 0.04F && height < 0.5F * cover.treeLine)
-            colour = farmland(place, colour, cover.farmed);
+            colour = farmland(place, colour, cover.farmed, place.y < 7 ? 1.0F : 0.0F);
         colour = mix(beach, colour * (1 + 0.25F * grain), smoothStep(0.012F, 0.03F, height + 0.012F * patches));
         const float bare = std::max(smoothStep(0.22F, 0.28F, steepness + 0.16F * grain),
                                     smoothStep(0.7F, 1.1F, height / cover.treeLine + 0.3F * patches));

@@ -97,14 +97,27 @@ Model chimneyStack(float height, std::uint32_t brick, kit::Seed seed)
 Model mill(Vec3 size, std::uint32_t brick, bool sawtooth)
 {
     Model model;
-    Material lit = glowing(0xf0d890);
-    const Material walls = models::stonework(brick).with(windows({0.05F, 0.055F}, {0.45F, 0.55F}, lit));
+    // Lit sash windows, white-framed, in brick laid in courses, with a band of stone at every floor.
+    const Material lit = glowing(0xf0d890).with(striped({0, 0, 1}, 0.028F, matte(0xe4ddd0), 0.2F));
+    const Material walls =
+        matte(brick).with(masonry({0.024F, 0.008F}, 0.22F)).with(windows({0.05F, 0.055F}, {0.45F, 0.6F}, lit));
+    model.add(models::walls(size, walls));
+    const Material band = models::stonework(0xd4c8b0);
+    for (float floor = 0.055F; floor < size.z - 0.02F; floor += 0.055F)
+        model.add(models::walls({size.x + 0.004F, size.y + 0.004F, 0.005F}, band), at(0, 0, floor - 0.006F));
+    model.add(models::walls({size.x + 0.008F, size.y + 0.008F, 0.01F}, band), at(0, 0, size.z - 0.01F));
     if (!sawtooth) {
-        model.add(models::walls(size, walls));
         model.add(roof({size.x + 0.02F, size.y + 0.02F, 0.06F}), matte(0x4c545c), at(0, 0, size.z));
+        // A glazed lantern along the ridge lights the top floor.
+        if (size.x > 0.3F && size.z > 0.2F) {
+            const Vec3 lantern{size.x * 0.5F, 0.05F, 0.035F};
+            model.add(models::walls(lantern, matte(0xe4ddd0).with(windows({0.03F, 0.035F}, {0.55F, 0.6F}, lit))),
+                      at(0, 0, size.z + 0.04F));
+            model.add(roof({lantern.x + 0.015F, lantern.y + 0.015F, 0.02F}), matte(0x4c545c),
+                      at(0, 0, size.z + 0.04F + lantern.z));
+        }
         return model;
     }
-    model.add(models::walls(size, walls));
     const int teeth = std::max(2, static_cast<int>(size.x / 0.09F));
     const float pitch = size.x / static_cast<float>(teeth);
     for (int tooth = 0; tooth < teeth; ++tooth) {
