@@ -269,6 +269,50 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base, bool isDome
     return 0;
 }
 
+/// The faces of an upper terrace of the Americas, on all four sides: deep doorways under painted lintels, few and
+/// far apart, with a row of carved studs between them under the frieze.
+void addTerraceNiches(Model& model, const Look& look, Vec3 low, Vec3 high)
+{
+    constexpr float kSpacing = 0.24F;
+    constexpr float kWidth = 0.045F;
+    constexpr float kProud = 0.006F;
+    const float tall = high.z - low.z;
+    const Material shadow = matte(0x2a2018);
+    const Material lintel = matte(look.trim).with(mottled(0.04F, 0.1F));
+    const Material stud = matte(look.accent);
+    // Each face as a run along one axis at a fixed place on the other, with the side it faces.
+    struct Face {
+        bool alongX;
+        float fixed;
+        float outward;
+    };
+    const std::array<Face, 4> faces{{{true, low.y, -1}, {true, high.y, 1}, {false, low.x, -1}, {false, high.x, 1}}};
+    for (const Face& face : faces) {
+        const float from = face.alongX ? low.x : low.y;
+        const float to = face.alongX ? high.x : high.y;
+        const int count = std::max(1, static_cast<int>(std::round((to - from) / kSpacing)));
+        const auto put = [&](float along, float halfWidth, float bottom, float top, float depth, const Material& m) {
+            const float inner = face.fixed - face.outward * 0.002F;
+            const float outer = face.fixed + face.outward * depth;
+            const Vec3 a = face.alongX ? Vec3{along - halfWidth, std::min(inner, outer), bottom}
+                                       : Vec3{std::min(inner, outer), along - halfWidth, bottom};
+            const Vec3 b = face.alongX ? Vec3{along + halfWidth, std::max(inner, outer), top}
+                                       : Vec3{std::max(inner, outer), along + halfWidth, top};
+            model.add(box(a, b), m);
+        };
+        for (int index = 0; index < count; ++index) {
+            const float along = from + (to - from) * (static_cast<float>(index) + 0.5F) / static_cast<float>(count);
+            put(along, kWidth / 2 + 0.012F, low.z + tall * 0.52F, low.z + tall * 0.62F, kProud * 2, lintel);
+            put(along, kWidth / 2, low.z, low.z + tall * 0.52F, kProud, shadow);
+            if (index + 1 < count) {
+                const float between = along + (to - from) / static_cast<float>(count) / 2;
+                for (const float offset : {-0.04F, 0.0F, 0.04F})
+                    put(between + offset, 0.01F, high.z - tall * 0.3F, high.z - tall * 0.3F + 0.02F, kProud, stud);
+            }
+        }
+    }
+}
+
 /// Walls with their plinth and openings.
 void addBody(Model& model, const Look& look, Vec3 size, bool hasDoor = true)
 {
@@ -286,6 +330,8 @@ void addBody(Model& model, const Look& look, Vec3 size, bool hasDoor = true)
             const Vec3 high{size.x / 2 - inset, size.y / 2 - inset, low.z + tall};
             model.add(box(low, {high.x, high.y, high.z - 0.025F}),
                       tier == 0 ? wallMaterial(look, {fittedBay(high.x - low.x, 0.22F), 0.2F}) : plainWall(look));
+            if (tier > 0)
+                addTerraceNiches(model, look, low, {high.x, high.y, high.z - 0.025F});
             model.add(box({low.x - 0.01F, low.y - 0.01F, high.z - 0.025F}, {high.x + 0.01F, high.y + 0.01F, high.z}),
                       matte(look.accent).with(windows({0.05F, 0.03F}, {0.5F, 0.6F}, matte(look.trim))));
         }
