@@ -63,16 +63,37 @@ Model backLot(const Look& look, int kind, kit::Random& random)
     Model model;
     model.add(trees({0.09F, 0.09F}, 2 + kind % 2, look, random.seed()));
     switch (kind % 4) {
-    case 0: model.add(models::house({0.05F, 0.04F, 0.035F}, look.style().houses[2]), at(-0.02F, 0.02F)); break;
+    case 0:
+        // An orchard's corner: a haystack and a stack of cut wood.
+        model.add(dome(0.018F, 0.028F, 14), matte(0xc8a858).with(bumpy(0.004F, 0.4F)).with(mottled(0.008F, 0.15F)),
+                  at(0.025F, -0.025F));
+        for (int log = 0; log < 3; ++log)
+            model.add(scene::block({0.03F, 0.008F, 0.008F}), models::timber(),
+                      at(-0.03F, -0.03F + 0.009F * static_cast<float>(log), 0.004F * static_cast<float>(log % 2)));
+        break;
     case 1:
         model.add(cylinder(0.01F, 0.012F, 10), stoneOf(0xa8a090), at(0.01F, -0.02F));
-        model.add(models::house({0.045F, 0.045F, 0.03F}, look.style().houses[0]), at(-0.025F, 0.03F));
+        // A hen house behind a wattle fence.
+        model.add(models::house({0.032F, 0.026F, 0.018F}, look.style().houses[0]), at(-0.028F, 0.032F));
+        for (int stake = 0; stake < 6; ++stake)
+            model.add(scene::block({0.003F, 0.003F, 0.012F}), models::timber(),
+                      at(-0.05F + 0.009F * static_cast<float>(stake), 0.005F));
+        model.add(scene::block({0.048F, 0.002F, 0.003F}), models::timber(), at(-0.027F, 0.005F, 0.009F));
         break;
-    case 2:
-        for (int row = 0; row < 3; ++row)
-            model.add(scene::block({0.08F, 0.012F, 0.01F}), matte(0x5c8c34).with(bumpy(0.006F, 0.5F)),
-                      at(0, -0.03F + 0.025F * row));
+    case 2: {
+        // A kitchen garden: beds of different crops and lengths, some dug bare, and a path beside them.
+        static constexpr std::array<std::uint32_t, 4> kBeds{0x5c8c34, 0x7c9c40, 0x8c6c48, 0x4c7c30};
+        model.add(scene::block({0.012F, 0.09F, 0.002F}), matte(trodden(0xb8a888)), at(0.038F, 0));
+        for (int row = 0; row < 4; ++row) {
+            const float length = random.between(0.035F, 0.065F);
+            const std::uint32_t crop = kBeds[static_cast<std::size_t>(row + kind) % kBeds.size()];
+            const float height = crop == 0x8c6c48 ? 0.003F : random.between(0.006F, 0.011F);
+            model.add(scene::block({length, 0.012F, height}), matte(crop).with(bumpy(0.006F, 0.5F)),
+                      at(0.028F - length / 2, -0.036F + 0.022F * static_cast<float>(row)));
+        }
+        model.add(models::barrel(0.006F, models::timber()), at(-0.038F, 0.038F));
         break;
+    }
     default:
         if (look.isModern()) {
             model.add(scene::block({0.09F, 0.09F, 0.002F}), matte(0x5c9c40));
