@@ -8,11 +8,14 @@ namespace {
 /// The first frame that shows a shot comes no later than the strike.
 constexpr float kRelease = kStrike - 0.01F;
 
+/// Thick enough to stay one unbroken line in a picture the size of a unit's page, thin enough to read as cord.
+constexpr float kStringRadius = 1.4F;
+
 void addBowstring(Model& model, const Figure::Posed& figure, const Weapon& weapon, float draw, bool isLoaded)
 {
     const Vec3 nock = mix(figure.leftHand({-15, 0, 0}), figure.rightHand.origin, draw);
     for (const float side : kBothSides)
-        model.add(rod(figure.leftHand({-15, 0, side * weapon.reach}), nock, 0.8F, 0.8F, 4), linen());
+        model.add(rod(figure.leftHand({-15, 0, side * weapon.reach}), nock, kStringRadius, kStringRadius, 4), linen());
     if (isLoaded && draw > 0.6F)
         model.add(weapon.missile, aimed(nock, figure.leftHand.origin));
 }
