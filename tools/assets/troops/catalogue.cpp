@@ -122,7 +122,7 @@ Model modelOf(std::string_view name)
     return standing(designOf(name));
 }
 
-kit::Image portraitOf(std::string_view name, base::Size size, Colour playerColour)
+Render portraitRenderOf(std::string_view name, base::Size size)
 {
     constexpr float kRoomForShadow = 0.86F;
     const Model model = modelOf(name);
@@ -134,7 +134,12 @@ kit::Image portraitOf(std::string_view name, base::Size size, Colour playerColou
             seen(x, y).shadow *= smoothStep(0, (1 - kRoomForShadow) * size.height / 2, inset);
         }
     }
-    return pictureOf(seen, playerColour);
+    return seen;
+}
+
+kit::Image portraitOf(std::string_view name, base::Size size, Colour playerColour)
+{
+    return pictureOf(portraitRenderOf(name, size), playerColour);
 }
 
 std::vector<kit::Image> performanceOf(std::string_view name, Action action, std::span<const float> times,

@@ -15,6 +15,9 @@ Model modelOf(std::string_view name);
 /// The unit from its right front, as large as fits, over its shadow on a clear ground.
 kit::Image portraitOf(std::string_view name, base::Size size, Colour playerColour);
 
+/// What `portraitOf` shows, with the player's colour still apart.
+Render portraitRenderOf(std::string_view name, base::Size size);
+
 /// Moments of one of the unit's clips from the portrait's side, without the shadow. Every moment is framed alike:
 /// the spot the unit stands on lies at `ground`, and a tile is `pixelsPerTile` across. Smoke and dust are left out.
 std::vector<kit::Image> performanceOf(std::string_view name, Action action, std::span<const float> times,

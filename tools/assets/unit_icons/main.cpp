@@ -122,6 +122,33 @@ void makePlanes(const kit::Workshop& workshop)
     workshop.writePcx(interface::kPlaneShadowCells.file, kit::withPalette(laidOut(cells, shadows, cells.count), {}));
 }
 
+/// A still picture on an opaque ground whose cloth of the player's colour takes the palette's player shades, as the
+/// unit sprites do, so that the game can dress it for any owner; the palette holds colour number 1's.
+base::IndexedImage dressable(const Render& seen, Colour ground)
+{
+    constexpr float kCloth = 0.25F;
+    const auto isPlayers = [](const Texel& texel) { return texel.coverage >= kCloth && texel.playerShare >= 0.5F; };
+    const kit::Image rest = kit::Image::from(seen.size(), [&](int x, int y) -> kit::Pixel {
+        const Texel& texel = seen(x, y);
+        if (isPlayers(texel))
+            return {};
+        return {kit::mix(ground * (1 - texel.shadow), texel.colour, texel.coverage), 1};
+    });
+    const kit::Palette palette({&rest, 1}, kit::kUnitColours);
+    kit::Indices indices = palette.remap(rest, kit::Dither::Diffused);
+    for (int y = 0; y < seen.size().height; ++y) {
+        for (int x = 0; x < seen.size().width; ++x) {
+            const Texel& texel = seen(x, y);
+            // An edge of cloth darkens toward the slate, as the shades run down to nearly black.
+            if (isPlayers(texel))
+                indices(x, y) = kit::playerShadeIndex(texel.playerBrightness * kit::mix(0.45F, 1.0F, texel.coverage));
+        }
+    }
+    base::RgbPalette entries = palette.entries();
+    kit::applyPlayerColour(entries, kit::playerColour(1));
+    return kit::withPalette(indices, entries);
+}
+
 /// The large picture of each unit type's page in the encyclopedia, which the icon list names.
 void makeEncyclopediaPictures(const kit::Workshop& workshop)
 {
@@ -129,8 +156,7 @@ void makeEncyclopediaPictures(const kit::Workshop& workshop)
     const core::RuleSet rules = kit::defaultRules(workshop);
     const auto count = static_cast<int>(rules.unitTypes.size());
     const auto pictures = kit::parallelMap(count, [&](int index) {
-        const kit::Image portrait = troops::portraitOf(rules.unitTypes[index].name, kLarge, kit::playerColour(1));
-        return kit::quantised(kit::hardened(portrait, kit::rgb(0x121b25)));
+        return dressable(troops::portraitRenderOf(rules.unitTypes[index].name, kLarge), kit::rgb(0x121b25));
     });
     for (int index = 0; index < count; ++index)
         workshop.writePcx(fmt::format("Art/Units/{}/large.pcx", rules.unitTypes[index].name), pictures[index]);
