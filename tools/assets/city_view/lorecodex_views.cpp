@@ -49,7 +49,7 @@ constexpr float kTurfBlotch = 0.006F;
 constexpr int kGreatWallSlot = 36;
 /// The land under it reaches this far each way from the middle, and rises to ridges that the wall follows.
 constexpr float kWallLandReach = 0.3F;
-constexpr float kWallRidge = 0.13F;
+constexpr float kWallRidge = 0.17F;
 constexpr float kWallHeight = 0.032F;
 constexpr float kWallBreadth = 0.026F;
 constexpr float kWallStep = 0.012F;
@@ -216,7 +216,7 @@ float wallLandHeight(Vec2 place)
     };
     const float along = toDiagonal(place).x;
     const float nearCourse = std::exp(-std::pow(offCourse(place) / 0.13F, 2.0F));
-    const float swell = 0.5F + 0.5F * std::sin(along * 15 + 0.9F);
+    const float swell = 0.45F + 0.55F * std::sin(along * 24 + 0.4F);
     const float knolls = 0.3F * (1 + std::sin(place.x * 17 + place.y * 23)) * (1 - nearCourse);
     return kWallRidge * std::sqrt(falloff(place.x) * falloff(place.y)) * (nearCourse * swell + knolls);
 }
