@@ -151,9 +151,9 @@ Pose Person::cheering(float time) const
 Pose Person::falling(float time) const
 {
     const Pose struck{{{-10, 0, 86}, -24, 18, {-24, -16, kAnkleHeight}, {16, 14, kAnkleHeight}, -20},
-                      {{{-4, -52, 50}, -20, 40}, {{4, 54, 46}, -10, 50}}};
+                      {{{-4, -52, 50}, -20, 40}, {{4, 54, 46}, -10, 10}}};
     const Pose buckling{{{-16, 0, 48}, -34, 10, {14, -16, kAnkleHeight}, {34, 16, kAnkleHeight}, 14},
-                        {{{-18, -56, 44}, -50, 30}, {{-12, 58, 40}, -45, 30}}};
+                        {{{-18, -56, 44}, -50, 30}, {{-12, 58, 40}, -45, 0}}};
     const Pose lying{{{-8, 0, 14}, -88, 0, {70, -22, 9}, {52, 18, 9}, 0, 45},
                      {{{-52, -66, -7}, 90, 24}, {{-58, 38, 0}, -90, -15}}};
     Pose bounce = lying;
