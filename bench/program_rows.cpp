@@ -63,7 +63,7 @@ rules::City* largestCity(rules::Leader& player)
 {
     rules::City* largest = nullptr;
     for (rules::City& city : player.cities())
-        largest = !largest || city.m_iSize > largest->m_iSize ? &city : largest;
+        largest = !largest || city.size > largest->size ? &city : largest;
     return largest;
 }
 
@@ -91,7 +91,7 @@ void meet(test::ProgramRig& program, int other)
 /// A living nation that the player has met and that agrees to meet; it has been met once.
 std::optional<int> someoneWhoTalks(test::ProgramRig& program)
 {
-    for (const int slot : program.game().livingNations().without(program.player().m_iId)) {
+    for (const int slot : program.game().livingNations().without(program.player().id)) {
         if (!program.player().hasContact(slot))
             continue;
         program.call([&] { meet(program, slot); });

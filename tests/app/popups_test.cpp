@@ -132,7 +132,7 @@ TEST_F(GamePopups, APopupCanCentreTheMapOnACity)
     show("#map_center 2\nThere.", rules::Slots().text(2, "Atlantis"));
     EXPECT_EQ(game().history.view.viewCentre, before);
     driver.press(Key::Enter);
-    show("#map_center 2\nThere.", rules::Slots().text(2, farthest->m_szName));
+    show("#map_center 2\nThere.", rules::Slots().text(2, farthest->name));
     EXPECT_NEAR(game().history.view.viewCentre.x, farthest->pos().x, 1);
 }
 
@@ -172,9 +172,9 @@ TEST_F(GamePopups, ASummaryWithoutASpeakerKeepsClearOfTheScreensEdges)
 TEST_F(GamePopups, DestroyingANationIsAnnouncedAndEarnsAPalaceAddition)
 {
     startEarlyGame();
-    const rules::PalaceRecord& palace = game().history.palaceRecords[player().m_iId];
+    const rules::PalaceRecord& palace = game().history.palaceRecords[player().id];
     ASSERT_EQ(palace.pendingCount, 0);
-    call([&] { game().leader(2).checkElimination(-1, player().m_iId, /*force=*/true); });
+    call([&] { game().leader(2).checkElimination(-1, player().id, /*force=*/true); });
     answer("ORV_DESTROYED_BY_PLAYER", 1);
     EXPECT_EQ(palace.pendingCount, 1);
 }
@@ -221,14 +221,14 @@ TEST_F(GamePopups, EntertainersAreHiredToEndADisorder)
 {
     startEarlyGame();
     game().scenario.rules.foodPerCitizen = 0;
-    rules::City& city = *player().createCity(game().world.positionOf(game().world.startTiles[player().m_iId]));
-    city.m_uGovernorFlags = {};
+    rules::City& city = *player().createCity(game().world.positionOf(game().world.startTiles[player().id]));
+    city.governorFlags = {};
     city.addCitizens(7);
-    city.releaseSpecialists(city.m_iSize);
+    city.releaseSpecialists(city.size);
     for (int tile = 1; tile < 9; ++tile)
         if (city.canWorkTile(tile, false) && !city.isTileWorkedByCity(tile))
             city.workTile(tile);
-    city.m_uFlags.set(rules::CityFlag::Disorder);
+    city.flags.set(rules::CityFlag::Disorder);
     ASSERT_TRUE(city.isRestless());
     call([&] { reportDisorder(context(), city); });
     answer("DISORDER_REPORT_ENTERTAINERS", 1);

@@ -77,7 +77,7 @@ TEST_F(Start, QuickStartSkipsTheTitle)
     launch();
     driver.waitFor("DAWN_OF_MAN");
     EXPECT_EQ(game().livingNations().count(), 8);
-    EXPECT_EQ(player().m_iRace, 3);
+    EXPECT_EQ(player().raceId, 3);
     EXPECT_EQ(game().game.difficulty, game().scenario.difficultyLevelCount() - 1);
 }
 
@@ -136,8 +136,8 @@ TEST_F(Start, TheChoicesOfBothScreensReachTheGame)
     EXPECT_EQ(world.temperature.actual, core::Temperature::Warm);
     EXPECT_EQ(world.age.actual, core::WorldAge::FiveBillionYears);
 
-    EXPECT_EQ(player().m_iRace, 2);
-    EXPECT_EQ(player().m_customNames.m_szNationName, "") << "an unchanged name stays the nation's";
+    EXPECT_EQ(player().raceId, 2);
+    EXPECT_EQ(player().m_customNames.nationName, "") << "an unchanged name stays the nation's";
     EXPECT_EQ(game().game.difficulty, 2);
     EXPECT_EQ(game().game.ruleOptions, rules::kDefaultRuleOptions.without(rules::RuleOption::SpaceRaceVictory));
     EXPECT_EQ(game().livingNations().count(), tiny.playerCount - 1);

@@ -101,12 +101,12 @@ public:
         linesHeard.insert(meeting.talkCode);
         rules::Leader& self = *state->localLeader();
         rules::Leader& other = state->leader(meeting.other);
-        other.m_auRelationFlags[self.m_iId].clear(rules::RelationFlag::GreetingPending);
+        other.relationFlags[self.id].clear(rules::RelationFlag::GreetingPending);
         if (meeting.talkCode == rules::TalkCode::BorderUltimatum) {
-            self.expelUnitsFrom(other.m_iId);
+            self.expelUnitsFrom(other.id);
         } else if (meeting.talkCode != rules::TalkCode::Renegotiate) {
-            self.registerDeal(other.m_iId, meeting.theirItems, meeting.ourItems);
-            other.registerDeal(self.m_iId, meeting.ourItems, meeting.theirItems);
+            self.registerDeal(other.id, meeting.theirItems, meeting.ourItems);
+            other.registerDeal(self.id, meeting.ourItems, meeting.theirItems);
         }
     }
 

@@ -108,7 +108,7 @@ TEST_F(ListWidgetTest, AGridScrollsSidewaysByWholeColumns)
 TEST_F(ListWidgetTest, ClicksMarkOneControlTogglesAndShiftMarksARange)
 {
     open(5);
-    list.m_bMultiSelect = true;
+    list.multiSelect = true;
     clickIn(list, list.rowRect(1));
     clickHolding(Key::Control, list, list.rowRect(4));
     EXPECT_EQ(marked(), (std::vector{1, 4}));
@@ -293,7 +293,7 @@ TEST_F(ListControlTest, PicturesAreScaledAndOnlyTheirSpotsTakeClicks)
     for (int index = 0; index < 3; ++index)
         list.addItem(pictures[index], kGoods[index], 100 + index);
     list.setScale(1, 2);
-    list.m_bMarkCurrent = true;
+    list.markCurrent = true;
     control.style().maximumVisibleRows = 2;
     control.style().flags = {};
     std::vector<int> clicked;

@@ -344,9 +344,9 @@ TEST_F(SelectorTest, TheInlineListTakesTheSelectorsLookAndTheWindowTheListsOwn)
     selector->show();
     driver.click(selector->arrow());
     const ListWidget& inPlace = selector->list();
-    EXPECT_EQ(std::pair(inPlace.m_iSelFillColour, inPlace.m_iSelTextColour),
+    EXPECT_EQ(std::pair(inPlace.selectedFillColour, inPlace.selectedTextColour),
               std::pair(Colour::raw(0x7FD1), Colour::raw(0x021F)));
-    EXPECT_EQ(inPlace.m_iFrameWidth, 0);
+    EXPECT_EQ(inPlace.frameWidth, 0);
     EXPECT_GT(inPlace.style().textIndent, plain.style().textIndent) << "its choices start clear of its edge";
     driver.click(selector->arrow());
 
@@ -358,9 +358,9 @@ TEST_F(SelectorTest, TheInlineListTakesTheSelectorsLookAndTheWindowTheListsOwn)
     run();
     driver.click(selector->arrow());
     const ListWidget& window = selector->list();
-    EXPECT_EQ(std::pair(window.m_iSelFillColour, window.m_iSelTextColour),
+    EXPECT_EQ(std::pair(window.selectedFillColour, window.selectedTextColour),
               std::pair(defaults.selectedFill, defaults.selectedText));
-    EXPECT_EQ(window.m_iFrameWidth, defaults.selectionFrameWidth);
+    EXPECT_EQ(window.frameWidth, defaults.selectionFrameWidth);
     EXPECT_EQ(window.style().textIndent, plain.style().textIndent);
     driver.click(selector->arrow());
     driver.press(Key::Enter);

@@ -43,7 +43,7 @@ protected:
         const int wonder = core::indexOfName(buildings, name);
         rules::Leader& leader = player();
         if (buildings[wonder].requiredTech >= 0)
-            game().game.techKnownBy[buildings[wonder].requiredTech].add(leader.m_iId);
+            game().game.techKnownBy[buildings[wonder].requiredTech].add(leader.id);
         rules::City& capital = *leader.capital();
         capital.setProduction(rules::Build::improvement(wonder), /*ask=*/false);
         capital.setStoredShields(capital.productionCost() / 3);
@@ -83,7 +83,7 @@ TEST_F(AdvisorsTour, InANewGame)
     foundCapitalWithAGoal("Great Pyramid");
     // A neighbour's scouts have come by, as they soon do: the foreign and military advisors have someone to speak of.
     for (const int other : game().livingNations()) {
-        if (other != player().m_iId) {
+        if (other != player().id) {
             player().makeContact(other);
             break;
         }

@@ -31,7 +31,7 @@ protected:
     {
         City* largest = player().capital();
         for (City& city : player().cities())
-            largest = city.m_iSize > largest->m_iSize ? &city : largest;
+            largest = city.size > largest->size ? &city : largest;
         return *largest;
     }
 
@@ -65,16 +65,16 @@ TEST_F(CityTour, Riot)
 {
     startEarlyGame();
     City& city = test::foundCapital(*this);
-    city.m_uGovernorFlags = {};
+    city.governorFlags = {};
     city.addCitizens(7);
-    city.m_iFoodBox = 14;
+    city.foodBox = 14;
     call([&] { city.checkCivilDisorder(); });
     dismissUntilPlayersTurn();
     revealLand();
     open(city);
-    driver.moveTo(layout::citizenRow(city.m_iSize).topLeft() + base::Point{20, 35});
+    driver.moveTo(layout::citizenRow(city.size).topLeft() + base::Point{20, 35});
     shoot("city_riot");
-    driver.click(layout::citizenRow(city.m_iSize).topLeft() + base::Point{320, 40});
+    driver.click(layout::citizenRow(city.size).topLeft() + base::Point{320, 40});
     driver.waitFor("unhappiness");
     shoot("city_riot_reasons");
 }
@@ -84,13 +84,13 @@ TEST_F(CityTour, Metropolis)
     startLateGame();
     City& city = largestCity();
     const core::RuleSet& ruleSet = game().scenario;
-    city.addCitizens(std::max(16 - city.m_iSize, 0));
-    city.m_iFoodBox = 41;
+    city.addCitizens(std::max(16 - city.size, 0));
+    city.foodBox = 41;
     // A great city keeps a few of each kind of specialist, whose heads and outputs stand apart from the workers',
     // and its people are of more than one mood.
-    player().m_iLuxuryRate = 4;
-    player().m_iScienceRate = 3;
-    player().m_iTaxRate = 3;
+    player().luxuryRate = 4;
+    player().scienceRate = 3;
+    player().taxRate = 3;
     for (int type = 1; type < std::min(4, ruleSet.citizenTypeCount()); ++type)
         city.makeSpecialists(type == 2 ? 2 : 1, /*idleOnly=*/false, type);
     for (int count = 0; count < 14; ++count)
@@ -101,7 +101,7 @@ TEST_F(CityTour, Metropolis)
 
     city.setProduction(rules::Build::unit(core::indexOfName(ruleSet.unitTypes, "Fighter")), /*ask=*/false);
     for (const rules::Build build : screens::offeredBuilds(city)) {
-        if (build.isImprovement() && city.m_iQueueCount < 3)
+        if (build.isImprovement() && city.queueCount < 3)
             screens::queueAtCursor(city, build);
     }
     driver.click(layout::kProductionButton.centre());

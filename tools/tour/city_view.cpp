@@ -31,25 +31,25 @@ protected:
     City& dress(int era, int cultureGroup, int size, int nth = 0)
     {
         City& city = cityNumber(nth);
-        player().m_iEra = era;
+        player().era = era;
         const core::RuleSet& rules = game().scenario;
         for (int race = 0; race < rules.raceCount(); ++race) {
             if (base::toInt(rules.races[race].cultureGroup) == cultureGroup) {
-                player().m_iRace = race;
+                player().raceId = race;
                 break;
             }
         }
         for (int improvement = 1; improvement < rules.buildingCount(); ++improvement) {
-            city.m_Improvements.set(improvement, false);
-            city.m_ImprovementsEver.set(improvement, false);
+            city.improvements.set(improvement, false);
+            city.improvementsEver.set(improvement, false);
         }
         for (const int improvement : kEraImprovements[era]) {
             // The palace stands in the capital only.
             if (improvement != 0 || &city == player().capital())
-                city.m_Improvements.set(improvement, true);
+                city.improvements.set(improvement, true);
         }
-        if (size > city.m_iSize)
-            city.addCitizens(size - city.m_iSize);
+        if (size > city.size)
+            city.addCitizens(size - city.size);
         return city;
     }
 
@@ -155,12 +155,12 @@ TEST_F(CityViewTour, Waters)
     int town = 9;
     for (const Water& water : kWaters) {
         City& city = dress(water.era, water.cultureGroup, water.size, town++);
-        city.m_Improvements.set(25, water.harbour);
+        city.improvements.set(25, water.harbour);
         surround(city, water.seaTiles, water.river, water.floodPlain);
         if (water.name == "city_view_lake") {
             game().world.setTerrainType(*game().world.neighbour(city.pos(), 12), core::TerrainType::Coast);
             // An old town by its lake keeps the temple on the headland.
-            city.m_Improvements.set(35, true);
+            city.improvements.set(35, true);
         }
         view(city, water.name);
     }
@@ -173,7 +173,7 @@ TEST_F(CityViewTour, Metropolis)
     for (int improvement = 0; improvement < 64; ++improvement) {
         // A downtown that has long outgrown its walls, with no fort or rig.
         if (improvement != 7 && improvement != 23 && improvement != 26)
-            city.m_Improvements.set(improvement, true);
+            city.improvements.set(improvement, true);
     }
     surround(city, 3, true);
     // Through the city screen's button, as a player opens it.

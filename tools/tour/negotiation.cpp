@@ -24,12 +24,12 @@ protected:
     /// A nation that the local player knows and that will talk.
     int neighbour()
     {
-        for (const int slot : game().livingNations().without(player().m_iId)) {
+        for (const int slot : game().livingNations().without(player().id)) {
             if (!player().hasContact(slot)) {
                 player().makeContact(slot);
-                game().leader(slot).m_auRelationFlags[player().m_iId].clear(rules::RelationFlag::GreetingPending);
+                game().leader(slot).relationFlags[player().id].clear(rules::RelationFlag::GreetingPending);
             }
-            if (ai::warIsWorthContinuing(game().leader(slot), player().m_iId))
+            if (ai::warIsWorthContinuing(game().leader(slot), player().id))
                 return slot;
         }
         throw std::runtime_error("nobody to meet");
@@ -118,7 +118,7 @@ TEST_F(NegotiationTour, ComputerProposalWarningAndAgreements)
     receive({.talkCode = rules::TalkCode::TechTrade,
              .other = other,
              .theirItems = {DealItem::map(rules::MapKind::World)},
-             .ourItems = {DealItem::gold(rules::Payment::LumpSum, std::max(1, player().m_iGold / 3))}});
+             .ourItems = {DealItem::gold(rules::Payment::LumpSum, std::max(1, player().gold / 3))}});
     shoot("negotiation_consider");
     reply(Talk::UserReject);
     driver.press(Key::Escape);

@@ -103,7 +103,7 @@ TEST_F(Popups, LateGame)
 {
     startLateGame();
     rules::City& capital = *player().capital();
-    const rules::Slots completed = rules::Slots{player().nationName(), capital.m_szName}.link(0, "Settlers", "");
+    const rules::Slots completed = rules::Slots{player().nationName(), capital.name}.link(0, "Settlers", "");
     visit("popup_next_build", "IMPROVEMENT_COMPLETE",
           [&] { game().prompter.askNextBuild("IMPROVEMENT_COMPLETE", completed, capital, rules::Build::unit(0)); });
     driver.click(dynamic_cast<engine::ListPopup&>(*engine().substitutions().dropDownSlot(0).list).arrow());

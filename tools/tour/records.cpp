@@ -75,7 +75,7 @@ protected:
     void endGame(GameResult result, bool localWins, std::string_view popup)
     {
         startLateGame();
-        const int winner = localWins ? player().m_iId : (player().m_iId == 1 ? 2 : 1);
+        const int winner = localWins ? player().id : (player().id == 1 ? 2 : 1);
         call([this, result, winner] { rules::abandonGame(game(), result, winner); });
         answer(popup);
         driver.waitFor("END_GAME_LEADERS");

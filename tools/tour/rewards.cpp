@@ -37,10 +37,10 @@ protected:
         rules::Leader& viewer = player();
         for (const core::Building& building : game().scenario.buildings) {
             if (knowsHow && building.isSpaceshipPart() && building.requiredTech >= 0)
-                game().game.techKnownBy[building.requiredTech].add(viewer.m_iId);
+                game().game.techKnownBy[building.requiredTech].add(viewer.id);
         }
-        for (int kind = 0; kind < std::ssize(viewer.m_asSpaceshipParts); ++kind)
-            viewer.m_asSpaceshipParts[kind] = kind < count ? 1 : 0;
+        for (int kind = 0; kind < std::ssize(viewer.spaceshipParts); ++kind)
+            viewer.spaceshipParts[kind] = kind < count ? 1 : 0;
         const auto& buildings = game().scenario.buildings;
         for (int index = 0; index < std::ssize(buildings); ++index) {
             // A part can be put in hand only once its technology is known.
@@ -122,7 +122,7 @@ TEST_F(RewardsTour, WonderSplash)
 TEST_F(RewardsTour, NewEraSplash)
 {
     startLateGame();
-    call([&] { context().screens().rewards->showEraSplash(player().m_iEra); });
+    call([&] { context().screens().rewards->showEraSplash(player().era); });
     driver.waitFor("ERA_SPLASH");
     shootAtOnce("era_splash_start");
     driver.pass(5000);

@@ -39,7 +39,7 @@ protected:
         for (int y = -kClearRows; y <= kClearRows; ++y) {
             for (int x = -kClearColumns; x <= kClearColumns; ++x) {
                 for (Unit* unit : rules::unitsAt(game(), at(x, y)).snapshot()) {
-                    if (unit->owner != player().m_iId)
+                    if (unit->owner != player().id)
                         unit->moveTo(outOfSight(y));
                 }
             }
@@ -86,7 +86,7 @@ protected:
     void shootSequence(std::string_view name, engine::Milliseconds delay, Sequence sequence, std::string_view type,
                        TilePos target)
     {
-        Unit& unit = add(player().m_iId, type, game().world.wrap(target + TilePos{-6, 6}));
+        Unit& unit = add(player().id, type, game().world.wrap(target + TilePos{-6, 6}));
         select(&unit);
         shootDuring(name, delay, [&] { game().stage.showSequence(sequence, unit, target); });
         select(nullptr);
@@ -138,8 +138,8 @@ protected:
     {
         constexpr int kModernEra = 3;
         constexpr int kModernYear = 1968;
-        player().m_iEra = kModernEra;
-        player().m_iGovernment = core::indexOfName(game().scenario.governments, "Democracy");
+        player().era = kModernEra;
+        player().governmentId = core::indexOfName(game().scenario.governments, "Democracy");
         game().game.date = kModernYear;
     }
 
@@ -261,10 +261,10 @@ TEST_F(UnitTour, TownsAndWorkers)
     player().createCity(at(-3, -3))->startAnimation(rules::CityAnimation::Disorder);
     player().createCity(at(3, -3))->startAnimation(rules::CityAnimation::Celebration);
     for (const Work& work : works)
-        add(player().m_iId, "Worker", at(work.pos.x, work.pos.y)).job = work.job;
-    Unit& army = add(player().m_iId, "Army", at(0, -4));
-    add(player().m_iId, "Knight", army.pos).loadInto(army);
-    interface::ordersOf(context()).selection.selectUnit(&add(player().m_iId, "Spearman", at(0, 0)));
+        add(player().id, "Worker", at(work.pos.x, work.pos.y)).job = work.job;
+    Unit& army = add(player().id, "Army", at(0, -4));
+    add(player().id, "Knight", army.pos).loadInto(army);
+    interface::ordersOf(context()).selection.selectUnit(&add(player().id, "Spearman", at(0, 0)));
     driver.pass(700);
     shoot("units_at_work");
 }
@@ -281,9 +281,9 @@ TEST_F(UnitTour, Fight)
     for (const TilePos pos : game().world.spiral(middle, core::kSpiralSize))
         context().viewer().updateVisibility(pos);
     for (const std::string_view type : {"Archer", "Swordsman"})
-        add(player().m_iId, type, at(-1, -3));
-    add(player().m_iId, "Catapult", at(-2, -2));
-    Unit& attacker = add(player().m_iId, "Swordsman", at(2, 0));
+        add(player().id, type, at(-1, -3));
+    add(player().id, "Catapult", at(-2, -2));
+    Unit& attacker = add(player().id, "Swordsman", at(2, 0));
     add(kRival, "Spearman", at(3, 1));
     add(kRival, "Archer", at(6, 4));
     select(&attacker);
@@ -305,7 +305,7 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
     bringIntoModernTimes();
 
     Leader& rival = game().leader(kRival);
-    rival.m_iEra = player().m_iEra;
+    rival.era = player().era;
     // A dug-in stack for the bomber, a battery in a fort before a city for the flak, a fort for the cruise missile,
     // the player's own city under its shield, and a rival town for the warhead.
     for (const std::string_view type : {"Infantry", "Howitzer", "Tank"})
@@ -329,7 +329,7 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
     shootSequence("units_missile_defence", 950, Sequence::MissileDefence, "ICBM", at(shielded.x, shielded.y));
     shootSequence("units_nuclear_strike", 1800, Sequence::NuclearStrike, "ICBM", at(ground.x, ground.y));
 
-    Unit& bomber = add(player().m_iId, "Bomber", at(sky.x - 6, sky.y + 2));
+    Unit& bomber = add(player().id, "Bomber", at(sky.x - 6, sky.y + 2));
     Unit& fighter = add(kRival, "Fighter", at(sky.x + 2, sky.y + 2));
     select(&bomber);
     shootDuring("units_air_combat", 900, [&] { game().stage.showAirCombat(bomber, at(sky.x, sky.y), fighter, true); });

@@ -36,7 +36,7 @@ const rules::City* cityToSpeakOf(const rules::Leader& player, int cityId, base::
 {
     std::vector<const rules::City*> cities;
     for (const rules::City& city : player.cities()) {
-        if (city.m_iId == cityId)
+        if (city.id == cityId)
             return &city;
         cities.push_back(&city);
     }

@@ -37,11 +37,11 @@ Advice compare(const Leader& player, const Leader& other, int rules::LeaderRecor
 
 Topic reputation(const Leader& player, const Leader& other)
 {
-    if (!player.hasContact(other.m_iId))
+    if (!player.hasContact(other.id))
         return Advice{"DIPLOADVICEFOREIGN_HAVE_NOT_MET"};
-    if (player.m_aRelations[other.m_iId].brokenDeals > 0)
+    if (player.relations[other.id].brokenDeals > 0)
         return Advice{"DIPLOADVICEFOREIGN_LIAR", {other.leaderName(), other.genderWord()}};
-    const int victim = other.pickBrokenDeal(player.m_iId);
+    const int victim = other.pickBrokenDeal(player.id);
     if (victim == core::kNone)
         return std::nullopt;
     return Advice{"DIPLOADVICEFOREIGN_BETRAYAL", {other.leaderName(), player.state.leader(victim).nationNoun()}};
@@ -52,7 +52,7 @@ Topic trade(const Leader& player, const Leader& other, base::Rand& rand)
     enum Variant { Ours, Theirs, Surplus };
     constexpr std::array<std::string_view, 3> kKeys{"DIPLOADVICE_TRADE_HAS_ROUTE", "DIPLOADVICE_TRADE_HAS_ROUTE_THEM",
                                                     "DIPLOADVICE_TRADE_HAS_ROUTE_SURPLUS"};
-    if (!player.canTradeWith(other.m_iId, /*refuseAtWar=*/true))
+    if (!player.canTradeWith(other.id, /*refuseAtWar=*/true))
         return std::nullopt;
 
     const auto variant = static_cast<Variant>(rand() % kKeys.size());
@@ -61,13 +61,13 @@ Topic trade(const Leader& player, const Leader& other, base::Rand& rand)
     const auto& goods = player.state.scenario.goods;
     std::vector<int> plentiful;
     for (int good = 0; good < std::ssize(goods); ++good) {
-        if (tradeableCount(good, giver, taker.m_iId) > 1)
+        if (tradeableCount(good, giver, taker.id) > 1)
             plentiful.push_back(good);
     }
     const auto good = drawOne(plentiful, rand);
     if (!good)
         return std::nullopt;
-    return Advice{kKeys[variant], {other.nationNoun(), goods[*good].name, tradeableCount(*good, giver, taker.m_iId)}};
+    return Advice{kKeys[variant], {other.nationNoun(), goods[*good].name, tradeableCount(*good, giver, taker.id)}};
 }
 
 /// What the people of `judge` think of the culture of `judged`.
@@ -97,7 +97,7 @@ Topic bestUnit(std::string_view key, const Leader& owner, const Leader& other)
 
 Topic aggression(const Leader& player, const Leader& other)
 {
-    if (player.isAtWarWith(other.m_iId) || player.m_aRelations[other.m_iId].actOfAggression < 1)
+    if (player.isAtWarWith(other.id) || player.relations[other.id].actOfAggression < 1)
         return std::nullopt;
     return Advice{"DIPLOADVICEACTOFAGGRESSION", {other.nationAdjective()}};
 }
@@ -110,13 +110,13 @@ Topic meetingAdvice(MeetingTopic topic, const Leader& player, const Leader& othe
     switch (topic) {
     case Reputation: return reputation(player, other);
     case Trade: return trade(player, other, rand);
-    case Military: return compare(player, other, &Leader::m_iMilitaryUnits, 3, kMilitary);
-    case Science: return compare(player, other, &Leader::m_iTechsKnown, 4, kScience);
+    case Military: return compare(player, other, &Leader::militaryUnitCount, 3, kMilitary);
+    case Science: return compare(player, other, &Leader::techsKnown, 4, kScience);
     case Culture: return culture("DIPLOADVICECULTURAL", other, player, other);
     case TheirBestUnit: return bestUnit("DIPLOADVICEBESTUNIT", other, other);
     case Aggression: return aggression(player, other);
     case TheirViewOfCulture: return theirViewOfCulture(player, other);
-    case TheirViewOfScience: return compare(player, other, &Leader::m_iTechsKnown, 4, kTheirViewOfScience);
+    case TheirViewOfScience: return compare(player, other, &Leader::techsKnown, 4, kTheirViewOfScience);
     case OurBestUnit: return bestUnit("DIPLOADVICEFEAR", player, other);
     case Count: break;
     }

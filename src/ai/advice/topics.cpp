@@ -21,7 +21,7 @@ template <typename Predicate>
 std::vector<const Leader*> otherNations(const Leader& player, Predicate qualifies)
 {
     std::vector<const Leader*> found;
-    for (const int slot : player.state.livingNations().without(player.m_iId)) {
+    for (const int slot : player.state.livingNations().without(player.id)) {
         if (const Leader& other = player.state.leader(slot); qualifies(other))
             found.push_back(&other);
     }
@@ -30,13 +30,13 @@ std::vector<const Leader*> otherNations(const Leader& player, Predicate qualifie
 
 std::vector<const Leader*> contactsOf(const Leader& player)
 {
-    return otherNations(player, [&](const Leader& other) { return player.hasContact(other.m_iId); });
+    return otherNations(player, [&](const Leader& other) { return player.hasContact(other.id); });
 }
 
 std::string growthHindrance(const City& city, const CityWords& words)
 {
     const int needed = city.neededSizeImprovement();
-    if (needed == core::kNone || city.m_iFoodBox < city.foodBoxCapacity())
+    if (needed == core::kNone || city.foodBox < city.foodBoxCapacity())
         return {};
     const bool isFirstLimit = city.state.scenario.buildings[needed].has(core::ImprovementFlag::AllowsSizeLevel2);
     return isFirstLimit ? words.needsWater : words.needsSanitation;
@@ -65,11 +65,11 @@ Topic buildAdvice(const Leader& player, base::Rand& rand, std::string_view key, 
 
 Advice citySizeAdvice(const City& city, const CityWords& words)
 {
-    const int surplus = city.m_iFoodSurplus;
+    const int surplus = city.foodSurplus;
     const bool thrives = surplus > 1;
     const std::string& growth = thrives ? words.growingFast : surplus == 1 ? words.growingSlowly : words.notGrowing;
     return {"DOMESTICADVICECITYSIZE",
-            {city.m_szName, growth, city.owner().leaderTitle(), thrives ? words.cheerfulStop : words.plainStop,
+            {city.name, growth, city.owner().leaderTitle(), thrives ? words.cheerfulStop : words.plainStop,
              growthHindrance(city, words)},
             thrives ? AdviceMood::Happy : AdviceMood::Sad};
 }
@@ -80,15 +80,15 @@ Advice happinessAdvice(const City& city, const CityWords& words)
         city.countCitizensWithMood(rules::Mood::Happy) - city.countCitizensWithMood(rules::Mood::Unhappy);
     const std::string& verdict = balance > 0 ? words.happy : balance < 0 ? words.unhappy : words.content;
     return {"DOMESTICADVICEHAPPINESS",
-            {city.owner().leaderTitle(), city.m_szName, verdict},
+            {city.owner().leaderTitle(), city.name, verdict},
             balance < 0 ? AdviceMood::Sad : AdviceMood::Happy};
 }
 
 Topic anarchyAdvice(const Leader& player)
 {
-    if (player.m_iAnarchyTurns < 1)
+    if (player.anarchyTurns < 1)
         return std::nullopt;
-    return Advice{"DOMESTICADVICEANARCHY", {player.m_iAnarchyTurns}};
+    return Advice{"DOMESTICADVICEANARCHY", {player.anarchyTurns}};
 }
 
 // Trade
@@ -98,7 +98,7 @@ Topic moreGoodsAdvice(const Leader& player, base::Rand& rand)
     const auto& goods = player.state.scenario.goods;
     std::vector<int> scarce;
     for (int good = 0; good < std::ssize(goods); ++good) {
-        if (player.hasGood(good) && player.m_abGoodSupply[good] == 0)
+        if (player.hasGood(good) && player.goodSupply[good] == 0)
             scarce.push_back(good);
     }
     const auto chosen = drawOne(scarce, rand);
@@ -108,7 +108,7 @@ Topic moreGoodsAdvice(const Leader& player, base::Rand& rand)
 Topic routeAdvice(const Leader& player, base::Rand& rand)
 {
     const auto isCutOff = [&](const Leader& other) {
-        return other.isHuman() && player.hasContact(other.m_iId) && !player.canTradeWith(other.m_iId, true);
+        return other.isHuman() && player.hasContact(other.id) && !player.canTradeWith(other.id, true);
     };
     const auto chosen = drawOne(otherNations(player, isCutOff), rand);
     return chosen ? Topic({"TRADEADVICEROUTE", {(*chosen)->nationNoun()}}) : std::nullopt;
@@ -124,8 +124,8 @@ Topic embargoAdvice(const Leader& player, base::Rand& rand)
     std::vector<Embargo> possible;
     for (const Leader* enemy : humans) {
         for (const Leader* partner : humans) {
-            if (partner != enemy && player.isAtWarWith(enemy->m_iId) &&
-                player.canAgreeEmbargo(partner->m_iId, enemy->m_iId, false))
+            if (partner != enemy && player.isAtWarWith(enemy->id) &&
+                player.canAgreeEmbargo(partner->id, enemy->id, false))
                 possible.push_back({enemy, partner});
         }
     }
@@ -146,7 +146,7 @@ bool hasNoGoods(const Leader& player)
 
 int tradeableCount(int good, const Leader& player, int other)
 {
-    return player.hasGood(good) && player.canGiveGood(other, good, kSpareGoods) ? player.m_abGoodSupply[good] : 0;
+    return player.hasGood(good) && player.canGiveGood(other, good, kSpareGoods) ? player.goodSupply[good] : 0;
 }
 
 // Military
@@ -164,7 +164,7 @@ Topic militaryRankAdvice(const Leader& player, int comparedPlayer)
 
 Advice supportAdvice(const Leader& player)
 {
-    if (player.goldPerTurn() <= player.m_iCities && player.unitSupportGold(player.m_iGovernment) > 0)
+    if (player.goldPerTurn() <= player.cityCount && player.unitSupportGold(player.governmentId) > 0)
         return {"MILITARYADVICESUPPORT_TOO_COSTLY"};
     const int best = player.bestLandUnitType();
     if (best == core::kNone)
@@ -178,7 +178,7 @@ Topic barbarianAdvice(const Leader& player)
     const rules::CampThreat threat = rules::nearestCityToBarbarianCamp(player.state, kAnyContinent);
     if (!threat.city)
         return std::nullopt;
-    return Advice{"MILITARYADVICEBARBARIANS", {rules::tribeName(player.state, threat.tribe), threat.city->m_szName}};
+    return Advice{"MILITARYADVICEBARBARIANS", {rules::tribeName(player.state, threat.tribe), threat.city->name}};
 }
 
 Topic moleAdvice(const Leader& player)
@@ -188,7 +188,7 @@ Topic moleAdvice(const Leader& player)
         !player.state.scenario.espionageMission(core::Mission::PlantMole).performedBy.has(spies.type))
         return std::nullopt;
     for (const Leader* other : contactsOf(player)) {
-        if (!player.m_abMole[other->m_iId] && other->capital())
+        if (!player.mole[other->id] && other->capital())
             return Advice{"MILITARYADVICEMOLE"};
     }
     return std::nullopt;
@@ -226,21 +226,21 @@ Advice scienceRankAdvice(const Leader& player)
 {
     int lead = 0;
     for (const Leader* other : contactsOf(player))
-        lead += other->m_iTechsKnown > player.m_iTechsKnown ? -1 : 1;
+        lead += other->techsKnown > player.techsKnown ? -1 : 1;
     return {lead < 0 ? "SCIENCEADVICERANK_WEAK" : lead == 0 ? "SCIENCEADVICERANK_AVERAGE" : "SCIENCEADVICERANK_STRONG"};
 }
 
 Advice fundingAdvice(const Leader& player)
 {
-    if (player.m_iScienceRate < kAverageFunding)
+    if (player.scienceRate < kAverageFunding)
         return {"SCIENCEADVICERANK_WEAK_FUNDING"};
-    return {player.m_iScienceRate < kStrongFunding ? "SCIENCEADVICERANK_AVERAGE_FUNDING"
-                                                   : "SCIENCEADVICERANK_STRONG_FUNDING"};
+    return {player.scienceRate < kStrongFunding ? "SCIENCEADVICERANK_AVERAGE_FUNDING"
+                                                : "SCIENCEADVICERANK_STRONG_FUNDING"};
 }
 
 Topic researchAdvice(const Leader& player)
 {
-    if (player.m_iResearch != core::kNone)
+    if (player.researching != core::kNone)
         return std::nullopt;
     const core::RuleSet& rules = player.state.scenario;
     const int tech = player.chooseResearch(/*randomise=*/false);

@@ -60,7 +60,7 @@ Yields weightsFor(const City& city, bool foodCritical)
         weights.shields = city.has(GovernorFlag::EmphasizeShields) ? 64 : 16;
         weights.trade = city.has(GovernorFlag::EmphasizeTrade) ? 4 : 1;
     }
-    if (city.m_iShieldsStored >= city.productionCost())
+    if (city.shieldsStored >= city.productionCost())
         weights.shields = 0;
     if (city.owner().government().corruption == core::Corruption::Catastrophic)
         weights.shields = weights.trade = 0;
@@ -109,17 +109,17 @@ void ComputerCity::arrangeWorkers(bool force)
     if (!firstIdleCitizen())
         return;
     if (const int type = mostUsefulSpecialist(*this, researchStarved); type != -1)
-        makeSpecialists(m_iSize, true, type);
-    makeSpecialists(m_iSize, true, -1);
+        makeSpecialists(size, true, type);
+    makeSpecialists(size, true, -1);
 }
 
 bool ComputerCity::freeCitizens(bool all)
 {
     bool freed = false;
-    for (rules::Citizen& citizen : m_Citizens) {
+    for (rules::Citizen& citizen : citizens) {
         if (all)
             freed |= despecialise(&citizen);
-        if (citizen.m_cWorkIndex != 0 && (all || !canWorkTile(citizen.m_cWorkIndex, true))) {
+        if (citizen.workIndex != 0 && (all || !canWorkTile(citizen.workIndex, true))) {
             takeOffWork(citizen);
             freed = true;
         }
@@ -140,13 +140,13 @@ bool ComputerCity::placeIdleCitizens()
 
     std::array<bool, core::kWorkArea> taken{};
     bool placed = false;
-    for (rules::Citizen& citizen : m_Citizens) {
+    for (rules::Citizen& citizen : citizens) {
         if (!citizen.isIdle())
             continue;
         int best = 0;
         int bestValue = 0;
         for (const WorkTile& tile : vacant) {
-            const int value = tileWorkValue(tile, m_iFoodSurplus <= 0 ? whenHungry : whenFed);
+            const int value = tileWorkValue(tile, foodSurplus <= 0 ? whenHungry : whenFed);
             if (value > bestValue && !taken[tile.workIndex]) {
                 best = tile.workIndex;
                 bestValue = value;
@@ -162,11 +162,11 @@ bool ComputerCity::placeIdleCitizens()
 
 int ComputerCity::leastValuableWorkedTile() const
 {
-    const WorkTiles worked(*this, [&](int, const rules::GameTile& tile) { return tile.workedBy == m_iId; });
+    const WorkTiles worked(*this, [&](int, const rules::GameTile& tile) { return tile.workedBy == id; });
     int mostFood = 0;
     for (const WorkTile& tile : worked)
         mostFood = std::max(mostFood, tile.yields.food);
-    const Yields weights = weightsFor(*this, m_iFoodSurplus - mostFood < 1);
+    const Yields weights = weightsFor(*this, foodSurplus - mostFood < 1);
 
     int least = 0;
     int leastValue = kPricelessTile;

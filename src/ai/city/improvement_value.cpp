@@ -38,34 +38,33 @@ int removable(int pollution)
 
 int researchBonusValue(const Survey& s)
 {
-    if (s.owner.m_iScienceRate <= 0 || !s.researching)
+    if (s.owner.scienceRate <= 0 || !s.researching)
         return 0;
-    return s.researchIsSlow ? s.city.m_iCommerce : s.city.m_iCommerce / 2;
+    return s.researchIsSlow ? s.city.commerce : s.city.commerce / 2;
 }
 
 int taxBonusValue(const Survey& s)
 {
-    if (s.owner.m_iTaxRate <= 0)
+    if (s.owner.taxRate <= 0)
         return 0;
-    return s.losingGold && s.researchStarved ? s.city.m_iCommerce : s.city.m_iCommerce / 2;
+    return s.losingGold && s.researchStarved ? s.city.commerce : s.city.commerce / 2;
 }
 
 int courtValue(const City& city)
 {
-    return std::max(0, city.m_iTileShields - city.m_iShieldsPerTurn + 1) +
-           std::max(0, city.m_iTileTrade - city.m_iCommerce + 1);
+    return std::max(0, city.tileShields - city.shieldsPerTurn + 1) + std::max(0, city.tileTrade - city.commerce + 1);
 }
 
 int granaryValue(const Survey& s)
 {
-    if (s.sizeImprovement != -1 || s.city.m_iFoodSurplus <= 0)
+    if (s.sizeImprovement != -1 || s.city.foodSurplus <= 0)
         return 0;
-    return s.city.m_iFoodSurplus == 1 ? 16 : 4;
+    return s.city.foodSurplus == 1 ? 16 : 4;
 }
 
 int capitalizationValue(const Survey& s, int improvement)
 {
-    const bool fewOthersDo = s.owner.m_asCitiesBuildingImprovement[improvement] + 1 < s.cities / 4;
+    const bool fewOthersDo = s.owner.citiesBuildingImprovement[improvement] + 1 < s.cities / 4;
     return s.losingGold && s.researchStarved && fewOthersDo ? 32 : 1;
 }
 
@@ -77,18 +76,18 @@ int valueOf(ImprovementFlag flag, const Survey& s, int improvement)
     case ImprovementFlag::VeteranSeaUnits: return s.rivalsOnWater ? 2 : 0;
     case ImprovementFlag::VeteranAirUnits: return 2;
     case ImprovementFlag::ResearchBonus: return researchBonusValue(s);
-    case ImprovementFlag::LuxuryBonus: return rules::shareOf(city.m_iCommerce, s.owner.m_iLuxuryRate) / 2;
+    case ImprovementFlag::LuxuryBonus: return rules::shareOf(city.commerce, s.owner.luxuryRate) / 2;
     case ImprovementFlag::TaxBonus: return taxBonusValue(s);
     case ImprovementFlag::RemovesPopulationPollution: return removable(city.populationPollution());
     case ImprovementFlag::ReducesBuildingPollution: return removable(city.buildingPollution());
-    case ImprovementFlag::ResistsPropaganda: return city.m_iSize / 4;
+    case ImprovementFlag::ResistsPropaganda: return city.size / 4;
     case ImprovementFlag::ReducesCorruption: return courtValue(city);
     case ImprovementFlag::DoublesGrowthRate: return granaryValue(s);
     case ImprovementFlag::IncreasesLuxuryTrade:
         return 4 * (city.luxuryResourceBonus(true) - city.luxuryResourceBonus(false));
     case ImprovementFlag::AllowsSizeLevel2:
     case ImprovementFlag::AllowsSizeLevel3: return s.sizeImprovement != -1 ? 64 : 0;
-    case ImprovementFlag::CanMeltDown: return -(city.m_iSize / 2);
+    case ImprovementFlag::CanMeltDown: return -(city.size / 2);
     case ImprovementFlag::Capitalization: return capitalizationValue(s, improvement);
     case ImprovementFlag::AllowsWaterTrade:
     case ImprovementFlag::AllowsAirTrade: return city.isConnectedToCapital() ? 8 : 32;
@@ -118,10 +117,10 @@ int valueOf(WonderFlag flag, const Survey& s, int /*improvement*/)
     case WonderFlag::GainsSharedAdvances: return sharedAdvancesValue(s);
     case WonderFlag::DoubleStrengthAgainstBarbarians: return 1;
     case WonderFlag::ExtraShipMove: return countShips(s);
-    case WonderFlag::DoublesResearch: return rules::shareOf(s.city.m_iCommerce, s.owner.m_iScienceRate);
-    case WonderFlag::ExtraTrade: return s.city.m_iSize;
-    case WonderFlag::HalvesUpgradeCost: return s.owner.m_iMilitaryUnits / 2;
-    case WonderFlag::PaysTradeMaintenance: return s.owner.buildingMaintenance(s.owner.m_iGovernment) / 2;
+    case WonderFlag::DoublesResearch: return rules::shareOf(s.city.commerce, s.owner.scienceRate);
+    case WonderFlag::ExtraTrade: return s.city.size;
+    case WonderFlag::HalvesUpgradeCost: return s.owner.militaryUnitCount / 2;
+    case WonderFlag::PaysTradeMaintenance: return s.owner.buildingMaintenance(s.owner.governmentId) / 2;
     case WonderFlag::AllowsNuclearDevices: return 1;
     case WonderFlag::DoubleGrowth: return 4;
     case WonderFlag::TwoFreeAdvances: return 2;
@@ -149,7 +148,7 @@ int valueOf(SmallWonderFlag flag, const Survey& s, int /*improvement*/)
 {
     const rules::Leader& owner = s.owner;
     switch (flag) {
-    case SmallWonderFlag::IncreasesLeaderChance: return owner.m_iMilitaryUnits / 8;
+    case SmallWonderFlag::IncreasesLeaderChance: return owner.militaryUnitCount / 8;
     case SmallWonderFlag::ArmiesWithoutLeader:
         if (s.continentSize < core::kLargeContinentSize)
             return 0;
@@ -157,12 +156,12 @@ int valueOf(SmallWonderFlag flag, const Survey& s, int /*improvement*/)
     case SmallWonderFlag::LargerArmies:
         return 4 * owner.unitsWithStrategy(Strategy::Army) +
                (owner.countImprovementsWithEffect(SmallWonderFlag::ArmiesWithoutLeader) > 0 ? 4 : 0);
-    case SmallWonderFlag::TreasuryInterest: return 50 + std::min(owner.m_iGold / 20, 50);
+    case SmallWonderFlag::TreasuryInterest: return 50 + std::min(owner.gold / 20, 50);
     case SmallWonderFlag::BuildsSpaceshipParts: return 32;
     case SmallWonderFlag::ReducesCorruption: return secondCapitalValue(s);
     case SmallWonderFlag::MissileDefence: return 16 * (s.cities / 4 + s.rivalIcbms + s.rivalTacticalNukes + 1);
     case SmallWonderFlag::AllowsSpyMissions: return 2;
-    case SmallWonderFlag::HealsInEnemyTerritory: return owner.m_iMilitaryUnits / 2;
+    case SmallWonderFlag::HealsInEnemyTerritory: return owner.militaryUnitCount / 2;
     case SmallWonderFlag::GoodsWithinCityRadius: return 0;
     }
     return 0;
@@ -211,7 +210,7 @@ int happinessValue(const Survey& s, int improvement)
 
     if (building.doublesHappinessOf != -1) {
         const core::Building& doubled = rules.buildings[building.doublesHappinessOf];
-        faces += s.owner.m_asCitiesWithImprovement[building.doublesHappinessOf] *
+        faces += s.owner.citiesWithImprovement[building.doublesHappinessOf] *
                  (doubled.happy - doubled.unhappy + s.cities * (doubled.happyAll - doubled.unhappyAll));
     }
     return kPoint * faces;
@@ -225,7 +224,7 @@ int improvementValue(const Survey& survey, int improvement)
     return valueOfFlags(building.improvementFlags, survey, improvement) +
            valueOfFlags(building.wonderFlags, survey, improvement) +
            valueOfFlags(building.smallWonderFlags, survey, improvement) + (building.isSpaceshipPart() ? 32 : 0) +
-           building.production * survey.city.m_iShieldsPerTurn / 4 + defenceValue(survey, building) +
+           building.production * survey.city.shieldsPerTurn / 4 + defenceValue(survey, building) +
            cultureValue(survey, building.culture) + happinessValue(survey, improvement);
 }
 

@@ -108,9 +108,9 @@ int improvedWorth(const rules::City& city, const GameTile& tile, bool replace)
     const TerrainType terrain = plannedTerrain(state, tile, replace);
     const bool irrigate = wantsIrrigation(state, tile, terrain, replace);
     const bool mine = !irrigate && state.scenario.terrain(terrain).miningBonus > 0;
-    const int worth = 4 * world.tileFood(tile.pos(), terrain, city.m_cOwner, irrigate, &city) +
-                      2 * world.tileShields(tile.pos(), terrain, city.m_cOwner, mine, &city) +
-                      world.tileCommerce(tile.pos(), terrain, city.m_cOwner, true, &city);
+    const int worth = 4 * world.tileFood(tile.pos(), terrain, city.ownerId, irrigate, &city) +
+                      2 * world.tileShields(tile.pos(), terrain, city.ownerId, mine, &city) +
+                      world.tileCommerce(tile.pos(), terrain, city.ownerId, true, &city);
 
     const bool bringsWater = irrigate && !world.hasIrrigationSource(city.pos(), true) &&
                              (world.hasIrrigationSource(tile.pos(), true) ||
@@ -138,7 +138,7 @@ bool ComputerCity::hasPollutedWorkableTile() const
 UnitOrder ComputerCity::tileImprovementNeed(core::TilePos at, bool replace) const
 {
     const GameTile& tile = state.world.tileAt(at);
-    if (tile.isWater() || tile.hasCity() || tile.owner() != m_cOwner ||
+    if (tile.isWater() || tile.hasCity() || tile.owner() != ownerId ||
         state.world.neighbourIndex(pos(), at, core::kWorkArea) == -1)
         return UnitOrder::None;
 
@@ -184,7 +184,7 @@ int ComputerCity::countTilesWithoutWork(bool replace) const
     int finished = 0;
     for (const core::TilePos at : state.world.around(pos(), core::kWorkArea)) {
         const GameTile& tile = state.world.tileAt(at);
-        if (tile.continentId() == home && tile.owner() == m_cOwner)
+        if (tile.continentId() == home && tile.owner() == ownerId)
             finished += tileImprovementNeed(at, replace) == UnitOrder::None;
     }
     return finished;
@@ -192,7 +192,7 @@ int ComputerCity::countTilesWithoutWork(bool replace) const
 
 int ComputerCity::countUnitsHeadingHere() const
 {
-    return owner().units().count([&](const rules::Unit& unit) { return unit.aiTarget == m_iId; });
+    return owner().units().count([&](const rules::Unit& unit) { return unit.aiTarget == id; });
 }
 
 } // namespace ai

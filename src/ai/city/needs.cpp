@@ -50,13 +50,13 @@ struct NeedAssessor {
     /// 0 to 2: whether the continent is invaded, and whether an attack is planned on it.
     int campaigns() const
     {
-        const base::Flags<rules::ContinentPlan> plan = owner.m_aiContinentPlan[s.continent];
+        const base::Flags<rules::ContinentPlan> plan = owner.continentPlan[s.continent];
         return plan.has(rules::ContinentPlan::Invaded) + plan.has(rules::ContinentPlan::Attack);
     }
 
     bool continentAwaitsExplorer() const
     {
-        return owner.m_aiContinentValue[s.continent] == 0 && s.continentSize >= kLargeContinentSize &&
+        return owner.continentValue[s.continent] == 0 && s.continentSize >= kLargeContinentSize &&
                countUnitsWithOrder(owner, rules::UnitOrder::Explore, s.continent) == 0;
     }
 
@@ -67,7 +67,7 @@ struct NeedAssessor {
 
     bool transportInPort() const { return here[NavalTransport] > 0; }
     bool onLargeWater() const { return s.waterSize >= kLargeContinentSize; }
-    bool siteRemains() const { return owner.m_uStatus.has(rules::PlayerStatus::CitySiteRemains); }
+    bool siteRemains() const { return owner.status.has(rules::PlayerStatus::CitySiteRemains); }
     int unescorted(core::Strategy strategy, int where) const
     {
         return countUnescortedWithStrategyOn(owner, strategy, where);
@@ -84,7 +84,7 @@ struct NeedAssessor {
 
     int defence() const
     {
-        const int wards = owner.m_iColonies + land[Army] + land[Settle] + s.forces.armies + s.forces.fieldArtillery +
+        const int wards = owner.colonyCount + land[Army] + land[Settle] + s.forces.armies + s.forces.fieldArtillery +
                           unescorted(Settle, s.continent);
         const bool scout = s.cities > 1 && continentAwaitsExplorer();
         const int inTheField = wards + campaigns() * (s.citiesOnContinent / 2) + s.defendersShort + s.veteranGround +

@@ -26,16 +26,16 @@ bool wantsQuickGuard(const City& city)
     if (city.buildNeverRoles.hasAny({BuildPreference::OffensiveUnits, BuildPreference::DefensiveUnits}))
         return false;
     const int defenders = countLandDefenders(city);
-    const bool barelyStarted = city.owner().m_iCities <= 2 && city.m_iSize == 1 && city.m_iFoodBox == 0;
+    const bool barelyStarted = city.owner().cityCount <= 2 && city.size == 1 && city.foodBox == 0;
     return defenders == 0 ||
-           (defenders == 1 && barelyStarted && city.m_iShieldsPerTurn > 1 && city.owner().countEnemies(true) == 0);
+           (defenders == 1 && barelyStarted && city.shieldsPerTurn > 1 && city.owner().countEnemies(true) == 0);
 }
 
 bool canTakeOver(const City& city, const City& other, const City& capital)
 {
     const core::Building* wonder = other.improvementInProduction();
-    if (other.m_iShieldsStored >= city.m_iShieldsStored || !wonder || !wonder->isAnyWonder() ||
-        !city.canBuildImprovement(other.m_iBuildItem, false))
+    if (other.shieldsStored >= city.shieldsStored || !wonder || !wonder->isAnyWonder() ||
+        !city.canBuildImprovement(other.buildItem, false))
         return false;
     const rules::World& world = city.state.world;
     return !wonder->has(SmallWonderFlag::ReducesCorruption) ||
@@ -100,7 +100,7 @@ void ComputerCity::takeOverWonder()
     if (City* builder = findWonderToTakeOver(*this)) {
         setProduction(builder->getProduction(), false);
         builder->takeOverWonder();
-    } else if (m_iShieldsStored < kTurnsWorthSaving * std::max(1, m_iShieldsPerTurn)) {
+    } else if (shieldsStored < kTurnsWorthSaving * std::max(1, shieldsPerTurn)) {
         chooseProduction(false);
     } else {
         chooseCostliestBuild(false);
@@ -110,11 +110,11 @@ void ComputerCity::takeOverWonder()
 void ComputerCity::sellSupersededImprovements()
 {
     core::BitSet onlyGranted = improvementsInForce();
-    for (const int i : m_Improvements)
+    for (const int i : improvements)
         onlyGranted.set(i, false);
     const BestReplacement granted(state.scenario, onlyGranted);
 
-    for (const int i : core::BitSet(m_Improvements)) {
+    for (const int i : core::BitSet(improvements)) {
         const core::Building& building = state.scenario.buildings[i];
         if (building.has(core::ImprovementFlag::ReplacesAll) && isImprovementRemovable(i) &&
             !beatsBestReplacement(building, granted))

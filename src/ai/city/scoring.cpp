@@ -39,8 +39,8 @@ int humanTaste(const Survey& s, int trend)
 /// A point off for every two turns of work.
 int lessWaiting(const Survey& s, Build build, int score)
 {
-    const int missing = std::max(0, s.city.costOf(build) - s.city.m_iShieldsStored);
-    return std::max(0, score - missing / (2 * std::max(1, s.city.m_iShieldsPerTurn)));
+    const int missing = std::max(0, s.city.costOf(build) - s.city.shieldsStored);
+    return std::max(0, score - missing / (2 * std::max(1, s.city.shieldsPerTurn)));
 }
 
 int underGovernor(const Survey& s, const RoleTables& roles, int item, int score)
@@ -82,7 +82,7 @@ bool isCandidate(const Survey& s, int improvement)
 int firstCultureBonus(const Survey& s, const core::Building& building)
 {
     const bool guarded = s.forces.here[s.bestDefender == -1 ? Strategy::Offence : Strategy::Defence] > 0;
-    if (building.isAnyWonder() || building.culture <= 0 || s.city.m_iCulturePerTurn != 0 || !guarded)
+    if (building.isAnyWonder() || building.culture <= 0 || s.city.culturePerTurn != 0 || !guarded)
         return 0;
     return s.rivalsOnContinent && s.atWar ? 8 : 64;
 }
@@ -114,13 +114,13 @@ bool isPremature(const Survey& s, const core::Building& building)
     const City& city = s.city;
     if (s.defendersHere() == 0)
         return true;
-    if (building.isAnyWonder() && ((city.m_iSize == 1 && city.m_iFoodSurplus < 2) || city.m_iShieldsPerTurn < 2))
+    if (building.isAnyWonder() && ((city.size == 1 && city.foodSurplus < 2) || city.shieldsPerTurn < 2))
         return true;
 
     // A nation of one city must first get a settler out; only a granary can help a slow city with that.
     if (s.cities != 1 || s.forces.all[Strategy::Settle] > 0 || building.has(ImprovementFlag::Capitalization))
         return false;
-    return !building.has(ImprovementFlag::DoublesGrowthRate) || city.m_iCultureLevel == 1 || city.m_iFoodSurplus > 1;
+    return !building.has(ImprovementFlag::DoublesGrowthRate) || city.cultureLevel == 1 || city.foodSurplus > 1;
 }
 
 int scoreImprovement(const Survey& s, int improvement)
@@ -133,7 +133,7 @@ int scoreImprovement(const Survey& s, int improvement)
         (building.has(ImprovementFlag::ReplacesAll) && !beatsBestReplacement(building, s.bestReplacement)))
         return 0;
 
-    score += humanTaste(s, s.owner.m_asImprovementTrend[effect]);
+    score += humanTaste(s, s.owner.improvementTrend[effect]);
     if (building.gainInEveryCity != -1)
         score *= std::max(s.cities / 2, 1);
     else if (building.gainOnContinent != -1)
@@ -166,25 +166,25 @@ bool settlersComeFirst(const Survey& s)
 /// A unit that takes as many citizens as the city has must wait for it to grow.
 int lessGrowing(const City& city, const core::UnitType& type, int score)
 {
-    if (type.populationCost < city.m_iSize)
+    if (type.populationCost < city.size)
         return score;
-    const bool patient = city.m_iCultureLevel == 1 || city.hasImprovementWith(ImprovementFlag::DoublesGrowthRate);
-    if (city.m_iFoodSurplus < (patient ? 1 : 2))
+    const bool patient = city.cultureLevel == 1 || city.hasImprovementWith(ImprovementFlag::DoublesGrowthRate);
+    if (city.foodSurplus < (patient ? 1 : 2))
         return 0;
-    return type.populationCost > city.m_iSize ? score * 3 / 4 : score * 7 / 8;
+    return type.populationCost > city.size ? score * 3 / 4 : score * 7 / 8;
 }
 
 bool isBeyondMeans(const Survey& s, const core::UnitType& type)
 {
     return !type.aiStrategies.hasAny({Strategy::Offence, Strategy::Defence, Strategy::Settle}) && s.losingGold &&
-           s.researchStarved && s.owner.freeSupportLeft(s.owner.m_iGovernment) == 0;
+           s.researchStarved && s.owner.freeSupportLeft(s.owner.governmentId) == 0;
 }
 
 int scoreUnit(const Survey& s, const PerStrategy& needs, int unitType)
 {
     const core::UnitType& type = s.city.state.scenario.unitTypes[unitType];
     int score = withSpread(s, unitValue(s, needs, unitType), "City AI Unit Production Rand");
-    score = lessWaiting(s, Build::unit(unitType), score + humanTaste(s, s.owner.m_asUnitTrend[unitType]));
+    score = lessWaiting(s, Build::unit(unitType), score + humanTaste(s, s.owner.unitTrend[unitType]));
     if (score == 0 || isBeyondMeans(s, type))
         return 0;
 
@@ -193,7 +193,7 @@ int scoreUnit(const Survey& s, const PerStrategy& needs, int unitType)
     if (type.has(Strategy::Settle) && settlersComeFirst(s))
         score *= 2;
     if (type.has(core::Ability::StartsGoldenAge) && seeksGoldenAge(s) &&
-        (s.defendersHere() > 1 || type.has(Strategy::Defence)) && s.owner.m_asUnitsOfType[unitType] < s.cities)
+        (s.defendersHere() > 1 || type.has(Strategy::Defence)) && s.owner.unitsOfType[unitType] < s.cities)
         score *= 2;
     score = lessGrowing(s.city, type, score);
     return underGovernor(s, s.city.state.game.unitTypeRoles, unitType, score);

@@ -58,7 +58,7 @@ bool remembered(std::vector<std::pair<int, bool>>& answers, int key, Find find)
 bool hasRivalCityOn(const rules::Leader& player, int water)
 {
     return std::ranges::any_of(player.state.cities, [&](const City& other) {
-        return other.m_cOwner != player.m_iId && other.bordersWaterBody(water);
+        return other.ownerId != player.id && other.bordersWaterBody(water);
     });
 }
 
@@ -163,7 +163,7 @@ void Survey::surveyLand()
         const rules::GameTile& tile = world.tileAt(pos);
         if (index < core::kWorkArea) {
             coastTiles += tile.isWater();
-            foreignTiles += tile.owner() != 0 && tile.owner() != city.m_cOwner;
+            foreignTiles += tile.owner() != 0 && tile.owner() != city.ownerId;
         } else if (index >= core::spiralCount[2]) {
             freeLand += tile.continentId() == continent && tile.isLand() && !tile.has(core::TileFlag::InWorkArea);
         }
@@ -198,12 +198,12 @@ void Survey::surveyCity()
 
 void Survey::surveyEmpire()
 {
-    cities = owner.m_iCities;
-    citiesOnContinent = owner.m_aiContinentCities[continent];
+    cities = owner.cityCount;
+    citiesOnContinent = owner.continentCities[continent];
     settleLimit = cityLimit(owner);
     losingGold = owner.goldPerTurn() < 0;
-    researching = owner.m_iResearch != city.state.scenario.techCount();
-    researchIsSlow = owner.turnsToResearch(owner.m_iResearch, false) > kFastestResearch;
+    researching = owner.researching != city.state.scenario.techCount();
+    researchIsSlow = owner.turnsToResearch(owner.researching, false) > kFastestResearch;
     researchStarved = owner.isResearchStarved();
 
     countUnits();
@@ -243,8 +243,8 @@ void Survey::countUnits(const SurveyMemo::UnitTotals& totals)
         forces.armies += land->armies;
         forces.armyRoom += land->armyRoom;
     }
-    if (city.m_iId < std::ssize(totals.inCities))
-        forces.here += totals.inCities[city.m_iId];
+    if (city.id < std::ssize(totals.inCities))
+        forces.here += totals.inCities[city.id];
 }
 
 void Survey::countUnit(const SurveyMemo::UnitSketch& unit)
@@ -271,19 +271,19 @@ void Survey::countUnit(const SurveyMemo::UnitSketch& unit)
 SurveyMemo::Garrison Survey::garrisonOf(const City& other, bool onContinent)
 {
     if (m_memo) {
-        if (other.m_iId >= std::ssize(m_memo->m_garrisons))
+        if (other.id >= std::ssize(m_memo->m_garrisons))
             m_memo->m_garrisons.resize(city.state.cities.lastIndex() + 1);
-        if (const SurveyMemo::Garrison& known = m_memo->m_garrisons[other.m_iId]; known.cityId != -1)
+        if (const SurveyMemo::Garrison& known = m_memo->m_garrisons[other.id]; known.cityId != -1)
             return known;
     }
     // Without a memo, only what this survey reads is counted.
     const bool inFull = m_memo || onContinent;
-    const SurveyMemo::Garrison garrison = {.cityId = other.m_iId,
+    const SurveyMemo::Garrison garrison = {.cityId = other.id,
                                            .defence = inFull ? countInCity(other, Strategy::Defence) : 0,
                                            .artillery = inFull ? countInCity(other, Strategy::Artillery) : 0,
                                            .airDefence = countInCity(other, Strategy::AirDefence)};
     if (m_memo)
-        m_memo->m_garrisons[other.m_iId] = garrison;
+        m_memo->m_garrisons[other.id] = garrison;
     return garrison;
 }
 

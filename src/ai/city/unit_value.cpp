@@ -39,7 +39,7 @@ struct Talents {
     Talents(const Survey& s, const UnitType& type)
     {
         const rules::GameState& state = s.city.state;
-        const int points = movePoints(state, type, s.city.m_cOwner);
+        const int points = movePoints(state, type, s.city.ownerId);
         moves = points / std::max(1, state.scenario.rules.roadMovementRate);
         landMoves = type.has(Ability::AllTerrainAsRoads) ? points : moves;
         underwater = 9 * type.has(Ability::Submarine) + 3 * type.has(Ability::SeesSubmarines);

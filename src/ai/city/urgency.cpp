@@ -36,7 +36,7 @@ bool isThreatened(const City& city)
         const rules::GameTile& tile = state.world.tileAt(near);
         if (!tile.hasUnits() || tile.continentId() != home)
             return false;
-        const int player = combatUnitOwnerAt(state, near, city.m_cOwner, true);
+        const int player = combatUnitOwnerAt(state, near, city.ownerId, true);
         return player > core::kBarbarians && city.owner().isAtWarWith(player);
     });
 }
@@ -49,7 +49,7 @@ int unitAgainstThreat(const City& city, int defender)
     if (guards < city.desiredDefenders())
         return defender;
     const int home = city.continent();
-    if (countUnitsWithStrategyOn(city.owner(), Strategy::Offence, home) <= 2 * city.owner().m_aiContinentCities[home])
+    if (countUnitsWithStrategyOn(city.owner(), Strategy::Offence, home) <= 2 * city.owner().continentCities[home])
         return city.bestOffensiveUnitType();
     return guards == city.desiredDefenders() ? defender : -1;
 }
@@ -60,13 +60,13 @@ void buildAgainstThreat(City& city)
     if (defender == -1)
         return;
     const int pick = unitAgainstThreat(city, defender);
-    if (pick != -1 && (city.m_iShieldsStored < 2 * city.owner().unitCost(pick) || countLandDefenders(city) == 0))
+    if (pick != -1 && (city.shieldsStored < 2 * city.owner().unitCost(pick) || countLandDefenders(city) == 0))
         city.setProduction(rules::Build::unit(pick), false);
 
     const int turns = turnsLeft(city);
     const bool sparesLives =
         usesForcedLabour(city) && turns <= 3 && countLandDefenders(city) >= city.desiredDefenders();
-    if (city.m_iShieldsStored > 0 && turns > 1 && !sparesLives)
+    if (city.shieldsStored > 0 && turns > 1 && !sparesLives)
         city.hurryProduction();
 }
 
@@ -85,9 +85,9 @@ bool isUrgent(const City& city, const core::Building& building)
 {
     using core::ImprovementFlag;
     const int turns = turnsLeft(city);
-    if (turns > 2 && building.culture > 0 && city.m_iCulturePerTurn == 0)
+    if (turns > 2 && building.culture > 0 && city.culturePerTurn == 0)
         return true;
-    if (turns > 3 && city.m_iBuildItem == city.neededSizeImprovement())
+    if (turns > 3 && city.buildItem == city.neededSizeImprovement())
         return true;
     return turns > 4 && building.hasFlags({ImprovementFlag::AllowsWaterTrade, ImprovementFlag::AllowsAirTrade}) &&
            !city.isConnectedToCapital();
@@ -120,7 +120,7 @@ void ComputerCity::manageBuild()
         buildAgainstThreat(*this);
         callToArms(*this);
     }
-    if (m_iShieldsStored <= 0)
+    if (shieldsStored <= 0)
         return;
     const core::Building* building = improvementInProduction();
     const core::UnitType* type = unitInProduction();
@@ -141,9 +141,9 @@ void ComputerCity::reviewProductionForWar(SurveyMemo& memo)
         chooseProduction(false, &memo);
 
     const core::UnitType* type = unitInProduction();
-    if (m_iShieldsStored <= 0 || !type || !type->aiStrategies.hasAny(kSoldiers))
+    if (shieldsStored <= 0 || !type || !type->aiStrategies.hasAny(kSoldiers))
         return;
-    const bool canAfford = usesForcedLabour(*this) || owner().m_iGold > goldReserve(owner(), kSmallReserve);
+    const bool canAfford = usesForcedLabour(*this) || owner().gold > goldReserve(owner(), kSmallReserve);
     if (canAfford && turnsLeft(*this) > 2)
         hurryProduction();
 }

@@ -50,12 +50,12 @@ void callOn(Leader& player, int human, TalkCode line, const Proposal& proposal =
             line == TalkCode::FirstContact || line == TalkCode::FirstDeal || line == TalkCode::DemandTribute;
         player.state.prompter.openDiplomacy({.talkCode = line,
                                              .talkArgument = proposal.thirdParty,
-                                             .other = player.m_iId,
+                                             .other = player.id,
                                              .confirmed = mustBeHeard,
                                              .theirItems = proposal.give,
                                              .ourItems = proposal.receive});
     }
-    player.m_aiContactCooldown[human] = kTurnsBetweenApproaches;
+    player.contactCooldown[human] = kTurnsBetweenApproaches;
 }
 
 bool makeOverture(Leader& player, int human, std::span<const Overture> overtures)
@@ -118,11 +118,11 @@ void ComputerLeader::greetPlayer(int other, bool proposing)
 {
     if (!state.isHuman(other)) {
         considerAlliancesAndEmbargoes(other);
-        state.leader(other).considerAlliancesAndEmbargoes(m_iId);
+        state.leader(other).considerAlliancesAndEmbargoes(id);
     } else if (!proposing) {
         callOn(*this, other, TalkCode::FirstContact);
     } else if (!offerHumanDeal(*this, other, true) &&
-               m_auRelationFlags[other].has(rules::RelationFlag::TrespassComplaintPending)) {
+               relationFlags[other].has(rules::RelationFlag::TrespassComplaintPending)) {
         complainAboutTrespass(*this, other);
     }
 }

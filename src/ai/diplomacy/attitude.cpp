@@ -39,12 +39,12 @@ int weightOfFavours(const RelationRecord& record)
 /// What the other is doing to the player just now.
 int weightOfHostileActs(const Leader& player, const Leader& other)
 {
-    const bool atWar = player.isAtWarWith(other.m_iId);
-    const rules::RelationFlags flags = player.m_auRelationFlags[other.m_iId];
+    const bool atWar = player.isAtWarWith(other.id);
+    const rules::RelationFlags flags = player.relationFlags[other.id];
     int weight = 0;
-    if (other.m_auAllies[player.m_iId].any())
+    if (other.allies[player.id].any())
         weight += 10;
-    if (other.m_auEmbargoPartners[player.m_iId].any())
+    if (other.embargoPartners[player.id].any())
         weight += atWar ? 2 : 10;
     if (atWar || flags.has(RelationFlag::TrespassLimitReached))
         weight += 5;
@@ -55,9 +55,9 @@ int weightOfHostileActs(const Leader& player, const Leader& other)
 
 int clashOfGovernments(const Leader& player, const Leader& other)
 {
-    if (other.m_iGovernment != player.m_iGovernment)
-        return other.m_iGovernment == player.race().shunnedGovernment ? 5 : 1;
-    return other.m_iGovernment == player.race().favouriteGovernment ? -5 : 0;
+    if (other.governmentId != player.governmentId)
+        return other.governmentId == player.race().shunnedGovernment ? 5 : 1;
+    return other.governmentId == player.race().favouriteGovernment ? -5 : 0;
 }
 
 int clashOfCultures(const Leader& player, const Leader& other)
@@ -71,7 +71,7 @@ int clashOfCultures(const Leader& player, const Leader& other)
 int weightOfTies(const Leader& player, int other)
 {
     int weight = 2 * player.countAlliancesWith(other);
-    if (player.m_abEmbassy[other])
+    if (player.embassy[other])
         weight += player.isAtWarWith(other) ? -1 : 2;
     if (player.hasAnyGoodFrom(other))
         weight += 5;
@@ -88,10 +88,10 @@ int weightOfCommonCause(const Leader& player, const Leader& other)
     int weight = 0;
     for (const int enemy : player.enemies()) {
         if (other.isAtWarWith(enemy)) {
-            const RelationRecord& harm = player.state.leader(enemy).m_aRelations[other.m_iId];
+            const RelationRecord& harm = player.state.leader(enemy).relations[other.id];
             weight += 3 + min(harm.aggressionThisTurn, 1) + min(harm.diplomaticIncident, 2) +
                       min(harm.actOfAggression, 4) + min(harm.aggression, 5);
-        } else if (other.m_auEmbargoPartners[enemy].any()) {
+        } else if (other.embargoPartners[enemy].any()) {
             weight += 2;
         }
     }
@@ -122,15 +122,15 @@ int ComputerLeader::relationValue(int other, bool noDiscount) const
 {
     const Leader& them = state.leader(other);
     const int theirPeopleInOurService =
-        units().count([&](const rules::Unit& unit) { return unit.nationality == them.m_iRace; });
+        units().count([&](const rules::Unit& unit) { return unit.nationality == them.raceId; });
 
-    int value = aggressionOf(*this) + weightOfGrudges(m_aRelations[other]) + theirPeopleInOurService +
+    int value = aggressionOf(*this) + weightOfGrudges(relations[other]) + theirPeopleInOurService +
                 weightOfHostileActs(*this, them) + clashOfGovernments(*this, them) + clashOfCultures(*this, them);
-    value -= weightOfFavours(m_aRelations[other]) + weightOfTies(*this, other) + weightOfCommonCause(*this, them);
+    value -= weightOfFavours(relations[other]) + weightOfTies(*this, other) + weightOfCommonCause(*this, them);
 
     if (value < 0 && isAtWarWith(other))
         value = 0;
-    if (value < 0 && !noDiscount && them.m_iPowerRank > m_iPowerRank)
+    if (value < 0 && !noDiscount && them.powerRank > powerRank)
         value /= 2;
     const int limit = relationLimit(state);
     return std::clamp(value, -limit, limit);
@@ -159,9 +159,9 @@ bool ComputerLeader::consumeCredit(int other, int delta)
 {
     if (delta > 0)
         return true;
-    if (relationBand(other, false) == RelationBand::Furious || std::int64_t{m_aiCredit[other]} + delta <= 0)
+    if (relationBand(other, false) == RelationBand::Furious || std::int64_t{credit[other]} + delta <= 0)
         return false;
-    m_aiCredit[other] += delta;
+    credit[other] += delta;
     return true;
 }
 
@@ -169,16 +169,16 @@ bool ComputerLeader::hasMajoritySupport() const
 {
     const core::PlayerSet nations = state.livingNations();
     int votes = 1;
-    for (const int voter : nations.without(m_iId))
-        votes += state.leader(voter).relationBand(m_iId, true) == RelationBand::Gracious ? 1 : 0;
+    for (const int voter : nations.without(id))
+        votes += state.leader(voter).relationBand(id, true) == RelationBand::Gracious ? 1 : 0;
     return votes > nations.count() / 2;
 }
 
 int ComputerLeader::castVote(core::PlayerSet candidates) const
 {
     const core::PlayerSet standing = candidates & state.livingNations();
-    if (standing.has(m_iId))
-        return m_iId;
+    if (standing.has(id))
+        return id;
     Lowest<int> favourite{0, 0};
     for (const int candidate : standing)
         favourite.offer(candidate, relationValue(candidate, true));

@@ -59,7 +59,7 @@ void Bargain::addTechToDeal()
         return;
     int best = core::kNone;
     int bestValue = 0;
-    for (const int tech : techsToLearnFrom(m_asker, m_other.m_iId)) {
+    for (const int tech : techsToLearnFrom(m_asker, m_other.id)) {
         const int value = m_asker.techValue(tech, false, false);
         const bool isCloser = value <= shortfall()
                                   ? value > bestValue
@@ -77,7 +77,7 @@ void Bargain::addGoldToDeal(rules::Payment kind)
 {
     // Gold by the turn is reckoned as its total over the length of the deal.
     const bool perTurn = kind == rules::Payment::PerTurn;
-    const std::int64_t available = perTurn ? std::int64_t{kDealTurns} * m_other.goldPerTurn() : m_other.m_iGold;
+    const std::int64_t available = perTurn ? std::int64_t{kDealTurns} * m_other.goldPerTurn() : m_other.gold;
     if (available <= 0 || !fallsShort())
         return;
 

@@ -154,7 +154,7 @@ bool balanceDeal(const Leader& player, IntList& receive, const IntList& give, in
 {
     const Leader& partner = player.state.leader(other);
     const rules::DealVerdict verdict = fromOtherSide ? player.evaluateDeal(receive, give, other, pricing)
-                                                     : partner.evaluateDeal(give, receive, player.m_iId, pricing);
+                                                     : partner.evaluateDeal(give, receive, player.id, pricing);
     if (verdict.response == rules::DealResponse::Refused || verdict.balance == 0)
         return false;
 
@@ -164,9 +164,9 @@ bool balanceDeal(const Leader& player, IntList& receive, const IntList& give, in
     if (fromOtherSide) {
         target = -std::int64_t{verdict.balance};
         target += target / 10;
-        scope.ongoingItems = verdict.balance == verdict.ongoingBalance || partner.pickBrokenDeal(player.m_iId) == -1;
+        scope.ongoingItems = verdict.balance == verdict.ongoingBalance || partner.pickBrokenDeal(player.id) == -1;
     } else {
-        target = beforeMarkup(partner, player.m_iId, verdict.balance, pricing);
+        target = beforeMarkup(partner, player.id, verdict.balance, pricing);
         target -= target / 10;
         scope.oneTimeItems = verdict.ongoingBalance == 0 || player.pickBrokenDeal(other) == -1;
     }

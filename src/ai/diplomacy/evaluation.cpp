@@ -49,8 +49,8 @@ private:
         const rules::GameState& state = m_receiver.state;
         switch (item.type) {
         case DealItemType::Treaty: return valueOfTreaty(static_cast<Treaty>(item.value));
-        case DealItemType::Alliance: return allianceValue(m_receiver, m_giver.m_iId, item.value);
-        case DealItemType::Embargo: return embargoValue(m_receiver, m_giver.m_iId, item.value);
+        case DealItemType::Alliance: return allianceValue(m_receiver, m_giver.id, item.value);
+        case DealItemType::Embargo: return embargoValue(m_receiver, m_giver.id, item.value);
         case DealItemType::Map: return valueOfMap(item.is(MapKind::Territory));
         case DealItemType::Communications: return contactValue(m_receiver, item.value);
         case DealItemType::StrategicGood: return strategicGoodValue(m_receiver, item.value, !m_inForce);
@@ -73,9 +73,9 @@ private:
     int valueOfTreaty(Treaty treaty) const
     {
         switch (treaty) {
-        case Treaty::Peace: return peaceValue(m_receiver, m_giver.m_iId);
-        case Treaty::MutualProtection: return protectionPactValue(m_receiver, m_giver.m_iId);
-        case Treaty::RightOfPassage: return rightOfPassageValue(m_receiver, m_giver.m_iId);
+        case Treaty::Peace: return peaceValue(m_receiver, m_giver.id);
+        case Treaty::MutualProtection: return protectionPactValue(m_receiver, m_giver.id);
+        case Treaty::RightOfPassage: return rightOfPassageValue(m_receiver, m_giver.id);
         }
         return 0;
     }
@@ -83,7 +83,7 @@ private:
     /// The world map includes the territory map, so the two together count as the one.
     int valueOfMap(bool territoryOnly)
     {
-        const int giver = m_giver.m_iId;
+        const int giver = m_giver.id;
         if (territoryOnly) {
             m_hasTerritoryMap = true;
             return m_hasWorldMap ? 0 : m_receiver.mapValueFrom(giver, true);
@@ -94,17 +94,17 @@ private:
 
     bool canBeGranted(const DealItem& item) const
     {
-        const int giver = m_giver.m_iId;
+        const int giver = m_giver.id;
         if (item.is(Treaty::MutualProtection))
             return m_receiver.hasPact(giver, Pact::MutualProtection) ||
                    m_receiver.canSignMutualProtection(giver, false);
         if (item.is(Treaty::RightOfPassage))
             return m_receiver.hasPact(giver, Pact::RightOfPassage) || m_receiver.canAgreeRightOfPassage(giver);
         if (item.type == DealItemType::Alliance)
-            return m_receiver.m_auAllies[item.value].has(giver) ||
+            return m_receiver.allies[item.value].has(giver) ||
                    m_receiver.canFormAllianceAgainst(giver, item.value, false);
         if (item.type == DealItemType::Embargo)
-            return m_receiver.m_auEmbargoPartners[item.value].has(giver) ||
+            return m_receiver.embargoPartners[item.value].has(giver) ||
                    m_receiver.canAgreeEmbargo(giver, item.value, false);
         return m_inForce || canBeSupplied(item);
     }
@@ -112,9 +112,9 @@ private:
     bool canBeSupplied(const DealItem& item) const
     {
         if (item.isGood())
-            return m_giver.isHuman() || m_giver.m_abGoodSupply[item.value] > 0;
+            return m_giver.isHuman() || m_giver.goodSupply[item.value] > 0;
         if (item.is(Payment::PerTurn))
-            return m_giver.m_iGold >= rules::kDealTurns * (std::int64_t{item.extra} - m_giver.goldPerTurn());
+            return m_giver.gold >= rules::kDealTurns * (std::int64_t{item.extra} - m_giver.goldPerTurn());
         return true;
     }
 
@@ -181,8 +181,8 @@ private:
 
     void chargeForBrokenDeals()
     {
-        const int witness = m_other.pickBrokenDeal(m_judge.m_iId);
-        m_price.total *= reputationFactor(m_other, m_judge.m_iId, witness, &rules::RelationRecord::brokenDeals);
+        const int witness = m_other.pickBrokenDeal(m_judge.id);
+        m_price.total *= reputationFactor(m_other, m_judge.id, witness, &rules::RelationRecord::brokenDeals);
     }
 
     bool undervaluesCity() const
@@ -208,7 +208,7 @@ private:
             }
             return witness != -1;
         };
-        const int judge = m_judge.m_iId;
+        const int judge = m_judge.id;
         if ((includes(Treaty::MutualProtection) || includes(DealItemType::Alliance)) &&
             blame(m_other.pickMilitaryRetract(judge), DealResponse::MilitaryRetracts))
             return;

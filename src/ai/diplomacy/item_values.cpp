@@ -65,7 +65,7 @@ int findBesiegers(const City& city, int enemy, int continent)
     const GameState& state = city.state;
     for (const auto [index, near] : state.world.around(city.pos(), core::kSightArea).indexed()) {
         if (state.world.tileAt(near).continentId() == continent &&
-            combatUnitOwnerAt(state, near, city.m_cOwner, true) == enemy)
+            combatUnitOwnerAt(state, near, city.ownerId, true) == enemy)
             return index;
     }
     return 0;
@@ -76,10 +76,10 @@ Danger dangerFrom(const Leader& enemy, const Leader& player)
     const GameState& state = player.state;
     Danger danger;
     for (int continent = 0; continent < state.world.continentCount(); ++continent) {
-        const City* target = state.cities.objectAt(enemy.m_aiContinentTarget[continent]);
-        if (!target || target->m_cOwner != player.m_iId)
+        const City* target = state.cities.objectAt(enemy.continentTarget[continent]);
+        if (!target || target->ownerId != player.id)
             continue;
-        const int entry = findBesiegers(*target, enemy.m_iId, continent);
+        const int entry = findBesiegers(*target, enemy.id, continent);
         if (entry == 0) {
             danger.points += enemy.hasCityOn(continent) ? 1 : 0;
             continue;
@@ -103,7 +103,7 @@ template <typename Record>
 bool isUpToDate(const Leader& player, const Record& record)
 {
     const std::vector<core::Tech>& techs = player.state.scenario.techs;
-    return base::inRange(record.requiredTech, std::ssize(techs)) && techs[record.requiredTech].era == player.m_iEra;
+    return base::inRange(record.requiredTech, std::ssize(techs)) && techs[record.requiredTech].era == player.era;
 }
 
 /// What the player could do with the good; things of its own era count for more.
@@ -117,12 +117,12 @@ int usesOf(const Leader& player, int good)
     for (int improvement = 0; improvement < rules.buildingCount(); ++improvement) {
         const core::Building& building = rules.buildings[improvement];
         if (needs(building, good) && player.canBuildImprovement(improvement, true))
-            uses += 1 + (isUpToDate(player, building) ? player.m_iEra : 0);
+            uses += 1 + (isUpToDate(player, building) ? player.era : 0);
     }
     for (int index = 0; index < rules.unitTypeCount(); ++index) {
         const core::UnitType& type = rules.unitTypes[index];
         if (needs(type, good) && player.canBuildUnit(index))
-            uses += 1 + (isUpToDate(player, type) ? player.m_iEra + (type.isLand() ? 1 : 0) : 0);
+            uses += 1 + (isUpToDate(player, type) ? player.era + (type.isLand() ? 1 : 0) : 0);
     }
     return uses;
 }
@@ -137,7 +137,7 @@ int withScarcity(const GameState& state, int good, int demand)
 /// The player's own people count twice.
 int valueOfCitizens(const Leader& player, const City& city)
 {
-    const int value = kValuePerCitizen * (city.m_iSize + city.countCitizensOf(player.m_iRace));
+    const int value = kValuePerCitizen * (city.size + city.countCitizensOf(player.raceId));
     return wantsMoreCities(player) ? value * 3 / 2 : value;
 }
 
@@ -176,7 +176,7 @@ std::int64_t reputationFactor(const Leader& accused, int listener, int witness, 
     constexpr int kMostOffences = 1'000'000;
     if (witness == -1)
         return 1;
-    const int count = std::min(accused.state.leader(witness).m_aRelations[accused.m_iId].*offences, kMostOffences);
+    const int count = std::min(accused.state.leader(witness).relations[accused.id].*offences, kMostOffences);
     return (2 * count + 1) * (witness == listener ? kFactorForOwnExperience : 1);
 }
 
@@ -187,8 +187,8 @@ int contactValue(const Leader& player, int stranger)
     int mutualAcquaintances = 0;
     for (const int other : state.livingNations())
         mutualAcquaintances += player.hasContact(other) && state.leader(other).hasContact(stranger) ? 1 : 0;
-    const int lead = std::max(0, them.m_iTechsKnown - player.m_iTechsKnown);
-    return (10 * them.m_iCities + 10 * lead + 20) / (mutualAcquaintances + 1);
+    const int lead = std::max(0, them.techsKnown - player.techsKnown);
+    return (10 * them.cityCount + 10 * lead + 20) / (mutualAcquaintances + 1);
 }
 
 int protectionPactValue(const Leader& player, int other)
@@ -206,7 +206,7 @@ int rightOfPassageValue(const Leader& player, int other)
     if (areComrades && !(player.isHuman() && player.pickPassageViolator(other) != -1))
         return 0;
     const Leader& host = player.state.leader(other);
-    const int value = strengthOf(host) + 10 * host.m_iCities / distanceBetweenCapitals(player, host);
+    const int value = strengthOf(host) + 10 * host.cityCount / distanceBetweenCapitals(player, host);
     return overDealTerm(value * factorForViolations(player, other));
 }
 
@@ -240,7 +240,7 @@ int embargoValue(const Leader& player, int other, int target)
 
 int peaceValue(const Leader& player, int enemy)
 {
-    const int losses = perCity(player, player.m_iCities / 2 + 2 * player.m_aRelations[enemy].aggression);
+    const int losses = perCity(player, player.cityCount / 2 + 2 * player.relations[enemy].aggression);
     const Danger danger = dangerFrom(player.state.leader(enemy), player);
     int value = player.countEnemies(false) + losses + placeInPower(player) +
                 base::toInt(player.government().warWeariness) + danger.points;
@@ -248,7 +248,7 @@ int peaceValue(const Leader& player, int enemy)
         value *= 2;
     else if (danger.isExposed)
         value = value * 3 / 2;
-    if (player.m_auAllies[enemy].any())
+    if (player.allies[enemy].any())
         value /= 2;
     return overDealTerm(value);
 }
@@ -257,7 +257,7 @@ int strategicGoodValue(const Leader& player, int good, bool skipIfHave)
 {
     if (skipIfHave && player.hasGood(good))
         return 0;
-    return overDealTerm(withScarcity(player.state, good, usesOf(player, good) * (player.m_iCities / 4 + 1)));
+    return overDealTerm(withScarcity(player.state, good, usesOf(player, good) * (player.cityCount / 4 + 1)));
 }
 
 int luxuryGoodValue(const Leader& player, int good, bool skipIfHave)
@@ -272,7 +272,7 @@ int luxuryGoodValue(const Leader& player, int good, bool skipIfHave)
     const int markets = player.cities().count(
         [](const City& city) { return city.hasImprovementWith(core::ImprovementFlag::IncreasesLuxuryTrade); });
     const int extraInMarket = kLuxuryTradeBonus[luxuries] - kLuxuryTradeBonus[luxuries - 1] - 1;
-    const int happyFaces = player.m_iCities + markets * extraInMarket;
+    const int happyFaces = player.cityCount + markets * extraInMarket;
     return overDealTerm((withScarcity(player.state, good, happyFaces) + 1) / 2);
 }
 
@@ -290,10 +290,10 @@ int cityValue(const Leader& receiver, const Leader& giver, const City& city)
 int unitValue(const Leader& player, const rules::Unit& unit)
 {
     const int cost = player.unitCost(unit.type, /*asHuman=*/true);
-    if (unit.nationality != player.m_iRace)
+    if (unit.nationality != player.raceId)
         return cost * 3 / 2;
     const bool isHardUp =
-        player.goldPerTurn() < 0 && player.unitSupportGold(player.m_iGovernment) == 0 && player.isResearchStarved();
+        player.goldPerTurn() < 0 && player.unitSupportGold(player.governmentId) == 0 && player.isResearchStarved();
     return isHardUp ? cost * 2 / 3 : cost;
 }
 
@@ -301,7 +301,7 @@ int ComputerLeader::mapValueFrom(int other, bool territoryOnly) const
 {
     rules::World& world = state.world;
     // Copies, which the passes below can keep at hand.
-    const Witness learner{m_iId, world.rememberedOverlays(m_iId)};
+    const Witness learner{id, world.rememberedOverlays(id)};
     const Witness teller{other, world.rememberedOverlays(other)};
     const core::PlayerSet living = state.livingNations();
     int news = 0;
@@ -310,8 +310,7 @@ int ComputerLeader::mapValueFrom(int other, bool territoryOnly) const
             news += valueOfTileNews(world, index, learner, teller, living);
     } else {
         // A tile that the learner knows as it is tells it nothing.
-        world.forEachStaleTile(m_iId,
-                               [&](int index) { news += valueOfTileNews(world, index, learner, teller, living); });
+        world.forEachStaleTile(id, [&](int index) { news += valueOfTileNews(world, index, learner, teller, living); });
     }
     return news > 0 ? std::max(1, news / 16) : 0;
 }

@@ -29,7 +29,7 @@ bool lapses(const Leader& player, const Leader& partner, const Deal& theirs, con
     const int turn = player.state.game.turn;
     if (player.isHuman() || partner.isHuman())
         return ours.reviewTurn == turn && (ours.items.empty() || theirs.items.empty());
-    return ours.reviewTurn < turn && player.shouldEndDeal(theirs, ours, partner.m_iId);
+    return ours.reviewTurn < turn && player.shouldEndDeal(theirs, ours, partner.id);
 }
 
 /// Whether a computer player wants a deal with a human on the table again.
@@ -39,15 +39,14 @@ bool wantsNewTerms(const Leader& player, const Leader& partner, const Deal& thei
         return false;
     if (keepsThePeace(theirs, ours))
         return theirs.items.size() > 1 || ours.items.size() > 1;
-    return !player.evaluateDeal(theirs.items, ours.items, partner.m_iId, {.byRelation = true, .inForce = true})
-                .accepted();
+    return !player.evaluateDeal(theirs.items, ours.items, partner.id, {.byRelation = true, .inForce = true}).accepted();
 }
 
 /// Ends all of the deal but the peace, which stays until the meeting about it is over.
 rules::Meeting withdrawFrom(Leader& player, int other, DealSides deal)
 {
     rules::Meeting meeting{.talkCode = TalkCode::Renegotiate,
-                           .other = player.m_iId,
+                           .other = player.id,
                            .theirItems = deal.ours.items,
                            .ourItems = deal.theirs.items};
     if (keepsThePeace(deal.theirs, deal.ours)) {
@@ -64,12 +63,12 @@ rules::Meeting withdrawFrom(Leader& player, int other, DealSides deal)
 /// At most one deal a turn is brought back to the table.
 void reviewDealsWith(Leader& player, const Leader& partner)
 {
-    const int other = partner.m_iId;
+    const int other = partner.id;
     std::optional<rules::Meeting> renegotiation;
     // Ending one deal can end others, so they are counted anew each time.
     for (int index = 0; index < player.countDealsWith(other);) {
         const Deal& ours = player.m_agreements[other][index];
-        const Deal& theirs = partner.m_agreements[player.m_iId][index];
+        const Deal& theirs = partner.m_agreements[player.id][index];
         if (lapses(player, partner, theirs, ours))
             player.endDeal(other, player.unlinkDeal(other, index));
         else if (!renegotiation && wantsNewTerms(player, partner, theirs, ours))
@@ -84,7 +83,7 @@ void reviewDealsWith(Leader& player, const Leader& partner)
 /// A protector is a burden when it has wars of its own, and of no use to a player without any.
 bool regretsProtection(const Leader& player, const Leader& protector)
 {
-    for (const int enemy : protector.enemies().without(player.m_iId)) {
+    for (const int enemy : protector.enemies().without(player.id)) {
         if (!player.isAtWarWith(enemy))
             return true;
     }
@@ -95,7 +94,7 @@ bool regretsProtection(const Leader& player, const Leader& protector)
 
 void ComputerLeader::reviewAgreements()
 {
-    for (const int other : state.livingNations().without(m_iId))
+    for (const int other : state.livingNations().without(id))
         reviewDealsWith(*this, state.leader(other));
 }
 

@@ -25,14 +25,14 @@ constexpr int kBearableWeariness = 80;
 
 void conclude(Leader& player, Leader& partner, const IntList& receive, const IntList& give)
 {
-    player.registerDeal(partner.m_iId, receive, give);
-    partner.registerDeal(player.m_iId, give, receive);
+    player.registerDeal(partner.id, receive, give);
+    partner.registerDeal(player.id, give, receive);
 }
 
 /// As much of it as the payer has.
 void pay(Leader& payer, Leader& payee, int amount)
 {
-    const int paid = std::min(amount, payer.m_iGold);
+    const int paid = std::min(amount, payer.gold);
     payer.addGold(-paid);
     payee.addGold(paid);
 }
@@ -43,10 +43,10 @@ void pay(Leader& payer, Leader& payee, int amount)
 void buyTreaty(Leader& player, Leader& partner, const DealItem& treaty, int valueToPlayer, int valueToPartner)
 {
     const int difference = valueToPlayer - valueToPartner;
-    if (difference < 0 || difference > player.m_iGold)
+    if (difference < 0 || difference > player.gold)
         return;
     IntList items = {treaty};
-    if (treaty.type != rules::DealItemType::Embargo && player.canAgreeRightOfPassage(partner.m_iId))
+    if (treaty.type != rules::DealItemType::Embargo && player.canAgreeRightOfPassage(partner.id))
         items.insert(items.begin(), kPassage);
     conclude(player, partner, items, items);
     pay(player, partner, difference);
@@ -54,19 +54,19 @@ void buyTreaty(Leader& player, Leader& partner, const DealItem& treaty, int valu
 
 void considerSanction(Leader& player, Leader& partner, const Sanction& sanction, int enemy)
 {
-    if (!(player.*sanction.isPossible)(partner.m_iId, enemy, false) ||
+    if (!(player.*sanction.isPossible)(partner.id, enemy, false) ||
         player.relationBand(enemy, false) == RelationBand::Gracious ||
         partner.relationBand(enemy, false) == RelationBand::Gracious)
         return;
-    const int valueToPlayer = sanction.value(player, partner.m_iId, enemy);
-    const int valueToPartner = sanction.value(partner, player.m_iId, enemy);
+    const int valueToPlayer = sanction.value(player, partner.id, enemy);
+    const int valueToPartner = sanction.value(partner, player.id, enemy);
     buyTreaty(player, partner, sanction.item(enemy), valueToPlayer, valueToPartner);
 }
 
 void considerTreaties(Leader& player, Leader& partner)
 {
     rules::Game& game = player.state.game;
-    const int other = partner.m_iId;
+    const int other = partner.id;
     if (player.canAgreeRightOfPassage(other) && game.random(4, "Leader Diplo AI Deal Right Of Passage Rand") == 0)
         conclude(player, partner, {kPassage}, {kPassage});
 
@@ -74,7 +74,7 @@ void considerTreaties(Leader& player, Leader& partner)
         partner.countMutualProtectionPacts() < kMostPacts &&
         game.random(16, "Leader Diplo AI Deal Mutual Protection Rand") == 0) {
         const int valueToPlayer = protectionPactValue(player, other);
-        const int valueToPartner = protectionPactValue(partner, player.m_iId);
+        const int valueToPartner = protectionPactValue(partner, player.id);
         buyTreaty(player, partner, kProtection, valueToPlayer, valueToPartner);
     }
 
@@ -82,7 +82,7 @@ void considerTreaties(Leader& player, Leader& partner)
         if (!couldBeDrawnIn(partner, player, enemy))
             continue;
         if (game.random(2, "Embargo or Alliance Rand") == 1) {
-            if (game.random(2, "AI Military Alliance Rand") == 0 && partner.m_aiWarGoal[enemy] == 0)
+            if (game.random(2, "AI Military Alliance Rand") == 0 && partner.warGoal[enemy] == 0)
                 considerSanction(player, partner, kAlliance, enemy);
         } else if (game.random(2, "AI Trade Embargo Rand") == 0) {
             considerSanction(player, partner, kEmbargo, enemy);
@@ -98,7 +98,7 @@ IntList mostWantedGood(const Leader& receiver, const Leader& supplier)
     const rules::GameState& state = receiver.state;
     Highest<int> best{core::kNone, 0};
     for (int good = 0; good < state.scenario.goodCount(); ++good) {
-        if (state.scenario.goods[good].isTradeable() && receiver.canReceiveGood(supplier.m_iId, good, kSpareGoodsOnly))
+        if (state.scenario.goods[good].isTradeable() && receiver.canReceiveGood(supplier.id, good, kSpareGoodsOnly))
             best.offer(good, goodValue(receiver, good, true));
     }
     return best.item == core::kNone ? IntList{} : IntList{goodItem(state, best.item)};
@@ -111,8 +111,8 @@ void swapGoods(Leader& player, Leader& partner)
     const IntList give = mostWantedGood(partner, player);
     if (receive.empty() && give.empty())
         return;
-    if ((!give.empty() || partner.receivesGoodFrom(player.m_iId)) &&
-        (!receive.empty() || player.receivesGoodFrom(partner.m_iId)))
+    if ((!give.empty() || partner.receivesGoodFrom(player.id)) &&
+        (!receive.empty() || player.receivesGoodFrom(partner.id)))
         conclude(player, partner, receive, give);
 }
 
@@ -122,12 +122,12 @@ void swapGoods(Leader& player, Leader& partner)
 struct Lesson {
     Lesson(Leader& learner, const Leader& teacher) : pupil(learner)
     {
-        if (const std::vector<int> techs = techsToLearnFrom(pupil, teacher.m_iId); !techs.empty()) {
+        if (const std::vector<int> techs = techsToLearnFrom(pupil, teacher.id); !techs.empty()) {
             tech = techs.front();
             value = pupil.techValue(tech, false, false);
         }
-        if (const core::PlayerSet strangers = strangersKnownTo(pupil, teacher.m_iId);
-            strangers.any() && pupil.canTradeCommunications(teacher.m_iId)) {
+        if (const core::PlayerSet strangers = strangersKnownTo(pupil, teacher.id);
+            strangers.any() && pupil.canTradeCommunications(teacher.id)) {
             for (const int stranger : strangers)
                 value += contactValue(pupil, stranger);
         }
@@ -148,7 +148,7 @@ struct Lesson {
 
 void introduceComputerPlayers(Leader& pupil, const Leader& teacher)
 {
-    for (const int stranger : strangersKnownTo(pupil, teacher.m_iId)) {
+    for (const int stranger : strangersKnownTo(pupil, teacher.id)) {
         if (!pupil.state.isHuman(stranger))
             pupil.makeContact(stranger);
     }
@@ -163,20 +163,20 @@ void swapKnowledge(Leader& player, Leader& partner)
     Leader& creditor = ours.value > theirs.value ? partner : player;
     const int debt = std::abs(ours.value - theirs.value);
 
-    const bool paysInGold = debt <= debtor.m_iGold;
-    if (!paysInGold && !(player.canTradeMaps(partner.m_iId) && creditor.mapValueFrom(debtor.m_iId, false) >= debt))
+    const bool paysInGold = debt <= debtor.gold;
+    if (!paysInGold && !(player.canTradeMaps(partner.id) && creditor.mapValueFrom(debtor.id, false) >= debt))
         return;
 
     if (ours.value > 0 || theirs.value > 0) {
-        ++player.m_aRelations[partner.m_iId].madeDeal;
-        ++partner.m_aRelations[player.m_iId].madeDeal;
+        ++player.relations[partner.id].madeDeal;
+        ++partner.relations[player.id].madeDeal;
     }
     ours.grantTech();
     theirs.grantTech();
     if (paysInGold)
         pay(debtor, creditor, debt);
     else
-        debtor.shareMap(creditor.m_iId, false);
+        debtor.shareMap(creditor.id, false);
     introduceComputerPlayers(player, partner);
     introduceComputerPlayers(partner, player);
 }
@@ -187,11 +187,11 @@ bool territoryMapTeaches(const Leader& player, int receiver)
 {
     const rules::World& world = player.state.world;
     const std::span<const std::uint8_t> memories = world.rememberedOverlays(receiver);
-    return std::ranges::any_of(world.territoryTiles(player.m_iId), [&](int index) {
+    return std::ranges::any_of(world.territoryTiles(player.id), [&](int index) {
         if (!world.mayBeStale(receiver, index))
             return false;
         const rules::GameTile& tile = world.tileAtIndex(index);
-        return tile.isExploredBy(player.m_iId) &&
+        return tile.isExploredBy(player.id) &&
                (!tile.isExploredBy(receiver) || memories[index] != tile.overlays().bits());
     });
 }
@@ -205,13 +205,13 @@ void shareTerritoryMap(Leader& player, int receiver)
 
 void dealInPeace(Leader& player, Leader& partner)
 {
-    if (player.relationBand(partner.m_iId, false) != RelationBand::Furious)
+    if (player.relationBand(partner.id, false) != RelationBand::Furious)
         considerTreaties(player, partner);
     swapGoods(player, partner);
     swapKnowledge(player, partner);
-    if (player.canTradeMaps(partner.m_iId)) {
-        shareTerritoryMap(player, partner.m_iId);
-        shareTerritoryMap(partner, player.m_iId);
+    if (player.canTradeMaps(partner.id)) {
+        shareTerritoryMap(player, partner.id);
+        shareTerritoryMap(partner, player.id);
     }
 }
 
@@ -220,8 +220,8 @@ void dealInPeace(Leader& player, Leader& partner)
 bool hasTargetAtHome(const Leader& player, int enemy)
 {
     const int home = player.capitalContinent();
-    const rules::City* target = home != -1 ? player.state.cities.objectAt(player.m_aiContinentTarget[home]) : nullptr;
-    return target && target->m_cOwner == enemy;
+    const rules::City* target = home != -1 ? player.state.cities.objectAt(player.continentTarget[home]) : nullptr;
+    return target && target->ownerId == enemy;
 }
 
 /// One side's reasons to fight on.
@@ -229,29 +229,29 @@ std::uint32_t willToFight(const Leader& player, int enemy)
 {
     const bool isInStrongerHalf = placeInPower(player) <= player.state.livingNations().count() / 2;
     const bool bearsTheWar = player.government().warWeariness == core::WarWeariness::None ||
-                             player.m_aiWarWeariness[enemy] < kBearableWeariness;
+                             player.warWearinessAgainst[enemy] < kBearableWeariness;
     // The set of allies counts as the number that it is stored as, so that an ally in a high slot weighs far more.
-    return 4 * player.m_auAllies[enemy].bits() + wantsMoreCities(player) + (player.countEnemies(true) < 2) +
+    return 4 * player.allies[enemy].bits() + wantsMoreCities(player) + (player.countEnemies(true) < 2) +
            isInStrongerHalf + 2 * bearsTheWar + 2 * hasTargetAtHome(player, enemy);
 }
 
 int oddsAgainstPeace(const Leader& player, const Leader& enemy)
 {
-    const int suffered = player.m_aRelations[enemy.m_iId].aggression;
-    const int inflicted = enemy.m_aRelations[player.m_iId].aggression;
+    const int suffered = player.relations[enemy.id].aggression;
+    const int inflicted = enemy.relations[player.id].aggression;
     const bool isUndecided = suffered >= inflicted / 2 && inflicted >= suffered / 2;
-    const std::uint32_t odds = willToFight(player, enemy.m_iId) + willToFight(enemy, player.m_iId) + isUndecided +
-                               2 * player.sharesContinentWith(enemy.m_iId) + aggressionOf(player) + aggressionOf(enemy);
+    const std::uint32_t odds = willToFight(player, enemy.id) + willToFight(enemy, player.id) + isUndecided +
+                               2 * player.sharesContinentWith(enemy.id) + aggressionOf(player) + aggressionOf(enemy);
     return std::max(1, static_cast<int>(odds));
 }
 
 void considerPeace(Leader& player, Leader& enemy)
 {
-    if (player.m_aiWarGoal[enemy.m_iId] != 0 || enemy.m_aiWarGoal[player.m_iId] != 0 ||
+    if (player.warGoal[enemy.id] != 0 || enemy.warGoal[player.id] != 0 ||
         player.state.game.random(oddsAgainstPeace(player, enemy), "Leader Diplo AI Make Peace With Other AI Rand") != 0)
         return;
 
-    const int greaterNeed = peaceValue(player, enemy.m_iId) - peaceValue(enemy, player.m_iId);
+    const int greaterNeed = peaceValue(player, enemy.id) - peaceValue(enemy, player.id);
     conclude(player, enemy, {kPeace}, {kPeace});
     if (greaterNeed > 0)
         pay(player, enemy, greaterNeed);

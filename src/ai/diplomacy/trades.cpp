@@ -63,10 +63,10 @@ Lowest<int> cheapestTech(const Leader& receiver, int supplier)
     Lowest<int> cheapest{core::kNone, kPriceless};
     for (const int tech : techsToLearnFrom(receiver, supplier)) {
         const bool hasPick = cheapest.item != core::kNone;
-        if (hasPick && tech == receiver.m_iResearch)
+        if (hasPick && tech == receiver.researching)
             continue;
         const int value = receiver.techValue(tech, false, false);
-        if (hasPick && cheapest.item == receiver.m_iResearch)
+        if (hasPick && cheapest.item == receiver.researching)
             cheapest = {tech, value};
         else
             cheapest.offer(tech, value);
@@ -80,7 +80,7 @@ std::optional<Proposal> proposeMaps(const Leader& player, int other, MapKind kin
         return std::nullopt;
     const bool territoryOnly = kind == MapKind::Territory;
     const int gain = player.mapValueFrom(other, territoryOnly);
-    const int cost = player.state.leader(other).mapValueFrom(player.m_iId, territoryOnly);
+    const int cost = player.state.leader(other).mapValueFrom(player.id, territoryOnly);
     if (gain == 0 || cost == 0)
         return std::nullopt;
 
@@ -126,12 +126,12 @@ void demandGold(Bargain& tribute, int treasury)
 std::optional<Proposal> proposeLuxuryTrade(const Leader& player, int other, DealPricing pricing)
 {
     const Leader& partner = player.state.leader(other);
-    const Lowest<int> offer = cheapestLuxury(partner, player.m_iId, 0);
+    const Lowest<int> offer = cheapestLuxury(partner, player.id, 0);
     if (offer.item == core::kNone)
         return std::nullopt;
 
     const int price = applyDiplomaticFactor(player, other, offer.value, pricing);
-    const Lowest<int> request = cheapestLuxury(player, other, std::max(0, price - partner.m_iGold));
+    const Lowest<int> request = cheapestLuxury(player, other, std::max(0, price - partner.gold));
     if (request.item == core::kNone)
         return std::nullopt;
 
@@ -143,7 +143,7 @@ std::optional<Proposal> proposeLuxuryTrade(const Leader& player, int other, Deal
 
 std::optional<Proposal> proposeTechTrade(const Leader& player, int other, DealPricing pricing)
 {
-    const Lowest<int> offer = cheapestTech(player.state.leader(other), player.m_iId);
+    const Lowest<int> offer = cheapestTech(player.state.leader(other), player.id);
     if (offer.item == core::kNone)
         return std::nullopt;
     Bargain bargain = bargainFor(player, other, offer.value, pricing);
@@ -164,7 +164,7 @@ std::optional<Proposal> proposeTerritoryMapExchange(const Leader& player, int ot
 std::optional<Proposal> proposeContactExchange(const Leader& player, int other, DealPricing pricing)
 {
     const Leader& partner = player.state.leader(other);
-    const core::PlayerSet onOffer = strangersKnownTo(partner, player.m_iId);
+    const core::PlayerSet onOffer = strangersKnownTo(partner, player.id);
     if (!player.canTradeCommunications(other) || onOffer.none())
         return std::nullopt;
 
@@ -178,9 +178,9 @@ std::optional<Proposal> proposeContactExchange(const Leader& player, int other, 
 
 std::optional<Proposal> proposeLoan(const Leader& player, int other, DealPricing pricing)
 {
-    const int loan = player.m_iGold / 4;
-    if (player.state.leader(other).pickBrokenDeal(player.m_iId) != -1 ||
-        player.m_iGold < goldReserve(player, kSmallReserve) || loan < kSmallestLoan)
+    const int loan = player.gold / 4;
+    if (player.state.leader(other).pickBrokenDeal(player.id) != -1 ||
+        player.gold < goldReserve(player, kSmallReserve) || loan < kSmallestLoan)
         return std::nullopt;
     Bargain bargain = bargainFor(player, other, loan, pricing);
     bargain.addGoldToDeal(Payment::PerTurn);
@@ -193,7 +193,7 @@ std::optional<Proposal> buildTributeDemand(const Leader& player, int other)
     demandContact(tribute, player, other);
     tribute.addTechToDeal();
     demandMap(tribute, player, other);
-    demandGold(tribute, player.state.leader(other).m_iGold);
+    demandGold(tribute, player.state.leader(other).gold);
     if (tribute.items().empty())
         return std::nullopt;
 

@@ -21,12 +21,12 @@ namespace {
 
 bool isKnownToDesert(const Leader& suspect, const Leader& listener)
 {
-    return suspect.pickMilitaryRetract(listener.m_iId) != -1;
+    return suspect.pickMilitaryRetract(listener.id) != -1;
 }
 
 bool wouldGrantPassage(const Leader& player, int other)
 {
-    return player.state.leader(other).pickPassageViolator(player.m_iId) == -1 && player.canAgreeRightOfPassage(other);
+    return player.state.leader(other).pickPassageViolator(player.id) == -1 && player.canAgreeRightOfPassage(other);
 }
 
 void throwInPassage(Proposal& proposal, const Leader& player, int other)
@@ -46,7 +46,7 @@ std::optional<Proposal> proposeSanction(const Leader& player, int other, const S
         if (!couldBeDrawnIn(partner, player, enemy) || !(player.*sanction.isPossible)(other, enemy, false))
             continue;
         const int gain = sanction.value(player, other, enemy);
-        const int cost = sanction.value(partner, player.m_iId, enemy);
+        const int cost = sanction.value(partner, player.id, enemy);
         if (const int price = applyDiplomaticFactor(player, other, cost, pricing); gain > price)
             fairest.offer(enemy, gain - price);
     }
@@ -60,7 +60,7 @@ std::optional<Proposal> proposeSanction(const Leader& player, int other, const S
 void askForWorkers(Bargain& bargain, const Leader& player, const Leader& enemy)
 {
     const City* capital = enemy.capital();
-    if (!capital || !player.sharesContinentWith(enemy.m_iId))
+    if (!capital || !player.sharesContinentWith(enemy.id))
         return;
     std::vector<const rules::Unit*> workers;
     int worth = 0;
@@ -82,10 +82,10 @@ const City* cityToDemand(const Leader& player, const Leader& enemy)
     const City* home = player.capital();
     if (!home || !enemy.capital())
         return nullptr;
-    const City* target = player.state.cities.objectAt(player.m_aiContinentTarget[home->continent()]);
-    if (target && target->m_cOwner == enemy.m_iId && !target->isCapital())
+    const City* target = player.state.cities.objectAt(player.continentTarget[home->continent()]);
+    if (target && target->ownerId == enemy.id && !target->isCapital())
         return target;
-    return nearestCity(player.state, home->pos(), {.owner = enemy.m_iId, .exceptCity = enemy.capital()}).city;
+    return nearestCity(player.state, home->pos(), {.owner = enemy.id, .exceptCity = enemy.capital()}).city;
 }
 
 } // namespace
@@ -97,7 +97,7 @@ std::optional<Proposal> buildProtectionPact(const Leader& player, int other, Dea
         return std::nullopt;
 
     const int gain = protectionPactValue(player, other);
-    const int cost = protectionPactValue(partner, player.m_iId);
+    const int cost = protectionPactValue(partner, player.id);
     Bargain bargain(player, other, applyDiplomaticFactor(player, other, cost, pricing));
     bargain.add(kProtection, gain);
     bargain.addGoldToDeal(Payment::PerTurn);
@@ -114,7 +114,7 @@ std::optional<Proposal> proposeRightOfPassage(const Leader& player, int other, D
     if (!wouldGrantPassage(player, other))
         return std::nullopt;
     const int gain = rightOfPassageValue(player, other);
-    const int cost = rightOfPassageValue(player.state.leader(other), player.m_iId);
+    const int cost = rightOfPassageValue(player.state.leader(other), player.id);
     if (gain < applyDiplomaticFactor(player, other, cost, pricing))
         return std::nullopt;
     return Proposal{{kPassage}, {kPassage}};
@@ -141,7 +141,7 @@ std::optional<Proposal> proposePeaceTreaty(const Leader& player, int enemy, bool
         return std::nullopt;
 
     const Leader& foe = player.state.leader(enemy);
-    Bargain bargain(player, enemy, peaceValue(foe, player.m_iId),
+    Bargain bargain(player, enemy, peaceValue(foe, player.id),
                     demanding ? Bargain::Aim::AtLeast : Bargain::Aim::AtMost);
     bargain.add(kPeace, peaceValue(player, enemy));
     askForWorkers(bargain, player, foe);
@@ -155,19 +155,19 @@ std::optional<Proposal> proposePeaceTreaty(const Leader& player, int enemy, bool
 
 std::optional<Proposal> proposeSurrenderTerms(const Leader& player, int enemy)
 {
-    if (!player.isAtWarWith(enemy) || player.m_aiWarGoal[enemy] > 0)
+    if (!player.isAtWarWith(enemy) || player.warGoal[enemy] > 0)
         return std::nullopt;
 
     const Leader& foe = player.state.leader(enemy);
     Proposal terms{{kPeace}, {kPeace}};
     if (const City* city = cityToDemand(player, foe)) {
-        terms.receive.push_back(DealItem::city(city->m_iId));
+        terms.receive.push_back(DealItem::city(city->id));
         return terms;
     }
     for (const int tech : techsToLearnFrom(player, enemy))
         terms.receive.push_back(DealItem::technology(tech));
-    if (foe.m_iGold > 0)
-        terms.receive.push_back(DealItem::gold(Payment::LumpSum, foe.m_iGold));
+    if (foe.gold > 0)
+        terms.receive.push_back(DealItem::gold(Payment::LumpSum, foe.gold));
     return terms;
 }
 

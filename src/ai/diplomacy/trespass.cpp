@@ -50,12 +50,12 @@ int offenceOf(const Unit& unit, int host)
 
 int offenceThisTurn(const Leader& host, const Leader& guest)
 {
-    if ((!host.isHuman() && !guest.isHuman()) || !host.hasContact(guest.m_iId) ||
-        host.hasPact(guest.m_iId, rules::Pact::RightOfPassage))
+    if ((!host.isHuman() && !guest.isHuman()) || !host.hasContact(guest.id) ||
+        host.hasPact(guest.id, rules::Pact::RightOfPassage))
         return 0;
     int offence = 0;
     for (const Unit& unit : guest.units())
-        offence += isSeenTrespassing(unit, host.m_iId) ? offenceOf(unit, host.m_iId) : 0;
+        offence += isSeenTrespassing(unit, host.id) ? offenceOf(unit, host.id) : 0;
     return offence;
 }
 
@@ -63,9 +63,9 @@ const rules::City* cityMostThreatened(const Leader& host, const Leader& guest)
 {
     Lowest<const rules::City*> closest{nullptr, 9999};
     for (const Unit& unit : guest.units()) {
-        if (!isSeenTrespassing(unit, host.m_iId))
+        if (!isSeenTrespassing(unit, host.id))
             continue;
-        if (const auto nearest = nearestCity(host.state, unit.pos, {.owner = host.m_iId}); nearest.city)
+        if (const auto nearest = nearestCity(host.state, unit.pos, {.owner = host.id}); nearest.city)
             closest.offer(nearest.city, nearest.distance * (unit.isMilitary() ? 1 : kDistanceFactorForUnarmed));
     }
     return closest.item;
@@ -74,20 +74,20 @@ const rules::City* cityMostThreatened(const Leader& host, const Leader& guest)
 void protest(const Leader& host, TalkCode line, int argument)
 {
     host.state.prompter.openDiplomacy(
-        {.talkCode = line, .talkArgument = argument, .other = host.m_iId, .clearTable = true});
+        {.talkCode = line, .talkArgument = argument, .other = host.id, .clearTable = true});
 }
 
 } // namespace
 
 void tallyTrespass(Leader& player)
 {
-    for (const int other : player.state.livingNations().without(player.m_iId)) {
-        rules::RelationFlags& flags = player.m_auRelationFlags[other];
+    for (const int other : player.state.livingNations().without(player.id)) {
+        rules::RelationFlags& flags = player.relationFlags[other];
         flags.clear({RelationFlag::TrespassedThisTurn, RelationFlag::TrespassLimitReached});
         if (player.isAtWarWith(other))
             continue;
 
-        int& tally = player.m_aiTrespass[other];
+        int& tally = player.trespass[other];
         const int offence = offenceThisTurn(player, player.state.leader(other));
         if (offence == 0) {
             tally /= 2;
@@ -103,42 +103,42 @@ void tallyTrespass(Leader& player)
 
 bool isComplaintDue(const Leader& player, int other)
 {
-    const bool hasEnvoy = player.m_abEmbassy[other] && !player.isAtWarWith(other);
-    return player.m_auRelationFlags[other].has(RelationFlag::TrespassComplaintPending) &&
-           player.m_aiTrespass[other] > (hasEnvoy ? kComplaintThroughEmbassy : kComplaintThreshold);
+    const bool hasEnvoy = player.embassy[other] && !player.isAtWarWith(other);
+    return player.relationFlags[other].has(RelationFlag::TrespassComplaintPending) &&
+           player.trespass[other] > (hasEnvoy ? kComplaintThroughEmbassy : kComplaintThreshold);
 }
 
 void complainAboutTrespass(Leader& player, int other)
 {
     if (const Leader& guest = player.state.leader(other); guest.isHuman() && guest.isLocal()) {
         if (const rules::City* city = cityMostThreatened(player, guest))
-            protest(player, TalkCode::BorderWarning, city->m_iId);
+            protest(player, TalkCode::BorderWarning, city->id);
     }
-    player.m_auRelationFlags[other].clear(RelationFlag::TrespassComplaintPending);
+    player.relationFlags[other].clear(RelationFlag::TrespassComplaintPending);
 }
 
 void orderOutOfTerritory(Leader& player, int other)
 {
     if (Leader& guest = player.state.leader(other); guest.isHuman()) {
-        ++guest.m_aRelations[player.m_iId].toldUsToGetOut;
+        ++guest.relations[player.id].toldUsToGetOut;
         if (guest.isLocal())
             protest(player, TalkCode::BorderUltimatum, 0);
     }
-    player.m_auRelationFlags[other].clear(RelationFlag::TrespassComplaintPending);
+    player.relationFlags[other].clear(RelationFlag::TrespassComplaintPending);
 }
 
 bool hasForeignTroopPresence(const Leader& player, int other)
 {
     const rules::GameState& state = player.state;
     const rules::UnitFilter landTroops{
-        .visibleTo = player.m_iId, .role = rules::UnitRole::Combat, .unitClass = core::UnitClass::Land};
+        .visibleTo = player.id, .role = rules::UnitRole::Combat, .unitClass = core::UnitClass::Land};
     int troops = 0;
     for (const rules::GameTile& tile : state.world.tiles()) {
-        if (tile.owner() == player.m_iId && tile.isLand() &&
-            combatUnitOwnerAt(state, tile.pos(), player.m_iId, true) == other)
+        if (tile.owner() == player.id && tile.isLand() &&
+            combatUnitOwnerAt(state, tile.pos(), player.id, true) == other)
             troops += countUnitsOnTile(state, tile.pos(), landTroops);
     }
-    return troops >= (player.m_iCities + 2) / 3;
+    return troops >= (player.cityCount + 2) / 3;
 }
 
 } // namespace ai

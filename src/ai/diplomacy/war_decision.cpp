@@ -41,11 +41,11 @@ bool feelsPrepared(const Leader& player)
 {
     const int attackers = player.unitsWithStrategy(Strategy::Offence);
     const int defenders = player.unitsWithStrategy(Strategy::Defence);
-    const int cities = player.m_iCities;
+    const int cities = player.cityCount;
     return getsPast(player, attackers < cities / 2 || defenders < cities, 2, "Leader AI Upkeep War #7 Rand") &&
            getsPast(player, attackers < cities / 2 || defenders < 2 * cities, 2, "Leader AI Upkeep War #8 Rand") &&
            getsPast(player, attackers < cities || defenders < 2 * cities, 2, "Leader AI Upkeep War #9 Rand") &&
-           getsPast(player, player.m_iGold <= goldReserve(player, kSmallReserve), 2, "Leader AI Upkeep War #10 Rand");
+           getsPast(player, player.gold <= goldReserve(player, kSmallReserve), 2, "Leader AI Upkeep War #10 Rand");
 }
 
 int weaknessOf(const Leader& target)
@@ -68,18 +68,18 @@ void considerWar(Leader& player)
 int chooseWarTarget(Leader& player)
 {
     Highest<int> target{-1, 0};
-    for (const int other : player.state.livingNations().without(player.m_iId)) {
+    for (const int other : player.state.livingNations().without(player.id)) {
         if (!player.isAtWarWith(other) && player.hasContact(other) && !isReluctantWarTarget(player, other))
             target.offer(other, warTargetValue(player, other));
     }
     if (target.item != -1)
-        player.m_auRelationFlags[target.item].set(rules::RelationFlag::WarTarget);
+        player.relationFlags[target.item].set(rules::RelationFlag::WarTarget);
     return target.item;
 }
 
 bool isReluctantWarTarget(const Leader& player, int other)
 {
-    if (player.m_aiWarGoal[other] > 0)
+    if (player.warGoal[other] > 0)
         return true;
     const int ties = countCommonEnemies(player, other) + (player.hasPact(other, Pact::MutualProtection) ? 1 : 0) +
                      player.countAlliancesWith(other);
@@ -99,7 +99,7 @@ int warTargetValue(const Leader& player, int other)
 
 bool warIsWorthContinuing(const Leader& player, int other)
 {
-    const int goal = player.m_aiWarGoal[other];
+    const int goal = player.warGoal[other];
     return !player.isAtWarWith(other) || goal == 0 || perCity(player, warScoreDifference(player, other)) >= goal;
 }
 

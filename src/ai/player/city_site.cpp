@@ -155,7 +155,7 @@ int spacingPenalty(const GameState& state, TilePos site, int owner)
     const rules::NearestCity nearest = nearestCity(state, site);
     if (!nearest.city)
         return 0;
-    const bool isForeign = owner != -1 && nearest.city->m_cOwner != owner;
+    const bool isForeign = owner != -1 && nearest.city->ownerId != owner;
     return kPenaltyPerTileOffSpacing * std::abs(nearest.distance - kIdealSpacing) +
            (isForeign ? kForeignNeighbourPenalty : 0);
 }

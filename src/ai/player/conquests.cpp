@@ -18,7 +18,7 @@ constexpr int kRazeDie = 11;
 template <typename Predicate>
 bool holdsWonder(const City& city, Predicate matches)
 {
-    for (const int improvement : city.m_Improvements) {
+    for (const int improvement : city.improvements) {
         if (city.state.scenario.buildings[improvement].isWonder() && matches(improvement))
             return true;
     }
@@ -29,7 +29,7 @@ bool holdsWonderPrizedBy(const Leader& player, const City& city)
 {
     return holdsWonder(city, [&](int wonder) {
         return !player.isObsolete(player.state.scenario.buildings[wonder]) ||
-               city.m_BuildingInfo[wonder].m_iBuiltBy == player.m_iId;
+               city.buildingInfo[wonder].builtBy == player.id;
     });
 }
 
@@ -46,13 +46,13 @@ bool offersNewGood(const Leader& player, const City& city)
 bool isLastOrOnlyFoothold(const Leader& player, const City& city)
 {
     const int continent = city.continent();
-    return city.owner().m_iCities == 1 ||
-           city.owner().m_aiContinentCities[continent] + player.m_aiContinentCities[continent] == 1;
+    return city.owner().cityCount == 1 ||
+           city.owner().continentCities[continent] + player.continentCities[continent] == 1;
 }
 
 bool isMostlyPeopleOf(const Leader& player, const City& city)
 {
-    return city.countCitizensOf(player.m_iRace) >= (city.m_iSize + 1) / 2;
+    return city.countCitizensOf(player.raceId) >= (city.size + 1) / 2;
 }
 
 /// Whether the city seems sure to go back to its owner, whose people and culture prevail there.
@@ -63,16 +63,16 @@ bool despairsOfHolding(const Leader& player, const City& city)
         return true;
     const int first = player.state.game.random(kRazeDie, "AI Raze City Rand");
     const int second = player.state.game.random(kRazeDie, "AI Raze City Rand");
-    return city.countCitizensOf(owner.m_iRace) - city.countCitizensOf(player.m_iRace) >= first + second;
+    return city.countCitizensOf(owner.raceId) - city.countCitizensOf(player.raceId) >= first + second;
 }
 
 /// Large, loyal, well guarded and in the midst of other cities.
 int meritAsCapital(const City& city, const City& lostCity)
 {
-    int merit = city.m_iSize + city.countGarrison() + 2 * city.countCitizensOf(city.owner().m_iRace);
+    int merit = city.size + city.countGarrison() + 2 * city.countCitizensOf(city.owner().raceId);
     for (const core::TilePos near : city.state.world.around(city.pos(), core::kSpiralSize)) {
         const City* neighbour = cityAt(city.state, near);
-        if (neighbour && neighbour != &lostCity && neighbour != &city && neighbour->m_cOwner == city.m_cOwner)
+        if (neighbour && neighbour != &lostCity && neighbour != &city && neighbour->ownerId == city.ownerId)
             merit += 1 + base::toInt(neighbour->sizeClass());
     }
     return merit;
@@ -82,7 +82,7 @@ int meritAsCapital(const City& city, const City& lostCity)
 
 bool ComputerLeader::wouldKeepCity(const City& city) const
 {
-    return isAtWarWith(city.m_cOwner) || holdsWonderPrizedBy(*this, city) || city.countCitizensOf(m_iRace) > 0 ||
+    return isAtWarWith(city.ownerId) || holdsWonderPrizedBy(*this, city) || city.countCitizensOf(raceId) > 0 ||
            wantsMoreCities(*this);
 }
 
@@ -93,8 +93,7 @@ bool ComputerLeader::considerRazingCity(const City& city) const
         return false;
     if (holdsWonder(city, [](int) { return true; }))
         return true;
-    if (city.m_aiCultureByPlayer[city.m_cOwner] > city.m_aiCultureByPlayer[m_iId] &&
-        isMostlyPeopleOf(city.owner(), city))
+    if (city.cultureByPlayer[city.ownerId] > city.cultureByPlayer[id] && isMostlyPeopleOf(city.owner(), city))
         return despairsOfHolding(*this, city);
     return !wantsMoreCities(*this);
 }

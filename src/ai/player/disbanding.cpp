@@ -31,13 +31,13 @@ constexpr std::pair<Strategy, int> kNeedByRole[] = {
 
 bool isExpendable(const Unit& unit)
 {
-    return !unit.getArmy() && unit.unitType().populationCost == 0 && unit.nationality == unit.leader().m_iRace &&
+    return !unit.getArmy() && unit.unitType().populationCost == 0 && unit.nationality == unit.leader().raceId &&
            unit.escortTarget == -1 && unit.countCargo() == 0;
 }
 
 bool isPlanned(const Unit& unit, ContinentPlan plan)
 {
-    return unit.leader().m_aiContinentPlan[unit.tile().continentId()].has(plan);
+    return unit.leader().continentPlan[unit.tile().continentId()].has(plan);
 }
 
 /// Halves with each further defender.

@@ -56,7 +56,7 @@ bool anyCitySiteRemains(const Leader& player)
 void considerDisbanding(const Leader& player)
 {
     if (player.state.game.random(4, "Disband Unit Rand") != 0 || player.goldPerTurn() >= 0 ||
-        player.freeSupportLeft(player.m_iGovernment) != 0 || !player.isResearchStarved() ||
+        player.freeSupportLeft(player.governmentId) != 0 || !player.isResearchStarved() ||
         player.countEnemies(true) != 0)
         return;
     if (Unit* unit = player.chooseUnitToDisband())
@@ -67,7 +67,7 @@ void upgradeUnits(const Leader& player)
 {
     const int reserve = goldReserve(player, kSmallReserve);
     for (Unit& unit : player.units()) {
-        if (player.m_iGold > reserve || unit.unitType().aiStrategies.hasAny(kUpgradedAtAnyCost))
+        if (player.gold > reserve || unit.unitType().aiStrategies.hasAny(kUpgradedAtAnyCost))
             unit.upgradeIfPossible();
     }
 }
@@ -112,7 +112,7 @@ void ComputerLeader::reviewUnits()
         return;
     if (isLocal() && isHuman())
         cancelOrdersNearForeigners(*this);
-    m_uStatus.set(rules::PlayerStatus::CitySiteRemains, anyCitySiteRemains(*this));
+    status.set(rules::PlayerStatus::CitySiteRemains, anyCitySiteRemains(*this));
     planContinentTargets();
     if (isHuman())
         return;
@@ -133,7 +133,7 @@ int ComputerLeader::bestLandUnitType() const
     Highest<int> best{core::kNone, -1};
     for (int type = 0; type < state.scenario.unitTypeCount(); ++type) {
         const core::UnitType& record = state.scenario.unitTypes[type];
-        if (record.isLand() && m_asUnitsOfType[type] > 0 && canBuildUnit(type))
+        if (record.isLand() && unitsOfType[type] > 0 && canBuildUnit(type))
             best.offer(type, fightingScore(record));
     }
     return best.item;

@@ -74,7 +74,7 @@ int ComputerLeader::governmentScore(int index) const
     if (candidate.warWeariness == WarWeariness::High && warWeariness() > kUnbearableWeariness)
         return kAvoided;
 
-    int score = m_iCities * meritPerCity(*this, candidate) - unitSupportGold(index) - buildingMaintenance(index);
+    int score = cityCount * meritPerCity(*this, candidate) - unitSupportGold(index) - buildingMaintenance(index);
     if (index == race().favouriteGovernment)
         score = biased(score, true);
     if (index == race().shunnedGovernment)
@@ -95,19 +95,19 @@ int ComputerLeader::bestGovernment() const
 
 void ComputerLeader::considerRevolution()
 {
-    if (m_iGovernmentWait > 0 || isInAnarchy())
+    if (governmentWait > 0 || isInAnarchy())
         return;
-    if (const int best = bestGovernment(); best == core::kNone || best == m_iGovernment)
+    if (const int best = bestGovernment(); best == core::kNone || best == governmentId)
         return;
     startRevolution();
     if (!hasTrait(core::Trait::Religious))
-        m_iGovernmentWait = m_iAnarchyTurns + kTurnsBetweenRevolutions;
+        governmentWait = anarchyTurns + kTurnsBetweenRevolutions;
 }
 
 void ComputerLeader::chooseGovernment()
 {
-    if (m_iGovernmentWait > 0)
-        --m_iGovernmentWait;
+    if (governmentWait > 0)
+        --governmentWait;
     else if (state.game.random(oddsAgainstRethinking(*this), "Leader AI Upkeep Choose Government Rand") == 0)
         considerRevolution();
 }
@@ -122,7 +122,7 @@ void ComputerLeader::considerMobilization()
             suffered += warScoreDifference(*this, enemy);
     }
     if (suffered > kWarScoreToMobilize) {
-        m_iMobilized = 1;
+        mobilized = 1;
         updateAllCities();
     }
 }

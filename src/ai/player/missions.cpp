@@ -30,7 +30,7 @@ constexpr Mission kDrawnMissions[] = {
 
 bool canAfford(const Leader& player, int reservePerCity)
 {
-    return player.m_iGold > goldReserve(player, reservePerCity);
+    return player.gold > goldReserve(player, reservePerCity);
 }
 
 bool canPerform(const Leader& player, const MissionSet& agents, Mission mission)
@@ -41,37 +41,37 @@ bool canPerform(const Leader& player, const MissionSet& agents, Mission mission)
 bool hasPoint(const Leader& player, Mission mission, const Leader& target)
 {
     switch (mission) {
-    case Mission::StealTechnology: return target.m_iTechsKnown > player.m_iTechsKnown;
-    case Mission::StealWorldMap: return player.mapValueFrom(target.m_iId, false) > 0;
-    case Mission::ExposeMole: return target.m_abMole[player.m_iId];
+    case Mission::StealTechnology: return target.techsKnown > player.techsKnown;
+    case Mission::StealWorldMap: return player.mapValueFrom(target.id, false) > 0;
+    case Mission::ExposeMole: return target.mole[player.id];
     default: return true;
     }
 }
 
 void employDiplomats(ComputerLeader& player, const Leader& target)
 {
-    const int other = target.m_iId;
+    const int other = target.id;
     MissionSet& diplomats = player.m_diplomats;
     if (player.isAtWarWith(other) || !diplomats.isAvailable() || !canAfford(player, kSmallReserve))
         return;
-    if (!player.m_abEmbassy[other] && target.capital() && canPerform(player, diplomats, Mission::BuildEmbassy) &&
+    if (!player.embassy[other] && target.capital() && canPerform(player, diplomats, Mission::BuildEmbassy) &&
         player.state.game.random(64, "Leader Diplo AI Establish Embassy Rand") == 0)
         diplomats.startMission(Mission::BuildEmbassy, other);
-    if (target.isHuman() && player.m_abEmbassy[other] && !player.isAtWarWith(other) && canAfford(player, kLargeReserve))
+    if (target.isHuman() && player.embassy[other] && !player.isAtWarWith(other) && canAfford(player, kLargeReserve))
         player.chooseDiplomatMission(diplomats, other);
 }
 
 void employSpies(ComputerLeader& player, const Leader& target)
 {
-    const int other = target.m_iId;
+    const int other = target.id;
     MissionSet& spies = player.m_spies;
     if (!target.isHuman() || !spies.isAvailable() || !canAfford(player, kMediumReserve))
         return;
-    if (!player.m_abMole[other] && !player.m_abMoleCaught[other] && target.capital() &&
+    if (!player.mole[other] && !player.moleCaught[other] && target.capital() &&
         canPerform(player, spies, Mission::PlantMole) &&
         player.state.game.random(player.isAtWarWith(other) ? 4 : 16, "Leader Diplo AI Plant Mole Rand") == 0)
         spies.startMission(Mission::PlantMole, other);
-    if (player.m_abMole[other] && canAfford(player, kLargeReserve))
+    if (player.mole[other] && canAfford(player, kLargeReserve))
         player.chooseDiplomatMission(spies, other);
 }
 
@@ -88,8 +88,8 @@ int discountedForGarrison(int value, int garrison)
 
 int propagandaValue(const Leader& player, const City& city)
 {
-    const int distance = nearestCity(player.state, city.pos(), {.owner = player.m_iId}).distance;
-    int value = (city.m_iSize + city.countCitizensOf(player.m_iRace)) * 1000 / std::max(1, distance);
+    const int distance = nearestCity(player.state, city.pos(), {.owner = player.id}).distance;
+    int value = (city.size + city.countCitizensOf(player.raceId)) * 1000 / std::max(1, distance);
     value = discountedForGarrison(value, city.countGarrison());
     if (city.isCapital())
         value /= 2;
@@ -104,7 +104,7 @@ int propagandaValue(const Leader& player, const City& city)
 
 int sabotageValue(const City& city)
 {
-    std::int64_t value = city.m_iShieldsStored;
+    std::int64_t value = city.shieldsStored;
     if (const core::Building* building = city.improvementInProduction())
         value *= (building->isSpaceshipPart() ? 16 : 1) * (building->isWonder() ? 4 : 1);
     return base::saturate(value);
@@ -127,7 +127,7 @@ void ComputerLeader::planDiplomatMissions()
 void ComputerLeader::chooseDiplomatMission(MissionSet& agents, int target)
 {
     int odds = kOddsAgainstMission[base::toInt(relationBand(target, false))];
-    if (isAtWarWith(target) || m_aRelations[target].diplomaticIncident > 0)
+    if (isAtWarWith(target) || relations[target].diplomaticIncident > 0)
         odds /= 2;
     const int drawn = state.game.random(odds, "Leader Diplo AI Diplomat Mission Rand");
     if (drawn >= std::ssize(kDrawnMissions))
@@ -154,7 +154,7 @@ int ComputerLeader::choosePropagandaTarget(int victim) const
 {
     Highest<int> best{-1, 0};
     for (const City& city : state.leader(victim).cities())
-        best.offer(city.m_iId, propagandaValue(*this, city));
+        best.offer(city.id, propagandaValue(*this, city));
     return best.item;
 }
 
@@ -162,7 +162,7 @@ int ComputerLeader::chooseSabotageTarget(int victim) const
 {
     Highest<int> best{-1, 0};
     for (const City& city : state.leader(victim).cities())
-        best.offer(city.m_iId, sabotageValue(city));
+        best.offer(city.id, sabotageValue(city));
     return best.item;
 }
 

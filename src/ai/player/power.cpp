@@ -78,13 +78,13 @@ int powerFromLandmarks(const Leader& player)
 
 int powerOf(const Leader& player, const std::vector<int>& powerByUnitType)
 {
-    const int cities = player.m_iCities;
-    std::int64_t power = 1 + cities * (kPowerPerCity + kPowerPerCityAndTech * player.m_iTechsKnown);
-    power += player.m_iGold / (cities + 1);
+    const int cities = player.cityCount;
+    std::int64_t power = 1 + cities * (kPowerPerCity + kPowerPerCityAndTech * player.techsKnown);
+    power += player.gold / (cities + 1);
     power += std::max(0, player.m_culture.perTurn);
     power += powerFromGoods(player) + powerFromLandmarks(player);
     for (std::size_t type = 0; type < powerByUnitType.size(); ++type)
-        power += powerByUnitType[type] * player.m_asUnitsOfType[type];
+        power += powerByUnitType[type] * player.unitsOfType[type];
     return base::saturate(power);
 }
 
@@ -95,8 +95,8 @@ void ComputerStrategist::rankPlayersByPower(GameState& state)
     const std::vector<int> powerByUnitType = unitPowers(state.scenario);
     for (int slot = 1; slot < core::kPlayerSlots; ++slot) {
         Leader& player = state.leader(slot);
-        player.m_iPowerRank = 0;
-        player.m_iPower = player.isAlive() ? powerOf(player, powerByUnitType) : 0;
+        player.powerRank = 0;
+        player.power = player.isAlive() ? powerOf(player, powerByUnitType) : 0;
     }
 
     // The barbarians take every rank that is left over, and so end with the lowest.
@@ -105,9 +105,9 @@ void ComputerStrategist::rankPlayersByPower(GameState& state)
     for (int rank = core::kPlayerSlots - 1; rank > 0; --rank) {
         Highest<int> strongest{core::kBarbarians, 0};
         for (const int slot : unranked)
-            strongest.offer(slot, state.leader(slot).m_iPower);
+            strongest.offer(slot, state.leader(slot).power);
         unranked.remove(strongest.item);
-        state.leader(strongest.item).m_iPowerRank = rank;
+        state.leader(strongest.item).powerRank = rank;
         state.game.standings[rank] = strongest.item;
     }
 }

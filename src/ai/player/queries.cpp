@@ -46,7 +46,7 @@ int nuclearForceOf(const Leader& player, bool icbm)
     for (int i = 0; i < rules.unitTypeCount(); ++i) {
         const core::UnitType& type = rules.unitTypes[i];
         if (type.has(core::Ability::NuclearWeapon) && type.has(core::Ability::Icbm) == icbm)
-            weapons += player.m_asUnitsOfType[i] + player.m_asCitiesBuildingUnit[i];
+            weapons += player.unitsOfType[i] + player.citiesBuildingUnit[i];
     }
     return weapons;
 }
@@ -56,9 +56,8 @@ int nuclearForceOf(const Leader& player, bool icbm)
 bool hasCitySiteOn(const Leader& player, int continent)
 {
     const rules::World& world = player.state.world;
-    return std::ranges::any_of(world.continentTiles(continent), [&](int index) {
-        return isCitySite(player.state, world.positionOf(index), player.m_iId);
-    });
+    return std::ranges::any_of(world.continentTiles(continent),
+                               [&](int index) { return isCitySite(player.state, world.positionOf(index), player.id); });
 }
 
 int countBomberThreats(const Leader& player)
@@ -78,7 +77,7 @@ int countBomberThreats(const Leader& player)
             if (known == pos)
                 return steps;
         }
-        const int steps = nearestCity(state, pos, {.owner = player.m_iId}).stepDistance;
+        const int steps = nearestCity(state, pos, {.owner = player.id}).stepDistance;
         stepsToCity.emplace_back(pos, steps);
         return steps;
     };
@@ -89,12 +88,11 @@ int countBomberThreats(const Leader& player)
         // A unit shows the flag of its owner, or that of the barbarians when its nationality is hidden.
         const bool mayBeFoe =
             player.isAtWarWith(slot) || (other.hasDisguisedUnits() && player.isAtWarWith(core::kBarbarians));
-        if (!mayBeFoe || std::ranges::none_of(bomberTypes, [&](int type) { return other.m_asUnitsOfType[type] > 0; }))
+        if (!mayBeFoe || std::ranges::none_of(bomberTypes, [&](int type) { return other.unitsOfType[type] > 0; }))
             continue;
         for (const Unit& unit : other.units()) {
             const core::UnitType& type = unit.unitType();
-            if (type.isAir() && type.bombardStrength > 0 && player.isAtWarWithUnit(unit) &&
-                unit.isVisibleTo(player.m_iId))
+            if (type.isAir() && type.bombardStrength > 0 && player.isAtWarWithUnit(unit) && unit.isVisibleTo(player.id))
                 threats += stepsToNearestCity(unit.pos) <= type.operationalRange;
         }
     }
@@ -105,7 +103,7 @@ int largestHumanNuclearForce(const Leader& player, bool icbm)
 {
     const rules::GameState& state = player.state;
     int largest = 0;
-    for (const int human : (state.game.humanPlayers & state.livingNations()).without(player.m_iId))
+    for (const int human : (state.game.humanPlayers & state.livingNations()).without(player.id))
         largest = std::max(largest, nuclearForceOf(state.leader(human), icbm));
     return largest;
 }
@@ -147,14 +145,14 @@ int countUnitsTargetingCitiesOf(const Leader& player, int other, int continent)
 {
     return player.units().count([&](const Unit& unit) {
         const rules::City* city = isOnAnErrand(unit) ? cityAt(player.state, unit.gotoPos) : nullptr;
-        return city && city->m_cOwner == other && city->continent() == continent;
+        return city && city->ownerId == other && city->continent() == continent;
     });
 }
 
 int goldReserve(const Leader& player, int perCity)
 {
     const int banks = player.countImprovementsWithEffect(core::SmallWonderFlag::TreasuryInterest);
-    return perCity * player.m_iCities + (banks > 0 ? kFullInterestGold / banks : 0);
+    return perCity * player.cityCount + (banks > 0 ? kFullInterestGold / banks : 0);
 }
 
 } // namespace ai

@@ -19,8 +19,8 @@ constexpr int kFastestResearch = 4;
 class Budget {
 public:
     explicit Budget(rules::Leader& player)
-        : m_player(player), m_luxury(player.m_iLuxuryRate), m_science(player.m_iScienceRate), m_tax(player.m_iTaxRate),
-          m_cap(player.government().rateCap), m_isResearching(player.m_iResearch != player.state.scenario.techCount())
+        : m_player(player), m_luxury(player.luxuryRate), m_science(player.scienceRate), m_tax(player.taxRate),
+          m_cap(player.government().rateCap), m_isResearching(player.researching != player.state.scenario.techCount())
     {}
 
     void adjust()
@@ -41,7 +41,7 @@ private:
         if (m_player.totalExpenses() == 0) {
             while (canMove(m_tax, spending))
                 moveTenth(m_tax, spending);
-        } else if (isRich() && m_player.goldPerTurn() > -m_player.m_iGold) {
+        } else if (isRich() && m_player.goldPerTurn() > -m_player.gold) {
             if (m_player.goldPerTurn() > 0 && canMove(m_tax, spending) && couldUseMore())
                 moveTenth(m_tax, spending);
         } else {
@@ -76,11 +76,11 @@ private:
         return std::min(wanted, kMostLuxuryRate);
     }
 
-    bool isRich() const { return m_player.m_iGold > goldReserve(m_player, kMediumReserve); }
+    bool isRich() const { return m_player.gold > goldReserve(m_player, kMediumReserve); }
 
     bool couldUseMore() const
     {
-        return !m_isResearching || m_player.turnsToResearch(m_player.m_iResearch, false) > kFastestResearch;
+        return !m_isResearching || m_player.turnsToResearch(m_player.researching, false) > kFastestResearch;
     }
 
     bool canMove(int from, int to) const { return from > 0 && to < m_cap; }

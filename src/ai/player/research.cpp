@@ -113,7 +113,7 @@ private:
         int points = 0;
         for (const core::UnitType& type : m_rules.unitTypes) {
             if (type.requiredTech == m_tech &&
-                (hasOwnUnits ? type.isAvailableTo(m_player.m_iRace) : !type.has(core::Ability::StartsGoldenAge)))
+                (hasOwnUnits ? type.isAvailableTo(m_player.raceId) : !type.has(core::Ability::StartsGoldenAge)))
                 points += ofUnitType(type);
         }
         return points;
@@ -179,8 +179,8 @@ std::int64_t valueInTrade(const Leader& player, int tech)
 {
     const int cost = player.researchCost(tech, /*asHuman=*/true);
     std::int64_t value = withBenefits(player, tech, false, cost);
-    if (tech == player.m_iResearch)
-        value = value * std::max(0, cost - player.m_iResearchPoints) / cost;
+    if (tech == player.researching)
+        value = value * std::max(0, cost - player.researchPoints) / cost;
     return value / 2;
 }
 

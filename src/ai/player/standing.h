@@ -17,7 +17,7 @@ inline int aggressionOf(const rules::Leader& player)
 /// 1 for the strongest nation, 2 for the next, and so on.
 inline int placeInPower(const rules::Leader& player)
 {
-    return core::kPlayerSlots - player.m_iPowerRank;
+    return core::kPlayerSlots - player.powerRank;
 }
 
 /// The other way round: 1 for the weakest nation, and the number of nations for the strongest.
@@ -29,12 +29,12 @@ inline int strengthOf(const rules::Leader& player)
 /// How much more the player holds against the other for acts of war than the other holds against it.
 inline int warScoreDifference(const rules::Leader& player, int other)
 {
-    return player.m_aRelations[other].aggression - player.state.leader(other).m_aRelations[player.m_iId].aggression;
+    return player.relations[other].aggression - player.state.leader(other).relations[player.id].aggression;
 }
 
 inline int perCity(const rules::Leader& player, int amount)
 {
-    return amount / std::max(1, player.m_iCities);
+    return amount / std::max(1, player.cityCount);
 }
 
 /// The number of cities beyond which the player wants no more.
@@ -45,7 +45,7 @@ inline int cityLimit(const rules::Leader& player)
 
 inline bool wantsMoreCities(const rules::Leader& player)
 {
-    return player.m_iCities < cityLimit(player);
+    return player.cityCount < cityLimit(player);
 }
 
 /// The bound of a relation value on either side; feelings run higher in a larger world.

@@ -61,11 +61,11 @@ void letMemoriesFade(rules::Game& game, RelationRecord& record)
 /// Credit, the readiness to give in, grows only toward a stronger neighbour.
 void updateCredit(Leader& player, const Leader& other)
 {
-    int& credit = player.m_aiCredit[other.m_iId];
-    if (player.m_iPowerRank > other.m_iPowerRank || !player.sharesContinentWith(other.m_iId) ||
-        warScoreDifference(player, other.m_iId) < 0)
+    int& credit = player.credit[other.id];
+    if (player.powerRank > other.powerRank || !player.sharesContinentWith(other.id) ||
+        warScoreDifference(player, other.id) < 0)
         credit /= 2;
-    else if (credit < kCreditPerCity * other.m_iCities)
+    else if (credit < kCreditPerCity * other.cityCount)
         credit += placeInPower(player) / (placeInPower(other) + 1);
 }
 
@@ -75,15 +75,15 @@ void updateContacts(Leader& player)
         if (!player.hasContact(other))
             continue;
         updateCredit(player, player.state.leader(other));
-        countDown(player.m_aiContactCooldown[other]);
-        countDown(player.m_aiWarGoal[other]);
+        countDown(player.contactCooldown[other]);
+        countDown(player.warGoal[other]);
     }
 }
 
 /// True when there was something to be said.
 bool settlePendingMatter(Leader& player, int other)
 {
-    const rules::RelationFlags flags = player.m_auRelationFlags[other];
+    const rules::RelationFlags flags = player.relationFlags[other];
     if (flags.has(RelationFlag::GreetingPending))
         player.greetPlayer(other, true);
     else if (flags.has(RelationFlag::TrespassLimitReached))
@@ -107,7 +107,7 @@ core::PlayerSet settlePendingMatters(Leader& player)
 void dealWithComputerPlayers(Leader& player)
 {
     rules::GameState& state = player.state;
-    for (const int other : state.livingNations().without(player.m_iId)) {
+    for (const int other : state.livingNations().without(player.id)) {
         if (!state.isHuman(other) && player.hasContact(other) &&
             state.game.random(4, "Leader AI Upkeep Deals Rand") == 0)
             player.considerAlliancesAndEmbargoes(other);
@@ -120,7 +120,7 @@ void approachHumans(Leader& player, core::PlayerSet addressed)
     if (state.game.random(8, "Leader AI Upkeep Diplomacy Rand") != 0)
         return;
     for (const int human : state.livingNations() & state.game.humanPlayers) {
-        if (player.hasContact(human) && player.m_aiContactCooldown[human] <= 0 && !addressed.has(human) &&
+        if (player.hasContact(human) && player.contactCooldown[human] <= 0 && !addressed.has(human) &&
             warIsWorthContinuing(player, human))
             approachHuman(player, human);
     }
@@ -134,8 +134,8 @@ void ComputerLeader::aiUpkeep()
         return;
 
     tallyTrespass(*this);
-    for (const int other : state.livingNations().without(m_iId))
-        letMemoriesFade(state.game, m_aRelations[other]);
+    for (const int other : state.livingNations().without(id))
+        letMemoriesFade(state.game, relations[other]);
 
     if (!isHuman()) {
         updateContacts(*this);

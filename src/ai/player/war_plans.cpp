@@ -31,8 +31,7 @@ core::PlayerSet foesOf(const Leader& player)
 {
     core::PlayerSet foes;
     for (const int other : player.state.livingNations())
-        foes.set(other,
-                 player.isAtWarWith(other) || player.m_auRelationFlags[other].has(rules::RelationFlag::WarTarget));
+        foes.set(other, player.isAtWarWith(other) || player.relationFlags[other].has(rules::RelationFlag::WarTarget));
     return foes;
 }
 
@@ -94,9 +93,9 @@ private:
 
     const Defence& defenceAt(const City& city)
     {
-        if (city.m_iId >= std::ssize(m_defenceIndex))
+        if (city.id >= std::ssize(m_defenceIndex))
             m_defenceIndex.resize(m_state.cities.lastIndex() + 1, -1);
-        int& index = m_defenceIndex[city.m_iId];
+        int& index = m_defenceIndex[city.id];
         if (index != -1)
             return m_defences[index];
 
@@ -135,7 +134,7 @@ std::vector<const City*> possibleTargets(const Leader& player, int continent)
     if (foes.none())
         return targets;
     for (const City& city : state.cities) {
-        if (foes.has(city.m_cOwner) && city.continent() == continent)
+        if (foes.has(city.ownerId) && city.continent() == continent)
             targets.push_back(&city);
     }
     return targets;
@@ -151,7 +150,7 @@ std::vector<std::vector<const City*>> possibleTargetsByContinent(const Leader& p
         return targets;
     for (const City& city : state.cities) {
         const int continent = city.continent();
-        if (foes.has(city.m_cOwner) && state.leader(city.m_cOwner).hasCityOn(continent) &&
+        if (foes.has(city.ownerId) && state.leader(city.ownerId).hasCityOn(continent) &&
             continent < std::ssize(targets))
             targets[continent].push_back(&city);
     }
@@ -231,16 +230,16 @@ std::int64_t pressureOn(const City& city, const std::vector<Attacker>& attackers
 void markInvadedContinents(Leader& player)
 {
     // Without a city, as the barbarians mostly are, a player has no continent to be invaded on.
-    if (std::ranges::none_of(player.m_aiContinentCities, [](int cities) { return cities > 0; }))
+    if (std::ranges::none_of(player.continentCities, [](int cities) { return cities > 0; }))
         return;
     const rules::World& world = player.state.world;
-    for (const int index : world.territoryTiles(player.m_iId)) {
+    for (const int index : world.territoryTiles(player.id)) {
         const rules::GameTile& tile = world.tileAtIndex(index);
         if (!tile.hasUnits() || !player.hasCityOn(tile.continentId()))
             continue;
-        const int holder = tileUnitOwner(player.state, tile.pos(), player.m_iId, true);
-        if (holder != -1 && holder != player.m_iId && player.isAtWarWith(holder))
-            player.m_aiContinentPlan[tile.continentId()].set(ContinentPlan::Invaded);
+        const int holder = tileUnitOwner(player.state, tile.pos(), player.id, true);
+        if (holder != -1 && holder != player.id && player.isAtWarWith(holder))
+            player.continentPlan[tile.continentId()].set(ContinentPlan::Invaded);
     }
 }
 
@@ -261,7 +260,7 @@ int mostPressed(const std::vector<const City*>& targets, const std::vector<Attac
 {
     Highest<int> best{-1, 0};
     for (const City* city : targets)
-        best.offer(city->m_iId, base::saturate(pressureOn(*city, attackers) / std::max(1, defences.of(*city, viewer))));
+        best.offer(city->id, base::saturate(pressureOn(*city, attackers) / std::max(1, defences.of(*city, viewer))));
     return best.item;
 }
 
@@ -270,7 +269,7 @@ int weakest(const std::vector<const City*>& targets, int viewer, CityDefences& d
 {
     Lowest<int> weakest{-1, std::numeric_limits<int>::max()};
     for (const City* city : targets)
-        weakest.offer(city->m_iId, defences.of(*city, viewer));
+        weakest.offer(city->id, defences.of(*city, viewer));
     return weakest.item;
 }
 
@@ -289,13 +288,12 @@ void planTargets(Leader& player, CityDefences& defences)
 
     for (int continent = 0; continent < continents; ++continent) {
         const int target = isPresent[continent]
-                               ? mostPressed(targets[continent], attackers[continent], player.m_iId, defences)
-                               : weakest(targets[continent], player.m_iId, defences);
-        player.m_aiContinentTarget[continent] = target;
-        player.m_aiContinentPlan[continent] = {};
+                               ? mostPressed(targets[continent], attackers[continent], player.id, defences)
+                               : weakest(targets[continent], player.id, defences);
+        player.continentTarget[continent] = target;
+        player.continentPlan[continent] = {};
         if (target != -1)
-            player.m_aiContinentPlan[continent].set(isPresent[continent] ? ContinentPlan::Attack
-                                                                         : ContinentPlan::Invasion);
+            player.continentPlan[continent].set(isPresent[continent] ? ContinentPlan::Attack : ContinentPlan::Invasion);
     }
     markInvadedContinents(player);
 }
@@ -319,7 +317,7 @@ void ComputerStrategist::planContinentTargets(GameState& state)
 int ComputerLeader::chooseTargetCity(int continent) const
 {
     CityDefences defences(state, false);
-    return weakest(possibleTargets(*this, continent), m_iId, defences);
+    return weakest(possibleTargets(*this, continent), id, defences);
 }
 
 void ComputerLeader::replanForWar()

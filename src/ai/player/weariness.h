@@ -8,7 +8,7 @@ namespace ai {
 /// 3 by how weary they are of it, and one more where the government is very prone to weariness.
 inline int wearinessGrade(const rules::Leader& player, int enemy, const core::Government& government)
 {
-    const int weariness = player.m_aiWarWeariness[enemy];
+    const int weariness = player.warWearinessAgainst[enemy];
     const int grade = weariness > 160 ? 3 : weariness > 80 ? 2 : weariness > 40 ? 1 : 0;
     if (grade == 0 || government.warWeariness == core::WarWeariness::None)
         return 0;

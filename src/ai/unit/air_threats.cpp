@@ -25,7 +25,7 @@ AirThreats::AirThreats(const Unit& unit) : m_unit(unit)
 int AirThreats::countAirThreats(TilePos pos) const
 {
     const City* city = cityAt(m_unit.state(), pos);
-    const bool shootsBack = city && m_unit.mayAttackPlayer(city->m_cOwner, false) && city->airPower() > 0;
+    const bool shootsBack = city && m_unit.mayAttackPlayer(city->ownerId, false) && city->airPower() > 0;
     return (shootsBack ? 1 : 0) + weightOver(m_interceptors, pos);
 }
 

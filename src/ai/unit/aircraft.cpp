@@ -63,7 +63,7 @@ bool strikeOrRaid(Unit& aircraft, std::optional<TilePos> target)
     const City* city = target ? cityAt(aircraft.state(), *target) : nullptr;
     if (!city || !aircraft.canFlyMission(core::AirMission::PrecisionBombing) ||
         city == targetCityOn(aircraft.leader(), city->continent()) ||
-        (city->m_iSize <= 1 && !city->hasRemovableImprovement()))
+        (city->size <= 1 && !city->hasRemovableImprovement()))
         return fireAt(aircraft, target);
     aircraft.setTarget(-1);
     aircraft.bombCity(*target);
@@ -75,7 +75,7 @@ bool strikeOrRaid(Unit& aircraft, std::optional<TilePos> target)
 int importanceOf(const Leader& owner, int continent)
 {
     const base::Flags<ContinentPlan> plan = planFor(owner, continent);
-    const int importance = owner.m_aiContinentCities[continent] + (plan.has(ContinentPlan::Attack) ? 2 : 1);
+    const int importance = owner.continentCities[continent] + (plan.has(ContinentPlan::Attack) ? 2 : 1);
     return plan.has(ContinentPlan::Invaded) ? 2 * importance : importance;
 }
 

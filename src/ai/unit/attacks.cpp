@@ -211,7 +211,7 @@ std::vector<int> huntingGrounds(const Unit& hunter, int continent, core::PlayerS
             grounds.push_back(world.indexOf(pos));
     };
     for (const City* city : world.citiesOn(continent)) {
-        if (foes.has(city->m_cOwner))
+        if (foes.has(city->ownerId))
             grounds.push_back(world.indexOf(city->pos()));
     }
     for (const rules::Colony& colony : state.colonies) {
@@ -285,8 +285,8 @@ int stepTowardUnguardedCity(Unit& unit, Unguarded whose, int maxTurns)
     // all cities.
     const core::PlayerSet owners = cities.owners();
     for (const City* city : unit.state().world.citiesOn(continentUnder(unit))) {
-        if (owners.has(city->m_cOwner))
-            cities.consider(city->pos(), city->m_cOwner);
+        if (owners.has(city->ownerId))
+            cities.consider(city->pos(), city->ownerId);
     }
     return cities.planRouteWithin(maxTurns);
 }

@@ -89,7 +89,7 @@ bool joinArmyHere(Unit& unit)
 
 bool stepTowardArmy(Unit& unit)
 {
-    if (unit.leader().m_sArmies == 0)
+    if (unit.leader().armyCount == 0)
         return false;
     Tiles camps;
     for (const Unit& army : unit.leader().units()) {

@@ -32,7 +32,7 @@ int shortestBomberRange(const Leader& owner)
     const core::RuleSet& rules = owner.state.scenario;
     int range = core::UnitType::kMaxRange;
     for (int type = 0; type < rules.unitTypeCount(); ++type) {
-        if (owner.m_asUnitsOfType[type] > 0 && rules.unitTypes[type].has(Strategy::AirBombard))
+        if (owner.unitsOfType[type] > 0 && rules.unitTypes[type].has(Strategy::AirBombard))
             range = std::min(range, rules.unitTypes[type].operationalRange);
     }
     return range;
@@ -65,7 +65,7 @@ bool coverEnemyPort(Unit& carrier)
     const int body = carrier.continent();
     Cheapest<const City*> port;
     for (const City& city : carrier.state().cities) {
-        if (isEnemyOrTarget(carrier.leader(), city.m_cOwner) && city.bordersWaterBody(body))
+        if (isEnemyOrTarget(carrier.leader(), city.ownerId) && city.bordersWaterBody(body))
             port.offer(&city, carrier.state().world.distance(carrier.pos, city.pos()));
     }
     return port.item && coverAnyOf(carrier, {*port.item});

@@ -208,7 +208,7 @@ bool ComputerUnit::mayAttackUnit(const Unit& other, bool includeTargets) const
 
 void ComputerUnit::upgradeIfPossible()
 {
-    const bool couldStartGoldenAge = hasAbility(Ability::StartsGoldenAge) && leader().m_iGoldenAgeEnd == -1;
+    const bool couldStartGoldenAge = hasAbility(Ability::StartsGoldenAge) && leader().goldenAgeEnd == -1;
     if (!couldStartGoldenAge && canUpgrade())
         upgrade();
 }

@@ -30,7 +30,7 @@ bool isIndispensable(const Unit& unit)
         return false;
     const Leader& owner = unit.leader();
     const bool cityDecides = planFor(owner, continentUnder(unit)).has(ContinentPlan::Invaded) ||
-                             (city->isCapital() && owner.m_iCities > kFledglingCities);
+                             (city->isCapital() && owner.cityCount > kFledglingCities);
     return cityDecides ? city->wantsDefender(unit.type) : isOnlyDefender(unit);
 }
 
@@ -53,7 +53,7 @@ std::vector<const City*> threatenedCities(const Unit& unit)
     std::vector<const City*> cities;
     for (const int player : unit.state().livingNations()) {
         const City* target = targetCityOn(unit.state().leader(player), continentUnder(unit));
-        if (target && target->m_cOwner == unit.owner)
+        if (target && target->ownerId == unit.owner)
             cities.push_back(target);
     }
     return cities;

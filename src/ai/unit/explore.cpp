@@ -216,7 +216,7 @@ private:
         base::Flags<Explored> explored = Explored::Shores;
         explored.set(Explored::Seas, !m_unit.isLand() && !m_fearsSea);
         explored.set(Explored::Oceans, !m_unit.isLand() && !m_fearsOcean);
-        m_unit.leader().m_aiContinentValue[m_continent] |= static_cast<int>(explored.bits());
+        m_unit.leader().continentValue[m_continent] |= static_cast<int>(explored.bits());
     }
 
     Unit& m_unit;

@@ -50,7 +50,7 @@ bool travelUnderEscort(Unit& unit)
     if (followQueuedPath(unit) || stepTowardWonder(unit))
         return true;
     const City* city = unit.city();
-    return city && city->m_iShieldsStored == 0 ? completeBuild(unit) : takeOrder(unit, UnitOrder::Garrison);
+    return city && city->shieldsStored == 0 ? completeBuild(unit) : takeOrder(unit, UnitOrder::Garrison);
 }
 
 bool actAsLeader(Unit& unit)

@@ -125,9 +125,9 @@ void retire(Unit& settler)
 void aiSettle(Unit& unit)
 {
     const Leader& owner = unit.leader();
-    if (owner.m_iCities == 0 && unit.state().world.checkCitySite(unit.pos, unit.owner) == core::SiteCheck::Allowed)
+    if (owner.cityCount == 0 && unit.state().world.checkCitySite(unit.pos, unit.owner) == core::SiteCheck::Allowed)
         foundCityHere(unit);
-    else if (!wantsMoreCities(owner) || !owner.m_uStatus.has(rules::PlayerStatus::CitySiteRemains))
+    else if (!wantsMoreCities(owner) || !owner.status.has(rules::PlayerStatus::CitySiteRemains))
         retire(unit);
     else if (!seekSite(unit))
         forsakingSite(unit, garrisonOrHold(unit));

@@ -115,7 +115,7 @@ core::PlayerSet attackablePlayers(const Unit& unit, bool includeTargets)
 
 bool isEnemyOrTarget(const Leader& player, int other)
 {
-    return player.isAtWarWith(other) || player.m_auRelationFlags[other].has(rules::RelationFlag::WarTarget);
+    return player.isAtWarWith(other) || player.relationFlags[other].has(rules::RelationFlag::WarTarget);
 }
 
 bool isThreatened(const Unit& unit, int range)
@@ -128,7 +128,7 @@ bool isThreatened(const Unit& unit, int range)
 
 base::Flags<ContinentPlan> planFor(const Leader& player, int continent)
 {
-    return continent == -1 ? base::Flags<ContinentPlan>{} : player.m_aiContinentPlan[continent];
+    return continent == -1 ? base::Flags<ContinentPlan>{} : player.continentPlan[continent];
 }
 
 bool isFightingOn(const Leader& player, int continent)
@@ -138,13 +138,13 @@ bool isFightingOn(const Leader& player, int continent)
 
 City* targetCityOn(const Leader& player, int continent)
 {
-    return player.state.cities.objectAt(player.m_aiContinentTarget[continent]);
+    return player.state.cities.objectAt(player.continentTarget[continent]);
 }
 
 std::vector<const City*> targetCities(const Leader& player)
 {
     std::vector<const City*> targets;
-    for (const int id : player.m_aiContinentTarget) {
+    for (const int id : player.continentTarget) {
         if (const City* city = player.state.cities.objectAt(id))
             targets.push_back(city);
     }
@@ -153,7 +153,7 @@ std::vector<const City*> targetCities(const Leader& player)
 
 base::Flags<Explored> explorationOf(const Leader& player, int continent)
 {
-    return base::Flags<Explored>::fromBits(continent == -1 ? 0 : player.m_aiContinentValue[continent]);
+    return base::Flags<Explored>::fromBits(continent == -1 ? 0 : player.continentValue[continent]);
 }
 
 } // namespace ai

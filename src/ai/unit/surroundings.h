@@ -76,7 +76,7 @@ inline bool isOnTradeNetwork(const GameTile& tile, int player)
 inline bool shareRoadNetwork(const Leader& player, TilePos a, TilePos b)
 {
     const rules::World& world = player.state.world;
-    return world.tileAt(a).tradeNetworkId(player.m_iId) == world.tileAt(b).tradeNetworkId(player.m_iId);
+    return world.tileAt(a).tradeNetworkId(player.id) == world.tileAt(b).tradeNetworkId(player.id);
 }
 
 /// A colony that the player's roads reach, and which is therefore worth a guard.

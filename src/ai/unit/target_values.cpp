@@ -46,7 +46,7 @@ int chanceOfHit(const Unit& unit, TilePos pos)
 int cityBombardValue(const Unit& unit, const City& city)
 {
     const int value = (hasDefencesAgainst(city, unit) ? kCityDefencesValue : chanceOfHit(unit, city.pos())) +
-                      (city.m_iSize > 1 ? 1 : 0) + (city.hasRemovableImprovement() ? 1 : 0);
+                      (city.size > 1 ? 1 : 0) + (city.hasRemovableImprovement() ? 1 : 0);
     return &city == targetCityOn(unit.leader(), city.continent()) ? 2 * value : value;
 }
 
@@ -58,7 +58,7 @@ int bombardValue(const Unit& unit, TilePos pos)
         return pillageValue(unit, pos);
 
     const City* city = cityAt(state, pos);
-    const int holder = city ? city->m_cOwner : unitOwnerAt(state, pos, unit.owner, true);
+    const int holder = city ? city->ownerId : unitOwnerAt(state, pos, unit.owner, true);
     if (holder == -1 || holder == unit.owner)
         return pillageValue(unit, pos);
 
@@ -105,7 +105,7 @@ int blastValue(const Unit& unit, const Leader& victim, TilePos pos)
 {
     const GameState& state = unit.state();
     const int units = countUnitsOnTile(state, pos, {.visibleTo = unit.owner});
-    const std::optional<Deposit> deposit = depositAt(state, pos, victim.m_iId);
+    const std::optional<Deposit> deposit = depositAt(state, pos, victim.id);
     if (!deposit || !state.world.tileAt(pos).hasRoad())
         return units;
     const int price = goodValue(victim, deposit->good, false);
@@ -118,7 +118,7 @@ bool Retaliation::isDeserved(int other) const
 {
     std::optional<bool>& deserved = m_deserved[other];
     if (!deserved) {
-        const rules::RelationRecord& record = m_player.m_aRelations[other];
+        const rules::RelationRecord& record = m_player.relations[other];
         deserved = record.nuclearAttackAgainstUs > 0 || record.nuclearAttackAgainstFriends > 0 ||
                    m_player.relationValue(other, false) >= relationLimit(m_player.state);
     }
@@ -191,7 +191,7 @@ std::optional<TilePos> bestBombardTarget(const Unit& unit)
 int missileTargetValue(const Unit& missile, TilePos pos)
 {
     const Unit* target = missile.state().combat.bombardTargetAt(pos, missile.owner, true);
-    if (!target || !missile.mayAttackUnit(*target, false) || target->nationality == missile.leader().m_iRace)
+    if (!target || !missile.mayAttackUnit(*target, false) || target->nationality == missile.leader().raceId)
         return 0;
     const int worth = worthWithExperience(*target);
     return missile.leader().unitCost(missile.type) < worth ? worth : 0;
@@ -200,17 +200,16 @@ int missileTargetValue(const Unit& missile, TilePos pos)
 int nuclearTargetValue(const Unit& unit, const City& city, bool retaliationOnly, const Retaliation& retaliation)
 {
     const Leader& victim = city.owner();
-    if (!unit.mayAttackPlayer(victim.m_iId, true) || wouldHitBystanders(unit, city.pos()) ||
-        (retaliationOnly && !retaliation.isDeserved(victim.m_iId)))
+    if (!unit.mayAttackPlayer(victim.id, true) || wouldHitBystanders(unit, city.pos()) ||
+        (retaliationOnly && !retaliation.isDeserved(victim.id)))
         return 0;
 
-    int value = 2 * city.countCitizensOf(victim.m_iRace) + city.m_iShieldsPerTurn + city.m_iCommerce +
-                city.m_iCulturePerTurn + 1;
+    int value = 2 * city.countCitizensOf(victim.raceId) + city.shieldsPerTurn + city.commerce + city.culturePerTurn + 1;
     for (const TilePos pos : unit.state().world.spiral(city.pos(), core::kNeighbourhood))
         value += blastValue(unit, victim, pos);
     if (victim.countImprovementsWithEffect(core::SmallWonderFlag::MissileDefence) > 0)
         value /= 2;
-    return value / (city.countCitizensOf(unit.leader().m_iRace) + 1);
+    return value / (city.countCitizensOf(unit.leader().raceId) + 1);
 }
 
 } // namespace ai

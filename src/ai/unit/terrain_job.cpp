@@ -36,9 +36,9 @@ void harvestForest(const Unit& unit)
         return;
     for (const TilePos pos : state.world.around(unit.pos, core::kWorkArea)) {
         City* city = cityAt(state, pos);
-        if (city && city->m_cOwner == unit.owner && city->acceptsShields()) {
+        if (city && city->ownerId == unit.owner && city->acceptsShields()) {
             city->addOutsideShields(shields);
-            tellOwner(unit, unit.pos, "HARVEST_FOREST", {city->m_szName, shields});
+            tellOwner(unit, unit.pos, "HARVEST_FOREST", {city->name, shields});
             return;
         }
     }

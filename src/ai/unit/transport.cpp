@@ -196,7 +196,7 @@ struct FerryCost {
     {
         const Leader& owner = port.owner();
         // The port itself is one of the cities there; a count that says otherwise must not divide by zero.
-        share = kFerryCostOfContinent / std::max(owner.m_aiContinentCities[port.continent()], 1);
+        share = kFerryCostOfContinent / std::max(owner.continentCities[port.continent()], 1);
         if (const City* capital = owner.capital()) {
             if (!shareRoadNetwork(owner, port.pos(), capital->pos()))
                 factor *= 2;

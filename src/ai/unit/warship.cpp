@@ -64,7 +64,7 @@ bool canBlockade(const Unit& ship, const City& port)
     const GameState& state = ship.state();
     const int body = ship.continent();
     if (!planFor(ship.leader(), port.continent()).has(ContinentPlan::Attack) ||
-        !ship.mayAttackPlayer(port.m_cOwner, false) || !port.bordersWaterBody(body) || !port.hasWaterTrade())
+        !ship.mayAttackPlayer(port.ownerId, false) || !port.bordersWaterBody(body) || !port.hasWaterTrade())
         return false;
 
     return !state.world.neighbours(port.pos()).any([&](TilePos near) {
@@ -73,7 +73,7 @@ bool canBlockade(const Unit& ship, const City& port)
             return false;
         return tile.continentId() != body ||
                (combatUnitOwnerAt(state, near, ship.owner, true) != -1 &&
-                !port.owner().isAtWarWith(combatUnitOwnerAt(state, near, port.m_cOwner, false)));
+                !port.owner().isAtWarWith(combatUnitOwnerAt(state, near, port.ownerId, false)));
     });
 }
 

@@ -68,7 +68,7 @@ void flee(Unit& worker)
 {
     if (leaveHomeFor(worker, UnitOrder::Garrison))
         return;
-    const int leash = worker.nationality == worker.leader().m_iRace ? kNativeLeash : kCaptiveLeash;
+    const int leash = worker.nationality == worker.leader().raceId ? kNativeLeash : kCaptiveLeash;
     if (!worker.leader().isHuman() && nearestOwnCity(worker).distance > leash)
         worker.disbandInCity();
     else
@@ -80,7 +80,7 @@ void copeWithoutHome(Unit& worker)
     worker.aiTarget = kNoHome;
     if (worker.leader().isHuman())
         worker.cancelOrders();
-    else if (worker.leader().m_iCities == 0)
+    else if (worker.leader().cityCount == 0)
         rest(worker);
     else
         worker.disbandInCity();
@@ -125,7 +125,7 @@ private:
 
     bool goHome() const
     {
-        return pathTo(m_worker, m_home.pos()) && giveOrder(m_worker, m_home.m_iId, UnitOrder::GoTo, m_home.pos());
+        return pathTo(m_worker, m_home.pos()) && giveOrder(m_worker, m_home.id, UnitOrder::GoTo, m_home.pos());
     }
 
     // Roads to resources and cities
@@ -210,18 +210,18 @@ private:
 
     bool linkLocalResource() const
     {
-        Tiles missing = tilesAround(m_state, m_home.pos(), m_home.m_iCultureLevel, m_continent);
+        Tiles missing = tilesAround(m_state, m_home.pos(), m_home.cultureLevel, m_continent);
         std::erase_if(missing, [&](TilePos pos) {
             const std::optional<Deposit> deposit = depositAt(m_state, pos, m_worker.owner);
             return !deposit || homeHas(deposit->good) || !needsLink(pos);
         });
         if (std::ranges::count(missing, m_worker.pos) == 0)
-            return linkUp(nearest(m_worker, missing, PathFlag::NoTrespass), m_home.m_iId);
+            return linkUp(nearest(m_worker, missing, PathFlag::NoTrespass), m_home.id);
 
         if (!canBuildRoadsAt(m_home.pos()))
             return false;
         if (canBuildRoadsAt(m_worker.pos) && pathTo(m_worker, m_home.pos(), PathFlag::AvoidEnemyTerritory))
-            return giveOrder(m_worker, m_home.m_iId, roadOrderFrom(m_worker.pos), m_home.pos());
+            return giveOrder(m_worker, m_home.id, roadOrderFrom(m_worker.pos), m_home.pos());
         return goHome();
     }
 
@@ -240,9 +240,9 @@ private:
     bool wouldOpenTrade(const City& city) const
     {
         return m_home.isConnectedToCapital() && city.isConnectedToCapital() &&
-               !isEnemyOrTarget(m_owner, city.m_cOwner) &&
+               !isEnemyOrTarget(m_owner, city.ownerId) &&
                !m_state.network.areConnected(m_owner.capital(), city.owner().capital(), -1) &&
-               countUnitsTargetingCitiesOf(m_owner, city.m_cOwner, m_continent) == 0;
+               countUnitsTargetingCitiesOf(m_owner, city.ownerId, m_continent) == 0;
     }
 
     /// The goals that the worker may ever step onto. A search for a tile that refuses every step, as a foreign city
@@ -285,7 +285,7 @@ private:
 
         Tiles foreign;
         for (const City& city : m_state.cities) {
-            if (city.m_cOwner != m_worker.owner && isOffNetwork(city) && wouldOpenTrade(city))
+            if (city.ownerId != m_worker.owner && isOffNetwork(city) && wouldOpenTrade(city))
                 foreign.push_back(city.pos());
         }
         return linkNearest(enterable(std::move(foreign), PathFlag::AvoidEnemyTerritory), PathFlag::AvoidEnemyTerritory)
@@ -294,7 +294,7 @@ private:
 
     bool foundColony(Wanted wanted) const
     {
-        if (m_owner.isHuman() || m_owner.m_aiContinentCities[m_continent] <= 1 || !m_home.isConnectedToCapital())
+        if (m_owner.isHuman() || m_owner.continentCities[m_continent] <= 1 || !m_home.isConnectedToCapital())
             return false;
         const auto suits = [&](const Deposit& deposit) {
             return (wanted == Wanted::Any || (deposit.isStrategic && !homeHas(deposit.good))) &&
@@ -303,16 +303,16 @@ private:
                    isUnclaimed(deposit.pos);
         };
         return buildOutward(bestDeposit(wanted == Wanted::Any ? kColonyPreference : 1, suits), UnitOrder::BuildColony,
-                            m_home.m_iId);
+                            m_home.id);
     }
 
     // The cities' land
 
     bool leadWaterHome() const
     {
-        if (m_home.m_iFoodSurplus > kMeagreSurplus || !lacksWater(m_home))
+        if (m_home.foodSurplus > kMeagreSurplus || !lacksWater(m_home))
             return false;
-        const int formerHome = std::exchange(m_worker.aiTarget, m_home.m_iId);
+        const int formerHome = std::exchange(m_worker.aiTarget, m_home.id);
         if (startOrder(m_worker, UnitOrder::IrrigateForCity))
             return true;
         m_worker.aiTarget = formerHome;
@@ -331,15 +331,15 @@ private:
 
     bool isPressingAtHome(TilePos pos) const
     {
-        const int citizensSoon = m_home.m_iSize + (m_home.isCapital() ? 2 : 1);
+        const int citizensSoon = m_home.size + (m_home.isCapital() ? 2 : 1);
         return isInUseOrPolluted(pos) || m_home.countTilesWithoutWork(m_replace) <= citizensSoon;
     }
 
     bool improveAtHome(TilePos pos) const
     {
         if (m_worker.isAt(pos))
-            return giveOrder(m_worker, m_home.m_iId, m_home.tileImprovementNeed(pos, m_replace));
-        return canGetTo(pos) && giveOrder(m_worker, m_home.m_iId, UnitOrder::GoTo, pos);
+            return giveOrder(m_worker, m_home.id, m_home.tileImprovementNeed(pos, m_replace));
+        return canGetTo(pos) && giveOrder(m_worker, m_home.id, UnitOrder::GoTo, pos);
     }
 
     /// Whether there is a path to the tile. A step onto a neighbour is one, found without a search.
@@ -373,7 +373,7 @@ private:
         Tiles tiles;
         std::vector<int> cityIds;
         for (const City& city : m_owner.cities()) {
-            if (&city == &m_home || city.continent() != m_continent || heading[city.m_iId] > kWorkersPerCity)
+            if (&city == &m_home || city.continent() != m_continent || heading[city.id] > kWorkersPerCity)
                 continue;
             if (isCutOff(city)) {
                 checkCutOff(city);
@@ -381,9 +381,9 @@ private:
             }
             const std::optional<TilePos> tile = tileToImprove(m_worker, city);
             if (tile &&
-                (isHomeFinished || isInUseOrPolluted(*tile) || city.countTilesWithoutWork(m_replace) < city.m_iSize)) {
+                (isHomeFinished || isInUseOrPolluted(*tile) || city.countTilesWithoutWork(m_replace) < city.size)) {
                 tiles.push_back(*tile);
-                cityIds.push_back(city.m_iId);
+                cityIds.push_back(city.id);
             }
         }
         const std::optional<TilePos> goal = nearest(m_worker, tiles, kHelpPath);

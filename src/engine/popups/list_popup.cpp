@@ -255,7 +255,7 @@ void ListPopup::open()
 void ListPopup::fill(ListWidget& list) const
 {
     list.style().text = m_listText;
-    list.m_bHoverSelects = true;
+    list.hoverSelects = true;
     for (const TextListItem& item : m_items)
         list.addItem(item.text, item.value);
     list.model().selectedIndex = currentIndex();
@@ -270,9 +270,9 @@ void ListPopup::openInline()
 
     list.reset();
     list.setupInRect(area);
-    list.m_iFrameWidth = 0;
-    list.m_iSelTextColour = kSelectedText;
-    list.m_iSelFillColour = kSelectedFill;
+    list.frameWidth = 0;
+    list.selectedTextColour = kSelectedText;
+    list.selectedFillColour = kSelectedFill;
     fill(list);
     list.style().textIndent = kInlineTextIndent;
     list.create(parent, area.topLeft());

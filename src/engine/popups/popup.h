@@ -126,8 +126,8 @@ public:
 
     /// These three are for the option list: its pictures, and the text colours of the hovered and the current item.
     void setListPictures(const OptionPictures& pictures) { m_list.optionList().setPictures(pictures); }
-    void setListColour(Colour colour) { m_list.optionList().m_iHoverTextColour = colour; }
-    void setListSecondColour(Colour colour) { m_list.optionList().m_iCurrentTextColour = colour; }
+    void setListColour(Colour colour) { m_list.optionList().hoverTextColour = colour; }
+    void setListSecondColour(Colour colour) { m_list.optionList().currentTextColour = colour; }
 
     /// The least width of the contents, and the height of the list. They grow by half on a wide screen.
     void setListWidth(int width);

@@ -28,8 +28,8 @@ Status CheckListView::loadDefaultPictures(Engine& engine)
 void CheckListView::takeDefaults()
 {
     const CheckListStyle& defaults = engine().shared<CheckListStyle>();
-    m_pUncheckedPicture = defaults.unchecked;
-    m_pCheckedPicture = defaults.checked;
+    uncheckedPicture = defaults.unchecked;
+    checkedPicture = defaults.checked;
     onCheckChanged = nullptr;
     onChoose = nullptr;
     m_mask = 0;
@@ -87,7 +87,7 @@ Status CheckListView::layout()
         return Status::NotInitialised;
     applyTextLook();
     model().layout.visibleRows = itemCount();
-    layOutGrid(largestOf({m_pUncheckedPicture, m_pCheckedPicture}));
+    layOutGrid(largestOf({uncheckedPicture, checkedPicture}));
     return Status::Ok;
 }
 
@@ -115,9 +115,9 @@ void CheckListView::drawItem(int index, bool checked)
         return;
     const bool hovered = index == model().hoverIndex;
     const RowState state = checked ? RowState::Selected : hovered ? RowState::Hovered : RowState::Plain;
-    const Sprite* picture = checked ? m_pCheckedPicture : m_pUncheckedPicture;
+    const Sprite* picture = checked ? checkedPicture : uncheckedPicture;
     const Rect row = rowRect(index);
-    drawRowBackground(index, state, row, m_pCheckedPicture && m_pUncheckedPicture ? picture : nullptr);
+    drawRowBackground(index, state, row, checkedPicture && uncheckedPicture ? picture : nullptr);
 
     Rect textArea = row.moved({0, canvas().font().metrics().internalLeading});
     textArea.left += style().textIndent;

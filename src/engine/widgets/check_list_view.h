@@ -48,8 +48,8 @@ public:
     /// The arrows move the model's selection, which is not marked, and Space toggles that item.
     bool onKeyDown(KeyCode key) override;
 
-    const Sprite* m_pUncheckedPicture = nullptr;
-    const Sprite* m_pCheckedPicture = nullptr;
+    const Sprite* uncheckedPicture = nullptr;
+    const Sprite* checkedPicture = nullptr;
 
     /// After every click and every key that the list takes.
     std::function<void(Mask)> onCheckChanged;

@@ -12,8 +12,8 @@ constexpr int kOutlineOverhang = 2;
 } // namespace
 
 ListView::ListView(Engine& engine, TextList* sharedModel)
-    : BoxListBase(engine, sharedModel), m_iHoverTextColour(style().text.styleColours(TextStyle::Plain).colour),
-      m_iCurrentTextColour(m_iHoverTextColour)
+    : BoxListBase(engine, sharedModel), hoverTextColour(style().text.styleColours(TextStyle::Plain).colour),
+      currentTextColour(hoverTextColour)
 {
     takeDefaults();
 }
@@ -43,9 +43,9 @@ void ListView::reset()
 
 void ListView::setPictures(const OptionPictures& pictures)
 {
-    m_pNormalPicture = pictures.normal;
-    m_pCurrentPicture = pictures.current;
-    m_pHoverPicture = pictures.hover;
+    normalPicture = pictures.normal;
+    currentPicture = pictures.current;
+    hoverPicture = pictures.hover;
 }
 
 Status ListView::layout()
@@ -62,7 +62,7 @@ Status ListView::layout()
         rows = (count + look.requestedColumns - 1) / look.requestedColumns;
     }
     model().layout.visibleRows = rows;
-    layOutGrid(largestOf({m_pNormalPicture, m_pCurrentPicture, m_pHoverPicture}));
+    layOutGrid(largestOf({normalPicture, currentPicture, hoverPicture}));
 
     const int available =
         givenWidth() ? *givenWidth() / grid().columns - 2 * look.sideMargin - look.textIndent : kUnlimitedWidth;
@@ -111,12 +111,12 @@ void ListView::drawItem(int index, bool current)
         return;
     const bool hovered = index == model().hoverIndex;
     const RowState state = current ? RowState::Selected : hovered ? RowState::Hovered : RowState::Plain;
-    const bool hasPictures = m_pNormalPicture && m_pCurrentPicture;
-    const Sprite* picture = current ? m_pCurrentPicture : hovered ? m_pHoverPicture : m_pNormalPicture;
+    const bool hasPictures = normalPicture && currentPicture;
+    const Sprite* picture = current ? currentPicture : hovered ? hoverPicture : normalPicture;
 
     Rect area = rowRect(index);
     if (drawRowBackground(index, state, area, hasPictures ? picture : nullptr) && hasPictures && (current || hovered))
-        canvas().setTextColours(current ? m_iCurrentTextColour : m_iHoverTextColour);
+        canvas().setTextColours(current ? currentTextColour : hoverTextColour);
 
     const TextListItem& item = model().items[index];
     area.left += style().textIndent;

@@ -43,11 +43,11 @@ public:
     void onLeftDoubleClick(Point at) override;
     bool onKeyDown(KeyCode key) override;
 
-    const Sprite* m_pNormalPicture = nullptr;
-    const Sprite* m_pCurrentPicture = nullptr;
-    const Sprite* m_pHoverPicture = nullptr;
-    Colour m_iHoverTextColour;
-    Colour m_iCurrentTextColour;
+    const Sprite* normalPicture = nullptr;
+    const Sprite* currentPicture = nullptr;
+    const Sprite* hoverPicture = nullptr;
+    Colour hoverTextColour;
+    Colour currentTextColour;
     Colour m_outlineColour;
 
     std::function<void(int index)> onCurrentChanged;

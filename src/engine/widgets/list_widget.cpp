@@ -16,22 +16,22 @@ ListWidget::ListWidget(Engine& engine, TextList* sharedModel) : ListBase(engine,
 void ListWidget::takeDefaults()
 {
     const ListWidgetStyle& defaults = engine().shared<ListWidgetStyle>();
-    m_iSelTextColour = defaults.selectedText;
-    m_iSelFillColour = defaults.selectedFill;
+    selectedTextColour = defaults.selectedText;
+    selectedFillColour = defaults.selectedFill;
     m_selectionLight = defaults.selectionLight;
     m_selectionDark = defaults.selectionDark;
-    m_iFrameWidth = defaults.selectionFrameWidth;
+    frameWidth = defaults.selectionFrameWidth;
     style().frameCount = 1;
 
-    m_bMultiSelect = m_bReportUnchanged = false;
-    m_pBorderSet = nullptr;
+    multiSelect = reportUnchanged = false;
+    borderSet = nullptr;
     onBackground = nullptr;
     onRowDecorate = nullptr;
     onRowDraw = nullptr;
     onSelect = nullptr;
     onChoose = nullptr;
-    m_iTop = m_iCapacity = m_iLineCount = 0;
-    m_iScrollNeed = ScrollNeed::None;
+    m_top = m_capacity = m_lineCount = 0;
+    m_scrollNeed = ScrollNeed::None;
 }
 
 void ListWidget::reset()
@@ -50,7 +50,7 @@ void ListWidget::removeAll()
 {
     model().resetItems();
     model().hoverIndex = -1;
-    m_iTop = m_iLineCount = 0;
+    m_top = m_lineCount = 0;
 }
 
 void ListWidget::addItem(std::string_view text, int value, bool singleLine)
@@ -58,7 +58,7 @@ void ListWidget::addItem(std::string_view text, int value, bool singleLine)
     applyTextLook();
     const int usableWidth = style().size.width - desktop().defaults().scrollBarWidth;
     const int lines = usableWidth > 0 ? static_cast<int>(canvas().wrapLines(text, usableWidth).size()) : 1;
-    m_iLineCount += lines;
+    m_lineCount += lines;
     model().addItem(text, value);
     model().items.back().span = singleLine ? 1 : lines;
 }
@@ -77,7 +77,7 @@ Status ListWidget::layout()
         return Status::NotInitialised;
     applyTextLook();
     // Items may have been put into the model directly.
-    m_iLineCount = std::max(m_iLineCount, itemCount());
+    m_lineCount = std::max(m_lineCount, itemCount());
     const int barWidth = has(WidgetFlag::ProvidedScrollBars) ? 0 : desktop().defaults().scrollBarWidth;
     layOutWidth();
     layOutHeight(std::max(style().fixedRowHeight.value_or(canvas().lineHeight() + style().spacing), 1), barWidth);
@@ -91,7 +91,7 @@ void ListWidget::layOutWidth()
     TextListLayout& result = model().layout;
     const int textWidth = widestText();
     const int neededWidth =
-        look.spacing + 2 * (m_iFrameWidth + 1) + look.textIndent + (textWidth > 0 ? textWidth : look.size.width);
+        look.spacing + 2 * (frameWidth + 1) + look.textIndent + (textWidth > 0 ? textWidth : look.size.width);
     const int margins = 2 * look.sideMargin;
 
     result.columns = std::max(look.requestedColumns, 1);
@@ -110,7 +110,7 @@ void ListWidget::layOutHeight(int pitch, int barWidth)
         result.total.height = *givenHeight();
         result.visibleRows = (result.total.height - padding) / pitch;
         const bool overflows =
-            !has(WidgetFlag::ProvidedScrollBars) && result.columns * result.visibleRows < m_iLineCount;
+            !has(WidgetFlag::ProvidedScrollBars) && result.columns * result.visibleRows < m_lineCount;
         if (overflows && isGrid()) {
             result.total.height -= barWidth;
             result.visibleRows = result.total.height / pitch;
@@ -131,14 +131,14 @@ void ListWidget::layOutHeight(int pitch, int barWidth)
 void ListWidget::makeRoomForScrollBar(int barWidth)
 {
     TextListLayout& result = model().layout;
-    m_iCapacity = result.visibleRows * result.columns;
-    if (m_iLineCount <= m_iCapacity) {
-        m_iScrollNeed = ScrollNeed::None;
+    m_capacity = result.visibleRows * result.columns;
+    if (m_lineCount <= m_capacity) {
+        m_scrollNeed = ScrollNeed::None;
     } else if (isGrid()) {
-        m_iScrollNeed = ScrollNeed::Horizontal;
+        m_scrollNeed = ScrollNeed::Horizontal;
         result.total.height += barWidth;
     } else {
-        m_iScrollNeed = ScrollNeed::Vertical;
+        m_scrollNeed = ScrollNeed::Vertical;
         result.total.width += barWidth;
         if (style().flags.has(TextListFlag::WidthGiven))
             result.columnWidth -= barWidth;
@@ -153,17 +153,17 @@ Status ListWidget::create(Widget& parent, Point at, WidgetFlags flags)
     if (layout() != Status::Ok)
         layOutEmpty();
 
-    flags.set(VerticalScrollBar, m_iScrollNeed == ScrollNeed::Vertical);
-    flags.set(HorizontalScrollBar, m_iScrollNeed == ScrollNeed::Horizontal);
+    flags.set(VerticalScrollBar, m_scrollNeed == ScrollNeed::Vertical);
+    flags.set(HorizontalScrollBar, m_scrollNeed == ScrollNeed::Horizontal);
     if (flags.has(ProvidedScrollBars))
         flags.set(SizeIsClient);
     if (const Status status = createWidget(parent, at, flags); status != Status::Ok)
         return status;
 
     if (itemCount() == 0)
-        m_iTop = 0;
-    while (hasItem(selectedIndex()) && m_iTop + m_iCapacity <= selectedIndex())
-        m_iTop += scrollStep();
+        m_top = 0;
+    while (hasItem(selectedIndex()) && m_top + m_capacity <= selectedIndex())
+        m_top += scrollStep();
     setScrollRanges(lastTop());
     return Status::Ok;
 }
@@ -171,8 +171,8 @@ Status ListWidget::create(Widget& parent, Point at, WidgetFlags flags)
 void ListWidget::layOutEmpty()
 {
     model().layout = {.columns = 1, .visibleRows = 1, .total = style().size};
-    m_iCapacity = 0;
-    m_iScrollNeed = ScrollNeed::None;
+    m_capacity = 0;
+    m_scrollNeed = ScrollNeed::None;
 }
 
 Status ListWidget::refresh()
@@ -180,12 +180,12 @@ Status ListWidget::refresh()
     if (!parent())
         return Status::BadArgument;
     const bool wasShown = isShown();
-    const ScrollNeed before = m_iScrollNeed;
+    const ScrollNeed before = m_scrollNeed;
     if (layout() != Status::Ok)
         layOutEmpty();
 
     int selection = selectedIndex();
-    if (m_iScrollNeed != before) {
+    if (m_scrollNeed != before) {
         if (const Status status = create(*parent(), style().position, flags()); status != Status::Ok)
             return status;
         selection = std::min(selection, 0);
@@ -194,7 +194,7 @@ Status ListWidget::refresh()
     }
     if (selection >= itemCount())
         selection = 0;
-    m_iTop = std::min(m_iTop, m_iScrollNeed == ScrollNeed::None ? 0 : itemCount() - 1);
+    m_top = std::min(m_top, m_scrollNeed == ScrollNeed::None ? 0 : itemCount() - 1);
     setScrollRanges(itemCount() - 1);
 
     const WidgetRef<> self = this;
@@ -227,8 +227,8 @@ void ListWidget::setScrollRanges(int lastVerticalPosition)
 
 void ListWidget::syncScrollBars()
 {
-    setScrollPosition(m_iTop);
-    setHorizontalScrollPosition(m_iTop / std::max(grid().visibleRows, 1));
+    setScrollPosition(m_top);
+    setHorizontalScrollPosition(m_top / std::max(grid().visibleRows, 1));
 }
 
 AttachedScrollBar* ListWidget::providedScrollBar()
@@ -248,25 +248,25 @@ void ListWidget::returnScrollBar(AttachedScrollBar& bar)
 
 void ListWidget::scrollTo(int top)
 {
-    m_iTop = std::max(std::min(top, itemCount() - 1), 0);
+    m_top = std::max(std::min(top, itemCount() - 1), 0);
     syncScrollBars();
     redraw();
 }
 
 void ListWidget::scrollToSelection()
 {
-    if (itemCount() <= m_iCapacity && (isGrid() || lastTop() == 0))
-        m_iTop = 0;
-    while (selectedIndex() < m_iTop)
-        m_iTop = std::max(m_iTop - scrollStep(), 0);
-    while (m_iCapacity > 0 && selectedIndex() >= m_iTop + m_iCapacity)
-        m_iTop += scrollStep();
+    if (itemCount() <= m_capacity && (isGrid() || lastTop() == 0))
+        m_top = 0;
+    while (selectedIndex() < m_top)
+        m_top = std::max(m_top - scrollStep(), 0);
+    while (m_capacity > 0 && selectedIndex() >= m_top + m_capacity)
+        m_top += scrollStep();
     syncScrollBars();
 }
 
 void ListWidget::select(int index, bool notify)
 {
-    if (index == selectedIndex() && !m_bReportUnchanged)
+    if (index == selectedIndex() && !reportUnchanged)
         return;
     model().selectedIndex = index;
     const WidgetRef<> self = this;

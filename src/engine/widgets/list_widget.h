@@ -20,7 +20,7 @@ class ListWidget : public ListBase {
 public:
     explicit ListWidget(Engine& engine, TextList* sharedModel = nullptr);
 
-    /// Only `m_bHoverSelects` stays.
+    /// Only `hoverSelects` stays.
     void reset() override;
     void setupInRect(const Rect& area) override;
     /// A text that is too wide for the list takes several lines, unless `singleLine`.
@@ -40,10 +40,10 @@ public:
     int findText(std::string_view text) const;
 
     /// The index of the first visible item.
-    int top() const { return m_iTop; }
+    int top() const { return m_top; }
     void scrollTo(int top);
     /// How many items can be seen at once.
-    int capacity() const { return m_iCapacity; }
+    int capacity() const { return m_capacity; }
     /// -1 for none.
     int itemAt(Point at) const;
     Rect rowRect(int index) const;
@@ -65,21 +65,21 @@ public:
     void onScrollTrack(int barId, int position) override;
 
     /// The row under the pointer becomes the selection.
-    bool m_bHoverSelects = false;
+    bool hoverSelects = false;
     /// Clicks mark items; Control toggles one and Shift marks a range.
-    bool m_bMultiSelect = false;
+    bool multiSelect = false;
     /// Selecting the selected item is reported too.
-    bool m_bReportUnchanged = false;
+    bool reportUnchanged = false;
     /// None means the background colour.
-    Colour m_iSelTextColour;
+    Colour selectedTextColour;
     /// Shown while the list has the focus; none for no fill.
-    Colour m_iSelFillColour;
+    Colour selectedFillColour;
     Colour m_selectionLight;
     Colour m_selectionDark;
     /// Of the frame around the selected row, and the inset of every row's text.
-    int m_iFrameWidth = 0;
+    int frameWidth = 0;
     /// Drawn in place of the background; it belongs to the caller.
-    const BorderSet* m_pBorderSet = nullptr;
+    const BorderSet* borderSet = nullptr;
 
     /// Draws the background of a row or, when `row` is null, of the whole list. False leaves that to the list.
     std::function<bool(ListWidget&, int value, int index, const Rect* row)> onBackground;
@@ -127,10 +127,10 @@ private:
     void drawOuterFrame();
     bool drawRowBackground(int index, const Rect& row);
 
-    int m_iTop = 0;
-    int m_iCapacity = 0;
-    int m_iLineCount = 0;
-    ScrollNeed m_iScrollNeed = ScrollNeed::None;
+    int m_top = 0;
+    int m_capacity = 0;
+    int m_lineCount = 0;
+    ScrollNeed m_scrollNeed = ScrollNeed::None;
     bool m_rightButton = false;
 };
 

@@ -8,12 +8,12 @@ Rect ListWidget::rowRect(int index) const
     const Rect first{look.sideMargin, look.topMargin, grid().columnWidth - look.sideMargin,
                      look.topMargin + grid().rowHeight};
     if (isGrid()) {
-        const int inView = index - m_iTop;
+        const int inView = index - m_top;
         return first.moved({inView / grid().visibleRows * (grid().columnWidth + look.spacing),
                             inView % grid().visibleRows * rowPitch()});
     }
     int linesAbove = 0;
-    for (int above = m_iTop; above < index && hasItem(above); ++above)
+    for (int above = m_top; above < index && hasItem(above); ++above)
         linesAbove += model().items[above].span;
     Rect row = first.moved({0, linesAbove * rowPitch()});
     if (hasItem(index))
@@ -23,7 +23,7 @@ Rect ListWidget::rowRect(int index) const
 
 bool ListWidget::isRowSelected(int index) const
 {
-    return hasItem(index) && (m_bMultiSelect ? model().items[index].marked : index == selectedIndex());
+    return hasItem(index) && (multiSelect ? model().items[index].marked : index == selectedIndex());
 }
 
 void ListWidget::draw()
@@ -33,7 +33,7 @@ void ListWidget::draw()
     canvas().resetClipRect();
     drawBackground();
     drawOuterFrame();
-    for (int index = m_iTop; index < std::min(m_iTop + m_iCapacity, itemCount()); ++index)
+    for (int index = m_top; index < std::min(m_top + m_capacity, itemCount()); ++index)
         drawItem(index);
     canvas().resetClipRect();
 }
@@ -42,8 +42,8 @@ void ListWidget::drawBackground()
 {
     if ((onBackground && onBackground(*this, 0, 0, nullptr)) || parent()->drawChildBackground(*this))
         return;
-    if (m_pBorderSet)
-        canvas().drawBorderBox(canvas().bounds(), *m_pBorderSet);
+    if (borderSet)
+        canvas().drawBorderBox(canvas().bounds(), *borderSet);
     else
         copyParentBackground(style().backgroundColour);
 }
@@ -60,7 +60,7 @@ void ListWidget::applyRowLook(bool selected)
         return;
     for (const TextStyle each : {TextStyle::Plain, TextStyle::Brace, TextStyle::Bracket}) {
         TextColours colours = canvas().styleColours(each);
-        colours.colour = m_iSelTextColour.isNone() ? style().backgroundColour : m_iSelTextColour;
+        colours.colour = selectedTextColour.isNone() ? style().backgroundColour : selectedTextColour;
         canvas().setStyleColours(each, colours);
     }
 }
@@ -74,7 +74,7 @@ bool ListWidget::drawRowBackground(int index, const Rect& row)
     const RowState unselected = index == model().hoverIndex ? RowState::Hovered : RowState::Plain;
     if (parent()->drawListRowBackground(*this, value, isRowSelected(index) ? RowState::Selected : unselected, row))
         return true;
-    if (!m_pBorderSet)
+    if (!borderSet)
         copyParentBackgroundRect(row, style().backgroundColour);
     drawOuterFrame();
     return false;
@@ -82,7 +82,7 @@ bool ListWidget::drawRowBackground(int index, const Rect& row)
 
 void ListWidget::drawItem(int index)
 {
-    if (!parent() || !hasItem(index) || index < m_iTop)
+    if (!parent() || !hasItem(index) || index < m_top)
         return;
     const TextListItem& item = model().items[index];
     const Rect row = rowRect(index);
@@ -96,9 +96,9 @@ void ListWidget::drawItem(int index)
     if (onRowDraw && onRowDraw(*this, item.value, index, row, item.text))
         return;
 
-    if (showsSelection && hasFocus() && !m_iSelFillColour.isNone())
-        copyParentBackgroundRect(row, m_iSelFillColour);
-    Rect textArea = row.inflated(-(m_iFrameWidth + 1), 0);
+    if (showsSelection && hasFocus() && !selectedFillColour.isNone())
+        copyParentBackgroundRect(row, selectedFillColour);
+    Rect textArea = row.inflated(-(frameWidth + 1), 0);
     textArea.left += style().textIndent;
     drawItemText(item.text, textArea, item.span > 1);
     if (showsSelection)
@@ -107,7 +107,7 @@ void ListWidget::drawItem(int index)
 
 void ListWidget::drawSelectionFrame(const Rect& row)
 {
-    canvas().drawBevelRect(row, m_selectionLight, m_selectionDark, m_iFrameWidth);
+    canvas().drawBevelRect(row, m_selectionLight, m_selectionDark, frameWidth);
 }
 
 } // namespace engine

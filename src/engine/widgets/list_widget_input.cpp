@@ -7,7 +7,7 @@ namespace engine {
 int ListWidget::itemAt(Point at) const
 {
     int y = at.y - style().topMargin;
-    if (y < 0 || m_iCapacity == 0)
+    if (y < 0 || m_capacity == 0)
         return -1;
     int row = 0;
     if (isGrid()) {
@@ -16,13 +16,13 @@ int ListWidget::itemAt(Point at) const
             return -1;
         row = column * grid().visibleRows + y / rowPitch();
     } else {
-        for (; hasItem(m_iTop + row); ++row) {
-            y -= model().items[m_iTop + row].span * rowPitch();
+        for (; hasItem(m_top + row); ++row) {
+            y -= model().items[m_top + row].span * rowPitch();
             if (y < 0)
                 break;
         }
     }
-    return row >= 0 && row < m_iCapacity && hasItem(m_iTop + row) ? m_iTop + row : -1;
+    return row >= 0 && row < m_capacity && hasItem(m_top + row) ? m_top + row : -1;
 }
 
 void ListWidget::onMouseMove(Point at)
@@ -32,7 +32,7 @@ void ListWidget::onMouseMove(Point at)
         return;
     const int hovered = index == selectedIndex() ? -1 : index;
     const bool changed = std::exchange(model().hoverIndex, hovered) != hovered;
-    if (m_bHoverSelects && hovered >= 0)
+    if (hoverSelects && hovered >= 0)
         select(index);
     else if (changed)
         redraw();
@@ -48,10 +48,10 @@ void ListWidget::onMouseWheel(int delta, Point /*at*/)
 {
     if (!has(WidgetFlag::VerticalScrollBar))
         return;
-    if (delta > 0 && m_iTop > 0)
-        scrollTo(m_iTop - 1);
-    else if (delta <= 0 && m_iTop < lastTop())
-        scrollTo(m_iTop + 1);
+    if (delta > 0 && m_top > 0)
+        scrollTo(m_top - 1);
+    else if (delta <= 0 && m_top < lastTop())
+        scrollTo(m_top + 1);
 }
 
 void ListWidget::markForClick(int index)
@@ -76,7 +76,7 @@ void ListWidget::onLeftButtonDown(Point at)
     const int index = itemAt(at);
     if (index < 0)
         return;
-    if (m_bMultiSelect && index != selectedIndex())
+    if (multiSelect && index != selectedIndex())
         markForClick(index);
     const WidgetRef<> self = this;
     select(index);
@@ -131,11 +131,11 @@ void ListWidget::onScrollTrack(int barId, int position)
     const bool vertical = barId == kVerticalScrollBar;
     if (!vertical && barId != kHorizontalScrollBar)
         return;
-    m_iTop = vertical ? position : position * grid().visibleRows;
+    m_top = vertical ? position : position * grid().visibleRows;
     redraw();
     const auto* bar = dynamic_cast<const ScrollBar*>(vertical ? verticalScrollBar() : horizontalScrollBar());
     if (bar && bar->wasMovedByKey())
-        select(m_iTop);
+        select(m_top);
 }
 
 bool ListWidget::onKeyDown(KeyCode key)
@@ -154,8 +154,8 @@ bool ListWidget::onKeyDown(KeyCode key)
     if (arrow == Key::Up && selectedIndex() == 0 && hadSelection)
         return true;
     moveByArrow(arrow);
-    if (selectedIndex() < m_iTop || selectedIndex() >= m_iTop + m_iCapacity)
-        m_iTop = selectedIndex();
+    if (selectedIndex() < m_top || selectedIndex() >= m_top + m_capacity)
+        m_top = selectedIndex();
     syncScrollBars();
     redraw();
     reportSelection(Audience::Parent);
@@ -169,24 +169,24 @@ void ListWidget::moveByArrow(Key arrow)
     const int last = itemCount() - 1;
     const int lastColumnStart = last / rows * rows;
     const auto scrollOnIf = [&](bool atEdge) {
-        if (atEdge && itemCount() > m_iCapacity && m_iTop + scrollStep() <= last)
-            m_iTop += scrollStep();
+        if (atEdge && itemCount() > m_capacity && m_top + scrollStep() <= last)
+            m_top += scrollStep();
     };
 
     switch (arrow) {
     case Key::Down:
-        scrollOnIf(selected + 1 >= m_iTop + m_iCapacity || selected == last);
+        scrollOnIf(selected + 1 >= m_top + m_capacity || selected == last);
         selected = std::min(selected + 1, last);
         break;
     case Key::Right:
-        scrollOnIf(selected >= m_iTop + m_iCapacity - rows || selected >= m_iTop + lastColumnStart);
+        scrollOnIf(selected >= m_top + m_capacity - rows || selected >= m_top + lastColumnStart);
         selected = selected < lastColumnStart ? std::min(selected + rows, last) : selected;
         break;
     default:
         if (const int step = arrow == Key::Up ? 1 : rows; selected >= step)
             selected -= step;
-        if (selected < m_iTop)
-            m_iTop = isGrid() ? std::max(m_iTop - rows, 0) : selected;
+        if (selected < m_top)
+            m_top = isGrid() ? std::max(m_top - rows, 0) : selected;
     }
 }
 

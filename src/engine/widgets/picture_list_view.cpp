@@ -12,7 +12,7 @@ constexpr int kCaptionGap = 4;
 } // namespace
 
 PictureListView::PictureListView(Engine& engine, TextList* sharedModel)
-    : ListBase(engine, sharedModel), m_iFrameColour(engine.shared<PictureListStyle>().frameColour)
+    : ListBase(engine, sharedModel), frameColour(engine.shared<PictureListStyle>().frameColour)
 {}
 
 void PictureListView::reset()
@@ -21,8 +21,8 @@ void PictureListView::reset()
     m_pictures.clear();
     m_scale = {};
     m_largest = {};
-    m_bMarkCurrent = false;
-    m_iFrameColour = engine().shared<PictureListStyle>().frameColour;
+    markCurrent = false;
+    frameColour = engine().shared<PictureListStyle>().frameColour;
     onDrawPicture = nullptr;
     onPictureEvent.clear();
 }
@@ -126,8 +126,8 @@ void PictureListView::drawItem(int index)
     engine().graphics().setDrawScale({});
     applyTextLook();
 
-    if (m_bMarkCurrent && index == selectedIndex())
-        canvas().drawBevel(at + Point{0, 1}, at + Point{size.width - 1, rowHeight - 2}, m_iFrameColour, m_iFrameColour);
+    if (markCurrent && index == selectedIndex())
+        canvas().drawBevel(at + Point{0, 1}, at + Point{size.width - 1, rowHeight - 2}, frameColour, frameColour);
     if (index < model().itemCount())
         canvas().drawTextLeftInRect(model().items[index].text,
                                     {cell.left + m_largest.width + kCaptionGap, cell.top, cell.right, cell.bottom});

@@ -37,8 +37,8 @@ public:
     void onFocus(bool gained) override;
 
     /// The current picture gets a frame.
-    bool m_bMarkCurrent = false;
-    Colour m_iFrameColour;
+    bool markCurrent = false;
+    Colour frameColour;
 
     /// Draws a picture in place of the list.
     std::function<void(const Sprite&, PictureListView&, int value, Point at)> onDrawPicture;

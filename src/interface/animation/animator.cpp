@@ -278,7 +278,7 @@ bool Animator::drawPortrait(const Unit& unit, engine::Canvas& canvas, const Rect
     // whole of the player's shades, stays its owner's.
     Livery livery = liveryOf(unit);
     if (const rules::Leader* local = unit.state().localLeader(); local && !livery.armyMembers)
-        livery.colour = local->m_iColour;
+        livery.colour = local->colour;
     FramePainter(m_context.art(), canvas, canvas).drawCentred(*animationOf(unit).set(), {}, livery, area.centre());
     return true;
 }

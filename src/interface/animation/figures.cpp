@@ -19,7 +19,7 @@ constexpr int kLastFrame = std::numeric_limits<int>::max();
 
 std::string artPathOf(const Unit& unit)
 {
-    return rules::unitArtPath(unit.unitType().name, unit.leader().m_iEra);
+    return rules::unitArtPath(unit.unitType().name, unit.leader().era);
 }
 
 } // namespace
@@ -100,24 +100,23 @@ void Figures::updateUnitArt(const Unit& unit)
 
 AnimationInstance* Figures::effectOf(const rules::City& city)
 {
-    if (city.m_iAnimationKind == CityAnimation::None)
+    if (city.animationKind == CityAnimation::None)
         return nullptr;
-    if (!m_cityEffects.contains(city.m_iId)) {
+    if (!m_cityEffects.contains(city.id)) {
         restartEffect(city);
-        AnimationInstance& effect = m_cityEffects.at(city.m_iId);
+        AnimationInstance& effect = m_cityEffects.at(city.id);
         effect.show(Action::Attack1, m_rand() % effect.frameCount());
     }
-    return &m_cityEffects.at(city.m_iId);
+    return &m_cityEffects.at(city.id);
 }
 
 void Figures::restartEffect(const rules::City& city)
 {
-    m_cityEffects.erase(city.m_iId);
-    if (city.m_iAnimationKind == CityAnimation::None)
+    m_cityEffects.erase(city.id);
+    if (city.animationKind == CityAnimation::None)
         return;
-    AnimationInstance& effect = m_cityEffects.try_emplace(city.m_iId, m_rand).first->second;
-    m_manager.acquire(city.m_iAnimationKind == CityAnimation::Disorder ? kDisorderAnimation : kFireworksAnimation,
-                      effect);
+    AnimationInstance& effect = m_cityEffects.try_emplace(city.id, m_rand).first->second;
+    m_manager.acquire(city.animationKind == CityAnimation::Disorder ? kDisorderAnimation : kFireworksAnimation, effect);
     effect.setPosition(mapPixelOf(city.pos()));
     effect.face(core::kSouthWest);
     effect.show(Action::Attack1);
@@ -127,7 +126,7 @@ Livery liveryOf(const Unit& unit)
 {
     const rules::GameState& state = unit.state();
     const bool seesThrough = !state.localPlayer || rules::localSeesEverything(state);
-    Livery livery{.colour = state.leader(seesThrough ? unit.owner : unit.visibleOwner(*state.localPlayer)).m_iColour};
+    Livery livery{.colour = state.leader(seesThrough ? unit.owner : unit.visibleOwner(*state.localPlayer)).colour};
     if (unit.isArmy())
         livery.armyMembers = unit.armyMembers;
     return livery;

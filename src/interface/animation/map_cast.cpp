@@ -44,7 +44,7 @@ void MapCast::gatherVisibleUnits()
     m_units.clear();
     m_effects.clear();
     const rules::GameState& state = m_context.game();
-    const Livery unowned{.colour = state.leader(core::kBarbarians).m_iColour};
+    const Livery unowned{.colour = state.leader(core::kBarbarians).colour};
     const TileRange& range = m_context.mainScreen().view().range();
     // The last column and row of the range lie past the screen's edges, except for the map's bottom row when the view
     // has come down to it, which does show.

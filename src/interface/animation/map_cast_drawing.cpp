@@ -49,7 +49,7 @@ void MapCast::draw(FramePainter& painter, bool withMarker)
 void MapCast::drawMarker(FramePainter& painter, Point at, int frame) const
 {
     if (const AnimationData* set = m_marker.set())
-        painter.draw(*set, {Action::Default, core::kSouthWest, frame}, {.colour = m_context.viewer().m_iColour}, at);
+        painter.draw(*set, {Action::Default, core::kSouthWest, frame}, {.colour = m_context.viewer().colour}, at);
 }
 
 /// What cannot be made out, and a garrison that the player does not want drawn, shows only as it strikes or dies.
@@ -107,7 +107,7 @@ void MapCast::drawFigure(FramePainter& painter, const Unit& unit, Point at)
 
     // A scenario's unit type may come without animations, and must not be invisible for that.
     const InterfaceArt& art = m_context.art();
-    const engine::Sprite& icon = art.unitIcon(unit.state().scenario, unit.type, unit.leader().m_iEra);
+    const engine::Sprite& icon = art.unitIcon(unit.state().scenario, unit.type, unit.leader().era);
     const Point corner = at - Point{icon.width() / 2, icon.height() * 3 / 4};
     icon.draw(painter.canvas(), corner, art.playerColours.palette(livery.colour));
     painter.cover(Rect::at(corner, icon.size()));

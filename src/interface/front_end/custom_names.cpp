@@ -31,11 +31,11 @@ struct NameField {
     }
 };
 
-constexpr NameField kLeaderName{Label::LeaderNameField, 22, &CustomNames::m_szLeaderName, &Race::leaderName};
-constexpr NameField kNationName{Label::NationNameField, 22, &CustomNames::m_szNationName, &Race::name};
-constexpr NameField kNoun{Label::NationNounField, 22, &CustomNames::m_szNationNoun, &Race::noun};
-constexpr NameField kAdjective{Label::NationAdjectiveField, 15, &CustomNames::m_szNationAdjective, &Race::adjective};
-constexpr NameField kTitle{Label::LeaderTitleField, 23, &CustomNames::m_szLeaderTitle, &Race::leaderTitle};
+constexpr NameField kLeaderName{Label::LeaderNameField, 22, &CustomNames::leaderName, &Race::leaderName};
+constexpr NameField kNationName{Label::NationNameField, 22, &CustomNames::nationName, &Race::name};
+constexpr NameField kNoun{Label::NationNounField, 22, &CustomNames::nationNoun, &Race::noun};
+constexpr NameField kAdjective{Label::NationAdjectiveField, 15, &CustomNames::nationAdjective, &Race::adjective};
+constexpr NameField kTitle{Label::LeaderTitleField, 23, &CustomNames::leaderTitle, &Race::leaderTitle};
 constexpr NameField kFields[] = {kLeaderName, kNationName, kNoun, kAdjective, kTitle};
 
 } // namespace

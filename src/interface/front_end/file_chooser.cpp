@@ -89,9 +89,9 @@ void FileChooser::styleList()
     style.requestedColumns = 1;
     style.frameCount = 0;
     style.flags.clear(engine::TextListFlag::ClickSendsOk);
-    list.m_iSelTextColour = kSelectedEntry;
-    list.m_iSelFillColour = engine::Colour::none();
-    list.m_iFrameWidth = 2;
+    list.selectedTextColour = kSelectedEntry;
+    list.selectedFillColour = engine::Colour::none();
+    list.frameWidth = 2;
     // The chosen entry is ringed in the gilt of the rule above the list, not in the lists' usual rose.
     list.m_selectionLight = kGoldDark;
     list.m_selectionDark = kGoldDark;

@@ -106,7 +106,7 @@ void FrontEnd::enterNewGame(const rules::Seating& seating)
     m_context.settings().iniSetString(kLatestSaveKey, {});
 
     rules::newGameSetup(state, seating);
-    m_context.audio().startEraMusic(m_context.viewerSlot(), m_context.viewer().m_iEra, /*buildUp=*/true);
+    m_context.audio().startEraMusic(m_context.viewerSlot(), m_context.viewer().era, /*buildUp=*/true);
     m_context.enterGame(GameOrigin::New);
 }
 

@@ -121,7 +121,7 @@ void switchToLoadedGame(Context& context, std::unique_ptr<rules::GameState> load
     context.justLoaded = true;
     context.enterGame(GameOrigin::Loaded);
     context.audio().applyAudioPreferences();
-    context.audio().startEraMusic(context.viewerSlot(), context.viewer().m_iEra, /*buildUp=*/false);
+    context.audio().startEraMusic(context.viewerSlot(), context.viewer().era, /*buildUp=*/false);
 }
 
 LoadResult load(Context& context, std::string_view file)

@@ -245,8 +245,8 @@ void TitleScreen::buildMenu(int selected)
     list.style().fixedRowHeight = kMenuRowHeight;
     list.style().textIndent = kMenuTextIndent;
     list.style().text.setTextColours(kBlack);
-    list.m_iHoverTextColour = kHoveredText;
-    list.m_iCurrentTextColour = kSelectedText;
+    list.hoverTextColour = kHoveredText;
+    list.currentTextColour = kSelectedText;
     const Sprites<3>& marks = m_context.art().smallButtons;
     list.setPictures({.normal = &marks[0], .current = &marks[2], .hover = &marks[1]});
     list.onChoose = [this](int id) { onTitleMenuChoice(id); };

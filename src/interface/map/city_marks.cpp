@@ -29,7 +29,7 @@ void drawOnMap(const InterfaceArt& art, engine::Canvas& canvas, const rules::Cit
 {
     const rules::Leader& owner = city.owner();
     const engine::Sprite& picture =
-        art.cityMapPicture(base::toInt(city.look()), owner.m_iEra, base::toInt(owner.race().cultureGroup));
+        art.cityMapPicture(base::toInt(city.look()), owner.era, base::toInt(owner.race().cultureGroup));
     const engine::Point hotSpot{picture.width() / 2 * scale.xNumerator / scale.denominator,
                                 picture.height() / 2 * scale.yNumerator / scale.denominator};
     picture.drawScaled(canvas, centre - hotSpot, scale);
@@ -38,18 +38,18 @@ void drawOnMap(const InterfaceArt& art, engine::Canvas& canvas, const rules::Cit
 void drawStatusIcons(const InterfaceArt& art, engine::Canvas& canvas, rules::City& city, engine::Point at)
 {
     const std::vector<StatusIconKind> icons = city.statusIcons();
-    city.m_aStatusIcons.fill({});
-    city.m_iStatusIconsShown = icons.empty() ? 0 : 1;
+    city.drawnStatusIcons.fill({});
+    city.statusIconsShown = icons.empty() ? 0 : 1;
     for (std::size_t index = 0; index < icons.size(); ++index) {
         art.cityStatusIcons[base::toInt(icons[index])].draw(canvas, at);
-        city.m_aStatusIcons[index] = {icons[index], at.x, at.y};
+        city.drawnStatusIcons[index] = {icons[index], at.x, at.y};
     }
 }
 
 std::vector<StatusIconKind> missionIconsOf(const rules::City& city, std::optional<engine::Point> under)
 {
     std::vector<StatusIconKind> icons;
-    for (const rules::StatusIcon& icon : city.m_aStatusIcons) {
+    for (const rules::StatusIcon& icon : city.drawnStatusIcons) {
         const bool leadsToMission = icon.kind == StatusIconKind::Espionage || icon.kind == StatusIconKind::Diplomacy;
         if (leadsToMission && (!under || engine::Rect::at({icon.x, icon.y}, kIconSpot).contains(*under)))
             icons.push_back(icon.kind);

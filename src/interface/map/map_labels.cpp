@@ -54,10 +54,10 @@ void drawOutline(Canvas& canvas, const Rect& box)
 
 std::optional<int> growthTurns(const rules::City& city)
 {
-    const int surplus = city.m_iFoodSurplus;
+    const int surplus = city.foodSurplus;
     if (surplus <= 0)
         return std::nullopt;
-    const int missing = city.foodBoxCapacity() - city.m_iFoodBox;
+    const int missing = city.foodBoxCapacity() - city.foodBox;
     const int turns = missing / surplus + (missing % surplus != 0 ? 1 : 0);
     if (turns == 0 && city.neededSizeImprovement() != -1)
         return std::nullopt;
@@ -67,18 +67,18 @@ std::optional<int> growthTurns(const rules::City& city)
 int turnsToBuild(const rules::City& city, rules::Build build, bool subtractStored)
 {
     const int turns = city.turnsToComplete(build, subtractStored);
-    if (!build.isUnit() || turns == rules::kNeverCompleted || city.m_iFoodSurplus <= 0)
+    if (!build.isUnit() || turns == rules::kNeverCompleted || city.foodSurplus <= 0)
         return turns;
     const int people = city.state.scenario.unitTypes[build.item].populationCost;
-    if (people < city.m_iSize)
+    if (people < city.size)
         return turns;
 
     const std::optional<int> growth = growthTurns(city);
     if (!growth)
         return rules::kNeverCompleted;
-    const int surplus = city.m_iFoodSurplus;
+    const int surplus = city.foodSurplus;
     const int perGrowth = std::max(1, (city.foodBoxCapacity() + surplus - 1) / surplus);
-    return std::max(turns, *growth + (people - city.m_iSize) * perGrowth);
+    return std::max(turns, *growth + (people - city.size) * perGrowth);
 }
 
 int turnsToBuild(const rules::City& city)
@@ -89,13 +89,13 @@ int turnsToBuild(const rules::City& city)
 CityLabelText cityLabelText(const rules::City& city)
 {
     if (!city.isLocal() && !rules::localSeesEverything(city.state))
-        return {city.m_szName, {}, kWhite};
+        return {city.name, {}, kWhite};
 
     const std::optional<int> growth = growthTurns(city);
     return {
-        .firstLine = withTurns(city.m_szName, growth),
+        .firstLine = withTurns(city.name, growth),
         .secondLine = buildLine(city),
-        .sizeColour = growth ? kWhite : (city.m_iFoodSurplus < 0 ? kStarvingColour : kStagnantColour),
+        .sizeColour = growth ? kWhite : (city.foodSurplus < 0 ? kStarvingColour : kStagnantColour),
         .outlinesSize = city.has(rules::CityFlag::Disorder),
         .outlinesBuild = city.has(rules::CityFlag::OutsideShields),
     };
@@ -166,7 +166,7 @@ void MapLabels::drawColonies(Canvas& canvas) const
 void MapLabels::addCity(rules::City& city, int shift)
 {
     CityLabelText text = cityLabelText(city);
-    Banner banner = bannerUnder(city.pos(), shift, city.m_cOwner, text.firstLine, text.secondLine);
+    Banner banner = bannerUnder(city.pos(), shift, city.ownerId, text.firstLine, text.secondLine);
     banner.halfWidth = (widestLine(banner) + 1) / 2 + kCityPadding;
     banner.hasRightBox = city.hasStatusIcons();
     m_cities.push_back({&city, std::move(text), std::move(banner), shift});
@@ -212,7 +212,7 @@ void MapLabels::drawCityLabel(Canvas& canvas, const CityLabel& label) const
 
     canvas.setTextColours(label.text.sizeColour);
     canvas.withFont(m_context.fonts().getFont(kNumberSize))
-        ->drawTextInRect(std::to_string(label.city->m_iSize), banner.leftBox());
+        ->drawTextInRect(std::to_string(label.city->size), banner.leftBox());
     if (banner.hasRightBox)
         drawStatusIcons(m_context.art(), canvas, *label.city, banner.rightBox().topLeft() + kStatusIconInset);
 }

@@ -106,7 +106,7 @@ void TerrainArt::restoreGrid()
 
 void TerrainArt::setWorkAreaCity(const rules::City* city)
 {
-    m_workAreaCity = city ? city->m_iId : -1;
+    m_workAreaCity = city ? city->id : -1;
 }
 
 // What is drawn where.
@@ -215,7 +215,7 @@ core::TileFlags TerrainArt::overlaysAt(TilePos pos, Knowledge knowledge) const
 
 int TerrainArt::buildingEra() const
 {
-    return m_state->leader(m_player).m_iEra;
+    return m_state->leader(m_player).era;
 }
 
 // The pieces.
@@ -233,7 +233,7 @@ void TerrainArt::drawBorderEdge(int owner, ArtPiece piece, Point at)
 
 const engine::Palette& TerrainArt::borderPalette(int owner, const engine::Sprite& edge)
 {
-    const int colour = m_state->leader(owner).m_iColour;
+    const int colour = m_state->leader(owner).colour;
     const auto [place, isNew] = m_borderPalettes.try_emplace(colour);
     if (isNew) {
         base::RgbPalette colours = edge.palette().colours();

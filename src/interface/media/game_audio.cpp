@@ -185,7 +185,7 @@ void GameAudio::stopAllMusic()
 void GameAudio::resumeEraMusic()
 {
     if (!m_music.current())
-        startEraMusic(m_context.viewerSlot(), m_context.viewer().m_iEra, /*buildUp=*/false);
+        startEraMusic(m_context.viewerSlot(), m_context.viewer().era, /*buildUp=*/false);
     m_music.resume();
 }
 
@@ -210,7 +210,7 @@ void GameAudio::playDiplomacyMusic(int partner)
     if (group < 0 || group >= core::kCultureGroupCount)
         return;
     const rules::Leader& viewer = m_context.viewer();
-    m_diplomacyMusic.open(diplomacyMusicFile(group, viewer.m_iEra >= kFirstLateEra, viewer.isAtWarWith(partner)),
+    m_diplomacyMusic.open(diplomacyMusicFile(group, viewer.era >= kFirstLateEra, viewer.isAtWarWith(partner)),
                           kDiplomacyMusicSettings);
     soundDevice(m_context).addToChannel(kMusicChannel, m_diplomacyMusic);
     m_diplomacyMusic.rampVolume(RampLevel::Silent, RampLevel::Full, kDiplomacyFadeIn);

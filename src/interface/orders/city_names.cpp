@@ -40,7 +40,7 @@ std::optional<std::string> askCityName(Context& context, std::string_view key, c
 bool isCityNameFree(const rules::GameState& state, std::string_view name, const City* except)
 {
     for (const City& city : state.cities) {
-        if (&city != except && city.m_szName == name)
+        if (&city != except && city.name == name)
             return false;
     }
     return !name.empty();
@@ -53,8 +53,8 @@ std::optional<std::string> askNewCityName(Context& context)
 
 void renameCity(Context& context, City& city)
 {
-    if (std::optional<std::string> name = askCityName(context, "RENAME_CITY", city.m_szName, &city)) {
-        city.m_szName = std::move(*name);
+    if (std::optional<std::string> name = askCityName(context, "RENAME_CITY", city.name, &city)) {
+        city.name = std::move(*name);
         context.mainScreen().redraw();
     }
 }

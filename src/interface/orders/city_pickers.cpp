@@ -42,7 +42,7 @@ const City* pickCity(Context& context, GamePopup& popup, const std::vector<const
                      Label whyNone)
 {
     for (const City* city : cities)
-        popup.list().addItem(textOf(*city), city->m_iId);
+        popup.list().addItem(textOf(*city), city->id);
     if (cities.empty())
         popup.addTextLine(context.label(whyNone));
     const int chosen = popup.run();
@@ -68,7 +68,7 @@ void goToCity(Context& context)
         return;
     const Label whyNone = unit->isSea() ? Label::NoCityBySea : unit->isAir() ? Label::NoCityByAir : Label::NoCityByLand;
     GamePopup& popup = context.popups().load("GOTO_CITY", {}, kPickerFlags);
-    const City* city = pickCity(context, popup, citiesInReach(*unit), std::mem_fn(&City::m_szName), whyNone);
+    const City* city = pickCity(context, popup, citiesInReach(*unit), std::mem_fn(&City::name), whyNone);
     if (!city || unit->isAt(city->pos()))
         return;
     if (unit->isAir())
@@ -79,7 +79,7 @@ void goToCity(Context& context)
 
 std::string cityListText(const City& city)
 {
-    std::string name = city.isCapital() ? "{" + city.m_szName + "}" : city.m_szName;
+    std::string name = city.isCapital() ? "{" + city.name + "}" : city.name;
     return city.isLocal() ? name : "[" + name + "] [(" + city.owner().nationAdjective().text + ")]";
 }
 

@@ -80,7 +80,7 @@ void workForNearestCity(Context& context)
     const rules::CityFilter own{.owner = worker->owner, .continent = worker->tile().continentId()};
     if (const rules::City* city = rules::nearestCity(context.game(), worker->pos, own).city) {
         worker->setOrder(Order);
-        worker->aiTarget = city->m_iId;
+        worker->aiTarget = city->id;
     }
 }
 
@@ -164,7 +164,7 @@ void missionsAtHome(Context& context)
 {
     rules::Leader& viewer = context.viewer();
     if (const rules::City* capital = viewer.capital(); capital && (viewer.*Agents).isAvailable())
-        (viewer.*Agents).chooseMission(capital->m_iId);
+        (viewer.*Agents).chooseMission(capital->id);
 }
 
 template <ActionPlacement Placement>

@@ -151,7 +151,7 @@ void MapMouse::plainClick(TilePos pos, Point at)
         return chooseCityMission(m_context, *hit.city, chooseStatusIcon(m_context, *hit.city, hit.icons));
 
     if (hit.city) {
-        m_click = {.cityId = hit.city->m_iId, .icon = hit.icons.front()};
+        m_click = {.cityId = hit.city->id, .icon = hit.icons.front()};
     } else {
         const Unit* top = m_context.mainScreen().unitToShowAt(pos);
         m_click = {.cityId = state.world.tileAt(pos).cityId(),

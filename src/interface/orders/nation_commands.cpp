@@ -19,9 +19,9 @@ using rules::StatusIconKind;
 std::vector<StatusIconKind> agentsWith(const Leader& player, int other)
 {
     std::vector<StatusIconKind> agents;
-    if (player.m_abEmbassy[other] && !player.isAtWarWith(other))
+    if (player.embassy[other] && !player.isAtWarWith(other))
         agents.push_back(StatusIconKind::Diplomacy);
-    if (player.m_abMole[other])
+    if (player.mole[other])
         agents.push_back(StatusIconKind::Espionage);
     return agents;
 }
@@ -33,7 +33,7 @@ void contactUnitOwner(Context& context, const rules::Unit& unit, bool silent)
     constexpr int kContact = 0;
 
     const Leader& viewer = context.viewer();
-    if (unit.visibleOwner(viewer.m_iId) == core::kBarbarians || !viewer.seesTile(unit.pos))
+    if (unit.visibleOwner(viewer.id) == core::kBarbarians || !viewer.seesTile(unit.pos))
         return;
     const rules::Slots slots{unit.leader().nationAdjective(), unit.unitType().name};
     if (silent || context.popups().ask("ENEMY_UNIT_DOUBLECLICK", slots) == kContact)
@@ -45,7 +45,7 @@ void pickMissionTarget(Context& context)
     const rules::GameState& state = context.game();
     const Leader& viewer = context.viewer();
     std::vector<rules::Choice> nations;
-    for (const int other : state.livingNations().without(viewer.m_iId)) {
+    for (const int other : state.livingNations().without(viewer.id)) {
         if (!agentsWith(viewer, other).empty())
             nations.push_back({state.leader(other).nationName().text, other});
     }
@@ -62,9 +62,9 @@ void pickMissionTarget(Context& context)
 void chooseCityMission(Context& context, const rules::City& city, StatusIconKind icon)
 {
     if (icon == StatusIconKind::Espionage)
-        context.viewer().m_spies.chooseMission(city.m_iId);
+        context.viewer().m_spies.chooseMission(city.id);
     else if (icon == StatusIconKind::Diplomacy)
-        context.viewer().m_diplomats.chooseMission(city.m_iId);
+        context.viewer().m_diplomats.chooseMission(city.id);
 }
 
 void askMobilization(Context& context)
@@ -73,12 +73,12 @@ void askMobilization(Context& context)
     if (!viewer.canChangeMobilization())
         return;
     GamePopup& popup = context.popups().sharedPopup();
-    popup.load("CHANGEMOBILIZATION", {.initialItem = viewer.m_iMobilized});
+    popup.load("CHANGEMOBILIZATION", {.initialItem = viewer.mobilized});
     const int answer = popup.run();
     // Storing the answer as it comes would leave -1, neither state, after a cancel.
     if (answer < 0)
         return;
-    viewer.m_iMobilized = answer > 0 ? 1 : 0;
+    viewer.mobilized = answer > 0 ? 1 : 0;
     viewer.updateAllCities();
 }
 

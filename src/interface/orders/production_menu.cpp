@@ -23,7 +23,7 @@ std::optional<rules::Build> chooseFromProductionMenu(Context& context, const rul
         const engine::Sprite* icon = pictureOfBuild(context, build, /*large=*/false);
         if (icon && build.isUnit()) {
             unitIcons[id].copyFrom(context.engine(), *icon);
-            unitIcons[id].setPalette(context.art().playerColours.dress(icon->palette(), city.owner().m_iColour));
+            unitIcons[id].setPalette(context.art().playerColours.dress(icon->palette(), city.owner().colour));
             icon = &unitIcons[id];
         }
         menu.addItem(id++, productionEntryText(context, city, build), /*ticked=*/false, icon);

@@ -55,8 +55,8 @@ public:
     void addCity(City& city)
     {
         addSeparator();
-        add(label(Label::Zoom) + " " + label(Label::To) + " " + city.m_szName, [&] { city.refreshScreen(); });
-        add(label(Label::Rename) + " " + city.m_szName, [&] { renameCity(m_context, city); });
+        add(label(Label::Zoom) + " " + label(Label::To) + " " + city.name, [&] { city.refreshScreen(); });
+        add(label(Label::Rename) + " " + city.name, [&] { renameCity(m_context, city); });
         add(label(Label::CityView), [&] {
             m_context.playSound(rules::Sound::CityView);
             m_context.screens().cityView->open(city);

@@ -97,7 +97,7 @@ void announceFounding(Context& context, rules::City& city)
     const int year = state.game.date;
     const std::string& era = context.label(year < 0 ? rules::Label::BeforeYearZero : rules::Label::AfterYearZero);
     context.mainScreen().view().redrawIfShown(city.pos());
-    state.notifier.mapMessage(city.pos(), "SETTLEMENT_FOUNDED", {city.m_szName, era, std::abs(year)});
+    state.notifier.mapMessage(city.pos(), "SETTLEMENT_FOUNDED", {city.name, era, std::abs(year)});
     city.refreshScreen();
 }
 
@@ -308,7 +308,7 @@ void upgradeAll(Context& context, int unitType)
     const std::string& name = context.game().scenario.unitTypes[unitType].name;
     if (count == 0) {
         popups.ask("NO_UNITS_TO_UPGRADE_ALL", {name});
-    } else if (cost > viewer.m_iGold) {
+    } else if (cost > viewer.gold) {
         popups.ask("NO_GOLD_TO_UPGRADE_ALL", {cost});
     } else if (popups.ask("UPGRADE_ALL", {name, count, cost}) == kGoAhead) {
         for (Unit& unit : viewer.units()) {

@@ -73,7 +73,7 @@ std::string formatUnitStats(const Unit& unit)
 
 std::string foreignNationality(const Unit& unit)
 {
-    if (unit.nationality == unit.leader().m_iRace)
+    if (unit.nationality == unit.leader().raceId)
         return {};
     const rules::GameState& state = unit.state();
     const int player = rules::findPlayerByRace(state, unit.nationality);

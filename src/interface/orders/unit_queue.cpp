@@ -43,7 +43,7 @@ UnitQueue::Next UnitQueue::advance(const rules::Leader& player)
         m_cursor = m_cursor && !atTail ? *m_cursor + 1 : 0;
 
         Unit* unit = player.state.units.objectAt(m_unitIds[*m_cursor]);
-        if (unit && unit->owner == player.m_iId && unit->awaitsOrders())
+        if (unit && unit->owner == player.id && unit->awaitsOrders())
             return {unit, wrapped};
     }
     return {nullptr, true};

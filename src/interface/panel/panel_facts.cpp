@@ -21,7 +21,7 @@ constexpr int kFirstHistographTurn = 10;
 template <typename Predicate>
 bool anyRival(const Leader& player, Predicate matches)
 {
-    for (const int other : player.state.livingNations().without(player.m_iId)) {
+    for (const int other : player.state.livingNations().without(player.id)) {
         if (matches(other))
             return true;
     }
@@ -42,19 +42,19 @@ std::string placeOf(const rules::Unit& unit)
     if (!unit.isOnMap())
         return {};
     const rules::City* city = unit.city();
-    return city ? city->m_szName : unit.state().scenario.terrain(unit.tile().terrain()).name;
+    return city ? city->name : unit.state().scenario.terrain(unit.tile().terrain()).name;
 }
 
 std::string nationLine(const Leader& player)
 {
-    return fmt::format("{} {} ({}.{}.{})", player.nationAdjective().text, player.government().name, player.m_iTaxRate,
-                       player.m_iScienceRate, player.m_iLuxuryRate);
+    return fmt::format("{} {} ({}.{}.{})", player.nationAdjective().text, player.government().name, player.taxRate,
+                       player.scienceRate, player.luxuryRate);
 }
 
 std::string treasuryLine(const Context& context, const Leader& player)
 {
     const int income = player.goldPerTurn();
-    return fmt::format("{}   {} {} ({}{} {})", rules::yearText(context.host(), player.state.game.date), player.m_iGold,
+    return fmt::format("{}   {} {} ({}{} {})", rules::yearText(context.host(), player.state.game.date), player.gold,
                        context.label(Label::Gold), income >= 0 ? context.label(Label::Plus) : "", income,
                        context.label(Label::PerTurn));
 }
@@ -66,10 +66,10 @@ std::string researchLine(const Context& context, const Leader& player)
         line = context.label(Label::GoldenAge);
     else if (player.isMobilized())
         line = context.label(Label::Mobilized);
-    if (player.m_iResearch < 0)
+    if (player.researching < 0)
         return line;
     return fmt::format("{}{}{} ({})", line, line.empty() ? "" : " -- ", player.formatResearchName(),
-                       player.formatTurnsToResearch(player.m_iResearch, /*countStored=*/true));
+                       player.formatTurnsToResearch(player.researching, /*countStored=*/true));
 }
 
 std::vector<std::string> playerLines(const Context& context, const Leader& player)
@@ -85,8 +85,8 @@ bool isOpenedUp(PanelScreen screen, const Leader& player)
     switch (screen) {
     case PanelScreen::Diplomacy: return anyRival(player, [&](int other) { return player.hasContact(other); });
     case PanelScreen::Missions:
-        return anyRival(player, [&](int other) { return player.knowsAbout(other) || player.m_abMole[other]; });
-    case PanelScreen::Palace: return state.history.palaceRecords[player.m_iId].stage() > 0;
+        return anyRival(player, [&](int other) { return player.knowsAbout(other) || player.mole[other]; });
+    case PanelScreen::Palace: return state.history.palaceRecords[player.id].stage() > 0;
     case PanelScreen::Histograph: return state.game.turn >= kFirstHistographTurn;
     case PanelScreen::Spaceship:
         return std::ranges::any_of(state.scenario.buildings, [&](const core::Building& building) {

@@ -92,7 +92,7 @@ void UnitBox::drawUnitBox(Canvas& canvas)
 
 const engine::Sprite& UnitBox::iconOf(const Unit& unit) const
 {
-    return m_context.art().unitIcon(unit.state().scenario, unit.type, unit.leader().m_iEra);
+    return m_context.art().unitIcon(unit.state().scenario, unit.type, unit.leader().era);
 }
 
 UnitBox::CargoRow UnitBox::cargoRow(const Unit& carrier) const

@@ -45,7 +45,7 @@ std::string AdvisorPortraits::title(Advisor advisor)
 
 const engine::Sprite& AdvisorPortraits::portrait(AdvisorVoice voice)
 {
-    const int era = m_context.hasLocalPlayer() ? std::clamp(m_context.viewer().m_iEra, 0, kEras - 1) : 0;
+    const int era = m_context.hasLocalPlayer() ? std::clamp(m_context.viewer().era, 0, kEras - 1) : 0;
     return facesOf(voice.advisor)[era * kMoods + std::clamp(voice.mood, 0, kMoods - 1)];
 }
 

@@ -70,7 +70,7 @@ rules::NextBuildAnswer askNextBuild(Context& context, std::string_view key, cons
     if (const engine::Sprite* icon = pictureOfBuild(context, completed, /*large=*/true)) {
         picture.copyFrom(context.engine(), *icon);
         if (completed.isUnit())
-            picture.setPalette(context.art().playerColours.dress(icon->palette(), city.owner().m_iColour));
+            picture.setPalette(context.art().playerColours.dress(icon->palette(), city.owner().colour));
     }
     const int answer = context.popups().askWithPicture(key, slots, picture);
     if (builds.empty())
@@ -91,7 +91,7 @@ const engine::Sprite* pictureOfBuild(Context& context, rules::Build build, bool 
 {
     if (build.isImprovement())
         return context.screens().city->improvementIcon(build.item, large);
-    const engine::Sprite& icon = context.art().unitIcon(context.game().scenario, build.item, context.viewer().m_iEra);
+    const engine::Sprite& icon = context.art().unitIcon(context.game().scenario, build.item, context.viewer().era);
     return build.isUnit() && icon ? &icon : nullptr;
 }
 

@@ -58,7 +58,7 @@ void offerGovernment(Context& context, const core::Government& government, int t
 bool isWearyOfWar(const rules::City& city)
 {
     constexpr int kHalf = 50;
-    const auto share = [&](rules::MoodCause cause) { return city.m_abMoodCauses[static_cast<std::size_t>(cause)]; };
+    const auto share = [&](rules::MoodCause cause) { return city.moodCauses[static_cast<std::size_t>(cause)]; };
     return share(rules::MoodCause::WarWeariness) + share(rules::MoodCause::EnemyNationals) >= kHalf;
 }
 
@@ -76,7 +76,7 @@ void hireEntertainers(rules::City& city)
 void askRevolution(Context& context)
 {
     rules::Leader& player = context.viewer();
-    if (player.m_iGovernment == player.state.scenario.transitionGovernment)
+    if (player.governmentId == player.state.scenario.transitionGovernment)
         context.popups().ask("ALREADYREVOLTING", {player.nationNoun()});
     else if (countKnownGovernments(player) < 2)
         context.popups().ask("REVOLUTIONNOTAVAILABLE");
@@ -102,10 +102,10 @@ void announcePlayerDestroyed(Context& context, int destroyed, int destroyer)
     if (byNation)
         slots.text(1, state.leader(destroyer).nationAdjective());
     slots.text(2, viewer.rulerTitle());
-    slots.text(3, state.scenario.eras[victim.m_iEra].name);
+    slots.text(3, state.scenario.eras[victim.era].name);
 
     const Popups::ReportCallback toForeignAdvisor = advisorOnRequest(context, Advisor::Foreign);
-    if (destroyer == viewer.m_iId)
+    if (destroyer == viewer.id)
         return toForeignAdvisor(context.popups().ask("ORV_DESTROYED_BY_PLAYER", slots));
     const std::string key = byNation && viewer.hasContact(destroyer) ? "ORV_DESTROYED_BY_ORV" : "ORV_DESTROYED";
     context.popups().showSummaryPopup("SUMMARY_" + key, "VERBOSE_" + key, slots, toForeignAdvisor);
@@ -119,7 +119,7 @@ void reportDisorder(Context& context, rules::City& city)
     if (isWearyOfWar(city))
         key += "_WAR";
 
-    const DisorderChoice choice{context.popups().ask(key, {city.owner().rulerTitle(), city.m_szName})};
+    const DisorderChoice choice{context.popups().ask(key, {city.owner().rulerTitle(), city.name})};
     if (choice == DisorderChoice::HireEntertainers)
         hireEntertainers(city);
     else if (choice == DisorderChoice::OpenCity)

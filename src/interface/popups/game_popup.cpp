@@ -70,7 +70,7 @@ void GamePopup::onBegin()
     engine::PopupDefaults& defaults = engine().shared<engine::PopupDefaults>();
     defaults.okCaptionOverride = m_context.label(rules::Label::Ok);
     defaults.cancelCaptionOverride = m_context.label(rules::Label::Cancel);
-    m_bCentreOnScreen = false;
+    m_centreOnScreen = false;
 }
 
 bool GamePopup::handleDirective(std::string_view text)
@@ -79,7 +79,7 @@ bool GamePopup::handleDirective(std::string_view text)
     if (keyword == ScriptKeyword::Advisor)
         setSpeaker(text);
     else if (keyword == ScriptKeyword::PopupCentre)
-        m_bCentreOnScreen = true;
+        m_centreOnScreen = true;
     else if (keyword == ScriptKeyword::MapCentre)
         centreMapOnNamedCity(text);
     return keyword.has_value();
@@ -123,7 +123,7 @@ void GamePopup::centreMapOnNamedCity(std::string_view slotText)
     rules::GameState& state = m_context.game();
     const std::string& name = engine().substitutions().textSlot(slot).text;
     for (const rules::City& city : state.cities)
-        if (city.m_szName == name && m_context.viewer().hasExplored(city.pos()))
+        if (city.name == name && m_context.viewer().hasExplored(city.pos()))
             state.stage.centreOn(city.pos());
 }
 
@@ -148,11 +148,11 @@ bool GamePopup::mayRun()
     }
     if (list().kind() == engine::ListKind::Text) {
         engine::ListWidget& rows = list().textList();
-        rows.m_iSelFillColour = kChosenRowBand;
-        rows.m_iSelTextColour = kSelectedText;
+        rows.selectedFillColour = kChosenRowBand;
+        rows.selectedTextColour = kSelectedText;
         rows.m_selectionLight = kChosenRowEdge;
         rows.m_selectionDark = kChosenRowEdge;
-        rows.m_iFrameWidth = 1;
+        rows.frameWidth = 1;
         rows.style().textIndent = kListBoxIndent;
         rows.style().frameCount = kListBoxEdge;
         rows.style().frameLight = kChosenRowEdge;
@@ -175,7 +175,7 @@ void GamePopup::afterLayout()
     if (m_speaker && m_portraitPanel.isVisible()) {
         const engine::Rect panel = m_portraitPanel.windowRect();
         setPosition({std::max(panel.right - size.width, 0), panel.bottom});
-    } else if (m_bCentreOnScreen && !m_speaker) {
+    } else if (m_centreOnScreen && !m_speaker) {
         const engine::Size screen = engine().screenSize();
         setPosition({std::max((screen.width - size.width) / 2, 0), std::max((screen.height - size.height) / 2, 0)});
     }
@@ -259,7 +259,7 @@ void SummaryPopup::interrupt()
 {
     if (!isVisible())
         return;
-    m_bInterrupted = true;
+    m_interrupted = true;
     hide();
     if (companion())
         companion()->hide();
@@ -268,13 +268,13 @@ void SummaryPopup::interrupt()
 /// Hiding a popup ends its run, but one that has only stepped aside still waits to be read.
 void SummaryPopup::endModal()
 {
-    if (!m_bInterrupted)
+    if (!m_interrupted)
         GamePopup::endModal();
 }
 
 void SummaryPopup::resume()
 {
-    if (!std::exchange(m_bInterrupted, false))
+    if (!std::exchange(m_interrupted, false))
         return;
     show();
     if (companion())
@@ -283,7 +283,7 @@ void SummaryPopup::resume()
 
 void SummaryPopup::onReset()
 {
-    m_bInterrupted = false;
+    m_interrupted = false;
     GamePopup::onReset();
 }
 

@@ -44,7 +44,7 @@ private:
     Context& m_context;
     engine::ImageWidget m_portraitPanel;
     std::optional<AdvisorVoice> m_speaker;
-    bool m_bCentreOnScreen = false;
+    bool m_centreOnScreen = false;
 };
 
 /// The popup of the turn's news. It steps off the screen while another game popup runs.
@@ -63,7 +63,7 @@ private:
     void onReset() override;
     void afterLayout() override;
 
-    bool m_bInterrupted = false;
+    bool m_interrupted = false;
 };
 
 } // namespace interface

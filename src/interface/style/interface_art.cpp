@@ -210,8 +210,8 @@ const Sprite& InterfaceArt::cityMapPicture(int sizeClass, int era, int cultureGr
 void InterfaceArt::drawUnitIcon(engine::Canvas& canvas, const rules::Unit& unit, engine::Point at) const
 {
     const rules::Leader& owner = unit.leader();
-    const Sprite& icon = unitIcon(unit.state().scenario, unit.type, owner.m_iEra);
-    icon.draw(canvas, at, playerColours.dress(icon.palette(), owner.m_iColour));
+    const Sprite& icon = unitIcon(unit.state().scenario, unit.type, owner.era);
+    icon.draw(canvas, at, playerColours.dress(icon.palette(), owner.colour));
 }
 
 const Sprite& InterfaceArt::unitIcon(const core::RuleSet& rules, int unitType, int era) const

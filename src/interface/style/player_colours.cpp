@@ -26,22 +26,22 @@ Colour PlayerColours::entry(int colour, int index) const
 
 Colour PlayerColours::primaryColour(const rules::Leader& player) const
 {
-    return entry(player.m_iColour, core::kPrimaryColourEntry);
+    return entry(player.colour, core::kPrimaryColourEntry);
 }
 
 Colour PlayerColours::secondaryColour(const rules::Leader& player) const
 {
-    return entry(player.m_iColour, core::kSecondaryColourEntry);
+    return entry(player.colour, core::kSecondaryColourEntry);
 }
 
 Colour PlayerColours::lineColour(const rules::Leader& player) const
 {
-    return entry(player.m_iColour, core::kLineColourEntry);
+    return entry(player.colour, core::kLineColourEntry);
 }
 
 Colour PlayerColours::shadowColour(const rules::Leader& player) const
 {
-    const auto [red, green, blue] = palette(player.m_iColour).colours()[core::kSecondaryColourEntry];
+    const auto [red, green, blue] = palette(player.colour).colours()[core::kSecondaryColourEntry];
     return Colour::rgb(red / 2, green / 2, blue / 2);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 bool housesSpies(const City& city)
 {
-    for (const int i : city.m_Improvements) {
+    for (const int i : city.improvements) {
         if (city.state.scenario.buildings[i].has(core::SmallWonderFlag::AllowsSpyMissions))
             return true;
     }
@@ -42,9 +42,9 @@ std::vector<StatusIconKind> City::statusIcons() const
     icons.push_back(StatusIconKind::Capital);
     if (!viewer)
         return icons;
-    if (own ? viewer->m_diplomats.isAvailable() : viewer->m_abEmbassy[m_cOwner] && !viewer->isAtWarWith(m_cOwner))
+    if (own ? viewer->m_diplomats.isAvailable() : viewer->embassy[ownerId] && !viewer->isAtWarWith(ownerId))
         icons.push_back(StatusIconKind::Diplomacy);
-    if (!own && viewer->m_abMole[m_cOwner])
+    if (!own && viewer->mole[ownerId])
         icons.push_back(StatusIconKind::Espionage);
     return icons;
 }
@@ -57,13 +57,13 @@ bool City::hasIntelligenceIcon() const
 
 void City::startAnimation(CityAnimation kind)
 {
-    m_iAnimationKind = kind;
+    animationKind = kind;
     state.stage.cityAnimationChanged(*this);
 }
 
 void City::stopAnimation()
 {
-    if (m_iAnimationKind != CityAnimation::None)
+    if (animationKind != CityAnimation::None)
         startAnimation(CityAnimation::None);
 }
 

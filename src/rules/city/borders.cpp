@@ -37,11 +37,11 @@ void reportBorderChange(const City& city, bool grew)
     Leader& owner = city.owner();
     if (!grew) {
         city.report("CULTUREBORDEROVER");
-    } else if (owner.m_uStatus.has(PlayerStatus::BorderGrowthExplained)) {
+    } else if (owner.status.has(PlayerStatus::BorderGrowthExplained)) {
         city.report("CULTUREBORDER");
     } else {
-        notifier.popup("CULTUREBORDERVERBOSE", {owner.nationName(), city.m_szName});
-        owner.m_uStatus.set(PlayerStatus::BorderGrowthExplained);
+        notifier.popup("CULTUREBORDERVERBOSE", {owner.nationName(), city.name});
+        owner.status.set(PlayerStatus::BorderGrowthExplained);
     }
 }
 
@@ -49,10 +49,10 @@ void reportBorderChange(const City& city, bool grew)
 int footholdOf(const City& city, const Leader& rival)
 {
     const World& world = city.state.world;
-    const int people = 2 * (city.countCitizensOf(rival.m_iRace) + city.countResisters(rival.m_iRace));
+    const int people = 2 * (city.countCitizensOf(rival.raceId) + city.countResisters(rival.raceId));
     int tiles = 0;
     for (const core::TilePos near : world.around(city.pos(), core::kWorkArea))
-        tiles += world.tileAt(near).owner() == rival.m_iId;
+        tiles += world.tileAt(near).owner() == rival.id;
     return people == 0 && tiles <= 2 ? 0 : (people + tiles) / 2;
 }
 
@@ -66,7 +66,7 @@ std::int64_t pullOf(const City& city, const Leader& rival, int foothold)
         pull *= 2;
     if (city.has(CityFlag::Disorder))
         pull *= 2;
-    if (city.m_aiCultureByPlayer[rival.m_iId] > city.m_aiCultureByPlayer[city.m_cOwner])
+    if (city.cultureByPlayer[rival.id] > city.cultureByPlayer[city.ownerId])
         pull *= 2;
     return pull;
 }
@@ -87,9 +87,9 @@ int conversionRange(const City& city, const Leader& rival)
 
 void City::recomputeCulturePerTurn()
 {
-    m_iCulturePerTurn = 0;
+    culturePerTurn = 0;
     for (const int i : improvementsInForce())
-        m_iCulturePerTurn = std::max(0, m_iCulturePerTurn + owner().m_culture.buildingCulture(i, *this));
+        culturePerTurn = std::max(0, culturePerTurn + owner().m_culture.buildingCulture(i, *this));
 }
 
 void City::accumulateCulture()
@@ -98,20 +98,20 @@ void City::accumulateCulture()
     if (owner().government().corruption == core::Corruption::Catastrophic)
         return;
     for (const int i : improvementsInForce())
-        m_BuildingInfo[i].m_iCultureTotal += owner().m_culture.buildingCulture(i, *this);
-    int& culture = m_aiCultureByPlayer[m_cOwner];
-    culture = std::max(0, base::saturate(std::int64_t{culture} + m_iCulturePerTurn));
+        buildingInfo[i].cultureTotal += owner().m_culture.buildingCulture(i, *this);
+    int& culture = cultureByPlayer[ownerId];
+    culture = std::max(0, base::saturate(std::int64_t{culture} + culturePerTurn));
     updateCultureLevel(false);
 }
 
 void City::updateCultureLevel(bool silent)
 {
-    const int former = m_iCultureLevel;
-    const int level = cultureLevelFor(m_aiCultureByPlayer[m_cOwner]);
+    const int former = cultureLevel;
+    const int level = cultureLevelFor(cultureByPlayer[ownerId]);
     if (level == former && !silent)
         return;
 
-    m_iCultureLevel = level;
+    cultureLevel = level;
     state.world.recomputeTerritory();
     state.stage.recolourMiniMap(pos(), level);
     const int reach = std::max(former, level);
@@ -124,24 +124,24 @@ void City::updateCultureLevel(bool silent)
 
 void City::setConversionGrace(int turns)
 {
-    m_iConversionGrace = turns;
+    conversionGrace = turns;
     for (const core::TilePos near : state.world.spiral(pos(), kGraceArea)) {
-        if (City* other = cityAt(state, near); other && other->m_cOwner != m_cOwner)
-            other->m_iConversionGrace = std::max(other->m_iConversionGrace, turns);
+        if (City* other = cityAt(state, near); other && other->ownerId != ownerId)
+            other->conversionGrace = std::max(other->conversionGrace, turns);
     }
 }
 
 bool City::checkConversion()
 {
-    if (m_iConversionGrace > 0) {
-        --m_iConversionGrace;
+    if (conversionGrace > 0) {
+        --conversionGrace;
         return false;
     }
     if (isCapital())
         return false;
 
     for (const int slot : state.game.randomNationOrder("City Conversion Who Offset Rand")) {
-        if (!state.isLiving(slot) || slot == m_cOwner)
+        if (!state.isLiving(slot) || slot == ownerId)
             continue;
         Leader& rival = state.leader(slot);
         const int foothold = footholdOf(*this, rival);
@@ -150,7 +150,7 @@ bool City::checkConversion()
         if (state.game.random(conversionRange(*this, rival), "City Conversion Rand") >= pullOf(*this, rival, foothold))
             continue;
         rival.cityChangesHands(*this, nullptr, Takeover::Conversion);
-        if (m_cOwner == slot)
+        if (ownerId == slot)
             return true;
     }
     return false;

@@ -31,8 +31,7 @@ bool breedsDisease(const City& city, TerrainType terrain, int range, const char*
     GameState& state = city.state;
     return state.world.spiral(city.pos(), core::kWorkArea).any([&](core::TilePos near) {
         const GameTile& tile = state.world.tileAt(near);
-        return tile.workedBy == city.m_iId && tile.terrain() == terrain &&
-               state.game.random(range, label) <= city.m_iSize;
+        return tile.workedBy == city.id && tile.terrain() == terrain && state.game.random(range, label) <= city.size;
     });
 }
 
@@ -59,7 +58,7 @@ bool drawMeltdown(const City& city)
 
 int City::populationPollution() const
 {
-    const int excess = m_iSize - state.scenario.rules.citySizeLimits[1];
+    const int excess = size - state.scenario.rules.citySizeLimits[1];
     if (excess <= 0)
         return 0;
     return hasImprovementWith(ImprovementFlag::RemovesPopulationPollution) ? 1 : excess;
@@ -67,9 +66,9 @@ int City::populationPollution() const
 
 int City::buildingPollution() const
 {
-    if (m_iBuildingPollution <= 0)
+    if (improvementPollution <= 0)
         return 0;
-    return hasImprovementWith(ImprovementFlag::ReducesBuildingPollution) ? 1 : m_iBuildingPollution;
+    return hasImprovementWith(ImprovementFlag::ReducesBuildingPollution) ? 1 : improvementPollution;
 }
 
 void City::checkPollution()
@@ -94,23 +93,23 @@ void City::checkPollution()
 
 void City::checkDisease()
 {
-    if (m_iPlague) {
-        if (m_iSize > 1) {
+    if (plague) {
+        if (size > 1) {
             removeCitizens(1, -1, false);
             reportDisease();
         }
-        if (state.game.random(kContinuationRange, "City Disease Continuation Rand") > m_iSize) {
-            m_iPlague = 0;
-            m_iDiseaseCause = DiseaseCause::Unknown;
+        if (state.game.random(kContinuationRange, "City Disease Continuation Rand") > size) {
+            plague = 0;
+            diseaseCause = DiseaseCause::Unknown;
         }
         return;
     }
 
     const std::optional<DiseaseCause> outbreak = drawOutbreak(*this);
-    if (!outbreak || m_iSize <= 1)
+    if (!outbreak || size <= 1)
         return;
-    m_iPlague = 1;
-    m_iDiseaseCause = *outbreak;
+    plague = 1;
+    diseaseCause = *outbreak;
     reportDisease();
     removeCitizens(1, -1, false);
 }
@@ -119,7 +118,7 @@ void City::reportDisease()
 {
     if (!isLocal())
         return;
-    if (owner().m_uStatus.has(PlayerStatus::DiseaseAsMapMessage))
+    if (owner().status.has(PlayerStatus::DiseaseAsMapMessage))
         report("SUMMARY_DISEASE");
     else
         showDiseasePopup();
@@ -128,16 +127,16 @@ void City::reportDisease()
 void City::showDiseasePopup()
 {
     const core::RuleSet& rules = state.scenario;
-    Slots slots = {m_szName, owner().nationName(), owner().researchersName()};
+    Slots slots = {name, owner().nationName(), owner().researchersName()};
     std::string_view key = "VERBOSE_DISEASE_UNKNOWN";
-    if (m_iDiseaseCause != DiseaseCause::Unknown) {
+    if (diseaseCause != DiseaseCause::Unknown) {
         key = "VERBOSE_DISEASE_TERRAIN";
-        const bool jungle = m_iDiseaseCause == DiseaseCause::Jungle;
+        const bool jungle = diseaseCause == DiseaseCause::Jungle;
         slots.text(3, rules.terrain(jungle ? TerrainType::Jungle : TerrainType::FloodPlain).name);
     }
     if (state.prompter.ask(key, slots) == kViewDiseasedCity)
         cityScreenWanted = true;
-    owner().m_uStatus.set(PlayerStatus::DiseaseAsMapMessage);
+    owner().status.set(PlayerStatus::DiseaseAsMapMessage);
 }
 
 void City::checkMeltdown()
@@ -145,12 +144,12 @@ void City::checkMeltdown()
     if (!has(CityFlag::Disorder) || !drawMeltdown(*this))
         return;
     ++state.game.nuclearEvents;
-    removeCitizens(m_iSize / 2, -1, true);
+    removeCitizens(size / 2, -1, true);
     for (const core::TilePos near : state.world.neighbours(pos())) {
         if (GameTile& tile = state.world.tileAt(near); tile.isLand())
             tile.setFlags(core::TileFlag::Pollution);
     }
-    if (isLocal() && state.prompter.ask("MELTDOWN", {m_szName}) == kViewMeltdown)
+    if (isLocal() && state.prompter.ask("MELTDOWN", {name}) == kViewMeltdown)
         cityScreenWanted = true;
 }
 

@@ -28,14 +28,14 @@ bool fitsRules(Build build, const core::RuleSet& rules)
 
 bool hasValidPlace(const City& city)
 {
-    return inRange(city.m_iId, kMaxCities) && city.state.world.isTile(city.pos()) &&
-           city.state.isLiving(city.m_cOwner) && city.owner().m_bRuleArrays;
+    return inRange(city.id, kMaxCities) && city.state.world.isTile(city.pos()) && city.state.isLiving(city.ownerId) &&
+           city.owner().ruleArrays;
 }
 
 bool hasValidBuilds(const City& city)
 {
     const auto fits = [&](Build build) { return fitsRules(build, city.state.scenario); };
-    if (!fits(city.getProduction()) || !inRange(city.m_iQueueCount, kBuildQueueLength + 1))
+    if (!fits(city.getProduction()) || !inRange(city.queueCount, kBuildQueueLength + 1))
         return false;
     const std::span<const Build> queue = city.buildQueue();
     return std::all_of(queue.begin(), queue.end(), fits);
@@ -47,30 +47,30 @@ bool hasValidCodes(const City& city)
         return icon.kind >= StatusIconKind::None && icon.kind <= StatusIconKind::Diplomacy;
     };
     const auto isVariant = [](int variant) { return inRange(variant, City::kViewVariants); };
-    return city.m_iCultureLevel >= 1 && city.m_iCultureLevel <= City::kMaxCultureLevel &&
-           inRange(toInt(city.m_iAnimationKind), toInt(CityAnimation::Celebration) + 1) &&
-           inRange(toInt(city.m_iDiseaseCause), toInt(DiseaseCause::FloodPlains) + 1) &&
-           std::all_of(city.m_aStatusIcons.begin(), city.m_aStatusIcons.end(), isIcon) &&
-           std::all_of(city.m_aiViewVariants.begin(), city.m_aiViewVariants.end(), isVariant) &&
-           std::all_of(city.m_aiViewVariantsFirst.begin(), city.m_aiViewVariantsFirst.end(), isVariant);
+    return city.cultureLevel >= 1 && city.cultureLevel <= City::kMaxCultureLevel &&
+           inRange(toInt(city.animationKind), toInt(CityAnimation::Celebration) + 1) &&
+           inRange(toInt(city.diseaseCause), toInt(DiseaseCause::FloodPlains) + 1) &&
+           std::all_of(city.drawnStatusIcons.begin(), city.drawnStatusIcons.end(), isIcon) &&
+           std::all_of(city.viewVariants.begin(), city.viewVariants.end(), isVariant) &&
+           std::all_of(city.viewVariantsFirst.begin(), city.viewVariantsFirst.end(), isVariant);
 }
 
 /// A worker's tile must be one that the map gives the city, and no other citizen's.
 bool worksItsOwnTile(const Citizen& citizen, const City& city)
 {
-    const int workIndex = citizen.m_cWorkIndex;
+    const int workIndex = citizen.workIndex;
     return workIndex == 0 || (city.isTileWorkedByCity(workIndex) && !city.citizenOnTile(workIndex));
 }
 
 bool canJoin(const Citizen& citizen, const City& city)
 {
     const core::RuleSet& rules = city.state.scenario;
-    return inRange(citizen.m_iListIndex, kCitizenIndexLimit) && !city.m_Citizens.objectAt(citizen.m_iListIndex) &&
-           citizen.m_iCityId == city.m_iId && citizen.m_cWorkIndex < core::kWorkArea &&
-           inRange(toInt(citizen.m_iMood), toInt(Mood::Specialist) + 1) && inRange(citizen.m_iGender, 2) &&
-           inRange(citizen.m_iType, rules.citizenTypeCount()) && inRange(citizen.m_iNationality, rules.raceCount()) &&
-           (citizen.m_iRuledByRace == -1 || inRange(citizen.m_iRuledByRace, rules.raceCount())) &&
-           (citizen.m_cWorkIndex == 0 || citizen.isOrdinary()) && worksItsOwnTile(citizen, city);
+    return inRange(citizen.listIndex, kCitizenIndexLimit) && !city.citizens.objectAt(citizen.listIndex) &&
+           citizen.cityId == city.id && citizen.workIndex < core::kWorkArea &&
+           inRange(toInt(citizen.mood), toInt(Mood::Specialist) + 1) && inRange(citizen.gender, 2) &&
+           inRange(citizen.type, rules.citizenTypeCount()) && inRange(citizen.nationality, rules.raceCount()) &&
+           (citizen.ruledByRace == -1 || inRange(citizen.ruledByRace, rules.raceCount())) &&
+           (citizen.workIndex == 0 || citizen.isOrdinary()) && worksItsOwnTile(citizen, city);
 }
 
 /// A text field of `size` bytes. A reader refuses one without its terminating zero.
@@ -100,17 +100,17 @@ void StatusIcon::serialize(core::Archive& archive)
 
 void BuildingRecord::serialize(core::Archive& archive)
 {
-    archive(m_iBuiltYear, m_iBuiltBy, m_iCultureTotal);
+    archive(builtYear, builtBy, cultureTotal);
 }
 
 void Citizen::serialize(core::Archive& archive)
 {
     archive.chunk("Ctzn", [&] {
-        archive(m_bResisting, m_cWorkIndex);
+        archive(resisting, workIndex);
         archive.pad(2);
-        terminatedText(archive, m_szDescription, kMaxDescriptionLength + 1);
-        archive(m_iMood, m_iGender, m_iJoinedYear, m_iCityId, m_iListIndex, m_iType, m_iNationality);
-        archive(m_iRuledByRace, m_iRuledSinceYear);
+        terminatedText(archive, description, kMaxDescriptionLength + 1);
+        archive(mood, gender, joinedYear, cityId, listIndex, type, nationality);
+        archive(ruledByRace, ruledSinceYear);
     });
 }
 
@@ -119,73 +119,73 @@ void City::serialize(core::Archive& archive)
     serializeFields(archive);
     serializeCitizens(archive);
 
-    int records = static_cast<int>(m_BuildingInfo.size());
+    int records = static_cast<int>(buildingInfo.size());
     archive.chunk("BInf", [&] { archive(records); });
-    archive.elements(m_BuildingInfo, records);
-    archive(m_Improvements);
+    archive.elements(buildingInfo, records);
+    archive(improvements);
     if (!archive.reading())
         return;
 
-    const int improvements = state.scenario.buildingCount();
-    archive.require(records == improvements && m_Improvements.size() == improvements,
+    const int buildingCount = state.scenario.buildingCount();
+    archive.require(records == buildingCount && improvements.size() == buildingCount,
                     "a city's improvements are not those of the rules");
     archive.require(hasValidPlace(*this), "a city has no valid id, tile or owner");
     archive.require(hasValidBuilds(*this), "a city builds what the rules do not have");
     archive.require(hasValidCodes(*this), "a city holds a value out of range");
-    m_ImprovementsEver = m_Improvements;
+    improvementsEver = improvements;
 }
 
 void City::serializeFields(core::Archive& archive)
 {
     archive.chunk("CITY", [&] {
-        archive(m_iId, m_sX, m_sY, m_cOwner);
+        archive(id, x, y, ownerId);
         archive.pad(3);
-        archive(m_iUpkeep, m_uFlags, m_uGovernorFlags, buildNeverRoles, buildOftenRoles);
-        archive(m_iFoodBox, m_iShieldsStored, m_iBuildingPollution, m_iBuildItem, m_iBuildKind);
-        archive(m_iFoundedYear, m_iConversionGrace, m_iCultureLevel, m_iContentPoints, m_iHappyPoints);
-        archive(m_iPlague, m_iDraftedThisTurn, m_iDraftUnhappiness, m_aiViewVariants, m_aiViewVariantsFirst);
-        archive(m_uLocalGoods, m_iStatusIconsShown, m_iAnimationKind);
+        archive(upkeep, flags, governorFlags, buildNeverRoles, buildOftenRoles);
+        archive(foodBox, shieldsStored, improvementPollution, buildItem, buildKind);
+        archive(foundedYear, conversionGrace, cultureLevel, contentPoints, happyPoints);
+        archive(plague, draftedThisTurn, draftUnhappiness, viewVariants, viewVariantsFirst);
+        archive(localGoods, statusIconsShown, animationKind);
     });
     archive.chunk("CITY", [&] {
-        archive(m_abMoodCauses);
+        archive(moodCauses);
         archive.pad(3);
-        archive(m_iDiseaseCause);
+        archive(diseaseCause);
     });
-    archive.chunk("CITY", [&] { archive(m_aStatusIcons); });
+    archive.chunk("CITY", [&] { archive(drawnStatusIcons); });
     archive.chunk("CITY", [&] {
-        archive(m_iCulturePerTurn, m_aiCultureByPlayer, m_iPropagandaTurns, m_iHurryUnhappiness);
-        archive(m_iTileFood, m_iTileShields, m_iTileTrade, m_iQueueScroll);
+        archive(culturePerTurn, cultureByPlayer, propagandaTurns, hurryUnhappiness);
+        archive(tileFood, tileShields, tileTrade, queueScroll);
     });
     archive.chunk("CITY", [&] {
-        terminatedText(archive, m_szName, kMaxNameLength + 1);
-        archive(m_iQueueCount, m_aQueue);
-        archive(m_iFoodEaten, m_iShieldWaste, m_iCorruption, m_iFoodSurplus, m_iShieldsPerTurn);
-        archive(m_iCommerce, m_iLuxury, m_iScience, m_iTax);
-        archive(m_iSpecialistLuxury, m_iSpecialistScience, m_iSpecialistTax);
+        terminatedText(archive, name, kMaxNameLength + 1);
+        archive(queueCount, queue);
+        archive(foodEaten, shieldWaste, corruption, foodSurplus, shieldsPerTurn);
+        archive(commerce, luxury, science, tax);
+        archive(specialistLuxury, specialistScience, specialistTax);
     });
 }
 
 void City::serializeCitizens(core::Archive& archive)
 {
-    archive.chunk("PopD", [&] { archive(m_iSpecialists, m_iSize); });
+    archive.chunk("PopD", [&] { archive(specialists, size); });
     if (!archive.reading()) {
-        for (Citizen& citizen : m_Citizens)
+        for (Citizen& citizen : citizens)
             archive(citizen);
         return;
     }
 
-    m_Citizens.reset(kInitialCitizenRoom);
-    int specialists = 0;
-    for (int i = 0; i < m_iSize; ++i) {
+    citizens.reset(kInitialCitizenRoom);
+    int specialistCount = 0;
+    for (int i = 0; i < size; ++i) {
         auto citizen = std::make_unique<Citizen>(*this);
         archive(*citizen);
         if (!archive.require(canJoin(*citizen, *this), "a citizen holds a value out of range"))
             return;
-        specialists += citizen->isSpecialist();
-        const int index = citizen->m_iListIndex;
-        m_Citizens.insertAt(index, std::move(citizen));
+        specialistCount += citizen->isSpecialist();
+        const int index = citizen->listIndex;
+        citizens.insertAt(index, std::move(citizen));
     }
-    archive.require(m_iSize > 0 && specialists == m_iSpecialists, "a city's population does not add up");
+    archive.require(size > 0 && specialistCount == specialists, "a city's population does not add up");
     for (int workIndex = 1; workIndex < core::kWorkArea; ++workIndex)
         archive.require(!isTileWorkedByCity(workIndex) || citizenOnTile(workIndex), "a city works a tile with nobody");
 }

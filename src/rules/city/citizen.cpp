@@ -18,7 +18,7 @@ bool startsWithVowel(std::string_view word)
 /// The living player who leads the citizen's nation, if any.
 const Leader* nationOf(const Citizen& citizen, const GameState& state)
 {
-    const int player = findPlayerByRace(state, citizen.m_iNationality);
+    const int player = findPlayerByRace(state, citizen.nationality);
     return state.isLiving(player) ? &state.leader(player) : nullptr;
 }
 
@@ -33,55 +33,55 @@ int resistanceChance(const Leader& ruler, const Leader& nation, bool initial)
         chance = initial ? level.initialResistance : level.continuedResistance;
     }
     const std::vector<core::GovernmentRelation>& relations = ruler.government().relations;
-    if (base::inRange(nation.m_iGovernment, std::ssize(relations)))
-        chance += relations[nation.m_iGovernment].resistanceModifier;
+    if (base::inRange(nation.governmentId, std::ssize(relations)))
+        chance += relations[nation.governmentId].resistanceModifier;
     return chance;
 }
 
 } // namespace
 
-void Citizen::init(int listIndex, int nationality)
+void Citizen::init(int index, int race)
 {
     GameState& state = m_city.state;
-    m_iJoinedYear = state.game.date;
-    m_iListIndex = listIndex;
-    m_iCityId = m_city.m_iId;
-    m_iNationality = nationality;
-    m_iGender = state.game.random(2, "Citizen Gender Rand");
-    m_iType = state.scenario.defaultCitizen;
+    joinedYear = state.game.date;
+    listIndex = index;
+    cityId = m_city.id;
+    nationality = race;
+    gender = state.game.random(2, "Citizen Gender Rand");
+    type = state.scenario.defaultCitizen;
 }
 
 bool Citizen::isSpecialist() const
 {
-    return m_iType != m_city.state.scenario.defaultCitizen;
+    return type != m_city.state.scenario.defaultCitizen;
 }
 
 const std::string& Citizen::describe(const CitizenWords& words)
 {
     const GameState& state = m_city.state;
-    const core::Race& race = state.scenario.races[m_iNationality];
-    if (isSpecialist() || m_iMood == Mood::Specialist)
-        m_szDescription = startsWithVowel(race.noun) ? words.articleBeforeVowel : words.articleBeforeConsonant;
+    const core::Race& race = state.scenario.races[nationality];
+    if (isSpecialist() || mood == Mood::Specialist)
+        description = startsWithVowel(race.noun) ? words.articleBeforeVowel : words.articleBeforeConsonant;
     else
-        m_szDescription = words.moods[base::toInt(m_iMood)];
+        description = words.moods[base::toInt(mood)];
 
-    const int player = findPlayerByRace(state, m_iNationality);
-    m_szDescription += ' ' + (player >= 0 ? state.leader(player).nationAdjective().text : race.adjective);
-    m_szDescription += ' ' + state.scenario.citizenTypes[m_iType].name;
-    if (m_szDescription.size() > kMaxDescriptionLength)
-        m_szDescription.resize(kMaxDescriptionLength);
-    return m_szDescription;
+    const int player = findPlayerByRace(state, nationality);
+    description += ' ' + (player >= 0 ? state.leader(player).nationAdjective().text : race.adjective);
+    description += ' ' + state.scenario.citizenTypes[type].name;
+    if (description.size() > kMaxDescriptionLength)
+        description.resize(kMaxDescriptionLength);
+    return description;
 }
 
 void Citizen::noteRuler(int newOwner)
 {
-    const int race = m_city.state.leader(newOwner).m_iRace;
-    if (m_iNationality == race) {
+    const int race = m_city.state.leader(newOwner).raceId;
+    if (nationality == race) {
         setResisting(false);
         endForeignRule();
     } else {
-        m_iRuledByRace = race;
-        m_iRuledSinceYear = m_city.state.game.date;
+        ruledByRace = race;
+        ruledSinceYear = m_city.state.game.date;
     }
 }
 
@@ -90,7 +90,7 @@ bool Citizen::drawResistance(bool initial)
     GameState& state = m_city.state;
     const Leader* nation = nationOf(*this, state);
     bool resists = false;
-    if (isUnderForeignRule() && nation && nation->m_iCities > 0 && nation->isAtWarWith(m_city.m_cOwner)) {
+    if (isUnderForeignRule() && nation && nation->cityCount > 0 && nation->isAtWarWith(m_city.ownerId)) {
         const int chance = resistanceChance(m_city.owner(), *nation, initial);
         resists = state.game.random(100, "Citizen Resister Rand") < chance;
     }
@@ -98,22 +98,22 @@ bool Citizen::drawResistance(bool initial)
     return resists;
 }
 
-void Citizen::setResisting(bool resisting)
+void Citizen::setResisting(bool on)
 {
-    if (m_bResisting == resisting)
+    if (resisting == on)
         return;
-    m_bResisting = resisting;
+    resisting = on;
     m_city.arrangeWorkers(false);
 
-    if (resisting) {
+    if (on) {
         if (isSpecialist())
-            m_city.releaseSpecialists(1, m_iListIndex);
+            m_city.releaseSpecialists(1, listIndex);
         else
-            m_city.stopWorkingTile(m_cWorkIndex);
+            m_city.stopWorkingTile(workIndex);
         m_city.arrangeWorkers(false);
-        m_iMood = Mood::Resisting;
+        mood = Mood::Resisting;
     } else {
-        m_iMood = isSpecialist() ? Mood::Specialist : Mood::Content;
+        mood = isSpecialist() ? Mood::Specialist : Mood::Content;
         if (m_city.countResisters() == 0)
             m_city.report("RESISTANCEENDS");
     }
@@ -121,10 +121,10 @@ void Citizen::setResisting(bool resisting)
 
 bool Citizen::checkAssimilation()
 {
-    if (!isUnderForeignRule() || m_bResisting)
+    if (!isUnderForeignRule() || resisting)
         return false;
     GameState& state = m_city.state;
-    if (state.game.date - m_iRuledSinceYear <= m_iRuledSinceYear - m_iJoinedYear)
+    if (state.game.date - ruledSinceYear <= ruledSinceYear - joinedYear)
         return false;
     const Leader& ruler = m_city.owner();
     const Leader* nation = nationOf(*this, state);
@@ -138,17 +138,17 @@ bool Citizen::checkAssimilation()
 
 void Citizen::assimilate()
 {
-    if (m_iRuledByRace < 0)
+    if (ruledByRace < 0)
         return;
-    m_iNationality = m_iRuledByRace;
-    m_iJoinedYear = m_city.state.game.date;
+    nationality = ruledByRace;
+    joinedYear = m_city.state.game.date;
     endForeignRule();
 }
 
 void Citizen::endForeignRule()
 {
-    m_iRuledByRace = -1;
-    m_iRuledSinceYear = 0;
+    ruledByRace = -1;
+    ruledSinceYear = 0;
 }
 
 } // namespace rules

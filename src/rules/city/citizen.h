@@ -28,14 +28,14 @@ public:
     explicit Citizen(City& city) : m_city(city) {}
 
     /// Makes this a newborn, content citizen. Draws its gender.
-    void init(int listIndex, int nationality);
+    void init(int index, int race);
     void serialize(core::Archive& archive) override;
 
     bool isSpecialist() const;
     /// Neither a specialist nor a resister: only such a citizen works a tile and has a mood of its own.
-    bool isOrdinary() const { return !m_bResisting && !isSpecialist(); }
-    bool isIdle() const { return m_cWorkIndex == 0 && isOrdinary(); }
-    /// Such as "Happy Roman Labourer". The text is also kept in `m_szDescription`.
+    bool isOrdinary() const { return !resisting && !isSpecialist(); }
+    bool isIdle() const { return workIndex == 0 && isOrdinary(); }
+    /// Such as "Happy Roman Labourer". The text is also kept in `description`.
     const std::string& describe(const CitizenWords& words);
 
     // Loyalty
@@ -44,27 +44,27 @@ public:
     void noteRuler(int newOwner);
     /// Decides whether the citizen resists, just after a capture (`initial`) or still.
     bool drawResistance(bool initial);
-    void setResisting(bool resisting);
+    void setResisting(bool on);
     /// May give the citizen its ruler's nationality; true when it did.
     bool checkAssimilation();
     /// Takes the ruler's nationality at once.
     void assimilate();
 
-    bool m_bResisting = false;
-    std::uint8_t m_cWorkIndex = 0; ///< The spiral entry, 1..20, of the tile that it works; 0 for none.
-    std::string m_szDescription;
-    Mood m_iMood = Mood::Content;
-    int m_iGender = 0;
-    int m_iJoinedYear = 0; ///< Of its birth, or of its last change of nationality.
-    int m_iCityId = -1;
-    int m_iListIndex = -1;
-    int m_iType = 0;        ///< A citizen type; any but the rules' default one makes a specialist.
-    int m_iNationality = 0; ///< A race.
-    int m_iRuledByRace = -1;
-    int m_iRuledSinceYear = 0; ///< 0 while it is not under foreign rule.
+    bool resisting = false;
+    std::uint8_t workIndex = 0; ///< The spiral entry, 1..20, of the tile that it works; 0 for none.
+    std::string description;
+    Mood mood = Mood::Content;
+    int gender = 0;
+    int joinedYear = 0; ///< Of its birth, or of its last change of nationality.
+    int cityId = -1;
+    int listIndex = -1;
+    int type = 0;        ///< A citizen type; any but the rules' default one makes a specialist.
+    int nationality = 0; ///< A race.
+    int ruledByRace = -1;
+    int ruledSinceYear = 0; ///< 0 while it is not under foreign rule.
 
 private:
-    bool isUnderForeignRule() const { return m_iRuledSinceYear != 0 && m_iRuledByRace >= 0; }
+    bool isUnderForeignRule() const { return ruledSinceYear != 0 && ruledByRace >= 0; }
     void endForeignRule();
 
     City& m_city;

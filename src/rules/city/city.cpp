@@ -22,9 +22,9 @@ void announceSmallWonders(const City& city)
     Leader& owner = city.owner();
     for (int i = 0; i < state.scenario.buildingCount(); ++i) {
         const core::Building& building = state.scenario.buildings[i];
-        if (!building.isSmallWonder() || owner.m_abImprovementNotice[i] || !city.canBuildImprovement(i, true))
+        if (!building.isSmallWonder() || owner.improvementNotice[i] || !city.canBuildImprovement(i, true))
             continue;
-        owner.m_abImprovementNotice[i] = 1;
+        owner.improvementNotice[i] = 1;
         if (owner.isLocal())
             state.notifier.summary("SUMMARY_NEW_SMALL_WONDER", {building.name});
     }
@@ -32,17 +32,17 @@ void announceSmallWonders(const City& city)
 
 } // namespace
 
-City::City(GameState& gameState) : state(gameState), m_Citizens(gameState.pool)
+City::City(GameState& gameState) : state(gameState), citizens(gameState.pool)
 {
-    const int improvements = state.scenario.buildingCount();
-    m_BuildingInfo.resize(improvements);
-    m_Improvements.resize(improvements);
-    m_ImprovementsEver.resize(improvements);
+    const int buildingCount = state.scenario.buildingCount();
+    buildingInfo.resize(buildingCount);
+    improvements.resize(buildingCount);
+    improvementsEver.resize(buildingCount);
 }
 
 Leader& City::owner() const
 {
-    return state.leader(m_cOwner);
+    return state.leader(ownerId);
 }
 
 int City::continent() const
@@ -57,20 +57,20 @@ int City::continent() const
 
 bool City::isCapital() const
 {
-    return owner().m_iCapital == m_iId;
+    return owner().capitalId == id;
 }
 
 bool City::isConnectedToCapital() const
 {
-    return state.network.areConnected(this, owner().capital(), m_cOwner);
+    return state.network.areConnected(this, owner().capital(), ownerId);
 }
 
 SizeClass City::sizeClass() const
 {
     const auto& limits = state.scenario.rules.citySizeLimits;
-    if (m_iSize > limits[1])
+    if (size > limits[1])
         return SizeClass::Metropolis;
-    return m_iSize > limits[0] ? SizeClass::City : SizeClass::Town;
+    return size > limits[0] ? SizeClass::City : SizeClass::Town;
 }
 
 bool City::bordersWaterBody(int body) const
@@ -95,7 +95,7 @@ bool City::hasResource(int good) const
 
 bool City::hasLocalGood(int good) const
 {
-    return good < core::kMaxTradeableGoods && (m_uLocalGoods >> good & 1U) != 0;
+    return good < core::kMaxTradeableGoods && (localGoods >> good & 1U) != 0;
 }
 
 void City::doTurn()
@@ -104,14 +104,14 @@ void City::doTurn()
     if (checkConversion())
         return;
 
-    m_iDraftedThisTurn = 0;
-    m_uFlags.clear(CityFlag::Airlifted);
-    fade(m_iDraftUnhappiness);
-    fade(m_iHurryUnhappiness);
-    fade(m_iPropagandaTurns);
+    draftedThisTurn = 0;
+    flags.clear(CityFlag::Airlifted);
+    fade(draftUnhappiness);
+    fade(hurryUnhappiness);
+    fade(propagandaTurns);
     announceSmallWonders(*this);
 
-    for (Citizen& citizen : m_Citizens)
+    for (Citizen& citizen : citizens)
         citizen.checkAssimilation();
     checkResistance();
     checkPollution();
@@ -122,7 +122,7 @@ void City::doTurn()
 
     recomputeYields();
     growOrStarve();
-    if (m_iSize == 0)
+    if (size == 0)
         return;
 
     if (!owner().isHuman()) {
@@ -130,7 +130,7 @@ void City::doTurn()
         manageBuild();
     }
     produce();
-    if (m_iSize == 0)
+    if (size == 0)
         return;
 
     accumulateCulture();
@@ -147,13 +147,13 @@ void City::refreshScreen()
 
 bool City::isLocal() const
 {
-    return state.isLocal(m_cOwner);
+    return state.isLocal(ownerId);
 }
 
 void City::report(std::string_view key) const
 {
     if (isLocal())
-        state.notifier.mapMessage(pos(), key, {m_szName});
+        state.notifier.mapMessage(pos(), key, {name});
 }
 
 } // namespace rules

@@ -82,11 +82,11 @@ public:
 
     // What and where it is
 
-    core::TilePos pos() const { return {m_sX, m_sY}; }
+    core::TilePos pos() const { return {x, y}; }
     Leader& owner() const;
     int continent() const;
-    bool has(CityFlag flag) const { return m_uFlags.has(flag); }
-    bool has(core::GovernorFlag flag) const { return m_uGovernorFlags.has(flag); }
+    bool has(CityFlag flag) const { return flags.has(flag); }
+    bool has(core::GovernorFlag flag) const { return governorFlags.has(flag); }
     /// Whether it is the local player's.
     bool isLocal() const;
     bool isCapital() const;
@@ -102,7 +102,7 @@ public:
     // Its life
 
     /// For `Leader::createCity`. Nationality -1 is the owner's; an empty name takes the nation's next.
-    void found(int id, core::TilePos at, int player, int nationality, std::string_view name);
+    void found(int cityId, core::TilePos at, int player, int nationality, std::string_view cityName);
     /// Removes the city from the game; it stays readable until the turn ends. `killer` is 0 for nobody.
     void destroy(int killer);
     /// Events, growth, production and culture. The city may change hands or be destroyed.
@@ -116,7 +116,7 @@ public:
 
     // The governor
 
-    GovernorSettings governorSettings() const { return {m_uGovernorFlags, buildNeverRoles, buildOftenRoles}; }
+    GovernorSettings governorSettings() const { return {governorFlags, buildNeverRoles, buildOftenRoles}; }
     void setGovernorSettings(const GovernorSettings& settings);
     /// Those of the nation for a computer owner; for a human the defaults or, by preference, the capital's.
     void initGovernorSettings();
@@ -229,7 +229,7 @@ public:
 
     // Production
 
-    Build getProduction() const { return {m_iBuildKind, m_iBuildItem}; }
+    Build getProduction() const { return {buildKind, buildItem}; }
     /// The record of the current build; null when it is of another kind.
     const core::Building* improvementInProduction() const;
     const core::UnitType* unitInProduction() const;
@@ -269,7 +269,7 @@ public:
 
     // The build queue
 
-    std::span<const Build> buildQueue() const { return std::span(m_aQueue).first(m_iQueueCount); }
+    std::span<const Build> buildQueue() const { return std::span(queue).first(queueCount); }
     bool isInBuildQueue(Build build) const;
     /// Replaces the entry at `index`, or appends for an index past the end. False outside the queue's nine places.
     bool editBuildQueue(Build build, int index);
@@ -294,7 +294,7 @@ public:
     bool hasImprovement(int improvement, bool includePlayerWide) const;
     core::BitSet improvementsInForce() const;
     /// Those in force that have any of the flags.
-    int countImprovementsWithFlags(base::Flags<core::ImprovementFlag> flags) const;
+    int countImprovementsWithFlags(base::Flags<core::ImprovementFlag> wanted) const;
     bool hasImprovementWith(core::ImprovementFlag flag) const;
     bool hasWaterTrade() const { return hasImprovementWith(core::ImprovementFlag::AllowsWaterTrade); }
     bool hasAirTrade() const { return hasImprovementWith(core::ImprovementFlag::AllowsAirTrade); }
@@ -382,7 +382,7 @@ public:
     virtual int countUnitsHeadingHere() const = 0;
 
     GameState& state;
-    core::IdTable<Citizen> m_Citizens;
+    core::IdTable<Citizen> citizens;
 
 protected:
     // As `workTile` and `stopWorkingTile`, for a citizen at hand, but only the tile totals and the food follow.
@@ -400,7 +400,7 @@ private:
     int countCitizens(Predicate matches) const
     {
         int count = 0;
-        for (const Citizen& citizen : m_Citizens)
+        for (const Citizen& citizen : citizens)
             count += matches(citizen) ? 1 : 0;
         return count;
     }
@@ -408,7 +408,7 @@ private:
     template <typename Predicate>
     Citizen* findCitizen(Predicate matches) const
     {
-        for (Citizen& citizen : m_Citizens) {
+        for (Citizen& citizen : citizens) {
             if (matches(citizen))
                 return &citizen;
         }

@@ -24,7 +24,7 @@ enum class CityFlag : std::uint32_t {
 enum class CityAnimation : std::int32_t { None, Disorder, Celebration };
 enum class DiseaseCause : std::int32_t { Unknown, Jungle, FloodPlains };
 
-/// Indexes `CityRecord::m_abMoodCauses`.
+/// Indexes `CityRecord::moodCauses`.
 enum class MoodCause {
     None,
     Overcrowding,
@@ -51,9 +51,9 @@ struct StatusIcon {
 
 /// When and by whom an improvement was last built in a city.
 struct BuildingRecord {
-    int m_iBuiltYear = 0;
-    int m_iBuiltBy = -1;
-    int m_iCultureTotal = 0; ///< What it has produced there since.
+    int builtYear = 0;
+    int builtBy = -1;
+    int cultureTotal = 0; ///< What it has produced there since.
 
     void serialize(core::Archive& archive);
 };
@@ -64,77 +64,77 @@ struct CityRecord {
     static constexpr int kMaxCultureLevel = 6;
     static constexpr int kViewVariants = 8;
 
-    int m_iId = -1;
-    std::int16_t m_sX = 0;
-    std::int16_t m_sY = 0;
-    std::uint8_t m_cOwner = 0;
-    std::string m_szName;
-    base::Flags<CityFlag> m_uFlags;
-    int m_iFoundedYear = 0;
+    int id = -1;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::uint8_t ownerId = 0;
+    std::string name;
+    base::Flags<CityFlag> flags;
+    int foundedYear = 0;
 
-    base::Flags<core::GovernorFlag> m_uGovernorFlags;
+    base::Flags<core::GovernorFlag> governorFlags;
     base::Flags<core::BuildPreference> buildNeverRoles;
     base::Flags<core::BuildPreference> buildOftenRoles;
 
-    int m_iSize = 0;
-    int m_iSpecialists = 0;
-    int m_iFoodBox = 0;
-    int m_iPlague = 0; ///< 1 while a disease rages.
-    DiseaseCause m_iDiseaseCause = DiseaseCause::Unknown;
+    int size = 0;
+    int specialists = 0;
+    int foodBox = 0;
+    int plague = 0; ///< 1 while a disease rages.
+    DiseaseCause diseaseCause = DiseaseCause::Unknown;
 
-    BuildKind m_iBuildKind = BuildKind::None;
-    int m_iBuildItem = 0;
-    int m_iShieldsStored = 0;
-    int m_iQueueCount = 0;
-    std::array<Build, kBuildQueueLength> m_aQueue{};
+    BuildKind buildKind = BuildKind::None;
+    int buildItem = 0;
+    int shieldsStored = 0;
+    int queueCount = 0;
+    std::array<Build, kBuildQueueLength> queue{};
 
-    core::BitSet m_Improvements;
-    core::BitSet m_ImprovementsEver;            ///< Also those since removed. Not saved.
-    std::vector<BuildingRecord> m_BuildingInfo; ///< By improvement.
-    int m_iUpkeep = 0;
-    int m_iBuildingPollution = 0;
-    std::uint32_t m_uLocalGoods = 0; ///< Bit g: good g reaches the city by itself. Kept by the trade network.
+    core::BitSet improvements;
+    core::BitSet improvementsEver;            ///< Also those since removed. Not saved.
+    std::vector<BuildingRecord> buildingInfo; ///< By improvement.
+    int upkeep = 0;
+    int improvementPollution = 0;
+    std::uint32_t localGoods = 0; ///< Bit g: good g reaches the city by itself. Kept by the trade network.
 
     // The city tile and the worked tiles together.
-    int m_iTileFood = 0;
-    int m_iTileShields = 0;
-    int m_iTileTrade = 0;
+    int tileFood = 0;
+    int tileShields = 0;
+    int tileTrade = 0;
 
     // What becomes of them each turn.
-    int m_iFoodEaten = 0;
-    int m_iFoodSurplus = 0;
-    int m_iShieldWaste = 0;
-    int m_iShieldsPerTurn = 0;
-    int m_iCorruption = 0;
-    int m_iCommerce = 0; ///< The sum of the next three.
-    int m_iLuxury = 0;
-    int m_iScience = 0;
-    int m_iTax = 0;
-    int m_iSpecialistLuxury = 0;
-    int m_iSpecialistScience = 0;
-    int m_iSpecialistTax = 0;
+    int foodEaten = 0;
+    int foodSurplus = 0;
+    int shieldWaste = 0;
+    int shieldsPerTurn = 0;
+    int corruption = 0;
+    int commerce = 0; ///< The sum of the next three.
+    int luxury = 0;
+    int science = 0;
+    int tax = 0;
+    int specialistLuxury = 0;
+    int specialistScience = 0;
+    int specialistTax = 0;
 
-    int m_iContentPoints = 0; ///< The size of the content tally, without its sign; likewise the next.
-    int m_iHappyPoints = 0;
-    std::array<std::uint8_t, kMoodCauseCount> m_abMoodCauses{}; ///< Percent; all 0 while nobody is unhappy.
-    int m_iDraftedThisTurn = 0;
+    int contentPoints = 0; ///< The size of the content tally, without its sign; likewise the next.
+    int happyPoints = 0;
+    std::array<std::uint8_t, kMoodCauseCount> moodCauses{}; ///< Percent; all 0 while nobody is unhappy.
+    int draftedThisTurn = 0;
     // Discontent that fades by 1 each turn.
-    int m_iDraftUnhappiness = 0;
-    int m_iHurryUnhappiness = 0;
-    int m_iPropagandaTurns = 0;
+    int draftUnhappiness = 0;
+    int hurryUnhappiness = 0;
+    int propagandaTurns = 0;
 
-    int m_iCulturePerTurn = 0;
-    std::array<int, core::kPlayerSlots> m_aiCultureByPlayer{};
-    int m_iCultureLevel = 1;    ///< 1..6: how far the borders reach.
-    int m_iConversionGrace = 0; ///< Turns during which culture cannot take the city.
+    int culturePerTurn = 0;
+    std::array<int, core::kPlayerSlots> cultureByPlayer{};
+    int cultureLevel = 1;    ///< 1..6: how far the borders reach.
+    int conversionGrace = 0; ///< Turns during which culture cannot take the city.
 
     // Kept for the screens.
-    CityAnimation m_iAnimationKind = CityAnimation::None;
-    std::array<int, 6> m_aiViewVariants{}; ///< Different values 0..7.
-    std::array<int, 4> m_aiViewVariantsFirst{};
-    std::array<StatusIcon, 3> m_aStatusIcons{};
-    int m_iStatusIconsShown = 0;
-    int m_iQueueScroll = 0;
+    CityAnimation animationKind = CityAnimation::None;
+    std::array<int, 6> viewVariants{}; ///< Different values 0..7.
+    std::array<int, 4> viewVariantsFirst{};
+    std::array<StatusIcon, 3> drawnStatusIcons{};
+    int statusIconsShown = 0;
+    int queueScroll = 0;
 };
 
 } // namespace rules

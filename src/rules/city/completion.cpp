@@ -42,7 +42,7 @@ void announceAbroad(const City& city, Build completed)
         return;
     const core::Building& building = state.scenario.buildings[completed.item];
     if (building.isWonder()) {
-        Slots slots = {city.m_szName, city.owner().nationAdjective()};
+        Slots slots = {city.name, city.owner().nationAdjective()};
         state.notifier.popup("WONDERPRODUCE", addLink(slots, 0, city, completed));
     } else if (building.isSpaceshipPart()) {
         state.notifier.summary("SUMMARY_THEIR_SPACESHIP_PART", {city.owner().nationName(), building.name});
@@ -55,12 +55,12 @@ void enlistForeigners(City& city, Unit& unit, int count)
     GameState& state = city.state;
     for (const int slot : state.game.randomNationOrder("City Foreign Citizens Disappear Who Offset Rand")) {
         Leader& nation = state.leader(slot);
-        const int taken = nation.m_iRace >= 0 ? city.removeCitizens(count, nation.m_iRace, false) : 0;
+        const int taken = nation.raceId >= 0 ? city.removeCitizens(count, nation.raceId, false) : 0;
         if (taken == 0)
             continue;
-        unit.nationality = nation.m_iRace;
-        if (city.m_iSize == 0)
-            ++nation.m_aRelations[city.m_cOwner].razedCity;
+        unit.nationality = nation.raceId;
+        if (city.size == 0)
+            ++nation.relations[city.ownerId].razedCity;
         count -= taken;
         if (count == 0)
             return;
@@ -71,9 +71,9 @@ void enlistForeigners(City& city, Unit& unit, int count)
 
 void payPopulationCost(City& city, Unit& unit, int cost)
 {
-    city.m_iFoodBox = std::max(0, city.m_iFoodBox);
-    const int needed = std::min(cost, city.m_iSize);
-    const int natives = city.removeCitizens(needed, city.owner().m_iRace, false);
+    city.foodBox = std::max(0, city.foodBox);
+    const int needed = std::min(cost, city.size);
+    const int natives = city.removeCitizens(needed, city.owner().raceId, false);
     if (natives < needed)
         enlistForeigners(city, unit, needed - natives);
 }
@@ -83,17 +83,17 @@ void payPopulationCost(City& city, Unit& unit, int cost)
 void City::produce()
 {
     if (isCapitalizing()) {
-        m_iShieldsStored = 0;
+        shieldsStored = 0;
         if (!advanceBuildQueue() && !playerChoosesBuilds(*this))
             chooseProduction(true);
         return;
     }
 
-    if (m_iShieldsPerTurn > 0)
-        setStoredShields(m_iShieldsStored + m_iShieldsPerTurn);
-    if (m_iBuildKind == BuildKind::Improvement)
+    if (shieldsPerTurn > 0)
+        setStoredShields(shieldsStored + shieldsPerTurn);
+    if (buildKind == BuildKind::Improvement)
         completeImprovement();
-    else if (m_iBuildKind == BuildKind::Unit)
+    else if (buildKind == BuildKind::Unit)
         completeUnit();
 }
 
@@ -109,11 +109,11 @@ void City::completeImprovement()
             chooseProduction(false);
         return;
     }
-    if (m_iShieldsStored < productionCost())
+    if (shieldsStored < productionCost())
         return;
 
-    m_uFlags.clear(CityFlag::OutsideShields);
-    m_iShieldsStored = 0;
+    flags.clear(CityFlag::OutsideShields);
+    shieldsStored = 0;
     addToTrend(build, kTrendForCompleted);
     // The player may have ordered a second one of what a capture or a new capital has since put here.
     if (!hasImprovement(build.item, false))
@@ -137,7 +137,7 @@ void City::giveUpWonder()
         takeOverWonder();
     if (!isLocal())
         return;
-    Slots slots = {m_szName};
+    Slots slots = {name};
     addLink(slots, 0, *this, lost);
     addLink(slots, 1, *this, getProduction());
     if (state.prompter.ask("WONDERCHANGE", slots) == kViewChangedBuild)
@@ -148,23 +148,23 @@ void City::completeUnit()
 {
     const Build build = getProduction();
     const core::UnitType& type = *unitInProduction();
-    if (m_iShieldsStored < productionCost() || (type.populationCost >= m_iSize && !mayUseUpCity()))
+    if (shieldsStored < productionCost() || (type.populationCost >= size && !mayUseUpCity()))
         return;
 
     // The shields are spent before the unit appears, since its arrival has the workers placed anew.
-    const int shields = std::exchange(m_iShieldsStored, 0);
+    const int shields = std::exchange(shieldsStored, 0);
     Unit* unit = owner().createUnit(build.item, pos());
     if (!unit) {
-        m_iShieldsStored = shields;
+        shieldsStored = shields;
         return;
     }
-    m_uFlags.clear(CityFlag::OutsideShields);
+    flags.clear(CityFlag::OutsideShields);
     addToTrend(build, kTrendForCompleted);
     unit->experience = veteranLevelFor(type.unitClass);
 
     if (type.populationCost > 0)
         payPopulationCost(*this, *unit, type.populationCost);
-    if (m_iSize == 0) {
+    if (size == 0) {
         abandon();
         return;
     }
@@ -177,10 +177,10 @@ void City::completeUnit()
 
 bool City::mayUseUpCity()
 {
-    if (m_iFoodSurplus > 0)
+    if (foodSurplus > 0)
         return false;
     if (isLocal()) {
-        const AbandonChoice choice{state.prompter.ask("ABANDONBASE", {m_szName, nameOf(getProduction())})};
+        const AbandonChoice choice{state.prompter.ask("ABANDONBASE", {name, nameOf(getProduction())})};
         if (choice == AbandonChoice::ViewCity)
             cityScreenWanted = true;
         return choice >= AbandonChoice::Abandon;
@@ -197,13 +197,13 @@ void City::announceCompletion(Build completed, bool askForNext)
     if (askForNext)
         askNextBuild(completed);
     else
-        state.notifier.mapMessage(pos(), "CITYPRODUCE", {m_szName, nameOf(completed)});
+        state.notifier.mapMessage(pos(), "CITYPRODUCE", {name, nameOf(completed)});
     redrawIfSeen(state, pos());
 }
 
 void City::askNextBuild(Build completed)
 {
-    Slots slots = {owner().nationName(), m_szName};
+    Slots slots = {owner().nationName(), name};
     addLink(slots, 0, *this, completed);
     state.stage.centreIfOffscreen(pos());
     const NextBuildAnswer answer = state.prompter.askNextBuild("IMPROVEMENT_COMPLETE", slots, *this, completed);

@@ -22,7 +22,7 @@ int distanceToSeatOfPower(const City& city, const City& capital)
         const core::Building& building = state.scenario.buildings[i];
         if (!building.isSmallWonder() || !building.has(core::SmallWonderFlag::ReducesCorruption))
             continue;
-        if (const City* seat = state.cities.objectAt(owner.m_aiImprovementCity[i]))
+        if (const City* seat = state.cities.objectAt(owner.improvementCity[i]))
             distance = std::min(distance, state.world.distance(seat->pos(), city.pos()));
     }
     return distance;
@@ -83,8 +83,8 @@ int City::corruptionOf(int amount, bool ofShields, std::optional<CorruptionBasis
     const City* capital = owner().capital();
     if (!capital)
         return 0;
-    const Corruption corruption = owner().government().corruption;
-    if (corruption == Corruption::Catastrophic)
+    const Corruption kind = owner().government().corruption;
+    if (kind == Corruption::Catastrophic)
         return amount;
 
     if (!basis) {
@@ -100,7 +100,7 @@ int City::corruptionOf(int amount, bool ofShields, std::optional<CorruptionBasis
     const int threshold = owner().cityCountThreshold() + optimalCities * courts / 8 + festive * (optimalCities / 8);
 
     const int mapSpan = (world.width + world.height) / 4;
-    int remoteness = remotenessOf(basis->distance, corruption, mapSpan);
+    int remoteness = remotenessOf(basis->distance, kind, mapSpan);
     if (!basis->connected)
         remoteness = 5 * remoteness / 4;
     remoteness = std::clamp(remoteness, 2, mapSpan);

@@ -71,7 +71,7 @@ int City::countGarrison() const
 
 int City::desiredDefenders() const
 {
-    return isCapital() && owner().m_iCities >= 3 ? 3 : 2;
+    return isCapital() && owner().cityCount >= 3 ? 3 : 2;
 }
 
 } // namespace rules

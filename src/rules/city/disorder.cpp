@@ -23,7 +23,7 @@ bool disorderEscalates(const City& city)
 bool wreckImprovement(City& city)
 {
     GameState& state = city.state;
-    for (int tries = city.m_iSize + kExtraWreckingTries; tries > 0; --tries) {
+    for (int tries = city.size + kExtraWreckingTries; tries > 0; --tries) {
         const int i =
             state.game.random(state.scenario.buildingCount(), "City Civil Disorder Building Destruction Rand");
         if (!city.isImprovementRemovable(i))
@@ -32,7 +32,7 @@ bool wreckImprovement(City& city)
         if (city.isLocal()) {
             state.notifier.playCityEventSound(CityEventSound::Destruction);
             state.notifier.mapMessage(city.pos(), "CIVIL_DISORDER_INTENSIFIES",
-                                      {city.m_szName, state.scenario.buildings[i].name});
+                                      {city.name, state.scenario.buildings[i].name});
         }
         return true;
     }
@@ -45,12 +45,12 @@ void reportDisorder(const City& city)
         return;
     constexpr std::array kRiots = {CityEventSound::Riot1, CityEventSound::Riot2, CityEventSound::Riot3};
     city.state.notifier.playCityEventSound(kRiots[city.state.rand() % kRiots.size()]);
-    city.state.notifier.mapMessage(city.pos(), "CIVIL_DISORDER", {city.m_szName});
+    city.state.notifier.mapMessage(city.pos(), "CIVIL_DISORDER", {city.name});
 }
 
 bool mayCelebrate(const City& city)
 {
-    return city.m_iSize >= city.state.scenario.rules.celebrationMinSize && city.m_iFoodSurplus >= 0 &&
+    return city.size >= city.state.scenario.rules.celebrationMinSize && city.foodSurplus >= 0 &&
            city.countCitizensWithMood(Mood::Unhappy) == 0 && city.countResisters() == 0 &&
            city.countCitizensWithMood(Mood::Happy) > city.countCitizensWithMood(Mood::Content);
 }
@@ -74,7 +74,7 @@ void City::checkCivilDisorder()
         return;
     }
 
-    m_uFlags.set(CityFlag::Disorder, restless);
+    flags.set(CityFlag::Disorder, restless);
     if (restless) {
         startAnimation(CityAnimation::Disorder);
         reportDisorder(*this);
@@ -91,7 +91,7 @@ void City::checkCelebration()
     if (celebrates == has(CityFlag::Celebrating))
         return;
 
-    m_uFlags.set(CityFlag::Celebrating, celebrates);
+    flags.set(CityFlag::Celebrating, celebrates);
     if (celebrates)
         startAnimation(CityAnimation::Celebration);
     else

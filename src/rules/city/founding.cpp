@@ -48,13 +48,13 @@ void makeCapital(City& city)
 
 void drawViewVariants(City& city)
 {
-    auto& variants = city.m_aiViewVariants;
+    auto& variants = city.viewVariants;
     for (auto next = variants.begin(); next != variants.end();) {
         *next = city.state.rand() % City::kViewVariants;
         if (std::find(variants.begin(), next, *next) == next)
             ++next;
     }
-    std::copy_n(variants.begin(), city.m_aiViewVariantsFirst.size(), city.m_aiViewVariantsFirst.begin());
+    std::copy_n(variants.begin(), city.viewVariantsFirst.size(), city.viewVariantsFirst.begin());
 }
 
 void markWorkArea(World& world, const City& city)
@@ -70,7 +70,7 @@ void vacateWorkArea(World& world, const City& city)
     const auto holdsCity = [&](core::TilePos pos) { return world.tileAt(pos).hasCity(); };
     for (const core::TilePos near : world.spiral(city.pos(), core::kWorkArea)) {
         GameTile& tile = world.tileAt(near);
-        if (tile.workedBy == city.m_iId)
+        if (tile.workedBy == city.id)
             tile.workedBy = -1;
         if (!world.spiral(near, core::kWorkArea).any(holdsCity))
             tile.clearFlags(TileFlag::InWorkArea);
@@ -87,26 +87,26 @@ void removeShipsAndAircraft(const City& city, int killer)
 
 } // namespace
 
-void City::found(int id, core::TilePos at, int player, int nationality, std::string_view name)
+void City::found(int cityId, core::TilePos at, int player, int nationality, std::string_view cityName)
 {
-    m_iId = id;
-    m_sX = static_cast<std::int16_t>(at.x);
-    m_sY = static_cast<std::int16_t>(at.y);
+    id = cityId;
+    x = static_cast<std::int16_t>(at.x);
+    y = static_cast<std::int16_t>(at.y);
     m_continentNumbering = 0;
-    m_cOwner = static_cast<std::uint8_t>(player);
-    m_szName = name.empty() ? owner().newCityName() : name.substr(0, kMaxNameLength);
-    m_iFoundedYear = state.game.date;
-    m_Citizens.reset(kInitialCitizenRoom);
+    ownerId = static_cast<std::uint8_t>(player);
+    name = cityName.empty() ? owner().newCityName() : cityName.substr(0, kMaxNameLength);
+    foundedYear = state.game.date;
+    citizens.reset(kInitialCitizenRoom);
     initGovernorSettings();
     setConversionGrace(kConversionGrace);
     markWorkArea(state.world, *this);
 
-    const bool isFirst = owner().m_iCities == 1;
+    const bool isFirst = owner().cityCount == 1;
     if (isFirst)
         makeCapital(*this);
     state.world.recomputeTerritory();
-    state.stage.recolourMiniMap(at, m_iCultureLevel);
-    state.history.replay.addEvent(state.game.turn, ReplayEventKind::CityFounded, player, at, m_szName);
+    state.stage.recolourMiniMap(at, cultureLevel);
+    state.history.replay.addEvent(state.game.turn, ReplayEventKind::CityFounded, player, at, name);
     GameTile& tile = state.world.tileAt(at);
     tile.setFlags({TileFlag::Road, TileFlag::Railroad});
     state.network.cityFounded(*this);
@@ -125,7 +125,7 @@ void City::found(int id, core::TilePos at, int player, int nationality, std::str
 
 void City::setGovernorSettings(const GovernorSettings& settings)
 {
-    m_uGovernorFlags = settings.flags;
+    governorFlags = settings.flags;
     buildNeverRoles = settings.buildNever;
     buildOftenRoles = settings.buildOften;
 }
@@ -147,7 +147,7 @@ void City::initGovernorSettings()
 void City::destroy(int killer)
 {
     Leader& player = owner();
-    removeCitizens(m_iSize, -1, false);
+    removeCitizens(size, -1, false);
     stopAnimation();
     countBuild(getProduction(), -1);
     removeShipsAndAircraft(*this, killer);
@@ -156,21 +156,21 @@ void City::destroy(int killer)
         player.relocateCapital(*this);
     if (isCapital())
         player.setCapital(nullptr);
-    for (const int i : core::BitSet(m_Improvements))
+    for (const int i : core::BitSet(improvements))
         setImprovement(i, false);
 
     vacateWorkArea(state.world, *this);
     player.cityRemoved(*this);
-    state.cities.remove(m_iId);
-    state.network.cityRemoved(m_iId, m_cOwner);
+    state.cities.remove(id);
+    state.network.cityRemoved(id, ownerId);
     player.updateVisibility(pos());
 
     state.world.recomputeTerritory();
-    state.stage.recolourMiniMap(pos(), m_iCultureLevel + 1);
-    const bool stillOwned = state.world.tileAt(pos()).owner() == m_cOwner;
+    state.stage.recolourMiniMap(pos(), cultureLevel + 1);
+    const bool stillOwned = state.world.tileAt(pos()).owner() == ownerId;
     state.history.replay.addEvent(
         state.game.turn, stillOwned ? ReplayEventKind::CityDestroyedInTerritory : ReplayEventKind::CityDestroyed,
-        m_cOwner, pos(), m_szName);
+        ownerId, pos(), name);
 
     player.checkElimination(continent(), killer);
     state.strategist().planContinentTargets(state);
@@ -188,11 +188,11 @@ void City::abandon()
 void City::dropAsTarget()
 {
     for (const int slot : state.game.livingPlayers) {
-        std::vector<int>& targets = state.leader(slot).m_aiContinentTarget;
-        std::replace(targets.begin(), targets.end(), m_iId, -1);
+        std::vector<int>& targets = state.leader(slot).continentTarget;
+        std::replace(targets.begin(), targets.end(), id, -1);
     }
     for (Unit& unit : state.units) {
-        if (unit.aiTarget == m_iId)
+        if (unit.aiTarget == id)
             unit.aiTarget = -1;
     }
 }

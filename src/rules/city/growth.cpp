@@ -21,8 +21,7 @@ void offerSizeImprovement(City& city, int improvement)
     const Build build = Build::improvement(improvement);
     if (!city.canBuild(build) || city.isInBuildQueue(build) || city.getProduction() == build)
         return;
-    const Slots slots = {city.owner().rulerTitle(), city.m_szName, city.nameOf(build),
-                         city.nameOf(city.getProduction())};
+    const Slots slots = {city.owner().rulerTitle(), city.name, city.nameOf(build), city.nameOf(city.getProduction())};
     switch (SizeChoice{city.state.prompter.ask("POPULATION_LIMIT", slots)}) {
     case SizeChoice::BuildNow: city.setProduction(build, true); break;
     case SizeChoice::BuildNext: city.insertIntoBuildQueue(build, 0, true); break;
@@ -40,24 +39,24 @@ int City::neededSizeImprovement() const
 {
     const core::RuleSet& rules = state.scenario;
     const auto& limits = rules.rules.citySizeLimits;
-    if (m_iSize >= limits[0] && !hasImprovementWith(ImprovementFlag::AllowsSizeLevel2) &&
+    if (size >= limits[0] && !hasImprovementWith(ImprovementFlag::AllowsSizeLevel2) &&
         !state.world.hasFreshWater(pos())) {
         if (const int needed = rules.firstBuildingWith(ImprovementFlag::AllowsSizeLevel2); needed != -1)
             return needed;
     }
-    if (m_iSize >= limits[1] && !hasImprovementWith(ImprovementFlag::AllowsSizeLevel3))
+    if (size >= limits[1] && !hasImprovementWith(ImprovementFlag::AllowsSizeLevel3))
         return rules.firstBuildingWith(ImprovementFlag::AllowsSizeLevel3);
     return -1;
 }
 
 void City::growOrStarve()
 {
-    m_iFoodBox += m_iFoodSurplus;
-    if (m_iFoodBox < 0) {
+    foodBox += foodSurplus;
+    if (foodBox < 0) {
         starve();
         return;
     }
-    if (m_iFoodBox < foodBoxCapacity())
+    if (foodBox < foodBoxCapacity())
         return;
 
     const int needed = neededSizeImprovement();
@@ -65,7 +64,7 @@ void City::growOrStarve()
         grow();
         return;
     }
-    m_iFoodBox = foodBoxCapacity();
+    foodBox = foodBoxCapacity();
     if (isLocal() && state.game.turn % kSizeReminderPeriod == 0)
         offerSizeImprovement(*this, needed);
 }
@@ -75,7 +74,7 @@ void City::grow()
     addCitizens(1);
     if (owner().countWondersWithEffect(core::WonderFlag::DoubleGrowth) > 0 && neededSizeImprovement() == -1)
         addCitizens(1);
-    m_iFoodBox = hasImprovementWith(ImprovementFlag::DoublesGrowthRate) ? foodBoxCapacity() / 2 : 0;
+    foodBox = hasImprovementWith(ImprovementFlag::DoublesGrowthRate) ? foodBoxCapacity() / 2 : 0;
     state.stage.redrawIfShown(pos());
 }
 
@@ -83,11 +82,11 @@ void City::starve()
 {
     report("STARVE");
     removeCitizens(1, -1, true);
-    if (m_iSize == 0) {
+    if (size == 0) {
         abandon();
         return;
     }
-    m_iFoodBox = 0;
+    foodBox = 0;
     state.stage.redrawIfShown(pos());
 }
 

@@ -27,21 +27,21 @@ bool acceptsPrice(const City& city, std::string_view key, int price)
 /// A build that has not been started costs double.
 int withSurcharge(const City& city, int price)
 {
-    return city.m_iShieldsStored == 0 ? 2 * price : price;
+    return city.shieldsStored == 0 ? 2 * price : price;
 }
 
 bool hurryWithCitizens(City& city, int shields)
 {
     const core::GeneralRules& rules = city.state.scenario.rules;
     const int victims = withSurcharge(city, std::max(1, shields / std::max(1, rules.citizenValueInShields)));
-    if (victims >= city.m_iSize) {
+    if (victims >= city.size) {
         refuse(city, "HURRY_NOT_ENOUGH_PEOPLE", {victims});
         return false;
     }
     if (!acceptsPrice(city, "HURRY_PEOPLE", victims))
         return false;
     city.addOutsideShields(shields);
-    city.m_iHurryUnhappiness += victims * rules.hurryTurnPenalty;
+    city.hurryUnhappiness += victims * rules.hurryTurnPenalty;
     city.removeCitizens(victims, -1, true);
     return true;
 }
@@ -49,7 +49,7 @@ bool hurryWithCitizens(City& city, int shields)
 bool hurryWithGold(City& city, int shields)
 {
     const int gold = withSurcharge(city, city.state.scenario.rules.shieldValueInGold * shields);
-    if (city.owner().m_iGold < gold) {
+    if (city.owner().gold < gold) {
         refuse(city, "HURRY_NOT_ENOUGH_GOLD", {gold});
         return false;
     }
@@ -73,7 +73,7 @@ void City::hurryProduction()
     const core::Hurrying method = owner().government().hurrying;
     if (method == core::Hurrying::None)
         return refuse(*this, "HURRY_UNAVAILABLE");
-    const int missing = productionCost() - m_iShieldsStored;
+    const int missing = productionCost() - shieldsStored;
     if (missing <= 0)
         return refuse(*this, "HURRY_NOT_NECESSARY");
 
@@ -88,13 +88,12 @@ bool City::canDraft(const Citizen* citizen) const
     const Leader& player = owner();
     if (has(CityFlag::Disorder) || countResisters() > 0 || !isLargerThanTown())
         return false;
-    if (m_iDraftedThisTurn >= player.government().draftLimit ||
-        !player.knowsTechWithFlags(core::TechFlag::Conscription))
+    if (draftedThisTurn >= player.government().draftLimit || !player.knowsTechWithFlags(core::TechFlag::Conscription))
         return false;
-    if (countCitizensOf(player.m_iRace) == 0 || (citizen && citizen->m_iNationality != player.m_iRace))
+    if (countCitizensOf(player.raceId) == 0 || (citizen && citizen->nationality != player.raceId))
         return false;
     // Only rules whose towns have no citizens at all let a city of one get this far.
-    return m_iSize > 1 && bestDefensiveUnitType(true, false) != -1;
+    return size > 1 && bestDefensiveUnitType(true, false) != -1;
 }
 
 bool City::draft()
@@ -103,9 +102,9 @@ bool City::draft()
     if (!unit)
         return false;
     unit->experience = core::Experience::Conscript;
-    m_iDraftUnhappiness += state.scenario.rules.draftTurnPenalty;
-    ++m_iDraftedThisTurn;
-    removeCitizens(1, owner().m_iRace, false);
+    draftUnhappiness += state.scenario.rules.draftTurnPenalty;
+    ++draftedThisTurn;
+    removeCitizens(1, owner().raceId, false);
     return true;
 }
 

@@ -22,7 +22,7 @@ void placeWonder(Leader& owner, int improvement, int cityId)
 {
     const core::Building& building = owner.state.scenario.buildings[improvement];
     if (building.isSmallWonder())
-        owner.m_aiImprovementCity[improvement] = cityId;
+        owner.improvementCity[improvement] = cityId;
     if (building.isWonder())
         owner.state.game.setWonderCity(improvement, cityId);
     if (!building.isAnyWonder())
@@ -53,7 +53,7 @@ void grantFreeAdvance(Leader& player)
 {
     const int techs = player.state.scenario.techCount();
     for (const int tech : player.state.game.randomRotation(techs, "City New Wonder Gives Free Techs Rand")) {
-        if (tech != player.m_iResearch && player.canResearch(tech)) {
+        if (tech != player.researching && player.canResearch(tech)) {
             player.grantTech(tech, TechSource::AnnouncedGift);
             return;
         }
@@ -68,17 +68,17 @@ void addImprovement(City& city, int improvement)
     if (building.has(ImprovementFlag::CentreOfEmpire))
         moveCapitalTo(city, improvement);
 
-    city.m_Improvements.set(improvement);
-    city.m_ImprovementsEver.set(improvement);
-    city.m_BuildingInfo[improvement] = {state.game.date, city.m_cOwner};
-    ++owner.m_asCitiesWithImprovement[improvement];
-    city.m_iUpkeep += city.improvementUpkeep(improvement);
-    city.m_iBuildingPollution += building.pollution;
+    city.improvements.set(improvement);
+    city.improvementsEver.set(improvement);
+    city.buildingInfo[improvement] = {state.game.date, city.ownerId};
+    ++owner.citiesWithImprovement[improvement];
+    city.upkeep += city.improvementUpkeep(improvement);
+    city.improvementPollution += building.pollution;
 
-    placeWonder(owner, improvement, city.m_iId);
+    placeWonder(owner, improvement, city.id);
     if (building.isWonder()) {
         state.game.setWonderBuilt(improvement, true);
-        state.history.replay.addEvent(state.game.turn, ReplayEventKind::WonderBuilt, city.m_cOwner, city.pos(),
+        state.history.replay.addEvent(state.game.turn, ReplayEventKind::WonderBuilt, city.ownerId, city.pos(),
                                       building.name);
     }
     if (building.has(ImprovementFlag::ReplacesAll))
@@ -97,11 +97,11 @@ void addImprovement(City& city, int improvement)
 void removeImprovement(City& city, int improvement)
 {
     Leader& owner = city.owner();
-    city.m_Improvements.set(improvement, false);
-    if (owner.m_asCitiesWithImprovement[improvement] > 0)
-        --owner.m_asCitiesWithImprovement[improvement];
-    city.m_iUpkeep -= city.improvementUpkeep(improvement);
-    city.m_iBuildingPollution -= city.state.scenario.buildings[improvement].pollution;
+    city.improvements.set(improvement, false);
+    if (owner.citiesWithImprovement[improvement] > 0)
+        --owner.citiesWithImprovement[improvement];
+    city.upkeep -= city.improvementUpkeep(improvement);
+    city.improvementPollution -= city.state.scenario.buildings[improvement].pollution;
     placeWonder(owner, improvement, -1);
 }
 
@@ -129,20 +129,20 @@ void spreadEffects(City& city, const core::Building& building)
 
 bool City::hasImprovement(int improvement, bool includePlayerWide) const
 {
-    return improvement == -1 || m_Improvements.test(improvement) ||
+    return improvement == -1 || improvements.test(improvement) ||
            (includePlayerWide && owner().grantedImprovements(continent()).test(improvement));
 }
 
 core::BitSet City::improvementsInForce() const
 {
-    return m_Improvements | owner().grantedImprovements(continent());
+    return improvements | owner().grantedImprovements(continent());
 }
 
-int City::countImprovementsWithFlags(base::Flags<ImprovementFlag> flags) const
+int City::countImprovementsWithFlags(base::Flags<ImprovementFlag> wanted) const
 {
     int count = 0;
     for (const int i : improvementsInForce())
-        count += state.scenario.buildings[i].hasFlags(flags);
+        count += state.scenario.buildings[i].hasFlags(wanted);
     return count;
 }
 
@@ -159,9 +159,9 @@ void City::setImprovement(int improvement, bool present)
 {
     const core::Building& building = state.scenario.buildings[improvement];
     if (present && building.isSpaceshipPart()) {
-        ++owner().m_asSpaceshipParts[building.spaceshipPart];
+        ++owner().spaceshipParts[building.spaceshipPart];
         if (isLocal())
-            state.notifier.spaceshipPartAdded(m_cOwner);
+            state.notifier.spaceshipPartAdded(ownerId);
         return;
     }
 
@@ -185,7 +185,7 @@ int City::improvementUpkeep(int improvement) const
 
 int City::yearsSinceBuilt(int improvement) const
 {
-    return state.game.date - m_BuildingInfo[improvement].m_iBuiltYear;
+    return state.game.date - buildingInfo[improvement].builtYear;
 }
 
 } // namespace rules

@@ -69,9 +69,9 @@ public:
         applyMilitaryPolice();
         m_happy += m_city.commerceWithSpecialists(Commerce::Luxury) / std::max(1, rules.citizensPerHappyFace);
         m_happy += luxuryBonus(m_city, false, [&] { return m_batch.luxuriesOf(m_owner); });
-        sadden(MoodCause::Draft, pointsFor(m_city.m_iDraftUnhappiness, rules.draftTurnPenalty));
-        sadden(MoodCause::Sacrifice, pointsFor(m_city.m_iHurryUnhappiness, rules.hurryTurnPenalty));
-        sadden(MoodCause::Propaganda, m_city.m_iPropagandaTurns);
+        sadden(MoodCause::Draft, pointsFor(m_city.draftUnhappiness, rules.draftTurnPenalty));
+        sadden(MoodCause::Sacrifice, pointsFor(m_city.hurryUnhappiness, rules.hurryTurnPenalty));
+        sadden(MoodCause::Propaganda, m_city.propagandaTurns);
         applyWarsOfDefence();
         applyWarWeariness();
         sadden(MoodCause::EnemyNationals, m_enemyNationals);
@@ -91,9 +91,9 @@ private:
     /// Sorts the citizens once: the ordinary ones, who have moods to set, are gone over again at several steps.
     void gatherCitizens()
     {
-        m_ordinary.reserve(m_city.m_Citizens.count());
-        for (Citizen& citizen : m_city.m_Citizens) {
-            if (citizen.m_bResisting) {
+        m_ordinary.reserve(m_city.citizens.count());
+        for (Citizen& citizen : m_city.citizens) {
+            if (citizen.resisting) {
                 ++m_resisters;
                 continue;
             }
@@ -105,18 +105,18 @@ private:
 
     bool isEnemyNational(const Citizen& citizen) const
     {
-        if (citizen.m_iNationality == m_owner.m_iRace)
+        if (citizen.nationality == m_owner.raceId)
             return false;
-        const int nation = findPlayerByRace(m_state, citizen.m_iNationality);
+        const int nation = findPlayerByRace(m_state, citizen.nationality);
         return m_state.isLiving(nation) && m_owner.isAtWarWith(nation);
     }
 
     void setBaseline()
     {
-        int bornContent = m_state.scenario.difficultyLevels[m_owner.m_iLevel].contentCitizens;
+        int bornContent = m_state.scenario.difficultyLevels[m_owner.level].contentCitizens;
         for (Citizen* citizen : m_ordinary) {
             const bool content = bornContent-- > 0;
-            citizen->m_iMood = content ? Mood::Content : Mood::Unhappy;
+            citizen->mood = content ? Mood::Content : Mood::Unhappy;
             cause(MoodCause::Overcrowding) += !content;
         }
     }
@@ -140,7 +140,7 @@ private:
 
     void applyImprovementsElsewhere()
     {
-        const std::span<const std::int16_t> citiesWith = m_owner.m_asCitiesWithImprovement;
+        const std::span<const std::int16_t> citiesWith = m_owner.citiesWithImprovement;
         for (const int i : m_batch.spreadingImprovements()) {
             const core::Building& building = m_state.scenario.buildings[i];
             // Less one for this city even where a wonder grants it here and it stands nowhere: the continent is then
@@ -168,10 +168,10 @@ private:
     {
         int rallied = 0;
         for (const int other : m_state.livingNations()) {
-            if (m_owner.isAtWarWith(other) && m_owner.m_aiWarWeariness[other] < 0)
-                rallied += m_city.m_iSize / 4;
+            if (m_owner.isAtWarWith(other) && m_owner.warWearinessAgainst[other] < 0)
+                rallied += m_city.size / 4;
         }
-        m_happy += std::min(rallied, m_city.m_iSize);
+        m_happy += std::min(rallied, m_city.size);
     }
 
     void applyWarWeariness()
@@ -179,17 +179,17 @@ private:
         const core::WarWeariness level = m_owner.government().warWeariness;
         if (level == core::WarWeariness::None)
             return;
-        const int affected = level == core::WarWeariness::Low ? m_city.m_iSize / 2 : m_city.m_iSize;
+        const int affected = level == core::WarWeariness::Low ? m_city.size / 2 : m_city.size;
         int weary = 0;
         for (const int other : m_state.livingNations()) {
             if (m_owner.isAtWarWith(other))
-                weary += citizensWearyOf(m_owner.m_aiWarWeariness[other], affected);
+                weary += citizensWearyOf(m_owner.warWearinessAgainst[other], affected);
         }
         if (weary == 0)
             return;
         weary -= 2 * m_city.countImprovementsWithFlags(core::ImprovementFlag::ReducesWarWeariness);
         weary -= m_owner.countWondersWithEffect(core::WonderFlag::ReducesWarWeariness);
-        sadden(MoodCause::WarWeariness, std::clamp(weary, 0, m_city.m_iSize));
+        sadden(MoodCause::WarWeariness, std::clamp(weary, 0, m_city.size));
     }
 
     void distribute()
@@ -228,14 +228,14 @@ private:
             for (Citizen* citizen : m_ordinary) {
                 if (changed >= limit)
                     break;
-                if (citizen->m_iMood == from && qualifies(*citizen)) {
-                    citizen->m_iMood = to;
+                if (citizen->mood == from && qualifies(*citizen)) {
+                    citizen->mood = to;
                     ++changed;
                 }
             }
         };
         convert(std::min(count, cause(MoodCause::EnemyNationals)), [&](const Citizen& citizen) {
-            return (citizen.m_iNationality == m_owner.m_iRace ? from : to) == Mood::Unhappy;
+            return (citizen.nationality == m_owner.raceId ? from : to) == Mood::Unhappy;
         });
         convert(count, [](const Citizen&) { return true; });
         return changed;
@@ -243,14 +243,14 @@ private:
 
     void publish()
     {
-        m_city.m_iContentPoints = std::abs(m_content);
-        m_city.m_iHappyPoints = std::abs(m_happy);
-        m_city.m_abMoodCauses.fill(0);
+        m_city.contentPoints = std::abs(m_content);
+        m_city.happyPoints = std::abs(m_happy);
+        m_city.moodCauses.fill(0);
         const std::int64_t total = std::accumulate(m_causes.begin(), m_causes.end(), std::int64_t{0});
         if (total <= 0 || m_city.countCitizensWithMood(Mood::Unhappy) == 0)
             return;
         for (int i = 0; i < kMoodCauseCount; ++i)
-            m_city.m_abMoodCauses[i] = static_cast<std::uint8_t>(std::int64_t{m_causes[i]} * 100 / total);
+            m_city.moodCauses[i] = static_cast<std::uint8_t>(std::int64_t{m_causes[i]} * 100 / total);
     }
 
     City& m_city;
@@ -278,7 +278,7 @@ MoodBatch::MoodBatch(const GameState& state)
 
 int MoodBatch::luxuriesOf(const Leader& player)
 {
-    std::optional<int>& luxuries = m_luxuries[player.m_iId];
+    std::optional<int>& luxuries = m_luxuries[player.id];
     if (!luxuries)
         luxuries = player.countLuxuries();
     return *luxuries;
@@ -288,7 +288,7 @@ int MoodBatch::countSameContinentCitiesWith(const City& city, int improvement)
 {
     const Leader& owner = city.owner();
     auto counts = std::ranges::find_if(m_continentCounts, [&](const ContinentCounts& entry) {
-        return entry.player == owner.m_iId && entry.improvement == improvement;
+        return entry.player == owner.id && entry.improvement == improvement;
     });
     if (counts == m_continentCounts.end()) {
         // The tallies change no improvement and no city's place, so one pass over the owner's cities serves them all.
@@ -297,7 +297,7 @@ int MoodBatch::countSameContinentCitiesWith(const City& city, int improvement)
             if (other.hasImprovement(improvement, true))
                 ++cities[static_cast<std::size_t>(other.continent())];
         }
-        counts = m_continentCounts.insert(m_continentCounts.end(), {owner.m_iId, improvement, std::move(cities)});
+        counts = m_continentCounts.insert(m_continentCounts.end(), {owner.id, improvement, std::move(cities)});
     }
     const int all = counts->cities[static_cast<std::size_t>(city.continent())];
     return city.hasImprovement(improvement, true) ? all - 1 : all;
@@ -316,7 +316,7 @@ void City::recomputeMoods(MoodBatch& batch)
 
 int City::countCitizensWithMood(Mood mood) const
 {
-    return countCitizens([&](const Citizen& citizen) { return citizen.m_iMood == mood; });
+    return countCitizens([&](const Citizen& citizen) { return citizen.mood == mood; });
 }
 
 int City::luxuryResourceBonus(bool mapped) const

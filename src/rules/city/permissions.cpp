@@ -35,7 +35,7 @@ bool hasGoodsInWorkArea(const City& city, std::span<const int> goods)
     return std::all_of(goods.begin(), goods.end(), [&](int good) {
         return good == -1 || world.spiral(city.pos(), core::kWorkArea).any([&](core::TilePos near) {
             const GameTile& tile = world.tileAt(near);
-            return tile.owner() == city.m_cOwner && tile.getVisibleResource(city.m_cOwner) == good;
+            return tile.owner() == city.ownerId && tile.getVisibleResource(city.ownerId) == good;
         });
     });
 }
@@ -43,8 +43,8 @@ bool hasGoodsInWorkArea(const City& city, std::span<const int> goods)
 bool suitsSize(const core::Building& building, const City& city)
 {
     const auto& limits = city.state.scenario.rules.citySizeLimits;
-    const bool isTown = city.m_iSize <= limits[0];
-    if (building.has(ImprovementFlag::AllowsSizeLevel3) && (isTown || city.m_iSize > limits[1]))
+    const bool isTown = city.size <= limits[0];
+    if (building.has(ImprovementFlag::AllowsSizeLevel3) && (isTown || city.size > limits[1]))
         return false;
     return isTown || !(building.has(ImprovementFlag::AllowsSizeLevel2) || building.bombardDefence > 0 ||
                        building.defenceBonus > 0);
@@ -94,7 +94,7 @@ bool City::isOrdinaryImprovement(int improvement) const
 
 bool City::acceptsShields() const
 {
-    return m_iBuildKind != BuildKind::Improvement || isOrdinaryImprovement(m_iBuildItem);
+    return buildKind != BuildKind::Improvement || isOrdinaryImprovement(buildItem);
 }
 
 bool City::canBuildImprovement(int improvement, bool ask) const
@@ -104,7 +104,7 @@ bool City::canBuildImprovement(int improvement, bool ask) const
     const core::Building& building = state.scenario.buildings[improvement];
     if (building.requiredBuildingCount == 1 && !hasImprovement(building.requiredBuilding, true))
         return false;
-    const bool holdsOutsideShields = has(CityFlag::OutsideShields) && m_iShieldsStored > 1;
+    const bool holdsOutsideShields = has(CityFlag::OutsideShields) && shieldsStored > 1;
     if (ask && holdsOutsideShields && isSpecialBuild(building) && !building.has(ImprovementFlag::Capitalization))
         return false;
     return suitsSize(building, *this) && hasGoods(*this, building.requiredGoods) && suitsSite(building, *this);

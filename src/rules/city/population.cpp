@@ -12,10 +12,10 @@ namespace {
 
 Citizen* drawCitizen(const City& city, int nationality)
 {
-    const int places = city.m_Citizens.lastIndex() + 1;
+    const int places = city.citizens.lastIndex() + 1;
     for (const int index : city.state.game.randomRotation(places, "City Decrease Population Rand")) {
-        Citizen* citizen = city.m_Citizens.objectAt(index);
-        if (citizen && (nationality == -1 || citizen->m_iNationality == nationality))
+        Citizen* citizen = city.citizens.objectAt(index);
+        if (citizen && (nationality == -1 || citizen->nationality == nationality))
             return citizen;
     }
     return nullptr;
@@ -26,9 +26,9 @@ Citizen* drawCitizen(const City& city, int nationality)
 void City::addCitizens(int count, int nationality)
 {
     for (; count > 0; --count) {
-        const int index = m_Citizens.add(std::make_unique<Citizen>(*this));
-        m_Citizens.objectAt(index)->init(index, nationality == -1 ? owner().m_iRace : nationality);
-        m_iSize = base::saturate(std::int64_t{m_iSize} + 1);
+        const int index = citizens.add(std::make_unique<Citizen>(*this));
+        citizens.objectAt(index)->init(index, nationality == -1 ? owner().raceId : nationality);
+        size = base::saturate(std::int64_t{size} + 1);
         collectTileYields();
         arrangeWorkers(false);
     }
@@ -49,16 +49,16 @@ int City::removeCitizens(int count, int nationality, bool killed)
 void City::removeCitizen(Citizen& citizen, bool killed)
 {
     if (killed) {
-        const int nation = findPlayerByRace(state, citizen.m_iNationality);
-        if (nation >= 0 && nation != m_cOwner)
-            ++state.leader(nation).m_aRelations[m_cOwner].killedForeignCitizenSlave;
+        const int nation = findPlayerByRace(state, citizen.nationality);
+        if (nation >= 0 && nation != ownerId)
+            ++state.leader(nation).relations[ownerId].killedForeignCitizenSlave;
     }
     takeOffWork(citizen);
-    m_Citizens.remove(citizen.m_iListIndex);
-    m_iSize = std::max(0, m_iSize - 1);
+    citizens.remove(citizen.listIndex);
+    size = std::max(0, size - 1);
     if (citizen.isSpecialist())
-        --m_iSpecialists;
-    if (citizen.m_bResisting && countResisters() == 0)
+        --specialists;
+    if (citizen.resisting && countResisters() == 0)
         report("RESISTANCEENDS");
     collectTileYields();
     arrangeWorkers(true);
@@ -72,18 +72,18 @@ int City::countIdleCitizens() const
 int City::countResisters(int nationality) const
 {
     return countCitizens([&](const Citizen& citizen) {
-        return citizen.m_bResisting && (nationality == -1 || citizen.m_iNationality == nationality);
+        return citizen.resisting && (nationality == -1 || citizen.nationality == nationality);
     });
 }
 
 int City::countCitizensOf(int nationality) const
 {
-    return countCitizens([&](const Citizen& citizen) { return citizen.m_iNationality == nationality; });
+    return countCitizens([&](const Citizen& citizen) { return citizen.nationality == nationality; });
 }
 
 int City::countSpecialistsOfType(int type) const
 {
-    return countCitizens([&](const Citizen& citizen) { return citizen.m_iType == type && citizen.isSpecialist(); });
+    return countCitizens([&](const Citizen& citizen) { return citizen.type == type && citizen.isSpecialist(); });
 }
 
 void City::checkResistance()
@@ -93,7 +93,7 @@ void City::checkResistance()
         return;
     int quelled = 0;
     for (int soldiers = countGarrison(); soldiers > 0 && quelled < resisters; --soldiers) {
-        Citizen* first = findCitizen([](const Citizen& citizen) { return citizen.m_bResisting; });
+        Citizen* first = findCitizen([](const Citizen& citizen) { return citizen.resisting; });
         quelled += !first->drawResistance(false);
     }
     if (quelled > 0 && quelled < resisters && isLocal())
@@ -102,17 +102,17 @@ void City::checkResistance()
 
 int City::reviewCitizensAfterCapture(int newOwner, int formerOwner, bool withResistance, bool noDraw)
 {
-    const int formerRace = state.leader(formerOwner).m_iRace;
+    const int formerRace = state.leader(formerOwner).raceId;
     int resisters = 0;
-    for (Citizen& citizen : m_Citizens) {
+    for (Citizen& citizen : citizens) {
         citizen.noteRuler(newOwner);
         if (withResistance && !noDraw)
             resisters += citizen.drawResistance(true);
-        else if (!withResistance && citizen.m_iNationality == formerRace)
+        else if (!withResistance && citizen.nationality == formerRace)
             citizen.assimilate();
     }
     if (resisters > 0 && isLocal())
-        state.notifier.popup("RESISTERS", {owner().nationName(), m_szName, resisters});
+        state.notifier.popup("RESISTERS", {owner().nationName(), name, resisters});
     return resisters;
 }
 

@@ -20,7 +20,7 @@ bool playerConfirms(const City& city, Build build)
 {
     if (!build.isNothing() && !city.canBuild(build))
         return false;
-    const int lost = city.m_iShieldsStored - city.costOf(build);
+    const int lost = city.shieldsStored - city.costOf(build);
     return build.isNothing() || lost <= 0 ||
            city.state.prompter.ask("CONFIRMSWITCH", {city.nameOf(build), lost}) == kSwitchAnyway;
 }
@@ -29,12 +29,12 @@ bool playerConfirms(const City& city, Build build)
 
 const core::Building* City::improvementInProduction() const
 {
-    return m_iBuildKind == BuildKind::Improvement ? &state.scenario.buildings[m_iBuildItem] : nullptr;
+    return buildKind == BuildKind::Improvement ? &state.scenario.buildings[buildItem] : nullptr;
 }
 
 const core::UnitType* City::unitInProduction() const
 {
-    return m_iBuildKind == BuildKind::Unit ? &state.scenario.unitTypes[m_iBuildItem] : nullptr;
+    return buildKind == BuildKind::Unit ? &state.scenario.unitTypes[buildItem] : nullptr;
 }
 
 bool City::isCapitalizing() const
@@ -59,21 +59,21 @@ int City::costOf(Build build) const
 
 void City::setStoredShields(int shields)
 {
-    m_iShieldsStored = std::min(shields, productionCost());
+    shieldsStored = std::min(shields, productionCost());
 }
 
 void City::addOutsideShields(int shields)
 {
-    m_uFlags.set(CityFlag::OutsideShields);
-    setStoredShields(m_iShieldsStored + shields);
+    flags.set(CityFlag::OutsideShields);
+    setStoredShields(shieldsStored + shields);
 }
 
 int City::turnsToComplete(Build build, bool subtractStored) const
 {
-    if (m_iShieldsPerTurn <= 0)
+    if (shieldsPerTurn <= 0)
         return kNeverCompleted;
-    const int missing = costOf(build) - (subtractStored ? m_iShieldsStored : 0);
-    return std::max(1, (missing + m_iShieldsPerTurn - 1) / m_iShieldsPerTurn);
+    const int missing = costOf(build) - (subtractStored ? shieldsStored : 0);
+    return std::max(1, (missing + shieldsPerTurn - 1) / shieldsPerTurn);
 }
 
 bool City::setProduction(Build build, bool ask)
@@ -83,10 +83,10 @@ bool City::setProduction(Build build, bool ask)
         return false;
 
     const bool wasCapitalizing = isCapitalizing();
-    m_iBuildKind = build.kind;
-    m_iBuildItem = build.item;
+    buildKind = build.kind;
+    buildItem = build.item;
     if (!build.isNothing())
-        setStoredShields(m_iShieldsStored);
+        setStoredShields(shieldsStored);
     if (wasCapitalizing || isCapitalizing())
         recomputeYields();
 
@@ -98,7 +98,7 @@ bool City::setProduction(Build build, bool ask)
     }
 
     if (build.isImprovement() && improvementInProduction()->isWonder())
-        state.notifier.wonderStarted(m_cOwner, build.item);
+        state.notifier.wonderStarted(ownerId, build.item);
     if (isLocal())
         state.stage.redrawCityScreen();
     return true;
@@ -108,9 +108,9 @@ void City::countBuild(Build build, int change)
 {
     Leader& player = owner();
     if (build.isImprovement()) {
-        player.m_asCitiesBuildingImprovement[build.item] += change;
+        player.citiesBuildingImprovement[build.item] += change;
     } else if (build.isUnit()) {
-        player.m_asCitiesBuildingUnit[build.item] += change;
+        player.citiesBuildingUnit[build.item] += change;
         if (change > 0)
             player.addBuildStrategies(build.item, change);
         else
@@ -121,54 +121,54 @@ void City::countBuild(Build build, int change)
 void City::addToTrend(Build build, int change)
 {
     if (!build.isNothing() && owner().isHuman())
-        (build.isUnit() ? owner().m_asUnitTrend : owner().m_asImprovementTrend)[build.item] += change;
+        (build.isUnit() ? owner().unitTrend : owner().improvementTrend)[build.item] += change;
 }
 
 bool City::isInBuildQueue(Build build) const
 {
-    const std::span<const Build> queue = buildQueue();
-    return std::find(queue.begin(), queue.end(), build) != queue.end();
+    const std::span<const Build> queued = buildQueue();
+    return std::find(queued.begin(), queued.end(), build) != queued.end();
 }
 
 bool City::editBuildQueue(Build build, int index)
 {
     if (index < 0 || index >= kBuildQueueLength)
         return false;
-    m_aQueue[index < m_iQueueCount ? index : m_iQueueCount++] = build;
+    queue[index < queueCount ? index : queueCount++] = build;
     return true;
 }
 
 void City::removeFromBuildQueue(int index)
 {
-    if (index < 0 || index >= m_iQueueCount)
+    if (index < 0 || index >= queueCount)
         return;
-    std::shift_left(m_aQueue.begin() + index, m_aQueue.begin() + m_iQueueCount, 1);
-    --m_iQueueCount;
+    std::shift_left(queue.begin() + index, queue.begin() + queueCount, 1);
+    --queueCount;
 }
 
 bool City::insertIntoBuildQueue(Build build, int index, bool force)
 {
     if (index < 0)
-        index = m_iQueueCount;
-    if (!force && (index < m_iQueueCount || index >= kBuildQueueLength))
+        index = queueCount;
+    if (!force && (index < queueCount || index >= kBuildQueueLength))
         return false;
-    index = std::min({index, m_iQueueCount, kBuildQueueLength - 1});
-    m_iQueueCount = std::min(m_iQueueCount + 1, kBuildQueueLength);
-    std::shift_right(m_aQueue.begin() + index, m_aQueue.begin() + m_iQueueCount, 1);
-    m_aQueue[index] = build;
+    index = std::min({index, queueCount, kBuildQueueLength - 1});
+    queueCount = std::min(queueCount + 1, kBuildQueueLength);
+    std::shift_right(queue.begin() + index, queue.begin() + queueCount, 1);
+    queue[index] = build;
     return true;
 }
 
 void City::clearBuildQueue()
 {
-    m_iQueueCount = 0;
-    m_aQueue.fill({});
+    queueCount = 0;
+    queue.fill({});
 }
 
 bool City::advanceBuildQueue()
 {
-    while (m_iQueueCount > 0) {
-        const Build next = m_aQueue.front();
+    while (queueCount > 0) {
+        const Build next = queue.front();
         removeFromBuildQueue(0);
         if (canBuild(next)) {
             setProduction(next, true);

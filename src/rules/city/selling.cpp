@@ -17,7 +17,7 @@ int destroyStrongest(City& city, int core::Building::*value)
 {
     int strongest = -1;
     int highest = 0;
-    for (const int i : city.m_Improvements) {
+    for (const int i : city.improvements) {
         if (const int strength = city.state.scenario.buildings[i].*value; strength > highest) {
             strongest = i;
             highest = strength;
@@ -42,7 +42,7 @@ int drawImprovementToLose(const City& city, bool needsUpkeep)
 
 bool City::isImprovementRemovable(int improvement) const
 {
-    if (!m_Improvements.test(improvement))
+    if (!improvements.test(improvement))
         return improvement == -1;
     const core::Building& building = state.scenario.buildings[improvement];
     return !building.isAnyWonder() &&
@@ -52,7 +52,7 @@ bool City::isImprovementRemovable(int improvement) const
 
 bool City::hasRemovableImprovement() const
 {
-    for (const int i : m_Improvements) {
+    for (const int i : improvements) {
         if (isImprovementRemovable(i))
             return true;
     }
@@ -73,30 +73,30 @@ int City::recyclingShields(int improvement) const
 void City::sellImprovement(int improvement)
 {
     owner().addGold(improvementSalePrice(improvement));
-    if (const int shields = recyclingShields(improvement); shields > 0 && m_iBuildKind != BuildKind::None)
+    if (const int shields = recyclingShields(improvement); shields > 0 && buildKind != BuildKind::None)
         addOutsideShields(shields);
     setImprovement(improvement, false);
 }
 
 bool City::sellForMaintenance(int byPlayer)
 {
-    const bool byOwner = byPlayer == m_cOwner;
+    const bool byOwner = byPlayer == ownerId;
     const int improvement = drawImprovementToLose(*this, byOwner);
     if (improvement == -1)
         return false;
 
-    const std::string& name = state.scenario.buildings[improvement].name;
+    const std::string& improvementName = state.scenario.buildings[improvement].name;
     if (!byOwner) {
         setImprovement(improvement, false);
         if (isLocal() || state.isLocal(byPlayer))
-            state.notifier.mapMessage(pos(), "FACDESTROYED", {m_szName, name}, false);
+            state.notifier.mapMessage(pos(), "FACDESTROYED", {name, improvementName}, false);
         return true;
     }
 
     sellImprovement(improvement);
     if (isLocal()) {
         state.stage.centreOn(pos());
-        if (state.prompter.ask("MAINTSHORT", {name, m_szName}) == kExplainTreasury)
+        if (state.prompter.ask("MAINTSHORT", {improvementName, name}) == kExplainTreasury)
             state.notifier.openEncyclopedia("GCON_Treasury");
     }
     return true;

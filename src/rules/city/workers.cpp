@@ -46,7 +46,7 @@ bool City::canWorkTile(int workIndex, bool checkEnemies) const
     if (workIndex < 0 || workIndex >= core::kWorkArea)
         return false;
     const std::optional<core::TilePos> at = state.world.neighbour(pos(), workIndex);
-    if (!at || state.world.tileAt(*at).owner() != m_cOwner)
+    if (!at || state.world.tileAt(*at).owner() != ownerId)
         return false;
     return !checkEnemies || !isOccupiedByEnemy(*this, *at);
 }
@@ -54,7 +54,7 @@ bool City::canWorkTile(int workIndex, bool checkEnemies) const
 bool City::isTileWorkedByCity(int workIndex) const
 {
     const std::optional<core::TilePos> at = state.world.neighbour(pos(), workIndex);
-    return at && state.world.tileAt(*at).workedBy == m_iId;
+    return at && state.world.tileAt(*at).workedBy == id;
 }
 
 void City::setTileWorked(int workIndex, bool worked)
@@ -62,21 +62,21 @@ void City::setTileWorked(int workIndex, bool worked)
     const std::optional<core::TilePos> at = state.world.neighbour(pos(), workIndex);
     if (workIndex == 0 || !at)
         return;
-    state.world.tileAt(*at).workedBy = static_cast<std::int16_t>(worked ? m_iId : -1);
+    state.world.tileAt(*at).workedBy = static_cast<std::int16_t>(worked ? id : -1);
     addWorkedTileYields(*at, worked);
     recomputeFood();
 }
 
 void City::putToWork(Citizen& citizen, int workIndex)
 {
-    citizen.m_cWorkIndex = static_cast<std::uint8_t>(workIndex);
+    citizen.workIndex = static_cast<std::uint8_t>(workIndex);
     setTileWorked(workIndex, true);
 }
 
 void City::takeOffWork(Citizen& citizen)
 {
-    setTileWorked(citizen.m_cWorkIndex, false);
-    citizen.m_cWorkIndex = 0;
+    setTileWorked(citizen.workIndex, false);
+    citizen.workIndex = 0;
 }
 
 Citizen* City::firstIdleCitizen() const
@@ -88,7 +88,7 @@ Citizen* City::citizenOnTile(int workIndex) const
 {
     if (workIndex == 0)
         return nullptr;
-    return findCitizen([&](const Citizen& citizen) { return citizen.m_cWorkIndex == workIndex; });
+    return findCitizen([&](const Citizen& citizen) { return citizen.workIndex == workIndex; });
 }
 
 bool City::workTile(int workIndex)
@@ -120,8 +120,7 @@ bool City::canSpareWorker(bool any) const
     if (any || firstIdleCitizen())
         return true;
     const int poorest = leastValuableWorkedTile();
-    return poorest != 0 &&
-           tileYield(Yield::Food, *state.world.neighbour(pos(), poorest)) <= std::max(0, m_iFoodSurplus);
+    return poorest != 0 && tileYield(Yield::Food, *state.world.neighbour(pos(), poorest)) <= std::max(0, foodSurplus);
 }
 
 void City::clickWorkTile(int workIndex)
@@ -132,7 +131,7 @@ void City::clickWorkTile(int workIndex)
     if (has(core::GovernorFlag::ManageCitizens)) {
         if (state.prompter.ask("CANCELGOVCITIZENS") == kKeepGovernor)
             return;
-        m_uGovernorFlags.clear(core::GovernorFlag::ManageCitizens);
+        governorFlags.clear(core::GovernorFlag::ManageCitizens);
     }
 
     if (workIndex == 0) {
@@ -140,7 +139,7 @@ void City::clickWorkTile(int workIndex)
     } else if (Citizen* worker = citizenOnTile(workIndex)) {
         makeSpecialist(*worker, -1);
     } else if (state.world.tileAt(*at).workedBy == -1 && canWorkTile(workIndex, true)) {
-        if (m_iSpecialists > 0)
+        if (specialists > 0)
             releaseSpecialists(1);
         else if (const int poorest = leastValuableWorkedTile(); poorest != 0)
             stopWorkingTile(poorest);
@@ -169,9 +168,9 @@ bool City::specialise(Citizen& citizen, int type)
     if (!citizen.isOrdinary() || type == state.scenario.defaultCitizen)
         return false;
     takeOffWork(citizen);
-    citizen.m_iType = type;
-    citizen.m_iMood = Mood::Specialist;
-    ++m_iSpecialists;
+    citizen.type = type;
+    citizen.mood = Mood::Specialist;
+    ++specialists;
     return true;
 }
 
@@ -202,17 +201,17 @@ bool City::despecialise(Citizen* citizen)
 {
     if (!citizen || !citizen->isSpecialist())
         return false;
-    citizen->m_iType = state.scenario.defaultCitizen;
-    citizen->m_iMood = Mood::Content;
-    --m_iSpecialists;
+    citizen->type = state.scenario.defaultCitizen;
+    citizen->mood = Mood::Content;
+    --specialists;
     return true;
 }
 
 int City::releaseSpecialists(int count, int firstIndex)
 {
-    int released = count > 0 && despecialise(m_Citizens.objectAt(firstIndex)) ? 1 : 0;
-    for (int index = m_Citizens.lastIndex(); index >= 0 && released < count; --index)
-        released += despecialise(m_Citizens.objectAt(index));
+    int released = count > 0 && despecialise(citizens.objectAt(firstIndex)) ? 1 : 0;
+    for (int index = citizens.lastIndex(); index >= 0 && released < count; --index)
+        released += despecialise(citizens.objectAt(index));
     recomputeYields();
     return released;
 }
@@ -221,7 +220,7 @@ std::vector<int> City::specialistChoices(const Citizen& citizen) const
 {
     std::vector<int> types;
     for (int type = 0; type < state.scenario.citizenTypeCount(); ++type) {
-        if (type != citizen.m_iType && isKnownSpecialistType(*this, type))
+        if (type != citizen.type && isKnownSpecialistType(*this, type))
             types.push_back(type);
     }
     return types;
@@ -232,20 +231,20 @@ bool City::cycleSpecialistType(Citizen& citizen)
     const std::vector<int> types = specialistChoices(citizen);
     if (!citizen.isSpecialist() || types.empty())
         return false;
-    const auto next = std::upper_bound(types.begin(), types.end(), citizen.m_iType);
+    const auto next = std::upper_bound(types.begin(), types.end(), citizen.type);
     return changeCitizenType(citizen, next == types.end() ? types.front() : *next);
 }
 
 bool City::changeCitizenType(Citizen& citizen, int type)
 {
-    if (citizen.m_bResisting || !isKnownSpecialistType(*this, type))
+    if (citizen.resisting || !isKnownSpecialistType(*this, type))
         return false;
 
     if (citizen.isSpecialist()) {
-        citizen.m_iType = type;
+        citizen.type = type;
     } else {
         Citizen* poorest = citizenOnTile(leastValuableWorkedTile());
-        const int vacated = citizen.m_cWorkIndex;
+        const int vacated = citizen.workIndex;
         specialise(citizen, type);
         // An idle citizen frees no tile, and the poorest worker keeps its own rather than standing idle.
         if (poorest && poorest != &citizen && vacated != 0) {

@@ -54,9 +54,9 @@ int City::tileYield(Yield kind, core::TilePos at) const
     const World& world = state.world;
     const core::TerrainType terrain = world.tileAt(at).terrain();
     switch (kind) {
-    case Yield::Food: return world.tileFood(at, terrain, m_cOwner, false, this);
-    case Yield::Shields: return world.tileShields(at, terrain, m_cOwner, false, this);
-    case Yield::Trade: return world.tileCommerce(at, terrain, m_cOwner, false, this);
+    case Yield::Food: return world.tileFood(at, terrain, ownerId, false, this);
+    case Yield::Shields: return world.tileShields(at, terrain, ownerId, false, this);
+    case Yield::Trade: return world.tileCommerce(at, terrain, ownerId, false, this);
     }
     return 0;
 }
@@ -64,17 +64,17 @@ int City::tileYield(Yield kind, core::TilePos at) const
 void City::addWorkedTileYields(core::TilePos at, bool add)
 {
     const int sign = add ? 1 : -1;
-    m_iTileFood += sign * tileYield(Yield::Food, at);
-    m_iTileShields += sign * tileYield(Yield::Shields, at);
-    m_iTileTrade += sign * tileYield(Yield::Trade, at);
+    tileFood += sign * tileYield(Yield::Food, at);
+    tileShields += sign * tileYield(Yield::Shields, at);
+    tileTrade += sign * tileYield(Yield::Trade, at);
 }
 
 void City::collectTileYields()
 {
-    m_iTileFood = m_iTileShields = m_iTileTrade = 0;
+    tileFood = tileShields = tileTrade = 0;
     addWorkedTileYields(pos(), true);
     for (const core::TilePos near : state.world.around(pos(), core::kWorkArea)) {
-        if (state.world.tileAt(near).workedBy == m_iId)
+        if (state.world.tileAt(near).workedBy == id)
             addWorkedTileYields(near, true);
     }
     recomputeYields();
@@ -92,57 +92,57 @@ void City::recomputeYields()
 
 void City::recomputeFood()
 {
-    m_iFoodEaten = state.scenario.rules.foodPerCitizen * (m_iSize - countResisters());
-    m_iFoodSurplus = m_iTileFood - m_iFoodEaten;
+    foodEaten = state.scenario.rules.foodPerCitizen * (size - countResisters());
+    foodSurplus = tileFood - foodEaten;
 }
 
 void City::recomputeShields(std::optional<CorruptionBasis>& basis)
 {
-    m_iShieldWaste = corruptionOf(m_iTileShields, true, basis);
-    m_iShieldsPerTurn = (4 + productionBonus(*this)) * (m_iTileShields - m_iShieldWaste) / 4;
+    shieldWaste = corruptionOf(tileShields, true, basis);
+    shieldsPerTurn = (4 + productionBonus(*this)) * (tileShields - shieldWaste) / 4;
 }
 
 void City::recomputeCommerce(std::optional<CorruptionBasis>& basis)
 {
-    m_iCorruption = corruptionOf(m_iTileTrade, false, basis);
-    const int commerce = m_iTileTrade - m_iCorruption;
-    const int science = shareOf(commerce, owner().m_iScienceRate);
-    const int luxury = std::min(shareOf(commerce, owner().m_iLuxuryRate), commerce - science);
-    const int tax = commerce - science - luxury;
+    corruption = corruptionOf(tileTrade, false, basis);
+    const int net = tileTrade - corruption;
+    const int toScience = shareOf(net, owner().scienceRate);
+    const int toLuxury = std::min(shareOf(net, owner().luxuryRate), net - toScience);
+    const int toTax = net - toScience - toLuxury;
 
     const CommerceMultipliers halves = commerceMultipliers(*this);
-    m_iLuxury = std::max(0, halves.luxury * luxury / 2);
-    m_iScience = std::max(0, halves.science * science / 2);
-    m_iTax = std::max(0, halves.tax * tax / 2 + capitalizationGold());
-    m_iCommerce = m_iLuxury + m_iScience + m_iTax;
+    luxury = std::max(0, halves.luxury * toLuxury / 2);
+    science = std::max(0, halves.science * toScience / 2);
+    tax = std::max(0, halves.tax * toTax / 2 + capitalizationGold());
+    commerce = luxury + science + tax;
 
-    m_iSpecialistLuxury = m_iSpecialistScience = m_iSpecialistTax = 0;
-    for (const Citizen& citizen : m_Citizens) {
-        if (citizen.m_bResisting)
+    specialistLuxury = specialistScience = specialistTax = 0;
+    for (const Citizen& citizen : citizens) {
+        if (citizen.resisting)
             continue;
-        const core::CitizenType& type = state.scenario.citizenTypes[citizen.m_iType];
-        m_iSpecialistLuxury += type.luxuries;
-        m_iSpecialistScience += type.research;
-        m_iSpecialistTax += type.taxes;
+        const core::CitizenType& type = state.scenario.citizenTypes[citizen.type];
+        specialistLuxury += type.luxuries;
+        specialistScience += type.research;
+        specialistTax += type.taxes;
     }
 }
 
 int City::capitalizationGold() const
 {
-    if (!isCapitalizing() || m_iShieldsPerTurn <= 0)
+    if (!isCapitalizing() || shieldsPerTurn <= 0)
         return 0;
     int shieldsPerGold = state.scenario.rules.shieldCostPerGold;
     if (owner().knowsTechWithFlags(core::TechFlag::DoublesWealth))
         shieldsPerGold /= 2;
-    return std::max(1, m_iShieldsPerTurn / std::max(1, shieldsPerGold));
+    return std::max(1, shieldsPerTurn / std::max(1, shieldsPerGold));
 }
 
 int City::commerceWithSpecialists(Commerce kind) const
 {
     switch (kind) {
-    case Commerce::Luxury: return m_iLuxury + m_iSpecialistLuxury;
-    case Commerce::Science: return m_iScience + m_iSpecialistScience;
-    case Commerce::Tax: return m_iTax + m_iSpecialistTax;
+    case Commerce::Luxury: return luxury + specialistLuxury;
+    case Commerce::Science: return science + specialistScience;
+    case Commerce::Tax: return tax + specialistTax;
     }
     return 0;
 }

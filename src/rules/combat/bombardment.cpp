@@ -40,14 +40,14 @@ bool volleyHitsCity(const Unit& unit, const City& city, int defence, const char*
 {
     const bool hit = volleyHits(unit, defence, label);
     if (hit)
-        unit.leader().addAggression(city.m_cOwner, 1);
+        unit.leader().addAggression(city.ownerId, 1);
     return hit;
 }
 
 void tellBothSides(const Unit& unit, const City& city, std::string_view key, const Slots& slots)
 {
     GameState& state = unit.state();
-    if (state.isLocal(unit.owner) || state.isLocal(city.m_cOwner))
+    if (state.isLocal(unit.owner) || state.isLocal(city.ownerId))
         state.notifier.mapMessage(city.pos(), key, slots);
 }
 
@@ -62,7 +62,7 @@ bool bombardWalls(const Unit& unit, City& city)
 
     const int lost = unit.isLand() ? city.destroyDefensiveImprovement() : city.destroyCoastalDefence();
     if (lost != core::kNone)
-        tellBothSides(unit, city, "FACDESTROYED", {city.m_szName, unit.state().scenario.buildings[lost].name});
+        tellBothSides(unit, city, "FACDESTROYED", {city.name, unit.state().scenario.buildings[lost].name});
     return true;
 }
 
@@ -181,9 +181,9 @@ void Combat::bombardCity(const Unit& attacker, City& city, CityTarget kind)
     if (kind == CityTarget::Improvements) {
         if (volleyHitsCity(attacker, city, rules.buildingDefence, "City Fac Bombard Rand"))
             city.sellForMaintenance(attacker.owner);
-    } else if (city.m_iSize > 1 && volleyHitsCity(attacker, city, rules.citizenDefence, "City Pop Bombard Rand")) {
+    } else if (city.size > 1 && volleyHitsCity(attacker, city, rules.citizenDefence, "City Pop Bombard Rand")) {
         city.removeCitizens(1, -1, false);
-        tellBothSides(attacker, city, "POPDESTROYED", {city.m_szName});
+        tellBothSides(attacker, city, "POPDESTROYED", {city.name});
         redrawIfSeen(m_state, city.pos());
     }
 }

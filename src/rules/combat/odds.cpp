@@ -23,7 +23,7 @@ int bonusAgainst(const Unit& unit, const Unit& enemy)
         return 0;
     const Leader& player = unit.leader();
     const bool doubled = player.countWondersWithEffect(core::WonderFlag::DoubleStrengthAgainstBarbarians) > 0;
-    return barbarianCombatBonus[std::clamp(player.m_iLevel, 0, core::kDifficultyCount - 1)] + (doubled ? kPercent : 0);
+    return barbarianCombatBonus[std::clamp(player.level, 0, core::kDifficultyCount - 1)] + (doubled ? kPercent : 0);
 }
 
 /// The best of the units on a tile that could stand against an attack there and that are `eligible`.

@@ -73,7 +73,7 @@ void Combat::zoneOfControlFire(Unit& unit, TilePos from, TilePos to)
     if (!drawHit(m_state, odds, "Enemy Unit Bombard Rand"))
         return;
 
-    if (shooter.city && (m_state.isLocal(shooter.city->m_cOwner) || m_state.isLocal(unit.owner)))
+    if (shooter.city && (m_state.isLocal(shooter.city->ownerId) || m_state.isLocal(unit.owner)))
         m_state.notifier.playSound(Sound::CityFortress);
     else if (shooter.unit && isShownToLocalPlayer(*shooter.unit, unit))
         m_state.stage.showZoneOfControlFire(*shooter.unit, shooter.direction);

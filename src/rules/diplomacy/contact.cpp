@@ -12,25 +12,24 @@ constexpr int kFirstContactCooldown = 30;
 
 void meet(Leader& player, const Leader& other)
 {
-    player.m_auRelationFlags[other.m_iId].set(RelationFlag::Contact);
+    player.relationFlags[other.id].set(RelationFlag::Contact);
     if (player.isHuman())
         return;
-    player.m_auRelationFlags[other.m_iId].set(RelationFlag::GreetingPending);
+    player.relationFlags[other.id].set(RelationFlag::GreetingPending);
     if (other.isHuman())
-        player.m_aiContactCooldown[other.m_iId] = kFirstContactCooldown;
+        player.contactCooldown[other.id] = kFirstContactCooldown;
 }
 
 bool seesUnitOf(const Leader& player, const Leader& other)
 {
     return other.units().any([&](const Unit& unit) {
-        return player.seesTile(unit.pos) && unit.visibleOwner(player.m_iId) == other.m_iId &&
-               unit.isVisibleTo(player.m_iId);
+        return player.seesTile(unit.pos) && unit.visibleOwner(player.id) == other.id && unit.isVisibleTo(player.id);
     });
 }
 
 bool hasUnitAtBorderOf(const Leader& player, const Leader& other)
 {
-    return player.units().any([&](const Unit& unit) { return player.state.world.ownsTileNear(unit.pos, other.m_iId); });
+    return player.units().any([&](const Unit& unit) { return player.state.world.ownsTileNear(unit.pos, other.id); });
 }
 
 /// How a witness against a player is picked.
@@ -47,11 +46,11 @@ int pickWitness(const Leader& accused, const Leader& listener, const Accusation&
     int best = -1;
     int bestValue = 0;
     for (const int witness : state.game.randomNationOrder(accusation.label)) {
-        const bool isListener = witness == listener.m_iId;
-        if (witness == accused.m_iId || witness > state.game.playersAtStart ||
+        const bool isListener = witness == listener.id;
+        if (witness == accused.id || witness > state.game.playersAtStart ||
             (listener.isAtWarWith(witness) && state.isLiving(witness)) || !(isListener || listener.hasContact(witness)))
             continue;
-        const int grievances = state.leader(witness).m_aRelations[accused.m_iId].*accusation.counter;
+        const int grievances = state.leader(witness).relations[accused.id].*accusation.counter;
         const int value = grievances * (isListener ? accusation.listenerWeight : 1);
         if (value > bestValue || (isListener && accusation.listenerWinsTies && value > 0 && value == bestValue)) {
             bestValue = value;
@@ -67,7 +66,7 @@ void Leader::makeContact(int other)
 {
     if (isLocal())
         state.notifier.updateMusic();
-    if (other <= core::kBarbarians || other == m_iId || hasContact(other))
+    if (other <= core::kBarbarians || other == id || hasContact(other))
         return;
     meet(*this, state.leader(other));
     meet(state.leader(other), *this);
@@ -78,7 +77,7 @@ void Leader::checkContact(int other)
     // Between a human and a computer player it is always the human who has to do the finding.
     Leader& stranger = state.leader(other);
     if (stranger.isHuman() && !isHuman())
-        stranger.checkContact(m_iId);
+        stranger.checkContact(id);
     else if (seesUnitOf(*this, stranger) || hasUnitAtBorderOf(*this, stranger))
         makeContact(other);
 }
@@ -86,30 +85,30 @@ void Leader::checkContact(int other)
 int Leader::countContacts() const
 {
     int count = 0;
-    for (const int other : state.game.livingPlayers.without(m_iId))
+    for (const int other : state.game.livingPlayers.without(id))
         count += hasContact(other) ? 1 : 0;
     return count;
 }
 
 bool Leader::knowsAbout(int other) const
 {
-    return (m_abEmbassy[other] && !isAtWarWith(other)) || m_abMole[other];
+    return (embassy[other] && !isAtWarWith(other)) || mole[other];
 }
 
 void Leader::addAggression(int victim, int amount)
 {
-    if (isBarbarian() || victim <= core::kBarbarians || victim == m_iId)
+    if (isBarbarian() || victim <= core::kBarbarians || victim == id)
         return;
-    RelationRecord& grudge = state.leader(victim).m_aRelations[m_iId];
+    RelationRecord& grudge = state.leader(victim).relations[id];
     grudge.aggression += amount;
     grudge.aggressionThisTurn += amount;
 }
 
 void Leader::noteIncident(int other, bool clearMole)
 {
-    ++m_aRelations[other].diplomaticIncident;
+    ++relations[other].diplomaticIncident;
     if (clearMole)
-        state.leader(other).m_abMole[m_iId] = false;
+        state.leader(other).mole[id] = false;
     if (!isHuman() && grievance(other))
         declareWar(other);
 }

@@ -24,8 +24,8 @@ void CultureData::reset(int player)
 int CultureData::buildingCulture(int improvement, const City& city) const
 {
     int culture = m_state.scenario.buildings[improvement].culture;
-    if (city.m_Improvements.test(improvement)) {
-        if (city.m_BuildingInfo[improvement].m_iBuiltBy != owner)
+    if (city.improvements.test(improvement)) {
+        if (city.buildingInfo[improvement].builtBy != owner)
             return 0;
         if (city.yearsSinceBuilt(improvement) >= kVenerableAge)
             culture *= 2;
@@ -36,11 +36,11 @@ int CultureData::buildingCulture(int improvement, const City& city) const
 CultureParts CultureData::cityCultureParts(const City& city) const
 {
     CultureParts parts;
-    for (const int improvement : city.m_Improvements) {
+    for (const int improvement : city.improvements) {
         int& part = m_state.scenario.buildings[improvement].isWonder() ? parts.wonders : parts.improvements;
         part += buildingCulture(improvement, city);
     }
-    parts.rest = city.m_iCulturePerTurn - parts.wonders - parts.improvements;
+    parts.rest = city.culturePerTurn - parts.wonders - parts.improvements;
     return parts;
 }
 
@@ -51,7 +51,7 @@ void CultureData::turnUpkeep()
         return;
     int total = 0;
     for (const City& city : player.cities())
-        total += city.m_iCulturePerTurn;
+        total += city.culturePerTurn;
     perTurn = std::max(0, total);
     accumulated = std::max(0, base::saturate(std::int64_t{accumulated} + perTurn));
     level = m_state.scenario.rules.borderLevelFor(accumulated);

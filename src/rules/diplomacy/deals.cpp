@@ -23,16 +23,16 @@ constexpr RelationFlags kTrespassFlags = {RelationFlag::TrespassComplaintPending
 void acceptTreaty(Leader& receiver, const Leader& giver, Treaty treaty)
 {
     switch (treaty) {
-    case Treaty::Peace: receiver.makePeace(giver.m_iId); break;
+    case Treaty::Peace: receiver.makePeace(giver.id); break;
     case Treaty::MutualProtection:
-        receiver.m_auPacts[giver.m_iId].set(Pact::MutualProtection);
-        if (!giver.hasPact(receiver.m_iId, Pact::MutualProtection) && localPlayerHearsOf(receiver, giver))
+        receiver.pacts[giver.id].set(Pact::MutualProtection);
+        if (!giver.hasPact(receiver.id, Pact::MutualProtection) && localPlayerHearsOf(receiver, giver))
             receiver.state.notifier.summary("MUTUALPROTECTIONPACT", {receiver.nationName(), giver.nationName()});
         break;
     case Treaty::RightOfPassage:
-        receiver.m_auPacts[giver.m_iId].set(Pact::RightOfPassage);
-        receiver.m_auRelationFlags[giver.m_iId].clear(kTrespassFlags);
-        receiver.m_aiTrespass[giver.m_iId] = 0;
+        receiver.pacts[giver.id].set(Pact::RightOfPassage);
+        receiver.relationFlags[giver.id].clear(kTrespassFlags);
+        receiver.trespass[giver.id] = 0;
         break;
     }
 }
@@ -42,31 +42,31 @@ void endTreaty(Leader& receiver, const Leader& giver, Treaty treaty)
     switch (treaty) {
     case Treaty::Peace:
         if (receiver.isAlive() && giver.isAlive())
-            receiver.declareWar(giver.m_iId);
+            receiver.declareWar(giver.id);
         break;
-    case Treaty::MutualProtection: receiver.m_auPacts[giver.m_iId].clear(Pact::MutualProtection); break;
-    case Treaty::RightOfPassage: receiver.m_auPacts[giver.m_iId].clear(Pact::RightOfPassage); break;
+    case Treaty::MutualProtection: receiver.pacts[giver.id].clear(Pact::MutualProtection); break;
+    case Treaty::RightOfPassage: receiver.pacts[giver.id].clear(Pact::RightOfPassage); break;
     }
 }
 
 void acceptAlliance(Leader& receiver, Leader& giver, int enemy)
 {
     GameState& state = receiver.state;
-    receiver.m_auAllies[enemy].add(giver.m_iId);
-    if (!giver.m_auAllies[enemy].has(receiver.m_iId) && localPlayerHearsOf(receiver, giver)) {
+    receiver.allies[enemy].add(giver.id);
+    if (!giver.allies[enemy].has(receiver.id) && localPlayerHearsOf(receiver, giver)) {
         state.notifier.summary(state.isLocal(enemy) ? "MILITARYALLIANCEAGAINSTUS" : "MILITARYALLIANCE",
                                {receiver.nationName(), giver.nationName(), state.leader(enemy).nationName()});
     }
     if (receiver.isAtWarWith(enemy))
-        giver.declareWar(enemy, WarReason::alliedWith(receiver.m_iId));
+        giver.declareWar(enemy, WarReason::alliedWith(receiver.id));
     else if (giver.isAtWarWith(enemy))
-        receiver.declareWar(enemy, WarReason::alliedWith(giver.m_iId));
+        receiver.declareWar(enemy, WarReason::alliedWith(giver.id));
 }
 
 void setEmbargo(Leader& receiver, const Leader& giver, int target, bool inForce)
 {
-    receiver.m_auEmbargoPartners[target].set(giver.m_iId, inForce);
-    const bool isFirstHalf = giver.m_auEmbargoPartners[target].has(receiver.m_iId) != inForce;
+    receiver.embargoPartners[target].set(giver.id, inForce);
+    const bool isFirstHalf = giver.embargoPartners[target].has(receiver.id) != inForce;
     const bool makesADifference = !receiver.isAtWarWith(target) || !giver.isAtWarWith(target);
     if (receiver.state.isLocal(target) && isFirstHalf && makesADifference) {
         receiver.state.notifier.popup(inForce ? "TRADEEMBARGO" : "TRADEEMBARGOENDS",
@@ -76,13 +76,13 @@ void setEmbargo(Leader& receiver, const Leader& giver, int target, bool inForce)
 
 void changePayment(Leader& payer, int payee, std::int64_t change)
 {
-    payer.m_aiPaymentPerTurn[payee] = base::saturate(payer.m_aiPaymentPerTurn[payee] + change);
+    payer.paymentPerTurn[payee] = base::saturate(payer.paymentPerTurn[payee] + change);
 }
 
 void acceptGold(Leader& receiver, Leader& giver, const DealItem& item)
 {
     if (item.is(Payment::PerTurn)) {
-        changePayment(giver, receiver.m_iId, item.extra);
+        changePayment(giver, receiver.id, item.extra);
     } else {
         giver.addGold(-std::int64_t{item.extra});
         receiver.addGold(item.extra);
@@ -110,7 +110,7 @@ void cancelDeal(Leader& player, int other, int index, bool countBroken)
 {
     const DealSides deal = player.unlinkDeal(other, index);
     if (countBroken && !deal.ours.items.empty() && deal.ours.reviewTurn > player.state.game.turn)
-        ++player.state.leader(other).m_aRelations[player.m_iId].brokenDeals;
+        ++player.state.leader(other).relations[player.id].brokenDeals;
     player.endDeal(other, deal);
 }
 
@@ -148,7 +148,7 @@ void Leader::registerDeal(int other, const IntList& itemsOfOther, const IntList&
                 continue;
             deal->items.push_back(item);
         }
-        state.leader(other).applyDealItem(m_iId, item);
+        state.leader(other).applyDealItem(id, item);
     }
 }
 
@@ -159,14 +159,14 @@ void Leader::applyDealItem(int giver, const DealItem& item)
     case DealItemType::Treaty: acceptTreaty(*this, partner, static_cast<Treaty>(item.value)); break;
     case DealItemType::Alliance: acceptAlliance(*this, partner, item.value); break;
     case DealItemType::Embargo: setEmbargo(*this, partner, item.value, true); break;
-    case DealItemType::Map: partner.shareMap(m_iId, item.is(MapKind::Territory)); break;
+    case DealItemType::Map: partner.shareMap(id, item.is(MapKind::Territory)); break;
     case DealItemType::Communications: makeContact(item.value); break;
     case DealItemType::StrategicGood:
-    case DealItemType::LuxuryGood: partner.giveGood(m_iId, item.value); break;
+    case DealItemType::LuxuryGood: partner.giveGood(id, item.value); break;
     case DealItemType::Gold: acceptGold(*this, partner, item); break;
     case DealItemType::Technology: grantTechFrom(item.value, partner); break;
     case DealItemType::City:
-        if (City* city = state.cities.objectAt(item.value); city && city->m_cOwner != m_iId && isAlive())
+        if (City* city = state.cities.objectAt(item.value); city && city->ownerId != id && isAlive())
             cityChangesHands(*city, nullptr, Takeover::Gift);
         break;
     case DealItemType::Unit: acceptUnit(*this, state.units.objectAt(item.value)); break;
@@ -179,25 +179,25 @@ void Leader::endAgreement(int giver, const DealItem& item)
     if (item.type == DealItemType::Treaty)
         endTreaty(*this, partner, static_cast<Treaty>(item.value));
     else if (item.type == DealItemType::Alliance)
-        m_auAllies[item.value].remove(giver);
+        allies[item.value].remove(giver);
     else if (item.type == DealItemType::Embargo)
         setEmbargo(*this, partner, item.value, false);
     else if (item.isGood())
-        partner.takeBackGood(m_iId, item.value);
+        partner.takeBackGood(id, item.value);
     else if (item.is(Payment::PerTurn))
-        changePayment(partner, m_iId, -std::int64_t{item.extra});
+        changePayment(partner, id, -std::int64_t{item.extra});
 }
 
 int Leader::countDealsWith(int other) const
 {
-    if (other == m_iId)
+    if (other == id)
         return 0;
-    return static_cast<int>(std::min(m_agreements[other].size(), state.leader(other).m_agreements[m_iId].size()));
+    return static_cast<int>(std::min(m_agreements[other].size(), state.leader(other).m_agreements[id].size()));
 }
 
 DealSides Leader::unlinkDeal(int other, int index)
 {
-    return {takeAt(state.leader(other).m_agreements[m_iId], index), takeAt(m_agreements[other], index)};
+    return {takeAt(state.leader(other).m_agreements[id], index), takeAt(m_agreements[other], index)};
 }
 
 void Leader::endDeal(int other, const DealSides& deal)
@@ -205,7 +205,7 @@ void Leader::endDeal(int other, const DealSides& deal)
     for (const DealItem& item : deal.theirs.items)
         endAgreement(other, item);
     for (const DealItem& item : deal.ours.items)
-        state.leader(other).endAgreement(m_iId, item);
+        state.leader(other).endAgreement(id, item);
 }
 
 void Leader::cancelDealContaining(int other, const DealItem& item, bool countBroken)
@@ -238,25 +238,24 @@ bool Leader::findOngoingDealItem(int other, const DealItem& item) const
 
 bool Leader::canSignMutualProtection(int other, bool ignoreAlliances) const
 {
-    return m_abEmbassy[other] && !hasPact(other, Pact::MutualProtection) &&
-           (ignoreAlliances || (m_auAllies[other].none() && state.leader(other).m_auAllies[m_iId].none())) &&
+    return embassy[other] && !hasPact(other, Pact::MutualProtection) &&
+           (ignoreAlliances || (allies[other].none() && state.leader(other).allies[id].none())) &&
            eitherKnows(*this, other, core::TechFlag::MutualProtection);
 }
 
 bool Leader::canAgreeRightOfPassage(int other) const
 {
-    return m_abEmbassy[other] && !hasPact(other, Pact::RightOfPassage) &&
+    return embassy[other] && !hasPact(other, Pact::RightOfPassage) &&
            eitherKnows(*this, other, core::TechFlag::RightOfPassage);
 }
 
 bool Leader::canFormAllianceAgainst(int other, int enemy, bool ignoreWar) const
 {
-    if (!m_abEmbassy[other] || m_auAllies[enemy].has(other) ||
-        !eitherKnows(*this, other, core::TechFlag::MilitaryAlliances))
+    if (!embassy[other] || allies[enemy].has(other) || !eitherKnows(*this, other, core::TechFlag::MilitaryAlliances))
         return false;
     const Leader& partner = state.leader(other);
     const auto isBoundToEnemy = [enemy](const Leader& one, const Leader& another) {
-        return one.m_auAllies[another.m_iId].has(enemy) || one.hasPact(enemy, Pact::MutualProtection);
+        return one.allies[another.id].has(enemy) || one.hasPact(enemy, Pact::MutualProtection);
     };
     return ignoreWar || ((isAtWarWith(enemy) || partner.isAtWarWith(enemy)) && !isBoundToEnemy(*this, partner) &&
                          !isBoundToEnemy(partner, *this));
@@ -264,7 +263,7 @@ bool Leader::canFormAllianceAgainst(int other, int enemy, bool ignoreWar) const
 
 bool Leader::canAgreeEmbargo(int other, int target, bool ignoreSupply) const
 {
-    return m_abEmbassy[other] && !m_auEmbargoPartners[target].has(other) &&
+    return embassy[other] && !embargoPartners[target].has(other) &&
            (ignoreSupply || (!hasAnyGoodFrom(target) && !state.leader(other).hasAnyGoodFrom(target))) &&
            eitherKnows(*this, other, core::TechFlag::TradeEmbargoes);
 }
@@ -291,7 +290,7 @@ int Leader::countAlliancesWith(int ally) const
 {
     int count = 0;
     for (const int enemy : state.livingNations())
-        count += m_auAllies[enemy].has(ally) ? 1 : 0;
+        count += allies[enemy].has(ally) ? 1 : 0;
     return count;
 }
 

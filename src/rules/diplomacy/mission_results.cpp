@@ -51,7 +51,7 @@ enum class Escape { Caught, Exposed, Clean };
 std::string capitalName(const Leader& player)
 {
     const City* capital = player.capital();
-    return capital ? capital->m_szName : player.nationName().text;
+    return capital ? capital->name : player.nationName().text;
 }
 
 void revealWorkArea(Leader& viewer, const City* city)
@@ -105,7 +105,7 @@ private:
     void causeIncident(std::string_view key, std::string_view place)
     {
         blameOwner(key, place);
-        m_victim.noteIncident(m_owner.m_iId, m_agents.type == core::Agent::Spy);
+        m_victim.noteIncident(m_owner.id, m_agents.type == core::Agent::Spy);
     }
 
     void catchThief(std::string_view ownerKey, std::string_view victimKey);
@@ -127,17 +127,17 @@ void Attempt::establishEmbassy()
 {
     if (!m_succeeds)
         return;
-    m_owner.m_abEmbassy[m_victim.m_iId] = true;
-    m_victim.m_abEmbassy[m_owner.m_iId] = true;
+    m_owner.embassy[m_victim.id] = true;
+    m_victim.embassy[m_owner.id] = true;
     revealWorkArea(m_owner, m_victim.capital());
     revealWorkArea(m_victim, m_owner.capital());
     if (m_owner.isLocal()) {
         const std::string& size = m_state.scenario.rules.citySizeNames[base::toInt(m_city.sizeClass())];
         m_state.notifier.embassyPopup("ESPIONAGE_MISSION_ESTABLISH_EMBASSY_SUCCESS",
-                                      {m_owner.rulerTitle(), m_victim.nationAdjective(), size, m_city.m_szName});
+                                      {m_owner.rulerTitle(), m_victim.nationAdjective(), size, m_city.name});
         m_city.refreshScreen();
     }
-    blameOwner("ESPIONAGE_FOREIGN_EMBASSY_ESTABLISHED", m_city.m_szName);
+    blameOwner("ESPIONAGE_FOREIGN_EMBASSY_ESTABLISHED", m_city.name);
 }
 
 void Attempt::investigateCity()
@@ -145,28 +145,27 @@ void Attempt::investigateCity()
     if (!m_succeeds)
         return;
     revealWorkArea(m_owner, &m_city);
-    tellOwner("ESPIONAGE_MISSION_INVESTIGATE_CITY_SUCCESS", {capitalName(m_victim), m_city.m_szName});
+    tellOwner("ESPIONAGE_MISSION_INVESTIGATE_CITY_SUCCESS", {capitalName(m_victim), m_city.name});
     if (m_owner.isLocal())
         m_city.refreshScreen();
 }
 
 void Attempt::catchThief(std::string_view ownerKey, std::string_view victimKey)
 {
-    tellOwner(ownerKey, {capitalName(m_victim), m_city.m_szName, m_victim.leaderTitle(), m_victim.leaderName()});
-    causeIncident(victimKey, m_city.m_szName);
+    tellOwner(ownerKey, {capitalName(m_victim), m_city.name, m_victim.leaderTitle(), m_victim.leaderName()});
+    causeIncident(victimKey, m_city.name);
 }
 
 bool Attempt::victimKnowsMore() const
 {
-    return std::any_of(m_state.game.techKnownBy.begin(), m_state.game.techKnownBy.end(), [&](core::PlayerSet knownBy) {
-        return knownBy.has(m_victim.m_iId) && !knownBy.has(m_owner.m_iId);
-    });
+    return std::any_of(m_state.game.techKnownBy.begin(), m_state.game.techKnownBy.end(),
+                       [&](core::PlayerSet knownBy) { return knownBy.has(m_victim.id) && !knownBy.has(m_owner.id); });
 }
 
 void Attempt::letOwnerPickTechnology()
 {
     if (!m_owner.isHuman())
-        m_owner.grantTechFrom(m_owner.chooseTechToSteal(m_victim.m_iId), m_victim);
+        m_owner.grantTechFrom(m_owner.chooseTechToSteal(m_victim.id), m_victim);
     else if (m_owner.isLocal())
         m_state.prompter.stealTechnology(m_owner, m_city);
 }
@@ -194,22 +193,22 @@ void Attempt::stealWorldMap()
     } else if (!happens(kTheftFindsLoot, "Espionage Steal World Map Results Rand")) {
         tellOwner("ESPIONAGE_MISSION_STEAL_WORLD_MAP_FAILURE", slots);
     } else {
-        m_victim.shareMap(m_owner.m_iId, false);
+        m_victim.shareMap(m_owner.id, false);
         tellOwner("ESPIONAGE_MISSION_STEAL_WORLD_MAP_SUCCESS", slots);
     }
 }
 
 void Attempt::plantMole()
 {
-    const Slots slots{m_city.m_szName, m_victim.leaderTitle(), m_victim.leaderName()};
-    if (m_succeeds && !m_owner.m_abMoleCaught[m_victim.m_iId]) {
-        m_owner.m_abMole[m_victim.m_iId] = true;
+    const Slots slots{m_city.name, m_victim.leaderTitle(), m_victim.leaderName()};
+    if (m_succeeds && !m_owner.moleCaught[m_victim.id]) {
+        m_owner.mole[m_victim.id] = true;
         m_owner.updateVisibility(m_city.pos());
         tellOwner("ESPIONAGE_MISSION_PLANT_MOLE_SUCCESS", slots);
     } else {
         tellOwner("ESPIONAGE_MISSION_PLANT_MOLE_FAILURE", slots);
-        causeIncident("ESPIONAGE_CAUGHT_MOLE", m_city.m_szName);
-        m_owner.m_abMoleCaught[m_victim.m_iId] = true;
+        causeIncident("ESPIONAGE_CAUGHT_MOLE", m_city.name);
+        m_owner.moleCaught[m_victim.id] = true;
     }
 }
 
@@ -241,27 +240,26 @@ void Attempt::conclude(const CovertPopups& popups, Escape escape, const Slots& o
 void Attempt::stealPlans()
 {
     if (m_succeeds)
-        m_owner.m_auRelationFlags[m_victim.m_iId].set(RelationFlag::SeesAllUnits);
+        m_owner.relationFlags[m_victim.id].set(RelationFlag::SeesAllUnits);
     conclude(kStealPlans, drawEscape(m_succeeds, kPlansTheftExposed, "Espionage Steal Plans Results Rand"),
-             {m_city.m_szName, m_victim.leaderTitle(), m_victim.leaderName(), m_victim.genderWordAlt()},
-             m_city.m_szName);
+             {m_city.name, m_victim.leaderTitle(), m_victim.leaderName(), m_victim.genderWordAlt()}, m_city.name);
 }
 
 void Attempt::sabotageProduction()
 {
     if (m_succeeds)
-        m_city.setStoredShields(m_city.m_iShieldsStored / 2);
+        m_city.setStoredShields(m_city.shieldsStored / 2);
     conclude(kSabotage, drawEscape(m_succeeds, kSabotageExposed, "Espionage Sabotage Production Results Rand"),
-             {m_city.m_szName, m_city.nameOf(m_city.getProduction()), m_victim.leaderTitle(), m_victim.leaderName(),
+             {m_city.name, m_city.nameOf(m_city.getProduction()), m_victim.leaderTitle(), m_victim.leaderName(),
               capitalName(m_victim)},
-             m_city.m_szName);
+             m_city.name);
 }
 
 void Attempt::exposeMole()
 {
-    const bool found = m_succeeds && m_victim.m_abMole[m_owner.m_iId];
+    const bool found = m_succeeds && m_victim.mole[m_owner.id];
     if (found)
-        m_victim.m_abMole[m_owner.m_iId] = false;
+        m_victim.mole[m_owner.id] = false;
     const std::string home = capitalName(m_owner);
     conclude(kExposeMole, drawEscape(found, kMoleHuntExposed, "Espionage Expose Mole Results Rand"),
              {home, m_victim.leaderTitle(), m_victim.leaderName()}, home);
@@ -279,8 +277,8 @@ int Attempt::swayChance() const
     if (m_city.has(CityFlag::Celebrating))
         chance += kSwayInCelebration;
     const std::vector<core::GovernmentRelation>& relations = m_owner.government().relations;
-    if (base::inRange(m_victim.m_iGovernment, std::ssize(relations)))
-        chance += relations[m_victim.m_iGovernment].propagandaModifier;
+    if (base::inRange(m_victim.governmentId, std::ssize(relations)))
+        chance += relations[m_victim.governmentId].propagandaModifier;
     return chance;
 }
 
@@ -289,24 +287,24 @@ void Attempt::spreadPropaganda()
 {
     const int chance = swayChance();
     int swayed = 0;
-    for (const Citizen& citizen : m_city.m_Citizens) {
-        const int sympathy = citizen.m_iNationality == m_owner.m_iRace ? kSwayOfCompatriot : 0;
+    for (const Citizen& citizen : m_city.citizens) {
+        const int sympathy = citizen.nationality == m_owner.raceId ? kSwayOfCompatriot : 0;
         if (happens(std::min(chance + sympathy, kBestSwayChance), "Espionage Init Propaganda Results Rand"))
             ++swayed;
     }
 
-    const Slots slots{m_city.m_szName, capitalName(m_victim)};
-    if (swayed * 100 >= kSwayedForConversion * m_city.m_iSize)
+    const Slots slots{m_city.name, capitalName(m_victim)};
+    if (swayed * 100 >= kSwayedForConversion * m_city.size)
         m_owner.cityChangesHands(m_city, nullptr, Takeover::Conversion);
     // The city may be turned away; only one that has changed hands is told as won and lost.
-    if (m_city.m_cOwner == m_owner.m_iId) {
+    if (m_city.ownerId == m_owner.id) {
         tellOwner("ESPIONAGE_MISSION_INITIATE_PROPAGANDA_SUCCESS", slots);
         tellVictim("ESPIONAGE_MISSED_PROPAGANDA_LOST_CITY", slots);
         return;
     }
     tellOwner("ESPIONAGE_MISSION_INITIATE_PROPAGANDA_FAILURE", slots);
     tellVictim("ESPIONAGE_MISSED_PROPAGANDA", slots);
-    m_city.m_iPropagandaTurns = std::max(m_city.m_iPropagandaTurns, swayed);
+    m_city.propagandaTurns = std::max(m_city.propagandaTurns, swayed);
     m_city.recomputeMoods();
 }
 

@@ -44,8 +44,8 @@ constexpr int kMoleHuntPrice = 80;
 std::int64_t propagandaPrice(const Leader& owner, const City& city)
 {
     const Leader& victim = city.owner();
-    const std::int64_t price = std::int64_t{kPropagandaPricePerCitizen} * city.m_iSize;
-    return price + price / 2 * victim.m_iGold / std::max(1, owner.m_iGold) +
+    const std::int64_t price = std::int64_t{kPropagandaPricePerCitizen} * city.size;
+    return price + price / 2 * victim.gold / std::max(1, owner.gold) +
            price * victim.m_culture.accumulated / std::max(1, owner.m_culture.accumulated);
 }
 
@@ -54,15 +54,15 @@ std::int64_t basePrice(Mission mission, const Leader& owner, const City& city)
     const GameState& state = owner.state;
     const Leader& victim = city.owner();
     switch (mission) {
-    case Mission::BuildEmbassy: return kEmbassyPrice + city.m_iSize;
-    case Mission::InvestigateCity: return kInvestigationPricePerCitizen * city.m_iSize;
+    case Mission::BuildEmbassy: return kEmbassyPrice + city.size;
+    case Mission::InvestigateCity: return kInvestigationPricePerCitizen * city.size;
     case Mission::StealTechnology:
-        return std::int64_t{kTheftPricePerTech} * victim.m_iTechsKnown * state.worldSize().techRate / 100;
+        return std::int64_t{kTheftPricePerTech} * victim.techsKnown * state.worldSize().techRate / 100;
     case Mission::StealWorldMap: return (state.world.width + state.world.height) / 2;
     case Mission::PlantMole: return kMolePrice;
-    case Mission::StealPlans: return kPlansPricePerUnit * victim.m_iUnits;
+    case Mission::StealPlans: return kPlansPricePerUnit * victim.unitCount;
     case Mission::InitiatePropaganda: return propagandaPrice(owner, city);
-    case Mission::SabotageProduction: return std::int64_t{kSabotagePricePerShield} * city.m_iShieldsStored;
+    case Mission::SabotageProduction: return std::int64_t{kSabotagePricePerShield} * city.shieldsStored;
     case Mission::ExposeMole: return kMoleHuntPrice;
     case Mission::None: break;
     }
@@ -104,7 +104,7 @@ bool MissionSet::isMissionAvailable(Mission which, bool atOwnCity) const
 
     const Leader& self = player();
     for (const int other : m_state.livingNations()) {
-        if (type == core::Agent::Diplomat ? self.m_abEmbassy[other] && !self.isAtWarWith(other) : self.m_abMole[other])
+        if (type == core::Agent::Diplomat ? self.embassy[other] && !self.isAtWarWith(other) : self.mole[other])
             return true;
     }
     return false;
@@ -120,8 +120,8 @@ int MissionSet::missionCost(Mission which, int cityId) const
     const std::int64_t price = base::saturate(basePrice(which, player(), *city) + journey);
 
     // A city full of the owner's own people is open at about half the price.
-    const int shares = 2 * city->m_iSize + 1;
-    return base::saturate(price * (shares - city->countCitizensOf(player().m_iRace)) / shares);
+    const int shares = 2 * city->size + 1;
+    return base::saturate(price * (shares - city->countCitizensOf(player().raceId)) / shares);
 }
 
 std::optional<MissionTerms> MissionSet::chooseSafety(Mission which, int cityId) const
@@ -148,8 +148,8 @@ void MissionSet::prepare(Mission which, const City& city, MissionTerms terms)
     const int bonus = base::inRange(experience, core::kExperienceCount) ? kExperienceBonus[experience] : 0;
     chance = static_cast<std::uint8_t>(std::clamp(terms.chance + bonus, 0, 100));
     mission = which;
-    targetCity = city.m_iId;
-    targetOwner = city.m_cOwner;
+    targetCity = city.id;
+    targetOwner = city.ownerId;
     value = -1;
     cost = terms.cost;
 }
@@ -159,7 +159,7 @@ bool MissionSet::execute()
     City* city = m_state.cities.objectAt(targetCity);
     if (!city)
         return false;
-    if (player().m_iGold < cost) {
+    if (player().gold < cost) {
         if (player().isLocal())
             m_state.notifier.popup("NOTENOUGHGOLD");
         return false;

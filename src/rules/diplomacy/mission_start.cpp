@@ -67,18 +67,18 @@ private:
     /// A mole hunt is aimed at a nation, not at a city: one without a capital is still listed.
     bool isOpenToMission(const Leader& nation) const
     {
-        const int slot = nation.m_iId;
+        const int slot = nation.id;
         if ((!nation.capital() && m_mission != Mission::ExposeMole) || !m_owner.hasContact(slot) || isImmune(nation))
             return false;
         if (m_mission == Mission::BuildEmbassy)
-            return !m_owner.isAtWarWith(slot) && !m_owner.m_abEmbassy[slot];
-        return m_mission != Mission::PlantMole || !m_owner.m_abMole[slot];
+            return !m_owner.isAtWarWith(slot) && !m_owner.embassy[slot];
+        return m_mission != Mission::PlantMole || !m_owner.mole[slot];
     }
 
     Slots targetSlots() const
     {
         const City* capital = m_target.capital();
-        return {capital ? capital->m_szName : m_target.nationName().text, m_target.nationAdjective()};
+        return {capital ? capital->name : m_target.nationName().text, m_target.nationAdjective()};
     }
 
     Choice lineFor(std::string name, int cityId, int value) const
@@ -101,9 +101,9 @@ private:
     City* askForNation() const
     {
         std::vector<Choice> lines;
-        for (const int slot : m_state.livingNations().without(m_owner.m_iId)) {
+        for (const int slot : m_state.livingNations().without(m_owner.id)) {
             if (const Leader& nation = m_state.leader(slot); isOpenToMission(nation))
-                lines.push_back(lineFor(nation.nationName().text, nation.m_iCapital, slot));
+                lines.push_back(lineFor(nation.nationName().text, nation.capitalId, slot));
         }
         const int chosen = ask(lines);
         return m_state.isLiving(chosen) ? m_state.leader(chosen).capital() : nullptr;
@@ -114,7 +114,7 @@ private:
         std::vector<Choice> lines;
         for (const City& city : m_target.cities()) {
             if (m_owner.hasExplored(city.pos()) && !isImmune(m_target))
-                lines.push_back(lineFor(city.m_szName, city.m_iId, city.m_iId));
+                lines.push_back(lineFor(city.name, city.id, city.id));
         }
         return m_state.cities.objectAt(ask(lines));
     }
@@ -123,7 +123,7 @@ private:
     {
         if (m_owner.isHuman() || m_mission == Mission::InvestigateCity)
             return nullptr;
-        const int victim = m_target.m_iId;
+        const int victim = m_target.id;
         return m_state.cities.objectAt(m_mission == Mission::InitiatePropaganda ? m_owner.choosePropagandaTarget(victim)
                                                                                 : m_owner.chooseSabotageTarget(victim));
     }
@@ -145,13 +145,13 @@ int propagandaChance(const Leader& owner, const Leader& victim)
 
 std::optional<MissionTerms> termsFor(const MissionSet& agents, const Leader& owner, Mission mission, const City& city)
 {
-    const auto atChance = [&](int chance) { return MissionTerms{agents.missionCost(mission, city.m_iId), chance}; };
+    const auto atChance = [&](int chance) { return MissionTerms{agents.missionCost(mission, city.id), chance}; };
     switch (mission) {
     case Mission::BuildEmbassy:
     case Mission::InvestigateCity: return atChance(kCertain);
     case Mission::PlantMole: return atChance(kPlantMoleChance);
     case Mission::InitiatePropaganda: return atChance(propagandaChance(owner, city.owner()));
-    default: return agents.chooseSafety(mission, city.m_iId);
+    default: return agents.chooseSafety(mission, city.id);
     }
 }
 
@@ -161,7 +161,7 @@ std::vector<Choice> missionsOnOffer(const MissionSet& agents, const Leader& owne
     if (owner.countContacts() == 0)
         return lines;
     for (int index = 0; index < core::kMissionCount; ++index) {
-        if (!agents.isMissionAvailable(static_cast<Mission>(index), city.m_cOwner == owner.m_iId))
+        if (!agents.isMissionAvailable(static_cast<Mission>(index), city.ownerId == owner.id))
             continue;
         const core::EspionageMission& mission = owner.state.scenario.espionageMissions[index];
         lines.push_back({"[" + mission.name + "]:   " + mission.description, index});
@@ -173,10 +173,10 @@ int askForMission(const MissionSet& agents, const Leader& owner, const City& cit
 {
     Prompter& prompter = owner.state.prompter;
     if (agents.type == core::Agent::Spy)
-        return prompter.choose("ESPIONAGE_SPY_MISSION_SELECT", {city.m_szName}, lines);
-    if (city.m_cOwner == owner.m_iId)
+        return prompter.choose("ESPIONAGE_SPY_MISSION_SELECT", {city.name}, lines);
+    if (city.ownerId == owner.id)
         return prompter.choose("ESPIONAGE_DIPLOMATIC_MISSION_SELECT2", {owner.rulerTitle()}, lines);
-    return prompter.choose("ESPIONAGE_DIPLOMATIC_MISSION_SELECT", {city.m_szName, owner.rulerTitle()}, lines);
+    return prompter.choose("ESPIONAGE_DIPLOMATIC_MISSION_SELECT", {city.name, owner.rulerTitle()}, lines);
 }
 
 } // namespace
@@ -185,7 +185,7 @@ bool MissionSet::startMission(Mission which, int target)
 {
     const City* city = Targeting(*this, player(), which, m_state.leader(target)).find();
     // A player has no embassy with, nor spies on, itself.
-    if (!city || city->m_cOwner == owner)
+    if (!city || city->ownerId == owner)
         return false;
     const std::optional<MissionTerms> terms = termsFor(*this, player(), which, *city);
     if (!terms)
@@ -215,7 +215,7 @@ void MissionSet::chooseMission(int cityId)
 
         const bool hasChoice = lines.size() > 1;
         const int chosen = hasChoice ? askForMission(*this, player(), *city, lines) : lines.front().value;
-        if (chosen < 0 || (!startMission(static_cast<Mission>(chosen), city->m_cOwner) && !hasChoice))
+        if (chosen < 0 || (!startMission(static_cast<Mission>(chosen), city->ownerId) && !hasChoice))
             return;
     }
 }

@@ -9,8 +9,7 @@ namespace rules {
 inline bool localPlayerHearsOf(const Leader& one, const Leader& other)
 {
     const Leader* local = one.state.localLeader();
-    return local && local != &one && local != &other &&
-           (local->knowsAbout(one.m_iId) || local->knowsAbout(other.m_iId));
+    return local && local != &one && local != &other && (local->knowsAbout(one.id) || local->knowsAbout(other.id));
 }
 
 } // namespace rules

@@ -28,42 +28,42 @@ bool isSeenOnLandOf(const Unit& unit, int host)
 
 void setAtWar(Leader& player, int other, bool atWar)
 {
-    player.m_abAtWar[other] = atWar;
+    player.atWar[other] = atWar;
     if (!player.isHuman())
-        player.m_aiWarGoal[other] = kWarGoal;
+        player.warGoal[other] = kWarGoal;
 }
 
 void enterWar(Leader& player, int enemy)
 {
     setAtWar(player, enemy, true);
-    player.m_auRelationFlags[enemy].clear(kFlagsEndedByWar);
-    player.m_aiTrespass[enemy] = 0;
+    player.relationFlags[enemy].clear(kFlagsEndedByWar);
+    player.trespass[enemy] = 0;
 }
 
 void leaveWar(Leader& player, int enemy)
 {
     setAtWar(player, enemy, false);
-    player.m_aRelations[enemy].aggression /= 2;
-    player.m_aRelations[enemy].aggressionThisTurn = 0;
+    player.relations[enemy].aggression /= 2;
+    player.relations[enemy].aggressionThisTurn = 0;
 }
 
 /// Roads through enemy territory carry no trade.
 void rerouteTrade(const Leader& one, const Leader& other)
 {
     TradeNetwork& network = one.state.network;
-    network.rebuildForPlayer(one.m_iId, true, false);
-    network.rebuildForPlayer(other.m_iId, true, false);
+    network.rebuildForPlayer(one.id, true, false);
+    network.rebuildForPlayer(other.id, true, false);
     network.updateResources();
 }
 
 void addWearinessOfUnprovokedWar(Leader& attacker, Leader& victim)
 {
-    const RelationBand band = attacker.relationBand(victim.m_iId, false);
+    const RelationBand band = attacker.relationBand(victim.id, false);
     if (band == RelationBand::Gracious)
-        attacker.m_aiWarWeariness[victim.m_iId] += kWearinessOfBetrayal;
+        attacker.warWearinessAgainst[victim.id] += kWearinessOfBetrayal;
     else if (band == RelationBand::Polite)
-        attacker.m_aiWarWeariness[victim.m_iId] += kWearinessOfAttackOnFriend;
-    victim.m_aiWarWeariness[attacker.m_iId] -= kResolveOfAttacked;
+        attacker.warWearinessAgainst[victim.id] += kWearinessOfAttackOnFriend;
+    victim.warWearinessAgainst[attacker.id] -= kResolveOfAttacked;
 }
 
 void announceWar(const Leader& attacker, const Leader& victim, WarReason reason)
@@ -92,12 +92,12 @@ void announceWar(const Leader& attacker, const Leader& victim, WarReason reason)
 
 void callAllies(const Leader& attacker, const Leader& victim)
 {
-    for (const int slot : attacker.thirdParties(victim.m_iId)) {
+    for (const int slot : attacker.thirdParties(victim.id)) {
         Leader& third = attacker.state.leader(slot);
-        if (attacker.m_auAllies[victim.m_iId].has(slot))
-            third.declareWar(victim.m_iId, WarReason::alliedWith(attacker.m_iId));
-        else if (victim.m_auAllies[attacker.m_iId].has(slot))
-            third.declareWar(attacker.m_iId, WarReason::alliedWith(victim.m_iId));
+        if (attacker.allies[victim.id].has(slot))
+            third.declareWar(victim.id, WarReason::alliedWith(attacker.id));
+        else if (victim.allies[attacker.id].has(slot))
+            third.declareWar(attacker.id, WarReason::alliedWith(victim.id));
     }
 }
 
@@ -105,7 +105,7 @@ void callAllies(const Leader& attacker, const Leader& victim)
 void desert(Leader& deserter, int partner, const DealItem& promise)
 {
     if (deserter.findOngoingDealItem(partner, promise))
-        ++deserter.state.leader(partner).m_aRelations[deserter.m_iId].militaryRetract;
+        ++deserter.state.leader(partner).relations[deserter.id].militaryRetract;
     deserter.cancelDealContaining(partner, promise, true);
 }
 
@@ -120,11 +120,11 @@ void desertPactIfInvaded(Leader& protector, int partner, const Leader& invader)
 /// A separate peace lets down the allies of either side, and those whom it has sworn to protect.
 void abandonPartners(Leader& one, Leader& other)
 {
-    for (const int third : one.thirdParties(other.m_iId)) {
-        if (one.m_auAllies[other.m_iId].has(third))
-            desert(one, third, DealItem::alliance(other.m_iId));
-        else if (other.m_auAllies[one.m_iId].has(third))
-            desert(other, third, DealItem::alliance(one.m_iId));
+    for (const int third : one.thirdParties(other.id)) {
+        if (one.allies[other.id].has(third))
+            desert(one, third, DealItem::alliance(other.id));
+        else if (other.allies[one.id].has(third))
+            desert(other, third, DealItem::alliance(one.id));
         desertPactIfInvaded(one, third, other);
         desertPactIfInvaded(other, third, one);
     }
@@ -132,14 +132,14 @@ void abandonPartners(Leader& one, Leader& other)
 
 void wearyOfWar(Leader& player, const Leader& enemy)
 {
-    const int self = player.m_iId;
-    const auto isAbroad = [&](const Unit& unit) { return unit.tile().owner() == enemy.m_iId && unit.isMilitary(); };
+    const int self = player.id;
+    const auto isAbroad = [&](const Unit& unit) { return unit.tile().owner() == enemy.id && unit.isMilitary(); };
     const auto invades = [&](const Unit& unit) {
-        return isSeenOnLandOf(unit, self) && unit.isMilitary() && unit.visibleOwner(self) == enemy.m_iId;
+        return isSeenOnLandOf(unit, self) && unit.isMilitary() && unit.visibleOwner(self) == enemy.id;
     };
 
-    int& weariness = player.m_aiWarWeariness[enemy.m_iId];
-    weariness += player.m_aRelations[enemy.m_iId].aggressionThisTurn + enemy.m_aRelations[self].aggressionThisTurn;
+    int& weariness = player.warWearinessAgainst[enemy.id];
+    weariness += player.relations[enemy.id].aggressionThisTurn + enemy.relations[self].aggressionThisTurn;
     if (player.units().any(isAbroad))
         ++weariness;
     else if (weariness > kWearinessFloorAtWar && !enemy.units().any(invades))
@@ -154,14 +154,14 @@ void callProtectors(const Leader& player)
     if (player.countMutualProtectionPacts() == 0)
         return;
     for (const GameTile& tile : state.world.tiles()) {
-        if (tile.owner() != player.m_iId || !tile.hasUnits())
+        if (tile.owner() != player.id || !tile.hasUnits())
             continue;
-        const int invader = tileUnitOwner(state, tile.pos(), player.m_iId, true);
+        const int invader = tileUnitOwner(state, tile.pos(), player.id, true);
         if (invader <= core::kBarbarians || !player.isAtWarWith(invader))
             continue;
         for (const int third : player.thirdParties(invader)) {
             if (player.hasPact(third, Pact::MutualProtection))
-                state.leader(third).declareWar(invader, WarReason::protecting(player.m_iId));
+                state.leader(third).declareWar(invader, WarReason::protecting(player.id));
         }
     }
 }
@@ -170,52 +170,51 @@ void callProtectors(const Leader& player)
 
 core::PlayerSet Leader::thirdParties(int other) const
 {
-    return state.livingNations().without(m_iId).without(other);
+    return state.livingNations().without(id).without(other);
 }
 
 core::PlayerSet Leader::enemies() const
 {
-    core::PlayerSet atWar;
+    core::PlayerSet hostile;
     for (const int other : state.livingNations())
-        atWar.set(other, isAtWarWith(other));
-    return atWar;
+        hostile.set(other, isAtWarWith(other));
+    return hostile;
 }
 
 bool Leader::isAtWarWithUnit(const Unit& unit) const
 {
-    return isAtWarWith(unit.visibleOwner(m_iId));
+    return isAtWarWith(unit.visibleOwner(id));
 }
 
 bool Leader::treatsUnitAsEnemy(const Unit& unit) const
 {
-    const int owner = unit.visibleOwner(m_iId);
-    return isAtWarWith(owner) || m_auRelationFlags[owner].has(RelationFlag::WarTarget);
+    const int owner = unit.visibleOwner(id);
+    return isAtWarWith(owner) || relationFlags[owner].has(RelationFlag::WarTarget);
 }
 
 int Leader::countEnemies(bool includeTargets) const
 {
     int count = 0;
-    for (const int other : state.livingNations().without(m_iId))
-        count +=
-            isAtWarWith(other) || (includeTargets && m_auRelationFlags[other].has(RelationFlag::WarTarget)) ? 1 : 0;
+    for (const int other : state.livingNations().without(id))
+        count += isAtWarWith(other) || (includeTargets && relationFlags[other].has(RelationFlag::WarTarget)) ? 1 : 0;
     return count;
 }
 
 void Leader::declareWar(int enemy, WarReason reason)
 {
-    if (enemy <= core::kBarbarians || enemy == m_iId || isAtWarWith(enemy))
+    if (enemy <= core::kBarbarians || enemy == id || isAtWarWith(enemy))
         return;
     Leader& victim = state.leader(enemy);
     makeContact(enemy);
     if (hasPact(enemy, Pact::RightOfPassage) &&
         m_units.any([enemy](const Unit& unit) { return isSeenOnLandOf(unit, enemy); }))
-        ++victim.m_aRelations[m_iId].passageViolation;
-    ++victim.m_aRelations[m_iId].declaredWar;
+        ++victim.relations[id].passageViolation;
+    ++victim.relations[id].declaredWar;
     ++state.warsDeclared;
 
     enterWar(*this, enemy);
-    enterWar(victim, m_iId);
-    if (reason.kind == WarReason::Kind::OwnDecision && m_aRelations[enemy].diplomaticIncident == 0)
+    enterWar(victim, id);
+    if (reason.kind == WarReason::Kind::OwnDecision && relations[enemy].diplomaticIncident == 0)
         addWearinessOfUnprovokedWar(*this, victim);
     cancelAllDeals(enemy, true);
     rerouteTrade(*this, victim);
@@ -230,11 +229,11 @@ void Leader::declareWar(int enemy, WarReason reason)
 
 void Leader::makePeace(int other)
 {
-    if (other <= core::kBarbarians || other == m_iId || !isAtWarWith(other))
+    if (other <= core::kBarbarians || other == id || !isAtWarWith(other))
         return;
     Leader& enemy = state.leader(other);
     leaveWar(*this, other);
-    leaveWar(enemy, m_iId);
+    leaveWar(enemy, id);
     demobilize();
     enemy.demobilize();
     rerouteTrade(*this, enemy);
@@ -257,7 +256,7 @@ int Leader::warWeariness() const
             continue;
         ++contacts;
         if (isAtWarWith(other))
-            total += m_aiWarWeariness[other];
+            total += warWearinessAgainst[other];
     }
     return contacts == 0 ? 0 : total / contacts;
 }
@@ -267,8 +266,8 @@ void Leader::updateWarWeariness()
     for (const int other : state.livingNations()) {
         if (isAtWarWith(other))
             wearyOfWar(*this, state.leader(other));
-        else if (!isMobilized() && m_aiWarWeariness[other] > 0)
-            --m_aiWarWeariness[other];
+        else if (!isMobilized() && warWearinessAgainst[other] > 0)
+            --warWearinessAgainst[other];
     }
     callProtectors(*this);
 }

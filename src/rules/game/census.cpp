@@ -14,8 +14,8 @@ Census::Census(const GameState& state)
         }
     }
     for (const City& city : state.cities) {
-        citizens[city.m_cOwner] += city.m_iSize;
-        totalCitizens += city.m_iSize;
+        citizens[city.ownerId] += city.size;
+        totalCitizens += city.size;
     }
 }
 

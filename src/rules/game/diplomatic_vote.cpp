@@ -49,7 +49,7 @@ void addChallenger(const GameState& state, const Census& census, Ballot& ballot)
 {
     int challenger = -1;
     int mostCitizens = 0;
-    for (const int player : state.livingNations().without(ballot.convener->m_iId)) {
+    for (const int player : state.livingNations().without(ballot.convener->id)) {
         if (census.citizens[player] > mostCitizens) {
             mostCitizens = census.citizens[player];
             challenger = player;

@@ -24,18 +24,18 @@ std::array<Score, core::kPlayerSlots> Game::scores() const
 {
     std::array<Score, core::kPlayerSlots> scores;
     for (const City& city : m_state.cities) {
-        Score& score = scores[city.m_cOwner];
+        Score& score = scores[city.ownerId];
         const int happy = city.countCitizensWithMood(Mood::Happy);
         const int discontent = city.countCitizensWithMood(Mood::Unhappy) + city.countCitizensWithMood(Mood::Resisting);
         score.happyCitizens += happy;
-        score.contentCitizens += city.m_iSize - happy - discontent;
+        score.contentCitizens += city.size - happy - discontent;
     }
     for (const GameTile& tile : m_state.world.tiles())
         scores[tile.owner()].tiles += countsAsTerritory(tile);
 
     for (int player = 0; player < core::kPlayerSlots; ++player) {
         Score& score = scores[player];
-        score.futureTechs = m_state.leader(player).m_iFutureTechs;
+        score.futureTechs = m_state.leader(player).futureTechs;
         const std::int64_t points = 2 * score.happyCitizens + score.contentCitizens + score.tiles;
         score.total = base::saturate((points + score.futureTechs) * (difficulty + 1));
     }
@@ -51,10 +51,10 @@ void Game::updateAverages()
     for (int player = 1; player <= playersAtStart; ++player) {
         Leader& leader = m_state.leader(player);
         const Score& score = all[player];
-        fold(leader.m_fAverageScore, score.total);
+        fold(leader.averageScore, score.total);
         const std::array parts{score.happyCitizens, score.contentCitizens, score.tiles, score.futureTechs};
         for (std::size_t i = 0; i < parts.size(); ++i)
-            fold(leader.m_afAverages[i], parts[i]);
+            fold(leader.averages[i], parts[i]);
     }
 }
 

@@ -72,7 +72,7 @@ private:
     /// Whether the slot has, or once had, a nation in this game.
     bool isSeated(int slot) const
     {
-        return m_state.leader(slot).m_iRace != core::kNone && m_state.leader(slot).m_bRuleArrays;
+        return m_state.leader(slot).raceId != core::kNone && m_state.leader(slot).ruleArrays;
     }
 
     void inspectGame()
@@ -121,13 +121,13 @@ private:
 
     void inspectPlayer(const Leader& player)
     {
-        const int slot = player.m_iId;
+        const int slot = player.id;
         const auto units = countOwned(player.units());
         const auto cities = countOwned(player.cities());
         expect(player.isAlive() ? isSeated(slot) : units + cities == 0, "player {} is half in the game", slot);
         expect(player.referencesAreValid(), "player {} refers to a city or continent that is gone", slot);
-        expect(player.m_iUnits == units, "player {} counts {} of its {} units", slot, player.m_iUnits, units);
-        expect(player.m_iCities == cities, "player {} counts {} of its {} cities", slot, player.m_iCities, cities);
+        expect(player.unitCount == units, "player {} counts {} of its {} units", slot, player.unitCount, units);
+        expect(player.cityCount == cities, "player {} counts {} of its {} cities", slot, player.cityCount, cities);
     }
 
     template <typename List>
@@ -159,13 +159,13 @@ private:
     {
         std::vector<std::vector<int>> cities(core::kPlayerSlots);
         for (const City& city : m_state.cities)
-            cities[static_cast<std::size_t>(city.m_cOwner)].push_back(city.m_iId);
+            cities[static_cast<std::size_t>(city.ownerId)].push_back(city.id);
         std::vector<std::vector<int>> units(core::kPlayerSlots);
         for (const Unit& unit : m_state.units)
             units[static_cast<std::size_t>(unit.owner)].push_back(unit.id);
         for (int slot = 0; slot < core::kPlayerSlots; ++slot) {
             const Leader& player = m_state.leader(slot);
-            expect(std::ranges::equal(player.cities(), cities[slot], {}, &City::m_iId),
+            expect(std::ranges::equal(player.cities(), cities[slot], {}, &City::id),
                    "player {} does not list just the cities that it owns", slot);
             expect(std::ranges::equal(player.units(), units[slot], {}, &Unit::id),
                    "player {} does not list just the units that it owns", slot);
@@ -182,14 +182,14 @@ private:
 
     void inspectCitizens(const City& city)
     {
-        expect(city.m_iSize > 0 && city.m_iSize == city.m_Citizens.count(), "city {} miscounts its people", city.m_iId);
-        for (const Citizen& citizen : city.m_Citizens) {
-            if (citizen.m_cWorkIndex == 0)
+        expect(city.size > 0 && city.size == city.citizens.count(), "city {} miscounts its people", city.id);
+        for (const Citizen& citizen : city.citizens) {
+            if (citizen.workIndex == 0)
                 continue;
-            const auto pos = m_state.world.neighbour(city.pos(), citizen.m_cWorkIndex);
-            expect(pos && m_state.world.tileAt(*pos).workedBy == city.m_iId &&
-                       city.citizenOnTile(citizen.m_cWorkIndex) == &citizen,
-                   "city {} has a citizen on tile {}, which is not theirs", city.m_iId, int{citizen.m_cWorkIndex});
+            const auto pos = m_state.world.neighbour(city.pos(), citizen.workIndex);
+            expect(pos && m_state.world.tileAt(*pos).workedBy == city.id &&
+                       city.citizenOnTile(citizen.workIndex) == &citizen,
+                   "city {} has a citizen on tile {}, which is not theirs", city.id, int{citizen.workIndex});
         }
     }
 
@@ -329,15 +329,15 @@ private:
         for (const City& city : m_state.cities) {
             const int continent = m_state.world.tileAt(city.pos()).continentId();
             ++cities[continent];
-            expect(city.continent() == continent, "city {} takes itself to be on continent {}, not {}", city.m_iId,
+            expect(city.continent() == continent, "city {} takes itself to be on continent {}, not {}", city.id,
                    city.continent(), continent);
         }
         expect(cities == m_state.game.citiesPerContinent, "the cities per continent are miscounted");
         std::vector<std::vector<int>> listed(m_state.world.continents.size());
         for (const City& city : m_state.cities)
-            listed[m_state.world.tileAt(city.pos()).continentId()].push_back(city.m_iId);
+            listed[m_state.world.tileAt(city.pos()).continentId()].push_back(city.id);
         for (int continent = 0; continent < std::ssize(listed); ++continent)
-            expect(std::ranges::equal(listed[continent], m_state.world.citiesOn(continent), {}, {}, &City::m_iId),
+            expect(std::ranges::equal(listed[continent], m_state.world.citiesOn(continent), {}, {}, &City::id),
                    "the cities of continent {} are listed wrongly", continent);
     }
 
@@ -363,31 +363,31 @@ private:
     {
         std::vector<std::int16_t> unitsOfType(m_state.scenario.unitTypes.size());
         for (const Unit& unit : player.units()) {
-            expect(unit.owner == player.m_iId, "player {} lists unit {}", player.m_iId, unit.id);
+            expect(unit.owner == player.id, "player {} lists unit {}", player.id, unit.id);
             ++unitsOfType[unit.type];
         }
-        expect(unitsOfType == player.m_asUnitsOfType, "player {} miscounts its units by type", player.m_iId);
+        expect(unitsOfType == player.unitsOfType, "player {} miscounts its units by type", player.id);
         const bool isDisguised = std::ranges::any_of(
             player.units(), [](const Unit& unit) { return unit.hasAbility(core::Ability::HiddenNationality); });
         expect(player.hasDisguisedUnits() == isDisguised, "player {} miscounts its units of hidden nationality",
-               player.m_iId);
+               player.id);
         for (const City& city : player.cities())
-            expect(city.m_cOwner == player.m_iId, "player {} lists city {}", player.m_iId, city.m_iId);
+            expect(city.ownerId == player.id, "player {} lists city {}", player.id, city.id);
         const City* capital = player.capital();
-        expect(!capital || capital->m_cOwner == player.m_iId, "the capital of player {} is another's", player.m_iId);
+        expect(!capital || capital->ownerId == player.id, "the capital of player {} is another's", player.id);
     }
 
     void inspectRelations(const Leader& one, const Leader& other)
     {
-        const int a = one.m_iId;
-        const int b = other.m_iId;
+        const int a = one.id;
+        const int b = other.id;
         expect(one.isAtWarWith(b) == other.isAtWarWith(a), "the war of {} and {} is one-sided", a, b);
         expect(one.hasContact(b) == other.hasContact(a), "the contact of {} and {} is one-sided", a, b);
-        expect(one.m_auPacts[b] == other.m_auPacts[a], "a pact of {} and {} is one-sided", a, b);
+        expect(one.pacts[b] == other.pacts[a], "a pact of {} and {} is one-sided", a, b);
         expect(one.m_agreements[b].size() == other.m_agreements[a].size(), "a deal of {} and {} is one-sided", a, b);
         for (const int third : m_state.livingNations()) {
-            expect(one.m_auAllies[third].has(b) == other.m_auAllies[third].has(a) &&
-                       one.m_auEmbargoPartners[third].has(b) == other.m_auEmbargoPartners[third].has(a),
+            expect(one.allies[third].has(b) == other.allies[third].has(a) &&
+                       one.embargoPartners[third].has(b) == other.embargoPartners[third].has(a),
                    "the league of {} and {} against {} is one-sided", a, b, third);
         }
     }

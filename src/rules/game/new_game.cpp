@@ -64,7 +64,7 @@ private:
     bool hasFreeColour(int race) const
     {
         for (const int seat : earlierSeats()) {
-            if (raceColourIndex(m_state, m_state.leader(seat).m_iRace) == raceColourIndex(m_state, race))
+            if (raceColourIndex(m_state, m_state.leader(seat).raceId) == raceColourIndex(m_state, race))
                 return false;
         }
         return true;
@@ -100,7 +100,7 @@ private:
         if (m_used[colour])
             return false;
         m_used[colour] = true;
-        m_state.leader(seat).m_iColour = colour;
+        m_state.leader(seat).colour = colour;
         return true;
     }
 
@@ -109,11 +109,11 @@ private:
     {
         const int wanted = m_state.leader(seat).race().defaultColour;
         for (const int rival : m_state.game.livingPlayers) {
-            if (rival >= seat || m_conflicts.has(rival) || m_state.leader(rival).m_iColour != wanted)
+            if (rival >= seat || m_conflicts.has(rival) || m_state.leader(rival).colour != wanted)
                 continue;
             if (!claim(rival, m_state.leader(rival).race().uniqueColour))
                 return false;
-            m_state.leader(seat).m_iColour = wanted;
+            m_state.leader(seat).colour = wanted;
             return true;
         }
         return false;

@@ -38,7 +38,7 @@ void readObjects(GameState& state, core::Archive& archive)
     for (int i = 0; i < state.game.cityCount && archive.ok(); ++i) {
         std::unique_ptr<City> city = state.strategist().makeCity(state);
         city->serialize(archive);
-        const int id = city->m_iId;
+        const int id = city->id;
         insertRead(archive, state.cities, std::move(city), id, kMaxCities);
     }
     for (int i = 0; i < state.game.colonyCount && archive.ok(); ++i) {

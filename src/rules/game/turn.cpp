@@ -45,7 +45,7 @@ void publishHistoryBookIfDue(GameState& state)
     const Leader* reader = state.localLeader();
     if (!reader)
         return;
-    const int yearsBetweenBooks = reader->m_iEra < core::kIndustrialEra ? 1000 : 500;
+    const int yearsBetweenBooks = reader->era < core::kIndustrialEra ? 1000 : 500;
     if (state.game.date - state.history.lastBookDate < yearsBetweenBooks)
         return;
     // The rules decide when a book is due; a screen only shows it, so a game without one keeps the same dates.

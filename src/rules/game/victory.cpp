@@ -39,8 +39,7 @@ Winner spacefarer(GameState& state, const Census& /*census*/)
 {
     const std::vector<int>& needed = state.scenario.rules.spaceshipPartCounts;
     return firstOf(state.livingNations(), [&](int player) {
-        return !needed.empty() &&
-               std::ranges::equal(state.leader(player).m_asSpaceshipParts, needed, std::greater_equal());
+        return !needed.empty() && std::ranges::equal(state.leader(player).spaceshipParts, needed, std::greater_equal());
     });
 }
 
@@ -54,8 +53,8 @@ Winner dominator(GameState& state, const Census& census)
 Winner culturalLeader(GameState& state, const Census& /*census*/)
 {
     for (const City& city : state.cities) {
-        if (city.m_aiCultureByPlayer[city.m_cOwner] >= kCityCultureToWin)
-            return city.m_cOwner;
+        if (city.cultureByPlayer[city.ownerId] >= kCityCultureToWin)
+            return city.ownerId;
     }
     const auto cultureOf = [&](int player) { return state.leader(player).m_culture.accumulated; };
     return firstOf(state.livingNations(), [&](int player) {
@@ -69,8 +68,8 @@ int bestLivingPlayer(const GameState& state)
     int best = core::kBarbarians;
     float bestScore = 0;
     for (const int player : state.livingNations()) {
-        if (state.leader(player).m_fAverageScore > bestScore) {
-            bestScore = state.leader(player).m_fAverageScore;
+        if (state.leader(player).averageScore > bestScore) {
+            bestScore = state.leader(player).averageScore;
             best = player;
         }
     }
@@ -172,7 +171,7 @@ void endGame(GameState& state, GameResult result, int winner)
     state.notifier.gameEnding();
     if (result != GameResult::NoVictory) {
         const int bonusPerYear = state.game.difficulty + (state.isLocal(winner) ? 1 : 0);
-        state.leader(winner).m_fAverageScore += static_cast<float>((state.endYear - state.game.date) * bonusPerYear);
+        state.leader(winner).averageScore += static_cast<float>((state.endYear - state.game.date) * bonusPerYear);
     }
     announceResult(state, result, winner);
     state.notifier.closingSequence(result, winner);
@@ -192,8 +191,8 @@ int bestAveragedPlayer(const GameState& state)
     int best = -1;
     float bestScore = -1;
     for (int player = state.game.playersAtStart; player >= 1; --player) {
-        if (state.leader(player).m_fAverageScore > bestScore) {
-            bestScore = state.leader(player).m_fAverageScore;
+        if (state.leader(player).averageScore > bestScore) {
+            bestScore = state.leader(player).averageScore;
             best = player;
         }
     }

@@ -94,12 +94,12 @@ void applyResourceDepletion(GameState& state)
 
 void markBestCities(GameState& state)
 {
-    const auto culture = [](const City* city) { return city->m_aiCultureByPlayer[city->m_cOwner]; };
+    const auto culture = [](const City* city) { return city->cultureByPlayer[city->ownerId]; };
     City* best = nullptr;
     City* runnerUp = nullptr;
     for (City& city : state.cities) {
-        city.m_uFlags.clear(CityFlag::LeadingCulture);
-        const bool isRival = best && best->m_cOwner != city.m_cOwner;
+        city.flags.clear(CityFlag::LeadingCulture);
+        const bool isRival = best && best->ownerId != city.ownerId;
         if (!best || culture(&city) > culture(best)) {
             if (isRival)
                 runnerUp = best;
@@ -110,7 +110,7 @@ void markBestCities(GameState& state)
     }
     for (City* city : {best, runnerUp}) {
         if (city)
-            city->m_uFlags.set(CityFlag::LeadingCulture);
+            city->flags.set(CityFlag::LeadingCulture);
     }
 }
 

@@ -30,10 +30,10 @@ public:
         awardIf(m_player.m_culture.accumulated >= 5000, Achievement::Culture5000);
         awardIf(m_player.m_culture.accumulated >= 10000, Achievement::Milestone);
         assessCities();
-        awardIf(m_player.m_iTilesExplored == m_state.world.tileCount(), Achievement::ExploredWorld);
-        for (const int other : m_state.livingNations().without(m_player.m_iId)) {
+        awardIf(m_player.tilesExplored == m_state.world.tileCount(), Achievement::ExploredWorld);
+        for (const int other : m_state.livingNations().without(m_player.id)) {
             awardIf(m_player.hasPact(other, Pact::MutualProtection), Achievement::ProtectionPact);
-            awardIf(m_player.m_auAllies[other].any(), Achievement::MilitaryAlliance);
+            awardIf(m_player.allies[other].any(), Achievement::MilitaryAlliance);
         }
         for (int good = 0; good < m_state.scenario.goodCount(); ++good)
             awardIf(hasMonopolyOf(good), Achievement::Monopoly);
@@ -50,7 +50,7 @@ private:
     {
         CityTally tally;
         for (const City& city : m_player.cities()) {
-            const bool isCapital = city.m_iId == m_player.m_iCapital;
+            const bool isCapital = city.id == m_player.capitalId;
             if (isCapital)
                 assessCapital(city);
             else
@@ -66,12 +66,12 @@ private:
 
             ++tally.cities;
             tally.celebrating += city.has(CityFlag::Celebrating);
-            tally.cultureLevel2 += city.m_iCultureLevel >= 2;
-            tally.cultureLevel3 += city.m_iCultureLevel >= 3;
-            tally.cultureLevel4 += city.m_iCultureLevel >= 4;
+            tally.cultureLevel2 += city.cultureLevel >= 2;
+            tally.cultureLevel3 += city.cultureLevel >= 3;
+            tally.cultureLevel4 += city.cultureLevel >= 4;
         }
 
-        awardIf(tally.cities >= 2 && m_player.m_iLevel == 2, Achievement::Milestone);
+        awardIf(tally.cities >= 2 && m_player.level == 2, Achievement::Milestone);
         awardIf(tally.greatWonders > 10, Achievement::ManyGreatWonders);
         awardIf(tally.cities > 5 && tally.celebrating == tally.cities, Achievement::AllCitiesCelebrate);
         awardIf(tally.cultureLevel2 > 20, Achievement::ManyCitiesOfCulture2);
@@ -85,14 +85,14 @@ private:
         assessGoods(capital, core::GoodType::Strategic, Achievement::EveryStrategicGood,
                     Achievement::EveryStrategicGoodInCapital);
         assessSize(capital, {Achievement::CapitalOfSize10, Achievement::CapitalOfSize20, Achievement::CapitalOfSize30});
-        awardIf(capital.m_iCultureLevel >= 4, Achievement::CulturedCapital);
+        awardIf(capital.cultureLevel >= 4, Achievement::CulturedCapital);
         awardIf(capital.has(CityFlag::Celebrating), Achievement::CapitalCelebrates);
     }
 
     void assessSize(const City& city, std::array<Achievement, 3> forEachTen)
     {
         for (int tens = 1; tens <= std::ssize(forEachTen); ++tens)
-            awardIf(city.m_iSize >= 10 * tens, forEachTen[tens - 1]);
+            awardIf(city.size >= 10 * tens, forEachTen[tens - 1]);
     }
 
     void assessGoods(const City& capital, core::GoodType type, Achievement forEmpire, Achievement forCapital)
@@ -114,10 +114,10 @@ private:
     {
         if (!m_state.scenario.goods[good].isTradeable() || m_player.countGoodSources(good) > 0)
             return false;
-        int sources = m_player.hasGood(good) + m_player.m_abGoodSupply[good];
+        int sources = m_player.hasGood(good) + m_player.goodSupply[good];
         if (m_player.countGoodClients(good) > 0) {
             for (const int player : m_state.game.livingPlayers)
-                sources += m_player.m_aGoodAccess[good][player].active;
+                sources += m_player.goodAccess[good][player].active;
         }
         return sources > 0 && sources == m_state.world.goodTileCount(good);
     }

@@ -89,9 +89,9 @@ bool writeHighScore(const GameState& state, const base::PathResolver& files, boo
         return false;
     const HighScore entry{
         .name = player->leaderName().text,
-        .race = player->m_iRace,
-        .score = static_cast<int>(player->m_fAverageScore),
-        .difficulty = player->m_iLevel,
+        .race = player->raceId,
+        .score = static_cast<int>(player->averageScore),
+        .difficulty = player->level,
         .outcome = static_cast<int>(state.game.result),
         .won = won ? 1 : 0,
     };

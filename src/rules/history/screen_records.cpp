@@ -37,16 +37,14 @@ void TutorialRecord::serialize(core::Archive& archive)
 
 void ForeignAdvisorRecord::resetPortraits()
 {
-    m_aiPortraitPlayer.fill(-1);
-    m_abPortraitSelected.fill(0);
-    m_aiReserved.fill(-1);
+    portraitPlayer.fill(-1);
+    portraitSelected.fill(0);
+    reserved.fill(-1);
 }
 
 void ForeignAdvisorRecord::serialize(core::Archive& archive)
 {
-    archive.chunk("FAXX", [&] {
-        archive(m_iPage, m_aiPortraitPlayer, m_abPortraitSelected, m_abShowAgreement, m_abShowTrade, m_aiReserved);
-    });
+    archive.chunk("FAXX", [&] { archive(page, portraitPlayer, portraitSelected, showAgreement, showTrade, reserved); });
 }
 
 } // namespace rules

@@ -57,14 +57,14 @@ struct TutorialRecord : core::DataIO {
 struct ForeignAdvisorRecord : core::DataIO {
     static constexpr int kPortraits = 8;
 
-    int m_iPage = 0; ///< 0 agreements, anything else trade.
-    std::array<int, kPortraits> m_aiPortraitPlayer{-1, -1, -1, -1, -1, -1, -1, -1};
-    std::array<std::uint8_t, kPortraits> m_abPortraitSelected{1};
+    int page = 0; ///< 0 agreements, anything else trade.
+    std::array<int, kPortraits> portraitPlayer{-1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<std::uint8_t, kPortraits> portraitSelected{1};
     /// Which lines are drawn: war, contact, protection pact, right of passage, alliance.
-    std::array<std::uint8_t, 5> m_abShowAgreement{1, 1};
+    std::array<std::uint8_t, 5> showAgreement{1, 1};
     /// Likewise: goods delivered, trade possible, embargo.
-    std::array<std::uint8_t, 3> m_abShowTrade{1, 1};
-    std::array<int, kPortraits> m_aiReserved{};
+    std::array<std::uint8_t, 3> showTrade{1, 1};
+    std::array<int, kPortraits> reserved{};
 
     /// Empties the portraits, as every new or loaded game needs. The page and the filters stay.
     void resetPortraits();

@@ -34,7 +34,7 @@ int countBarbarians(const GameState& state, core::UnitClass unitClass)
     int count = 0;
     for (int type = 0; type < state.scenario.unitTypeCount(); ++type) {
         if (state.scenario.unitTypes[type].unitClass == unitClass)
-            count += barbarians.m_asUnitsOfType[type];
+            count += barbarians.unitsOfType[type];
     }
     return count;
 }
@@ -189,7 +189,7 @@ void Leader::barbarianUprising()
     if (state.prompter.isNegotiating())
         return;
     if (const City* threatened = nearestCityToBarbarianCamp(state, -1).city)
-        state.notifier.summary("SUMMARY_BARBARIAN_EXPLOSION_CITY", {threatened->m_szName});
+        state.notifier.summary("SUMMARY_BARBARIAN_EXPLOSION_CITY", {threatened->name});
 }
 
 void Leader::destroyCamp(core::TilePos pos)

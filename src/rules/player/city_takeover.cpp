@@ -37,7 +37,7 @@ constexpr CityNotice kTheyRaze{"THEY_RAZE_CITY_GOLD", "CITY_RAZED_WITH_WONDER"};
 std::string wonderLinks(const City& city)
 {
     std::string links;
-    for (const int improvement : city.m_Improvements) {
+    for (const int improvement : city.improvements) {
         const core::Building& building = city.state.scenario.buildings[improvement];
         // Set side by side, two links would read as one name.
         if (building.isWonder())
@@ -55,7 +55,7 @@ FilledNotice fill(const CityNotice& notice, const City& city, const Leader& read
 {
     const std::string links = wonderLinks(city);
     return {links.empty() ? notice.plain : notice.withWonder,
-            {reader.rulerTitle(), city.m_szName, taker.nationNoun(), links, plunder}};
+            {reader.rulerTitle(), city.name, taker.nationNoun(), links, plunder}};
 }
 
 bool localTakerKeeps(const CityNotice& notice, const City& city, const Leader& taker, int plunder = 0)
@@ -81,8 +81,8 @@ bool acceptsConversion(Leader& taker, const City& city)
         return true;
     }
     if (city.owner().isLocal()) {
-        city.state.notifier.popup("THEY_REFUSED_TO_CONVERT_CITY", {city.owner().rulerTitle(), city.m_szName,
-                                                                   taker.nationAdjective(), taker.nationNoun()});
+        city.state.notifier.popup("THEY_REFUSED_TO_CONVERT_CITY",
+                                  {city.owner().rulerTitle(), city.name, taker.nationAdjective(), taker.nationNoun()});
     }
     return false;
 }
@@ -90,9 +90,9 @@ bool acceptsConversion(Leader& taker, const City& city)
 int plunderOf(const City& city)
 {
     const Leader& owner = city.owner();
-    if (owner.m_iCities <= 1)
-        return owner.m_iGold;
-    const int share = owner.m_iGold / owner.m_iCities;
+    if (owner.cityCount <= 1)
+        return owner.gold;
+    const int share = owner.gold / owner.cityCount;
     switch (city.sizeClass()) {
     case SizeClass::Town: return share / 2;
     case SizeClass::City: return static_cast<int>(std::int64_t{share} * 3 / 4);
@@ -104,7 +104,7 @@ int plunderOf(const City& city)
 /// Plunders the city. False when the taker means to raze it.
 bool plunderAndKeep(Leader& taker, const City& city)
 {
-    taker.addAggression(city.m_cOwner, kAggressionForCity);
+    taker.addAggression(city.ownerId, kAggressionForCity);
     const int plunder = plunderOf(city);
     taker.addGold(plunder);
     city.owner().addGold(-plunder);
@@ -121,14 +121,14 @@ void removeImprovementsIf(City& city, Predicate isLost)
 {
     const core::RuleSet& rules = city.state.scenario;
     for (int improvement = 0; improvement < rules.buildingCount(); ++improvement) {
-        if (city.m_Improvements.test(improvement) && isLost(improvement, rules.buildings[improvement]))
+        if (city.improvements.test(improvement) && isLost(improvement, rules.buildings[improvement]))
             city.setImprovement(improvement, false);
     }
 }
 
 void loseSpaceship(Leader& loser, const Leader& taker)
 {
-    std::vector<std::int16_t>& parts = loser.m_asSpaceshipParts;
+    std::vector<std::int16_t>& parts = loser.spaceshipParts;
     if (std::none_of(parts.begin(), parts.end(), [](int built) { return built > 0; }))
         return;
     std::fill(parts.begin(), parts.end(), 0);
@@ -152,7 +152,7 @@ void stripImprovements(City& city, const Leader& taker, Takeover how)
     removeImprovementsIf(city, [&](int improvement, const Building& building) {
         return building.culture > 0 && city.isImprovementRemovable(improvement);
     });
-    if (how == Takeover::Capture && city.countCitizensOf(taker.m_iRace) == 0) {
+    if (how == Takeover::Capture && city.countCitizensOf(taker.raceId) == 0) {
         removeImprovementsIf(city, [&](int improvement, const Building&) {
             return city.isImprovementRemovable(improvement) &&
                    city.state.game.random(2, "Acquire City Lost Buildings Rand") == 0;
@@ -165,11 +165,11 @@ void clearGarrison(const City& city, const Leader& taker, Takeover how)
 {
     for (Unit* unit : unitsAt(city.state, city.pos()).snapshot()) {
         // An army or a carrier takes its own along.
-        if (!unit->isAt(city.pos()) || unit->owner != city.m_cOwner || unit->getArmy())
+        if (!unit->isAt(city.pos()) || unit->owner != city.ownerId || unit->getArmy())
             continue;
         const City* refuge = city.owner().capital();
         if (how != Takeover::Gift)
-            unit->remove(taker.m_iId);
+            unit->remove(taker.id);
         else if (refuge)
             unit->moveTo(refuge->pos());
         else
@@ -180,17 +180,17 @@ void clearGarrison(const City& city, const Leader& taker, Takeover how)
 void startUnderNewOwner(City& city, Leader& loser, Takeover how)
 {
     Leader& taker = city.owner();
-    city.m_iFoodBox = 0;
-    city.m_iShieldsStored = 0;
+    city.foodBox = 0;
+    city.shieldsStored = 0;
     city.setConversionGrace(how == Takeover::Capture ? kGraceAfterCapture : kConversionGrace);
-    city.m_iPropagandaTurns = 0;
-    city.m_uFlags.clear(kFlagsLostWithOwner);
+    city.propagandaTurns = 0;
+    city.flags.clear(kFlagsLostWithOwner);
 
     city.stopAnimation();
     city.initGovernorSettings();
     city.recomputeCulturePerTurn();
     city.updateCultureLevel(true);
-    city.reviewCitizensAfterCapture(taker.m_iId, loser.m_iId, how != Takeover::Gift, how == Takeover::Conversion);
+    city.reviewCitizensAfterCapture(taker.id, loser.id, how != Takeover::Gift, how == Takeover::Conversion);
     city.collectTileYields();
     taker.recomputeMaintenance();
     loser.recomputeMaintenance();
@@ -198,7 +198,7 @@ void startUnderNewOwner(City& city, Leader& loser, Takeover how)
     city.chooseProduction(false);
 
     GameState& state = city.state;
-    state.history.replay.addEvent(state.game.turn, ReplayEventKind::CityTaken, taker.m_iId, city.pos(), city.m_szName);
+    state.history.replay.addEvent(state.game.turn, ReplayEventKind::CityTaken, taker.id, city.pos(), city.name);
     if (how == Takeover::Conversion)
         taker.createUnit(city.bestDefensiveUnitType(false, true), city.pos());
 }
@@ -226,27 +226,27 @@ void reportSack(const City& city, std::string_view key, const Slots& slots)
 void sack(City& city, std::string_view tribe)
 {
     Leader& owner = city.owner();
-    const bool spareCitizens = city.countCitizensOf(owner.m_iRace) > 1;
+    const bool spareCitizens = city.countCitizensOf(owner.raceId) > 1;
     const bool watched = owner.isLocal();
 
     if (city.sizeClass() == SizeClass::Town && city.hasDefensiveStructure()) {
         city.destroyDefensiveImprovement();
         if (watched)
-            reportSack(city, "BARBARIAN_DESTROY_WALLS", {owner.rulerTitle(), city.m_szName, tribe});
-    } else if (city.m_iShieldsStored > kShieldsWorthSacking || (!spareCitizens && owner.m_iGold == 0)) {
-        city.m_iShieldsStored = 0;
+            reportSack(city, "BARBARIAN_DESTROY_WALLS", {owner.rulerTitle(), city.name, tribe});
+    } else if (city.shieldsStored > kShieldsWorthSacking || (!spareCitizens && owner.gold == 0)) {
+        city.shieldsStored = 0;
         if (watched)
             reportSack(city, "BARBARIAN_CAPTURE_CITY_PRODUCTION",
-                       {city.m_szName, tribe, city.nameOf(city.getProduction())});
+                       {city.name, tribe, city.nameOf(city.getProduction())});
     } else if (!spareCitizens) {
-        const int loot = std::max(1, owner.m_iGold / owner.m_iCities);
+        const int loot = std::max(1, owner.gold / owner.cityCount);
         owner.addGold(-loot);
         if (watched)
-            reportSack(city, "BARBARIAN_CAPTURE_CITY_GOLD", {city.m_szName, tribe, loot});
+            reportSack(city, "BARBARIAN_CAPTURE_CITY_GOLD", {city.name, tribe, loot});
     } else {
-        city.removeCitizens(1, owner.m_iRace, false);
+        city.removeCitizens(1, owner.raceId, false);
         if (watched)
-            reportSack(city, "BARBARIAN_CAPTURE_CITY_POPULATION", {city.m_szName, tribe});
+            reportSack(city, "BARBARIAN_CAPTURE_CITY_POPULATION", {city.name, tribe});
     }
 }
 
@@ -263,7 +263,7 @@ bool Leader::cityChangesHands(City& city, Unit* taker, Takeover how)
     }
 
     if (how == Takeover::Conversion && !acceptsConversion(*this, city))
-        ++city.owner().m_aRelations[m_iId].refusedConversion;
+        ++city.owner().relations[id].refusedConversion;
     else if (how == Takeover::Capture && !plunderAndKeep(*this, city))
         razeCity(city);
     else
@@ -274,20 +274,20 @@ bool Leader::cityChangesHands(City& city, Unit* taker, Takeover how)
 void Leader::transferCity(City& city, Takeover how)
 {
     Leader& loser = city.owner();
-    const int formerCultureLevel = city.m_iCultureLevel;
+    const int formerCultureLevel = city.cultureLevel;
     stripImprovements(city, *this, how);
     city.dropAsTarget();
     clearGarrison(city, *this, how);
     city.setProduction(Build::nothing(), false);
 
-    for (const int improvement : city.m_Improvements) {
-        if (loser.m_asCitiesWithImprovement[improvement] > 0)
-            --loser.m_asCitiesWithImprovement[improvement];
-        ++m_asCitiesWithImprovement[improvement];
+    for (const int improvement : city.improvements) {
+        if (loser.citiesWithImprovement[improvement] > 0)
+            --loser.citiesWithImprovement[improvement];
+        ++citiesWithImprovement[improvement];
     }
     loser.releaseCity(city);
     adoptCity(city);
-    city.m_cOwner = static_cast<std::uint8_t>(m_iId);
+    city.ownerId = static_cast<std::uint8_t>(id);
     rebuildGrantedImprovements();
     loser.rebuildGrantedImprovements();
     startUnderNewOwner(city, loser, how);
@@ -295,19 +295,19 @@ void Leader::transferCity(City& city, Takeover how)
     if (how != Takeover::Gift && isLocal())
         city.refreshScreen();
     showNewBorders(city, formerCultureLevel);
-    loser.checkElimination(city.continent(), m_iId);
+    loser.checkElimination(city.continent(), id);
     state.strategist().planContinentTargets(state);
 }
 
 void Leader::razeCity(City& city)
 {
     Leader& loser = city.owner();
-    ++loser.m_aRelations[m_iId].razedCity;
-    for (int captives = city.m_iSize / 2; captives > 0; --captives) {
+    ++loser.relations[id].razedCity;
+    for (int captives = city.size / 2; captives > 0; --captives) {
         if (Unit* captive = createUnit(state.scenario.rules.capturedUnit, city.pos()))
-            captive->nationality = loser.m_iRace;
+            captive->nationality = loser.raceId;
     }
-    city.destroy(m_iId);
+    city.destroy(id);
 }
 
 } // namespace rules

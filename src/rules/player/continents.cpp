@@ -8,7 +8,7 @@ namespace rules {
 
 bool Leader::hasCityOn(int continent) const
 {
-    return base::inRange(continent, std::ssize(m_aiContinentCities)) && m_aiContinentCities[continent] > 0;
+    return base::inRange(continent, std::ssize(continentCities)) && continentCities[continent] > 0;
 }
 
 bool Leader::sharesContinentWith(int other) const
@@ -35,7 +35,7 @@ int Leader::capitalContinent() const
 int Leader::countRivalsOnContinent(int continent) const
 {
     int count = 0;
-    for (const int rival : state.livingNations().without(m_iId))
+    for (const int rival : state.livingNations().without(id))
         count += state.leader(rival).hasCityOn(continent) ? 1 : 0;
     return count;
 }

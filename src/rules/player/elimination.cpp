@@ -17,16 +17,16 @@ constexpr int kRefugeTreasuries = 10;
 
 bool canCarryOn(const Leader& player)
 {
-    return player.m_iCities > 0 ||
+    return player.cityCount > 0 ||
            player.units().any([](const Unit& unit) { return unit.unitType().has(core::OrderFlag::BuildCity); });
 }
 
 void recallAgents(Leader& player)
 {
-    for (const int slot : player.state.game.livingPlayers.without(player.m_iId)) {
+    for (const int slot : player.state.game.livingPlayers.without(player.id)) {
         Leader& other = player.state.leader(slot);
-        player.m_abEmbassy[slot] = player.m_abMole[slot] = false;
-        other.m_abEmbassy[player.m_iId] = other.m_abMole[player.m_iId] = false;
+        player.embassy[slot] = player.mole[slot] = false;
+        other.embassy[player.id] = other.mole[player.id] = false;
     }
 }
 
@@ -36,7 +36,7 @@ bool isSecluded(const Leader& player, core::TilePos pos)
     return occupantAt(state, pos, -1, false) == -1 &&
            !state.world.spiral(pos, kRefugeClearance).any([&](core::TilePos near) {
                const int stranger = unitOwnerAt(state, near, -1, false);
-               return state.world.tileAt(near).owner() != 0 || (stranger != -1 && stranger != player.m_iId);
+               return state.world.tileAt(near).owner() != 0 || (stranger != -1 && stranger != player.id);
            });
 }
 
@@ -49,7 +49,7 @@ std::optional<core::TilePos> findRefuge(const Leader& player, int continent)
         if (tile.continentId() != continent || tile.isWater() || !isSecluded(player, tile.pos()))
             continue;
         // Any secluded tile will do; the best site among them is taken.
-        const int value = state.strategist().citySiteValue(state, tile.pos(), player.m_iId, false);
+        const int value = state.strategist().citySiteValue(state, tile.pos(), player.id, false);
         if (!best || value > bestValue) {
             bestValue = value;
             best = tile.pos();
@@ -60,7 +60,7 @@ std::optional<core::TilePos> findRefuge(const Leader& player, int continent)
 
 bool makeLastStand(Leader& player, int continent)
 {
-    if (player.isHuman() || continent < 0 || player.m_uStatus.has(PlayerStatus::LastStandTaken))
+    if (player.isHuman() || continent < 0 || player.status.has(PlayerStatus::LastStandTaken))
         return false;
     const std::optional<core::TilePos> refuge = findRefuge(player, continent);
     const City* city = refuge ? player.createCity(*refuge) : nullptr;
@@ -74,7 +74,7 @@ bool makeLastStand(Leader& player, int continent)
     player.createUnit(rules.startUnit1, *refuge);
     player.createUnit(rules.startUnit2, *refuge);
     player.addGold(std::int64_t{kRefugeTreasuries} * rules.startingTreasury);
-    player.m_uStatus.set(PlayerStatus::LastStandTaken);
+    player.status.set(PlayerStatus::LastStandTaken);
     return true;
 }
 
@@ -86,12 +86,12 @@ void windUpAffairs(Leader& departed)
         Leader& survivor = state.leader(slot);
         departed.cancelAllDeals(slot, false);
         for (const int partner : state.game.livingPlayers.without(slot)) {
-            survivor.cancelDealContaining(partner, DealItem::alliance(departed.m_iId), false);
-            survivor.cancelDealContaining(partner, DealItem::embargo(departed.m_iId), false);
+            survivor.cancelDealContaining(partner, DealItem::alliance(departed.id), false);
+            survivor.cancelDealContaining(partner, DealItem::embargo(departed.id), false);
         }
     }
     for (const int slot : state.game.livingPlayers) {
-        if (state.leader(slot).isAtWarWith(departed.m_iId))
+        if (state.leader(slot).isAtWarWith(departed.id))
             state.leader(slot).demobilize();
     }
 }
@@ -110,18 +110,18 @@ bool Leader::checkElimination(int continent, int killer, bool force)
     if (makeLastStand(*this, continent))
         return false;
 
-    state.game.humanPlayers.remove(m_iId);
-    state.game.livingPlayers.remove(m_iId);
-    state.game.racesInPlay.remove(m_iRace);
+    state.game.humanPlayers.remove(id);
+    state.game.livingPlayers.remove(id);
+    state.game.racesInPlay.remove(raceId);
     removePossessions(killer);
     windUpAffairs(*this);
 
     // The local player's record names only a nation that conquered it; another's names whoever struck last.
     const bool conquered = killer > core::kBarbarians;
     if (conquered || !isLocal())
-        m_cDestroyedBy = static_cast<std::int8_t>(killer);
+        destroyedBy = static_cast<std::int8_t>(killer);
     if (!isLocal()) {
-        state.notifier.announcePlayerDestroyed(m_iId, killer);
+        state.notifier.announcePlayerDestroyed(id, killer);
         if (killer >= core::kBarbarians)
             state.history.palaceRecords[killer].award(Achievement::DestroyedNation);
     } else if (conquered) {

@@ -29,7 +29,7 @@ bool knowsAllOfItsEra(const Leader& player)
     for (int tech = 0; tech < rules.techCount(); ++tech) {
         const core::Tech& record = rules.techs[tech];
         const bool required =
-            record.era != core::kNone && record.era <= player.m_iEra && !record.has(core::TechFlag::NotRequiredForEra);
+            record.era != core::kNone && record.era <= player.era && !record.has(core::TechFlag::NotRequiredForEra);
         if (required && !player.hasTech(tech))
             return false;
     }
@@ -41,7 +41,7 @@ int countNationsByEra(const GameState& state, Predicate matches)
 {
     int count = 0;
     for (const int nation : state.livingNations())
-        count += matches(state.leader(nation).m_iEra) ? 1 : 0;
+        count += matches(state.leader(nation).era) ? 1 : 0;
     return count;
 }
 
@@ -60,12 +60,12 @@ void grantScientificBonus(Leader& player, int era)
 
 bool Leader::isInGoldenAge() const
 {
-    return state.game.turn < m_iGoldenAgeEnd;
+    return state.game.turn < goldenAgeEnd;
 }
 
 void Leader::startGoldenAge()
 {
-    m_iGoldenAgeEnd = state.game.turn + kGoldenAgeTurns;
+    goldenAgeEnd = state.game.turn + kGoldenAgeTurns;
     updateAllCities();
     if (isLocal())
         state.notifier.summary("SUMMARY_GOLDEN_AGE");
@@ -82,18 +82,18 @@ bool Leader::checkEraAdvance()
 {
     if (!knowsAllOfItsEra(*this))
         return false;
-    if (countNationsByEra(state, [this](int era) { return era > m_iEra; }) == 0)
-        state.history.palaceRecords[m_iId].award(firstThroughEra(m_iEra));
-    if (m_iEra >= core::kModernEra)
+    if (countNationsByEra(state, [this](int reached) { return reached > era; }) == 0)
+        state.history.palaceRecords[id].award(firstThroughEra(era));
+    if (era >= core::kModernEra)
         return false;
-    ++m_iEra;
+    ++era;
     return true;
 }
 
 void Leader::advanceEra()
 {
     // The free technologies may complete this era too.
-    const int newEra = m_iEra;
+    const int newEra = era;
     if (isLocal()) {
         state.notifier.startEraMusic(newEra);
         state.notifier.updateMusic();
@@ -103,16 +103,16 @@ void Leader::advanceEra()
     grantFreeTechsOfEra(newEra, TechSource::AnnouncedGift);
     if (hasTrait(core::Trait::Scientific))
         grantScientificBonus(*this, newEra);
-    if (countNationsByEra(state, [newEra](int era) { return era == newEra; }) == kNationsForUprising)
+    if (countNationsByEra(state, [newEra](int reached) { return reached == newEra; }) == kNationsForUprising)
         state.leader(core::kBarbarians).barbarianUprising();
     state.stage.rebindUnitArt(*this);
 }
 
-void Leader::grantFreeTechsOfEra(int era, TechSource source)
+void Leader::grantFreeTechsOfEra(int techEra, TechSource source)
 {
     for (int i = 0; i < core::Race::kFreeTechCount; ++i) {
         const int tech = gameRace().freeTech(i);
-        if (tech >= 0 && tech < state.scenario.techCount() && state.scenario.techs[tech].era == era)
+        if (tech >= 0 && tech < state.scenario.techCount() && state.scenario.techs[tech].era == techEra)
             grantTech(tech, source);
     }
 }

@@ -22,9 +22,9 @@ struct Haven {
 
 int distanceHome(const Leader& player, const GameTile& tile)
 {
-    NearestCity home = nearestCity(player.state, tile.pos(), {.owner = player.m_iId, .continent = tile.continentId()});
+    NearestCity home = nearestCity(player.state, tile.pos(), {.owner = player.id, .continent = tile.continentId()});
     if (!home.city)
-        home = nearestCity(player.state, tile.pos(), {.owner = player.m_iId});
+        home = nearestCity(player.state, tile.pos(), {.owner = player.id});
     return home.city ? home.distance : 0;
 }
 
@@ -32,7 +32,7 @@ std::vector<Haven> findHavens(const Leader& player)
 {
     std::vector<Haven> havens;
     for (const GameTile& tile : player.state.world.tiles()) {
-        if (tile.owner() == 0 || tile.owner() == player.m_iId)
+        if (tile.owner() == 0 || tile.owner() == player.id)
             havens.push_back({&tile, distanceHome(player, tile) / 4});
     }
     return havens;

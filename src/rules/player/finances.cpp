@@ -37,20 +37,20 @@ int freeUnitsFor(const core::Government& government, SizeClass size)
 
 } // namespace
 
-void Leader::setGold(int gold)
+void Leader::setGold(int amount)
 {
-    m_iGold = std::max(0, gold);
+    gold = std::max(0, amount);
 }
 
 void Leader::addGold(std::int64_t amount)
 {
-    setGold(base::saturate(m_iGold + amount));
+    setGold(base::saturate(gold + amount));
 }
 
 int Leader::interest() const
 {
     const std::int64_t banks = countImprovementsWithEffect(core::SmallWonderFlag::TreasuryInterest);
-    return std::min(kMaxInterest, base::saturate(banks * m_iGold / kInterestDivisor));
+    return std::min(kMaxInterest, base::saturate(banks * gold / kInterestDivisor));
 }
 
 int Leader::goldPerTurn() const
@@ -70,15 +70,15 @@ int Leader::grossSpending() const
 
 int Leader::totalExpenses() const
 {
-    return base::saturate(std::int64_t{paymentsMade()} + unitSupportGold(m_iGovernment) +
-                          buildingMaintenance(m_iGovernment));
+    return base::saturate(std::int64_t{paymentsMade()} + unitSupportGold(governmentId) +
+                          buildingMaintenance(governmentId));
 }
 
 int Leader::paymentsMade() const
 {
     std::int64_t total = 0;
     for (const int other : state.livingNations())
-        total += m_aiPaymentPerTurn[other];
+        total += paymentPerTurn[other];
     return base::saturate(total);
 }
 
@@ -86,30 +86,30 @@ int Leader::paymentsReceived() const
 {
     std::int64_t total = 0;
     for (const int other : state.livingNations())
-        total += state.leader(other).m_aiPaymentPerTurn[m_iId];
+        total += state.leader(other).paymentPerTurn[id];
     return base::saturate(total);
 }
 
 int Leader::buildingMaintenance(int government) const
 {
-    return state.scenario.governments[government].requiresMaintenance ? sumOverCities(*this, &City::m_iUpkeep) : 0;
+    return state.scenario.governments[government].requiresMaintenance ? sumOverCities(*this, &City::upkeep) : 0;
 }
 
 void Leader::recomputeMaintenance()
 {
     for (City& city : m_cities) {
-        city.m_iUpkeep = 0;
-        for (const int improvement : city.m_Improvements)
-            city.m_iUpkeep += city.improvementUpkeep(improvement);
+        city.upkeep = 0;
+        for (const int improvement : city.improvements)
+            city.upkeep += city.improvementUpkeep(improvement);
     }
 }
 
 bool Leader::sellImprovementForMaintenance()
 {
     const int ids = state.cities.lastIndex() + 1;
-    for (const int id : state.game.randomRotation(ids, "City for destroying improvement Rand")) {
-        City* city = state.cities.objectAt(id);
-        if (city && city->m_cOwner == m_iId && city->sellForMaintenance(m_iId))
+    for (const int cityId : state.game.randomRotation(ids, "City for destroying improvement Rand")) {
+        City* city = state.cities.objectAt(cityId);
+        if (city && city->ownerId == id && city->sellForMaintenance(id))
             return true;
     }
     return false;
@@ -129,35 +129,35 @@ SupportAllowance unitSupportAllowance(const Leader& player, int government)
 int Leader::freeUnitAllowance(int government) const
 {
     const int allowance = unitSupportAllowance(*this, government).freeUnits;
-    const int level = std::min(state.game.difficulty, core::kDifficultyCount - 1);
-    if (isHuman() || level < kFirstSubsidisedLevel)
+    const int difficulty = std::min(state.game.difficulty, core::kDifficultyCount - 1);
+    if (isHuman() || difficulty < kFirstSubsidisedLevel)
         return allowance;
-    return allowance + ((kSubsidisedUnits + m_iCities) << (level - kFirstSubsidisedLevel));
+    return allowance + ((kSubsidisedUnits + cityCount) << (difficulty - kFirstSubsidisedLevel));
 }
 
 int Leader::countForeignUnits() const
 {
-    return m_units.count([this](const Unit& unit) { return unit.nationality != m_iRace; });
+    return m_units.count([this](const Unit& unit) { return unit.nationality != raceId; });
 }
 
 int Leader::unitSupportGold(int government) const
 {
-    if (m_iCities == 0)
+    if (cityCount == 0)
         return 0;
-    const std::int64_t paidUnits = m_iUnits - countForeignUnits() - freeUnitAllowance(government);
+    const std::int64_t paidUnits = unitCount - countForeignUnits() - freeUnitAllowance(government);
     return std::max(0, base::saturate(paidUnits * unitSupportAllowance(*this, government).costPerUnit));
 }
 
 int Leader::freeSupportLeft(int government) const
 {
-    return std::max(0, freeUnitAllowance(government) + countForeignUnits() - m_iUnits);
+    return std::max(0, freeUnitAllowance(government) + countForeignUnits() - unitCount);
 }
 
 void Leader::payUnitSupport()
 {
-    const int due = unitSupportGold(m_iGovernment);
+    const int due = unitSupportGold(governmentId);
     // One unit goes each turn, whatever the shortfall; on the easiest level none does.
-    if (due > m_iGold && m_iLevel > 0) {
+    if (due > gold && level > 0) {
         if (Unit* unit = chooseUnitToDisband()) {
             if (isLocal())
                 state.notifier.popup("NOSUPPORT", Slots().text(1, unit->unitType().name));
@@ -170,14 +170,14 @@ void Leader::payUnitSupport()
 void Leader::fitRatesToCap()
 {
     const int cap = government().rateCap;
-    for (int* rate : {&m_iLuxuryRate, &m_iScienceRate, &m_iTaxRate}) {
+    for (int* rate : {&luxuryRate, &scienceRate, &taxRate}) {
         if (*rate > cap) {
             *rate = cap;
             recomputeCities();
         }
     }
-    for (int* rate : {&m_iTaxRate, &m_iScienceRate, &m_iLuxuryRate}) {
-        while (*rate < cap && m_iLuxuryRate + m_iScienceRate + m_iTaxRate < kRateTotal) {
+    for (int* rate : {&taxRate, &scienceRate, &luxuryRate}) {
+        while (*rate < cap && luxuryRate + scienceRate + taxRate < kRateTotal) {
             ++*rate;
             recomputeCities();
         }
@@ -186,32 +186,32 @@ void Leader::fitRatesToCap()
 
 int Leader::totalCityTrade() const
 {
-    return sumOverCities(*this, &City::m_iCommerce) + totalCorruption();
+    return sumOverCities(*this, &City::commerce) + totalCorruption();
 }
 
 int Leader::totalCorruption() const
 {
-    return sumOverCities(*this, &City::m_iCorruption);
+    return sumOverCities(*this, &City::corruption);
 }
 
 int Leader::totalScience() const
 {
-    return sumOverCities(*this, &City::m_iScience);
+    return sumOverCities(*this, &City::science);
 }
 
 int Leader::totalResearch() const
 {
-    return totalScience() + sumOverCities(*this, &City::m_iSpecialistScience);
+    return totalScience() + sumOverCities(*this, &City::specialistScience);
 }
 
 int Leader::totalLuxury() const
 {
-    return sumOverCities(*this, &City::m_iLuxury);
+    return sumOverCities(*this, &City::luxury);
 }
 
 int Leader::totalSpecialistGold() const
 {
-    return sumOverCities(*this, &City::m_iSpecialistTax);
+    return sumOverCities(*this, &City::specialistTax);
 }
 
 int Leader::moodBalance() const

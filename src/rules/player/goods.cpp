@@ -12,7 +12,7 @@ namespace {
 /// False for -1, and for a slot that has never been in the game.
 bool keepsTrackOf(const Leader& player, int good)
 {
-    return base::inRange(good, std::ssize(player.m_aGoodAccess));
+    return base::inRange(good, std::ssize(player.goodAccess));
 }
 
 template <typename Predicate>
@@ -22,7 +22,7 @@ int countFlows(const Leader& player, int good, core::PlayerSet partners, Predica
         return 0;
     int count = 0;
     for (const int partner : partners)
-        count += matches(player.m_aGoodAccess[good][partner]) ? 1 : 0;
+        count += matches(player.goodAccess[good][partner]) ? 1 : 0;
     return count;
 }
 
@@ -33,7 +33,7 @@ bool anyFlow(const Leader& player, int good, core::PlayerSet partners, Predicate
     if (!keepsTrackOf(player, good) || !player.isAlive())
         return false;
     for (const int partner : partners) {
-        if (matches(player.m_aGoodAccess[good][partner]))
+        if (matches(player.goodAccess[good][partner]))
             return true;
     }
     return false;
@@ -43,7 +43,7 @@ template <typename Predicate>
 bool anyFlowWith(const Leader& player, int other, Predicate matches)
 {
     return player.state.isLiving(other) &&
-           std::any_of(player.m_aGoodAccess.begin(), player.m_aGoodAccess.end(),
+           std::any_of(player.goodAccess.begin(), player.goodAccess.end(),
                        [&](const PerPlayer<GoodAccess>& flows) { return matches(flows[other]); });
 }
 
@@ -62,7 +62,7 @@ void openFlow(GoodAccess& flow, bool receiving)
 
 bool Leader::hasOwnGood(int good) const
 {
-    return keepsTrackOf(*this, good) && m_aGoodAccess[good][m_iId].arrives();
+    return keepsTrackOf(*this, good) && goodAccess[good][id].arrives();
 }
 
 bool Leader::hasGood(int good) const
@@ -82,7 +82,7 @@ int Leader::countLuxuries() const
 
 int Leader::countGoodSources(int good) const
 {
-    return countFlows(*this, good, state.livingNations().without(m_iId), arrives);
+    return countFlows(*this, good, state.livingNations().without(id), arrives);
 }
 
 int Leader::countGoodClients(int good) const
@@ -104,10 +104,10 @@ bool Leader::receivesGoodFrom(int other) const
 bool Leader::canTradeWith(int other, bool refuseAtWar) const
 {
     const core::PlayerSet nations = state.livingNations();
-    if (!nations.has(m_iId) || !nations.has(other) || !hasContact(other) || (refuseAtWar && isAtWarWith(other)))
+    if (!nations.has(id) || !nations.has(other) || !hasContact(other) || (refuseAtWar && isAtWarWith(other)))
         return false;
     const Leader& partner = state.leader(other);
-    return m_auEmbargoPartners[other].none() && partner.m_auEmbargoPartners[m_iId].none() &&
+    return embargoPartners[other].none() && partner.embargoPartners[id].none() &&
            state.network.areConnected(capital(), partner.capital(), -1);
 }
 
@@ -120,40 +120,40 @@ bool Leader::canGiveGood(int other, int good, GoodTerms terms) const
         return false;
     if (terms.needRoute && !canTradeWith(other, terms.refuseAtWar))
         return false;
-    return !m_aGoodAccess[good][other].active &&
-           (m_abGoodSupply[good] > 0 || (!terms.fromSpareOnly && m_aGoodAccess[good][m_iId].active));
+    return !goodAccess[good][other].active &&
+           (goodSupply[good] > 0 || (!terms.fromSpareOnly && goodAccess[good][id].active));
 }
 
 bool Leader::canReceiveGood(int other, int good, GoodTerms terms) const
 {
-    return state.leader(other).canGiveGood(m_iId, good, terms);
+    return state.leader(other).canGiveGood(id, good, terms);
 }
 
 bool Leader::giveGood(int other, int good)
 {
     if (!canGiveGood(other, good, {}))
         return false;
-    if (m_abGoodSupply[good] > 0)
-        --m_abGoodSupply[good];
+    if (goodSupply[good] > 0)
+        --goodSupply[good];
     else
-        m_aGoodAccess[good][m_iId].active = false;
-    openFlow(m_aGoodAccess[good][other], false);
-    openFlow(state.leader(other).m_aGoodAccess[good][m_iId], true);
+        goodAccess[good][id].active = false;
+    openFlow(goodAccess[good][other], false);
+    openFlow(state.leader(other).goodAccess[good][id], true);
     return true;
 }
 
 bool Leader::takeBackGood(int other, int good)
 {
     Leader& receiver = state.leader(other);
-    if (!keepsTrackOf(*this, good) || !keepsTrackOf(receiver, good) || !m_aGoodAccess[good][other].active)
+    if (!keepsTrackOf(*this, good) || !keepsTrackOf(receiver, good) || !goodAccess[good][other].active)
         return false;
     if (receiver.isLocal() && !state.prompter.isNegotiating())
         state.notifier.popup("LOSTGOOD", {state.scenario.goods[good].name});
 
-    m_aGoodAccess[good][other].active = false;
-    receiver.m_aGoodAccess[good][m_iId].active = false;
-    if (GoodAccess& ownUse = m_aGoodAccess[good][m_iId]; ownUse.active)
-        ++m_abGoodSupply[good];
+    goodAccess[good][other].active = false;
+    receiver.goodAccess[good][id].active = false;
+    if (GoodAccess& ownUse = goodAccess[good][id]; ownUse.active)
+        ++goodSupply[good];
     else
         openFlow(ownUse, true);
     return true;

@@ -48,7 +48,7 @@ class HutVisit {
 public:
     HutVisit(Leader& player, core::TilePos pos, const Unit* unit)
         : m_player(player), m_state(player.state), m_tile(m_state.world.tileAt(pos)), m_pos(pos), m_unit(unit),
-          m_home(nearestCity(m_state, pos, {.owner = player.m_iId, .continent = m_tile.continentId()}))
+          m_home(nearestCity(m_state, pos, {.owner = player.id, .continent = m_tile.continentId()}))
     {}
 
     bool tryOutcome(GoodyOutcome outcome)
@@ -80,7 +80,7 @@ private:
     int drawTribe() { return rules::drawTribe(m_state, m_player.race().cultureGroup); }
     bool hasAtMostAverageCities() const
     {
-        return m_player.m_iCities <= m_state.game.cityCount / std::max(1, m_state.livingNations().count());
+        return m_player.cityCount <= m_state.game.cityCount / std::max(1, m_state.livingNations().count());
     }
 
     void play(Sound sound)
@@ -135,8 +135,8 @@ bool HutVisit::giveMaps()
 
 bool HutVisit::becomeCity()
 {
-    if (m_player.m_iCities == 0 || !hasAtMostAverageCities() || m_home.distance <= kCityClearance ||
-        m_state.strategist().citySiteValue(m_state, m_pos, m_player.m_iId, false) == 0)
+    if (m_player.cityCount == 0 || !hasAtMostAverageCities() || m_home.distance <= kCityClearance ||
+        m_state.strategist().citySiteValue(m_state, m_pos, m_player.id, false) == 0)
         return false;
     City* city = m_player.createCity(m_pos);
     if (!city)
@@ -176,10 +176,10 @@ bool HutVisit::giveMercenaries()
 /// The technology that the player values least, give or take; what it is researching only for want of another.
 int HutVisit::chooseTech()
 {
-    int best = m_player.canResearch(m_player.m_iResearch) ? m_player.m_iResearch : core::kNone;
+    int best = m_player.canResearch(m_player.researching) ? m_player.researching : core::kNone;
     int lowestScore = std::numeric_limits<int>::max();
     for (int tech = 0; tech < m_state.scenario.techCount(); ++tech) {
-        if (tech == m_player.m_iResearch || !m_player.canResearch(tech) || m_player.techDepth(tech, 0) > kDeepestTech)
+        if (tech == m_player.researching || !m_player.canResearch(tech) || m_player.techDepth(tech, 0) > kDeepestTech)
             continue;
         const int value = m_player.techValue(tech, false, false);
         const int score = value + m_state.game.random(kTechScoreSpread, "Unit Goody Hut Rand");
@@ -193,7 +193,7 @@ int HutVisit::chooseTech()
 
 bool HutVisit::teach()
 {
-    const int tech = m_player.m_iEra == core::kAncientEra ? chooseTech() : core::kNone;
+    const int tech = m_player.era == core::kAncientEra ? chooseTech() : core::kNone;
     if (tech == core::kNone)
         return false;
     play(Sound::GoodyHut);
@@ -209,8 +209,8 @@ bool HutVisit::teach()
 
 bool HutVisit::attack()
 {
-    if (m_player.hasTrait(core::Trait::Expansionist) || m_home.stepDistance <= 1 || m_player.m_iCities == 0 ||
-        m_player.m_iMilitaryUnits == 0 || (m_unit && m_unit->hasAbility(core::Ability::AllTerrainAsRoads)))
+    if (m_player.hasTrait(core::Trait::Expansionist) || m_home.stepDistance <= 1 || m_player.cityCount == 0 ||
+        m_player.militaryUnitCount == 0 || (m_unit && m_unit->hasAbility(core::Ability::AllTerrainAsRoads)))
         return false;
 
     const int tribe = drawTribe();
@@ -248,8 +248,8 @@ bool isCommonplace(const GameState& state, int type)
     int count = 0;
     for (const int slot : state.livingNations()) {
         const Leader& nation = state.leader(slot);
-        if (nation.m_asUnitsOfType[type] > 0)
-            count += nation.m_asUnitsOfType[type];
+        if (nation.unitsOfType[type] > 0)
+            count += nation.unitsOfType[type];
         else if (nation.canBuildUnit(type))
             ++count;
     }
@@ -271,7 +271,7 @@ void Leader::enterGoodyHut(core::TilePos pos, const Unit* unit)
 
 GoodyOutcome Leader::goodyOutcome() const
 {
-    const int row = m_iLevel + (hasTrait(core::Trait::Expansionist) ? 0 : 1);
+    const int row = level + (hasTrait(core::Trait::Expansionist) ? 0 : 1);
     const auto& odds = kOutcomeOdds[std::min<std::size_t>(row, kOutcomeOdds.size() - 1)];
     int draw = state.game.random(kOutcomeShares, "Leader General Goody Probabilities Rand");
     std::size_t column = 0;
@@ -298,7 +298,7 @@ int Leader::goodyUnitType(core::TilePos pos) const
         const int index = (first + i * stride) % count;
         const core::UnitType& type = rules.unitTypes[index];
         if (type.unitClass == unitClass && !type.has(core::Ability::Wheeled) &&
-            type.isAvailableTo(core::kBarbarianRace) && isOfEra(type, rules, m_iEra) && isCommonplace(state, index))
+            type.isAvailableTo(core::kBarbarianRace) && isOfEra(type, rules, era) && isCommonplace(state, index))
             return index;
     }
     return core::kNone;

@@ -36,7 +36,7 @@ int anarchyLength(const Leader& player)
     Game& game = player.state.game;
     const int first = game.random(kAnarchyDie, "Gov Transition Rand #1");
     const int second = game.random(kAnarchyDie, "Gov Transition Rand #2");
-    const int forSize = std::min(kMaxSizeTurns, kMaxSizeTurns * player.m_iCities / player.cityCountThreshold());
+    const int forSize = std::min(kMaxSizeTurns, kMaxSizeTurns * player.cityCount / player.cityCountThreshold());
     const int turns = 1 + first + second + forSize;
     if (player.isHuman())
         return turns;
@@ -45,7 +45,7 @@ int anarchyLength(const Leader& player)
 
 bool Leader::isInAnarchy() const
 {
-    return m_iGovernment == state.scenario.transitionGovernment;
+    return governmentId == state.scenario.transitionGovernment;
 }
 
 void Leader::startRevolution()
@@ -53,9 +53,9 @@ void Leader::startRevolution()
     if (state.scenario.transitionGovernment == core::kNone)
         return;
     const core::Government& overthrown = government();
-    m_iGovernment = state.scenario.transitionGovernment;
+    governmentId = state.scenario.transitionGovernment;
     updateAllCities();
-    m_iAnarchyTurns = anarchyLength(*this);
+    anarchyTurns = anarchyLength(*this);
     if (isLocal())
         state.notifier.popup("REVOLUTION", {overthrown.name});
 }
@@ -69,7 +69,7 @@ void Leader::endAnarchy()
         chosen = askForGovernment(*this);
     if (chosen < 0)
         return;
-    m_iGovernment = chosen;
+    governmentId = chosen;
     updateAllCities();
 }
 
@@ -82,7 +82,7 @@ void Leader::demobilize()
 {
     if (!isMobilized())
         return;
-    m_iMobilized = 0;
+    mobilized = 0;
     updateAllCities();
 }
 

@@ -25,32 +25,32 @@ std::string capitalisedLabel(const Host& host, Label label)
 
 } // namespace
 
-Leader::Leader(GameState& gameState, int id)
+Leader::Leader(GameState& gameState, int playerId)
     : state(gameState), m_culture(gameState), m_diplomats(gameState, core::Agent::Diplomat),
       m_spies(gameState, core::Agent::Spy)
 {
-    m_iId = id;
+    id = playerId;
 }
 
 bool Leader::isAlive() const
 {
-    return state.isLiving(m_iId);
+    return state.isLiving(id);
 }
 
 bool Leader::isHuman() const
 {
-    return state.isHuman(m_iId);
+    return state.isHuman(id);
 }
 
 bool Leader::isLocal() const
 {
-    return state.isLocal(m_iId);
+    return state.isLocal(id);
 }
 
 const core::Race& Leader::race() const
 {
     // An empty slot has no nation, but a saved record may still name it.
-    return state.scenario.races[m_iRace < 0 ? core::kBarbarianRace : m_iRace];
+    return state.scenario.races[raceId < 0 ? core::kBarbarianRace : raceId];
 }
 
 core::GameRace Leader::gameRace() const
@@ -60,38 +60,38 @@ core::GameRace Leader::gameRace() const
 
 const core::Government& Leader::government() const
 {
-    return state.scenario.governments[m_iGovernment];
+    return state.scenario.governments[governmentId];
 }
 
 Phrase Leader::leaderName() const
 {
-    return phraseOf(gameRace().leaderName(), m_customNames.m_szLeaderName);
+    return phraseOf(gameRace().leaderName(), m_customNames.leaderName);
 }
 
 Phrase Leader::leaderTitle() const
 {
-    return phraseOf(gameRace().leaderTitle(), m_customNames.m_szLeaderTitle);
+    return phraseOf(gameRace().leaderTitle(), m_customNames.leaderTitle);
 }
 
 Phrase Leader::nationName() const
 {
-    return phraseOf(gameRace().name(), m_customNames.m_szNationName);
+    return phraseOf(gameRace().name(), m_customNames.nationName);
 }
 
 Phrase Leader::nationNoun() const
 {
-    return phraseOf(gameRace().noun(), m_customNames.m_szNationNoun);
+    return phraseOf(gameRace().noun(), m_customNames.nationNoun);
 }
 
 Phrase Leader::nationAdjective() const
 {
     const core::Race& nation = race();
-    return phraseOf({nation.adjective, nation.gender, nation.plural}, m_customNames.m_szNationAdjective);
+    return phraseOf({nation.adjective, nation.gender, nation.plural}, m_customNames.nationAdjective);
 }
 
 Phrase Leader::rulerTitle() const
 {
-    std::string title = randomRulerTitle(state, m_iGovernment, isFeminine(race()));
+    std::string title = randomRulerTitle(state, governmentId, isFeminine(race()));
     if (title.empty())
         return leaderTitle();
     return {std::move(title), static_cast<int>(race().leaderGender)};
@@ -99,7 +99,7 @@ Phrase Leader::rulerTitle() const
 
 std::string_view Leader::researchersName() const
 {
-    return state.scenario.randomEraName(m_iEra, state.rand());
+    return state.scenario.randomEraName(era, state.rand());
 }
 
 std::string Leader::genderWord() const
@@ -115,7 +115,7 @@ std::string Leader::genderWordAlt() const
 int findPlayerByRace(const GameState& state, int race)
 {
     for (int slot = 0; slot <= state.game.playersAtStart; ++slot) {
-        if (state.leader(slot).m_iRace == race)
+        if (state.leader(slot).raceId == race)
             return slot;
     }
     return -1;

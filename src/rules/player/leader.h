@@ -63,7 +63,7 @@ enum class Foreigners : std::uint8_t {
 /// too: advisors and automation use it. Other players are named by slot, rules records by index, with -1 for none.
 class Leader : public core::DataIO, public LeaderRecord {
 public:
-    Leader(GameState& gameState, int id);
+    Leader(GameState& gameState, int playerId);
     Leader(const Leader&) = delete;
     Leader& operator=(const Leader&) = delete;
 
@@ -88,7 +88,7 @@ public:
     bool isAlive() const;
     bool isHuman() const;
     bool isLocal() const;
-    bool isBarbarian() const { return m_iId == core::kBarbarians; }
+    bool isBarbarian() const { return id == core::kBarbarians; }
     const core::Race& race() const;
     const core::Government& government() const;
     /// Traits and free technologies count only while the nations' own abilities are in force.
@@ -126,10 +126,10 @@ public:
     City* capital() const;
     void setCapital(const City* city);
     /// None when the game holds as many as it can, the type is -1 or the id is taken.
-    Unit* createUnit(int type, core::TilePos pos, int tribeName = -1, int id = -1);
+    Unit* createUnit(int type, core::TilePos pos, int tribeName = -1, int unitId = -1);
     /// None when the game holds as many as it can, the tile has a city or the id is taken.
-    City* createCity(core::TilePos pos, int nationality = -1, int id = -1, std::string_view name = {});
-    Colony* foundColony(core::TilePos pos, int id = -1);
+    City* createCity(core::TilePos pos, int nationality = -1, int cityId = -1, std::string_view name = {});
+    Colony* foundColony(core::TilePos pos, int colonyId = -1);
     /// The nation's next city name that no city bears.
     std::string newCityName() const;
     /// This player takes, razes or refuses the city; the barbarians sack it. True only for the barbarians, whose
@@ -150,7 +150,7 @@ public:
     // Money
 
     /// A negative amount stores 0.
-    void setGold(int gold);
+    void setGold(int amount);
     void addGold(std::int64_t amount);
     int interest() const;
     int goldPerTurn() const;
@@ -212,14 +212,14 @@ public:
     // Government, eras and golden ages
 
     bool isInAnarchy() const;
-    bool isMobilized() const { return m_iMobilized == 1; }
+    bool isMobilized() const { return mobilized == 1; }
     bool canChangeMobilization() const;
     void demobilize();
     void startRevolution();
     void endAnarchy();
     bool isInGoldenAge() const;
     /// Also true while it lasts.
-    bool hasHadGoldenAge() const { return m_iGoldenAgeEnd != -1; }
+    bool hasHadGoldenAge() const { return goldenAgeEnd != -1; }
     void startGoldenAge();
     /// Starts the player's one golden age once its wonders match every trait of its nation.
     void checkGoldenAge();
@@ -320,9 +320,9 @@ public:
 
     // Contact, war and peace
 
-    bool hasContact(int other) const { return m_auRelationFlags[other].has(RelationFlag::Contact); }
-    bool isAtWarWith(int other) const { return m_abAtWar[other]; }
-    bool hasPact(int other, Pact pact) const { return m_auPacts[other].has(pact); }
+    bool hasContact(int other) const { return relationFlags[other].has(RelationFlag::Contact); }
+    bool isAtWarWith(int other) const { return atWar[other]; }
+    bool hasPact(int other, Pact pact) const { return pacts[other].has(pact); }
     /// The living nations but for this one and the other.
     core::PlayerSet thirdParties(int other) const;
     /// The living nations with which the player is at war.
@@ -346,7 +346,7 @@ public:
     void addAggression(int victim, int amount);
     /// The other player's agent was caught here.
     void noteIncident(int other, bool clearMole);
-    void setRelationField(int other, RelationCounter counter, int value) { m_aRelations[other].*counter = value; }
+    void setRelationField(int other, RelationCounter counter, int value) { relations[other].*counter = value; }
     /// The third player, or `other` itself, that has most to say against this one, as far as `other` knows.
     int pickBrokenDeal(int other) const;
     int pickMilitaryRetract(int other) const;
@@ -468,7 +468,7 @@ private:
     void surveyKnowledgeAndWonders();
     /// Finds `m_disguisedUnits` from the tallies of units by type.
     void recountDisguisedUnits();
-    void grantFreeTechsOfEra(int era, TechSource source);
+    void grantFreeTechsOfEra(int techEra, TechSource source);
     void removePossessions(int killer);
     void adoptCity(City& city);
     void releaseCity(const City& city);
@@ -484,7 +484,7 @@ private:
     core::BitSet m_grantedImprovements;
     std::vector<ContinentGrant> m_continentGrants; ///< each includes `m_grantedImprovements`
     int m_lastDealSerial = 0;
-    int m_disguisedUnits = 0; ///< Those of hidden nationality among `m_asUnitsOfType`.
+    int m_disguisedUnits = 0; ///< Those of hidden nationality among `unitsOfType`.
 };
 
 /// What a government lets a player keep, before any bonus for the difficulty.

@@ -51,105 +51,105 @@ struct GoodAccess {
 
 /// The names that a human player chose in place of its nation's; an empty one is not replaced.
 struct CustomNames {
-    std::string m_szLeaderName;
-    std::string m_szLeaderTitle;
-    std::string m_szNationName;
-    std::string m_szNationNoun;
-    std::string m_szNationAdjective;
+    std::string leaderName;
+    std::string leaderTitle;
+    std::string nationName;
+    std::string nationNoun;
+    std::string nationAdjective;
     int gender = 0; ///< With `plural`, only kept: the names take the grammar of the nation's own.
     int plural = 1;
 };
 
 struct LeaderRecord {
-    int m_iId = 0;
-    int m_iRace = -1;
-    int m_iPowerRank = 0; ///< 31 for the strongest living player, one less for each next
-    int m_iPower = 0;
-    int m_iCapital = -1;
-    int m_iLevel = 0;          ///< the game's difficulty for a human, the rules' default for a computer player
-    int m_iGovernmentWait = 0; ///< turns before a computer player may change government again
-    int m_iGreatLeaderIndex = 0;
-    int m_iGoldenAgeEnd = -1; ///< the turn on which it ends or ended; -1 before it
-    base::Flags<PlayerStatus> m_uStatus = PlayerStatus::CitySiteRemains;
-    int m_iGold = 0; ///< never negative: written only by `Leader::setGold`
-    float m_fAverageScore = 0;
-    std::array<float, 4> m_afAverages{}; ///< of happy citizens, content citizens, tiles and future technologies
-    std::array<bool, core::kGenericCampName + 1> m_abTribeNoticeShown{};
-    int m_iTilesExplored = 0;
-    int m_iColour = 0;
-    std::int8_t m_cDestroyedBy = -1;
+    int id = 0;
+    int raceId = -1;
+    int powerRank = 0; ///< 31 for the strongest living player, one less for each next
+    int power = 0;
+    int capitalId = -1;
+    int level = 0;          ///< the game's difficulty for a human, the rules' default for a computer player
+    int governmentWait = 0; ///< turns before a computer player may change government again
+    int greatLeaderIndex = 0;
+    int goldenAgeEnd = -1; ///< the turn on which it ends or ended; -1 before it
+    base::Flags<PlayerStatus> status = PlayerStatus::CitySiteRemains;
+    int gold = 0; ///< never negative: written only by `Leader::setGold`
+    float averageScore = 0;
+    std::array<float, 4> averages{}; ///< of happy citizens, content citizens, tiles and future technologies
+    std::array<bool, core::kGenericCampName + 1> tribeNoticeShown{};
+    int tilesExplored = 0;
+    int colour = 0;
+    std::int8_t destroyedBy = -1;
     CustomNames m_customNames;
 
-    int m_iAnarchyTurns = 0;
-    int m_iGovernment = 0;
-    int m_iMobilized = 0;  ///< 1 or 0
-    int m_iLuxuryRate = 0; ///< the three rates are in tenths
-    int m_iScienceRate = 5;
-    int m_iTaxRate = 5;
+    int anarchyTurns = 0;
+    int governmentId = 0;
+    int mobilized = 0;  ///< 1 or 0
+    int luxuryRate = 0; ///< the three rates are in tenths
+    int scienceRate = 5;
+    int taxRate = 5;
 
-    int m_iEra = 0;
-    int m_iResearch = -1; ///< -1 for none; the technology count stands for the next future technology
-    int m_iResearchPoints = 0;
-    int m_iResearchTurns = 0;
-    int m_iTechsKnown = 0;
-    int m_iFutureTechs = 0;
+    int era = 0;
+    int researching = -1; ///< -1 for none; the technology count stands for the next future technology
+    int researchPoints = 0;
+    int researchTurns = 0;
+    int techsKnown = 0;
+    int futureTechs = 0;
     ResearchQueue m_research;
     /// Pending notice that the technology being researched came from one or two other nations.
-    bool m_bLibraryNotice = false;
-    std::string m_szLibraryNationA;
-    std::string m_szLibraryNationB;
-    int m_iLibraryTech = -1;
+    bool libraryNotice = false;
+    std::string libraryNationA;
+    std::string libraryNationB;
+    int libraryTech = -1;
 
-    int m_iUnits = 0;
-    int m_iMilitaryUnits = 0;
-    int m_iCities = 0;
-    int m_iColonies = 0;
-    std::int16_t m_sArmies = 0;
-    std::array<std::int16_t, core::kStrategyCount> m_asUnitsByStrategy{};
-    std::array<std::int16_t, core::kStrategyCount> m_asBuildsByStrategy{};
-    std::array<Build, kBuildQueueLength> m_aStoredQueue{}; ///< a build queue to be copied to other cities
+    int unitCount = 0;
+    int militaryUnitCount = 0;
+    int cityCount = 0;
+    int colonyCount = 0;
+    std::int16_t armyCount = 0;
+    std::array<std::int16_t, core::kStrategyCount> unitsByStrategy{};
+    std::array<std::int16_t, core::kStrategyCount> buildsByStrategy{};
+    std::array<Build, kBuildQueueLength> storedQueue{}; ///< a build queue to be copied to other cities
 
     // By the other player's slot.
-    PerPlayer<RelationRecord> m_aRelations{};
-    PerPlayer<RelationFlags> m_auRelationFlags{};
-    PerPlayer<bool> m_abAtWar{};
-    PerPlayer<bool> m_abEmbassy{};
-    PerPlayer<bool> m_abMole{};
-    PerPlayer<bool> m_abMoleCaught{}; ///< a new mole is bound to fail there
-    PerPlayer<Pacts> m_auPacts{};
-    PerPlayer<core::PlayerSet> m_auAllies{};          ///< the allies against that player
-    PerPlayer<core::PlayerSet> m_auEmbargoPartners{}; ///< the partners in an embargo against that player
-    PerPlayer<int> m_aiPaymentPerTurn{};              ///< paid to that player
-    PerPlayer<int> m_aiWarWeariness{};
-    PerPlayer<int> m_aiContactCooldown{}; ///< turns before this computer player approaches that human again
-    PerPlayer<int> m_aiWarGoal{};
-    PerPlayer<int> m_aiCredit{};
-    PerPlayer<int> m_aiTrespass{};
+    PerPlayer<RelationRecord> relations{};
+    PerPlayer<RelationFlags> relationFlags{};
+    PerPlayer<bool> atWar{};
+    PerPlayer<bool> embassy{};
+    PerPlayer<bool> mole{};
+    PerPlayer<bool> moleCaught{}; ///< a new mole is bound to fail there
+    PerPlayer<Pacts> pacts{};
+    PerPlayer<core::PlayerSet> allies{};          ///< the allies against that player
+    PerPlayer<core::PlayerSet> embargoPartners{}; ///< the partners in an embargo against that player
+    PerPlayer<int> paymentPerTurn{};              ///< paid to that player
+    PerPlayer<int> warWearinessAgainst{};
+    PerPlayer<int> contactCooldown{}; ///< turns before this computer player approaches that human again
+    PerPlayer<int> warGoal{};
+    PerPlayer<int> credit{};
+    PerPlayer<int> trespass{};
     PerPlayer<std::vector<Deal>> m_agreements; ///< this player's side of the deals in force, oldest first
 
     // Sized by the rules; empty, with the flag clear, for a slot that has never been in the game.
-    bool m_bRuleArrays = false;
-    std::vector<std::int16_t> m_asCitiesWithImprovement;
-    std::vector<std::int16_t> m_asCitiesBuildingImprovement;
-    std::vector<std::int16_t> m_asImprovementTrend; ///< how much a human player has favoured it lately
-    std::vector<int> m_aiImprovementCity;           ///< the city that holds a small wonder, or -1
-    std::vector<std::uint8_t> m_abImprovementNotice;
-    std::vector<std::int16_t> m_asUnitsOfType;
-    std::vector<std::int16_t> m_asCitiesBuildingUnit;
-    std::vector<std::int16_t> m_asUnitTrend;
-    std::vector<std::int16_t> m_asSpaceshipParts;
-    std::vector<PerPlayer<GoodAccess>> m_aGoodAccess; ///< by good, then by slot
-    std::vector<std::uint8_t> m_abGoodSupply;         ///< sources of a good beyond the one in use
+    bool ruleArrays = false;
+    std::vector<std::int16_t> citiesWithImprovement;
+    std::vector<std::int16_t> citiesBuildingImprovement;
+    std::vector<std::int16_t> improvementTrend; ///< how much a human player has favoured it lately
+    std::vector<int> improvementCity;           ///< the city that holds a small wonder, or -1
+    std::vector<std::uint8_t> improvementNotice;
+    std::vector<std::int16_t> unitsOfType;
+    std::vector<std::int16_t> citiesBuildingUnit;
+    std::vector<std::int16_t> unitTrend;
+    std::vector<std::int16_t> spaceshipParts;
+    std::vector<PerPlayer<GoodAccess>> goodAccess; ///< by good, then by slot
+    std::vector<std::uint8_t> goodSupply;          ///< sources of a good beyond the one in use
 
     // By continent id.
-    int m_iContinentSlots = 0;
-    std::vector<base::Flags<ContinentPlan>> m_aiContinentPlan;
-    std::vector<int> m_aiContinentValue;  ///< nonzero once the computer player has explored the continent
-    std::vector<int> m_aiContinentTarget; ///< the enemy city to attack there, or -1
-    std::vector<int> m_aiContinentCities;
+    int continentSlots = 0;
+    std::vector<base::Flags<ContinentPlan>> continentPlan;
+    std::vector<int> continentValue;  ///< nonzero once the computer player has explored the continent
+    std::vector<int> continentTarget; ///< the enemy city to attack there, or -1
+    std::vector<int> continentCities;
 
-    int unitsWithStrategy(core::Strategy strategy) const { return m_asUnitsByStrategy[strategyIndex(strategy)]; }
-    int buildsWithStrategy(core::Strategy strategy) const { return m_asBuildsByStrategy[strategyIndex(strategy)]; }
+    int unitsWithStrategy(core::Strategy strategy) const { return unitsByStrategy[strategyIndex(strategy)]; }
+    int buildsWithStrategy(core::Strategy strategy) const { return buildsByStrategy[strategyIndex(strategy)]; }
     static constexpr int strategyIndex(core::Strategy strategy)
     {
         return std::countr_zero(static_cast<std::uint32_t>(strategy));

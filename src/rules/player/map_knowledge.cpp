@@ -20,7 +20,7 @@ using Sight = core::PlayerSet GameTile::*;
 
 void gainSight(Leader& player, core::TilePos pos, Sight sight)
 {
-    (player.state.world.tileAt(pos).*sight).add(player.m_iId);
+    (player.state.world.tileAt(pos).*sight).add(player.id);
     player.updateVisibility(pos);
 }
 
@@ -29,14 +29,14 @@ void loseSight(const Leader& player, core::TilePos pos, Sight sight)
     if (player.isLocal())
         player.state.stage.queueTileRefresh(pos);
     GameTile& tile = player.state.world.tileAt(pos);
-    (tile.*sight).remove(player.m_iId);
-    tile.rememberOverlays(player.m_iId);
+    (tile.*sight).remove(player.id);
+    tile.rememberOverlays(player.id);
 }
 
 /// Which foreigner the player believes to be on the tile, or -1. A computer player always knows.
 int presenceOn(const Leader& player, const GameTile& tile, bool militaryOnly)
 {
-    const int viewer = player.m_iId;
+    const int viewer = player.id;
     if (!player.isHuman() || (tile.isExploredBy(viewer) && tile.isSeenBy(viewer))) {
         // The first unit of the stack that counts tells, whoever stands above it: a worker of the player's own does
         // not hide a foreign soldier beneath.
@@ -70,7 +70,7 @@ bool looksFor(const Leader& player, int owner, base::Flags<Foreigners> who)
 bool holdsForeigners(const Leader& player, const GameTile& tile, base::Flags<Foreigners> who)
 {
     const int owner = presenceOn(player, tile, who.has(Foreigners::MilitaryOnly));
-    if (owner == -1 || owner == player.m_iId || !looksFor(player, owner, who))
+    if (owner == -1 || owner == player.id || !looksFor(player, owner, who))
         return false;
     return owner != core::kBarbarians || !(who.has(Foreigners::IgnoreLoneCamps) && isLoneCamp(player.state, tile));
 }
@@ -80,7 +80,7 @@ bool holdsForeigners(const Leader& player, const GameTile& tile, base::Flags<For
 /// `Leader::foreignersLookedFor` asked of the owners around the tile alone.
 bool mayFindForeignersNear(const Leader& player, core::TilePos pos, base::Flags<Foreigners> who)
 {
-    const core::PlayerSet strangers = player.state.world.ownersNear(pos).without(player.m_iId);
+    const core::PlayerSet strangers = player.state.world.ownersNear(pos).without(player.id);
     bool disguised = false;
     for (const int owner : strangers) {
         if (looksFor(player, owner, who))
@@ -95,12 +95,12 @@ bool mayFindForeignersNear(const Leader& player, core::TilePos pos, base::Flags<
 
 bool Leader::hasExplored(core::TilePos pos) const
 {
-    return state.world.tileAt(pos).isExploredBy(m_iId);
+    return state.world.tileAt(pos).isExploredBy(id);
 }
 
 bool Leader::seesTile(core::TilePos pos) const
 {
-    return state.world.tileAt(pos).isSeenBy(m_iId);
+    return state.world.tileAt(pos).isSeenBy(id);
 }
 
 void Leader::markTileSeen(core::TilePos pos)
@@ -136,11 +136,11 @@ void Leader::clearTerritorySight(core::TilePos pos)
 void Leader::updateVisibility(core::TilePos pos)
 {
     GameTile& tile = state.world.tileAt(pos);
-    const bool isNew = !tile.isExploredBy(m_iId);
-    tile.explored.add(m_iId);
-    tile.rememberOverlays(m_iId);
+    const bool isNew = !tile.isExploredBy(id);
+    tile.explored.add(id);
+    tile.rememberOverlays(id);
     if (isNew) {
-        ++m_iTilesExplored;
+        ++tilesExplored;
         state.network.tileChanged(pos);
     }
     if (!isLocal())
@@ -149,7 +149,7 @@ void Leader::updateVisibility(core::TilePos pos)
     state.stage.tileRevealed(pos);
     if (isNew) {
         state.stage.tileExplored(pos);
-        if (std::count(kExplorationMilestones.begin(), kExplorationMilestones.end(), m_iTilesExplored) > 0)
+        if (std::count(kExplorationMilestones.begin(), kExplorationMilestones.end(), tilesExplored) > 0)
             state.notifier.updateMusic();
     }
 }
@@ -164,11 +164,11 @@ void Leader::shareMap(int receiver, bool territoryOnly)
     const auto share = [&](int index) {
         if (!showsEveryTile && !world.mayBeStale(receiver, index))
             return;
-        if (const GameTile& tile = world.tileAtIndex(index); tile.isExploredBy(m_iId))
+        if (const GameTile& tile = world.tileAtIndex(index); tile.isExploredBy(id))
             reader.updateVisibility(tile.pos());
     };
     if (territoryOnly) {
-        for (const int index : world.territoryTiles(m_iId))
+        for (const int index : world.territoryTiles(id))
             share(index);
     } else {
         for (int index = 0; index < world.tileCount(); ++index)
@@ -190,8 +190,8 @@ core::PlayerSet Leader::foreignersLookedFor(base::Flags<Foreigners> who) const
     const bool takesForBarbarians = looksFor(*this, core::kBarbarians, who);
     core::PlayerSet owners;
     for (int owner = 0; owner < core::kPlayerSlots; ++owner) {
-        owners.set(owner, owner != m_iId && (looksFor(*this, owner, who) ||
-                                             (takesForBarbarians && state.leader(owner).hasDisguisedUnits())));
+        owners.set(owner, owner != id && (looksFor(*this, owner, who) ||
+                                          (takesForBarbarians && state.leader(owner).hasDisguisedUnits())));
     }
     return owners;
 }

@@ -50,16 +50,16 @@ bool meetsPrerequisites(const Leader& player, const Building& building)
 {
     return player.hasTech(building.requiredTech) &&
            (building.requiredBuilding == core::kNone ||
-            player.m_asCitiesWithImprovement[building.requiredBuilding] >= building.requiredBuildingCount) &&
-           (building.requiredGovernment == core::kNone || building.requiredGovernment == player.m_iGovernment);
+            player.citiesWithImprovement[building.requiredBuilding] >= building.requiredBuildingCount) &&
+           (building.requiredGovernment == core::kNone || building.requiredGovernment == player.governmentId);
 }
 
 bool allowsSpaceshipPart(const Leader& player, int part, bool checkQueues)
 {
     const GameState& state = player.state;
-    if (!state.game.allows(RuleOption::SpaceRaceVictory) || !base::inRange(part, std::ssize(player.m_asSpaceshipParts)))
+    if (!state.game.allows(RuleOption::SpaceRaceVictory) || !base::inRange(part, std::ssize(player.spaceshipParts)))
         return false;
-    const int missing = state.scenario.rules.spaceshipPartCounts[part] - player.m_asSpaceshipParts[part];
+    const int missing = state.scenario.rules.spaceshipPartCounts[part] - player.spaceshipParts[part];
     if (missing == 0 || player.countImprovementsWithEffect(SmallWonderFlag::BuildsSpaceshipParts) == 0)
         return false;
     const auto isSamePart = [&](int other) { return state.scenario.buildings[other].spaceshipPart == part; };
@@ -75,16 +75,16 @@ bool allowsWonder(const Leader& player, const Building& wonder, int improvement)
 
 bool allowsSmallWonder(const Leader& player, const Building& wonder, int improvement)
 {
-    if (player.m_aiImprovementCity[improvement] != -1)
+    if (player.improvementCity[improvement] != -1)
         return false;
     if (wonder.smallWonderFlags.hasAny(
             {SmallWonderFlag::IncreasesLeaderChance, SmallWonderFlag::ArmiesWithoutLeader}) &&
-        !player.m_uStatus.has(PlayerStatus::VictoriousArmy))
+        !player.status.has(PlayerStatus::VictoriousArmy))
         return false;
-    if (wonder.has(SmallWonderFlag::LargerArmies) && player.m_sArmies < kArmiesForLargerArmies)
+    if (wonder.has(SmallWonderFlag::LargerArmies) && player.armyCount < kArmiesForLargerArmies)
         return false;
     return !wonder.has(SmallWonderFlag::ReducesCorruption) ||
-           player.m_iCities >= player.state.worldSize().optimalCityCount / 2;
+           player.cityCount >= player.state.worldSize().optimalCityCount / 2;
 }
 
 bool suitsWarEconomy(const Building& building)
@@ -158,7 +158,7 @@ int Leader::cityCountThreshold() const
         cities += optimal / 8;
     cities += governmentCityBonus(government().corruption, optimal);
     // Each level of difficulty takes an eighth away.
-    return std::max(1, cities * (8 - m_iLevel) / 8);
+    return std::max(1, cities * (8 - level) / 8);
 }
 
 bool Leader::canBuildImprovement(int improvement, bool checkQueues) const
@@ -184,11 +184,11 @@ bool Leader::canBuildUnit(int unitType) const
         return false;
     const core::GeneralRules& rules = state.scenario.rules;
     const core::UnitType& type = state.scenario.unitTypes[unitType];
-    const bool available = state.game.allows(RuleOption::RaceAbilities) ? type.isAvailableTo(m_iRace)
+    const bool available = state.game.allows(RuleOption::RaceAbilities) ? type.isAvailableTo(raceId)
                                                                         : !type.has(core::Ability::StartsGoldenAge);
     if (!available || !hasTech(type.requiredTech) || unitType == rules.battleCreatedUnit)
         return false;
-    if (type.has(core::Ability::Army) && m_iCities < rules.citiesPerArmy * (m_sArmies + 1))
+    if (type.has(core::Ability::Army) && cityCount < rules.citiesPerArmy * (armyCount + 1))
         return false;
     return !type.has(core::Ability::NuclearWeapon) || nuclearWeaponsExist(state);
 }
@@ -202,10 +202,10 @@ bool Leader::hasTerraformResources(core::Job job, core::TilePos pos) const
 {
     // A city's roads reach the tile when it is connected to the city that the player's network through the tile was
     // traced from, so there is none to ask where no network passes.
-    const City* network = state.cities.objectAt(state.world.tileAt(pos).tradeNetworkId(m_iId));
+    const City* network = state.cities.objectAt(state.world.tileAt(pos).tradeNetworkId(id));
     const auto isAtHand = [&](int good) {
         return good == core::kNone || (network && m_cities.any([&](const City& city) {
-                   return state.network.areConnected(&city, network, m_iId) && city.hasResource(good);
+                   return state.network.areConnected(&city, network, id) && city.hasResource(good);
                }));
     };
     const std::array<int, 2>& goods = state.scenario.workerJob(job).requiredGoods;

@@ -31,8 +31,8 @@ std::string nextGreatLeaderName(Leader& player)
     const std::vector<std::string>& names = player.race().greatLeaders;
     if (names.empty())
         return {};
-    const std::size_t index = player.m_iGreatLeaderIndex % names.size();
-    player.m_iGreatLeaderIndex = static_cast<int>((index + 1) % names.size());
+    const std::size_t index = player.greatLeaderIndex % names.size();
+    player.greatLeaderIndex = static_cast<int>((index + 1) % names.size());
     return names[index].substr(0, Unit::kNameSize - 1);
 }
 
@@ -85,7 +85,7 @@ std::string cityNameOnPass(const Host& host, const std::string& name, int pass)
 bool isCityName(const GameState& state, std::string_view name)
 {
     for (const City& city : state.cities) {
-        if (city.m_szName == name)
+        if (city.name == name)
             return true;
     }
     return false;
@@ -93,26 +93,26 @@ bool isCityName(const GameState& state, std::string_view name)
 
 } // namespace
 
-Unit* Leader::createUnit(int type, core::TilePos pos, int tribeName, int id)
+Unit* Leader::createUnit(int type, core::TilePos pos, int tribeName, int unitId)
 {
-    id = claimId(state.units, id);
-    if (id == -1 || type == core::kNone || state.units.count() >= kMaxUnits)
+    unitId = claimId(state.units, unitId);
+    if (unitId == -1 || type == core::kNone || state.units.count() >= kMaxUnits)
         return nullptr;
 
-    Unit& unit = state.units.insertAt(id, state.strategist().makeUnit(state));
-    unit.init(id, type, m_iId, tribeName);
+    Unit& unit = state.units.insertAt(unitId, state.strategist().makeUnit(state));
+    unit.init(unitId, type, id, tribeName);
     const core::UnitType& record = unit.unitType();
-    m_units.add(id, unit);
+    m_units.add(unitId, unit);
     ++state.game.unitCount;
-    ++m_iUnits;
-    ++m_asUnitsOfType[type];
+    ++unitCount;
+    ++unitsOfType[type];
     if (record.has(core::Ability::HiddenNationality))
         ++m_disguisedUnits;
-    countStrategies(m_asUnitsByStrategy, record, 1);
+    countStrategies(unitsByStrategy, record, 1);
     if (record.isMilitary())
-        ++m_iMilitaryUnits;
+        ++militaryUnitCount;
     if (record.has(core::Ability::Army))
-        ++m_sArmies;
+        ++armyCount;
     if (record.has(core::Ability::Leader))
         unit.name = nextGreatLeaderName(*this);
     unit.enterPlay(pos);
@@ -123,51 +123,51 @@ void Leader::unitRemoved(const Unit& unit)
 {
     m_units.remove(unit.id);
     --state.game.unitCount;
-    --m_iUnits;
+    --unitCount;
     if (unit.unitType().isMilitary())
-        --m_iMilitaryUnits;
+        --militaryUnitCount;
     removeUnitStrategies(unit.type, 1);
-    if (m_asUnitsOfType[unit.type] > 0) {
-        --m_asUnitsOfType[unit.type];
+    if (unitsOfType[unit.type] > 0) {
+        --unitsOfType[unit.type];
         if (unit.unitType().has(core::Ability::HiddenNationality))
             --m_disguisedUnits;
-        if (unit.isArmy() && m_sArmies > 0)
-            --m_sArmies;
+        if (unit.isArmy() && armyCount > 0)
+            --armyCount;
     }
 }
 
 void Leader::removeUnitStrategies(int unitType, int count)
 {
-    countStrategies(m_asUnitsByStrategy, state.scenario.unitTypes[unitType], -count);
+    countStrategies(unitsByStrategy, state.scenario.unitTypes[unitType], -count);
 }
 
 void Leader::addBuildStrategies(int unitType, int count)
 {
-    countStrategies(m_asBuildsByStrategy, state.scenario.unitTypes[unitType], count);
+    countStrategies(buildsByStrategy, state.scenario.unitTypes[unitType], count);
 }
 
 void Leader::removeBuildStrategies(int unitType, int count)
 {
-    countStrategies(m_asBuildsByStrategy, state.scenario.unitTypes[unitType], -count);
+    countStrategies(buildsByStrategy, state.scenario.unitTypes[unitType], -count);
 }
 
-City* Leader::createCity(core::TilePos pos, int nationality, int id, std::string_view name)
+City* Leader::createCity(core::TilePos pos, int nationality, int cityId, std::string_view name)
 {
     GameTile& tile = state.world.tileAt(pos);
-    id = claimId(state.cities, id);
-    if (id == -1 || tile.hasCity() || state.cities.count() >= kMaxCities)
+    cityId = claimId(state.cities, cityId);
+    if (cityId == -1 || tile.hasCity() || state.cities.count() >= kMaxCities)
         return nullptr;
 
     // Clearing may renumber the continents and recount their cities, which must not meet one that is half made.
     clearGroundForCity(state.world, pos);
-    City& city = state.cities.insertAt(id, state.strategist().makeCity(state));
+    City& city = state.cities.insertAt(cityId, state.strategist().makeCity(state));
     ++state.game.cityCount;
     ++state.game.citiesPerContinent[tile.continentId()];
-    ++m_iCities;
-    ++m_aiContinentCities[tile.continentId()];
-    claimTileForCity(state, tile, id);
-    m_cities.add(id, city);
-    city.found(id, pos, m_iId, nationality, name);
+    ++cityCount;
+    ++continentCities[tile.continentId()];
+    claimTileForCity(state, tile, cityId);
+    m_cities.add(cityId, city);
+    city.found(cityId, pos, id, nationality, name);
 
     if (localSeesEverything(state))
         state.stage.redrawMap();
@@ -185,16 +185,16 @@ void Leader::cityRemoved(const City& city)
 
 void Leader::adoptCity(City& city)
 {
-    m_cities.add(city.m_iId, city);
-    ++m_iCities;
-    ++m_aiContinentCities[city.continent()];
+    m_cities.add(city.id, city);
+    ++cityCount;
+    ++continentCities[city.continent()];
 }
 
 void Leader::releaseCity(const City& city)
 {
-    m_cities.remove(city.m_iId);
-    --m_iCities;
-    --m_aiContinentCities[city.continent()];
+    m_cities.remove(city.id);
+    --cityCount;
+    --continentCities[city.continent()];
 }
 
 std::string Leader::newCityName() const
@@ -211,33 +211,33 @@ std::string Leader::newCityName() const
 
 City* Leader::capital() const
 {
-    return state.cities.objectAt(m_iCapital);
+    return state.cities.objectAt(capitalId);
 }
 
 void Leader::setCapital(const City* city)
 {
-    m_iCapital = city ? city->m_iId : -1;
+    capitalId = city ? city->id : -1;
     if (!city)
         return;
     state.network.updateResources();
-    for (const int other : state.livingNations().without(m_iId)) {
-        if (m_abEmbassy[other] || m_abMole[other])
+    for (const int other : state.livingNations().without(id)) {
+        if (embassy[other] || mole[other])
             state.leader(other).updateVisibility(city->pos());
     }
 }
 
-Colony* Leader::foundColony(core::TilePos pos, int id)
+Colony* Leader::foundColony(core::TilePos pos, int colonyId)
 {
     GameTile& tile = state.world.tileAt(pos);
-    id = claimId(state.colonies, id);
-    if (id == -1 || tile.hasColony())
+    colonyId = claimId(state.colonies, colonyId);
+    if (colonyId == -1 || tile.hasColony())
         return nullptr;
 
-    Colony& colony = state.colonies.insertAt(id, std::make_unique<Colony>(state));
-    ++m_iColonies;
+    Colony& colony = state.colonies.insertAt(colonyId, std::make_unique<Colony>(state));
+    ++colonyCount;
     ++state.game.colonyCount;
-    tile.setColonyId(id);
-    colony.place(id, pos, m_iId);
+    tile.setColonyId(colonyId);
+    colony.place(colonyId, pos, id);
     return &colony;
 }
 
@@ -248,7 +248,7 @@ void Leader::removePossessions(int killer)
     for (City& city : m_cities)
         city.destroy(killer);
     for (Colony& colony : state.colonies) {
-        if (colony.owner == m_iId)
+        if (colony.owner == id)
             colony.remove();
     }
 }

@@ -51,12 +51,12 @@ core::PlayerSet contactsWhoKnow(const Leader& player, int tech)
 
 void noteSourcesIfCurrent(Leader& player, int tech, std::string first, std::string second = {})
 {
-    if (tech != player.m_iResearch)
+    if (tech != player.researching)
         return;
-    player.m_bLibraryNotice = true;
-    player.m_szLibraryNationA = std::move(first);
-    player.m_szLibraryNationB = std::move(second);
-    player.m_iLibraryTech = tech;
+    player.libraryNotice = true;
+    player.libraryNationA = std::move(first);
+    player.libraryNationB = std::move(second);
+    player.libraryTech = tech;
 }
 
 void announceFreeTech(const Leader& player, int tech)
@@ -84,7 +84,7 @@ void extendTrade(Leader& player, int tech)
 
     const auto isRevealed = [tech](const core::Good& good) { return good.requiredTech == tech; };
     if (std::any_of(state.scenario.goods.begin(), state.scenario.goods.end(), isRevealed)) {
-        state.network.rebuildForPlayer(player.m_iId, true, false);
+        state.network.rebuildForPlayer(player.id, true, false);
         player.updateAllCities();
     }
 }
@@ -102,7 +102,7 @@ void offerNewPossibilities(Leader& player, int tech)
     state.prompter.announceGovernment(tech);
     if (state.scenario.techs[tech].has(core::TechFlag::Diplomats) && player.countContacts() > 0 &&
         state.prompter.ask("WRITING") == 0)
-        player.m_diplomats.chooseMission(player.m_iCapital);
+        player.m_diplomats.chooseMission(player.capitalId);
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void offerNewPossibilities(Leader& player, int tech)
 bool Leader::hasTech(int tech) const
 {
     const std::vector<core::PlayerSet>& knownBy = state.game.techKnownBy;
-    return tech < 0 || (tech < std::ssize(knownBy) && knownBy[tech].has(m_iId));
+    return tech < 0 || (tech < std::ssize(knownBy) && knownBy[tech].has(id));
 }
 
 bool Leader::canResearch(int tech) const
@@ -118,7 +118,7 @@ bool Leader::canResearch(int tech) const
     if (!base::inRange(tech, state.scenario.techCount()) || hasTech(tech))
         return false;
     const core::Tech& record = state.scenario.techs[tech];
-    return record.era != core::kNone && record.era <= m_iEra &&
+    return record.era != core::kNone && record.era <= era &&
            std::all_of(record.prerequisites.begin(), record.prerequisites.end(),
                        [this](int prerequisite) { return hasTech(prerequisite); });
 }
@@ -148,17 +148,17 @@ int Leader::researchTarget(int tech, bool asHuman) const
         return 0;
     const int cost = researchCost(tech, asHuman);
     const int science = totalResearch();
-    if (tech != m_iResearch) {
+    if (tech != researching) {
         const int pace = science == 0 ? 1 : science;
         return core::clamp(cost, kMinResearchTurns * pace, kMaxResearchTurns * pace);
     }
 
-    const int leastTurns = std::max(0, kMinResearchTurns - m_iResearchTurns);
-    const int mostTurns = std::max(0, kMaxResearchTurns - m_iResearchTurns);
+    const int leastTurns = std::max(0, kMinResearchTurns - researchTurns);
+    const int mostTurns = std::max(0, kMaxResearchTurns - researchTurns);
     if (science == 0)
-        return m_iResearchPoints + mostTurns;
-    const int missing = std::max(0, cost - m_iResearchPoints);
-    return m_iResearchPoints + core::clamp(missing, leastTurns * science, mostTurns * science);
+        return researchPoints + mostTurns;
+    const int missing = std::max(0, cost - researchPoints);
+    return researchPoints + core::clamp(missing, leastTurns * science, mostTurns * science);
 }
 
 int Leader::turnsToResearch(int tech, bool countStored) const
@@ -166,36 +166,36 @@ int Leader::turnsToResearch(int tech, bool countStored) const
     const int science = totalResearch();
     if (science == 0)
         return kNeverResearched;
-    const int points = researchTarget(tech) - (countStored && tech == m_iResearch ? m_iResearchPoints : 0);
+    const int points = researchTarget(tech) - (countStored && tech == researching ? researchPoints : 0);
     return std::max(1, (points + science - 1) / science);
 }
 
 bool Leader::isResearchStarved() const
 {
-    return m_iResearch != state.scenario.techCount() && m_iScienceRate < m_iTaxRate &&
-           turnsToResearch(m_iResearch, false) > kMinResearchTurns;
+    return researching != state.scenario.techCount() && scienceRate < taxRate &&
+           turnsToResearch(researching, false) > kMinResearchTurns;
 }
 
 void Leader::setResearch(int tech)
 {
-    if (tech == m_iResearch)
+    if (tech == researching)
         return;
-    m_iResearch = tech;
-    m_iResearchPoints = 0;
-    m_iResearchTurns = 0;
+    researching = tech;
+    researchPoints = 0;
+    researchTurns = 0;
 }
 
 void Leader::advanceResearch()
 {
-    if (m_iCities == 0)
+    if (cityCount == 0)
         return;
-    if (m_iResearch != core::kNone && totalResearch() > 0) {
-        ++m_iResearchTurns;
-        if (m_iResearchPoints >= researchTarget(m_iResearch))
-            grantTech(m_iResearch, TechSource::Research);
+    if (researching != core::kNone && totalResearch() > 0) {
+        ++researchTurns;
+        if (researchPoints >= researchTarget(researching))
+            grantTech(researching, TechSource::Research);
     }
     gainSharedTechs();
-    if (m_iResearchPoints >= 0 && m_iResearch == core::kNone)
+    if (researchPoints >= 0 && researching == core::kNone)
         setResearch(nextResearch(false));
 }
 
@@ -204,15 +204,15 @@ void Leader::grantTech(int tech, TechSource source)
     if (tech < 0)
         return;
     if (tech >= state.scenario.techCount()) {
-        m_iResearchPoints = 0;
-        m_iResearchTurns = 0;
-        ++m_iFutureTechs;
+        researchPoints = 0;
+        researchTurns = 0;
+        ++futureTechs;
         return;
     }
 
     if (!hasTech(tech))
-        ++m_iTechsKnown;
-    state.game.techKnownBy[tech].add(m_iId);
+        ++techsKnown;
+    state.game.techKnownBy[tech].add(id);
     // The wonders that the technology outdates lapse at once; what they grant lapses after the builds move on.
     surveyKnowledgeAndWonders();
     if (source == TechSource::AnnouncedGift && isLocal())
@@ -223,7 +223,7 @@ void Leader::grantTech(int tech, TechSource source)
 
     // The era comes first, so that its technologies are on offer for the next research.
     const bool newEra = checkEraAdvance();
-    if (tech == m_iResearch)
+    if (tech == researching)
         setResearch(nextResearch(source == TechSource::Research));
     if (newEra)
         advanceEra();

@@ -14,7 +14,7 @@ std::string techName(const Leader& player, int tech)
         return {};
     if (tech < state.scenario.techCount())
         return state.scenario.techs[tech].name;
-    return state.host.label(Label::FutureTech) + " " + std::to_string(player.m_iFutureTechs + 1);
+    return state.host.label(Label::FutureTech) + " " + std::to_string(player.futureTechs + 1);
 }
 
 void dropUnresearchableHead(Leader& player)
@@ -42,19 +42,19 @@ ResearchQuestion researchQuestion(const Leader& player, int advised, bool justCo
     ResearchQuestion question{
         "TECH_FIRST", {player.rulerTitle(), player.researchersName()}, researchChoices(player, advised)};
     // A notice that was left while nobody could be asked is about an earlier subject.
-    const bool received = player.m_bLibraryNotice && player.m_iLibraryTech == player.m_iResearch;
-    if (justCompleted && base::inRange(player.m_iResearch, player.state.scenario.techCount())) {
-        const core::Tech& completed = player.state.scenario.techs[player.m_iResearch];
+    const bool received = player.libraryNotice && player.libraryTech == player.researching;
+    if (justCompleted && base::inRange(player.researching, player.state.scenario.techCount())) {
+        const core::Tech& completed = player.state.scenario.techs[player.researching];
         question.key = "TECH_ADVANCED";
         question.slots.link(0, completed.name, completed.lorecodexKey);
-        question.pictureOf = player.m_iResearch;
-    } else if (received && player.m_szLibraryNationB.empty()) {
+        question.pictureOf = player.researching;
+    } else if (received && player.libraryNationB.empty()) {
         question.key = "TECH_ACQUIRED_ONE_SOURCE";
-        question.slots.text(2, player.m_szLibraryNationA).text(3, techName(player, player.m_iLibraryTech));
+        question.slots.text(2, player.libraryNationA).text(3, techName(player, player.libraryTech));
     } else if (received) {
         question.key = "TECH_ACQUIRED_TWO_SOURCES";
-        question.slots.text(2, player.m_szLibraryNationA).text(3, player.m_szLibraryNationB);
-        question.slots.text(4, techName(player, player.m_iLibraryTech));
+        question.slots.text(2, player.libraryNationA).text(3, player.libraryNationB);
+        question.slots.text(4, techName(player, player.libraryTech));
     }
     return question;
 }
@@ -89,7 +89,7 @@ void askForResearch(Leader& player, bool justCompleted)
     }
     // A path laid out in the science advisor survives as long as the player follows it.
     const int chosen = askUntilChosen(player, researchQuestion(player, advised, justCompleted));
-    player.m_bLibraryNotice = false;
+    player.libraryNotice = false;
     if (chosen != queue.head())
         queue.resetTo(chosen);
 }
@@ -117,7 +117,7 @@ std::string Leader::formatTurnsToResearch(int tech, bool countStored) const
 
 std::string Leader::formatResearchName() const
 {
-    return techName(*this, m_iResearch);
+    return techName(*this, researching);
 }
 
 } // namespace rules

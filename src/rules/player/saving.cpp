@@ -34,54 +34,54 @@ void serializeGold(Archive& archive, int& gold)
 
 void serializeResearchFields(Archive& archive, LeaderRecord& player)
 {
-    archive(player.m_bLibraryNotice);
-    archive.text(player.m_szLibraryNationA, kLibraryNationASize);
-    archive.text(player.m_szLibraryNationB, kLibraryNationBSize);
-    archive(player.m_iLibraryTech, player.m_iEra, player.m_iResearchPoints, player.m_iResearch, player.m_iResearchTurns,
-            player.m_iFutureTechs);
+    archive(player.libraryNotice);
+    archive.text(player.libraryNationA, kLibraryNationASize);
+    archive.text(player.libraryNationB, kLibraryNationBSize);
+    archive(player.libraryTech, player.era, player.researchPoints, player.researching, player.researchTurns,
+            player.futureTechs);
 }
 
 void serializeRelationFields(Archive& archive, LeaderRecord& player)
 {
-    for (RelationRecord& record : player.m_aRelations) {
+    for (RelationRecord& record : player.relations) {
         for (const RelationCounter counter : kRelationCounters)
             archive(record.*counter);
     }
-    archive(player.m_aiContactCooldown, player.m_aiWarGoal, player.m_aiCredit, player.m_aiWarWeariness);
-    archive(player.m_abAtWar, player.m_abEmbassy, player.m_abMole, player.m_abMoleCaught);
-    archive(player.m_aiTrespass, player.m_aiPaymentPerTurn, player.m_auRelationFlags, player.m_auPacts);
-    archive(player.m_auAllies, player.m_auEmbargoPartners);
+    archive(player.contactCooldown, player.warGoal, player.credit, player.warWearinessAgainst);
+    archive(player.atWar, player.embassy, player.mole, player.moleCaught);
+    archive(player.trespass, player.paymentPerTurn, player.relationFlags, player.pacts);
+    archive(player.allies, player.embargoPartners);
 }
 
 void serializeCustomNames(Archive& archive, CustomNames& names)
 {
-    archive.text(names.m_szLeaderName, core::kNameSize);
-    archive.text(names.m_szLeaderTitle, core::kShortNameSize);
-    archive.text(names.m_szNationName, core::kNationNameSize);
-    archive.text(names.m_szNationNoun, core::kNationNameSize);
-    archive.text(names.m_szNationAdjective, core::kNationNameSize);
+    archive.text(names.leaderName, core::kNameSize);
+    archive.text(names.leaderTitle, core::kShortNameSize);
+    archive.text(names.nationName, core::kNationNameSize);
+    archive.text(names.nationNoun, core::kNationNameSize);
+    archive.text(names.nationAdjective, core::kNationNameSize);
     archive(names.gender, names.plural);
 }
 
 void serializeBlock(Archive& archive, LeaderRecord& player)
 {
-    archive(player.m_iId, player.m_iRace, player.m_iPowerRank, player.m_iPower, player.m_iCapital, player.m_iLevel);
-    archive(player.m_iGovernmentWait, player.m_iGreatLeaderIndex, player.m_iGoldenAgeEnd, player.m_uStatus);
-    serializeGold(archive, player.m_iGold);
-    archive(player.m_fAverageScore, player.m_abTribeNoticeShown);
-    archive(player.m_iAnarchyTurns, player.m_iGovernment, player.m_iMobilized, player.m_iTilesExplored);
+    archive(player.id, player.raceId, player.powerRank, player.power, player.capitalId, player.level);
+    archive(player.governmentWait, player.greatLeaderIndex, player.goldenAgeEnd, player.status);
+    serializeGold(archive, player.gold);
+    archive(player.averageScore, player.tribeNoticeShown);
+    archive(player.anarchyTurns, player.governmentId, player.mobilized, player.tilesExplored);
     serializeResearchFields(archive, player);
-    archive(player.m_asUnitsByStrategy, player.m_asBuildsByStrategy, player.m_sArmies);
+    archive(player.unitsByStrategy, player.buildsByStrategy, player.armyCount);
     archive.pad(2);
-    archive(player.m_iUnits, player.m_iMilitaryUnits, player.m_iCities, player.m_iColonies);
-    archive(player.m_iContinentSlots, player.m_iTechsKnown);
-    archive(player.m_iLuxuryRate, player.m_iScienceRate, player.m_iTaxRate);
+    archive(player.unitCount, player.militaryUnitCount, player.cityCount, player.colonyCount);
+    archive(player.continentSlots, player.techsKnown);
+    archive(player.luxuryRate, player.scienceRate, player.taxRate);
     serializeRelationFields(archive, player);
-    archive(player.m_aStoredQueue, player.m_iColour);
+    archive(player.storedQueue, player.colour);
     serializeCustomNames(archive, player.m_customNames);
-    archive(player.m_bRuleArrays, player.m_cDestroyedBy);
+    archive(player.ruleArrays, player.destroyedBy);
     archive.pad(2);
-    archive(player.m_afAverages);
+    archive(player.averages);
 }
 
 void serializeItem(Archive& archive, DealItem& item)
@@ -136,28 +136,28 @@ void readDeals(Archive& archive, std::vector<Deal>& deals, const core::RuleSet& 
 void serializeRuleArrays(Archive& archive, LeaderRecord& player, const core::RuleSet& rules)
 {
     const int improvements = rules.buildingCount();
-    archive.elements(player.m_asCitiesWithImprovement, improvements);
-    archive.elements(player.m_asCitiesBuildingImprovement, improvements);
-    archive.elements(player.m_asImprovementTrend, improvements);
-    archive.elements(player.m_aiImprovementCity, improvements);
-    archive.elements(player.m_abImprovementNotice, improvements);
+    archive.elements(player.citiesWithImprovement, improvements);
+    archive.elements(player.citiesBuildingImprovement, improvements);
+    archive.elements(player.improvementTrend, improvements);
+    archive.elements(player.improvementCity, improvements);
+    archive.elements(player.improvementNotice, improvements);
 
     const int unitTypes = rules.unitTypeCount();
-    archive.elements(player.m_asUnitsOfType, unitTypes);
-    archive.elements(player.m_asCitiesBuildingUnit, unitTypes);
-    archive.elements(player.m_asUnitTrend, unitTypes);
+    archive.elements(player.unitsOfType, unitTypes);
+    archive.elements(player.citiesBuildingUnit, unitTypes);
+    archive.elements(player.unitTrend, unitTypes);
 
-    archive.elements(player.m_asSpaceshipParts, rules.rules.spaceshipPartKinds());
-    archive.elements(player.m_aGoodAccess, rules.goodCount());
-    archive.elements(player.m_abGoodSupply, rules.goodCount());
+    archive.elements(player.spaceshipParts, rules.rules.spaceshipPartKinds());
+    archive.elements(player.goodAccess, rules.goodCount());
+    archive.elements(player.goodSupply, rules.goodCount());
 }
 
 void serializeContinentArrays(Archive& archive, LeaderRecord& player)
 {
-    archive.elements(player.m_aiContinentPlan, player.m_iContinentSlots);
-    archive.elements(player.m_aiContinentValue, player.m_iContinentSlots);
-    archive.elements(player.m_aiContinentTarget, player.m_iContinentSlots);
-    archive.elements(player.m_aiContinentCities, player.m_iContinentSlots);
+    archive.elements(player.continentPlan, player.continentSlots);
+    archive.elements(player.continentValue, player.continentSlots);
+    archive.elements(player.continentTarget, player.continentSlots);
+    archive.elements(player.continentCities, player.continentSlots);
 }
 
 /// One of the technologies, the future technology or none.
@@ -192,25 +192,25 @@ void checkAgainstRules(Archive& archive, const Leader& player, const core::RuleS
     constexpr int kRateSteps = 11;
     const auto isStorable = [&](const Build& build) { return namesARecord(build, rules); };
 
-    archive.require(player.m_iRace >= core::kNone && player.m_iRace < rules.raceCount(), "a player's nation");
-    archive.require(base::inRange(player.m_iGovernment, rules.governmentCount()), "a player's government");
-    archive.require(base::inRange(player.m_iLevel, rules.difficultyLevelCount()), "a player's level");
-    archive.require(base::inRange(player.m_iEra, core::kEraCount), "a player's era");
-    archive.require(base::inRange(player.m_iColour, core::kColourCount), "a player's colour");
-    archive.require(player.m_cDestroyedBy >= -1 && player.m_cDestroyedBy < core::kPlayerSlots, "a player's destroyer");
-    archive.require(player.m_iGreatLeaderIndex >= 0, "a player's next great leader");
-    archive.require(isResearchSubject(player.m_iResearch, rules) && isResearchSubject(player.m_iLibraryTech, rules),
+    archive.require(player.raceId >= core::kNone && player.raceId < rules.raceCount(), "a player's nation");
+    archive.require(base::inRange(player.governmentId, rules.governmentCount()), "a player's government");
+    archive.require(base::inRange(player.level, rules.difficultyLevelCount()), "a player's level");
+    archive.require(base::inRange(player.era, core::kEraCount), "a player's era");
+    archive.require(base::inRange(player.colour, core::kColourCount), "a player's colour");
+    archive.require(player.destroyedBy >= -1 && player.destroyedBy < core::kPlayerSlots, "a player's destroyer");
+    archive.require(player.greatLeaderIndex >= 0, "a player's next great leader");
+    archive.require(isResearchSubject(player.researching, rules) && isResearchSubject(player.libraryTech, rules),
                     "a player's research");
-    for (const int rate : {player.m_iLuxuryRate, player.m_iScienceRate, player.m_iTaxRate})
+    for (const int rate : {player.luxuryRate, player.scienceRate, player.taxRate})
         archive.require(base::inRange(rate, kRateSteps), "a player's rates");
-    archive.require(std::all_of(player.m_aStoredQueue.begin(), player.m_aStoredQueue.end(), isStorable),
+    archive.require(std::all_of(player.storedQueue.begin(), player.storedQueue.end(), isStorable),
                     "a player's stored build queue");
 }
 
 bool ownsItsParts(const Leader& player, int slot)
 {
     const auto isOwner = [&](int owner) { return owner == slot || (owner == -1 && !player.isAlive()); };
-    return player.m_iId == slot && isOwner(player.m_culture.owner) && isOwner(player.m_diplomats.owner) &&
+    return player.id == slot && isOwner(player.m_culture.owner) && isOwner(player.m_diplomats.owner) &&
            isOwner(player.m_spies.owner);
 }
 
@@ -224,7 +224,7 @@ void GoodAccess::serialize(Archive& archive)
 void Leader::serialize(Archive& archive)
 {
     const core::RuleSet& rules = state.scenario;
-    const int slot = m_iId;
+    const int slot = id;
 
     archive.chunk("lead", [&] { serializeBlock(archive, *this); });
     for (std::vector<Deal>& deals : m_agreements) {
@@ -233,7 +233,7 @@ void Leader::serialize(Archive& archive)
         else
             writeDeals(archive, deals);
     }
-    if (m_bRuleArrays)
+    if (ruleArrays)
         serializeRuleArrays(archive, *this, rules);
     else if (archive.reading())
         freeRuleArrays();
@@ -244,7 +244,7 @@ void Leader::serialize(Archive& archive)
     if (archive.reading()) {
         checkAgainstRules(archive, *this, rules);
         archive.require(ownsItsParts(*this, slot), "a player's number");
-        m_iId = slot;
+        id = slot;
         recountDisguisedUnits();
     }
 }
@@ -253,12 +253,12 @@ void Leader::rebuildOwnedLists()
 {
     m_cities.clear();
     for (City& city : state.cities) {
-        if (city.m_cOwner == m_iId)
-            m_cities.add(city.m_iId, city);
+        if (city.ownerId == id)
+            m_cities.add(city.id, city);
     }
     m_units.clear();
     for (Unit& unit : state.units) {
-        if (unit.owner == m_iId)
+        if (unit.owner == id)
             m_units.add(unit.id, unit);
     }
 }
@@ -268,8 +268,8 @@ bool Leader::referencesAreValid() const
     if (!isAlive())
         return true;
     const City* seat = capital();
-    return m_bRuleArrays && m_iContinentSlots >= state.world.continentCount() &&
-           (m_iCapital == -1 || (seat && seat->m_cOwner == m_iId));
+    return ruleArrays && continentSlots >= state.world.continentCount() &&
+           (capitalId == -1 || (seat && seat->ownerId == id));
 }
 
 } // namespace rules

@@ -10,10 +10,10 @@ namespace {
 void setUpRelations(Leader& player)
 {
     for (int other = 0; other < core::kPlayerSlots; ++other) {
-        if (other == player.m_iId)
+        if (other == player.id)
             continue;
         if (player.isBarbarian() || other == core::kBarbarians)
-            player.m_abAtWar[other] = true;
+            player.atWar[other] = true;
         else
             player.addDealHeader(other, 0).items.push_back(DealItem::treaty(Treaty::Peace));
     }
@@ -23,7 +23,7 @@ void placeStartUnits(Leader& player)
 {
     GameState& state = player.state;
     const core::GeneralRules& rules = state.scenario.rules;
-    const int startTile = state.world.startTiles[player.m_iId];
+    const int startTile = state.world.startTiles[player.id];
     if (startTile < 0)
         return;
 
@@ -42,23 +42,23 @@ void Leader::setUpForNewGame(int race)
 {
     // Out of the game for the moment, so that the loss of its last city has no consequences.
     const bool living = isAlive();
-    state.game.livingPlayers.remove(m_iId);
+    state.game.livingPlayers.remove(id);
     removePossessions(core::kBarbarians);
-    state.game.livingPlayers.set(m_iId, living);
+    state.game.livingPlayers.set(id, living);
 
     LeaderRecord fresh;
-    fresh.m_iId = m_iId;
-    fresh.m_iRace = race;
-    fresh.m_iGovernment = state.scenario.defaultGovernment;
-    fresh.m_iLevel = isHuman() ? state.game.difficulty : state.scenario.rules.defaultDifficulty;
+    fresh.id = id;
+    fresh.raceId = race;
+    fresh.governmentId = state.scenario.defaultGovernment;
+    fresh.level = isHuman() ? state.game.difficulty : state.scenario.rules.defaultDifficulty;
     if (isHuman())
         fresh.m_customNames = m_customNames;
     static_cast<LeaderRecord&>(*this) = std::move(fresh);
     recountDisguisedUnits();
 
     setGold(state.scenario.rules.startingTreasury);
-    m_culture.reset(m_iId);
-    m_diplomats.owner = m_spies.owner = m_iId;
+    m_culture.reset(id);
+    m_diplomats.owner = m_spies.owner = id;
     rebuildGrantedImprovements();
     setUpRelations(*this);
     if (!living)
@@ -75,47 +75,46 @@ void Leader::setUpForNewGame(int race)
 void Leader::allocRuleArrays()
 {
     const core::RuleSet& rules = state.scenario;
-    m_asCitiesWithImprovement.assign(rules.buildings.size(), 0);
-    m_asCitiesBuildingImprovement.assign(rules.buildings.size(), 0);
-    m_asImprovementTrend.assign(rules.buildings.size(), 0);
-    m_aiImprovementCity.assign(rules.buildings.size(), -1);
-    m_abImprovementNotice.assign(rules.buildings.size(), 0);
-    m_asUnitsOfType.assign(rules.unitTypes.size(), 0);
-    m_asCitiesBuildingUnit.assign(rules.unitTypes.size(), 0);
-    m_asUnitTrend.assign(rules.unitTypes.size(), 0);
-    m_asSpaceshipParts.assign(rules.rules.spaceshipPartCounts.size(), 0);
-    m_aGoodAccess.assign(rules.goods.size(), {});
-    m_abGoodSupply.assign(rules.goods.size(), 0);
-    m_bRuleArrays = true;
+    citiesWithImprovement.assign(rules.buildings.size(), 0);
+    citiesBuildingImprovement.assign(rules.buildings.size(), 0);
+    improvementTrend.assign(rules.buildings.size(), 0);
+    improvementCity.assign(rules.buildings.size(), -1);
+    improvementNotice.assign(rules.buildings.size(), 0);
+    unitsOfType.assign(rules.unitTypes.size(), 0);
+    citiesBuildingUnit.assign(rules.unitTypes.size(), 0);
+    unitTrend.assign(rules.unitTypes.size(), 0);
+    spaceshipParts.assign(rules.rules.spaceshipPartCounts.size(), 0);
+    goodAccess.assign(rules.goods.size(), {});
+    goodSupply.assign(rules.goods.size(), 0);
+    ruleArrays = true;
     recountDisguisedUnits();
 }
 
 void Leader::freeRuleArrays()
 {
     const auto clear = [](auto&... arrays) { (arrays.clear(), ...); };
-    clear(m_asCitiesWithImprovement, m_asCitiesBuildingImprovement, m_asImprovementTrend, m_aiImprovementCity,
-          m_abImprovementNotice);
-    clear(m_asUnitsOfType, m_asCitiesBuildingUnit, m_asUnitTrend, m_asSpaceshipParts, m_aGoodAccess, m_abGoodSupply);
-    m_bRuleArrays = false;
+    clear(citiesWithImprovement, citiesBuildingImprovement, improvementTrend, improvementCity, improvementNotice);
+    clear(unitsOfType, citiesBuildingUnit, unitTrend, spaceshipParts, goodAccess, goodSupply);
+    ruleArrays = false;
     recountDisguisedUnits();
 }
 
 void Leader::recountDisguisedUnits()
 {
     m_disguisedUnits = 0;
-    for (std::size_t type = 0; type < m_asUnitsOfType.size(); ++type) {
+    for (std::size_t type = 0; type < unitsOfType.size(); ++type) {
         if (state.scenario.unitTypes[type].has(core::Ability::HiddenNationality))
-            m_disguisedUnits += m_asUnitsOfType[type];
+            m_disguisedUnits += unitsOfType[type];
     }
 }
 
 void Leader::allocContinentArrays(int count)
 {
-    m_iContinentSlots = count;
-    m_aiContinentPlan.assign(count, {});
-    m_aiContinentValue.assign(count, 0);
-    m_aiContinentTarget.assign(count, -1);
-    m_aiContinentCities.assign(count, 0);
+    continentSlots = count;
+    continentPlan.assign(count, {});
+    continentValue.assign(count, 0);
+    continentTarget.assign(count, -1);
+    continentCities.assign(count, 0);
 }
 
 } // namespace rules

@@ -17,12 +17,12 @@ constexpr int kMoleForgottenOdds = 3;
 
 core::PlayerSet otherNations(const Leader& player)
 {
-    return player.state.livingNations().without(player.m_iId);
+    return player.state.livingNations().without(player.id);
 }
 
 void endGoldenAgeIfDue(Leader& player)
 {
-    if (player.m_iGoldenAgeEnd != player.state.game.turn)
+    if (player.goldenAgeEnd != player.state.game.turn)
         return;
     player.updateAllCities();
     if (player.isLocal())
@@ -31,13 +31,13 @@ void endGoldenAgeIfDue(Leader& player)
 
 void fadeBuildTrends(Leader& player)
 {
-    for (std::int16_t& trend : player.m_asUnitTrend) {
+    for (std::int16_t& trend : player.unitTrend) {
         if (trend > 0)
             --trend;
         else if (trend < 0)
             ++trend;
     }
-    for (std::int16_t& trend : player.m_asImprovementTrend) {
+    for (std::int16_t& trend : player.improvementTrend) {
         if (trend > 0)
             --trend;
     }
@@ -54,7 +54,7 @@ void lookForContacts(Leader& player)
 void collectCommerce(Leader& player)
 {
     for (const City& city : player.cities()) {
-        player.m_iResearchPoints += city.commerceWithSpecialists(Commerce::Science);
+        player.researchPoints += city.commerceWithSpecialists(Commerce::Science);
         player.addGold(city.commerceWithSpecialists(Commerce::Tax));
     }
 }
@@ -63,17 +63,17 @@ void collectCommerce(Leader& player)
 void settlePayments(Leader& player)
 {
     for (const int other : otherNations(player))
-        player.addGold(player.state.leader(other).m_aiPaymentPerTurn[player.m_iId]);
+        player.addGold(player.state.leader(other).paymentPerTurn[player.id]);
     for (const int other : otherNations(player))
-        player.addGold(-std::int64_t{player.m_aiPaymentPerTurn[other]});
+        player.addGold(-std::int64_t{player.paymentPerTurn[other]});
 }
 
 void payMaintenance(Leader& player)
 {
-    const int due = player.buildingMaintenance(player.m_iGovernment);
-    const bool fallsShort = due > player.m_iGold;
+    const int due = player.buildingMaintenance(player.governmentId);
+    const bool fallsShort = due > player.gold;
     player.addGold(-due);
-    if (fallsShort && player.m_iLevel > 0)
+    if (fallsShort && player.level > 0)
         player.sellImprovementForMaintenance();
 }
 
@@ -91,9 +91,9 @@ void payRunningCosts(Leader& player)
 void advanceGovernment(Leader& player)
 {
     if (player.isInAnarchy()) {
-        if (player.m_iAnarchyTurns > 0)
-            --player.m_iAnarchyTurns;
-        if (player.m_iAnarchyTurns == 0)
+        if (player.anarchyTurns > 0)
+            --player.anarchyTurns;
+        if (player.anarchyTurns == 0)
             player.endAnarchy();
     } else if (player.government().warWeariness == core::WarWeariness::High &&
                player.warWeariness() > kRevolutionWeariness) {
@@ -107,31 +107,31 @@ void ageIntelligence(Leader& player)
     for (const int other : player.state.livingNations()) {
         if (!player.hasContact(other))
             continue;
-        player.m_auRelationFlags[other].clear(RelationFlag::SeesAllUnits);
-        if (player.m_abMoleCaught[other] && player.state.game.random(kMoleForgottenOdds, "Espionage Upkeep Rand") == 0)
-            player.m_abMoleCaught[other] = false;
+        player.relationFlags[other].clear(RelationFlag::SeesAllUnits);
+        if (player.moleCaught[other] && player.state.game.random(kMoleForgottenOdds, "Espionage Upkeep Rand") == 0)
+            player.moleCaught[other] = false;
     }
 }
 
 void offerPalaceAdditions(Leader& player)
 {
     GameState& state = player.state;
-    PalaceRecord& palace = state.history.palaceRecords[player.m_iId];
-    palace.checkAchievements(state, player.m_iId);
+    PalaceRecord& palace = state.history.palaceRecords[player.id];
+    palace.checkAchievements(state, player.id);
     if (!player.isLocal() || !palace.needsAnnouncement(state.host.largestPalacePartCount()))
         return;
 
     state.notifier.playSound(Sound::Celebration);
     palace.markAnnounced();
     if (state.prompter.askOrCancel("PALACE_VIEW_UPGRADE") == 0)
-        state.prompter.openPalaceView(player.m_iId);
+        state.prompter.openPalaceView(player.id);
     state.stage.redrawMap();
 }
 
 void warnOfLowTreasury(const Leader& player)
 {
     const int balance = player.goldPerTurn();
-    if (balance < 0 && player.m_iGold + balance < kLowTreasury)
+    if (balance < 0 && player.gold + balance < kLowTreasury)
         player.state.notifier.summary("SUMMARY_LOW_TREASURY");
 }
 

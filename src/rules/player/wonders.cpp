@@ -10,7 +10,7 @@ namespace rules {
 bool Leader::ownsWonder(int improvement) const
 {
     const City* city = state.cities.objectAt(state.game.wonderCity(improvement));
-    return city && city->m_cOwner == m_iId;
+    return city && city->ownerId == id;
 }
 
 bool Leader::ownsActiveWonder(int improvement) const
@@ -24,7 +24,7 @@ int Leader::countWondersWithEffect(base::Flags<core::WonderFlag> effects, const 
 {
     return static_cast<int>(std::count_if(m_activeWonders.begin(), m_activeWonders.end(), [&](const HeldWonder& held) {
         return state.scenario.buildings[held.improvement].wonderFlags.hasAny(effects) &&
-               (!city || city->m_iId == held.city);
+               (!city || city->id == held.city);
     }));
 }
 
@@ -32,7 +32,7 @@ int Leader::countImprovementsWithEffect(base::Flags<core::SmallWonderFlag> effec
 {
     return static_cast<int>(std::count_if(m_smallWonders.begin(), m_smallWonders.end(), [&](const HeldWonder& held) {
         return state.scenario.buildings[held.improvement].smallWonderFlags.hasAny(effects) &&
-               (!city || city->m_iId == held.city);
+               (!city || city->id == held.city);
     }));
 }
 
@@ -45,12 +45,12 @@ void Leader::surveyKnowledgeAndWonders()
     }
     m_activeWonders.clear();
     m_smallWonders.clear();
-    for (int improvement = 0; improvement < std::ssize(m_aiImprovementCity); ++improvement) {
+    for (int improvement = 0; improvement < std::ssize(improvementCity); ++improvement) {
         const core::Building& building = state.scenario.buildings[improvement];
         if (building.isWonder() && ownsWonder(improvement) && !isObsolete(building))
             m_activeWonders.push_back({improvement, state.game.wonderCity(improvement)});
-        if (building.isSmallWonder() && state.cities.objectAt(m_aiImprovementCity[improvement]))
-            m_smallWonders.push_back({improvement, m_aiImprovementCity[improvement]});
+        if (building.isSmallWonder() && state.cities.objectAt(improvementCity[improvement]))
+            m_smallWonders.push_back({improvement, improvementCity[improvement]});
     }
 }
 

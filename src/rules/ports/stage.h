@@ -46,7 +46,7 @@ public:
 
     // Cities.
 
-    /// The city's `m_iAnimationKind` has been set. After a load nothing is called: start from what the cities hold.
+    /// The city's `animationKind` has been set. After a load nothing is called: start from what the cities hold.
     virtual void cityAnimationChanged(const City& /*city*/) {}
     /// Draws the map again within `radius` tiles of a city, as far as that is in view.
     virtual void redrawIfShown(core::TilePos /*pos*/, int /*radius*/ = 0) {}

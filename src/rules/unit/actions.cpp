@@ -116,7 +116,7 @@ void Unit::disbandInCity()
 bool Unit::mayBuildArmyHere() const
 {
     const Leader& player = leader();
-    return isInCity() && player.m_iCities >= (player.m_sArmies + 1) * m_state.scenario.rules.citiesPerArmy;
+    return isInCity() && player.cityCount >= (player.armyCount + 1) * m_state.scenario.rules.citiesPerArmy;
 }
 
 Unit* Unit::buildArmy()
@@ -133,7 +133,7 @@ void Unit::completeCityProduction()
 {
     if (City* here = city()) {
         here->addOutsideShields(here->productionCost());
-        if (m_state.isLocal(here->m_cOwner))
+        if (m_state.isLocal(here->ownerId))
             m_state.stage.redrawMap();
     }
     remove(0, Removal::OwnDoing);
@@ -147,7 +147,7 @@ int Unit::workRate() const
         rate *= 2;
     if (player.knowsTechWithFlags(core::TechFlag::DoublesWorkRate))
         rate *= 2;
-    if (nationality != player.m_iRace)
+    if (nationality != player.raceId)
         rate /= 2;
     return std::max(rate, 1);
 }

@@ -134,7 +134,7 @@ bool Unit::canAirMove() const
 void Unit::rebase(TilePos destination)
 {
     if (City* here = city())
-        here->m_uFlags.set(CityFlag::Airlifted);
+        here->flags.set(CityFlag::Airlifted);
     moveTo(destination);
     movesUsed = getMaxMoves();
 }
@@ -174,9 +174,9 @@ void Unit::flyReconMission(TilePos target)
 void Unit::bombCity(TilePos target)
 {
     City* struck = cityAt(m_state, target);
-    if (!struck || interceptionCheck(target) || !confirmWarDeclaration(struck->m_cOwner))
+    if (!struck || interceptionCheck(target) || !confirmWarDeclaration(struck->ownerId))
         return;
-    provoke(struck->m_cOwner, true);
+    provoke(struck->ownerId, true);
     playSequenceIfShown(Sequence::BombingRun, *this, target);
 
     const auto strike = [&] {

@@ -67,7 +67,7 @@ void tryGreatLeader(Unit& winner, const Unit& loser, bool asAttacker)
     Leader& owner = winner.leader();
     const int leaderType = state.scenario.rules.battleCreatedUnit;
     if (!winner.isLand() || loser.owner == core::kBarbarians || winner.flags.has(UnitFlag::ProducedLeader) ||
-        winner.getArmy() || (leaderType != core::kNone && owner.m_asUnitsOfType[leaderType] > 0))
+        winner.getArmy() || (leaderType != core::kNone && owner.unitsOfType[leaderType] > 0))
         return;
     if (state.game.random(greatLeaderOneIn(owner, asAttacker), "Unit Leader Rand") != 0)
         return;
@@ -89,7 +89,7 @@ void Unit::gainExperience(const Unit& loser, bool asAttacker)
     Leader& player = leader();
     player.addAggression(loser.owner, kAggressionOfDefeat);
     if (getArmy())
-        player.m_uStatus.set(PlayerStatus::VictoriousArmy);
+        player.status.set(PlayerStatus::VictoriousArmy);
     if (hasAbility(core::Ability::StartsGoldenAge) && loser.owner != core::kBarbarians && !player.hasHadGoldenAge())
         player.startGoldenAge();
 
@@ -119,7 +119,7 @@ int Unit::getUpgradeCost() const
 
 bool Unit::canUpgrade() const
 {
-    return !getArmy() && isAtBase() && getUpgradeType() != core::kNone && leader().m_iGold >= getUpgradeCost();
+    return !getArmy() && isAtBase() && getUpgradeType() != core::kNone && leader().gold >= getUpgradeCost();
 }
 
 Unit* Unit::upgrade(bool free)

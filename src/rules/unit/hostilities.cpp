@@ -20,7 +20,7 @@ void warnOfTribe(const Unit& raider, int victim)
     GameState& state = raider.state();
     if (raider.owner != core::kBarbarians || !state.isLocal(victim) || raider.tribeName < 0)
         return;
-    bool& warned = state.leader(victim).m_abTribeNoticeShown[raider.tribeName];
+    bool& warned = state.leader(victim).tribeNoticeShown[raider.tribeName];
     if (warned)
         return;
     state.notifier.mapMessage(raider.pos, "BARBARIAN_ATTACK", {tribeName(state, raider.tribeName)});
@@ -102,7 +102,7 @@ void Unit::provoke(int player, bool throughAlliances) const
                 m_state.leader(other).declareWar(owner, WarReason::protecting(player));
         }
     }
-    ++victim.m_aRelations[owner].actOfAggression;
+    ++victim.relations[owner].actOfAggression;
 }
 
 void Unit::provokeAt(int player, TilePos target) const
@@ -126,7 +126,7 @@ AttackResult Unit::attackStep(TilePos target, int defenderOwner, int direction)
 
     auto& palaces = m_state.history.palaceRecords;
     if (hitPointsLeft() > 0) {
-        if (leader().m_iLevel <= kHardestLevelHonouringRetreat)
+        if (leader().level <= kHardestLevelHonouringRetreat)
             palaces[owner].award(Achievement::Milestone);
         return AttackResult::Stayed;
     }

@@ -57,7 +57,7 @@ void outrageTheWorld(GameState& state, int attacker, PlayerSet victims)
 {
     for (const int slot : state.game.livingPlayers) {
         Leader& player = state.leader(slot);
-        RelationRecord& record = player.m_aRelations[attacker];
+        RelationRecord& record = player.relations[attacker];
         if (victims.has(slot)) {
             ++record.nuclearAttackAgainstUs;
         } else if (isAtPeaceWithAny(player, victims)) {
@@ -131,10 +131,10 @@ void devastate(Leader& attacker, TilePos pos, bool groundZero)
 {
     GameState& state = attacker.state;
     GameTile& tile = state.world.tileAt(pos);
-    if (City* city = cityAt(state, pos); city && city->m_iSize > 1)
-        city->removeCitizens(groundZero ? city->m_iSize / 2 : 1, -1, false);
+    if (City* city = cityAt(state, pos); city && city->size > 1)
+        city->removeCitizens(groundZero ? city->size / 2 : 1, -1, false);
     scorch(state, tile);
-    irradiateUnits(state, tile, attacker.m_iId);
+    irradiateUnits(state, tile, attacker.id);
     if (const core::TerrainType fallout = tile.warmedTerrain(); core::isLandBase(fallout))
         state.world.setTileTerrain(fallout, pos);
     attacker.updateVisibility(pos);

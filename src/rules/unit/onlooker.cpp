@@ -21,7 +21,7 @@ void withSightOfTarget(const Unit& unit, TilePos target, Show show)
 
     std::vector<TilePos> lent;
     for (const TilePos pos : state.world.spiral(target, core::kNeighbourhood)) {
-        if (!state.world.tileAt(pos).unitSight.has(local->m_iId))
+        if (!state.world.tileAt(pos).unitSight.has(local->id))
             lent.push_back(pos);
         local->markTileSeen(pos);
     }

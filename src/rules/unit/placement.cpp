@@ -40,7 +40,7 @@ void reportLostColony(const Unit& raider, const Colony& colony)
 
     Slots slots;
     slots.text(0, tile.hasResource() ? state.scenario.goods[tile.resource()].name : "");
-    slots.text(2, near ? Phrase{near->m_szName} : state.leader(colony.owner).nationName());
+    slots.text(2, near ? Phrase{near->name} : state.leader(colony.owner).nationName());
     if (raider.owner == core::kBarbarians)
         state.notifier.popup("COLONY_BARBS", slots.text(1, tribeName(state, raider.tribeName)));
     else
@@ -62,7 +62,7 @@ void overrunCamp(Unit& unit)
 {
     GameState& state = unit.state();
     unit.leader().destroyCamp(unit.pos);
-    if (unit.leader().m_iLevel <= kHardestLevelHonouringCamps)
+    if (unit.leader().level <= kHardestLevelHonouringCamps)
         state.history.palaceRecords[unit.owner].award(Achievement::Milestone);
     if (state.isLocal(unit.owner))
         state.stage.playGesture(unit, UnitGesture::Victory);

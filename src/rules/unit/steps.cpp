@@ -107,7 +107,7 @@ void advance(Unit& unit, TilePos to, int direction, bool fought, bool automatic)
         unit.movesUsed = unit.getMaxMoves();
     const std::optional<ShownStep> shown = showStep(unit, to, direction, cost, automatic);
 
-    if (City* city = cityAt(state, to); city && city->m_cOwner != unit.owner)
+    if (City* city = cityAt(state, to); city && city->ownerId != unit.owner)
         unit.leader().cityChangesHands(*city, &unit, Takeover::Capture);
     unit.moveTo(to);
     if (unit.isRemoved())

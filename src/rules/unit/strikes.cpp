@@ -49,7 +49,7 @@ void offendLandowner(const Unit& unit, const GameTile& tile)
     }
     for (const int player : state.livingNations().without(unit.owner)) {
         if (state.world.ownsTileNear(tile.pos(), player))
-            ++state.leader(player).m_aRelations[unit.owner].actOfAggression;
+            ++state.leader(player).relations[unit.owner].actOfAggression;
     }
 }
 
@@ -60,7 +60,7 @@ void reportRavagedLand(const Unit& unit, const GameTile& tile, bool bombarded)
         return;
     if (const City* near = nearestCity(state, tile.pos(), {.owner = tile.owner()}).city) {
         state.notifier.mapMessage(tile.pos(), bombarded ? "HAVEARTYDESTROYED" : "HAVEDESTROYED",
-                                  {unit.leader().nationNoun(), near->m_szName, unit.leader().nationAdjective()});
+                                  {unit.leader().nationNoun(), near->name, unit.leader().nationAdjective()});
     }
 }
 

@@ -18,7 +18,7 @@ void noteForeignerUsedUp(const Unit& unit)
 {
     const int kin = findPlayerByRace(unit.state(), unit.nationality);
     if (kin >= 0 && kin != unit.owner)
-        ++unit.state().leader(kin).m_aRelations[unit.owner].killedForeignCitizenSlave;
+        ++unit.state().leader(kin).relations[unit.owner].killedForeignCitizenSlave;
 }
 
 void loseOrLandCargo(const Unit& carrier, int killer, bool withCargo)
@@ -54,7 +54,7 @@ void Unit::init(int unitId, int unitTypeIndex, int player, int tribe)
     id = unitId;
     type = unitTypeIndex;
     owner = player;
-    nationality = leader().m_iRace;
+    nationality = leader().raceId;
     tribeName = player == core::kBarbarians && tribe == -1 ? core::kGenericCampName : tribe;
 }
 

@@ -20,7 +20,7 @@ bool hasValidIdentity(const Unit& unit)
     const GameState& state = unit.state();
     // A second unit under an id already read would leave the first on its tile but out of the table.
     return inRange(unit.id, kMaxUnits) && !state.units.objectAt(unit.id) && inRange(unit.owner, core::kPlayerSlots) &&
-           state.leader(unit.owner).m_bRuleArrays && inRange(unit.type, state.scenario.unitTypeCount()) &&
+           state.leader(unit.owner).ruleArrays && inRange(unit.type, state.scenario.unitTypeCount()) &&
            inRange(unit.nationality, state.scenario.raceCount()) && unit.tribeName >= -1 &&
            unit.tribeName <= core::kGenericCampName && inRange(toInt(unit.experience), core::kExperienceCount);
 }

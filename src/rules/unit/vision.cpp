@@ -283,7 +283,7 @@ bool Unit::isVisibleTo(int player) const
 
 bool Unit::revealedTo(int player) const
 {
-    return player >= 0 && m_state.leader(player).m_auRelationFlags[owner].has(RelationFlag::SeesAllUnits);
+    return player >= 0 && m_state.leader(player).relationFlags[owner].has(RelationFlag::SeesAllUnits);
 }
 
 } // namespace rules

@@ -24,7 +24,7 @@ void Colony::remove()
     Leader& leader = m_state.leader(owner);
     GameTile& tile = m_state.world.tileAt(pos);
     tile.setColonyId(-1);
-    --leader.m_iColonies;
+    --leader.colonyCount;
     --m_state.game.colonyCount;
     m_state.colonies.remove(id);
 

@@ -50,7 +50,7 @@ bool GameTile::holderCanBuild(core::Job job) const
 int GameTile::cityOwner() const
 {
     const City* city = state().cities.objectAt(cityId());
-    return city ? city->m_cOwner : -1;
+    return city ? city->ownerId : -1;
 }
 
 int GameTile::colonyOwner() const
@@ -72,7 +72,7 @@ bool GameTile::hasUsableRoad(int player) const
 
 bool GameTile::holdsContinentCity(int player) const
 {
-    return hasCity() && state().leader(player).m_aiContinentTarget[continentId()] == cityId();
+    return hasCity() && state().leader(player).continentTarget[continentId()] == cityId();
 }
 
 core::TerrainType GameTile::clearedTerrain() const

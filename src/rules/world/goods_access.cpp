@@ -20,7 +20,7 @@ public:
     {
         // While a game is being set up, the later seats are alive but have no tables yet.
         for (const int player : state.livingNations())
-            m_nations.set(player, state.leader(player).m_bRuleArrays);
+            m_nations.set(player, state.leader(player).ruleArrays);
         for (int good = 0; good < state.scenario.goodCount(); ++good) {
             if (state.scenario.goods[good].isTradeable())
                 m_goods.push_back(good);
@@ -40,21 +40,21 @@ public:
     }
 
 private:
-    GoodAccess& access(int player, int good, int other) { return m_state.leader(player).m_aGoodAccess[good][other]; }
+    GoodAccess& access(int player, int good, int other) { return m_state.leader(player).goodAccess[good][other]; }
 
     /// Every deal has to be served anew.
     void forgetSupplies()
     {
         for (const int player : m_nations) {
             for (const int good : m_goods) {
-                m_state.leader(player).m_abGoodSupply[good] = 0;
+                m_state.leader(player).goodSupply[good] = 0;
                 access(player, good, player).active = false;
                 for (const int other : m_nations)
                     access(player, good, other).supplied = !access(player, good, other).active;
             }
         }
         for (City& city : m_state.cities)
-            city.m_uLocalGoods = 0;
+            city.localGoods = 0;
     }
 
     void tapSource(const GameTile& tile)
@@ -73,9 +73,9 @@ private:
     {
         if (good < core::kMaxTradeableGoods) {
             for (City* city : citiesConnectedTo(owner, hub))
-                city->m_uLocalGoods |= 1U << good;
+                city->localGoods |= 1U << good;
         }
-        if (m_state.network.areConnected(owner.capital(), &hub, owner.m_iId) && !serveDeal(good, owner))
+        if (m_state.network.areConnected(owner.capital(), &hub, owner.id) && !serveDeal(good, owner))
             keep(good, owner);
         if (owner.isLocal())
             noteFirstGood(good, owner, hub);
@@ -85,10 +85,10 @@ private:
     /// shared out, so the cities of each hub are looked for once, not for every source on its roads.
     const std::vector<City*>& citiesConnectedTo(const Leader& owner, const City& hub)
     {
-        const auto [entry, isNew] = m_connectedCities.try_emplace({owner.m_iId, hub.m_iId});
+        const auto [entry, isNew] = m_connectedCities.try_emplace({owner.id, hub.id});
         if (isNew) {
             for (City& city : owner.cities()) {
-                if (m_state.network.areConnected(&city, &hub, owner.m_iId))
+                if (m_state.network.areConnected(&city, &hub, owner.id))
                     entry->second.push_back(&city);
             }
         }
@@ -98,11 +98,11 @@ private:
     /// Customers come before the owner's own use.
     bool serveDeal(int good, const Leader& giver)
     {
-        for (const int customer : m_nations.without(giver.m_iId)) {
-            GoodAccess& outgoing = access(giver.m_iId, good, customer);
+        for (const int customer : m_nations.without(giver.id)) {
+            GoodAccess& outgoing = access(giver.id, good, customer);
             if (!outgoing.supplied && !outgoing.receiving && giver.canTradeWith(customer, true)) {
                 outgoing.supplied = true;
-                access(customer, good, giver.m_iId).supplied = true;
+                access(customer, good, giver.id).supplied = true;
                 return true;
             }
         }
@@ -111,9 +111,9 @@ private:
 
     void keep(int good, Leader& owner)
     {
-        GoodAccess& own = access(owner.m_iId, good, owner.m_iId);
+        GoodAccess& own = access(owner.id, good, owner.id);
         if (own.active)
-            ++owner.m_abGoodSupply[good];
+            ++owner.goodSupply[good];
         own.active = true;
         own.receiving = true;
     }
@@ -156,14 +156,14 @@ private:
         const core::Good& record = m_state.scenario.goods[good];
         const PlayerStatus notice =
             record.isLuxury() ? PlayerStatus::LuxuryNoticeGiven : PlayerStatus::StrategicNoticeGiven;
-        if (owner.m_uStatus.has(notice))
+        if (owner.status.has(notice))
             return;
         for (const City& city : owner.cities()) {
             if (!m_state.network.areConnected(&city, &hub, -1))
                 continue;
-            owner.m_uStatus.set(notice);
+            owner.status.set(notice);
             if (record.isLuxury()) {
-                m_state.notifier.popup("HAVE_LUXURY", {record.name, city.m_szName});
+                m_state.notifier.popup("HAVE_LUXURY", {record.name, city.name});
             } else {
                 m_firstStrategicGood = good;
                 m_firstStrategicCity = &city;
@@ -179,11 +179,11 @@ private:
             const core::UnitType& type = m_state.scenario.unitTypes[index];
             if (std::count(type.requiredGoods.begin(), type.requiredGoods.end(), good) > 0 &&
                 city.canBuildUnit(index, true)) {
-                m_state.notifier.popup("HAVE_RESOURCE", {goodName, city.m_szName, type.name});
+                m_state.notifier.popup("HAVE_RESOURCE", {goodName, city.name, type.name});
                 return;
             }
         }
-        m_state.notifier.popup("HAVE_RESOURCE_NO_UNIT", {goodName, city.m_szName});
+        m_state.notifier.popup("HAVE_RESOURCE_NO_UNIT", {goodName, city.name});
     }
 
     GameState& m_state;

@@ -20,23 +20,23 @@ using core::TilePos;
 /// Carries a player's knowledge of the continents over to their new ids, and counts its cities on them afresh.
 void renumberContinents(Leader& leader, const std::vector<int>& formerIdOf)
 {
-    const auto plans = leader.m_aiContinentPlan;
-    const std::vector<int> values = leader.m_aiContinentValue;
-    const std::vector<int> targets = leader.m_aiContinentTarget;
+    const auto plans = leader.continentPlan;
+    const std::vector<int> values = leader.continentValue;
+    const std::vector<int> targets = leader.continentTarget;
 
     leader.allocContinentArrays(static_cast<int>(formerIdOf.size()));
     for (std::size_t id = 0; id < formerIdOf.size(); ++id) {
         if (const int former = formerIdOf[id]; base::inRange(former, std::ssize(plans))) {
-            leader.m_aiContinentPlan[id] = plans[former];
-            leader.m_aiContinentValue[id] = values[former];
+            leader.continentPlan[id] = plans[former];
+            leader.continentValue[id] = values[former];
         }
     }
     for (const int target : targets) {
         if (const City* city = leader.state.cities.objectAt(target))
-            leader.m_aiContinentTarget[city->continent()] = target;
+            leader.continentTarget[city->continent()] = target;
     }
     for (const City& city : leader.cities())
-        ++leader.m_aiContinentCities[city.continent()];
+        ++leader.continentCities[city.continent()];
     leader.rebuildGrantedImprovements();
 }
 
@@ -114,7 +114,7 @@ void World::continentsChanged(const std::vector<int>& formerIds)
     for (const City& city : m_state.cities)
         ++m_state.game.citiesPerContinent[city.continent()];
     for (int player = 0; player < core::kPlayerSlots; ++player) {
-        if (Leader& leader = m_state.leader(player); leader.m_iContinentSlots > 0)
+        if (Leader& leader = m_state.leader(player); leader.continentSlots > 0)
             renumberContinents(leader, formerIdOf);
     }
 }

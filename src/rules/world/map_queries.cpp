@@ -28,7 +28,7 @@ bool isAnyUnit(const Unit& /*unit*/)
 
 bool passes(const GameState& state, const City& city, const CityFilter& filter)
 {
-    if ((filter.owner >= 0 && city.m_cOwner != filter.owner) || city.m_cOwner == filter.exceptOwner ||
+    if ((filter.owner >= 0 && city.ownerId != filter.owner) || city.ownerId == filter.exceptOwner ||
         &city == filter.exceptCity)
         return false;
     const GameTile& tile = state.world.tileAt(city.pos());

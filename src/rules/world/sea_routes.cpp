@@ -378,7 +378,7 @@ void TradeNetwork::connectBySea(int player, bool blockade, const CitySites& site
     std::vector<Berth> berths;
     for (int harbour = 0; harbour < std::ssize(harbours); ++harbour) {
         if (const int stretch = routes.stretchAt(harbourTiles[harbour]); stretch != SeaChart::kUncharted)
-            berths.push_back({stretch, harbours[harbour]->m_cOwner, harbour});
+            berths.push_back({stretch, harbours[harbour]->ownerId, harbour});
     }
     std::ranges::sort(berths);
     std::vector<Moorings> moorings;
@@ -403,7 +403,7 @@ void TradeNetwork::connectBySea(int player, bool blockade, const CitySites& site
                 const int joined = group.isChained && group.next != group.end ? group.next + 1 : group.end;
                 if (!owner.isAtWarWith(group.owner)) {
                     for (int berth = group.next; berth < joined; ++berth)
-                        m_connections[player].join(harbours[first]->m_iId, harbours[berths[berth].harbour]->m_iId);
+                        m_connections[player].join(harbours[first]->id, harbours[berths[berth].harbour]->id);
                 }
             }
         }

@@ -140,7 +140,7 @@ bool StepRules::mayCrossBorder(const GameTile& from, const GameTile& to) const
     const auto crossesInto = [&](core::PlayerSet lands) { return lands.has(to.owner()) && !lands.has(from.owner()); };
     return !(has(PathFlag::NoTrespass) && crossesInto(m_closedBorders)) &&
            !(has(PathFlag::AvoidEnemyTerritory) && crossesInto(m_enemies)) &&
-           !(has(PathFlag::HeedWarnings) && m_leader.m_aRelations[to.owner()].toldUsToGetOut > 0);
+           !(has(PathFlag::HeedWarnings) && m_leader.relations[to.owner()].toldUsToGetOut > 0);
 }
 
 /// `unitMayEverEnter` for a tile where something may stand.

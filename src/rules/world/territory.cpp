@@ -39,7 +39,7 @@ constexpr std::array<int, kWidestBorders> kOppositeEntry = [] {
 
 int radiusSqOf(const City& city)
 {
-    return cityRadiusSq[std::clamp<int>(city.m_iCultureLevel, 0, cityRadiusSq.size() - 1)];
+    return cityRadiusSq[std::clamp<int>(city.cultureLevel, 0, cityRadiusSq.size() - 1)];
 }
 
 int totalCulture(const GameState& state, int player)
@@ -52,8 +52,8 @@ using ClaimStrength = std::tuple<int, std::int64_t, int, int>;
 
 ClaimStrength claimStrength(const GameState& state, const City& city)
 {
-    return std::tuple(city.m_aiCultureByPlayer[city.m_cOwner], -std::int64_t{city.m_iFoundedYear},
-                      totalCulture(state, city.m_cOwner), -city.m_cOwner);
+    return std::tuple(city.cultureByPlayer[city.ownerId], -std::int64_t{city.foundedYear},
+                      totalCulture(state, city.ownerId), -city.ownerId);
 }
 
 /// Land that nobody holds, or that the update under way has yet to settle: only such a tile can be claimed from its
@@ -102,14 +102,14 @@ Claims::Claims(const GameState& state)
     // For each border radius, the claimants whose borders reach at least so far, in order.
     std::array<std::vector<std::uint16_t>, cityRadiusSq.size()> reachingAsFar;
     for (const City& city : state.cities) {
-        if (world.tileAt(city.pos()).cityId() != city.m_iId)
+        if (world.tileAt(city.pos()).cityId() != city.id)
             continue;
         const int radiusSq = radiusSqOf(city);
         for (int band = 0; band < std::ssize(cityRadiusSq) && cityRadiusSq[band] <= radiusSq; ++band)
             reachingAsFar[band].push_back(static_cast<std::uint16_t>(m_claimants.size()));
         m_claimants.push_back({city.pos(), claimStrength(state, city), world.indexOf(city.pos()),
                                world.spiralSteps(city.pos(), kWidestBorders)});
-        m_owners.push_back(city.m_cOwner);
+        m_owners.push_back(city.ownerId);
     }
 
     m_claimantOf.assign(world.tileCount(), kNobody);
@@ -409,13 +409,13 @@ const City& World::strongerClaim(const City& a, const City& b) const
 int World::territoryClaimant(TilePos pos) const
 {
     if (const City* city = cityAt(m_state, pos))
-        return city->m_cOwner;
+        return city->ownerId;
     const City* best = nullptr;
     for (const TilePos near : neighbours(pos)) {
         if (const City* city = cityAt(m_state, near))
             best = best ? &strongerClaim(*best, *city) : city;
     }
-    return best ? best->m_cOwner : 0;
+    return best ? best->ownerId : 0;
 }
 
 int World::cornerClaim(TilePos pos, int direction, int player) const

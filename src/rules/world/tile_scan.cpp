@@ -86,11 +86,11 @@ private:
     int cityOn(const GameTile& tile) const
     {
         const City* city = m_state.cities.objectAt(tile.cityId());
-        if (!city || !counts(city->m_cOwner))
+        if (!city || !counts(city->ownerId))
             return -1;
         const bool fits =
             !wants(ScanMode::CitiesWithImprovement) || city->countImprovementsWithFlags(m_scan.improvementFlags) > 0;
-        return fits ? city->m_cOwner : -1;
+        return fits ? city->ownerId : -1;
     }
 
     int colonyOn(const GameTile& tile) const

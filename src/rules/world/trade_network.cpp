@@ -44,7 +44,7 @@ TradeNetwork::CitySites TradeNetwork::citySites() const
 {
     CitySites sites;
     for (const City& city : m_state.cities) {
-        sites.homes.push_back({city.m_iId, m_state.world.indexOf(city.pos())});
+        sites.homes.push_back({city.id, m_state.world.indexOf(city.pos())});
         base::Flags<core::ImprovementFlag> carried;
         for (const int i : city.improvementsInForce())
             carried |= m_state.scenario.buildings[i].improvementFlags;
@@ -138,14 +138,14 @@ bool TradeNetwork::areConnected(const City* a, const City* b, int player) const
 {
     if (!a || !b)
         return false;
-    const auto connectedFor = [&](int slot) { return m_connections[slot].areJoined(a->m_iId, b->m_iId); };
-    return player == -1 ? connectedFor(a->m_cOwner) || connectedFor(b->m_cOwner) : connectedFor(player);
+    const auto connectedFor = [&](int slot) { return m_connections[slot].areJoined(a->id, b->id); };
+    return player == -1 ? connectedFor(a->ownerId) || connectedFor(b->ownerId) : connectedFor(player);
 }
 
 bool TradeNetwork::reachesTile(const City& city, TilePos pos) const
 {
-    const int network = m_state.world.tileAt(pos).tradeNetworkId(city.m_cOwner);
-    return areConnected(&city, m_state.cities.objectAt(network), city.m_cOwner);
+    const int network = m_state.world.tileAt(pos).tradeNetworkId(city.ownerId);
+    return areConnected(&city, m_state.cities.objectAt(network), city.ownerId);
 }
 
 void TradeNetwork::rebuildAll(bool blockade)
@@ -361,8 +361,8 @@ void TradeNetwork::connectByAir(int player, std::span<const City* const> airport
         if (!m_state.world.tileAt((*second)->pos()).isExploredBy(player))
             continue;
         for (const City* first : std::span(airports.begin(), second)) {
-            if (!first->owner().isAtWarWith((*second)->m_cOwner))
-                m_connections[player].join(first->m_iId, (*second)->m_iId);
+            if (!first->owner().isAtWarWith((*second)->ownerId))
+                m_connections[player].join(first->id, (*second)->id);
         }
     }
 }
@@ -431,8 +431,8 @@ void TradeNetwork::cityFounded(const City& city)
     const CitySites sites = citySites();
     for (const int player : m_state.livingNations()) {
         const int network = m_state.world.tileAt(city.pos()).tradeNetworkId(player);
-        if (!m_state.leader(player).isAtWarWith(city.m_cOwner))
-            rebuildForPlayer(player, true, false, network != kNoNetwork ? network : city.m_iId, sites);
+        if (!m_state.leader(player).isAtWarWith(city.ownerId))
+            rebuildForPlayer(player, true, false, network != kNoNetwork ? network : city.id, sites);
     }
     updateResources();
 }

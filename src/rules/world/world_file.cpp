@@ -102,7 +102,7 @@ bool World::hasValidReferences() const
             return false;
     }
     for (const City& city : m_state.cities) {
-        if (!isTile(city.pos()) || tileAt(city.pos()).cityId() != city.m_iId)
+        if (!isTile(city.pos()) || tileAt(city.pos()).cityId() != city.id)
             return false;
     }
     for (const Colony& colony : m_state.colonies) {

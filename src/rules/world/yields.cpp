@@ -39,7 +39,7 @@ public:
 
     int good(int core::Good::*yield) const
     {
-        const int good = m_tile.hasResource() ? m_tile.getVisibleResource(m_leader.m_iId) : -1;
+        const int good = m_tile.hasResource() ? m_tile.getVisibleResource(m_leader.id) : -1;
         return good == -1 ? 0 : m_state.scenario.goods[good].*yield;
     }
 

@@ -10,17 +10,17 @@ namespace {
 int valueOf(const rules::City& city, CityColumn column)
 {
     switch (column) {
-    case CityColumn::Name: return city.m_iFoundedYear;
-    case CityColumn::Food: return city.m_iFoodSurplus;
-    case CityColumn::Shields: return city.m_iShieldsPerTurn;
-    case CityColumn::Commerce: return city.m_iCommerce;
-    case CityColumn::Upkeep: return city.m_iUpkeep;
-    case CityColumn::Contentment: return city.m_iHappyPoints + city.m_iContentPoints;
+    case CityColumn::Name: return city.foundedYear;
+    case CityColumn::Food: return city.foodSurplus;
+    case CityColumn::Shields: return city.shieldsPerTurn;
+    case CityColumn::Commerce: return city.commerce;
+    case CityColumn::Upkeep: return city.upkeep;
+    case CityColumn::Contentment: return city.happyPoints + city.contentPoints;
     case CityColumn::Science: return city.commerceWithSpecialists(rules::Commerce::Science);
     case CityColumn::Gold: return city.commerceWithSpecialists(rules::Commerce::Tax);
     case CityColumn::Citizens: break;
     }
-    return city.m_iSize;
+    return city.size;
 }
 
 } // namespace
@@ -29,7 +29,7 @@ std::vector<int> cityIdsOf(const rules::Leader& player)
 {
     std::vector<int> ids;
     for (const rules::City& city : player.cities())
-        ids.push_back(city.m_iId);
+        ids.push_back(city.id);
     return ids;
 }
 

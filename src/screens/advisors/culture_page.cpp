@@ -97,7 +97,7 @@ void CultureAdvisorScreen::prepare()
 void CultureAdvisorScreen::selectCity(const rules::City& city)
 {
     m_cityIds = cityIdsOf(player());
-    const auto found = std::ranges::find(m_cityIds, city.m_iId);
+    const auto found = std::ranges::find(m_cityIds, city.id);
     if (found == m_cityIds.end())
         return;
     m_selected = static_cast<int>(found - m_cityIds.begin());
@@ -114,7 +114,7 @@ void CultureAdvisorScreen::buildLists()
 
     m_buildings.clear();
     if (const rules::City* city = selectedCity()) {
-        for (const int improvement : city->m_Improvements) {
+        for (const int improvement : city->improvements) {
             if (game().scenario.buildings[improvement].culture > 0)
                 m_buildings.push_back(improvement);
         }
@@ -193,12 +193,12 @@ void CultureAdvisorScreen::drawCityRow(int row)
     const int index = m_cityList.first() + row;
     const rules::City& city = *cityAt(index);
     const Point corner = Layout::kCities[row].topLeft();
-    const int culture = city.m_aiCultureByPlayer[city.m_cOwner];
+    const int culture = city.cultureByPlayer[city.ownerId];
 
     const Colour nameInk = index == m_selected  ? interface::kSelectedText
                            : index == m_hovered ? interface::kHoveredText
                                                 : ink::kBlack;
-    canvas().drawText(fitText(useFont(14, nameInk), city.m_szName, kNameWidth), corner + kNameOffset);
+    canvas().drawText(fitText(useFont(14, nameInk), city.name, kNameWidth), corner + kNameOffset);
     m_meter.draw(canvas(), corner + kMeterOffset);
     if (const int width = cultureBarWidth(culture); width > 0)
         canvas().fillRect(Rect::at(corner + kMeterOffset + Point{0, 1}, {width, kFullBar.height}), kBarColour);
@@ -209,8 +209,8 @@ void CultureAdvisorScreen::drawCityRow(int row)
         canvas().drawTextCentredAt(text, {middle, corner.y + kFiguresDrop});
     };
     column(257, to_string(culture), ink::kBlack);
-    column(332, to_string(city.m_iCultureLevel), ink::kBlack);
-    column(406, to_string(city.m_iCulturePerTurn), ink::kBlue);
+    column(332, to_string(city.cultureLevel), ink::kBlack);
+    column(406, to_string(city.culturePerTurn), ink::kBlue);
     column(451, m_labels[Equals], ink::kBlack);
     column(496, to_string(parts.improvements), ink::kOlive);
     column(546, m_labels[Plus], ink::kBlack);
@@ -219,7 +219,7 @@ void CultureAdvisorScreen::drawCityRow(int row)
 
 void CultureAdvisorScreen::drawBuildings(const rules::City& city)
 {
-    canvas().drawTextInRect(fitText(useFont(18, ink::kBlack), city.m_szName, kSelectedName.width()), kSelectedName);
+    canvas().drawTextInRect(fitText(useFont(18, ink::kBlack), city.name, kSelectedName.width()), kSelectedName);
     for (int row = 0; row < m_buildingList.shownCount(); ++row)
         drawBuilding(city, m_buildings[m_buildingList.first() + row], Layout::kBuildings[row].topLeft());
 }
@@ -227,21 +227,21 @@ void CultureAdvisorScreen::drawBuildings(const rules::City& city)
 void CultureAdvisorScreen::drawBuilding(const rules::City& city, int improvement, Point corner)
 {
     const core::Building& building = game().scenario.buildings[improvement];
-    const rules::BuildingRecord& record = city.m_BuildingInfo[improvement];
+    const rules::BuildingRecord& record = city.buildingInfo[improvement];
     const Colour colour = building.isAnyWonder() ? ink::kOrange : ink::kOlive;
     if (const engine::Sprite* icon = context().screens().city->improvementIcon(improvement, /*large=*/false))
         icon->draw(canvas(), corner + Point{kBuildingIconX, 0});
 
     Point at = corner + kBuildingText;
-    const std::string name = building.name + " " + m_labels[Of] + " " + city.m_szName;
+    const std::string name = building.name + " " + m_labels[Of] + " " + city.name;
     canvas().drawText(fitText(useFont(10, colour), name, kBuildingTextWidth), at);
     at.y += kBuildingLineStep;
     canvas().setTextColours(ink::kBlack);
-    canvas().drawText(m_labels[BuiltIn] + " " + rules::yearText(context().host(), record.m_iBuiltYear), at);
+    canvas().drawText(m_labels[BuiltIn] + " " + rules::yearText(context().host(), record.builtYear), at);
     at.y += kBuildingLineStep;
     at.x = canvas().drawText(m_labels[SoFar], at);
     canvas().setTextColours(colour);
-    canvas().drawText(" " + to_string(record.m_iCultureTotal), at);
+    canvas().drawText(" " + to_string(record.cultureTotal), at);
 }
 
 // Input

@@ -130,10 +130,10 @@ void DomesticAdvisorScreen::drawCityRow(const rules::City& city, int row)
         flame.draw(canvas(), {area.left - flame.width(), y - 5});
     }
 
-    std::string name = city.m_szName.substr(0, kLongestName);
-    if (name != city.m_szName)
+    std::string name = city.name.substr(0, kLongestName);
+    if (name != city.name)
         name += kEllipsis;
-    useFont(12, city.m_iId == m_hoveredCity ? interface::kHoveredText : ink::kBlack);
+    useFont(12, city.id == m_hoveredCity ? interface::kHoveredText : ink::kBlack);
     canvas().drawText(name, {kNameX, y});
 
     drawCityFigures(city, y);
@@ -158,11 +158,11 @@ void DomesticAdvisorScreen::drawCityFigures(const rules::City& city, int y)
         canvas().setTextColours(colour);
         canvas().drawTextCentredAt(to_string(value), {x, y});
     };
-    pair(kFoodX, city.m_iFoodEaten, ink::kRed, city.m_iFoodSurplus, ink::kBrown);
-    pair(kShieldsX, city.m_iShieldWaste, ink::kRed, city.m_iShieldsPerTurn, ink::kBlue);
-    pair(kCommerceX, city.m_iCorruption, ink::kRed, city.m_iCommerce, ink::kBlack);
-    single(kUpkeepX, player().government().requiresMaintenance ? city.m_iUpkeep : 0, ink::kRed);
-    pair(kMoodX, city.m_iHappyPoints, ink::kTeal, city.m_iContentPoints, ink::kTeal);
+    pair(kFoodX, city.foodEaten, ink::kRed, city.foodSurplus, ink::kBrown);
+    pair(kShieldsX, city.shieldWaste, ink::kRed, city.shieldsPerTurn, ink::kBlue);
+    pair(kCommerceX, city.corruption, ink::kRed, city.commerce, ink::kBlack);
+    single(kUpkeepX, player().government().requiresMaintenance ? city.upkeep : 0, ink::kRed);
+    pair(kMoodX, city.happyPoints, ink::kTeal, city.contentPoints, ink::kTeal);
     single(kScienceX, city.commerceWithSpecialists(rules::Commerce::Science), ink::kPurple);
     single(kGoldX, city.commerceWithSpecialists(rules::Commerce::Tax), ink::kOlive);
 }
@@ -222,13 +222,13 @@ void DomesticAdvisorScreen::drawSummary()
     expense(ToScience, nation.totalScience());
     expense(ToLuxury, nation.totalLuxury());
     expense(ToCorruption, nation.totalCorruption());
-    expense(ToMaintenance, nation.buildingMaintenance(nation.m_iGovernment));
-    expense(ToUnits, nation.unitSupportGold(nation.m_iGovernment));
+    expense(ToMaintenance, nation.buildingMaintenance(nation.governmentId));
+    expense(ToUnits, nation.unitSupportGold(nation.governmentId));
     expense(ToNations, nation.paymentsMade());
 
-    if (nation.m_iResearch != core::kNone) {
+    if (nation.researching != core::kNone) {
         const std::string research = nation.formatResearchName() + " " + m_labels[OpenBracket] +
-                                     nation.formatTurnsToResearch(nation.m_iResearch, /*countStored=*/true) +
+                                     nation.formatTurnsToResearch(nation.researching, /*countStored=*/true) +
                                      m_labels[CloseBracket];
         canvas().drawText(fitText(useFont(12, ink::kPurple), research, kResearchWidth), kResearch);
     }
@@ -252,7 +252,7 @@ void DomesticAdvisorScreen::drawBalance()
         write(m_labels[net < 0 ? Deficit : Surplus], kTrend, net < 0 ? ink::kRed : ink::kGreen);
 
     useFont(14, ink::kBlack);
-    canvas().drawTextCentredInWidth(m_labels[Treasury] + to_string(nation.m_iGold) + " " + m_labels[Gold], kTreasury,
+    canvas().drawTextCentredInWidth(m_labels[Treasury] + to_string(nation.gold) + " " + m_labels[Gold], kTreasury,
                                     kTreasuryWidth);
 }
 

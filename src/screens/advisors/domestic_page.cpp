@@ -271,7 +271,7 @@ void DomesticAdvisorScreen::hoverCity(Point at)
 {
     const int row = Layout::kNames.rowAt(at);
     const rules::City* city = cityInRow(row);
-    const int id = city ? city->m_iId : -1;
+    const int id = city ? city->id : -1;
     if (std::exchange(m_hoveredCity, id) == id)
         return;
     if (city)

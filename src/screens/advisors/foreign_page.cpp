@@ -148,18 +148,18 @@ rules::ForeignAdvisorRecord& ForeignAdvisorScreen::record() const
 
 foreign::Page ForeignAdvisorScreen::page() const
 {
-    return record().m_iPage == 0 ? Page::Agreements : Page::Trade;
+    return record().page == 0 ? Page::Agreements : Page::Trade;
 }
 
 int ForeignAdvisorScreen::playerIn(int slot) const
 {
-    return base::inRange(slot, foreign::kSlots) ? record().m_aiPortraitPlayer[slot] : -1;
+    return base::inRange(slot, foreign::kSlots) ? record().portraitPlayer[slot] : -1;
 }
 
 bool ForeignAdvisorScreen::hasMet(int other) const
 {
     return base::inRange(other, core::kPlayerSlots) && game().livingNations().has(other) &&
-           (other == player().m_iId || player().hasContact(other));
+           (other == player().id || player().hasContact(other));
 }
 
 int ForeignAdvisorScreen::metSlotAt(Point at) const
@@ -197,21 +197,21 @@ void ForeignAdvisorScreen::forgetGame()
 void ForeignAdvisorScreen::prepare()
 {
     rules::ForeignAdvisorRecord& saved = record();
-    const int viewer = player().m_iId;
+    const int viewer = player().id;
     for (int slot = 0; slot < foreign::kSlots; ++slot) {
-        int& held = saved.m_aiPortraitPlayer[slot];
+        int& held = saved.portraitPlayer[slot];
         if (held != -1 && !(base::inRange(held, core::kPlayerSlots) && game().livingNations().has(held))) {
             held = -1;
-            saved.m_abPortraitSelected[slot] = 0;
+            saved.portraitSelected[slot] = 0;
             m_adviceGiven[slot] = false;
         }
     }
-    saved.m_aiPortraitPlayer[0] = viewer;
+    saved.portraitPlayer[0] = viewer;
     for (const int other : game().livingNations()) {
         if (other == viewer || foreign::slotOf(saved, viewer, other) >= 0)
             continue;
-        const auto empty = std::ranges::find(saved.m_aiPortraitPlayer, -1);
-        if (empty == saved.m_aiPortraitPlayer.end())
+        const auto empty = std::ranges::find(saved.portraitPlayer, -1);
+        if (empty == saved.portraitPlayer.end())
             break;
         *empty = other;
     }
@@ -231,8 +231,8 @@ void ForeignAdvisorScreen::prepare()
             box.hide();
         }
     };
-    build(m_agreementBoxes, saved.m_abShowAgreement);
-    build(m_tradeBoxes, saved.m_abShowTrade);
+    build(m_agreementBoxes, saved.showAgreement);
+    build(m_tradeBoxes, saved.showTrade);
     gatherLegend();
     m_hoveredSlot = -1;
     AdvisorPage::prepare();
@@ -258,10 +258,10 @@ void ForeignAdvisorScreen::gatherLegend()
             for (const int third : living) {
                 if (third == one || third == other || (alliances && embargoes))
                     continue;
-                alliances = alliances || first.m_auAllies[third].has(other) ||
-                            first.canFormAllianceAgainst(other, third, false);
-                embargoes = embargoes || first.m_auEmbargoPartners[third].has(other) ||
-                            first.canAgreeEmbargo(other, third, false);
+                alliances =
+                    alliances || first.allies[third].has(other) || first.canFormAllianceAgainst(other, third, false);
+                embargoes =
+                    embargoes || first.embargoPartners[third].has(other) || first.canAgreeEmbargo(other, third, false);
             }
         }
     }
@@ -284,7 +284,7 @@ void ForeignAdvisorScreen::onFilterChanged()
 void ForeignAdvisorScreen::showPage(Page shown)
 {
     context().playSound(rules::Sound::PageTurn);
-    record().m_iPage = shown == Page::Agreements ? 0 : 1;
+    record().page = shown == Page::Agreements ? 0 : 1;
 }
 
 // Advice
@@ -336,7 +336,7 @@ std::string ForeignAdvisorScreen::adviceAbout(int other, int topic, rules::Slots
     const rules::Leader& them = game().leader(other);
     const rules::Leader& us = player();
     if (topic == 0) {
-        const rules::RelationBand band = them.relationBand(us.m_iId, false);
+        const rules::RelationBand band = them.relationBand(us.id, false);
         const int step = std::clamp(static_cast<int>(band), 0, 4);
         slots.text(0, them.nationNoun())
             .text(1, m_labels[static_cast<ForeignLabel>(static_cast<int>(Gracious) + step)]);
@@ -376,7 +376,7 @@ std::string ForeignAdvisorScreen::adviceAbout(int other, int topic, rules::Slots
         return "FA_NO_CAN_TRADE";
     }
     const rules::Leader& giver = topic == 1 ? them : us;
-    const int receiver = topic == 1 ? us.m_iId : other;
+    const int receiver = topic == 1 ? us.id : other;
     slots.text(0, them.nationNoun());
     for (int good = 0; good < game().scenario.goodCount(); ++good) {
         if (giver.canGiveGood(receiver, good, {})) {
@@ -392,12 +392,12 @@ std::string ForeignAdvisorScreen::adviceAbout(int other, int topic, rules::Slots
 void ForeignAdvisorScreen::draw()
 {
     for (int row = 0; row < std::ssize(m_agreementBoxes); ++row)
-        record().m_abShowAgreement[row] = m_agreementBoxes[row].isCheckedAt(0) ? 1 : 0;
+        record().showAgreement[row] = m_agreementBoxes[row].isCheckedAt(0) ? 1 : 0;
     for (int row = 0; row < std::ssize(m_tradeBoxes); ++row)
-        record().m_abShowTrade[row] = m_tradeBoxes[row].isCheckedAt(0) ? 1 : 0;
+        record().showTrade[row] = m_tradeBoxes[row].isCheckedAt(0) ? 1 : 0;
 
     drawBackground(m_labels[Title]);
-    record().m_aiPortraitPlayer[0] = player().m_iId;
+    record().portraitPlayer[0] = player().id;
     drawCaptions();
     drawLines();
     drawPortraits();
@@ -420,7 +420,7 @@ void ForeignAdvisorScreen::drawCaptions()
         const Point corner = foreign::kPortraitCorners[slot];
         const int top = slot == foreign::kSlots - 1 ? corner.y - kBottomCaptionRise : corner.y + kCaptionDrop;
         const Rect area = Rect::at(corner.x, top, foreign::kPortraitSide, kCaptionHeight);
-        const engine::Palette& shades = context().art().playerColours.palette(them.m_iColour);
+        const engine::Palette& shades = context().art().playerColours.palette(them.colour);
         const bool pale = shades && isPale(shades.colours()[core::kLineColourEntry]);
         const int height = std::min(kCaptionHeight, std::max(kCaptionPlateLines * font.lineHeight(),
                                                              canvas().wrappedTextHeight(text, area.width())));
@@ -438,7 +438,7 @@ void ForeignAdvisorScreen::drawLines()
     for (auto& row : m_lineCount)
         row.fill(0);
     const Page shown = page();
-    const auto lines = foreign::relationLines(game(), record(), player().m_iId, shown);
+    const auto lines = foreign::relationLines(game(), record(), player().id, shown);
     for (const foreign::RelationLine& line : lines) {
         const Colour colour = shown == Page::Agreements ? kAgreementInks[line.kind] : kTradeInks[line.kind];
         if (line.target >= 0)
@@ -504,13 +504,12 @@ void ForeignAdvisorScreen::drawPortraits()
 {
     const interface::InterfaceArt& art = context().art();
     const rules::ForeignAdvisorRecord& saved = record();
-    if (m_hoveredSlot >= 0 && saved.m_abPortraitSelected[m_hoveredSlot] == 0)
+    if (m_hoveredSlot >= 0 && saved.portraitSelected[m_hoveredSlot] == 0)
         m_hover.draw(canvas(), foreign::kPortraitCorners[m_hoveredSlot] + kHighlightOffset);
     for (int slot = 0; slot < foreign::kSlots; ++slot) {
         const int held = playerIn(slot);
-        if (saved.m_abPortraitSelected[slot] != 0 && base::inRange(held, core::kPlayerSlots)) {
-            const engine::Palette colours =
-                art.playerColours.dress(m_selection.palette(), game().leader(held).m_iColour);
+        if (saved.portraitSelected[slot] != 0 && base::inRange(held, core::kPlayerSlots)) {
+            const engine::Palette colours = art.playerColours.dress(m_selection.palette(), game().leader(held).colour);
             m_selection.draw(canvas(), foreign::kPortraitCorners[slot] + kHighlightOffset, colours);
         }
     }
@@ -524,8 +523,8 @@ void ForeignAdvisorScreen::drawPortraits()
             continue;
         }
         const rules::Leader& them = game().leader(held);
-        const int expression = slot == 0 ? 0 : expressionFor(them.relationBand(player().m_iId, false));
-        art.leaderPortraits.portrait(them.m_iRace, them.m_iEra, expression).draw(canvas(), corner);
+        const int expression = slot == 0 ? 0 : expressionFor(them.relationBand(player().id, false));
+        art.leaderPortraits.portrait(them.raceId, them.era, expression).draw(canvas(), corner);
         if (slot != 0 && player().knowsAbout(held))
             art.cityStatusIcons[kKnowledgeMark].draw(canvas(), corner + kKnowledgeMarkOffset);
     }
@@ -654,7 +653,7 @@ void ForeignAdvisorScreen::onLeftClick(Point at)
     rules::ForeignAdvisorRecord& saved = record();
     if (const int slot = metSlotAt(at); slot >= 0) {
         context().playSound(rules::Sound::Ring);
-        auto& selected = saved.m_abPortraitSelected;
+        auto& selected = saved.portraitSelected;
         if (!shiftHeld()) {
             selected.fill(0);
             selected[slot] = 1;
@@ -710,20 +709,20 @@ void ForeignAdvisorScreen::onRightClick(Point at)
         menu.reset();
         menu.setName("portrait menu");
         for (const int other : game().livingNations()) {
-            if (other != player().m_iId && hasMet(other) && foreign::slotOf(record(), player().m_iId, other) < 0)
+            if (other != player().id && hasMet(other) && foreign::slotOf(record(), player().id, other) < 0)
                 menu.addItem(other, game().leader(other).nationName().text);
         }
         if (menu.itemCount() == 0)
             return;
         menu.popUp(localToScreen(at));
         if (const std::optional<int> chosen = menu.chosenId()) {
-            record().m_aiPortraitPlayer[slot] = *chosen;
+            record().portraitPlayer[slot] = *chosen;
             redraw();
         }
         return;
     }
     if (const int held = playerIn(slot); hasMet(held))
-        openEncyclopedia(game().leader(held).m_iRace, interface::PageCategory::Race);
+        openEncyclopedia(game().leader(held).raceId, interface::PageCategory::Race);
 }
 
 } // namespace screens

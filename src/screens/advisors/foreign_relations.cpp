@@ -46,7 +46,7 @@ public:
     {
         const bool agreements = m_page == Page::Agreements;
         findTriples(agreements ? static_cast<int>(Agreement::Alliance) : static_cast<int>(TradeLine::Embargo),
-                    agreements ? &rules::Leader::m_auAllies : &rules::Leader::m_auEmbargoPartners);
+                    agreements ? &rules::Leader::allies : &rules::Leader::embargoPartners);
         for (int k = 1; k < core::kPlayerSlots; ++k) {
             for (int l = k + 1; l < core::kPlayerSlots; ++l) {
                 if (m_slots[k] < 0 || m_slots[l] < 0 || !anySelected({m_slots[k], m_slots[l]}) || !knowsOfAny({k, l}))
@@ -99,23 +99,23 @@ private:
     void add(Kind kind, bool holds, const rules::Leader& k, int l)
     {
         if (holds && isShown(static_cast<int>(kind)))
-            m_lines.push_back({static_cast<int>(kind), m_slots[k.m_iId], m_slots[l]});
+            m_lines.push_back({static_cast<int>(kind), m_slots[k.id], m_slots[l]});
     }
 
     bool isShown(int kind) const
     {
-        return m_page == Page::Agreements ? m_record.m_abShowAgreement[kind] != 0 : m_record.m_abShowTrade[kind] != 0;
+        return m_page == Page::Agreements ? m_record.showAgreement[kind] != 0 : m_record.showTrade[kind] != 0;
     }
 
     bool anySelected(std::initializer_list<int> slots) const
     {
-        return std::ranges::any_of(slots, [&](int slot) { return m_record.m_abPortraitSelected[slot] != 0; });
+        return std::ranges::any_of(slots, [&](int slot) { return m_record.portraitSelected[slot] != 0; });
     }
 
     bool knowsOfAny(std::initializer_list<int> players) const
     {
         return std::ranges::any_of(players,
-                                   [&](int player) { return player == m_viewer.m_iId || m_viewer.knowsAbout(player); });
+                                   [&](int player) { return player == m_viewer.id || m_viewer.knowsAbout(player); });
     }
 
     Page m_page;
@@ -136,7 +136,7 @@ int slotOf(const rules::ForeignAdvisorRecord& record, int viewer, int player)
 {
     if (player == viewer)
         return 0;
-    const auto& players = record.m_aiPortraitPlayer;
+    const auto& players = record.portraitPlayer;
     const auto found = std::ranges::find(players.begin() + 1, players.end(), player);
     return found == players.end() ? -1 : static_cast<int>(found - players.begin());
 }

@@ -41,7 +41,7 @@ private:
     void sideOf(Side side, const rules::Leader& owner)
     {
         SideLists& lists = m_lists.sides[side];
-        const bool seen = side == Local || revealsAll(m_state, m_viewer, owner.m_iId);
+        const bool seen = side == Local || revealsAll(m_state, m_viewer, owner.id);
         if (seen) {
             for (const rules::City& city : owner.cities())
                 lists.cities.push_back(cityRow(side, city));
@@ -73,9 +73,9 @@ private:
 
     Row cityRow(Side side, const rules::City& city) const
     {
-        Row row{.name = city.m_szName, .city = city.m_iId};
+        Row row{.name = city.name, .city = city.id};
         for (const rules::Unit& unit : rules::unitsAt(m_state, city.pos())) {
-            if (unit.owner != city.m_cOwner)
+            if (unit.owner != city.ownerId)
                 continue;
             if (side == Local ? !isLeader(unit) : showsUnit(m_state, m_viewer, unit))
                 row.units.push_back(unit.id);
@@ -87,15 +87,15 @@ private:
 
     void gatherBoxes()
     {
-        const int ourRace = m_viewer.m_iRace;
-        const int theirRace = m_compared > 0 ? m_state.leader(m_compared).m_iRace : -1;
+        const int ourRace = m_viewer.raceId;
+        const int theirRace = m_compared > 0 ? m_state.leader(m_compared).raceId : -1;
         for (const int player : m_state.game.livingPlayers) {
             for (const rules::Unit& unit : m_state.leader(player).units()) {
                 if (!isOfForeignPeople(m_state, unit))
                     continue;
-                if (player == m_viewer.m_iId)
+                if (player == m_viewer.id)
                     m_lists.boxes[OursAbroad].push_back(unit.id);
-                if (unit.nationality == ourRace && player != m_viewer.m_iId)
+                if (unit.nationality == ourRace && player != m_viewer.id)
                     m_lists.boxes[OurPeopleAbroad].push_back(unit.id);
                 if (m_compared > 0 && player == m_compared)
                     m_lists.boxes[TheirsAbroad].push_back(unit.id);
@@ -115,9 +115,9 @@ private:
 
 bool revealsAll(const rules::GameState& state, const rules::Leader& viewer, int player)
 {
-    return player == viewer.m_iId || state.game.gameFlags.has(rules::GameFlag::RevealMap) ||
+    return player == viewer.id || state.game.gameFlags.has(rules::GameFlag::RevealMap) ||
            (base::inRange(player, core::kPlayerSlots) &&
-            viewer.m_auRelationFlags[player].has(rules::RelationFlag::SeesAllUnits));
+            viewer.relationFlags[player].has(rules::RelationFlag::SeesAllUnits));
 }
 
 bool showsUnit(const rules::GameState& state, const rules::Leader& viewer, const rules::Unit& unit)
@@ -127,7 +127,7 @@ bool showsUnit(const rules::GameState& state, const rules::Leader& viewer, const
 
 bool isOfForeignPeople(const rules::GameState& state, const rules::Unit& unit)
 {
-    return unit.nationality != state.leader(unit.owner).m_iRace;
+    return unit.nationality != state.leader(unit.owner).raceId;
 }
 
 Lists gatherLists(const rules::GameState& state, int viewer, int compared)

@@ -108,7 +108,7 @@ void MilitaryAdvisorScreen::prepare()
         m_compared = -1;
     if (m_compared == -1) {
         for (const int other : state.livingNations()) {
-            if (other != viewer.m_iId && viewer.hasContact(other)) {
+            if (other != viewer.id && viewer.hasContact(other)) {
                 m_compared = other;
                 break;
             }
@@ -120,7 +120,7 @@ void MilitaryAdvisorScreen::prepare()
 
 void MilitaryAdvisorScreen::gather()
 {
-    m_lists = military::gatherLists(game(), player().m_iId, m_compared);
+    m_lists = military::gatherLists(game(), player().id, m_compared);
     // A city or unit that has gone is no longer pointed at.
     if (m_hovered.unit >= 0 && !game().units.objectAt(m_hovered.unit))
         m_hovered = {};
@@ -173,7 +173,7 @@ int MilitaryAdvisorScreen::layOutRow(Side side, int row, std::vector<IconSpot>& 
     const military::Row& listed = rows[index];
     const Rect cell = iconCell(side, row);
     const bool showsBuild =
-        listed.build && military::revealsAll(game(), player(), isCompared(side) ? m_compared : player().m_iId);
+        listed.build && military::revealsAll(game(), player(), isCompared(side) ? m_compared : player().id);
     // A city's build takes the last place, when there is room for it.
     const int right = showsBuild && cell.width() >= kIcon ? cell.right - kIcon : cell.right;
     const int skipped = std::min(rowScroll(side, row), static_cast<int>(listed.units.size()));
@@ -317,7 +317,7 @@ void MilitaryAdvisorScreen::drawTerritory()
         if (military::showsUnit(state, player(), *unit))
             marked = unit->pos;
     } else if (const rules::City* city = state.cities.objectAt(m_hovered.city)) {
-        if (military::revealsAll(state, player(), city->m_cOwner))
+        if (military::revealsAll(state, player(), city->ownerId))
             marked = city->pos();
     }
     const bool seen = marked.has_value() || (m_hovered.unit < 0 && m_hovered.city < 0);
@@ -333,7 +333,7 @@ void MilitaryAdvisorScreen::drawHeaders()
 {
     const auto nationTitle = [&](const rules::Leader& nation) {
         return m_labels[Of] + " " + nation.nationAdjective().text + " " +
-               game().scenario.governments[nation.m_iGovernment].name;
+               game().scenario.governments[nation.governmentId].name;
     };
     useFont(16, ink::kBlack);
     canvas().drawTextInRect(nationTitle(player()), kLocalHeader);
@@ -352,10 +352,10 @@ void MilitaryAdvisorScreen::drawStatistics()
     const rules::Leader& nation = player();
     const int foreignPeople = static_cast<int>(std::ranges::count_if(
         nation.units(), [&](const rules::Unit& unit) { return military::isOfForeignPeople(game(), unit); }));
-    const int government = nation.m_iGovernment;
+    const int government = nation.governmentId;
     useFont(14, ink::kBlue);
     canvas().drawText(m_labels[Units], {427, 96});
-    canvas().drawTextCentredInWidth(std::to_string(nation.m_iUnits - foreignPeople), {427, 115}, 68);
+    canvas().drawTextCentredInWidth(std::to_string(nation.unitCount - foreignPeople), {427, 115}, 68);
     canvas().setTextColours(ink::kGreen);
     canvas().drawText(m_labels[FreeSupport], {416, 146});
     canvas().drawTextCentredInWidth(std::to_string(rules::unitSupportAllowance(nation, government).freeUnits),
@@ -436,9 +436,9 @@ void MilitaryAdvisorScreen::drawBoxes()
             const rules::Leader* named =
                 byPeople ? (people >= 0 ? &state.leader(people) : nullptr) : &state.leader(unit->owner);
             const rules::Leader* dressed = byPeople ? named : (people >= 0 ? &state.leader(people) : nullptr);
-            const engine::Sprite& icon = art.unitIcon(state.scenario, unit->type, unit->leader().m_iEra);
+            const engine::Sprite& icon = art.unitIcon(state.scenario, unit->type, unit->leader().era);
             if (dressed)
-                icon.draw(canvas(), {x, kBoxIconY}, art.playerColours.dress(icon.palette(), dressed->m_iColour));
+                icon.draw(canvas(), {x, kBoxIconY}, art.playerColours.dress(icon.palette(), dressed->colour));
             else
                 icon.draw(canvas(), {x, kBoxIconY});
             // A people that leads no nation any more has no name to give.
@@ -480,8 +480,8 @@ void MilitaryAdvisorScreen::drawRow(Side side, int row)
         if (const rules::Unit* unit = state.units.objectAt(spot.target.unit)) {
             art.drawUnitIcon(canvas(), *unit, spot.area.topLeft());
         } else if (const rules::City* city = state.cities.objectAt(spot.target.city); city && listed.build) {
-            const engine::Sprite& icon = art.unitIcon(state.scenario, *listed.build, owner.m_iEra);
-            icon.draw(canvas(), spot.area.topLeft(), art.playerColours.dress(icon.palette(), owner.m_iColour));
+            const engine::Sprite& icon = art.unitIcon(state.scenario, *listed.build, owner.era);
+            icon.draw(canvas(), spot.area.topLeft(), art.playerColours.dress(icon.palette(), owner.colour));
             useFont(8, ink::kBlue);
             const int turns = city->turnsToComplete(rules::Build::unit(*listed.build));
             canvas().drawText(std::to_string(turns) + " " + m_labels[TurnsLeft], spot.area.topLeft() - Point{0, 5});
@@ -548,7 +548,7 @@ void MilitaryAdvisorScreen::onLeftClick(Point at)
         if (const rules::Unit* unit = state.units.objectAt(target.unit)) {
             if (military::showsUnit(state, player(), *unit))
                 closeAndCentre(unit->pos);
-        } else if (rules::City* city = state.cities.objectAt(target.city); city && city->m_cOwner == player().m_iId) {
+        } else if (rules::City* city = state.cities.objectAt(target.city); city && city->ownerId == player().id) {
             screen().stepAside([city] { city->refreshScreen(); });
         }
         return;
@@ -573,7 +573,7 @@ void MilitaryAdvisorScreen::chooseComparedPlayer()
     menu.reset();
     menu.setName("compared player menu");
     for (const int other : game().livingNations()) {
-        if (other != player().m_iId && player().hasContact(other))
+        if (other != player().id && player().hasContact(other))
             menu.addItem(other, game().leader(other).nationAdjective().text + " " + m_labels[Compare]);
     }
     if (menu.itemCount() == 0)
@@ -590,13 +590,13 @@ void MilitaryAdvisorScreen::onRightClick(Point at)
     const std::optional<int> spot = spotAt(at);
     rules::GameState& state = game();
     if (spot == GovernmentArea)
-        return openEncyclopedia(player().m_iGovernment, interface::PageCategory::Government);
+        return openEncyclopedia(player().governmentId, interface::PageCategory::Government);
     rules::Unit* unit = state.units.objectAt(target.unit);
     if (spot == LeadersBox && !unit)
         return openEncyclopedia("GCON_Leaders");
     if (unit) {
         unitMenu(at, *unit);
-    } else if (rules::City* city = state.cities.objectAt(target.city); city && city->m_cOwner == player().m_iId) {
+    } else if (rules::City* city = state.cities.objectAt(target.city); city && city->ownerId == player().id) {
         interface::showProductionMenu(context(), *city, localToScreen(at));
         gather();
         redraw();
@@ -611,7 +611,7 @@ void MilitaryAdvisorScreen::unitMenu(Point at, rules::Unit& unit)
     engine::Menu menu(engine());
     menu.reset();
     menu.setName("military unit menu");
-    if (unit.owner == player().m_iId && !unit.getArmy()) {
+    if (unit.owner == player().id && !unit.getArmy()) {
         const bool fortified = unit.order == rules::UnitOrder::Fortified;
         std::string line = context().label(fortified ? rules::Label::Wake : rules::Label::Activate) + " " + type.name +
                            "  " + std::to_string(unit.getAttackStrength());

@@ -7,18 +7,18 @@ namespace screens {
 
 int rateOf(const rules::Leader& player, Rate rate)
 {
-    return rate == Rate::Science ? player.m_iScienceRate : player.m_iLuxuryRate;
+    return rate == Rate::Science ? player.scienceRate : player.luxuryRate;
 }
 
 void changeRate(rules::Leader& player, Rate rate, int delta)
 {
-    int& changed = rate == Rate::Science ? player.m_iScienceRate : player.m_iLuxuryRate;
-    int& other = rate == Rate::Science ? player.m_iLuxuryRate : player.m_iScienceRate;
+    int& changed = rate == Rate::Science ? player.scienceRate : player.luxuryRate;
+    int& other = rate == Rate::Science ? player.luxuryRate : player.scienceRate;
     const int most = delta > 0 ? std::clamp(player.government().rateCap, 0, kWholeRate) : kWholeRate;
 
     changed = std::clamp(changed + delta, 0, most);
     other = std::min(other, kWholeRate - changed);
-    player.m_iTaxRate = kWholeRate - changed - other;
+    player.taxRate = kWholeRate - changed - other;
     player.recomputeCities();
 }
 

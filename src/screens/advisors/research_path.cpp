@@ -69,7 +69,7 @@ void settleResearchPath(rules::Leader& player)
     }
     for (const int tech : known)
         path.remove(tech);
-    if (!path.empty() && path.head() != player.m_iResearch)
+    if (!path.empty() && path.head() != player.researching)
         player.setResearch(path.head());
 }
 

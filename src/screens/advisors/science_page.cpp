@@ -145,8 +145,8 @@ const engine::Sprite& ScienceAdvisorScreen::background()
 
 void ScienceAdvisorScreen::beginTheft(const rules::Leader& thief, const rules::City& target)
 {
-    m_thief = thief.m_iId;
-    m_targetCity = target.m_iId;
+    m_thief = thief.id;
+    m_targetCity = target.id;
 }
 
 void ScienceAdvisorScreen::endTheft()
@@ -162,11 +162,11 @@ void ScienceAdvisorScreen::prepare()
     const rules::City* target = game().cities.objectAt(m_targetCity);
     if (isStealing() && !target)
         endTheft();
-    const int shown = isStealing() ? target->m_cOwner : player().m_iId;
+    const int shown = isStealing() ? target->ownerId : player().id;
     if (std::exchange(m_shownPlayer, shown) != shown || m_countsStale)
         countEnabled();
     // A thief looks at the victim's chart in the thief's own era.
-    m_shownEra = std::clamp(isStealing() ? thief()->m_iEra : shownPlayer().m_iEra, 0, science::kEras - 1);
+    m_shownEra = std::clamp(isStealing() ? thief()->era : shownPlayer().era, 0, science::kEras - 1);
     m_buttonLabels = LabelSection<TechButtonLabel>(context().labels(), "TECH_BUTTON_LABELS");
     setUpEraButtons();
     refreshMarks();
@@ -180,7 +180,7 @@ void ScienceAdvisorScreen::countEnabled()
     const bool ownUnits = game().game.allows(rules::RuleOption::RaceAbilities);
     m_enabledCounts.resize(rules.techs.size());
     for (int tech = 0; tech < rules.techCount(); ++tech)
-        m_enabledCounts[tech] = core::enabledCount(rules, tech, shownPlayer().m_iRace, ownUnits);
+        m_enabledCounts[tech] = core::enabledCount(rules, tech, shownPlayer().raceId, ownUnits);
 }
 
 void ScienceAdvisorScreen::refreshMarks()
@@ -319,7 +319,7 @@ void ScienceAdvisorScreen::drawBox(int tech)
 
     const bool optional = record.has(core::TechFlag::NotRequiredForEra);
     engine::FontStyles style;
-    if (tech == shown.m_iResearch)
+    if (tech == shown.researching)
         style.set(engine::FontStyle::Bold);
     if (optional) {
         style.set(engine::FontStyle::Italic);
@@ -364,7 +364,7 @@ void ScienceAdvisorScreen::drawIcons(int tech, Point corner)
     for (int type = 0; type < rules.unitTypeCount(); ++type) {
         const core::UnitType& unit = rules.unitTypes[type];
         const bool available =
-            ownUnits ? unit.isAvailableTo(shownPlayer().m_iRace) : !unit.has(core::Ability::StartsGoldenAge);
+            ownUnits ? unit.isAvailableTo(shownPlayer().raceId) : !unit.has(core::Ability::StartsGoldenAge);
         if (unit.requiredTech == tech && available)
             art.unitIcon(rules, type, m_shownEra).draw(canvas(), nextSlot());
     }
@@ -405,8 +405,8 @@ void ScienceAdvisorScreen::drawCitizen(int type, Point at)
 {
     const core::RuleSet& rules = game().scenario;
     const rules::Leader& viewer = player();
-    const int group = base::inRange(viewer.m_iRace, rules.raceCount())
-                          ? std::max(base::toInt(rules.races[viewer.m_iRace].cultureGroup), 0)
+    const int group = base::inRange(viewer.raceId, rules.raceCount())
+                          ? std::max(base::toInt(rules.races[viewer.raceId].cultureGroup), 0)
                           : 0;
     constexpr int kContent = 1;
     const Rect cell = type == rules.defaultCitizen || type > interface::kSpecialistTypes
@@ -415,7 +415,7 @@ void ScienceAdvisorScreen::drawCitizen(int type, Point at)
     auto [head, isNew] = m_cutHeads.try_emplace({cell.left, cell.top});
     if (isNew)
         head->second = m_heads->cut(cell);
-    const engine::Palette colours = context().art().playerColours.dress(m_heads->canvas().palette(), viewer.m_iColour);
+    const engine::Palette colours = context().art().playerColours.dress(m_heads->canvas().palette(), viewer.colour);
     head->second.drawScaled(canvas(), at, {science::kIconSize, science::kIconSize, interface::kCitizenHeadSize.width},
                             colours);
 }
@@ -471,7 +471,7 @@ void ScienceAdvisorScreen::chooseTech(int tech)
                                           context().art().techIcon(game().scenario, tech, interface::IconSize::Small));
         return;
     }
-    if (m_shownEra > shown.m_iEra)
+    if (m_shownEra > shown.era)
         return;
     setResearchGoal(shown, tech, shiftHeld());
     refreshMarks();
@@ -514,7 +514,7 @@ bool ScienceAdvisorScreen::mayClose()
             return true;
         const rules::City* target = game().cities.objectAt(m_targetCity);
         context().popups().ask("TECH_MUST_SELECT_FOR_STEALING",
-                               {thief()->rulerTitle(), target ? target->m_szName : std::string()});
+                               {thief()->rulerTitle(), target ? target->name : std::string()});
         return false;
     }
     rules::Leader& shown = shownPlayer();

@@ -30,7 +30,7 @@ int nearestCityTo(const Leader& player, core::TilePos pos)
         const int down = world.distanceY(city.pos().y, pos.y);
         if (const int squared = across * across + down * down; squared < least) {
             least = squared;
-            nearest = city.m_iId;
+            nearest = city.id;
         }
     }
     return nearest;
@@ -41,7 +41,7 @@ std::vector<core::TilePos> sourcesOf(const Leader& player, int good)
 {
     const rules::GameState& state = player.state;
     const rules::City* capital = player.capital();
-    const int slot = player.m_iId;
+    const int slot = player.id;
     std::vector<core::TilePos> sources;
     if (!capital || !state.scenario.goods[good].isTradeable())
         return sources;
@@ -60,7 +60,7 @@ std::vector<TradedGood> ownGoodsOf(const Leader& player)
         const std::vector<core::TilePos> sources = sourcesOf(player, good);
         // The first sources are taken to be those that are exported.
         const int exported = player.countGoodClients(good);
-        for (int source = exported; source <= exported + player.m_abGoodSupply[good]; ++source)
+        for (int source = exported; source <= exported + player.goodSupply[good]; ++source)
             own.push_back(
                 {.good = good, .nearCity = source < std::ssize(sources) ? nearestCityTo(player, sources[source]) : -1});
     }
@@ -72,20 +72,20 @@ std::vector<TradedGood> ownGoodsOf(const Leader& player)
 TradeLedger::TradeLedger(const Leader& player) : ownGoods(ownGoodsOf(player))
 {
     const rules::GameState& state = player.state;
-    const core::PlayerSet others = state.livingNations().without(player.m_iId);
-    for (int good = 0; good < std::ssize(player.m_aGoodAccess); ++good) {
+    const core::PlayerSet others = state.livingNations().without(player.id);
+    for (int good = 0; good < std::ssize(player.goodAccess); ++good) {
         for (const int other : others) {
-            if (const rules::GoodAccess& flow = player.m_aGoodAccess[good][other]; flow.active)
+            if (const rules::GoodAccess& flow = player.goodAccess[good][other]; flow.active)
                 (flow.receiving ? imports : exports).push_back({good, other});
         }
     }
 
     for (const rules::City& city : player.cities()) {
         if (city.isConnectedToCapital())
-            connectedCities.push_back(city.m_iId);
+            connectedCities.push_back(city.id);
         else
             unconnectedCities.push_back(
-                {city.m_iId, goodsWhere(player, [&](int good) { return city.hasResource(good); })});
+                {city.id, goodsWhere(player, [&](int good) { return city.hasResource(good); })});
     }
 
     for (const int other : others) {

@@ -162,7 +162,7 @@ void TradeAdvisorScreen::drawHolder(std::string_view name, std::span<const int> 
 
 void TradeAdvisorScreen::drawCities()
 {
-    const auto nameOf = [&](int id) -> const std::string& { return game().cities.objectAt(id)->m_szName; };
+    const auto nameOf = [&](int id) -> const std::string& { return game().cities.objectAt(id)->name; };
 
     const engine::Font& font = useFont(12, ink::kGreen);
     canvas().drawText(m_labels[Connected], kConnectedHeading);
@@ -239,7 +239,7 @@ std::optional<TradeAdvisorScreen::Item> TradeAdvisorScreen::goodAt(int row, int 
     if (row == ImportRow)
         return Item{name + " " + m_labels[From] + " " + game().leader(partner).nationNoun().text, good};
     const rules::City* city = game().cities.objectAt(nearCity);
-    return city ? std::optional(Item{m_labels[SourceNear] + " " + city->m_szName, good}) : std::nullopt;
+    return city ? std::optional(Item{m_labels[SourceNear] + " " + city->name, good}) : std::nullopt;
 }
 
 std::optional<TradeAdvisorScreen::Item> TradeAdvisorScreen::offerAt(const GoodsHolder& nation, int x) const
@@ -256,11 +256,11 @@ std::optional<TradeAdvisorScreen::Item> TradeAdvisorScreen::offerAt(const GoodsH
 std::optional<TradeAdvisorScreen::Item> TradeAdvisorScreen::obstacleTo(const rules::Leader& other) const
 {
     const std::string noun = other.nationNoun().text;
-    if (player().isAtWarWith(other.m_iId))
+    if (player().isAtWarWith(other.id))
         return Item{m_labels[AtWar] + " " + noun + "!"};
-    if (player().m_auEmbargoPartners[other.m_iId].any())
+    if (player().embargoPartners[other.id].any())
         return Item{m_labels[OurEmbargo] + " " + noun};
-    if (other.m_auEmbargoPartners[player().m_iId].any())
+    if (other.embargoPartners[player().id].any())
         return Item{noun + " " + m_labels[TheirEmbargo]};
     return missingRouteTo(other.capital());
 }
@@ -271,7 +271,7 @@ std::optional<TradeAdvisorScreen::Item> TradeAdvisorScreen::missingRouteTo(const
     if (!capital || !city)
         return std::nullopt;
     const TradeLabel route = city->continent() == capital->continent() ? Road : SeaRoute;
-    return Item{.hint = m_labels[WeNeed] + " " + m_labels[route] + " " + m_labels[From] + " " + city->m_szName,
+    return Item{.hint = m_labels[WeNeed] + " " + m_labels[route] + " " + m_labels[From] + " " + city->name,
                 .isAboutRoute = true};
 }
 

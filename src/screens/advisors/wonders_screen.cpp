@@ -63,9 +63,9 @@ std::vector<WonderEntry> knownWonders(const rules::Leader& viewer)
             // A held wonder names the city that built it: any other city of the holder's has no year of completion.
             if (player.ownsWonder(wonder))
                 entries.push_back({wonder, state.game.wonderCity(wonder), true});
-            const bool isKnown = slot == viewer.m_iId || viewer.hasContact(slot);
+            const bool isKnown = slot == viewer.id || viewer.hasContact(slot);
             if (isKnown && player.isBuildingImprovement(wonder))
-                entries.push_back({wonder, cityBuilding(player, wonder)->m_iId, false});
+                entries.push_back({wonder, cityBuilding(player, wonder)->id, false});
         }
     }
     return entries;
@@ -126,7 +126,7 @@ void WondersAdvisorScreen::drawBox(const WonderEntry& entry, Point corner)
     canvas().fillRectTranslucent(Layout::kPlayerColour.moved(corner), art.playerColours.primaryColour(owner),
                                  kColourShare);
     art.picture(Layout::kOverlayFile).draw(canvas(), corner);
-    art.leaderPortraits.portrait(owner.m_iRace, owner.m_iEra)
+    art.leaderPortraits.portrait(owner.raceId, owner.era)
         .drawScaled(canvas(), corner + Layout::kLeader.topLeft(), kHalfSize);
     drawPicture(entry.wonder, owner, corner);
 
@@ -144,9 +144,8 @@ void WondersAdvisorScreen::drawPicture(int wonder, const rules::Leader& owner, P
 {
     const Rect area = Layout::kPicture.moved(corner);
     interface::InterfaceArt& art = m_context.art();
-    const std::string_view file =
-        interface::eraArtLookup(art.iconEntry(m_context.game().scenario, wonder), owner.m_iEra,
-                                static_cast<int>(owner.race().cultureGroup), /*large=*/true);
+    const std::string_view file = interface::eraArtLookup(art.iconEntry(m_context.game().scenario, wonder), owner.era,
+                                                          static_cast<int>(owner.race().cultureGroup), /*large=*/true);
     if (!file.empty()) {
         const engine::Canvas::ClipScope clip(canvas(), area);
         art.picture(file).draw(canvas(), area.topLeft());
@@ -169,13 +168,13 @@ void WondersAdvisorScreen::drawParticulars(const WonderEntry& entry, Point corne
     const Point first = corner + kFirstLine;
     useFont(m_context, canvas(), 12, interface::kBlack);
     if (entry.isFinished) {
-        const int year = city.m_BuildingInfo[entry.wonder].m_iBuiltYear;
+        const int year = city.buildingInfo[entry.wonder].builtYear;
         write(Label::HeldBy, city.owner().nationNoun().text, first);
         write(Label::Completed, rules::yearText(m_context.host(), year), first + kLineStep);
     } else {
         write(Label::BuiltBy, city.owner().nationAdjective().text, first);
     }
-    write(Label::City, city.m_szName, first + kLineStep + kLineStep);
+    write(Label::City, city.name, first + kLineStep + kLineStep);
 }
 
 void WondersAdvisorScreen::onLeftClick(Point at)

@@ -46,18 +46,18 @@ std::string buildTitle(const City& city, Build build)
     const core::RuleSet& ruleSet = city.state.scenario;
     const core::UnitType& type = ruleSet.unitTypes[build.item];
     const std::string bombard = type.bombardStrength > 0 ? fmt::format("({})", type.bombardStrength) : "";
-    const int moves = rules::movePoints(city.state, type, city.m_cOwner) / ruleSet.rules.roadMovementRate;
+    const int moves = rules::movePoints(city.state, type, city.ownerId) / ruleSet.rules.roadMovementRate;
     return fmt::format("{}  {}{}.{}.{}", type.name, type.attack, bombard, type.defence, moves);
 }
 
 int queueRowCount(const City& city)
 {
-    return std::min(city.m_iQueueCount + 1, kBuildQueueLength);
+    return std::min(city.queueCount + 1, kBuildQueueLength);
 }
 
 int queueCursor(const City& city)
 {
-    return std::clamp(city.m_iQueueScroll, 0, queueRowCount(city) - 1);
+    return std::clamp(city.queueScroll, 0, queueRowCount(city) - 1);
 }
 
 bool queueAtCursor(City& city, Build build)
@@ -66,13 +66,13 @@ bool queueAtCursor(City& city, Build build)
         return false;
     const int row = queueCursor(city);
     city.editBuildQueue(build, row);
-    city.m_iQueueScroll = (row + 1) % kBuildQueueLength;
+    city.queueScroll = (row + 1) % kBuildQueueLength;
     return true;
 }
 
 void saveQueueTemplate(City& city)
 {
-    auto& queueTemplate = city.owner().m_aStoredQueue;
+    auto& queueTemplate = city.owner().storedQueue;
     queueTemplate.fill({});
     std::ranges::copy(city.buildQueue(), queueTemplate.begin());
 }
@@ -80,8 +80,8 @@ void saveQueueTemplate(City& city)
 void loadQueueTemplate(City& city)
 {
     city.clearBuildQueue();
-    city.m_iQueueScroll = 0;
-    for (const Build build : city.owner().m_aStoredQueue) {
+    city.queueScroll = 0;
+    for (const Build build : city.owner().storedQueue) {
         if ((build.isImprovement() && city.canBuildImprovement(build.item, /*ask=*/true)) ||
             (build.isUnit() && city.canBuildUnit(build.item, /*ask=*/true)))
             queueAtCursor(city, build);

@@ -15,7 +15,7 @@ using interface::IconSize;
 
 const engine::Sprite* BuildingIcons::icon(int improvement, bool large, const rules::Leader& owner)
 {
-    load({owner.m_iEra, base::toInt(owner.race().cultureGroup)});
+    load({owner.era, base::toInt(owner.race().cultureGroup)});
     const std::vector<engine::Sprite>& icons = large ? m_large : m_small;
     if (!base::inRange(improvement, static_cast<int>(icons.size())) || !icons[improvement])
         return nullptr;

@@ -84,8 +84,8 @@ std::vector<Citizen*> placesOf(const City& city)
 {
     std::vector<Citizen*> places;
     for (const Mood mood : {Mood::Happy, Mood::Content, Mood::Unhappy, Mood::Resisting, Mood::Specialist}) {
-        for (Citizen& citizen : city.m_Citizens) {
-            if (citizen.m_iMood == mood)
+        for (Citizen& citizen : city.citizens) {
+            if (citizen.mood == mood)
                 places.push_back(&citizen);
         }
         if (!places.empty() && places.back())
@@ -96,19 +96,19 @@ std::vector<Citizen*> placesOf(const City& city)
 
 Rect headCellOf(const City& city, const Citizen& citizen)
 {
-    const int era = city.owner().m_iEra;
-    if (citizen.m_iMood == Mood::Specialist) {
-        const int type = std::clamp(citizen.m_iType, 1, interface::kSpecialistTypes);
-        return interface::specialistHeadCell(era, type, citizen.m_iGender);
+    const int era = city.owner().era;
+    if (citizen.mood == Mood::Specialist) {
+        const int type = std::clamp(citizen.type, 1, interface::kSpecialistTypes);
+        return interface::specialistHeadCell(era, type, citizen.gender);
     }
-    const int group = base::toInt(city.state.scenario.races[citizen.m_iNationality].cultureGroup);
-    return interface::citizenHeadCell(era, base::toInt(citizen.m_iMood), std::max(group, 0), citizen.m_iGender);
+    const int group = base::toInt(city.state.scenario.races[citizen.nationality].cultureGroup);
+    return interface::citizenHeadCell(era, base::toInt(citizen.mood), std::max(group, 0), citizen.gender);
 }
 
 int colourOf(const rules::GameState& state, const Citizen& citizen)
 {
-    const int player = rules::findPlayerByRace(state, citizen.m_iNationality);
-    return player >= 0 ? state.leader(player).m_iColour : state.scenario.races[citizen.m_iNationality].defaultColour;
+    const int player = rules::findPlayerByRace(state, citizen.nationality);
+    return player >= 0 ? state.leader(player).colour : state.scenario.races[citizen.nationality].defaultColour;
 }
 
 void drawOutputs(const Context& context, engine::Canvas& canvas, const core::CitizenType& type, Point at)
@@ -158,7 +158,7 @@ Rect citizensExtent(const City& city, const Rect& row)
         return {};
     const int count = static_cast<int>(places.rend() - last);
     const int top = row.top + (row.height() - kHeadSize) / 2;
-    return {row.left, top, row.left + (count - 1) * citizenSpacing(city.m_iSize, row.width()) + kHeadSize,
+    return {row.left, top, row.left + (count - 1) * citizenSpacing(city.size, row.width()) + kHeadSize,
             top + kHeadSize};
 }
 
@@ -167,21 +167,21 @@ Citizen* citizenIconAt(const City& city, Point at, const Rect& row)
     if (!row.contains(at))
         return nullptr;
     const std::vector<Citizen*> places = placesOf(city);
-    const int slot = (at.x - row.left) / citizenSpacing(city.m_iSize, row.width());
+    const int slot = (at.x - row.left) / citizenSpacing(city.size, row.width());
     return slot < std::ssize(places) ? places[slot] : nullptr;
 }
 
 void drawCitizens(Context& context, engine::Canvas& canvas, const City& city, const Rect& row, bool plain)
 {
     auto& portraits = context.engine().shared<CitizenPortraits>();
-    const int spacing = citizenSpacing(city.m_iSize, row.width());
+    const int spacing = citizenSpacing(city.size, row.width());
     Point at{row.left, row.top + (row.height() - kHeadSize) / 2};
     for (const Citizen* citizen : placesOf(city)) {
         if (citizen) {
             portraits.draw(canvas, headCellOf(city, *citizen), at, context.art().playerColours,
                            colourOf(city.state, *citizen));
-            if (!plain && citizen->isSpecialist() && !citizen->m_bResisting) {
-                drawOutputs(context, canvas, city.state.scenario.citizenTypes[citizen->m_iType],
+            if (!plain && citizen->isSpecialist() && !citizen->resisting) {
+                drawOutputs(context, canvas, city.state.scenario.citizenTypes[citizen->type],
                             {at.x, row.bottom - row.height() / 4});
             }
         }
@@ -199,7 +199,7 @@ void showUnhappinessReasons(Context& context, const City& city)
     std::array<int, rules::kMoodCauseCount> causes{};
     std::array<int, rules::kMoodCauseCount> shares{};
     std::iota(causes.begin(), causes.end(), 0);
-    std::copy(city.m_abMoodCauses.begin(), city.m_abMoodCauses.end(), shares.begin());
+    std::copy(city.moodCauses.begin(), city.moodCauses.end(), shares.begin());
     core::sortPairs(causes, shares, core::SortOrder::LargestFirst);
 
     const auto& names = context.engine().shared<CitizenTexts>().causes;
@@ -208,7 +208,7 @@ void showUnhappinessReasons(Context& context, const City& city)
     popup.setName("unhappiness");
     popup.setCaption(context.label(Label::WhyUnhappy));
     for (const int cause : causes) {
-        if (const int share = city.m_abMoodCauses[cause]; share > 0)
+        if (const int share = city.moodCauses[cause]; share > 0)
             popup.addTextLine(fmt::format("^{}% {}", share, names[cause]));
     }
     popup.run();
@@ -221,7 +221,7 @@ bool showCitizenMenu(Context& context, City& city, Point at, Citizen& citizen, b
     engine::Menu menu(context.engine());
     menu.reset();
     menu.setName("citizen menu");
-    if (allowSpecialistChange && !citizen.m_bResisting)
+    if (allowSpecialistChange && !citizen.resisting)
         menu.addItem(kChangeType, context.label(Label::ChangeSpecialist));
     if (city.canDraft(&citizen))
         menu.addItem(kDraft, context.label(Label::Draft));

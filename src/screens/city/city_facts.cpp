@@ -13,9 +13,9 @@ using rules::City;
 std::string populationText(const City& city)
 {
     constexpr std::int64_t kPeople = 10'000;
-    const std::int64_t size = city.m_iSize;
+    const std::int64_t size = city.size;
     std::string text =
-        std::to_string(size * (size + 1) / 2 * kPeople + city.m_iFoodBox * kPeople / city.owner().costFactor());
+        std::to_string(size * (size + 1) / 2 * kPeople + city.foodBox * kPeople / city.owner().costFactor());
     for (auto comma = std::ssize(text) - 3; comma > 0; comma -= 3)
         text.insert(comma, 1, ',');
     return text;
@@ -23,8 +23,8 @@ std::string populationText(const City& city)
 
 int turnsToGrow(const City& city)
 {
-    const int lacking = city.foodBoxCapacity() - city.m_iFoodBox;
-    const int turns = lacking / city.m_iFoodSurplus + (lacking % city.m_iFoodSurplus != 0 ? 1 : 0);
+    const int lacking = city.foodBoxCapacity() - city.foodBox;
+    const int turns = lacking / city.foodSurplus + (lacking % city.foodSurplus != 0 ? 1 : 0);
     if (turns == 0 && city.neededSizeImprovement() != -1)
         return rules::kNeverCompleted;
     return std::max(turns, 1);
@@ -41,7 +41,7 @@ std::int64_t nextCultureMark(int culture)
 bool showsKeptFood(const City& city)
 {
     return city.hasImprovementWith(core::ImprovementFlag::DoublesGrowthRate) &&
-           city.m_iFoodBox >= city.foodBoxCapacity() / 2;
+           city.foodBox >= city.foodBoxCapacity() / 2;
 }
 
 CityIcon foodIconAt(int place, int filled, int surplus)
@@ -79,8 +79,8 @@ City* neighbouringCity(const City& city, CityStep step)
 {
     const int ids = city.state.cities.lastIndex() + 1;
     for (int distance = 1; distance < ids; ++distance) {
-        City* other = city.state.cities.objectAt((city.m_iId + ids + distance * static_cast<int>(step)) % ids);
-        if (other && other->m_cOwner == city.m_cOwner)
+        City* other = city.state.cities.objectAt((city.id + ids + distance * static_cast<int>(step)) % ids);
+        if (other && other->ownerId == city.ownerId)
             return other;
     }
     return nullptr;

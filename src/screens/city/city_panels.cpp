@@ -39,7 +39,7 @@ constexpr Colour kKeptFoodGreen = Colour::raw(0x0200);
 
 int sourcesOf(const rules::City& city, int good)
 {
-    return city.owner().m_abGoodSupply[good] + 1;
+    return city.owner().goodSupply[good] + 1;
 }
 
 } // namespace
@@ -64,9 +64,9 @@ void CityPanels::draw()
 void CityPanels::drawTitle()
 {
     useFont(m_context, m_canvas, 24, kBlack);
-    m_canvas.drawTextCentredInWidth(m_city.m_szName, m_origin + Point{0, 8}, kSize.width);
+    m_canvas.drawTextCentredInWidth(m_city.name, m_origin + Point{0, 8}, kSize.width);
 
-    const int year = m_city.m_iFoundedYear;
+    const int year = m_city.foundedYear;
     const std::string& epoch = year < 0 ? m_texts.beforeYearZero : m_texts.afterYearZero;
     useFont(m_context, m_canvas, kHeadingFont, kFoundingGrey);
     m_canvas.drawTextCentredInWidth(fmt::format("{} {} {}", m_texts.founded, std::abs(year), epoch),
@@ -74,7 +74,7 @@ void CityPanels::drawTitle()
 
     const rules::Leader& owner = m_city.owner();
     m_canvas.setTextColours(kBlack);
-    write(base::toUpper(fmt::format("{} {}", owner.m_iGold, m_texts.gold)), {425, 51});
+    write(base::toUpper(fmt::format("{} {}", owner.gold, m_texts.gold)), {425, 51});
     write(base::toUpper(fmt::format("{}  {}", m_texts.population, populationText(m_city))), {425, 68});
     write(base::toUpper(owner.government().name), {524, 51});
     write(base::toUpper(rules::yearText(m_context.host(), m_city.state.game.date)), {524, 68});
@@ -100,10 +100,10 @@ void CityPanels::drawStrategicGoods()
 
 void CityPanels::drawCulture()
 {
-    const int culture = m_city.m_aiCultureByPlayer[m_city.m_cOwner];
+    const int culture = m_city.cultureByPlayer[m_city.ownerId];
     const std::int64_t mark = nextCultureMark(culture);
 
-    drawHeading(m_texts.culture, {713, 8}, m_city.m_iCulturePerTurn);
+    drawHeading(m_texts.culture, {713, 8}, m_city.culturePerTurn);
     Rect bar = kCultureBar.moved(m_origin);
     bar.right = bar.left + static_cast<int>(std::int64_t{culture} * bar.width() / mark);
     if (!bar.empty())
@@ -136,7 +136,7 @@ void CityPanels::drawLuxuries()
 
 void CityPanels::drawProduction()
 {
-    drawHeading(m_texts.production, {294, 514}, m_city.m_iShieldsPerTurn + m_city.m_iShieldWaste);
+    drawHeading(m_texts.production, {294, 514}, m_city.shieldsPerTurn + m_city.shieldWaste);
     drawShieldRow(m_context, m_canvas, m_city, kShieldRow.moved(m_origin));
 
     const std::string time = m_texts.turnsText(interface::turnsToBuild(m_city));
@@ -148,23 +148,23 @@ void CityPanels::drawProduction()
     const int rows = m_city.owner().costFactor();
     const int cost = m_city.isCapitalizing() ? 0 : m_city.productionCost();
     drawIconBox(kProductionBox, cost / rows, rows,
-                [&](int place) { return place < m_city.m_iShieldsStored ? CityIcon::Shield : CityIcon::EmptyShield; });
+                [&](int place) { return place < m_city.shieldsStored ? CityIcon::Shield : CityIcon::EmptyShield; });
 }
 
 void CityPanels::drawFoodRows()
 {
-    drawHeading(m_texts.food, {294, 560}, m_city.m_iFoodSurplus + m_city.m_iFoodEaten);
+    drawHeading(m_texts.food, {294, 560}, m_city.foodSurplus + m_city.foodEaten);
     const int drop = (kFoodEaten.height() - cityIcon(m_context, CityIcon::Food).height()) / 2;
-    drawFromLeft(CityIcon::EatenFood, m_city.m_iFoodEaten, kFoodEaten.moved({0, drop}));
-    drawFromRight(CityIcon::Food, m_city.m_iFoodSurplus, kFoodSurplus.moved({0, drop - 1}));
+    drawFromLeft(CityIcon::EatenFood, m_city.foodEaten, kFoodEaten.moved({0, drop}));
+    drawFromRight(CityIcon::Food, m_city.foodSurplus, kFoodSurplus.moved({0, drop - 1}));
 }
 
 void CityPanels::drawGrowthLine()
 {
     std::string line = "- Zero Growth -";
-    if (m_city.m_iFoodSurplus > 0) {
+    if (m_city.foodSurplus > 0) {
         line = m_texts.growsIn + " " + m_texts.turnsText(turnsToGrow(m_city));
-    } else if (m_city.m_iFoodSurplus < 0) {
+    } else if (m_city.foodSurplus < 0) {
         line = "SHORTAGE";
         m_canvas.setFonts(m_context.fonts().getFont(14, engine::FontStyle::Bold));
         m_canvas.setTextColours(kWarningRed);
@@ -179,10 +179,10 @@ void CityPanels::drawFoodBox()
     const int perRow = 2 * (base::toInt(m_city.sizeClass()) + 1);
     const int rows = m_city.owner().costFactor();
     const auto fill = [&](const Rect& box, int rowCount, int filled) {
-        drawIconBox(box, perRow, rowCount, [&](int place) { return foodIconAt(place, filled, m_city.m_iFoodSurplus); });
+        drawIconBox(box, perRow, rowCount, [&](int place) { return foodIconAt(place, filled, m_city.foodSurplus); });
     };
     if (!showsKeptFood(m_city)) {
-        fill(kFoodBox, rows, m_city.m_iFoodBox);
+        fill(kFoodBox, rows, m_city.foodBox);
         return;
     }
 
@@ -192,15 +192,15 @@ void CityPanels::drawFoodBox()
     drawIconBox({left, middle + kHalfGap, right, bottom}, perRow, rows / 2, [](int) { return CityIcon::Food; });
     const int labelEnd = m_canvas.drawText(m_texts.keptFood, m_origin + Point{left + 3, middle - kHalfGap});
     m_canvas.drawHorizontalLine(labelEnd + 4, m_origin.x + right - 40, m_origin.y + middle, kKeptFoodGreen);
-    fill({left, top, right, middle - kHalfGap}, rows / 2, m_city.m_iFoodBox - kept);
+    fill({left, top, right, middle - kHalfGap}, rows / 2, m_city.foodBox - kept);
 }
 
 void CityPanels::drawCommerce()
 {
-    drawHeading(m_texts.commerce, {294, 614}, m_city.m_iCommerce + m_city.m_iCorruption, 2);
-    if (m_city.m_iCorruption > 0)
-        write(std::to_string(m_city.m_iCorruption), {303, 691});
-    drawFromLeft(CityIcon::Corruption, m_city.m_iCorruption, kCorruptionRow);
+    drawHeading(m_texts.commerce, {294, 614}, m_city.commerce + m_city.corruption, 2);
+    if (m_city.corruption > 0)
+        write(std::to_string(m_city.corruption), {303, 691});
+    drawFromLeft(CityIcon::Corruption, m_city.corruption, kCorruptionRow);
 
     struct Share {
         Rect row;
@@ -210,9 +210,9 @@ void CityPanels::drawCommerce()
         CityIcon symbol;
     };
     const rules::Leader& owner = m_city.owner();
-    for (const Share& share : {Share{kGoldRow, 633, m_city.m_iTax, owner.m_iTaxRate, CityIcon::Gold},
-                               Share{kScienceRow, 665, m_city.m_iScience, owner.m_iScienceRate, CityIcon::Science},
-                               Share{kLuxuryRow, 697, m_city.m_iLuxury, owner.m_iLuxuryRate, CityIcon::Luxury}}) {
+    for (const Share& share : {Share{kGoldRow, 633, m_city.tax, owner.taxRate, CityIcon::Gold},
+                               Share{kScienceRow, 665, m_city.science, owner.scienceRate, CityIcon::Science},
+                               Share{kLuxuryRow, 697, m_city.luxury, owner.luxuryRate, CityIcon::Luxury}}) {
         m_canvas.drawTextRightAt(fmt::format("{} ({}{})", share.amount, share.rate * 10, m_texts.percent),
                                  m_origin + Point{762, share.textY});
         drawFromRight(CityIcon::Coin, share.amount, share.row);

@@ -35,8 +35,8 @@ void drawShieldRow(Context& context, Canvas& canvas, const City& city, const Rec
 {
     constexpr int kGap = 2;
     const engine::Sprite& shield = cityIcon(context, CityIcon::Shield);
-    const int wasted = city.m_iShieldWaste;
-    const int useful = city.m_iShieldsPerTurn;
+    const int wasted = city.shieldWaste;
+    const int useful = city.shieldsPerTurn;
     const int step = iconStep(wasted + useful + kGap, row.width(), shield.width());
     const int y = row.top + 8;
 
@@ -49,8 +49,8 @@ void drawBuildIcon(Context& context, Canvas& canvas, const City& city, rules::Bu
 {
     if (build.isUnit()) {
         const interface::InterfaceArt& art = context.art();
-        const engine::Sprite& icon = art.unitIcon(city.state.scenario, build.item, city.owner().m_iEra);
-        icon.draw(canvas, at, art.playerColours.dress(icon.palette(), city.owner().m_iColour));
+        const engine::Sprite& icon = art.unitIcon(city.state.scenario, build.item, city.owner().era);
+        icon.draw(canvas, at, art.playerColours.dress(icon.palette(), city.owner().colour));
     } else if (build.isImprovement()) {
         if (const engine::Sprite* icon = context.screens().city->improvementIcon(build.item, /*large=*/false))
             icon->draw(canvas, at);

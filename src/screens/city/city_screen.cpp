@@ -209,7 +209,7 @@ void CityScreen::refresh()
 
 Rect CityScreen::citizenRowRect() const
 {
-    return placed(citizenRow(m_city->m_iSize));
+    return placed(citizenRow(m_city->size));
 }
 
 void CityScreen::draw()
@@ -304,7 +304,7 @@ void CityScreen::drawCitizenRow()
     drawCitizens(m_context, canvas(), *m_city, row, /*plain=*/false);
     if (const rules::Citizen* worker =
             m_highlight.framesWorker ? m_city->citizenOnTile(*m_highlight.workIndex) : nullptr) {
-        const int x = citizenSlot(*m_city, *worker) * citizenSpacing(m_city->m_iSize, row.width());
+        const int x = citizenSlot(*m_city, *worker) * citizenSpacing(m_city->size, row.width());
         m_art.citizenHighlight.draw(canvas(), row.topLeft() + Point{x, 0});
     }
 }

@@ -158,7 +158,7 @@ void CityScreen::clickCitizen(Citizen& citizen, Point at)
 {
     if (m_city->cycleSpecialistType(citizen))
         refresh();
-    if (citizen.m_iMood == rules::Mood::Unhappy)
+    if (citizen.mood == rules::Mood::Unhappy)
         showUnhappinessReasons(m_context, *m_city);
     showCitizenHint(citizen, at);
 }
@@ -235,7 +235,7 @@ void CityScreen::onMouseMove(Point at)
 void CityScreen::hoverMap(Point at)
 {
     if (Citizen* citizen = citizenIconAt(*m_city, at, citizenRowRect())) {
-        setHighlight(citizen->m_cWorkIndex > 0 ? Highlight{citizen->m_cWorkIndex} : Highlight{});
+        setHighlight(citizen->workIndex > 0 ? Highlight{citizen->workIndex} : Highlight{});
         showCitizenHint(*citizen, at);
         return;
     }

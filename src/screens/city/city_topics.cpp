@@ -51,8 +51,8 @@ std::optional<CityTopic> topicAt(const rules::City& city, Point at)
 {
     // The first that holds the point counts.
     const Region regions[] = {
-        {kWasteHalf, {"GCON_Corruption", Label::AboutWaste}, city.m_iShieldWaste > 0},
-        {kCorruptionRow, {"GCON_Corruption", Label::AboutCorruption}, city.m_iCorruption > 0},
+        {kWasteHalf, {"GCON_Corruption", Label::AboutWaste}, city.shieldWaste > 0},
+        {kCorruptionRow, {"GCON_Corruption", Label::AboutCorruption}, city.corruption > 0},
         {kFoodBox, {"GCON_Food", Label::AboutFoodBox}},
         {kProductionBox, {"GCON_Shields", Label::AboutShieldBox}},
         {symbolArea(kGoldRow), {"GCON_Treasury", Label::AboutTreasury}},

@@ -43,7 +43,7 @@ void GovernorOrders::applyFrom(City& city) const
     for (City& target : city.owner().cities()) {
         for (int index = 0; index < std::ssize(duties); ++index) {
             if (isInScope(duties[index].scope, city, target))
-                target.m_uGovernorFlags.set(dutyFlag(index), duties[index].value == kOn);
+                target.governorFlags.set(dutyFlag(index), duties[index].value == kOn);
         }
         for (int index = 0; index < std::ssize(builds); ++index) {
             if (isInScope(builds[index].scope, city, target)) {

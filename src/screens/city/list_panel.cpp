@@ -111,8 +111,8 @@ void ListPanel::buildQueueList()
         const std::string_view name = row < std::ssize(queue) ? m_city->nameOf(queue[row]) : m_texts.freeQueueRow;
         m_queueList.addRow(fmt::format("{}.  {}", row + 2, name), row);
     }
-    m_queueList.model().selectedIndex = m_city->m_iQueueScroll = queueCursor(*m_city);
-    m_queueList.onSelect = [this](int row) { m_city->m_iQueueScroll = row; };
+    m_queueList.model().selectedIndex = m_city->queueScroll = queueCursor(*m_city);
+    m_queueList.onSelect = [this](int row) { m_city->queueScroll = row; };
     m_queueList.showIn(*this);
 }
 

@@ -63,7 +63,7 @@ void ProductionButton::drawUnitPreview(int unitType)
     const rules::Leader& owner = m_city->owner();
     interface::AnimationInstance preview(m_context.rand());
     m_context.mainScreen().animator().manager().acquire(
-        rules::unitArtPath(m_city->state.scenario.unitTypes[unitType].name, owner.m_iEra), preview,
+        rules::unitArtPath(m_city->state.scenario.unitTypes[unitType].name, owner.era), preview,
         interface::AmbientSounds::No);
     if (!preview.hasAction(interface::Action::Default))
         return;
@@ -74,10 +74,10 @@ void ProductionButton::drawUnitPreview(int unitType)
         const engine::Sprite& picture = art.planePictures[plane];
         const Point at = cornerToCentre(picture, centre - Point{0, 5});
         art.smallPlanePictures[plane].drawDarknessMap(canvas(), at, art.explosionColours);
-        picture.draw(canvas(), at, art.playerColours.dress(picture.palette(), owner.m_iColour));
+        picture.draw(canvas(), at, art.playerColours.dress(picture.palette(), owner.colour));
     } else {
         interface::FramePainter(art, canvas(), canvas())
-            .drawCentred(*preview.set(), {.frame = kPreviewFrame % preview.frameCount()}, {.colour = owner.m_iColour},
+            .drawCentred(*preview.set(), {.frame = kPreviewFrame % preview.frameCount()}, {.colour = owner.colour},
                          centre - Point{0, 15});
     }
 }

@@ -49,10 +49,10 @@ void drawWorkedTiles(Context& context, engine::Canvas& canvas, const City& city,
     const interface::MapView& view = context.mainScreen().view();
     for (const auto [index, pos] : city.state.world.spiral(city.pos(), core::kWorkArea).indexed()) {
         const rules::GameTile& tile = city.state.world.tileAt(pos);
-        if (!city.owner().seesTile(pos) || tile.owner() != city.m_cOwner || tile.workedBy == -1)
+        if (!city.owner().seesTile(pos) || tile.owner() != city.ownerId || tile.workedBy == -1)
             continue;
-        if (tile.workedBy == city.m_iId) {
-            drawTileYields(canvas, city.state, pos, view.tileCentre(pos), city.m_cOwner,
+        if (tile.workedBy == city.id) {
+            drawTileYields(canvas, city.state, pos, view.tileCentre(pos), city.ownerId,
                            yieldIcons(context, litIndex == index));
         } else {
             context.art().tileHighlights[kWorkedByOtherHighlight].draw(canvas, view.tileToScreen(pos));
@@ -65,7 +65,7 @@ void drawWorkAreaOutline(Context& context, engine::Canvas& canvas, const City& c
     const interface::MapView& view = context.mainScreen().view();
     const rules::World& world = city.state.world;
     for (const TilePos pos : world.spiral(city.pos(), core::kWorkArea)) {
-        if (world.tileAt(pos).owner() != city.m_cOwner)
+        if (world.tileAt(pos).owner() != city.ownerId)
             continue;
         const Point centre = view.tileCentre(pos);
         for (const TilePos side : {TilePos{1, -1}, {1, 1}, {-1, 1}, {-1, -1}}) {

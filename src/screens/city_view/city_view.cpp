@@ -47,14 +47,14 @@ CityScene CityView::sceneOf(const rules::City& city) const
 ArtChoice CityView::choiceFor(const rules::City& city, const CityScene& scene) const
 {
     const rules::Leader& owner = city.owner();
-    ArtChoice choice{.era = owner.m_iEra,
-                     .viewerEra = m_context.hasLocalPlayer() ? m_context.viewer().m_iEra : owner.m_iEra,
+    ArtChoice choice{.era = owner.era,
+                     .viewerEra = m_context.hasLocalPlayer() ? m_context.viewer().era : owner.era,
                      .cultureGroup = std::clamp(base::toInt(owner.race().cultureGroup), -1, kCultureGroupCount - 1),
                      .terrainClass = m_terrainClass,
                      .gridSize = static_cast<int>(scene.gridSize()),
-                     .palaceStage = m_context.game().history.palaceRecords[owner.m_iId].stage()};
-    std::copy_n(city.m_aiViewVariants.begin(), kTallCount, choice.tallStyles.begin());
-    std::copy_n(city.m_aiViewVariantsFirst.begin(), kSkyCount, choice.skyStyles.begin());
+                     .palaceStage = m_context.game().history.palaceRecords[owner.id].stage()};
+    std::copy_n(city.viewVariants.begin(), kTallCount, choice.tallStyles.begin());
+    std::copy_n(city.viewVariantsFirst.begin(), kSkyCount, choice.skyStyles.begin());
     for (int& style : choice.tallStyles)
         style = std::clamp(style, 0, kBuildingStyleCount - 1);
     for (int& style : choice.skyStyles)

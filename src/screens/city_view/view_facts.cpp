@@ -11,14 +11,13 @@ CityFacts factsOf(const rules::City& city)
 {
     const rules::GameState& state = city.state;
     const rules::Leader& owner = city.owner();
-    CityFacts facts{
-        .x = city.pos().x, .y = city.pos().y, .era = owner.m_iEra, .sizeClass = base::toInt(city.sizeClass())};
+    CityFacts facts{.x = city.pos().x, .y = city.pos().y, .era = owner.era, .sizeClass = base::toInt(city.sizeClass())};
     // Slots at or beyond the rules' count hold nothing; the palace's wing goes with the palace.
     const int count = std::min(state.scenario.buildingCount(), kPalaceWing);
     for (int slot = 0; slot < count; ++slot) {
         facts.has[slot] = city.hasImprovement(slot, /*includePlayerWide=*/true);
         facts.needsWater[slot] = state.scenario.buildings[slot].has(core::ImprovementFlag::MustBeNearRiver);
-        facts.hadOnce[slot] = city.m_ImprovementsEver.test(slot);
+        facts.hadOnce[slot] = city.improvementsEver.test(slot);
     }
     facts.has[kPalaceWing] = count > kPalace && facts.has[kPalace];
     facts.isDefended = city.hasDefensiveStructure();

@@ -15,8 +15,8 @@ void OwnerDrawList::prepare(const engine::Rect& area, int rowHeight, const engin
     setupInRect(area);
     m_dimmed.clear();
     model().selectedIndex = -1;
-    m_iSelTextColour = interface::kSelectedText;
-    m_iFrameWidth = 0;
+    selectedTextColour = interface::kSelectedText;
+    frameWidth = 0;
 
     engine::TextListStyle& look = style();
     look.flags.clear(engine::TextListFlag::ClickSendsOk);

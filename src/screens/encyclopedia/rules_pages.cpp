@@ -121,7 +121,7 @@ int line(Lorecodex& codex, std::string_view words, Point at, int width, int gap 
 
 int era(Lorecodex& codex)
 {
-    return codex.context().hasLocalPlayer() ? codex.context().viewer().m_iEra : 0;
+    return codex.context().hasLocalPlayer() ? codex.context().viewer().era : 0;
 }
 
 int cultureGroup(Lorecodex& codex)
@@ -143,7 +143,7 @@ const auto* recordAt(const Records& records, int item)
 int upgradeFor(Lorecodex& codex, const core::UnitType& type, int self)
 {
     const core::RuleSet& rules = codex.rules();
-    const int race = codex.context().hasLocalPlayer() ? codex.context().viewer().m_iRace : -1;
+    const int race = codex.context().hasLocalPlayer() ? codex.context().viewer().raceId : -1;
     int next = type.upgradeTo;
     for (int steps = 0; next >= 0 && next != self && next < rules.unitTypeCount() && steps < rules.unitTypeCount();
          ++steps) {

@@ -124,8 +124,8 @@ void MenuPage::drawOverview(Lorecodex& codex)
         return;
     const LorecodexIndex& index = codex.index();
     list.prepare(Layout::kMenuList, Layout::kMenuRowHeight, codex.font(Layout::kHeadingSize));
-    list.m_iSelTextColour = kHoverLetter;
-    list.m_bReportUnchanged = true;
+    list.selectedTextColour = kHoverLetter;
+    list.reportUnchanged = true;
     list.onRowDraw = [&codex](engine::ListWidget& widget, int page, int, const engine::Rect& row, std::string_view) {
         LorecodexPage* entry = codex.index().page(page);
         if (!entry)

@@ -312,7 +312,7 @@ std::optional<std::string> Tutorial::nearestOwnCity(const rules::Unit& unit) con
     const rules::GameState& state = unit.state();
     const rules::City* city =
         rules::nearestCity(state, unit.pos, {.owner = unit.owner, .continent = unit.tile().continentId()}).city;
-    return city ? std::optional(city->m_szName) : std::nullopt;
+    return city ? std::optional(city->name) : std::nullopt;
 }
 
 void Tutorial::adviseCitySite(const rules::Unit& unit)
@@ -436,9 +436,9 @@ bool Tutorial::adviseOneCity(const rules::Unit& unit)
     const rules::GameState& state = unit.state();
     const rules::City* city =
         rules::nearestCity(state, unit.pos, {.owner = unit.owner, .continent = unit.tile().continentId()}).city;
-    if (!city || city->m_iSize < kOneCitySize)
+    if (!city || city->size < kOneCitySize)
         return false;
-    m_context.engine().substitutions().setSubstitutionText(0, city->m_szName);
+    m_context.engine().substitutions().setSubstitutionText(0, city->name);
     showTopic(Topic::OneCity, false);
     ++count(Topic::OneCity);
     return true;
@@ -449,7 +449,7 @@ void Tutorial::noteCivilDisorder(const rules::City& city)
     // The first city of any player to fall into disorder gives the lesson, whoever owns it.
     if (count(Topic::CivilDisorder) != 0)
         return;
-    m_context.engine().substitutions().setSubstitutionText(0, city.m_szName);
+    m_context.engine().substitutions().setSubstitutionText(0, city.name);
     showTopic(Topic::CivilDisorder, false);
     ++count(Topic::CivilDisorder);
 }

@@ -104,7 +104,7 @@ std::vector<int> remarkLines(const rules::GameState& game, EndScreenType type, i
     const rules::Leader& subject = game.leader(speaker);
     const int local = game.localPlayer.value_or(-1);
     const bool alive = subject.isAlive();
-    const bool fellToUs = subject.m_cDestroyedBy == local;
+    const bool fellToUs = subject.destroyedBy == local;
     std::vector<int> lines;
     if (type == Type::NoVictory) {
         range(lines, 404, 10);
@@ -156,7 +156,7 @@ std::string_view EndGameLeaderScreen::backgroundFile(EndScreenType type)
 std::string EndGameLeaderScreen::portraitFile(std::string_view mood, int player) const
 {
     const rules::GameState& game = m_context.game();
-    const int race = game.leader(player).m_iRace;
+    const int race = game.leader(player).raceId;
     if (race < 0 || race >= game.scenario.raceCount())
         return {};
     engine::SectionTextFile file(engine());

@@ -112,7 +112,7 @@ void RankView::run()
         if (m_animations[index].open(engine(), kAnimationFiles[index]) == engine::Status::Ok)
             m_animations[index].frames().build(m_animations[index]);
     }
-    m_step = m_context.hasLocalPlayer() ? rankStep(m_context.viewer().m_fAverageScore) : 0;
+    m_step = m_context.hasLocalPlayer() ? rankStep(m_context.viewer().averageScore) : 0;
     m_lastPitchStep = -1;
     m_climbSoundPlayed = m_resultSoundPlayed = false;
     m_aborted = false;

@@ -74,25 +74,25 @@ std::array<PerSlot, Demographics::kRows> rowValues(const rules::GameState& game)
     const core::RuleSet& rules = game.scenario;
 
     for (const rules::City& city : game.cities) {
-        const int owner = city.m_cOwner;
+        const int owner = city.ownerId;
         if (owner < 0 || owner >= core::kPlayerSlots)
             continue;
-        const float size = static_cast<float>(city.m_iSize);
+        const float size = static_cast<float>(city.size);
         const rules::Leader& player = city.owner();
         gathered.sizes[owner] += size;
         gathered.cityCount[owner] += 1;
         mood[owner] +=
             size + city.countCitizensWithMood(rules::Mood::Happy) - city.countCitizensWithMood(rules::Mood::Unhappy);
-        const int stored = city.m_iFoodBox * 10000 / std::max(1, player.costFactor(false));
+        const int stored = city.foodBox * 10000 / std::max(1, player.costFactor(false));
         food[owner] += size * (size + 1) * 0.5F * 10000 + static_cast<float>(stored);
-        shields[owner] += static_cast<float>(city.m_iShieldsPerTurn);
-        harvest[owner] += std::max(1.0F, city.m_iFoodSurplus * 0.5F);
+        shields[owner] += static_cast<float>(city.shieldsPerTurn);
+        harvest[owner] += std::max(1.0F, city.foodSurplus * 0.5F);
         int goods = 0;
         for (int good = 0; good < rules.goodCount(); ++good)
-            goods += (city.m_uLocalGoods >> (good % 32)) & 1U;
+            goods += (city.localGoods >> (good % 32)) & 1U;
         goodsWeight[owner] += size * static_cast<float>(1 + goods);
-        output[owner] += static_cast<float>(city.m_iFoodSurplus + city.m_iShieldsPerTurn + city.m_iScience +
-                                            city.m_iLuxury + city.m_iTax);
+        output[owner] +=
+            static_cast<float>(city.foodSurplus + city.shieldsPerTurn + city.science + city.luxury + city.tax);
         for (int improvement = 0; improvement < std::ssize(rules.buildings); ++improvement) {
             const core::Building& building = rules.buildings[improvement];
             if (!city.hasImprovement(improvement, true))
@@ -145,7 +145,7 @@ std::array<PerSlot, Demographics::kRows> rowValues(const rules::GameState& game)
         rows[7][slot] = polluted[slot];
         rows[8][slot] = 20 + 80 * share(growth[slot], sizes);
         rows[9][slot] = share(harvest[slot], gathered.cityCount[slot]);
-        rows[10][slot] = alive ? static_cast<float>(player.m_iMilitaryUnits) * 10 / (sizes > 0 ? sizes : 1.0F) : 0;
+        rows[10][slot] = alive ? static_cast<float>(player.militaryUnitCount) * 10 / (sizes > 0 ? sizes : 1.0F) : 0;
         rows[11][slot] = share(goodsWeight[slot], sizes);
         rows[12][slot] = output[slot];
     }
@@ -171,17 +171,17 @@ Demographics computeDemographics(const rules::GameState& game, int viewer)
         figures.rows[row] = {capped ? std::min(own, row == 5 ? kLiteracyCap : kGrowthCap) : own, place};
     }
 
-    const auto keyOf = [](const rules::City& city) { return city.m_aiCultureByPlayer[city.m_cOwner]; };
+    const auto keyOf = [](const rules::City& city) { return city.cultureByPlayer[city.ownerId]; };
     for (const rules::City& city : game.cities) {
         for (int slot = 0; slot < Demographics::kTopCities; ++slot) {
             const int held = figures.topCities[slot];
             if (held != -1) {
                 const rules::City& other = *game.cities.objectAt(held);
-                if (keyOf(other) > keyOf(city) || (keyOf(other) == keyOf(city) && other.m_iSize > city.m_iSize))
+                if (keyOf(other) > keyOf(city) || (keyOf(other) == keyOf(city) && other.size > city.size))
                     continue;
             }
             std::shift_right(figures.topCities.begin() + slot, figures.topCities.end(), 1);
-            figures.topCities[slot] = city.m_iId;
+            figures.topCities[slot] = city.id;
             break;
         }
     }
@@ -272,7 +272,7 @@ void DemographicsScreen::drawTopCity(int slot, int cityId)
     }
 
     const engine::Font& nameFont = m_context.fonts().getFont(10);
-    const int half = nameFont.textWidth(city->m_szName) / 2;
+    const int half = nameFont.textWidth(city->name) / 2;
     const bool withIcons = city->hasStatusIcons();
     const int right = withIcons ? 165 + half : 142 + half;
     engine::GlOverlay frame;
@@ -287,18 +287,18 @@ void DemographicsScreen::drawTopCity(int slot, int cityId)
     const engine::Colour second = art.playerColours.secondaryColour(owner);
     canvas().fillRectTranslucent({133 - half, y0, 141 + half, y0 + 10}, interface::kBlack, keptPercent(kNameVeilAlpha));
     canvas().withFont(nameFont)->setTextColours(interface::kWhite, interface::kBlack, kNameShadow);
-    canvas().withFont(nameFont)->drawText(city->m_szName, {137 - half, y0 + kNameDrop});
+    canvas().withFont(nameFont)->drawText(city->name, {137 - half, y0 + kNameDrop});
     canvas().fillRectTranslucent({133 - half, y0 + 10, 141 + half, y0 + 11}, second, keptPercent(kBoxVeilAlpha));
     canvas().fillRectTranslucent({133 - half, y0 + 11, 141 + half, y0 + 21}, engine::Colour::raw(0x24a5),
                                  keptPercent(kBoxVeilAlpha));
     canvas().fillRectTranslucent({109 - half, y0, 133 - half, y0 + 21}, second, keptPercent(kBoxVeilAlpha));
-    const engine::Colour sizeColour = city->m_iFoodSurplus > 0   ? interface::kWhite
-                                      : city->m_iFoodSurplus < 0 ? engine::Colour::raw(0x7c00)
-                                                                 : engine::Colour::raw(0x7fe0);
+    const engine::Colour sizeColour = city->foodSurplus > 0   ? interface::kWhite
+                                      : city->foodSurplus < 0 ? engine::Colour::raw(0x7c00)
+                                                              : engine::Colour::raw(0x7fe0);
     canvas().setTextColours(sizeColour, interface::kBlack, kNameShadow);
     canvas()
         .withFont(m_context.fonts().getFont(16))
-        ->drawTextInRect(std::to_string(city->m_iSize), {109 - half, y0, 133 - half, y0 + 21});
+        ->drawTextInRect(std::to_string(city->size), {109 - half, y0, 133 - half, y0 + 21});
     if (withIcons) {
         canvas().fillRectTranslucent({141 + half, y0, 165 + half, y0 + 21}, second, keptPercent(kBoxVeilAlpha));
         interface::drawStatusIcons(art, canvas(), *city, {143 + half, y0 + 2});

@@ -153,7 +153,7 @@ bool HistographScreen::isShown(int player) const
     if (m_showAll || !m_context.hasLocalPlayer())
         return true;
     const rules::Leader& viewer = m_context.viewer();
-    return player == viewer.m_iId || viewer.hasContact(player);
+    return player == viewer.id || viewer.hasContact(player);
 }
 
 ScoreChart HistographScreen::chart(bool plain) const
@@ -325,7 +325,7 @@ void HistographScreen::drawLegend(Point at)
         // An edge under the noun keeps it legible on a box of a colour close to its own: dark on a light box,
         // pale on a dark one.
         const Point text = box.topLeft() + Point{kLegendTextInset, kLegendTextInset};
-        const base::RgbPalette shades = colours.palette(leader.m_iColour).colours();
+        const base::RgbPalette shades = colours.palette(leader.colour).colours();
         bool darkBox = false;
         if (shades.size() > core::kPrimaryColourEntry) {
             const auto [red, green, blue] = shades[core::kPrimaryColourEntry];
@@ -367,7 +367,7 @@ void HistographScreen::drawPanel(Point at)
     const rules::Leader& viewer = m_context.viewer();
     const bool shiftHeld = platform::backend().modifiers().has(platform::Modifier::Shift);
     const bool raw = showsRawScore(shiftHeld, m_rawToggle, m_series);
-    const rules::Score score = game.game.scoreOf(viewer.m_iId);
+    const rules::Score score = game.game.scoreOf(viewer.id);
     const int x0 = at.x + kPanelLeft;
     const int x1 = at.x + kAddendLeft;
     const auto paragraph = [&](int size, std::string_view text, int x, int y, int width) {
@@ -381,13 +381,12 @@ void HistographScreen::drawPanel(Point at)
 
     int y = paragraph(18, m_context.label(raw ? Label::CurrentScoreHeading : Label::AverageScoreHeading), x0,
                       at.y + kScoreTop, kPanelWidth);
-    y = centred(18,
-                raw ? std::to_string(score.total)
-                    : std::to_string(static_cast<int>(std::floor(viewer.m_fAverageScore + 0.5))),
-                y);
+    y = centred(
+        18, raw ? std::to_string(score.total) : std::to_string(static_cast<int>(std::floor(viewer.averageScore + 0.5))),
+        y);
     y = paragraph(14, m_context.label(Label::ScoreMadeOf), x0, y, kPanelWidth);
     const int factor = game.game.difficulty + 1;
-    const AveragedScore averaged = averagedScore(viewer.m_fAverageScore, viewer.m_afAverages, game.game.difficulty);
+    const AveragedScore averaged = averagedScore(viewer.averageScore, viewer.averages, game.game.difficulty);
     const std::array current{2 * score.happyCitizens, score.contentCitizens, score.tiles, score.futureTechs};
     const std::array<Label, 4> names{Label::HappyAddend, Label::ContentAddend, Label::LandAddend, Label::BonusAddend};
     {
@@ -426,7 +425,7 @@ void HistographScreen::drawRanking(Point at, bool raw)
     std::vector<std::pair<double, int>> entries;
     for (int player = 1; player < core::kPlayerSlots; ++player) {
         if (everAlive.has(player) && isShown(player)) {
-            const double value = raw ? game.game.scoreOf(player).total : game.leader(player).m_fAverageScore;
+            const double value = raw ? game.game.scoreOf(player).total : game.leader(player).averageScore;
             entries.emplace_back(value, player);
         }
     }

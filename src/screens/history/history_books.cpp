@@ -21,11 +21,11 @@ constexpr engine::Rect kIconArea = engine::Rect::at(51, 1, 50, 38);
 int measureOf(const rules::Leader& player, int title)
 {
     switch (title) {
-    case 0: return player.m_iGold;
-    case 1: return player.m_iPowerRank;
-    case 2: return player.m_iTechsKnown;
+    case 0: return player.gold;
+    case 1: return player.powerRank;
+    case 2: return player.techsKnown;
     case 3: return player.moodBalance();
-    default: return player.m_iCities;
+    default: return player.cityCount;
     }
 }
 

@@ -42,7 +42,7 @@ public:
 
     void treaties(TableTerms terms, bool warOnly)
     {
-        const int other = m_other.m_iId;
+        const int other = m_other.id;
         const bool lenient = !m_other.isHuman();
         add(DealItem::treaty(rules::Treaty::Peace), Offers::both(terms.atWar || terms.peaceAtStake));
         add(DealItem::treaty(rules::Treaty::MutualProtection),
@@ -53,7 +53,7 @@ public:
 
     void sanctions()
     {
-        const int other = m_other.m_iId;
+        const int other = m_other.id;
         const bool lenient = !m_other.isHuman();
         for (const int third : thirdParties()) {
             const bool bothKnow = m_local.hasContact(third) && m_other.hasContact(third);
@@ -68,10 +68,10 @@ public:
 
     void knowledge()
     {
-        const bool maps = m_local.canTradeMaps(m_other.m_iId);
+        const bool maps = m_local.canTradeMaps(m_other.id);
         add(DealItem::map(rules::MapKind::World), Offers::both(maps));
         add(DealItem::map(rules::MapKind::Territory), Offers::both(maps));
-        const bool contacts = m_local.canTradeCommunications(m_other.m_iId);
+        const bool contacts = m_local.canTradeCommunications(m_other.id);
         for (const int third : thirdParties()) {
             const bool weKnow = m_local.hasContact(third);
             const bool theyKnow = m_other.hasContact(third);
@@ -96,8 +96,8 @@ public:
                 if (strategic ? !record.isStrategic() : !record.isLuxury())
                     continue;
                 const DealItem item = strategic ? DealItem::strategicGood(good) : DealItem::luxuryGood(good);
-                const int local = m_local.m_iId;
-                const int other = m_other.m_iId;
+                const int local = m_local.id;
+                const int other = m_other.id;
                 add(item, {m_other.canReceiveGood(local, good, kAny), m_other.canReceiveGood(local, good, kByRoute),
                            m_local.canReceiveGood(other, good, kAny), m_local.canReceiveGood(other, good, kByRoute)});
             }
@@ -108,22 +108,22 @@ public:
     {
         add(DealItem::gold(rules::Payment::PerTurn, 0), Offers::both(true));
         add(DealItem::gold(rules::Payment::LumpSum, 0),
-            {m_local.m_iGold >= 1, m_local.m_iGold >= 1, m_other.m_iGold >= 1, m_other.m_iGold >= 1});
+            {m_local.gold >= 1, m_local.gold >= 1, m_other.gold >= 1, m_other.gold >= 1});
     }
 
     void cities()
     {
         for (const rules::City& city : m_state.cities) {
-            const bool ours = city.m_cOwner == m_local.m_iId && !city.isCapital();
-            const bool theirs = city.m_cOwner == m_other.m_iId && !city.isCapital();
+            const bool ours = city.ownerId == m_local.id && !city.isCapital();
+            const bool theirs = city.ownerId == m_other.id && !city.isCapital();
             if (ours || theirs)
-                add(DealItem::city(city.m_iId), ours ? Offers::ours(true) : Offers::theirs(true));
+                add(DealItem::city(city.id), ours ? Offers::ours(true) : Offers::theirs(true));
         }
     }
 
     void workers()
     {
-        if (!m_local.sharesContinentWith(m_other.m_iId))
+        if (!m_local.sharesContinentWith(m_other.id))
             return;
         const rules::City* ourCapital = m_local.capital();
         const rules::City* theirCapital = m_other.capital();
@@ -131,8 +131,8 @@ public:
             if (unit.type != m_state.scenario.rules.capturedUnit || unit.hasStrategy(core::Strategy::Defence))
                 continue;
             // A side gives only its own workers, never another nation's standing in its capital.
-            const bool ours = unit.owner == m_local.m_iId && ourCapital && unit.pos == ourCapital->pos();
-            const bool theirs = unit.owner == m_other.m_iId && theirCapital && unit.pos == theirCapital->pos();
+            const bool ours = unit.owner == m_local.id && ourCapital && unit.pos == ourCapital->pos();
+            const bool theirs = unit.owner == m_other.id && theirCapital && unit.pos == theirCapital->pos();
             if (ours || theirs)
                 add(DealItem::unit(unit.id), ours ? Offers::ours(true) : Offers::theirs(true));
         }
@@ -142,7 +142,7 @@ private:
     std::vector<int> thirdParties() const
     {
         std::vector<int> players;
-        for (const int third : m_local.thirdParties(m_other.m_iId))
+        for (const int third : m_local.thirdParties(m_other.id))
             players.push_back(third);
         return players;
     }

@@ -50,7 +50,7 @@ std::string itemName(const rules::GameState& state, const DealWords& words, cons
         return item.value >= 0 && item.value < std::ssize(rules.techs) ? rules.techs[item.value].name : "";
     case DealItemType::City: {
         const rules::City* city = state.cities.objectAt(item.value);
-        return city ? city->m_szName : "";
+        return city ? city->name : "";
     }
     case DealItemType::Unit: {
         const rules::Unit* unit = state.units.objectAt(item.value);

@@ -145,7 +145,7 @@ void bothWithNoun(Slots& slots, const Leader& us, const Leader& them)
 std::string cityName(const rules::GameState& state, int id)
 {
     const rules::City* city = state.cities.objectAt(id);
-    return city ? city->m_szName : std::string();
+    return city ? city->name : std::string();
 }
 
 const Leader* playerOf(const rules::GameState& state, int slot)
@@ -183,7 +183,7 @@ struct LineFiller {
 
 void LineFiller::partnerLine() const
 {
-    const bool atWar = us.isAtWarWith(them.m_iId);
+    const bool atWar = us.isAtWarWith(them.id);
     const Leader* named = playerOf(state, spoken.argument);
     const Phrase namedNation = named ? named->nationName() : Phrase{};
 
@@ -291,7 +291,7 @@ void LineFiller::partnerLine() const
     case Talk::RejectBrokenDeal:
     case Talk::RejectPassageViolation:
     case Talk::RejectMilitaryRetract: {
-        const bool aboutThem = spoken.argument == them.m_iId;
+        const bool aboutThem = spoken.argument == them.id;
         constexpr std::array<std::string_view, 3> kInformed{
             "AIREJECTINFORMEDOFBROKENDEAL", "AIREJECTINFORMEDOFPASSAGEVIOLATION", "AIREJECTINFORMEDOFMILITARYRETRACT"};
         if (!aboutThem)
@@ -444,8 +444,8 @@ std::string Dialogue::text(const Negotiation& meeting, const DealWords& words, c
     }
     const Leader& us = meeting.local();
     const Leader& them = meeting.partner();
-    const int index = variantIndex(layout, them.m_iRace, us.m_iPowerRank - them.m_iPowerRank,
-                                   them.relationBand(us.m_iId, false), meeting.talkCounter());
+    const int index = variantIndex(layout, them.raceId, us.powerRank - them.powerRank, them.relationBand(us.id, false),
+                                   meeting.talkCounter());
     for (int skipped = 0; skipped < index && text && !text->starts_with('#'); ++skipped)
         text = file.nextLine();
     if (!text || text->starts_with('#') || text->empty())

@@ -288,7 +288,7 @@ void DiplomacyScreen::drawPanel(Side side)
                 m_smallIcons[static_cast<std::size_t>(icon)].draw(canvas(), {panel.right - 28, y - 2});
             std::string text = m_words.headings[static_cast<std::size_t>(icon)];
             if (line.type == DealItemType::Gold)
-                text += " (" + std::to_string(giver.m_iGold) + " " + m_words[NegotiationLabel::InTreasury] + ")";
+                text += " (" + std::to_string(giver.gold) + " " + m_words[NegotiationLabel::InTreasury] + ")";
             canvas().drawText(fitText(font, text, panel.width() - kIconRoom), {panel.left, y});
             continue;
         }
@@ -419,8 +419,8 @@ std::vector<DiplomacyScreen::AgreementPair> DiplomacyScreen::agreementPairs() co
     std::vector<AgreementPair> pairs;
     const rules::Leader& local = m_negotiation.local();
     const rules::Leader& partner = m_negotiation.partner();
-    const std::vector<rules::Deal>& theirs = partner.m_agreements[local.m_iId];
-    const std::vector<rules::Deal>& ours = local.m_agreements[partner.m_iId];
+    const std::vector<rules::Deal>& theirs = partner.m_agreements[local.id];
+    const std::vector<rules::Deal>& ours = local.m_agreements[partner.id];
     int line = 0;
     for (std::size_t index = 0; index < std::min(theirs.size(), ours.size()); ++index) {
         const int count = std::max<int>(
@@ -478,10 +478,10 @@ void DiplomacyScreen::drawAgreements()
     canvas().setTextColours(kBlue);
     const rules::Leader& local = m_negotiation.local();
     const rules::Leader& partner = m_negotiation.partner();
-    if (!partner.m_agreements[local.m_iId].empty())
+    if (!partner.m_agreements[local.id].empty())
         canvas().drawText(partner.leaderName().text + " " + m_words[NegotiationLabel::GivesByTreaty],
                           {layout::kTable.left, layout::kHeadingY});
-    if (!local.m_agreements[partner.m_iId].empty())
+    if (!local.m_agreements[partner.id].empty())
         canvas().drawTextRightAt(m_words[NegotiationLabel::We] + " " + m_words[NegotiationLabel::GiveByTreaty],
                                  {layout::kTable.right, layout::kHeadingY});
 }

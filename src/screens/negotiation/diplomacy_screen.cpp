@@ -126,7 +126,7 @@ std::string DiplomacyScreen::textOf(const Spoken& spoken) const
 void DiplomacyScreen::prepareMeeting()
 {
     const rules::Leader& partner = m_negotiation.partner();
-    m_head.load(partner.race(), partner.m_iEra);
+    m_head.load(partner.race(), partner.era);
 }
 
 void DiplomacyScreen::startMusic()

@@ -84,12 +84,12 @@ rules::IntList& Negotiation::list(Side side)
 
 bool Negotiation::hasAgreements() const
 {
-    return !local().m_agreements[m_other].empty() || !partner().m_agreements[local().m_iId].empty();
+    return !local().m_agreements[m_other].empty() || !partner().m_agreements[local().id].empty();
 }
 
 rules::RelationRecord& Negotiation::grievancesOf(int holder, int against) const
 {
-    return m_state->leader(holder).m_aRelations[against];
+    return m_state->leader(holder).relations[against];
 }
 
 void Negotiation::open(rules::GameState& state, const rules::Meeting& meeting)
@@ -116,11 +116,11 @@ void Negotiation::open(rules::GameState& state, const rules::Meeting& meeting)
     m_otherIsHuman = state.isHuman(m_other);
     us.makeContact(m_other);
 
-    rules::RelationFlags& pending = them.m_auRelationFlags[us.m_iId];
+    rules::RelationFlags& pending = them.relationFlags[us.id];
     if (pending.has(RelationFlag::GreetingPending)) {
         pending.clear(RelationFlag::GreetingPending);
         if (meeting.talkCode == rules::TalkCode::HumanOpens) {
-            them.greetPlayer(us.m_iId, false);
+            them.greetPlayer(us.id, false);
             return;
         }
     }
@@ -135,7 +135,7 @@ void Negotiation::open(rules::GameState& state, const rules::Meeting& meeting)
     m_line = openingLine(meeting);
     m_demand = demandOf(m_line.line);
     if (m_demand == Demand::Tribute)
-        ++grievancesOf(us.m_iId, m_other).demandedTribute;
+        ++grievancesOf(us.id, m_other).demandedTribute;
     if (m_demand == Demand::Renegotiation)
         m_computerAgrees = false;
 
@@ -163,12 +163,12 @@ bool Negotiation::confirmMeeting(const rules::Meeting& meeting)
         return m_host.ask("CONFIRMDIPLOMACY", {partner().nationNoun()}) == kReceiveEnvoy;
     }
     if (m_other == -1) {
-        for (const int other : state.livingNations().without(us.m_iId)) {
+        for (const int other : state.livingNations().without(us.id)) {
             if (!us.hasContact(other))
                 us.checkContact(other);
         }
         std::vector<rules::Choice> choices;
-        for (const int other : state.livingNations().without(us.m_iId)) {
+        for (const int other : state.livingNations().without(us.id)) {
             if (!us.hasContact(other))
                 continue;
             const std::string& standing =
@@ -179,9 +179,9 @@ bool Negotiation::confirmMeeting(const rules::Meeting& meeting)
         if (m_other < 1 || m_other >= core::kPlayerSlots || !state.isLiving(m_other))
             return false;
     }
-    if (m_other < 1 || m_other >= core::kPlayerSlots || m_other == us.m_iId)
+    if (m_other < 1 || m_other >= core::kPlayerSlots || m_other == us.id)
         return false;
-    if (!ai::warIsWorthContinuing(partner(), us.m_iId)) {
+    if (!ai::warIsWorthContinuing(partner(), us.id)) {
         m_host.ask("NODIPLOMACY", {partner().nationNoun()});
         return false;
     }
@@ -240,8 +240,8 @@ Spoken Negotiation::openingLine(const rules::Meeting& meeting)
         const int enemy = (step + start) % kOtherNations + 1;
         if (!m_state->isLiving(enemy))
             continue;
-        const bool allied = us.m_auAllies[enemy].has(m_other) || us.hasPact(m_other, rules::Pact::MutualProtection);
-        const rules::RelationRecord& wrongs = grievancesOf(enemy, us.m_iId);
+        const bool allied = us.allies[enemy].has(m_other) || us.hasPact(m_other, rules::Pact::MutualProtection);
+        const rules::RelationRecord& wrongs = grievancesOf(enemy, us.id);
         if (allied && us.isAtWarWith(enemy) && partner().isAtWarWith(enemy) &&
             (wrongs.actOfAggression > 0 || wrongs.aggression > 0))
             return {Talk::AllianceGreetings, enemy};
@@ -272,9 +272,9 @@ void Negotiation::leave()
     if (m_demand == Demand::BorderUltimatum) {
         us.declareWar(m_other);
     } else if (m_demand == Demand::Tribute) {
-        ++grievancesOf(m_other, us.m_iId).refusedTribute;
-        if (them.grievance(us.m_iId))
-            them.declareWar(us.m_iId);
+        ++grievancesOf(m_other, us.id).refusedTribute;
+        if (them.grievance(us.id))
+            them.declareWar(us.id);
     }
     if (m_mode != TalkMode::Proposing) {
         m_computerAgrees = false;
@@ -311,7 +311,7 @@ void Negotiation::endPeace()
     m_peaceAtStake = false;
     const DealItem peace = DealItem::treaty(rules::Treaty::Peace);
     local().endAgreement(m_other, peace);
-    partner().endAgreement(local().m_iId, peace);
+    partner().endAgreement(local().id, peace);
 }
 
 } // namespace screens

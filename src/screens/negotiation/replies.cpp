@@ -43,7 +43,7 @@ bool isMutual(const DealItem& item)
 Talk Negotiation::verdictOnTable() const
 {
     const rules::DealVerdict verdict =
-        partner().evaluateDeal(items(Side::Ours), items(Side::Theirs), local().m_iId, kMeetingPrices);
+        partner().evaluateDeal(items(Side::Ours), items(Side::Theirs), local().id, kMeetingPrices);
     return static_cast<Talk>(static_cast<int>(verdict.response));
 }
 
@@ -85,12 +85,12 @@ void Negotiation::addTalkReplies()
         if (mayRequest(Request::PeaceTreaty))
             addReply(Talk::UserPeaceTreaty);
     } else {
-        if (mayRequest(Request::Loan) && us.m_iGold < ai::goldReserve(us, ai::kSmallReserve))
+        if (mayRequest(Request::Loan) && us.gold < ai::goldReserve(us, ai::kSmallReserve))
             addReply(Talk::UserAskForLoan);
         if (mayRequest(Request::MapExchange) && us.canTradeMaps(m_other) && us.mapValueFrom(m_other, false) > 0)
             addReply(Talk::UserMapTrade);
         if (mayRequest(Request::BorderUltimatum)) {
-            const rules::RelationFlags flags = us.m_auRelationFlags[m_other];
+            const rules::RelationFlags flags = us.relationFlags[m_other];
             if (flags.has(RelationFlag::TrespassLimitReached))
                 addReply(Talk::UserBorderWar);
             else if (mayRequest(Request::BorderWarning) && flags.has(RelationFlag::TrespassedThisTurn))
@@ -163,9 +163,9 @@ int Negotiation::cityUnderThreat() const
     const rules::GameState& state = *m_state;
     const Leader& us = local();
     int threatened = -1;
-    for (const int target : us.m_aiContinentTarget) {
+    for (const int target : us.continentTarget) {
         const rules::City* city = state.cities.objectAt(target);
-        if (!city || city->m_cOwner != m_other)
+        if (!city || city->ownerId != m_other)
             continue;
         const int continent = city->continent();
         bool besieged = false;
@@ -174,7 +174,7 @@ int Negotiation::cityUnderThreat() const
                 continue;
             for (const rules::Unit& unit : rules::unitsAt(state, pos)) {
                 if (unit.isMilitary() && unit.owner != m_other && state.leader(unit.owner).isAtWarWith(m_other)) {
-                    besieged = unit.owner == us.m_iId;
+                    besieged = unit.owner == us.id;
                     break;
                 }
             }
@@ -183,16 +183,16 @@ int Negotiation::cityUnderThreat() const
         }
         if (!besieged)
             continue;
-        if (threatened != -1 && threatened != city->m_iId)
+        if (threatened != -1 && threatened != city->id)
             return -1;
-        threatened = city->m_iId;
+        threatened = city->id;
     }
     return threatened;
 }
 
 void Negotiation::updateHeadMood()
 {
-    int mood = std::clamp(kNeutralMood - kMoodPerHostility * partner().relationValue(local().m_iId, false), kLeastMood,
+    int mood = std::clamp(kNeutralMood - kMoodPerHostility * partner().relationValue(local().id, false), kLeastMood,
                           kMostMood);
     switch (verdictOnTable()) {
     case Talk::Accept: mood += kMoodForAcceptance; break;
@@ -227,7 +227,7 @@ void Negotiation::chooseReply(const Spoken& reply)
         buildReplies();
         break;
     case Talk::UserThreat:
-        ++grievancesOf(m_other, local().m_iId).demandedTribute;
+        ++grievancesOf(m_other, local().id).demandedTribute;
         submitDeal(static_cast<int>(DealKind::Threat));
         break;
     case Talk::UserAskForCounter: askForCounter(true, true, false); break;
@@ -327,7 +327,7 @@ void Negotiation::rejectProposal()
 void Negotiation::askForLoan()
 {
     m_host.playSound(rules::Sound::PageTurn);
-    if (const auto loan = ai::proposeLoan(partner(), local().m_iId, kMeetingPrices)) {
+    if (const auto loan = ai::proposeLoan(partner(), local().id, kMeetingPrices)) {
         takeProposal(TalkMode::Considering, Demand::TakeItOrLeaveIt, Talk::LoanOffer, loan->receive, loan->give);
         return;
     }
@@ -339,7 +339,7 @@ void Negotiation::askForMapExchange()
     m_host.playSound(rules::Sound::PageTurn);
     // Asked once a meeting, whatever the answer.
     m_requests.reset(static_cast<std::size_t>(Request::MapExchange));
-    if (const auto maps = ai::proposeMapExchange(partner(), local().m_iId, kMeetingPrices)) {
+    if (const auto maps = ai::proposeMapExchange(partner(), local().id, kMeetingPrices)) {
         takeProposal(TalkMode::Considering, m_demand, Talk::MapTrade, maps->receive, maps->give);
         return;
     }
@@ -351,7 +351,7 @@ void Negotiation::askForMapExchange()
 void Negotiation::askForPeaceUnderThreat()
 {
     std::optional<ai::Proposal> peace;
-    if (ai::hasForeignTroopPresence(partner(), local().m_iId))
+    if (ai::hasForeignTroopPresence(partner(), local().id))
         peace = ai::proposePeaceTreaty(local(), m_other, /*demanding=*/false);
     if (peace) {
         takeProposal(TalkMode::Considering, Demand::TakeItOrLeaveIt, Talk::PeaceTreatyThreat, peace->give,
@@ -363,7 +363,7 @@ void Negotiation::askForPeaceUnderThreat()
 
 void Negotiation::askForRightOfPassage()
 {
-    if (const auto passage = ai::proposeRightOfPassage(partner(), local().m_iId, kMeetingPrices)) {
+    if (const auto passage = ai::proposeRightOfPassage(partner(), local().id, kMeetingPrices)) {
         list(Side::Ours) = passage->receive;
         list(Side::Theirs) = passage->give;
         say(Talk::Thanks);
@@ -391,7 +391,7 @@ void Negotiation::turnDown(Request request, Talk answer, int argument)
 
 void Negotiation::payTribute()
 {
-    ++grievancesOf(m_other, local().m_iId).gaveTribute;
+    ++grievancesOf(m_other, local().id).gaveTribute;
     m_mode = TalkMode::Talk;
     m_demand = Demand::None;
     say(Talk::AcceptTribute);
@@ -402,7 +402,7 @@ void Negotiation::withdrawUnits()
 {
     Leader& us = local();
     us.expelUnitsFrom(m_other);
-    partner().m_aiTrespass[us.m_iId] = 0;
+    partner().trespass[us.id] = 0;
     m_mode = TalkMode::Talk;
     m_demand = Demand::None;
     say(Talk::Overlook);
@@ -413,7 +413,7 @@ void Negotiation::withdrawUnits()
 
 void Negotiation::askForCounter(bool fromPartner, bool needsOurItems, bool needsTheirItems)
 {
-    const bool found = fromPartner ? ai::balanceDeal(partner(), list(Side::Ours), list(Side::Theirs), local().m_iId,
+    const bool found = fromPartner ? ai::balanceDeal(partner(), list(Side::Ours), list(Side::Theirs), local().id,
                                                      kMeetingPrices, /*fromOtherSide=*/true)
                                    : ai::balanceDeal(local(), list(Side::Theirs), list(Side::Ours), m_other,
                                                      kMeetingPrices, /*fromOtherSide=*/false);
@@ -432,9 +432,9 @@ void Negotiation::askForCounter(bool fromPartner, bool needsOurItems, bool needs
 void Negotiation::orderOutReply()
 {
     Leader& them = partner();
-    const int we = local().m_iId;
+    const int we = local().id;
     ++grievancesOf(m_other, we).toldUsToGetOut;
-    if (them.grievance(we) || them.m_auRelationFlags[we].has(RelationFlag::WarTarget)) {
+    if (them.grievance(we) || them.relationFlags[we].has(RelationFlag::WarTarget)) {
         them.declareWar(we);
         leave();
         return;
@@ -449,7 +449,7 @@ void Negotiation::orderOutReply()
 void Negotiation::refuseTribute()
 {
     Leader& them = partner();
-    const int we = local().m_iId;
+    const int we = local().id;
     ++grievancesOf(m_other, we).refusedTribute;
     if (them.grievance(we)) {
         them.declareWar(we);
@@ -502,8 +502,7 @@ void Negotiation::submitDeal(int kind)
     const auto dealKind = static_cast<DealKind>(kind);
     Leader& us = local();
     Leader& them = partner();
-    const rules::DealVerdict verdict =
-        them.evaluateDeal(items(Side::Ours), items(Side::Theirs), us.m_iId, kMeetingPrices);
+    const rules::DealVerdict verdict = them.evaluateDeal(items(Side::Ours), items(Side::Theirs), us.id, kMeetingPrices);
     const auto answer = static_cast<Talk>(static_cast<int>(verdict.response));
     if (answer != Talk::Accept) {
         if (dealKind != DealKind::Threat) {
@@ -511,14 +510,14 @@ void Negotiation::submitDeal(int kind)
             m_host.angrier();
             return;
         }
-        if (!them.consumeCredit(us.m_iId, verdict.balance)) {
-            ++grievancesOf(us.m_iId, m_other).refusedTribute;
+        if (!them.consumeCredit(us.id, verdict.balance)) {
+            ++grievancesOf(us.id, m_other).refusedTribute;
             say(Talk::RejectThreat);
             m_host.angrier();
             return;
         }
     } else if (dealKind == DealKind::Gift && verdict.balance > 0) {
-        grievancesOf(m_other, us.m_iId).recentDealValue += verdict.balance;
+        grievancesOf(m_other, us.id).recentDealValue += verdict.balance;
     }
 
     m_mode = TalkMode::Talk;
@@ -526,7 +525,7 @@ void Negotiation::submitDeal(int kind)
     case DealKind::Gift: say(Talk::ReceiveGift); break;
     case DealKind::Offer: say(answer, verdict.culprit); break;
     case DealKind::Threat:
-        ++grievancesOf(us.m_iId, m_other).gaveTribute;
+        ++grievancesOf(us.id, m_other).gaveTribute;
         say(Talk::GiveTribute);
         break;
     }
@@ -538,14 +537,14 @@ void Negotiation::concludeDeal(bool madeDeal)
     Leader& us = local();
     Leader& them = partner();
     if (madeDeal) {
-        ++grievancesOf(us.m_iId, m_other).madeDeal;
-        ++grievancesOf(m_other, us.m_iId).madeDeal;
+        ++grievancesOf(us.id, m_other).madeDeal;
+        ++grievancesOf(m_other, us.id).madeDeal;
     }
     // Carrying the items out may change what could be traded, but not what was agreed.
     const rules::IntList theirs = items(Side::Theirs);
     const rules::IntList ours = items(Side::Ours);
     us.registerDeal(m_other, theirs, ours);
-    them.registerDeal(us.m_iId, ours, theirs);
+    them.registerDeal(us.id, ours, theirs);
 
     const DealItem peace = DealItem::treaty(rules::Treaty::Peace);
     if (rules::holdsItem(theirs, peace) || rules::holdsItem(ours, peace))
@@ -566,7 +565,7 @@ void Negotiation::concludeDeal(bool madeDeal)
 void Negotiation::askPeaceTreaty()
 {
     Leader& them = partner();
-    const int we = local().m_iId;
+    const int we = local().id;
     if (auto peace = ai::proposePeaceTreaty(them, we, /*demanding=*/true)) {
         list(Side::Ours) = std::move(peace->receive);
         list(Side::Theirs) = std::move(peace->give);

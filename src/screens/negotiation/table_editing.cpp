@@ -60,7 +60,7 @@ void Negotiation::updateAvailability()
             break;
     }
     for (const Side side : {Side::Theirs, Side::Ours}) {
-        const int treasury = side == Side::Ours ? us.m_iGold : them.m_iGold;
+        const int treasury = side == Side::Ours ? us.gold : them.gold;
         rules::IntList& items = list(side);
         for (auto item = items.begin(); item != items.end();) {
             if (item->is(rules::Payment::LumpSum) && item->extra > treasury) {
@@ -127,7 +127,7 @@ std::optional<int> Negotiation::askGold(Side giver, const DealItem& item, int cu
     if (*typed < 1)
         return 0;
     const Leader& payer = giver == Side::Ours ? local() : partner();
-    if (item.is(rules::Payment::LumpSum) && *typed > payer.m_iGold) {
+    if (item.is(rules::Payment::LumpSum) && *typed > payer.gold) {
         m_host.ask("NOTENOUGHGOLD");
         return std::nullopt;
     }
@@ -143,9 +143,9 @@ void Negotiation::explainUntradeableGood()
         return;
     }
     const rules::Slots slots{them.nationNoun()};
-    if (us.m_auEmbargoPartners[m_other].any())
+    if (us.embargoPartners[m_other].any())
         m_host.giveAdvice("DIPLOADVICETRADE_OUREMBARGO", slots);
-    else if (them.m_auEmbargoPartners[us.m_iId].any())
+    else if (them.embargoPartners[us.id].any())
         m_host.giveAdvice("DIPLOADVICETRADE_THEIREMBARGO", slots);
     else if (us.canTradeWith(m_other, true))
         m_host.giveAdvice(std::nullopt);
@@ -241,7 +241,7 @@ void Negotiation::renegotiate(int deal)
 {
     Leader& us = local();
     Leader& them = partner();
-    const int we = us.m_iId;
+    const int we = us.id;
     const int deals = std::min<int>(static_cast<int>(us.m_agreements[m_other].size()),
                                     static_cast<int>(them.m_agreements[we].size()));
     if (m_mode != TalkMode::Proposing || m_view != TableView::Agreements || deal < 0 || deal >= deals)

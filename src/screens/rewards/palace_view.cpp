@@ -238,10 +238,10 @@ bool PalaceView::drawChildCaption(engine::ImageWidget& child, std::string_view t
 void PalaceView::explainOnce()
 {
     rules::Leader& viewer = m_context.viewer();
-    if (!offersStyles() || viewer.m_uStatus.has(rules::PlayerStatus::PalaceExplained))
+    if (!offersStyles() || viewer.status.has(rules::PlayerStatus::PalaceExplained))
         return;
     // Set before the popup runs, so that a repaint beneath it cannot ask again.
-    viewer.m_uStatus.set(rules::PlayerStatus::PalaceExplained);
+    viewer.status.set(rules::PlayerStatus::PalaceExplained);
     m_context.popups().ask("PALACE_INSTRUCTIONS");
 }
 

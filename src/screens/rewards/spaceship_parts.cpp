@@ -36,7 +36,7 @@ ShipParts shipPartsOf(const rules::Leader& player)
             parts[kind].improvement = building;
     }
     for (int kind = 0; kind < kSpaceshipPartKinds; ++kind) {
-        if (kind < std::ssize(player.m_asSpaceshipParts) && player.m_asSpaceshipParts[kind] >= 1) {
+        if (kind < std::ssize(player.spaceshipParts) && player.spaceshipParts[kind] >= 1) {
             parts[kind].built = true;
             parts[kind].progress = 1;
         }
@@ -45,20 +45,20 @@ ShipParts shipPartsOf(const rules::Leader& player)
     std::vector<const rules::City*> cities;
     for (const rules::City& city : player.cities())
         cities.push_back(&city);
-    std::ranges::sort(cities, {}, &rules::City::m_iId);
+    std::ranges::sort(cities, {}, &rules::City::id);
     for (const rules::City* city : cities) {
         if (const int kind = partKindOf(rules, city->getProduction()); kind >= 0) {
             ShipPartState& part = parts[kind];
             const int cost = city->productionCost();
             // A part that costs nothing is as good as done.
-            part.progress = cost > 0 ? static_cast<float>(city->m_iShieldsStored) / static_cast<float>(cost) : 1.0F;
-            part.cityId = city->m_iId;
+            part.progress = cost > 0 ? static_cast<float>(city->shieldsStored) / static_cast<float>(cost) : 1.0F;
+            part.cityId = city->id;
             part.queuePlace = 0;
         }
         const std::span<const rules::Build> queue = city->buildQueue();
         for (int entry = 0; entry < std::ssize(queue); ++entry) {
             if (const int kind = partKindOf(rules, queue[entry]); kind >= 0) {
-                parts[kind].cityId = city->m_iId;
+                parts[kind].cityId = city->id;
                 parts[kind].queuePlace = entry + 1;
             }
         }

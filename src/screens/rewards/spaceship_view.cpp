@@ -398,9 +398,9 @@ std::string SpaceshipView::rowStatus(int kind) const
     if (!city)
         return {};
     if (part.queuePlace > 0)
-        return fmt::format("{} ({} {})", city->m_szName, m_labels[Label::Queued], part.queuePlace + 1);
+        return fmt::format("{} ({} {})", city->name, m_labels[Label::Queued], part.queuePlace + 1);
     const int turns = city->turnsToComplete(rules::Build::improvement(part.improvement));
-    return fmt::format("{} ({} {})", city->m_szName, turns, m_context.label(rules::Label::Turns));
+    return fmt::format("{} ({} {})", city->name, turns, m_context.label(rules::Label::Turns));
 }
 
 void SpaceshipView::onMouseMove(Point at)
@@ -446,12 +446,12 @@ void SpaceshipView::chooseCityFor(int kind)
     const rules::Build build = rules::Build::improvement(part.improvement);
     std::vector<rules::Choice> choices;
     for (const rules::City& city : m_context.viewer().cities()) {
-        if (city.m_iId == part.cityId || !city.canBuildImprovement(part.improvement, /*ask=*/false))
+        if (city.id == part.cityId || !city.canBuildImprovement(part.improvement, /*ask=*/false))
             continue;
         choices.push_back(
-            {fmt::format("{} ({}({}) {})", city.m_szName, city.turnsToComplete(build),
+            {fmt::format("{} ({}({}) {})", city.name, city.turnsToComplete(build),
                          city.turnsToComplete(build, /*subtractStored=*/false), m_context.label(rules::Label::Turns)),
-             city.m_iId});
+             city.id});
     }
     const bool anyCity = !choices.empty();
     const int page = m_context.screens().encyclopedia->pageFor(part.improvement, interface::PageCategory::Improvement);
@@ -486,7 +486,7 @@ void SpaceshipView::switchProduction(int kind, int cityId)
     const std::string partName(game.scenario.buildings[part.improvement].name);
 
     engine::Substitutions& slots = engine().substitutions();
-    slots.setSubstitutionText(0, city->m_szName);
+    slots.setSubstitutionText(0, city->name);
     slots.setSubstitutionLink(1, city->nameOf(current), pageOf(current));
     slots.setSubstitutionText(2, encyclopedia.pageTitle(pageOf(current)));
     slots.setSubstitutionNumber(0, queueLength);
@@ -567,14 +567,14 @@ void SpaceshipView::showStatus()
     popup.addTextLine(fmt::format("^{} -- {}({})/{}", m_labels[Label::Nation], m_labels[Label::PartsBuilt],
                                   m_labels[Label::UnderWay], m_labels[Label::Needed]));
     for (int slot = 1; slot < core::kPlayerSlots; ++slot) {
-        if (slot == viewer.m_iId || !game.game.livingPlayers.has(slot))
+        if (slot == viewer.id || !game.game.livingPlayers.has(slot))
             continue;
         const rules::Leader& other = game.leader(slot);
         if (!viewer.hasContact(slot)) {
             popup.addTextLine(fmt::format("{} {}.", m_labels[Label::NothingKnownOf], other.nationName().text));
             continue;
         }
-        const int built = std::accumulate(other.m_asSpaceshipParts.begin(), other.m_asSpaceshipParts.end(), 0);
+        const int built = std::accumulate(other.spaceshipParts.begin(), other.spaceshipParts.end(), 0);
         const auto building = std::ranges::count_if(other.cities(), [](const rules::City& city) {
             const core::Building* improvement = city.improvementInProduction();
             return improvement && improvement->isSpaceshipPart();

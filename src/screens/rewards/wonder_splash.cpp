@@ -56,7 +56,7 @@ void WonderSplash::show(int wonder, const rules::City& city)
     setupInRect(Rect::at(corner, kWonderSplashSize), {engine::WidgetFlag::Child, engine::WidgetFlag::Shaped},
                 &m_context.mainScreen());
     m_wonder = wonder;
-    m_cityId = city.m_iId;
+    m_cityId = city.id;
     m_fade = 0;
     m_faded = false;
 
@@ -70,7 +70,7 @@ void WonderSplash::show(int wonder, const rules::City& city)
     engine::Substitutions& slots = engine().substitutions();
     const rules::Leader& owner = city.owner();
     slots.setSubstitutionText(0, owner.rulerTitle().text);
-    slots.setSubstitutionText(1, city.m_szName);
+    slots.setSubstitutionText(1, city.name);
     slots.setSubstitutionLink(0, m_context.game().scenario.buildings[wonder].name, wonderPage());
     // Without its section the splash shows the wonder's name alone.
     m_text = file.openSection(kScriptFile, "WONDERSPLASH") ? slots.expandText(file.nextLine().value_or("")) : "";

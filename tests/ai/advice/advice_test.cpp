@@ -38,12 +38,12 @@ TEST_F(AdviceTest, EachAdvisorGoesRoundTheTopicsThatApply)
     const auto domestic = [&] { return chooser.domesticAdvice(us, -1, words); };
     EXPECT_THAT(keysOf(2, domestic), ElementsAre("DOMESTICADVICERANK", "DOMESTICADVICERANK"));
     addCity(kHuman, kCentre);
-    us.m_iAnarchyTurns = 2;
+    us.anarchyTurns = 2;
     EXPECT_THAT(keysOf(4, domestic), ElementsAre("DOMESTICADVICECITYSIZE", "DOMESTICADVICEHAPPINESS",
                                                  "DOMESTICADVICEANARCHY", "DOMESTICADVICECITYSIZE"));
     EXPECT_THAT(keysOf(3, [&] { return chooser.tradeAdvice(us); }),
                 ElementsAre("TRADEADVICEWEHAVENOTHING", "TRADEADVICEACQUIREMORE", "TRADEADVICEWEHAVENOTHING"));
-    us.m_iResearch = -1;
+    us.researching = -1;
     EXPECT_THAT(
         keysOf(3, [&] { return chooser.scienceAdvice(us); }),
         ElementsAre("SCIENCEADVICERANK_AVERAGE_FUNDING", "SCIENCEADVICETECHRECOMMEND", "SCIENCEADVICERANK_AVERAGE"));
@@ -53,12 +53,12 @@ TEST_F(AdviceTest, TheDomesticAdvisorSpeaksOfTheGivenCityOrElseOfOneThatExists)
 {
     const rules::City& ours = addCity(kHuman, kCentre);
     const rules::City& foreign = addCity(kRival, {30, 30});
-    EXPECT_EQ(textIn(chooser.domesticAdvice(us, foreign.m_iId, words), 0), ours.m_szName);
+    EXPECT_EQ(textIn(chooser.domesticAdvice(us, foreign.id, words), 0), ours.name);
 
     const rules::City& second = addCity(kHuman, {10, 10});
     for (int round = 0; round < 4; ++round) {
-        EXPECT_EQ(textIn(chooser.domesticAdvice(us, second.m_iId, words), 1), second.m_szName);
-        EXPECT_EQ(textIn(chooser.domesticAdvice(us, second.m_iId, words), 0), second.m_szName);
+        EXPECT_EQ(textIn(chooser.domesticAdvice(us, second.id, words), 1), second.name);
+        EXPECT_EQ(textIn(chooser.domesticAdvice(us, second.id, words), 0), second.name);
     }
 }
 
@@ -67,13 +67,13 @@ TEST_F(AdviceTest, GrowthIsJudgedByTheFoodSurplusAndByWhatAFullCityLacks)
     rules::City& city = addCity(kHuman, kCentre, state.scenario.rules.citySizeLimits[0]);
     for (const auto& [surplus, word, mood] :
          {std::tuple{2, "fast", AdviceMood::Happy}, {1, "slowly", AdviceMood::Sad}, {0, "not", AdviceMood::Sad}}) {
-        city.m_iFoodSurplus = surplus;
+        city.foodSurplus = surplus;
         const Advice advice = citySizeAdvice(city, words);
         EXPECT_EQ(textIn(advice, 1), word);
         EXPECT_EQ(advice.mood, mood);
         EXPECT_EQ(textIn(advice, 4), "");
     }
-    city.m_iFoodBox = city.foodBoxCapacity();
+    city.foodBox = city.foodBoxCapacity();
     EXPECT_EQ(textIn(citySizeAdvice(city, words), 4), "water");
 }
 
@@ -81,7 +81,7 @@ TEST_F(AdviceTest, AnArmyIsWeakBelowFourFifthsOfTheOther)
 {
     const auto fillTo = [&](rules::Leader& owner, int count, core::TilePos pos) {
         while (owner.units().size() < count)
-            addUnit(owner.m_iId, "Warrior", pos);
+            addUnit(owner.id, "Warrior", pos);
     };
     fillTo(them, 5, {30, 30});
     fillTo(us, 3, kCentre);
@@ -96,8 +96,8 @@ TEST_F(AdviceTest, AnArmyIsWeakBelowFourFifthsOfTheOther)
 
 TEST_F(AdviceTest, ScienceIsRankedAmongTheNationsThatAreKnown)
 {
-    them.m_iTechsKnown = us.m_iTechsKnown + 1;
-    player(kThird).m_iTechsKnown = us.m_iTechsKnown;
+    them.techsKnown = us.techsKnown + 1;
+    player(kThird).techsKnown = us.techsKnown;
     EXPECT_EQ(scienceRankAdvice(us).key, "SCIENCEADVICERANK_AVERAGE");
     us.makeContact(kRival);
     EXPECT_EQ(scienceRankAdvice(us).key, "SCIENCEADVICERANK_WEAK");
@@ -105,7 +105,7 @@ TEST_F(AdviceTest, ScienceIsRankedAmongTheNationsThatAreKnown)
     EXPECT_EQ(scienceRankAdvice(us).key, "SCIENCEADVICERANK_AVERAGE");
 
     for (const auto& [rate, verdict] : {std::pair{2, "WEAK"}, {3, "AVERAGE"}, {6, "AVERAGE"}, {7, "STRONG"}}) {
-        us.m_iScienceRate = rate;
+        us.scienceRate = rate;
         EXPECT_EQ(fundingAdvice(us).key, std::string("SCIENCEADVICERANK_") + verdict + "_FUNDING");
     }
 }
@@ -113,22 +113,22 @@ TEST_F(AdviceTest, ScienceIsRankedAmongTheNationsThatAreKnown)
 TEST_F(AdviceTest, OnlyAGoodWithoutASpareSourceIsWantedMore)
 {
     const int iron = good("Iron");
-    us.m_aGoodAccess[iron][kHuman] = {.active = true, .receiving = true};
+    us.goodAccess[iron][kHuman] = {.active = true, .receiving = true};
     EXPECT_FALSE(hasNoGoods(us));
     EXPECT_EQ(textIn(moreGoodsAdvice(us, rand).value(), 0), "Iron");
-    us.m_abGoodSupply[iron] = 1;
+    us.goodSupply[iron] = 1;
     EXPECT_FALSE(moreGoodsAdvice(us, rand));
 }
 
 TEST_F(AdviceTest, AMeetingComparesArmiesByThirdsAndLearningByQuarters)
 {
-    us.m_iMilitaryUnits = us.m_iTechsKnown = 12;
+    us.militaryUnitCount = us.techsKnown = 12;
     for (const auto& [theirs, military, science] : {std::tuple{16, "MORETHANUS", "MORETHANUS"},
                                                     {15, "EQUALWITHUS", "MORETHANUS"},
                                                     {10, "EQUALWITHUS", "EQUALWITHUS"},
                                                     {9, "EQUALWITHUS", "LESSTHANUS"},
                                                     {8, "LESSTHANUS", "LESSTHANUS"}}) {
-        them.m_iMilitaryUnits = them.m_iTechsKnown = theirs;
+        them.militaryUnitCount = them.techsKnown = theirs;
         EXPECT_EQ(inMeeting(MeetingTopic::Military)->key, std::string("DIPLOADVICEMILITARY_") + military);
         EXPECT_EQ(inMeeting(MeetingTopic::Science)->key, std::string("DIPLOADVICESCIENCE_") + science);
     }
@@ -137,14 +137,14 @@ TEST_F(AdviceTest, AMeetingComparesArmiesByThirdsAndLearningByQuarters)
 
 TEST_F(AdviceTest, OldWrongsAreRecalledOnlyOfAKnownNationAndAggressionOnlyInPeace)
 {
-    us.m_aRelations[kRival].brokenDeals = 1;
+    us.relations[kRival].brokenDeals = 1;
     EXPECT_EQ(inMeeting(MeetingTopic::Reputation)->key, "DIPLOADVICEFOREIGN_HAVE_NOT_MET");
     us.makeContact(kRival);
-    us.m_aRelations[kRival] = {.brokenDeals = 1, .actOfAggression = 1};
-    us.m_abAtWar[kRival] = false;
+    us.relations[kRival] = {.brokenDeals = 1, .actOfAggression = 1};
+    us.atWar[kRival] = false;
     EXPECT_EQ(inMeeting(MeetingTopic::Reputation)->key, "DIPLOADVICEFOREIGN_LIAR");
     EXPECT_TRUE(inMeeting(MeetingTopic::Aggression));
-    us.m_abAtWar[kRival] = true;
+    us.atWar[kRival] = true;
     EXPECT_FALSE(inMeeting(MeetingTopic::Aggression));
 }
 

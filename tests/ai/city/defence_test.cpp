@@ -22,7 +22,7 @@ protected:
     Build buildAfterCare(int stored = 0)
     {
         city.setProduction(Build::improvement(temple), false);
-        city.m_iShieldsStored = stored;
+        city.shieldsStored = stored;
         city.manageBuild();
         return city.getProduction();
     }
@@ -101,11 +101,11 @@ TEST_F(CityDefence, AGuardedCityDoesNotSpendLivesToSaveThreeTurns)
     regime().hurrying = core::Hurrying::ForcedLabour;
     addUnit(kThird, archer, {20, 24});
     addUnits(2, kRival, spearman, kCentre);
-    ASSERT_EQ(city.m_iShieldsPerTurn, 4);
+    ASSERT_EQ(city.shieldsPerTurn, 4);
     buildAfterCare(28);
-    EXPECT_EQ(city.m_iSize, 3);
+    EXPECT_EQ(city.size, 3);
     buildAfterCare(27);
-    EXPECT_EQ(city.m_iSize, 2);
+    EXPECT_EQ(city.size, 2);
 }
 
 TEST_F(CityDefence, AThreatenedCityDraftsUpToFourDefenders)
@@ -117,19 +117,19 @@ TEST_F(CityDefence, AThreatenedCityDraftsUpToFourDefenders)
     addUnit(kThird, archer, {20, 24});
     city.manageBuild();
     EXPECT_EQ(countInCity(city, Strategy::Defence), 4);
-    EXPECT_EQ(city.m_iSize, 8);
+    EXPECT_EQ(city.size, 8);
 }
 
 TEST_F(CityDefence, InPeaceItHurriesItsFirstCulture)
 {
     regime().hurrying = core::Hurrying::PaidLabour;
     buildAfterCare(10);
-    EXPECT_EQ(city.m_iShieldsStored, 10);
+    EXPECT_EQ(city.shieldsStored, 10);
     building(temple).culture = 2;
     buildAfterCare(32);
-    EXPECT_EQ(city.m_iShieldsStored, 32);
+    EXPECT_EQ(city.shieldsStored, 32);
     buildAfterCare(10);
-    EXPECT_EQ(city.m_iShieldsStored, 40);
+    EXPECT_EQ(city.shieldsStored, 40);
 }
 
 TEST_F(CityDefence, WarChangesTheBuildButForWondersAndSpendsDownToAReserve)
@@ -142,11 +142,11 @@ TEST_F(CityDefence, WarChangesTheBuildButForWondersAndSpendsDownToAReserve)
 
     for (const auto& [gold, stored] : {std::pair{16, 30}, {17, 40}}) {
         city.setProduction(Build::improvement(temple), false);
-        city.m_iShieldsStored = 30;
+        city.shieldsStored = 30;
         player(kRival).setGold(gold);
         city.reviewProductionForWar();
         EXPECT_TRUE(city.getProduction().isUnit());
-        EXPECT_EQ(city.m_iShieldsStored, stored);
+        EXPECT_EQ(city.shieldsStored, stored);
     }
 }
 

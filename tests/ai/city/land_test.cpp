@@ -61,8 +61,8 @@ TEST_F(CityLand, CitizensFeedTheCityFirstAndThenMakeShields)
     workTile(city, 8).setFlags(TileFlag::Irrigation);
     city.arrangeWorkers(false);
     EXPECT_THAT(workedTiles(city), ElementsAre(4, 7, 8));
-    EXPECT_EQ(city.m_iFoodSurplus, 2);
-    EXPECT_EQ(city.m_iShieldsPerTurn, 5) << "6 shields, less 1 wasted";
+    EXPECT_EQ(city.foodSurplus, 2);
+    EXPECT_EQ(city.shieldsPerTurn, 5) << "6 shields, less 1 wasted";
     EXPECT_EQ(city.leastValuableWorkedTile(), 4) << "food is critical when the best tile's would be missed";
 }
 
@@ -74,8 +74,8 @@ TEST_F(CityLand, TheGovernorsEmphasisAndAFullStoreChangeTheChoice)
     workTile(city, 3).setTerrainType(TerrainType::Desert);
     workTile(city, 4).setFlags(TileFlag::Irrigation);
     const auto choice = [&](base::Flags<GovernorFlag> emphasis, int stored) {
-        city.m_uGovernorFlags = emphasis;
-        city.m_iShieldsStored = stored;
+        city.governorFlags = emphasis;
+        city.shieldsStored = stored;
         city.arrangeWorkers(false);
         return workedTiles(city).at(0);
     };
@@ -97,7 +97,7 @@ TEST_F(CityLand, AHumansWorkersStayUnlessAnEnemyDrivesThemOff)
     addUnit(kRival, newUnitType(1, 1), workTile(city, 2).pos());
     city.arrangeWorkers(false);
     EXPECT_THAT(workedTiles(city), ElementsAre(1, 8));
-    EXPECT_EQ(city.m_iSpecialists, 1);
+    EXPECT_EQ(city.specialists, 1);
     city.arrangeWorkers(true);
     EXPECT_THAT(workedTiles(city), ElementsAre(1, 3, 8));
 }
@@ -112,7 +112,7 @@ TEST_F(CityLand, EntertainersKeepOrderAndSpareHandsCollectTaxes)
     setBornContent(100);
     city.addCitizens(5);
     EXPECT_EQ(city.countSpecialistsOfType(kTaxCollector), 2);
-    EXPECT_EQ(city.m_iSpecialists, 2);
+    EXPECT_EQ(city.specialists, 2);
 }
 
 TEST_F(CityLand, ATileIsCleanedClearedLinkedAndThenImproved)

@@ -27,9 +27,9 @@ TEST_F(CitiesOnTheirOwn, GrowAndBuildUnderTheDefaultRulesAndKeepTheirBooks)
     }
 
     for (rules::City& city : state.cities) {
-        EXPECT_FALSE(city.getProduction().isNothing()) << city.m_szName;
-        EXPECT_GT(city.m_iCultureLevel, 1) << city.m_szName;
-        EXPECT_GE(city.countGarrison(), 2) << city.m_szName;
+        EXPECT_FALSE(city.getProduction().isNothing()) << city.name;
+        EXPECT_GT(city.cultureLevel, 1) << city.name;
+        EXPECT_GE(city.countGarrison(), 2) << city.name;
     }
 }
 

@@ -53,13 +53,13 @@ TEST_F(CityBuildChoice, ABareCityTakesTheCheapestGuardWithoutADraw)
     city.buildNeverRoles = {};
     city.chooseProduction(true);
     EXPECT_EQ(city.getProduction(), Build::unit(warrior));
-    EXPECT_EQ(city.m_iQueueCount, 0);
+    EXPECT_EQ(city.queueCount, 0);
     EXPECT_EQ(drawsSince(seed), 0);
 
-    city.m_iShieldsStored = 5;
+    city.shieldsStored = 5;
     EXPECT_EQ(choose(), Build::unit(rifleman));
     EXPECT_EQ(drawsSince(seed), 4) << "two draws for each type that is needed";
-    EXPECT_EQ(city.m_iShieldsStored, 5);
+    EXPECT_EQ(city.shieldsStored, 5);
 }
 
 TEST_F(CityBuildChoice, NeedsFollowTheGarrison)
@@ -80,7 +80,7 @@ TEST_F(CityBuildChoice, NeedsFollowTheGarrison)
 
     addCity(kThird, {30, 28});
     startWar(kRival, kThird);
-    player(kRival).m_aiContinentPlan[city.continent()] = rules::ContinentPlan::Invaded;
+    player(kRival).continentPlan[city.continent()] = rules::ContinentPlan::Invaded;
     addUnit(kThird, spearman, {20, 26});
     EXPECT_THAT(landNeeds(), ElementsAre(5, 3, 0, 0, 1));
 }
@@ -221,13 +221,13 @@ TEST_F(CityBuildChoice, TheGovernorsWishesAndComingObsolescenceRuleBuildsOut)
     const int wonder = newWonder();
     building(temple).culture = 3;
     building(wonder).culture = 6;
-    city.m_uGovernorFlags = {};
+    city.governorFlags = {};
     city.buildNeverRoles = city.buildOftenRoles = {};
     EXPECT_EQ(choose(), Build::improvement(wonder));
 
-    city.m_uGovernorFlags = core::GovernorFlag::NoWonders;
+    city.governorFlags = core::GovernorFlag::NoWonders;
     EXPECT_EQ(choose(), Build::improvement(temple));
-    city.m_uGovernorFlags = {};
+    city.governorFlags = {};
     city.buildNeverRoles = core::BuildPreference::Culture;
     state.game.improvementRoles[0][wonder] = city.buildNeverRoles.bits();
     state.game.improvementRoles[0][temple] = ~0U;
@@ -246,8 +246,8 @@ TEST_F(CityBuildChoice, ALostWonderPassesDownTheCitiesAndTheLastTakesItsCostlies
     const int unit = newUnitType(1, 1);
     city.setProduction(lost, false);
     town.setProduction(other, false);
-    city.m_iShieldsStored = 30;
-    town.m_iShieldsStored = 29;
+    city.shieldsStored = 30;
+    town.shieldsStored = 29;
     state.game.setWonderBuilt(lost.item, true);
 
     city.produce();

@@ -28,12 +28,12 @@ TEST_F(Summit, TechnologiesAreSwappedWhenGoldOrAMapEvensItOut)
     meet();
     EXPECT_TRUE(rival().hasTech(dear));
     EXPECT_TRUE(third().hasTech(cheap));
-    EXPECT_EQ(rival().m_iGold, 5);
-    EXPECT_EQ(third().m_iGold, 10);
+    EXPECT_EQ(rival().gold, 5);
+    EXPECT_EQ(third().gold, 10);
     EXPECT_EQ(grudge(kThird).madeDeal, 1);
 
     meet();
-    EXPECT_EQ(rival().m_iFutureTechs + third().m_iFutureTechs, 0) << "no technology is not a future one";
+    EXPECT_EQ(rival().futureTechs + third().futureTechs, 0) << "no technology is not a future one";
     EXPECT_EQ(grudge(kThird).madeDeal, 1);
 }
 
@@ -92,17 +92,17 @@ TEST_F(Summit, TheOneThatGainsMoreBuysAPactUnlessItIsFurious)
 {
     allowTreaties(kRival, kThird);
     third().setGold(25);
-    third().m_aRelations[kRival].razedCity = 1;
+    third().relations[kRival].razedCity = 1;
     EXPECT_EQ(drawsOf([&] { third().considerAlliancesAndEmbargoes(kRival); }), 0);
 
-    third().m_aRelations[kRival].razedCity = 0;
+    third().relations[kRival].razedCity = 0;
     arrangeDraws({{4, 1}, {16, 0}});
     meet();
     EXPECT_EQ(rival().countDealsWith(kThird), 0);
     arrangeDraws({{4, 1}, {16, 0}});
     third().considerAlliancesAndEmbargoes(kRival);
     EXPECT_THAT(rival().m_agreements[kThird].at(0).items, ElementsAre(kPassage, kProtection));
-    EXPECT_EQ(rival().m_iGold, 40 - 20);
+    EXPECT_EQ(rival().gold, 40 - 20);
 }
 
 TEST_F(Summit, AnAllyIsBoughtAndJoinsTheWar)
@@ -113,18 +113,18 @@ TEST_F(Summit, AnAllyIsBoughtAndJoinsTheWar)
     arrangeDraws({{4, 1}, {16, 1}, {2, 1}, {2, 0}});
     meet();
     EXPECT_TRUE(third().isAtWarWith(kHuman));
-    EXPECT_EQ(third().m_iGold, (2 * 1 + 8) * 20 - (2 * 2 + 2) / 2 / 2 * 20);
+    EXPECT_EQ(third().gold, (2 * 1 + 8) * 20 - (2 * 2 + 2) / 2 / 2 * 20);
 }
 
 TEST_F(Summit, PeaceWaitsForBothWarGoalsAndADraw)
 {
     rival().declareWar(kThird);
-    rival().m_aiWarGoal[kThird] = 0;
+    rival().warGoal[kThird] = 0;
     EXPECT_EQ(drawsOf([&] { meet(); }), 0);
 
     // Each wants cities, has one enemy and bears the war; neither is winning.
     constexpr int kOdds = 2 * (1 + 1 + 2) + 1;
-    third().m_aiWarGoal[kRival] = 0;
+    third().warGoal[kRival] = 0;
     third().setGold(15);
     arrangeDraws({{kOdds, 1}});
     meet();
@@ -132,7 +132,7 @@ TEST_F(Summit, PeaceWaitsForBothWarGoalsAndADraw)
     arrangeDraws({{kOdds, 0}});
     meet();
     EXPECT_FALSE(rival().isAtWarWith(kThird));
-    EXPECT_EQ(rival().m_iGold, 15) << "the weaker owes 20, and pays what it has";
+    EXPECT_EQ(rival().gold, 15) << "the weaker owes 20, and pays what it has";
     EXPECT_EQ(rival().countDealsWith(kThird), 1);
 }
 
@@ -158,7 +158,7 @@ TEST_F(Review, ComputerPlayersDropWhatHasServedItsPurposeAfterItsTerm)
     EXPECT_EQ(player(kThird).countAlliancesWith(kRival), 0);
 
     rival().makePeace(kHuman);
-    EXPECT_EQ(rival().m_auPacts[kThird], Pact::RightOfPassage);
+    EXPECT_EQ(rival().pacts[kThird], Pact::RightOfPassage);
     EXPECT_EQ(rival().countDealsWith(kThird), 1);
 }
 

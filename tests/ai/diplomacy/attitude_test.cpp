@@ -50,17 +50,17 @@ TEST_F(Attitude, EachMemoryHasItsWeightAndSomeALimit)
 
 TEST_F(Attitude, TiesAddUpAndCountHalfTowardAStrongerNation)
 {
-    rival().m_abEmbassy[kHuman] = true;
-    rival().m_auPacts[kHuman] = {Pact::MutualProtection, Pact::RightOfPassage};
-    raceOf(kRival).favouriteGovernment = rival().m_iGovernment;
+    rival().embassy[kHuman] = true;
+    rival().pacts[kHuman] = {Pact::MutualProtection, Pact::RightOfPassage};
+    raceOf(kRival).favouriteGovernment = rival().governmentId;
     raceOf(kRival).cultureGroup = raceOf(kHuman).cultureGroup;
     player(kHuman).m_culture.accumulated = 1;
     EXPECT_EQ(rival().relationValue(kHuman, true), -2 - 10 - 5 - 5 - 1 - 1);
 
     startWar(kRival, kThird);
     startWar(kHuman, kThird);
-    rival().m_auAllies[kThird].add(kHuman);
-    player(kThird).m_aRelations[kHuman].aggression = 9;
+    rival().allies[kThird].add(kHuman);
+    player(kThird).relations[kHuman].aggression = 9;
     EXPECT_EQ(rival().relationValue(kHuman, true), -24 - 2 - (3 + 5));
     EXPECT_EQ(rival().relationValue(kHuman, false), -17);
 
@@ -71,11 +71,11 @@ TEST_F(Attitude, TiesAddUpAndCountHalfTowardAStrongerNation)
 TEST_F(Attitude, PlotsSlavesAndAHatedGovernmentOffend)
 {
     raceOf(kRival).aggression = 2;
-    raceOf(kRival).shunnedGovernment = player(kThird).m_iGovernment = state.scenario.transitionGovernment;
-    player(kThird).m_auAllies[kRival].add(kHuman);
-    player(kThird).m_auEmbargoPartners[kRival].add(kHuman);
-    rival().m_auRelationFlags[kThird].set(RelationFlag::TrespassedThisTurn);
-    addUnit(kRival, newUnitType(0, 0), kCentre).nationality = player(kThird).m_iRace;
+    raceOf(kRival).shunnedGovernment = player(kThird).governmentId = state.scenario.transitionGovernment;
+    player(kThird).allies[kRival].add(kHuman);
+    player(kThird).embargoPartners[kRival].add(kHuman);
+    rival().relationFlags[kThird].set(RelationFlag::TrespassedThisTurn);
+    addUnit(kRival, newUnitType(0, 0), kCentre).nationality = player(kThird).raceId;
     EXPECT_EQ(rival().relationValue(kThird, false), 2 + 5 + 10 + 10 + 1 + 1);
     startWar(kRival, kThird);
     EXPECT_EQ(rival().relationValue(kThird, false), 2 + 5 + 10 + 2 + 5 + 1);
@@ -108,11 +108,11 @@ TEST_F(Attitude, AngerMustOutweighThePlaceInPower)
 
 TEST_F(Attitude, CreditIsNeverQuiteUsedUpNorGivenInFury)
 {
-    rival().m_aiCredit[kHuman] = 10;
+    rival().credit[kHuman] = 10;
     EXPECT_FALSE(rival().consumeCredit(kHuman, -10));
     EXPECT_TRUE(rival().consumeCredit(kHuman, -7));
     EXPECT_TRUE(rival().consumeCredit(kHuman, 50));
-    EXPECT_EQ(rival().m_aiCredit[kHuman], 3);
+    EXPECT_EQ(rival().credit[kHuman], 3);
     grudge(kHuman).razedCity = 1;
     EXPECT_FALSE(rival().consumeCredit(kHuman, -1));
 }
@@ -131,10 +131,10 @@ TEST_F(Attitude, VotesGoToOneselfElseToTheBestLikedElseToNobody)
 
 TEST_F(Attitude, AnEnemyTalksOnlyOnceItsWarGoalIsMetOrForgotten)
 {
-    rival().m_aiWarGoal[kHuman] = 3;
+    rival().warGoal[kHuman] = 3;
     EXPECT_TRUE(warIsWorthContinuing(rival(), kHuman));
     startWar(kRival, kHuman);
-    player(kHuman).m_aRelations[kRival].aggression = 2;
+    player(kHuman).relations[kRival].aggression = 2;
     grudge(kHuman).aggression = 4;
     EXPECT_FALSE(warIsWorthContinuing(rival(), kHuman));
     grudge(kHuman).aggression = 5;
@@ -151,14 +151,14 @@ TEST_F(WarDecision, AStrongUnguardedNeighbourTemptsMost)
     EXPECT_EQ(warTargetValue(rival(), kThird), 2 * 1 + 64 / 4 + 2 + 4);
     EXPECT_EQ(warTargetValue(rival(), kHuman), (2 * 3 + 2 + 4) / 2) << "shares no continent";
 
-    rival().m_aiWarGoal[kThird] = 1;
+    rival().warGoal[kThird] = 1;
     EXPECT_EQ(chooseWarTarget(rival()), kHuman) << "the peace with the other is too fresh";
-    rival().m_aiWarGoal[kThird] = 0;
+    rival().warGoal[kThird] = 0;
     EXPECT_EQ(chooseWarTarget(rival()), kThird);
-    EXPECT_TRUE(rival().m_auRelationFlags[kThird].has(RelationFlag::WarTarget));
+    EXPECT_TRUE(rival().relationFlags[kThird].has(RelationFlag::WarTarget));
     EXPECT_FALSE(rival().isAtWarWith(kThird));
 
-    rival().m_auPacts[kThird] = player(kThird).m_auPacts[kRival] = Pact::MutualProtection;
+    rival().pacts[kThird] = player(kThird).pacts[kRival] = Pact::MutualProtection;
     EXPECT_EQ(warTargetValue(rival(), kThird), (2 + 16 + 0 + 4) / 2 / 2);
 }
 

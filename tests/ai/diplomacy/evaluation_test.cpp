@@ -47,7 +47,7 @@ TEST_F(ItemValues, TreatiesAreWorthThePartnersStrength)
 TEST_F(ItemValues, AHumanPaysForItsNameAndMostToItsVictim)
 {
     EXPECT_EQ(protectionPactValue(player(kHuman), kRival), 40);
-    player(kThird).m_aRelations[kHuman].militaryRetract = 2;
+    player(kThird).relations[kHuman].militaryRetract = 2;
     EXPECT_EQ(protectionPactValue(player(kHuman), kRival), 40 * 5);
     grudge(kHuman).militaryRetract = 1;
     EXPECT_EQ(protectionPactValue(player(kHuman), kRival), 40 * 3 * 8);
@@ -61,14 +61,14 @@ TEST_F(ItemValues, PeaceIsDearerWithTheEnemyAtAnOpenGate)
     grudge(kThird).aggression = 2;
     EXPECT_EQ(peaceValue(rival(), kThird), (1 + 4 + 2) * 20);
 
-    player(kThird).m_aiContinentTarget[city.continent()] = city.m_iId;
+    player(kThird).continentTarget[city.continent()] = city.id;
     const int soldier = newUnitType(1, 1);
     addUnit(kThird, soldier, {24, 20});
     EXPECT_EQ(peaceValue(rival(), kThird), (7 + 1) * 3 / 2 * 20);
     addUnit(kThird, soldier, {22, 20});
     EXPECT_EQ(peaceValue(rival(), kThird), (7 + 2) * 2 * 20);
     addUnit(kRival, soldier, kCentre);
-    rival().m_auAllies[kThird].add(kHuman);
+    rival().allies[kThird].add(kHuman);
     EXPECT_EQ(peaceValue(rival(), kThird), (7 + 2) / 2 * 20);
 }
 
@@ -179,7 +179,7 @@ TEST_F(DealEvaluation, OneWhoBreaksDealsGetsNothingOnCredit)
 {
     setIncome(kHuman, 100);
     EXPECT_TRUE(judge({perTurn(12)}, {secret}).accepted());
-    player(kThird).m_aRelations[kHuman].brokenDeals = 1;
+    player(kThird).relations[kHuman].brokenDeals = 1;
     const rules::DealVerdict verdict = judge({perTurn(12)}, {secret});
     EXPECT_EQ(verdict.response, DealResponse::BrokenDeals);
     EXPECT_EQ(verdict.culprit, kThird);
@@ -200,7 +200,7 @@ TEST_F(DealEvaluation, AFarOffTreatyIsMetWithTheMatchingGrievance)
 TEST_F(DealEvaluation, ACityIsForSaleOnlyForAFortuneOrForPeace)
 {
     // Two citizens, who count twice to their own nation; both nations want more cities.
-    const DealItem city = DealItem::city(addCity(kRival, kCentre, 2).m_iId);
+    const DealItem city = DealItem::city(addCity(kRival, kCentre, 2).id);
     constexpr int kWorth = 2 * 150 + 4 * 150;
     EXPECT_EQ(judge({lump(50 * kWorth - 1)}, {city}).response, DealResponse::Refused);
     EXPECT_TRUE(judge({lump(50 * kWorth)}, {city}).accepted());

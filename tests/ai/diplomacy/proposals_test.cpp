@@ -19,13 +19,13 @@ protected:
 
     DealItem techOf(int knower, int value) { return DealItem::technology(newTech(knower, value)); }
 
-    void forgetEachOther(int a, int b) { player(a).m_auRelationFlags[b] = player(b).m_auRelationFlags[a] = {}; }
+    void forgetEachOther(int a, int b) { player(a).relationFlags[b] = player(b).relationFlags[a] = {}; }
 };
 
 TEST_F(Proposals, TheCheapestTechnologyIsOfferedForTheClosestOneAndARoundSum)
 {
     const DealItem underWay = techOf(kRival, 50);
-    player(kHuman).m_iResearch = underWay.value;
+    player(kHuman).researching = underWay.value;
     player(kHuman).setGold(1000);
     expectDeal(proposeTechTrade(rival(), kHuman, {}), {underWay}, {lump(50)});
 
@@ -82,7 +82,7 @@ TEST_F(Proposals, AQuarterOfAFullTreasuryIsLentToTheTrustworthy)
     EXPECT_FALSE(proposeLoan(rival(), kHuman, {}));
     rival().setGold(400);
     expectDeal(proposeLoan(rival(), kHuman, {}), {lump(100)}, {perTurn(6)});
-    player(kThird).m_aRelations[kHuman].brokenDeals = 1;
+    player(kThird).relations[kHuman].brokenDeals = 1;
     EXPECT_FALSE(proposeLoan(rival(), kHuman, {}));
 }
 
@@ -105,7 +105,7 @@ TEST_F(Proposals, APactBringsPassageWithItAndTheWeakerPartnerPays)
     expectDeal(buildProtectionPact(rival(), kHuman, {}), {kPassage, kProtection}, {kPassage, kProtection});
     expectDeal(proposeRightOfPassage(rival(), kHuman, {}), {kPassage}, {kPassage});
 
-    std::swap(rival().m_iPowerRank, player(kHuman).m_iPowerRank);
+    std::swap(rival().powerRank, player(kHuman).powerRank);
     EXPECT_FALSE(proposeRightOfPassage(rival(), kHuman, {}));
     EXPECT_FALSE(buildProtectionPact(rival(), kHuman, {}));
     setIncome(kHuman, 5);
@@ -134,7 +134,7 @@ TEST_F(Proposals, TheSideThatNeedsPeaceMorePaysForIt)
     EXPECT_FALSE(proposePeaceTreaty(rival(), kHuman, true));
     connectCapitals(kRival, kHuman);
     startWar(kRival, kHuman);
-    player(kHuman).m_aRelations[kRival].aggression = 3;
+    player(kHuman).relations[kRival].aggression = 3;
     setIncome(kHuman, 0);
     // Peace is worth 160 to the human and 60 to the rival.
     player(kHuman).setGold(37);
@@ -158,10 +158,10 @@ TEST_F(Proposals, SurrenderCostsACityOrElseEverything)
 
     const rules::City& near = addCity(kHuman, {12, 20});
     const rules::City& far = addCity(kHuman, {10, 30});
-    expectDeal(proposeSurrenderTerms(rival(), kHuman), {kPeace}, {kPeace, DealItem::city(near.m_iId)});
-    rival().m_aiContinentTarget[far.continent()] = far.m_iId;
-    expectDeal(proposeSurrenderTerms(rival(), kHuman), {kPeace}, {kPeace, DealItem::city(far.m_iId)});
-    rival().m_aiWarGoal[kHuman] = 1;
+    expectDeal(proposeSurrenderTerms(rival(), kHuman), {kPeace}, {kPeace, DealItem::city(near.id)});
+    rival().continentTarget[far.continent()] = far.id;
+    expectDeal(proposeSurrenderTerms(rival(), kHuman), {kPeace}, {kPeace, DealItem::city(far.id)});
+    rival().warGoal[kHuman] = 1;
     EXPECT_FALSE(proposeSurrenderTerms(rival(), kHuman));
 }
 

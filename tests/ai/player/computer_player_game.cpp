@@ -44,15 +44,15 @@ ComputerPlayerGame::ComputerPlayerGame() : CityGame(std::make_unique<PlayerStrat
         race.buildOften = {};
 
         rules::Leader& nation = player(slot);
-        nation.m_iPowerRank = core::kPlayerSlots - slot;
-        nation.m_iTechsKnown = 0;
-        nation.m_iResearch = core::kNone;
+        nation.powerRank = core::kPlayerSlots - slot;
+        nation.techsKnown = 0;
+        nation.researching = core::kNone;
         nation.m_research.clear();
         nation.m_agreements = {};
         nation.setGold(0);
         nation.rebuildGrantedImprovements();
         for (const int other : state.livingNations().without(slot))
-            nation.m_auRelationFlags[other] = rules::RelationFlag::Contact;
+            nation.relationFlags[other] = rules::RelationFlag::Contact;
     }
 }
 
@@ -74,7 +74,7 @@ void ComputerPlayerGame::allowTreaties(int a, int b)
     for (const TechFlag flag :
          {TechFlag::MutualProtection, TechFlag::RightOfPassage, TechFlag::MilitaryAlliances, TechFlag::TradeEmbargoes})
         teach(a, flag);
-    player(a).m_abEmbassy[b] = player(b).m_abEmbassy[a] = true;
+    player(a).embassy[b] = player(b).embassy[a] = true;
 }
 
 void ComputerPlayerGame::connectCapitals(int a, int b)
@@ -91,8 +91,8 @@ int ComputerPlayerGame::giveSpareLuxury(int slot)
     while (!state.scenario.goods.at(++m_lastGood).isLuxury()) {
     }
     state.world.setGoodTileCount(m_lastGood, 10);
-    player(slot).m_aGoodAccess[m_lastGood][slot] = {.active = true, .receiving = true};
-    player(slot).m_abGoodSupply[m_lastGood] = 1;
+    player(slot).goodAccess[m_lastGood][slot] = {.active = true, .receiving = true};
+    player(slot).goodSupply[m_lastGood] = 1;
     return m_lastGood;
 }
 
@@ -100,9 +100,9 @@ void ComputerPlayerGame::setIncome(int slot, int gold)
 {
     const int missing = gold - player(slot).goldPerTurn();
     if (missing > 0)
-        player(kThird).m_aiPaymentPerTurn[slot] += missing;
+        player(kThird).paymentPerTurn[slot] += missing;
     else
-        player(slot).m_aiPaymentPerTurn[kThird] -= missing;
+        player(slot).paymentPerTurn[kThird] -= missing;
 }
 
 void ComputerPlayerGame::concludeDeal(int a, int b, const rules::IntList& fromA, const rules::IntList& fromB)

@@ -29,9 +29,9 @@ protected:
 
     ComputerLeader& ruler(int slot) { return dynamic_cast<ComputerLeader&>(player(slot)); }
     ComputerLeader& rival() { return ruler(kRival); }
-    core::Race& raceOf(int slot) { return state.scenario.races[player(slot).m_iRace]; }
+    core::Race& raceOf(int slot) { return state.scenario.races[player(slot).raceId]; }
     /// What the rival holds against the other.
-    rules::RelationRecord& grudge(int other) { return rival().m_aRelations[other]; }
+    rules::RelationRecord& grudge(int other) { return rival().relations[other]; }
 
     /// A technology that only `knower` (-1: nobody) has, and that is worth `value` in trade to the others.
     int newTech(int knower, int value);

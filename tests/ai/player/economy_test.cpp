@@ -33,14 +33,14 @@ TEST_F(Governing, TheScoreWeighsYieldsCostsWearinessAndTaste)
 {
     EXPECT_EQ(rival().governmentScore(kReform), 2 * (8 + 8 + 4));
     reform().freeUnits = reform().freeUnitsPerTown = 0;
-    reform().costPerUnit = 4 / rival().m_iUnits;
+    reform().costPerUnit = 4 / rival().unitCount;
     startWar(kRival, kThird);
-    rival().m_aiWarWeariness[kThird] = 81;
+    rival().warWearinessAgainst[kThird] = 81;
     EXPECT_EQ(rival().governmentScore(kReform), 40 - 4 - 2 * 8);
     raceOf(kRival).favouriteGovernment = kReform;
     EXPECT_EQ(rival().governmentScore(kReform), 20 * 9 / 8);
 
-    rival().m_aiWarWeariness[kThird] = 162;
+    rival().warWearinessAgainst[kThird] = 162;
     EXPECT_EQ(rival().governmentScore(kReform), std::numeric_limits<int>::min());
     EXPECT_EQ(rival().bestGovernment(), state.scenario.defaultGovernment);
 }
@@ -55,12 +55,12 @@ TEST_F(Governing, ARevolutionTakesADrawAndThenARest)
     rival().chooseGovernment();
     ASSERT_TRUE(rival().isInAnarchy());
     EXPECT_EQ(drawsOf([&] { rival().chooseGovernment(); }), 0);
-    EXPECT_EQ(rival().m_iGovernmentWait, rival().m_iAnarchyTurns + 19);
+    EXPECT_EQ(rival().governmentWait, rival().anarchyTurns + 19);
 
     rival().endAnarchy();
-    EXPECT_EQ(rival().m_iGovernment, kReform);
-    rival().m_iGovernmentWait = 0;
-    rival().m_aiWarWeariness[kThird] = 200;
+    EXPECT_EQ(rival().governmentId, kReform);
+    rival().governmentWait = 0;
+    rival().warWearinessAgainst[kThird] = 200;
     arrangeDraws({{8, 0}});
     rival().chooseGovernment();
     EXPECT_TRUE(rival().isInAnarchy()) << "a weary people is eight times as quick to revolt";
@@ -106,18 +106,17 @@ TEST_F(Governing, RatesFollowTheTreasuryAndThePeoplesPatience)
     const int slowTech = newTech(-1, 1000);
     rules::Leader& nation = rival();
     for (const Case& each : cases) {
-        std::tie(nation.m_iLuxuryRate, nation.m_iScienceRate, nation.m_iTaxRate) = std::tuple_cat(each.before);
-        nation.m_iResearch = each.isResearching ? slowTech : state.scenario.techCount();
-        nation.m_aiWarWeariness[kHuman] = each.weariness;
+        std::tie(nation.luxuryRate, nation.scienceRate, nation.taxRate) = std::tuple_cat(each.before);
+        nation.researching = each.isResearching ? slowTech : state.scenario.techCount();
+        nation.warWearinessAgainst[kHuman] = each.weariness;
         nation.setGold(each.gold);
         nation.recomputeCities();
-        nation.m_aiPaymentPerTurn[kThird] = each.income ? 1 : 0;
-        player(kThird).m_aiPaymentPerTurn[kRival] = 0;
+        nation.paymentPerTurn[kThird] = each.income ? 1 : 0;
+        player(kThird).paymentPerTurn[kRival] = 0;
         if (each.income)
             setIncome(kRival, *each.income);
         nation.adjustRates();
-        EXPECT_EQ((std::array{nation.m_iLuxuryRate, nation.m_iScienceRate, nation.m_iTaxRate}), each.after)
-            << each.name;
+        EXPECT_EQ((std::array{nation.luxuryRate, nation.scienceRate, nation.taxRate}), each.after) << each.name;
     }
 }
 
@@ -146,8 +145,8 @@ TEST_F(Research, ATechnologyIsWorthWhatItBrings)
 
     raceOf(kRival).buildOften = core::BuildPreference::DefensiveUnits;
     state.game.rebuildRoleBits();
-    rival().m_iResearch = tech;
-    rival().m_iResearchPoints = 150;
+    rival().researching = tech;
+    rival().researchPoints = 150;
     EXPECT_THAT(values(), ElementsAre(666, 232 / 4));
 }
 

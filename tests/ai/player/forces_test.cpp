@@ -50,7 +50,7 @@ TEST_F(Forces, DefendersAreAlwaysUpgradedAndOthersOnlyFromSpareGold)
     }
     EXPECT_EQ(LoggingUnit::logOf(attacker), "upgrade ");
     EXPECT_EQ(LoggingUnit::logOf(defender), "upgrade upgrade ");
-    EXPECT_TRUE(rival().m_uStatus.has(rules::PlayerStatus::CitySiteRemains));
+    EXPECT_TRUE(rival().status.has(rules::PlayerStatus::CitySiteRemains));
 }
 
 TEST_F(Forces, AHumansTravellersStopNearForeignTroopsAsThePlayerPrefers)
@@ -90,13 +90,13 @@ TEST_F(Forces, TheLeastNeededUnitIsGivenUp)
     Unit& abroad = addUnit(kRival, attackerType, kNearby);
     EXPECT_EQ(rival().chooseUnitToDisband(), &abroad);
     Unit& gun = addUnit(kRival, newUnitType(0, 0, Strategy::Artillery), kCentre);
-    gun.nationality = player(kThird).m_iRace;
+    gun.nationality = player(kThird).raceId;
     EXPECT_EQ(rival().chooseUnitToDisband(), &abroad);
-    gun.nationality = rival().m_iRace;
+    gun.nationality = rival().raceId;
 
-    rival().m_iResearch = newTech(-1, 1000);
-    rival().m_iTaxRate = 6;
-    rival().m_iScienceRate = 4;
+    rival().researching = newTech(-1, 1000);
+    rival().taxRate = 6;
+    rival().scienceRate = 4;
     setIncome(kRival, -1);
     arrangeDraws({{4, 0}});
     rival().reviewUnits();
@@ -124,23 +124,23 @@ TEST_F(Forces, TheTargetIsTheWeakestCityUntilThereAreTroopsNearAnother)
         addUnit(kThird, soldier, post);
     const int land = strong.continent();
     rival().planContinentTargets();
-    EXPECT_EQ(rival().m_aiContinentTarget[land], -1);
+    EXPECT_EQ(rival().continentTarget[land], -1);
 
-    rival().m_auRelationFlags[kThird].set(rules::RelationFlag::WarTarget);
+    rival().relationFlags[kThird].set(rules::RelationFlag::WarTarget);
     rival().planContinentTargets();
-    EXPECT_EQ(rival().m_aiContinentTarget[land], weak.m_iId);
-    EXPECT_EQ(rival().m_aiContinentPlan[land], ContinentPlan::Invasion);
+    EXPECT_EQ(rival().continentTarget[land], weak.id);
+    EXPECT_EQ(rival().continentPlan[land], ContinentPlan::Invasion);
 
     addUnit(kRival, soldier, {22, 20});
     addCity(kRival, {30, 20});
     addUnit(kThird, soldier, {32, 20});
     rival().declareWar(kThird);
-    EXPECT_EQ(rival().m_aiContinentTarget[land], strong.m_iId);
-    EXPECT_EQ(rival().m_aiContinentPlan[land], base::Flags({ContinentPlan::Attack, ContinentPlan::Invaded}));
+    EXPECT_EQ(rival().continentTarget[land], strong.id);
+    EXPECT_EQ(rival().continentPlan[land], base::Flags({ContinentPlan::Attack, ContinentPlan::Invaded}));
 
     addUnit(kRival, soldier, {12, 30}).pos = weak.pos();
     rival().planContinentTargets();
-    EXPECT_EQ(rival().m_aiContinentTarget[land], weak.m_iId) << "no division by a distance of 0";
+    EXPECT_EQ(rival().continentTarget[land], weak.id) << "no division by a distance of 0";
 }
 
 TEST_F(Forces, PlayersThatPlanTogetherEachWeighOnlyTheDefendersThatTheyCanSee)
@@ -154,17 +154,17 @@ TEST_F(Forces, PlayersThatPlanTogetherEachWeighOnlyTheDefendersThatTheyCanSee)
     addUnit(kThird, militia, open.pos());
     for (const int foe : {kHuman, kRival})
         startWar(foe, kThird);
-    player(kHuman).m_auRelationFlags[kThird].set(rules::RelationFlag::SeesAllUnits);
+    player(kHuman).relationFlags[kThird].set(rules::RelationFlag::SeesAllUnits);
 
     state.strategist().planContinentTargets(state);
     const int land = hidden.continent();
-    EXPECT_EQ(player(kHuman).m_aiContinentTarget[land], open.m_iId);
-    EXPECT_EQ(rival().m_aiContinentTarget[land], hidden.m_iId);
+    EXPECT_EQ(player(kHuman).continentTarget[land], open.id);
+    EXPECT_EQ(rival().continentTarget[land], hidden.id);
 }
 
 class Conquests : public ComputerPlayerGame {
 protected:
-    void wantNoMoreCities() { rival().m_iCities = rival().cityCountThreshold() * 3 / 2; }
+    void wantNoMoreCities() { rival().cityCount = rival().cityCountThreshold() * 3 / 2; }
 
     City& home = addCity(kRival, {12, 12});
     City& city = addCity(kThird, kCentre, 6);
@@ -181,10 +181,10 @@ TEST_F(Conquests, AFullEmpireRazesWhatHasNothingToOffer)
     workTile(city, 20).setResource(good("Iron"));
     EXPECT_FALSE(rival().considerRazingCity(city));
     workTile(city, 20).setResource(core::kNone);
-    city.addCitizens(5, rival().m_iRace);
+    city.addCitizens(5, rival().raceId);
     EXPECT_TRUE(rival().wouldKeepCity(city));
     EXPECT_TRUE(rival().considerRazingCity(city));
-    city.addCitizens(1, rival().m_iRace);
+    city.addCitizens(1, rival().raceId);
     EXPECT_FALSE(rival().considerRazingCity(city));
 }
 
@@ -192,7 +192,7 @@ TEST_F(Conquests, AnObsoleteWonderOrAStrongCultureDoomsACity)
 {
     addCity(kThird, {28, 28});
     EXPECT_FALSE(rival().considerRazingCity(city));
-    city.m_aiCultureByPlayer[kThird] = 1;
+    city.cultureByPlayer[kThird] = 1;
     arrangeDraws({{11, 3}, {11, 4}});
     EXPECT_FALSE(rival().considerRazingCity(city));
     arrangeDraws({{11, 3}, {11, 3}});
@@ -203,10 +203,10 @@ TEST_F(Conquests, AnObsoleteWonderOrAStrongCultureDoomsACity)
     const int wonder = newWonder();
     city.setImprovement(wonder, true);
     EXPECT_FALSE(rival().considerRazingCity(city));
-    city.m_aiCultureByPlayer[kThird] = 0;
+    city.cultureByPlayer[kThird] = 0;
     building(wonder).obsoleteBy = newTech(kRival, 1);
     EXPECT_TRUE(rival().considerRazingCity(city));
-    city.m_BuildingInfo[wonder].m_iBuiltBy = kRival;
+    city.buildingInfo[wonder].builtBy = kRival;
     EXPECT_FALSE(rival().considerRazingCity(city));
 }
 
@@ -242,20 +242,20 @@ TEST_F(Missions, EmbassiesAreBuiltAndMolesPlantedFromSpareGold)
     rival().setGold(10'000);
     arrangeDraws({{64, 0}});
     rival().planDiplomatMissions();
-    EXPECT_TRUE(rival().m_abEmbassy[kHuman]);
+    EXPECT_TRUE(rival().embassy[kHuman]);
 
     rival().capital()->setImprovement(newSmallWonder(core::SmallWonderFlag::AllowsSpyMissions), true);
     startWar(kRival, kHuman);
     arrangeDraws({{4, 0}, {100, 0}});
     rival().planDiplomatMissions();
-    EXPECT_TRUE(rival().m_abMole[kHuman]);
+    EXPECT_TRUE(rival().mole[kHuman]);
 }
 
 TEST_F(Missions, TheDrawPicksAMissionThatMustHaveAPointAndBeAllowed)
 {
     using core::Mission;
     grudge(kHuman).razedCity = 1;
-    capital.m_iShieldsStored = 5;
+    capital.shieldsStored = 5;
     const auto isStartedBy = [&](int draw, Mission mission) {
         rival().setGold(100'000);
         rival().m_spies.mission = Mission::None;
@@ -266,7 +266,7 @@ TEST_F(Missions, TheDrawPicksAMissionThatMustHaveAPointAndBeAllowed)
     };
     newTech(kHuman, 10);
     EXPECT_FALSE(isStartedBy(1, Mission::StealTechnology));
-    player(kHuman).m_iTechsKnown = 9;
+    player(kHuman).techsKnown = 9;
     EXPECT_TRUE(isStartedBy(1, Mission::StealTechnology));
     EXPECT_TRUE(isStartedBy(2, Mission::StealWorldMap));
     EXPECT_TRUE(isStartedBy(7, Mission::SabotageProduction));
@@ -278,17 +278,17 @@ TEST_F(Missions, TheDrawPicksAMissionThatMustHaveAPointAndBeAllowed)
 TEST_F(Missions, AgentsGoWhereTheyCanDoMostHarm)
 {
     // The outpost is 10 tiles from the rival's city; the capital is 6, but counts half.
-    EXPECT_EQ(rival().choosePropagandaTarget(kHuman), outpost.m_iId);
+    EXPECT_EQ(rival().choosePropagandaTarget(kHuman), outpost.id);
     addUnit(kHuman, newUnitType(1, 1), kNearby);
-    EXPECT_EQ(rival().choosePropagandaTarget(kHuman), capital.m_iId);
-    outpost.m_uFlags.set(rules::CityFlag::Disorder);
-    EXPECT_EQ(rival().choosePropagandaTarget(kHuman), outpost.m_iId);
+    EXPECT_EQ(rival().choosePropagandaTarget(kHuman), capital.id);
+    outpost.flags.set(rules::CityFlag::Disorder);
+    EXPECT_EQ(rival().choosePropagandaTarget(kHuman), outpost.id);
 
     EXPECT_EQ(rival().chooseSabotageTarget(kHuman), -1);
     outpost.setProduction(rules::Build::improvement(newWonder()), false);
-    capital.m_iShieldsStored = 39;
-    outpost.m_iShieldsStored = 10;
-    EXPECT_EQ(rival().chooseSabotageTarget(kHuman), outpost.m_iId);
+    capital.shieldsStored = 39;
+    outpost.shieldsStored = 10;
+    EXPECT_EQ(rival().chooseSabotageTarget(kHuman), outpost.id);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ using Upkeep = ComputerPlayerGame;
 
 TEST_F(Upkeep, MemoriesFadeByDrawsInTheirOrder)
 {
-    rules::RelationRecord& record = player(kHuman).m_aRelations[kRival];
+    rules::RelationRecord& record = player(kHuman).relations[kRival];
     record = {.declaredWar = 2, .actOfAggression = 2, .recentDealValue = 5, .aggression = 2, .aggressionThisTurn = 7};
     arrangeDraws({{64, 0}, {4, 1}, {2, 0}});
     EXPECT_EQ(drawsOf([&] { player(kHuman).aiUpkeep(); }), 3);
@@ -29,13 +29,13 @@ TEST_F(Upkeep, CreditGrowsOnlyTowardAStrongerNeighbourAndUpToALimit)
 {
     connectCapitals(kRival, kHuman);
     addCity(kThird, {12, 12});
-    rival().m_aiCredit[kHuman] = rival().m_aiCredit[kThird] = 9;
-    rival().m_aiWarGoal[kThird] = 5;
+    rival().credit[kHuman] = rival().credit[kThird] = 9;
+    rival().warGoal[kThird] = 5;
     rival().aiUpkeep();
     rival().aiUpkeep();
-    EXPECT_EQ(rival().m_aiCredit[kHuman], 10);
-    EXPECT_EQ(rival().m_aiCredit[kThird], 2);
-    EXPECT_EQ(rival().m_aiWarGoal[kThird], 3);
+    EXPECT_EQ(rival().credit[kHuman], 10);
+    EXPECT_EQ(rival().credit[kThird], 2);
+    EXPECT_EQ(rival().warGoal[kThird], 3);
 }
 
 class Trespass : public ComputerPlayerGame {
@@ -43,7 +43,7 @@ protected:
     Trespass()
     {
         widenBorders(city);
-        rival().m_aiContactCooldown[kHuman] = 100;
+        rival().contactCooldown[kHuman] = 100;
     }
 
     static constexpr core::TilePos kAtTheGates{22, 20};
@@ -64,13 +64,13 @@ TEST_F(Trespass, ArmsAndNearnessWeighAndOnlyAHumansCount)
     }
     addUnit(kThird, soldier, {18, 20});
     tallyTrespass(rival());
-    EXPECT_EQ(rival().m_aiTrespass[kHuman], 256 + 8 + 128 + 4);
-    EXPECT_EQ(rival().m_aiTrespass[kThird], 0);
+    EXPECT_EQ(rival().trespass[kHuman], 256 + 8 + 128 + 4);
+    EXPECT_EQ(rival().trespass[kThird], 0);
 
-    rival().m_auPacts[kHuman] = rules::Pact::RightOfPassage;
+    rival().pacts[kHuman] = rules::Pact::RightOfPassage;
     tallyTrespass(rival());
-    EXPECT_EQ(rival().m_aiTrespass[kHuman], 396 / 2);
-    EXPECT_FALSE(rival().m_auRelationFlags[kHuman].has(RelationFlag::TrespassedThisTurn));
+    EXPECT_EQ(rival().trespass[kHuman], 396 / 2);
+    EXPECT_FALSE(rival().relationFlags[kHuman].has(RelationFlag::TrespassedThisTurn));
 }
 
 TEST_F(Trespass, OneWarningComesFirstAndThenAnUltimatum)
@@ -81,9 +81,9 @@ TEST_F(Trespass, OneWarningComesFirstAndThenAnUltimatum)
         ASSERT_EQ(ports.meetings.size(), meetings);
     }
     EXPECT_EQ(ports.meetings[0].talkCode, TalkCode::BorderWarning);
-    EXPECT_EQ(ports.meetings[0].talkArgument, city.m_iId);
+    EXPECT_EQ(ports.meetings[0].talkArgument, city.id);
     EXPECT_EQ(ports.meetings[1].talkCode, TalkCode::BorderUltimatum);
-    EXPECT_EQ(player(kHuman).m_aRelations[kRival].toldUsToGetOut, 1);
+    EXPECT_EQ(player(kHuman).relations[kRival].toldUsToGetOut, 1);
 }
 
 TEST_F(Trespass, AnEmbassyComplainsSoonerAndNamesTheCityThatSoldiersAreNear)
@@ -92,7 +92,7 @@ TEST_F(Trespass, AnEmbassyComplainsSoonerAndNamesTheCityThatSoldiersAreNear)
     widenBorders(other);
     addUnit(kHuman, civilian, kAtTheGates);
     EXPECT_FALSE(hasForeignTroopPresence(rival(), kHuman));
-    rival().m_abEmbassy[kHuman] = true;
+    rival().embassy[kHuman] = true;
     for (int turn = 0; turn < 4; ++turn)
         rival().aiUpkeep();
     EXPECT_TRUE(ports.meetings.empty());
@@ -101,7 +101,7 @@ TEST_F(Trespass, AnEmbassyComplainsSoonerAndNamesTheCityThatSoldiersAreNear)
 
     addUnit(kHuman, soldier, {15, 13});
     complainAboutTrespass(rival(), kHuman);
-    EXPECT_EQ(ports.meetings.back().talkArgument, other.m_iId);
+    EXPECT_EQ(ports.meetings.back().talkArgument, other.id);
     EXPECT_TRUE(hasForeignTroopPresence(rival(), kHuman));
 }
 
@@ -137,7 +137,7 @@ TEST_F(Approaches, TributeIsDemandedAndThenTheHumanIsLeftAlone)
     EXPECT_EQ(ports.meetings[0].talkCode, TalkCode::DemandTribute);
     EXPECT_TRUE(ports.meetings[0].confirmed);
     EXPECT_THAT(ports.meetings[0].ourItems, ElementsAre(lump(10)));
-    EXPECT_EQ(rival().m_aiContactCooldown[kHuman], 29);
+    EXPECT_EQ(rival().contactCooldown[kHuman], 29);
 }
 
 TEST_F(Approaches, ATradeThatLosesItsDrawGivesWayToATreaty)
@@ -152,7 +152,7 @@ TEST_F(Approaches, ATradeThatLosesItsDrawGivesWayToATreaty)
 
     // The trade is dropped; a pact takes four draws to price and check, and then its own.
     allowTreaties(kRival, kHuman);
-    rival().m_aiContactCooldown[kHuman] = 0;
+    rival().contactCooldown[kHuman] = 0;
     arrangeDraws({{2, 1}, {4, 1}, {8, 0}, {2, 1}, {2, 1}, {1, 0}, {4, 1}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {3, 0}});
     rival().aiUpkeep();
     EXPECT_EQ(ports.meetings.at(1).talkCode, TalkCode::MutualProtection);
@@ -161,7 +161,7 @@ TEST_F(Approaches, ATradeThatLosesItsDrawGivesWayToATreaty)
 TEST_F(Approaches, PeaceIsProposedOnceTheWarGoalHasRunOutAndMayBeMadeOnTheSpot)
 {
     rival().declareWar(kHuman);
-    rival().m_aiWarGoal[kHuman] = 2;
+    rival().warGoal[kHuman] = 2;
     ports.duringMeeting = [&] { concludeDeal(kHuman, kRival, {kPeace}, {kPeace}); };
     for (const bool stillAtWar : {true, false}) {
         arrangeDraws({{2, 1}, {4, 1}, {8, 0}});

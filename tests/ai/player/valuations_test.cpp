@@ -98,19 +98,19 @@ TEST_F(Power, NationsAreRankedByCitiesKnowledgeGoldAndArms)
     typeOf(missile).abilities = core::Ability::NuclearWeapon;
     addUnit(kThird, newUnitType(2, 2), kCentre);
     addUnit(kThird, missile, kCentre);
-    addCity(kThird, kCentre).m_uLocalGoods = 1U << good("Iron");
-    player(kThird).m_aGoodAccess[good("Iron")][kThird] = {.active = true, .receiving = true};
-    player(kThird).m_iTechsKnown = 3;
+    addCity(kThird, kCentre).localGoods = 1U << good("Iron");
+    player(kThird).goodAccess[good("Iron")][kThird] = {.active = true, .receiving = true};
+    player(kThird).techsKnown = 3;
     player(kThird).m_culture.perTurn = 7;
     player(kThird).setGold(50);
-    player(9).m_iPowerRank = 12;
+    player(9).powerRank = 12;
 
     state.strategist().rankPlayersByPower(state);
-    EXPECT_EQ(player(kThird).m_iPower, 1 + 200 + 30 + 50 / 2 + 7 + 20 + (10 + 20) + 100);
+    EXPECT_EQ(player(kThird).power, 1 + 200 + 30 + 50 / 2 + 7 + 20 + (10 + 20) + 100);
     EXPECT_THAT(std::span(state.game.standings).last(4), testing::ElementsAre(0, kRival, kHuman, kThird));
-    EXPECT_EQ(player(kHuman).m_iPowerRank, 30);
-    EXPECT_EQ(player(core::kBarbarians).m_iPowerRank, 1);
-    EXPECT_EQ(player(9).m_iPowerRank, 0);
+    EXPECT_EQ(player(kHuman).powerRank, 30);
+    EXPECT_EQ(player(core::kBarbarians).powerRank, 1);
+    EXPECT_EQ(player(9).powerRank, 0);
 }
 
 using Roles = ComputerPlayerGame;

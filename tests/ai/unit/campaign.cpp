@@ -74,7 +74,7 @@ Campaign::Campaign() : Battlefield(std::make_unique<ComputerStrategist>())
                        .abilities = {Ability::NuclearWeapon, Ability::TacticalMissile},
                        .aiStrategies = Strategy::TacticalNuke});
 
-    state.scenario.governments[us().m_iGovernment].workerRate = 1;
+    state.scenario.governments[us().governmentId].workerRate = 1;
     for (core::WorkerJob& job : state.scenario.workerJobs)
         job.turns = 2;
     state.scenario.rules.citySizeLimits = {6, 12, 255};
@@ -98,8 +98,8 @@ void Campaign::goToWar()
 
 void Campaign::aimAt(const City& city)
 {
-    us().m_aiContinentTarget[city.continent()] = city.m_iId;
-    us().m_aiContinentPlan[city.continent()] = ContinentPlan::Attack;
+    us().continentTarget[city.continent()] = city.id;
+    us().continentPlan[city.continent()] = ContinentPlan::Attack;
 }
 
 void Campaign::revealMap(int slot)

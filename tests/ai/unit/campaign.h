@@ -22,7 +22,7 @@ protected:
     /// Also guards both capitals.
     void goToWar();
     void aimAt(const City& city);
-    void markExplored(TilePos pos) { us().m_aiContinentValue[tile(pos).continentId()] = 0x7; }
+    void markExplored(TilePos pos) { us().continentValue[tile(pos).continentId()] = 0x7; }
     void revealMap(int slot);
     /// Turns a whole column of tiles into coastal water.
     void digChannel(int x);

@@ -90,7 +90,7 @@ TEST_F(Warships, SailToWhereTheyCanBombardTheShore)
 
 TEST_F(Warships, TwoExploreAnUnknownSeaAndBarbariansAreChasedOnlyNearby)
 {
-    us().m_aiContinentValue[tile(kOffshore).continentId()] = 0;
+    us().continentValue[tile(kOffshore).continentId()] = 0;
     typeOf(frigate).bombardStrength = 0;
     const auto sail = [&]() -> Unit& {
         Unit& ship = ours(frigate, {2, 20});
@@ -140,7 +140,7 @@ TEST_F(Transports, CarrySettlersWithTheirGuardToAnotherShore)
     ours(folk, kCapital);
     ours(ferry, kCapital);
     playAll(12);
-    ASSERT_EQ(us().m_iCities, 2);
+    ASSERT_EQ(us().cityCount, 2);
     EXPECT_TRUE(us().hasCityOn(tile(kCentre).continentId()));
 }
 
@@ -191,7 +191,7 @@ TEST_F(Transports, IdleOnesSpreadOverThePortsOrStandInForWarships)
 TEST_F(Transports, AnIdleOneFindsItsPortEvenWhenTheCitiesThereAreMiscounted)
 {
     addCity(kRival, kBeach);
-    us().m_aiContinentCities[tile(kBeach).continentId()] = 0;
+    us().continentCities[tile(kBeach).continentId()] = 0;
     Unit& ship = ours(ferry, kOffshore);
     play(ship);
     EXPECT_EQ(ship.pos, kBeach);
@@ -224,7 +224,7 @@ TEST_F(Carriers, AMissileIsFetchedCarriedIntoRangeAndLaunchedOnlyInRetaliation)
     EXPECT_EQ(missile.carrier(), &boat);
     EXPECT_EQ(stepsBetween(boat.pos, {6, 28}), 3);
 
-    us().m_aRelations[kThird].nuclearAttackAgainstUs = 1;
+    us().relations[kThird].nuclearAttackAgainstUs = 1;
     playAll();
     EXPECT_TRUE(missile.isRemoved());
     EXPECT_EQ(state.game.nuclearEvents, 1);
@@ -302,9 +302,9 @@ TEST_F(Aircraft, MissilesWaitForATargetThatIsWorthThem)
     EXPECT_TRUE(target.isRemoved());
 
     const City& largest = addGuardedCity(kThird, {10, 28}, 10);
-    us().m_aRelations[kThird].nuclearAttackAgainstUs = 1;
+    us().relations[kThird].nuclearAttackAgainstUs = 1;
     play(icbm);
-    EXPECT_LT(largest.m_iSize, 10);
+    EXPECT_LT(largest.size, 10);
 }
 
 } // namespace

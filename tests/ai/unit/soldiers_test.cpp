@@ -94,7 +94,7 @@ TEST_F(Attackers, AGoalBeyondRoadlessGroundIsSurelyOutOfReachOnlyWhereNoWayGetsT
 
 TEST_F(Attackers, AggressionMovesTheThresholds)
 {
-    state.scenario.races[us().m_iRace].aggression = -2;
+    state.scenario.races[us().raceId].aggression = -2;
     EXPECT_EQ(attackThreshold(us()), 240);
     EXPECT_EQ(siegeThreshold(us()), 496);
 }
@@ -140,7 +140,7 @@ TEST_F(Attackers, OneAttackATurnIsAllWithoutBlitz)
 
 TEST_F(Attackers, AnExplorerThatIsStoppedAtACampRestsUnlessItHasMovesLeft)
 {
-    us().m_aiContinentValue[tile(kCentre).continentId()] = 0;
+    us().continentValue[tile(kCentre).continentId()] = 0;
     typeOf(swords).attack = 200;
     us().makePeace(kThird);
     // The camp lies two turns off, so it is the order to explore that leads there.
@@ -247,7 +247,7 @@ TEST_F(Defenders, ReinforceTheCityThatAnEnemyAimsAtUpToEight)
 {
     const City& city = addGuardedCity(kRival, {12, 20});
     addGuardedCity(kRival, {24, 20});
-    player(kThird).m_aiContinentTarget[city.continent()] = city.m_iId;
+    player(kThird).continentTarget[city.continent()] = city.id;
     for (int i = 0; i < 6; ++i)
         ours(spears, city.pos());
 
@@ -348,7 +348,7 @@ TEST_F(GreatLeaders, FinishALongWonderOrElseRaiseAnArmy)
 {
     state.scenario.rules.citiesPerArmy = 1;
     play(ours(hero, kCapital));
-    EXPECT_EQ(us().m_sArmies, 1);
+    EXPECT_EQ(us().armyCount, 1);
 
     City& capital = *us().capital();
     const auto wonder = std::ranges::find_if(state.scenario.buildings, &core::Building::isWonder);
@@ -362,7 +362,7 @@ TEST_F(GreatLeaders, FinishALongWonderOrElseRaiseAnArmy)
     ours(spears, leader.pos);
     playAll(6);
     EXPECT_TRUE(leader.isRemoved());
-    EXPECT_EQ(capital.m_iShieldsStored, capital.productionCost());
+    EXPECT_EQ(capital.shieldsStored, capital.productionCost());
 }
 
 using Barbarians = Soldiers;

@@ -17,7 +17,7 @@ TEST_F(StandingOrders, AScoutTakesTheHutBesideItSeesAllTheLandAndIsThenDisbanded
         raider.remove();
     play(scout, 400);
     EXPECT_TRUE(scout.isRemoved());
-    EXPECT_EQ(us().m_aiContinentValue[tile(kCentre).continentId()], 1);
+    EXPECT_EQ(us().continentValue[tile(kCentre).continentId()], 1);
     for (const TilePos pos : {TilePos{4, 34}, {35, 21}, {20, 4}, {20, 34}})
         EXPECT_TRUE(us().hasExplored(pos));
 }
@@ -27,13 +27,13 @@ TEST_F(StandingOrders, AnExplorerInACityIsDisbandedAsSoonAsItsOrderFindsTheLandE
     revealMap(kRival);
     addCity(kRival, kCentre);
     Unit& scout = ours(scouts, kCentre);
-    ASSERT_EQ(us().m_aiContinentValue[tile(kCentre).continentId()], 0);
+    ASSERT_EQ(us().continentValue[tile(kCentre).continentId()], 0);
     aiExploreRole(scout);
-    EXPECT_EQ(us().m_aiContinentValue[tile(kCentre).continentId()], 1);
+    EXPECT_EQ(us().continentValue[tile(kCentre).continentId()], 1);
     EXPECT_TRUE(scout.isRemoved());
 
     // Outside a city it seeks one instead.
-    us().m_aiContinentValue[tile(kCentre).continentId()] = 0;
+    us().continentValue[tile(kCentre).continentId()] = 0;
     Unit& other = ours(scouts, kEastOfCentre);
     aiExploreRole(other);
     EXPECT_FALSE(other.isRemoved());
@@ -49,7 +49,7 @@ TEST_F(StandingOrders, AShipRecordsHowDeepItCouldExplore)
         ship.setOrder(UnitOrder::Explore);
         ship.performJob();
         EXPECT_EQ(ship.order, UnitOrder::None);
-        return us().m_aiContinentValue[ship.continent()];
+        return us().continentValue[ship.continent()];
     };
     EXPECT_EQ(explore({Ability::SinksInSea, Ability::SinksInOcean}), 1);
     EXPECT_EQ(explore(Ability::SinksInOcean), 3);

@@ -38,7 +38,7 @@ TEST_F(Targets, ArtilleryValuesItsChanceOfAHitOrTheWallsAndDrawsOnlyForATarget)
     EXPECT_EQ(artilleryValue(battery, kCentre, true), 0) << "no war is planned on this continent";
     EXPECT_EQ(rollsMade(), 0);
 
-    us().m_aiContinentPlan[town.continent()] = ContinentPlan::Invaded;
+    us().continentPlan[town.continent()] = ContinentPlan::Invaded;
     EXPECT_EQ(artilleryValue(battery, kCentre, false), 4 * 1024 / 6 + 1);
     core::Building walls;
     walls.defenceBonus = 50;
@@ -60,7 +60,7 @@ TEST_F(Targets, AMissileWantsAUnitThatCostsMoreThanItself)
     EXPECT_EQ(missileTargetValue(missile, kCentre), 0);
     target.experience = core::Experience::Elite;
     EXPECT_EQ(missileTargetValue(missile, kCentre), 4 * player(kThird).unitCost(swords));
-    target.nationality = us().m_iRace;
+    target.nationality = us().raceId;
     EXPECT_EQ(missileTargetValue(missile, kCentre), 0);
 }
 
@@ -69,7 +69,7 @@ TEST_F(Targets, ANuclearStrikeNeedsProvocationAndSparesBystanders)
     goToWar();
     const Unit& missile = ours(warhead, kCapital);
     City& city = addGuardedCity(kThird, kCentre, 3);
-    const auto output = [&] { return city.m_iShieldsPerTurn + city.m_iCommerce + city.m_iCulturePerTurn; };
+    const auto output = [&] { return city.shieldsPerTurn + city.commerce + city.culturePerTurn; };
     // Each question is a new choice of targets, so it asks anew whether a strike back is deserved.
     const auto valueOf = [&](bool retaliationOnly) {
         return nuclearTargetValue(missile, city, retaliationOnly, Retaliation(missile.leader()));
@@ -77,8 +77,8 @@ TEST_F(Targets, ANuclearStrikeNeedsProvocationAndSparesBystanders)
     EXPECT_EQ(valueOf(false), 2 * 3 + output() + 1 + 1);
     EXPECT_EQ(valueOf(true), 0);
 
-    us().m_aRelations[kThird].nuclearAttackAgainstFriends = 1;
-    city.addCitizens(1, us().m_iRace);
+    us().relations[kThird].nuclearAttackAgainstFriends = 1;
+    city.addCitizens(1, us().raceId);
     EXPECT_EQ(valueOf(true), (2 * 3 + output() + 1 + 1) / 2);
     addUnit(kHuman, crew, kEastOfCentre);
     EXPECT_EQ(valueOf(true), 0);
@@ -134,7 +134,7 @@ TEST_F(Targets, BombersWeighByHostilityAndInterceptorsCoverHalfTheirRange)
     theirs(fighter, kCentre).setOrder(UnitOrder::AirSuperiority);
     theirs(fighter, kCentre);
     EXPECT_EQ(AirThreats(unit).bomberThreat({28, 20}), 0);
-    us().m_auRelationFlags[kThird].set(rules::RelationFlag::WarTarget);
+    us().relationFlags[kThird].set(rules::RelationFlag::WarTarget);
     EXPECT_EQ(AirThreats(unit).bomberThreat({28, 20}), 1);
     EXPECT_EQ(AirThreats(unit).countAirThreats({24, 20}), 0);
 

@@ -127,7 +127,7 @@ TEST_F(UnitTurn, AShipKnowsItsBodyOfWaterAndCopesWithHavingNone)
     EXPECT_EQ(stranded.continent(), -1);
     play(stranded);
     EXPECT_EQ(stranded.order, UnitOrder::Fortified);
-    EXPECT_THAT(us().m_aiContinentValue, testing::Each(0));
+    EXPECT_THAT(us().continentValue, testing::Each(0));
 }
 
 TEST_F(UnitTurn, WhomAUnitMayAttack)
@@ -137,7 +137,7 @@ TEST_F(UnitTurn, WhomAUnitMayAttack)
     EXPECT_FALSE(soldier.mayAttackPlayer(kThird, true));
     EXPECT_TRUE(soldier.mayAttackUnit(theirs(privateer, {12, 12}), false));
 
-    us().m_auRelationFlags[kThird].set(rules::RelationFlag::WarTarget);
+    us().relationFlags[kThird].set(rules::RelationFlag::WarTarget);
     EXPECT_TRUE(soldier.mayAttackPlayer(kThird, true));
     EXPECT_FALSE(soldier.mayAttackPlayer(kThird, false));
 
@@ -159,10 +159,10 @@ TEST_F(UnitTurn, AUnitThatCouldStartAGoldenAgeIsNotUpgradedBeforeIt)
 
     unit.upgradeIfPossible();
     EXPECT_FALSE(unit.isRemoved());
-    us().m_iGoldenAgeEnd = 0;
+    us().goldenAgeEnd = 0;
     unit.upgradeIfPossible();
     EXPECT_TRUE(unit.isRemoved());
-    EXPECT_EQ(us().m_asUnitsOfType[swords], 1);
+    EXPECT_EQ(us().unitsOfType[swords], 1);
 }
 
 using Routes = Campaign;

@@ -62,9 +62,9 @@ TEST_F(WorkerOrders, TimberGoesToTheFirstCityThatCanUseIt)
 
     play(command(kCentre, UnitOrder::ClearForest), 2);
     EXPECT_EQ(tile(kCentre).terrain(), TerrainType::Grassland);
-    EXPECT_EQ(near.m_iShieldsStored, 0);
-    EXPECT_EQ(far.m_iShieldsStored, 7);
-    EXPECT_THAT(textsOf("HARVEST_FOREST"), testing::ElementsAre(far.m_szName));
+    EXPECT_EQ(near.shieldsStored, 0);
+    EXPECT_EQ(far.shieldsStored, 7);
+    EXPECT_THAT(textsOf("HARVEST_FOREST"), testing::ElementsAre(far.name));
 }
 
 TEST_F(WorkerOrders, ARailroadIsLaidOnEveryTileOfTheWay)
@@ -95,7 +95,7 @@ TEST_F(WorkerOrders, WaterIsLedFromTheRiverToTheCity)
 {
     tile({24, 24}).addRiverFlags(core::riverBit(core::kSouthEast));
     Unit& worker = command(kCentre, UnitOrder::IrrigateForCity);
-    worker.aiTarget = addCity(kHuman, kCentre).m_iId;
+    worker.aiTarget = addCity(kHuman, kCentre).id;
     play(worker, 20);
     for (const TilePos pos : {TilePos{24, 24}, {23, 23}, {22, 22}, {21, 21}})
         EXPECT_TRUE(tile(pos).hasIrrigation());
@@ -138,7 +138,7 @@ TEST_F(WorkerOrders, ACitysTilesAreImprovedUntilNoneNeedsIt)
 {
     const City& city = addCity(kHuman, kCentre, 2);
     Unit& worker = command(kCentre, UnitOrder::ImproveCityTiles);
-    worker.aiTarget = city.m_iId;
+    worker.aiTarget = city.id;
     play(worker, 80);
     EXPECT_TRUE(worker.awaitsOrders());
     EXPECT_EQ(city.bestTileToImprove(true), 0);
@@ -174,7 +174,7 @@ TEST_F(Workers, LinkAMissingResourceFromHomeOutwardOrFromWhereTheyStand)
     const auto expectOrder = [&](Unit& worker, UnitOrder order, TilePos goal) {
         EXPECT_EQ(worker.order, order);
         EXPECT_EQ(worker.gotoPos, goal);
-        EXPECT_EQ(worker.aiTarget, home.m_iId);
+        EXPECT_EQ(worker.aiTarget, home.id);
     };
     expectOrder(decide({26, 10}), UnitOrder::GoTo, kCapital);
     expectOrder(decide(kMine), UnitOrder::BuildRoadTo, kCapital);
@@ -202,7 +202,7 @@ TEST_F(Workers, WithTheirLandFinishedLinkCitiesFoundColoniesAndAtLastJoinTheCity
 
     EXPECT_EQ(decide(kCapital).order, UnitOrder::BuildColony);
     EXPECT_TRUE(decide(kCapital).isRemoved());
-    EXPECT_EQ(home.m_iSize, 2);
+    EXPECT_EQ(home.size, 2);
 }
 
 TEST_F(Workers, FortifyOnlyAChokepointThatHasADefender)
@@ -228,8 +228,8 @@ TEST_F(Workers, FleeFromEnemiesAndAreGivenUpWhenCutOffFarFromHome)
     };
     for (const TilePos near : state.world.neighbours({26, 12}))
         addUnit(core::kBarbarians, spears, near);
-    EXPECT_FALSE(isGivenUp(us().m_iRace));
-    EXPECT_TRUE(isGivenUp(player(kThird).m_iRace));
+    EXPECT_FALSE(isGivenUp(us().raceId));
+    EXPECT_TRUE(isGivenUp(player(kThird).raceId));
 }
 
 TEST_F(Workers, AHumansAutomatedWorkerIsHandedBackWhereThereIsNoCity)
@@ -246,7 +246,7 @@ TEST_F(Workers, AHumansAutomatedWorkerCutOffFromItsHomeIsHandedBackAtRest)
     digChannel(14);
     Unit& worker = addUnit(kHuman, crew, kCentre);
     worker.automated = true;
-    worker.aiTarget = player(kHuman).capital()->m_iId;
+    worker.aiTarget = player(kHuman).capital()->id;
     state.network.resetPathCache();
     aiTerraform(worker);
     EXPECT_FALSE(worker.automated);
@@ -260,7 +260,7 @@ TEST_F(Settlers, TheFirstCityIsFoundedOnTheSpot)
 {
     Unit& settler = ours(folk, kCentre);
     us().capital()->destroy(0);
-    us().m_uStatus.clear(rules::PlayerStatus::CitySiteRemains);
+    us().status.clear(rules::PlayerStatus::CitySiteRemains);
     play(settler);
     EXPECT_EQ(cityOwnerAt(state, kCentre), kRival);
 }
@@ -278,7 +278,7 @@ TEST_F(Settlers, WalkToABetterSiteNearbyAndKeepClearOfEachOther)
     EXPECT_GE(state.world.distance(second.settlePos, first.settlePos), 5);
     playAll(20);
     EXPECT_EQ(cityOwnerAt(state, {22, 22}), kRival);
-    EXPECT_EQ(us().m_iCities, 3);
+    EXPECT_EQ(us().cityCount, 3);
 }
 
 TEST_F(Settlers, ForeignTroopsStopThemUnlessTheyHaveAnEscort)
@@ -291,15 +291,15 @@ TEST_F(Settlers, ForeignTroopsStopThemUnlessTheyHaveAnEscort)
 
     ours(spears, kCentre);
     playAll(15);
-    EXPECT_EQ(us().m_iCities, 2);
+    EXPECT_EQ(us().cityCount, 2);
 }
 
 TEST_F(Settlers, WithNoSiteLeftTheyReturnAndJoinACity)
 {
-    us().m_uStatus.clear(rules::PlayerStatus::CitySiteRemains);
+    us().status.clear(rules::PlayerStatus::CitySiteRemains);
     play(ours(folk, {28, 10}), 5);
-    EXPECT_EQ(us().m_iCities, 1);
-    EXPECT_EQ(us().capital()->m_iSize, 3);
+    EXPECT_EQ(us().cityCount, 1);
+    EXPECT_EQ(us().capital()->size, 3);
 }
 
 } // namespace

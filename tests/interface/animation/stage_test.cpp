@@ -46,7 +46,7 @@ protected:
     Colour layerAt(Point at) const { return Colour::raw(screen->layer().canvas().getPixel(at)); }
     Colour colourOf(int player) const
     {
-        return context.art().playerColours.entry(game().leader(player).m_iColour, kShade);
+        return context.art().playerColours.entry(game().leader(player).colour, kShade);
     }
     bool shows(int player, Point at) const { return layerAt(at) == colourOf(player); }
     bool shows(int player, TilePos pos) const { return shows(player, view().tileCentre(pos)); }
@@ -134,7 +134,7 @@ TEST_F(OnStage, ADirectionIsDrawnFromItsBlock)
 
 TEST_F(OnStage, AColourWithoutItsPaletteLeavesAFigureInItsOwnColours)
 {
-    game().leader(kHuman).m_iColour = 40;
+    game().leader(kHuman).colour = 40;
     const Unit& unit = addUnit(kHuman, "Warrior", kMiddle);
     animationOf(unit).show(Action::Default, 2);
     frame();
@@ -421,7 +421,7 @@ TEST_F(OnStage, AnApproachIsOnlyGlimpsedOverTilesOutOfSightWhateverIsKnownOfTheU
     const int glimpsed = flight();
     ASSERT_LT(glimpsed, watched);
     // Stolen plans show where the enemy's units are, not the tiles that they cross.
-    context.viewer().m_auRelationFlags[kRival].set(rules::RelationFlag::SeesAllUnits);
+    context.viewer().relationFlags[kRival].set(rules::RelationFlag::SeesAllUnits);
     EXPECT_EQ(flight(), glimpsed);
 }
 
@@ -555,7 +555,7 @@ TEST_F(OnStage, WorkersChangeTheirLooksWithTheEra)
 {
     giveArt("Worker Modern");
     const AnimationInstance& worker = animationOf(addUnit(kHuman, "Worker", kMiddle));
-    context.viewer().m_iEra = core::kModernEra;
+    context.viewer().era = core::kModernEra;
     game().stage.rebindUnitArt(context.viewer());
     EXPECT_EQ(worker.set()->path(), ".\\art\\units\\Worker Modern\\Worker Modern.ini");
 }
@@ -565,7 +565,7 @@ TEST_F(OnStage, ACityBurnsWhileItIsInDisorderEvenFromALoad)
     userFolder.write("Art/Animations/Disorder/Disorder.ini",
                      "[Animations]\nDEFAULT=Art/Units/square.flc\nATTACK1=Art/Units/square.flc\n");
     rules::City& city = addCity(kHuman, kMiddle);
-    city.m_iAnimationKind = rules::CityAnimation::Disorder;
+    city.animationKind = rules::CityAnimation::Disorder;
     timed([&] { animator().waitMs(1000); });
     EXPECT_TRUE(shows(core::kBarbarians, kMiddle));
 

@@ -64,10 +64,10 @@ TEST(PlayerChoices, NoNationIsOfferedTwice)
     EXPECT_THAT(choices.offersFor(0), ElementsAre(3, 0, 6, 2, 4));
     EXPECT_THAT(choices.offersFor(1), ElementsAre(6, 0, 2, 4));
 
-    choices.names.m_szLeaderName = "Ada";
+    choices.names.leaderName = "Ada";
     choices.chooseRace(5);
     EXPECT_THAT(choices.opponents, ElementsAre(3, 6, 6));
-    EXPECT_EQ(choices.names.m_szLeaderName, "");
+    EXPECT_EQ(choices.names.leaderName, "");
 }
 
 TEST(PlayerChoices, HolesAreFilledFromTheEnd)

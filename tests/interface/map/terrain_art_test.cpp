@@ -209,8 +209,8 @@ TEST_F(TerrainArtTest, GrowthIsRoundedUpAndStopsAtTheLimit)
 {
     rules::City& city = addCity(kHuman, kMiddle);
     const auto turnsWith = [&](int surplus, int missing) {
-        city.m_iFoodSurplus = surplus;
-        city.m_iFoodBox = city.foodBoxCapacity() - missing;
+        city.foodSurplus = surplus;
+        city.foodBox = city.foodBoxCapacity() - missing;
         return growthTurns(city);
     };
     EXPECT_EQ(turnsWith(3, 9), 3);
@@ -228,17 +228,17 @@ TEST_F(TerrainArtTest, OnlyOwnCitiesTellOfGrowthAndProduction)
     rules::City& own = addCity(kHuman, kMiddle);
     rules::City& foreign = addCity(kRival, {40, 40});
     for (rules::City* city : {&own, &foreign}) {
-        city->m_szName = "Ur";
+        city->name = "Ur";
         city->setProduction(rules::Build::unit(core::indexOfName(game().scenario.unitTypes, "Warrior")), false);
-        city->m_iFoodSurplus = -1;
-        city->m_iShieldsPerTurn = 0;
-        city->m_uFlags.set(rules::CityFlag::Disorder);
+        city->foodSurplus = -1;
+        city->shieldsPerTurn = 0;
+        city->flags.set(rules::CityFlag::Disorder);
     }
     const auto red = engine::Colour::raw(0x7C00);
     EXPECT_THAT(cityLabelText(own), testing::FieldsAre("Ur :  --", "Warrior :  --", red, true, false));
     EXPECT_THAT(cityLabelText(foreign), testing::FieldsAre("Ur", "", kWhite, false, false));
 
-    own.m_iFoodSurplus = 0;
+    own.foodSurplus = 0;
     EXPECT_EQ(cityLabelText(own).sizeColour, engine::Colour::raw(0x7FE0));
     game().game.gameFlags.set(rules::GameFlag::RevealMap);
     EXPECT_EQ(cityLabelText(foreign).sizeColour, red);
@@ -248,7 +248,7 @@ TEST_F(TerrainArtTest, ACitysSizeIsWrittenInItsColourAlone)
 {
     seeEverything();
     rules::City& city = addCity(kHuman, kMiddle);
-    city.m_iFoodSurplus = -1;
+    city.foodSurplus = -1;
     constexpr std::uint32_t kRed = 0x7C00;
     const Rect tile = view().tileBox(kMiddle);
     const Rect banner{tile.left - 100, tile.top + 66, tile.right + 100, tile.top + 87};

@@ -17,7 +17,7 @@ protected:
         core::Terrain& grassland = game().scenario.terrains[static_cast<int>(core::TerrainType::Grassland)];
         grassland.food = food;
         grassland.shields = grassland.commerce = 0;
-        game().scenario.governments[context.viewer().m_iGovernment].standardTilePenalty = false;
+        game().scenario.governments[context.viewer().governmentId].standardTilePenalty = false;
 
         // Twenty pixels wide, of which only the first column shows.
         engine::Canvas sheet(engine);
@@ -72,8 +72,8 @@ TEST_F(TileDetailsTest, ThePanelStaysOnTheScreenAndShowsOnlyExploredTiles)
 TEST_F(TileDetailsTest, AForeignCapitalsIconsLeadToItsMissions)
 {
     rules::City& capital = addCity(kRival, kMiddle);
-    context.viewer().m_abEmbassy[kRival] = true;
-    context.viewer().m_abMole[kRival] = true;
+    context.viewer().embassy[kRival] = true;
+    context.viewer().mole[kRival] = true;
     drawStatusIcons(context.art(), screen->canvas(), capital, {100, 100});
     EXPECT_THAT(missionIconsOf(capital, Point{125, 110}), ElementsAre());
     const std::vector<StatusIconKind> icons = missionIconsOf(capital, Point{124, 110});

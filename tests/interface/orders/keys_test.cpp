@@ -57,7 +57,7 @@ TEST_F(Keys, GiveAWorkerItsJobsAndStandingOrders)
         Unit& worker = select("Worker", kField);
         driver.press(key);
         EXPECT_EQ(worker.order, order) << std::hex << key.code();
-        EXPECT_EQ(worker.aiTarget, key.key == Key::I && order != UnitOrder::Irrigation ? home->m_iId : -1);
+        EXPECT_EQ(worker.aiTarget, key.key == Key::I && order != UnitOrder::Irrigation ? home->id : -1);
         worker.remove();
     }
 }
@@ -166,7 +166,7 @@ TEST_F(Keys, BMeansWhatSuitsTheUnitAndThePlace)
 {
     select("Worker", kHome);
     driver.type("B");
-    EXPECT_EQ(home->m_iSize, 2);
+    EXPECT_EQ(home->size, 2);
 
     game().scenario.rules.citiesPerArmy = 1;
     select("Leader", kHome);
@@ -197,7 +197,7 @@ TEST_F(Keys, PillageUnloadAndFinishABuild)
     home->setProduction(rules::Build::improvement(core::indexOfName(game().scenario.buildings, "Barracks")), false);
     select("Leader", kHome);
     driver.press(withControl(Key::H));
-    EXPECT_EQ(home->m_iShieldsStored, home->productionCost());
+    EXPECT_EQ(home->shieldsStored, home->productionCost());
 }
 
 TEST_F(Keys, DisbandingAndUpgradingNeedAYes)
@@ -223,7 +223,7 @@ TEST_F(Keys, DisbandingAndUpgradingNeedAYes)
     driver.type("u");
     answer("UPGRADE", 0);
     EXPECT_TRUE(spearman.isRemoved());
-    EXPECT_EQ(player().m_asUnitsOfType[successor], 1);
+    EXPECT_EQ(player().unitsOfType[successor], 1);
 }
 
 TEST_F(Keys, UpgradeAllTakesOnlyThoseAtABaseAndAllOrNone)
@@ -244,7 +244,7 @@ TEST_F(Keys, UpgradeAllTakesOnlyThoseAtABaseAndAllOrNone)
     driver.type("U");
     answer("UPGRADE_ALL", 0);
 
-    EXPECT_EQ(player().m_iGold, 0);
+    EXPECT_EQ(player().gold, 0);
     EXPECT_TRUE(other.isRemoved() && selected.isRemoved() && !afield.isRemoved());
 }
 
@@ -327,7 +327,7 @@ TEST_F(Keys, MobilizationIsOfferedOnlyWithItsTechnology)
     learnEverything();
     driver.type("M");
     driver.press(Key::Enter);
-    EXPECT_EQ(player().m_iMobilized, 0);
+    EXPECT_EQ(player().mobilized, 0);
     driver.type("M");
     answer("CHANGEMOBILIZATION", 1);
     EXPECT_TRUE(player().isMobilized());
@@ -339,12 +339,12 @@ TEST_F(Keys, MissionsNeedAgentsAndAskWhichWhenThereAreBoth)
     driver.type("E");
     EXPECT_TRUE(orders().turn.isListening());
 
-    player().m_abEmbassy[kRival] = true;
+    player().embassy[kRival] = true;
     driver.type("E");
     answer("PICKWHOM", kRival);
     EXPECT_TRUE(orders().turn.isListening());
 
-    player().m_abMole[kRival] = true;
+    player().mole[kRival] = true;
     const auto& buildings = game().scenario.buildings;
     for (int i = 0; i < static_cast<int>(buildings.size()); ++i) {
         if (buildings[i].has(core::SmallWonderFlag::AllowsSpyMissions))
@@ -367,18 +367,18 @@ TEST_F(Keys, CitiesArePickedFromLists)
     EXPECT_EQ(cityListText(*home), "{Home}");
     EXPECT_EQ(cityListText(foreign), "[{Far}] [(" + foreign.owner().nationAdjective().text + ")]");
     driver.type("L");
-    answer("city list", second.m_iId);
+    answer("city list", second.id);
     EXPECT_EQ(view().centre(), second.pos());
 
     const Unit& walker = select("Warrior", kField);
     driver.press(withControl(withShift(Key::G)));
-    answer("GOTO_CITY", second.m_iId);
+    answer("GOTO_CITY", second.id);
     EXPECT_EQ(walker.order, UnitOrder::GoTo);
     EXPECT_EQ(walker.gotoPos, second.pos());
 
     const Unit& flyer = select("Bomber", kHome);
     driver.press(withControl(withShift(Key::G)));
-    answer("GOTO_CITY", second.m_iId);
+    answer("GOTO_CITY", second.id);
     EXPECT_EQ(flyer.pos, second.pos());
 }
 

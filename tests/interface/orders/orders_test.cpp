@@ -52,7 +52,7 @@ OrdersTest::OrdersTest(base::Size screenSize) : InterfaceRig(screenSize)
     screens.records = std::make_unique<RecordedRecords>(opened);
     screens.rewards = std::make_unique<RecordedRewards>(opened);
     screens.encyclopedia = std::make_unique<RecordedEncyclopedia>(opened);
-    prompter.onCityScreen = [this](rules::City& city) { opened.push_back("city " + city.m_szName); };
+    prompter.onCityScreen = [this](rules::City& city) { opened.push_back("city " + city.name); };
 
     startGame(meadow({60, 60}));
     game().game.preferences.set(rules::Preference::WaitAtEndOfTurn);

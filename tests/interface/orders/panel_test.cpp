@@ -122,10 +122,10 @@ TEST_F(Panel, ScreenButtonsAnswerInTheMiddleOfACommandAndTheOthersDoNot)
 TEST_F(Panel, AScreenButtonOnceShownStaysUntilThePanelIsPutAway)
 {
     constexpr int kMissions = 30;
-    player().m_abMole[kRival] = true;
+    player().mole[kRival] = true;
     screen->redrawControlPanel();
     ASSERT_NE(button(kMissions), nullptr);
-    player().m_abMole[kRival] = false;
+    player().mole[kRival] = false;
     screen->redrawControlPanel();
     EXPECT_NE(button(kMissions), nullptr);
 
@@ -282,16 +282,16 @@ TEST_F(Panel, UnloadingEmptiesTheCargoRow)
 
 TEST_F(Panel, TheNationsLines)
 {
-    player().m_iTaxRate = 3;
-    player().m_iScienceRate = 6;
-    player().m_iLuxuryRate = 1;
+    player().taxRate = 3;
+    player().scienceRate = 6;
+    player().luxuryRate = 1;
     EXPECT_THAT(nationLine(player()), testing::EndsWith(" " + player().government().name + " (3.6.1)"));
     player().setGold(42);
     EXPECT_THAT(treasuryLine(context, player()), testing::HasSubstr("   42 gold (+"));
 
-    player().m_iResearch = -1;
+    player().researching = -1;
     EXPECT_EQ(researchLine(context, player()), "");
-    player().m_iMobilized = 1;
+    player().mobilized = 1;
     player().setResearch(0);
     EXPECT_THAT(researchLine(context, player()),
                 testing::StartsWith("Mobilized -- " + game().scenario.techs[0].name + " ("));

@@ -380,7 +380,7 @@ TEST_F(Pointer, UnitsAreDescribedAsThePlayerKnowsThem)
     own.movesUsed = 1;
     EXPECT_EQ(describeUnit(context, own), "Activate Regular (2/3) Warrior (3(4).2.1/2)");
     own.setOrder(UnitOrder::Fortified);
-    own.nationality = game().leader(kRival).m_iRace;
+    own.nationality = game().leader(kRival).raceId;
     EXPECT_THAT(describeUnit(context, own), StartsWith("Wake (" + rival + ") Regular"));
     own.nationality = 9;
     EXPECT_THAT(describeUnit(context, own), StartsWith("Wake (" + game().scenario.races[9].adjective + ")"));

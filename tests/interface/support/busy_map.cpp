@@ -24,7 +24,7 @@ void foundCities(rules::GameState& state, TilePos middle)
             if (!pos || state.world.checkCitySite(*pos, owner) != core::SiteCheck::Allowed)
                 continue;
             rules::City& city = *state.leader(owner).createCity(*pos);
-            city.m_aiCultureByPlayer[owner] = 50;
+            city.cultureByPlayer[owner] = 50;
             city.updateCultureLevel(true);
             city.addCitizens(state.cities.count() * 5 % 14);
         }

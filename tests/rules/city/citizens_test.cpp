@@ -13,12 +13,12 @@ protected:
     {
         city.recomputeYields();
         std::string moods;
-        for (const Citizen& citizen : city.m_Citizens)
-            moods += "HCURS"[base::toInt(citizen.m_iMood)];
+        for (const Citizen& citizen : city.citizens)
+            moods += "HCURS"[base::toInt(citizen.mood)];
         return moods;
     }
 
-    static Citizen& citizen(const City& city, int index) { return *city.m_Citizens.objectAt(index); }
+    static Citizen& citizen(const City& city, int index) { return *city.citizens.objectAt(index); }
 
     struct ContinentalTemple {
         City& city;
@@ -51,8 +51,8 @@ protected:
         for (core::GovernmentRelation& relation : regime().relations)
             relation.resistanceModifier = 0;
         City& city = addCity(kHuman, kCentre, size);
-        for (Citizen& each : city.m_Citizens)
-            each.m_iNationality = player(kRival).m_iRace;
+        for (Citizen& each : city.citizens)
+            each.nationality = player(kRival).raceId;
         return city;
     }
 };
@@ -77,14 +77,14 @@ TEST_F(CityPeople, ContentAndHappyPointsMoveCitizensOffTheBaseline)
         setBornContent(c.bornContent);
         building(temple).happy = std::max(0, c.content);
         building(temple).unhappy = std::max(0, -c.content);
-        city.m_iPropagandaTurns = std::max(0, -c.happy);
-        city.m_iTileTrade = std::max(0, c.happy);
+        city.propagandaTurns = std::max(0, -c.happy);
+        city.tileTrade = std::max(0, c.happy);
         player(kHuman).setCapital(nullptr);
-        player(kHuman).m_iLuxuryRate = 10;
-        player(kHuman).m_iScienceRate = 0;
+        player(kHuman).luxuryRate = 10;
+        player(kHuman).scienceRate = 0;
         EXPECT_EQ(moodsOf(city), c.moods) << c.bornContent << ' ' << c.content << ' ' << c.happy;
-        EXPECT_EQ(city.m_iContentPoints, std::abs(c.content));
-        EXPECT_EQ(city.m_iHappyPoints, std::abs(c.happy));
+        EXPECT_EQ(city.contentPoints, std::abs(c.content));
+        EXPECT_EQ(city.happyPoints, std::abs(c.happy));
     }
 }
 
@@ -93,19 +93,19 @@ TEST_F(CityPeople, TheCausesOfDiscontentAreGivenInPercent)
     setBornContent(5);
     general().draftTurnPenalty = general().hurryTurnPenalty = 20;
     City& city = addCity(kHuman, kCentre, 6);
-    city.m_iDraftUnhappiness = 20;
-    city.m_iHurryUnhappiness = 21;
-    city.m_iPropagandaTurns = 2;
+    city.draftUnhappiness = 20;
+    city.hurryUnhappiness = 21;
+    city.propagandaTurns = 2;
     EXPECT_EQ(moodsOf(city), "UUUUUU");
-    EXPECT_THAT(city.m_abMoodCauses, testing::ElementsAre(0, 16, 0, 0, 33, 16, 33, 0, 0));
+    EXPECT_THAT(city.moodCauses, testing::ElementsAre(0, 16, 0, 0, 33, 16, 33, 0, 0));
 
     regime().militaryPoliceLimit = 6;
     const int guard = newUnitType(0, 1);
     for (int i = 0; i < 7; ++i)
         addUnit(kHuman, guard, kCentre);
     EXPECT_EQ(moodsOf(city), "CCCCCC");
-    EXPECT_EQ(city.m_iContentPoints, 6);
-    EXPECT_THAT(city.m_abMoodCauses, testing::Each(0));
+    EXPECT_EQ(city.contentPoints, 6);
+    EXPECT_THAT(city.moodCauses, testing::Each(0));
 }
 
 TEST_F(CityPeople, FacesInAllCitiesComeOnlyFromOtherCitiesThatHaveTheImprovement)
@@ -129,7 +129,7 @@ TEST_F(CityPeople, FacesInAllCitiesComeOnlyFromOtherCitiesThatHaveTheImprovement
     building(grant).gainInEveryCity = shrine;
     other.setImprovement(grant, true);
     city.recomputeMoods();
-    EXPECT_EQ(city.m_iContentPoints, 0) << "an improvement that is only granted stands in no other city";
+    EXPECT_EQ(city.contentPoints, 0) << "an improvement that is only granted stands in no other city";
 }
 
 TEST_F(CityPeople, FacesFromCitiesOfTheContinentStayOnIt)
@@ -144,7 +144,7 @@ TEST_F(CityPeople, FacesFromCitiesOfTheContinentStayOnIt)
     for (City* each : cities)
         each->recomputeMoods(batch);
     for (City* each : cities)
-        EXPECT_EQ(each->m_iContentPoints, each == &overseas ? 0 : 1) << each->m_szName;
+        EXPECT_EQ(each->contentPoints, each == &overseas ? 0 : 1) << each->name;
     EXPECT_EQ(moodsOf(city), "CUUU");
     EXPECT_EQ(moodsOf(near), "CUUU");
     EXPECT_EQ(moodsOf(overseas), "UUUU");
@@ -174,12 +174,12 @@ TEST_F(CityPeople, WarWearinessGrowsByStages)
     };
     for (const auto& [level, weariness, moods] : cases) {
         regime().warWeariness = level;
-        player(kHuman).m_aiWarWeariness[kRival] = weariness;
+        player(kHuman).warWearinessAgainst[kRival] = weariness;
         EXPECT_EQ(moodsOf(city), moods) << weariness;
     }
 
     regime().warWeariness = High;
-    player(kHuman).m_aiWarWeariness[kRival] = 100;
+    player(kHuman).warWearinessAgainst[kRival] = 100;
     city.setImprovement(newImprovement(ImprovementFlag::ReducesWarWeariness), true);
     city.setImprovement(newWonder(core::WonderFlag::ReducesWarWeariness), true);
     EXPECT_EQ(moodsOf(city), "UCCC");
@@ -188,7 +188,7 @@ TEST_F(CityPeople, WarWearinessGrowsByStages)
 TEST_F(CityPeople, EnemyNationalsAreTheFirstToGrowUnhappy)
 {
     City& city = addCity(kHuman, kCentre, 2);
-    city.addCitizens(1, player(kRival).m_iRace);
+    city.addCitizens(1, player(kRival).raceId);
     EXPECT_EQ(moodsOf(city), "CCC");
     startWar(kHuman, kRival);
     EXPECT_EQ(moodsOf(city), "CCU");
@@ -201,11 +201,11 @@ TEST_F(CityPeople, AtMostEightLuxuriesCountAndAMarketMultipliesThem)
     city.setImprovement(newImprovement(ImprovementFlag::IncreasesLuxuryTrade), true);
     for (core::Good& each : state.scenario.goods)
         each.type = core::GoodType::Luxury;
-    city.m_uLocalGoods = 0b1111;
+    city.localGoods = 0b1111;
     EXPECT_EQ(city.luxuryResourceBonus(false), 6);
-    city.m_uLocalGoods = 0x3FF;
+    city.localGoods = 0x3FF;
     EXPECT_EQ(city.luxuryResourceBonus(false), 20);
-    city.m_Improvements.resize(state.scenario.buildingCount());
+    city.improvements.resize(state.scenario.buildingCount());
     EXPECT_EQ(city.luxuryResourceBonus(false), 8);
     EXPECT_EQ(city.luxuryResourceBonus(true), 20);
 }
@@ -221,25 +221,25 @@ TEST_F(CityPeople, DisorderBeginsEscalatesAndEnds)
         for (int i = kPalace + 1; i < state.scenario.buildingCount(); ++i)
             city->setImprovement(i, true);
         city->checkCivilDisorder();
-        EXPECT_EQ(city->m_iAnimationKind, CityAnimation::Disorder);
+        EXPECT_EQ(city->animationKind, CityAnimation::Disorder);
     }
     capital.checkCivilDisorder();
     EXPECT_EQ(ports.count("CIVIL_DISORDER"), 3);
     town.checkCivilDisorder();
     EXPECT_EQ(ports.count("CIVIL_DISORDER_INTENSIFIES"), 1);
-    const auto& counts = player(kHuman).m_asCitiesWithImprovement;
+    const auto& counts = player(kHuman).citiesWithImprovement;
     EXPECT_EQ(std::count(counts.begin() + 1, counts.end(), 1), 1);
 
     town.makeSpecialists(1, false, -1);
     town.checkCivilDisorder();
     EXPECT_FALSE(town.has(CityFlag::Disorder));
-    EXPECT_EQ(town.m_iAnimationKind, CityAnimation::None);
+    EXPECT_EQ(town.animationKind, CityAnimation::None);
     EXPECT_EQ(ports.count("CIVIL_DISORDER_OVER"), 1);
 }
 
 TEST_F(CityPeople, AHappyCityCelebratesUntilItGoesHungry)
 {
-    player(kHuman).m_iLuxuryRate = 5;
+    player(kHuman).luxuryRate = 5;
     City& city = addCity(kHuman, kCentre, 3);
     ASSERT_EQ(moodsOf(city), "HHC");
     city.checkCelebration();
@@ -247,7 +247,7 @@ TEST_F(CityPeople, AHappyCityCelebratesUntilItGoesHungry)
     EXPECT_TRUE(city.has(CityFlag::Celebrating));
     EXPECT_EQ(ports.count("CELEBRATION"), 1);
 
-    city.m_iFoodSurplus = -1;
+    city.foodSurplus = -1;
     city.checkCelebration();
     EXPECT_FALSE(city.has(CityFlag::Celebrating));
     EXPECT_EQ(ports.count("CELEBRATIONOVER"), 1);
@@ -256,16 +256,16 @@ TEST_F(CityPeople, AHappyCityCelebratesUntilItGoesHungry)
 TEST_F(CityPeople, RemovalFindsTheNationAskedForAndReusesThePlace)
 {
     City& city = addCity(kHuman, kCentre, 2);
-    const int foreign = player(kRival).m_iRace;
+    const int foreign = player(kRival).raceId;
     city.addCitizens(1, foreign);
     city.addCitizens(1);
     EXPECT_EQ(city.removeCitizens(2, foreign, true), 1);
-    EXPECT_EQ(city.m_iSize, 3);
+    EXPECT_EQ(city.size, 3);
     EXPECT_EQ(workTile(city, 3).workedBy, -1);
-    EXPECT_EQ(player(kRival).m_aRelations[kHuman].killedForeignCitizenSlave, 1);
+    EXPECT_EQ(player(kRival).relations[kHuman].killedForeignCitizenSlave, 1);
 
     city.addCitizens(1, foreign);
-    EXPECT_EQ(citizen(city, 2).m_iNationality, foreign);
+    EXPECT_EQ(citizen(city, 2).nationality, foreign);
 }
 
 TEST_F(CityPeople, SpecialistsComeOffThePoorestTilesAndGoBackFromTheLast)
@@ -274,17 +274,17 @@ TEST_F(CityPeople, SpecialistsComeOffThePoorestTilesAndGoBackFromTheLast)
     EXPECT_EQ(city.makeSpecialists(2, true, -1), 0);
     EXPECT_EQ(city.makeSpecialists(2, false, kTaxCollector), 2);
     EXPECT_EQ(moodsOf(city), "CSS");
-    EXPECT_EQ(city.m_iSpecialistTax, 2);
-    EXPECT_EQ(city.m_iTileFood, 4);
+    EXPECT_EQ(city.specialistTax, 2);
+    EXPECT_EQ(city.tileFood, 4);
 
     EXPECT_TRUE(city.cycleSpecialistType(citizen(city, 1)));
-    EXPECT_EQ(citizen(city, 1).m_iType, kScientist);
+    EXPECT_EQ(citizen(city, 1).type, kScientist);
     EXPECT_TRUE(city.cycleSpecialistType(citizen(city, 1)));
-    EXPECT_EQ(citizen(city, 1).m_iType, kEntertainer);
+    EXPECT_EQ(citizen(city, 1).type, kEntertainer);
 
     EXPECT_EQ(city.releaseSpecialists(1, 0), 1);
     EXPECT_TRUE(citizen(city, 2).isIdle());
-    EXPECT_EQ(city.m_iSpecialists, 1);
+    EXPECT_EQ(city.specialists, 1);
 
     state.scenario.citizenTypes[kEntertainer].requiredTech = state.scenario.techCount();
     EXPECT_EQ(city.makeSpecialists(1, false, -1), 0);
@@ -296,14 +296,14 @@ TEST_F(CityPeople, AChosenWorkerHandsItsTileToTheOneOnThePoorest)
     EXPECT_TRUE(city.changeCitizenType(citizen(city, 0), kScientist));
     EXPECT_EQ(city.citizenOnTile(1), &citizen(city, 2));
     EXPECT_FALSE(city.isTileWorkedByCity(3));
-    EXPECT_EQ(city.m_iTileFood, 6);
+    EXPECT_EQ(city.tileFood, 6);
 }
 
 TEST_F(CityPeople, AnIdleCitizenMadeASpecialistTakesNoTileFromTheOthers)
 {
     City& city = addCity(kHuman, kCentre, 3);
     Citizen& idle = citizen(city, 0);
-    ASSERT_TRUE(city.stopWorkingTile(idle.m_cWorkIndex));
+    ASSERT_TRUE(city.stopWorkingTile(idle.workIndex));
     ASSERT_TRUE(city.isTileWorkedByCity(3));
 
     EXPECT_TRUE(city.changeCitizenType(idle, kScientist));
@@ -315,16 +315,16 @@ TEST_F(CityPeople, AnIdleCitizenMadeASpecialistTakesNoTileFromTheOthers)
 TEST_F(CityPeople, ClicksMoveWorkersOnceTheGovernorIsRelieved)
 {
     City& city = addCity(kHuman, kCentre, 2);
-    city.m_uGovernorFlags = core::GovernorFlag::ManageCitizens;
+    city.governorFlags = core::GovernorFlag::ManageCitizens;
     ports.answers["CANCELGOVCITIZENS"] = 1;
     city.clickWorkTile(1);
-    EXPECT_EQ(city.m_iSpecialists, 0);
+    EXPECT_EQ(city.specialists, 0);
 
     ports.answers["CANCELGOVCITIZENS"] = 0;
     city.clickWorkTile(1);
     EXPECT_EQ(city.countSpecialistsOfType(kEntertainer), 1);
     city.clickWorkTile(5);
-    EXPECT_EQ(city.m_iSpecialists, 0);
+    EXPECT_EQ(city.specialists, 0);
     city.clickWorkTile(4);
     EXPECT_TRUE(city.isTileWorkedByCity(2) && city.isTileWorkedByCity(4) && !city.isTileWorkedByCity(5));
     EXPECT_EQ(ports.count("CANCELGOVCITIZENS"), 2);
@@ -343,8 +343,8 @@ TEST_F(CityPeople, TheConqueredResistUntilTheGarrisonQuellsThem)
     city.makeSpecialists(1, false, -1);
     EXPECT_EQ(city.reviewCitizensAfterCapture(kHuman, kRival, true, false), 3);
     EXPECT_EQ(moodsOf(city), "RRR");
-    EXPECT_EQ(city.m_iSpecialists, 0);
-    EXPECT_EQ(city.m_iFoodSurplus, 2) << "resisters neither work nor eat";
+    EXPECT_EQ(city.specialists, 0);
+    EXPECT_EQ(city.foodSurplus, 2) << "resisters neither work nor eat";
     EXPECT_EQ(ports.count("RESISTERS"), 1);
 
     for (core::CultureLevel& level : state.scenario.cultureLevels)
@@ -356,7 +356,7 @@ TEST_F(CityPeople, TheConqueredResistUntilTheGarrisonQuellsThem)
     EXPECT_EQ(city.countResisters(), 1);
     city.checkResistance();
     EXPECT_EQ(city.countResisters(), 0);
-    EXPECT_EQ(city.m_iTileFood, 8);
+    EXPECT_EQ(city.tileFood, 8);
     EXPECT_EQ(ports.count("RESISTANCEQUELLED"), 1);
     EXPECT_EQ(ports.count("RESISTANCEENDS"), 1);
 }
@@ -377,22 +377,22 @@ TEST_F(CityPeople, AssimilationTakesLongerThanTheFreeYearsAndAStrongerCulture)
     EXPECT_FALSE(subject.checkAssimilation());
     state.game.date = 201;
     EXPECT_TRUE(subject.checkAssimilation());
-    EXPECT_EQ(subject.m_iNationality, player(kHuman).m_iRace);
-    EXPECT_EQ(subject.m_iRuledByRace, -1);
+    EXPECT_EQ(subject.nationality, player(kHuman).raceId);
+    EXPECT_EQ(subject.ruledByRace, -1);
 }
 
 TEST_F(CityPeople, ThePeopleOfAGivenCityJoinTheirNewNationAtOnce)
 {
     City& city = conqueredCity(2);
-    citizen(city, 1).m_iNationality = player(kThird).m_iRace;
+    citizen(city, 1).nationality = player(kThird).raceId;
     EXPECT_EQ(city.reviewCitizensAfterCapture(kHuman, kRival, false, false), 0);
-    EXPECT_EQ(citizen(city, 0).m_iNationality, player(kHuman).m_iRace);
-    EXPECT_EQ(citizen(city, 1).m_iNationality, player(kThird).m_iRace);
+    EXPECT_EQ(citizen(city, 0).nationality, player(kHuman).raceId);
+    EXPECT_EQ(citizen(city, 1).nationality, player(kThird).raceId);
 }
 
 TEST_F(CityPeople, ACitizenDescribesItself)
 {
-    core::Race& race = state.scenario.races[player(kHuman).m_iRace];
+    core::Race& race = state.scenario.races[player(kHuman).raceId];
     race.noun = "islanders";
     race.adjective = "Island";
     const CitizenWords words{{"Happy", "Content", "Unhappy", "Resisting"}, "A", "An"};

@@ -11,20 +11,20 @@ using CityEconomy = CityGame;
 TEST_F(CityEconomy, LivesOnItsOwnTileAndThoseItWorks)
 {
     City& city = addCity(kHuman, kCentre, 3);
-    EXPECT_EQ(city.m_iTileFood, 8);
-    EXPECT_EQ(city.m_iFoodSurplus, 2);
-    EXPECT_EQ(city.m_iShieldsPerTurn, 4);
+    EXPECT_EQ(city.tileFood, 8);
+    EXPECT_EQ(city.foodSurplus, 2);
+    EXPECT_EQ(city.shieldsPerTurn, 4);
 
     EXPECT_TRUE(city.stopWorkingTile(2));
     EXPECT_FALSE(city.stopWorkingTile(2));
     EXPECT_EQ(workTile(city, 2).workedBy, -1);
-    EXPECT_EQ(city.m_iFoodSurplus, 0);
-    EXPECT_EQ(city.m_iShieldsPerTurn, 3);
+    EXPECT_EQ(city.foodSurplus, 0);
+    EXPECT_EQ(city.shieldsPerTurn, 3);
 
     workTile(city, 5).setFlags(core::TileFlag::Irrigation);
     EXPECT_TRUE(city.workTile(5));
     EXPECT_FALSE(city.workTile(6));
-    EXPECT_EQ(city.m_iFoodSurplus, 3);
+    EXPECT_EQ(city.foodSurplus, 3);
 }
 
 // The map's span is 20. The outpost is 12 tiles from the capital and not connected to it; the capital is the one city
@@ -54,10 +54,10 @@ TEST_F(CityEconomy, CourtsFestivalsAndASecondCapitalReduceLosses)
     addCity(kHuman, {12, 20});
     City& outpost = addCity(kHuman, {28, 20});
 
-    outpost.m_uFlags = CityFlag::Disorder;
+    outpost.flags = CityFlag::Disorder;
     EXPECT_EQ(outpost.corruptionOf(100, true), 100);
     EXPECT_EQ(outpost.corruptionOf(100, false), 59);
-    outpost.m_uFlags = CityFlag::Celebrating;
+    outpost.flags = CityFlag::Celebrating;
     EXPECT_EQ(outpost.corruptionOf(100, true), 33);
     EXPECT_EQ(outpost.corruptionOf(100, false), 59);
 
@@ -88,11 +88,11 @@ TEST_F(CityEconomy, CommerceIsSplitByTheRates)
     City& city = addCity(kHuman, kCentre);
     player(kHuman).setCapital(nullptr);
     const auto split = [&](int trade, int luxuryRate, int scienceRate) {
-        city.m_iTileTrade = trade;
-        player(kHuman).m_iLuxuryRate = luxuryRate;
-        player(kHuman).m_iScienceRate = scienceRate;
+        city.tileTrade = trade;
+        player(kHuman).luxuryRate = luxuryRate;
+        player(kHuman).scienceRate = scienceRate;
         city.recomputeCommerce();
-        return std::array{city.m_iLuxury, city.m_iScience, city.m_iTax};
+        return std::array{city.luxury, city.science, city.tax};
     };
     EXPECT_EQ(split(3, 5, 5), (std::array{1, 2, 0}));
     EXPECT_EQ(split(1, 5, 4), (std::array{1, 0, 0}));
@@ -101,13 +101,13 @@ TEST_F(CityEconomy, CommerceIsSplitByTheRates)
     city.setImprovement(newImprovement({ImprovementFlag::ResearchBonus, ImprovementFlag::TaxBonus}), true);
     city.setImprovement(newWonder(core::WonderFlag::DoublesResearch), true);
     EXPECT_EQ(split(20, 2, 5), (std::array{4, 25, 9}));
-    EXPECT_EQ(city.m_iCommerce, 38);
+    EXPECT_EQ(city.commerce, 38);
 }
 
 TEST_F(CityEconomy, OnlyTheBestPlantWithItsFactoryAddsProduction)
 {
     City& city = addCity(kHuman, kCentre, 3);
-    player(kHuman).m_iGoldenAgeEnd = 0; // Or the wonder would start one.
+    player(kHuman).goldenAgeEnd = 0; // Or the wonder would start one.
     const int factory = newImprovement();
     const int coal = newImprovement(ImprovementFlag::ReplacesAll);
     const int hydro = newImprovement(ImprovementFlag::ReplacesAll);
@@ -120,50 +120,50 @@ TEST_F(CityEconomy, OnlyTheBestPlantWithItsFactoryAddsProduction)
 
     city.setImprovement(coal, true);
     city.setImprovement(dam, true);
-    EXPECT_EQ(city.m_iShieldsPerTurn, 5);
+    EXPECT_EQ(city.shieldsPerTurn, 5);
     city.setImprovement(factory, true);
-    EXPECT_EQ(city.m_iShieldsPerTurn, 10);
+    EXPECT_EQ(city.shieldsPerTurn, 10);
 
     // Without the factory the hydro plant counts for nothing, and the one plant left counts even when it hinders.
     building(coal).production = -2;
     city.setImprovement(factory, false);
-    EXPECT_EQ(city.m_iShieldsPerTurn, 2);
+    EXPECT_EQ(city.shieldsPerTurn, 2);
 }
 
 TEST_F(CityEconomy, CapitalizationTurnsShieldsIntoGoldAndNeverCompletes)
 {
     City& city = addCity(kHuman, kCentre, 3);
     general().shieldCostPerGold = 5;
-    const int tax = city.m_iTax;
+    const int tax = city.tax;
     const Build wealth = Build::improvement(newImprovement(ImprovementFlag::Capitalization));
     city.setProduction(wealth, false);
-    EXPECT_EQ(city.m_iTax, tax + 1);
+    EXPECT_EQ(city.tax, tax + 1);
     teach(kHuman, core::TechFlag::DoublesWealth);
     EXPECT_EQ(city.capitalizationGold(), 2);
 
-    city.m_iShieldsStored = 40;
+    city.shieldsStored = 40;
     city.produce();
-    EXPECT_EQ(city.m_iShieldsStored, 0);
+    EXPECT_EQ(city.shieldsStored, 0);
     EXPECT_EQ(city.getProduction(), wealth);
 }
 
 TEST_F(CityEconomy, GrowsWhenTheFoodBoxIsFull)
 {
     City& city = addCity(kHuman, kCentre);
-    city.m_iFoodBox = 17;
+    city.foodBox = 17;
     city.growOrStarve();
-    EXPECT_EQ(city.m_iSize, 1);
+    EXPECT_EQ(city.size, 1);
     city.growOrStarve();
-    EXPECT_EQ(city.m_iSize, 2);
-    EXPECT_EQ(city.m_iFoodBox, 0);
+    EXPECT_EQ(city.size, 2);
+    EXPECT_EQ(city.foodBox, 0);
 
     city.addCitizens(3);
     city.setImprovement(newImprovement(ImprovementFlag::DoublesGrowthRate), true);
     city.setImprovement(newWonder(core::WonderFlag::DoubleGrowth), true);
-    city.m_iFoodBox = 20;
+    city.foodBox = 20;
     city.growOrStarve();
-    EXPECT_EQ(city.m_iSize, 7);
-    EXPECT_EQ(city.m_iFoodBox, 20) << "half the box of the new size";
+    EXPECT_EQ(city.size, 7);
+    EXPECT_EQ(city.foodBox, 20) << "half the box of the new size";
 }
 
 TEST_F(CityEconomy, ATownWithoutWaterAsksForAnAqueductEverySixteenthTurn)
@@ -172,11 +172,11 @@ TEST_F(CityEconomy, ATownWithoutWaterAsksForAnAqueductEverySixteenthTurn)
     const int hospital = newImprovement(ImprovementFlag::AllowsSizeLevel3);
     City& city = addCity(kHuman, kCentre, 6);
     ports.answers["POPULATION_LIMIT"] = 1;
-    city.m_iFoodBox = 20;
+    city.foodBox = 20;
     for (state.game.turn = 15; state.game.turn < 18; ++state.game.turn)
         city.growOrStarve();
-    EXPECT_EQ(city.m_iSize, 6);
-    EXPECT_EQ(city.m_iFoodBox, 20);
+    EXPECT_EQ(city.size, 6);
+    EXPECT_EQ(city.foodBox, 20);
     EXPECT_EQ(ports.count("POPULATION_LIMIT"), 1);
     EXPECT_TRUE(city.isInBuildQueue(Build::improvement(aqueduct)));
 
@@ -192,14 +192,14 @@ TEST_F(CityEconomy, FamineTakesACitizenAndAtLastTheCity)
     general().foodPerCitizen = 5;
     city.setProduction(Build::unit(newUnitType(1, 1)), false);
     city.doTurn();
-    EXPECT_EQ(city.m_iSize, 1);
-    EXPECT_EQ(city.m_iFoodBox, 0);
-    const int shields = city.m_iShieldsStored;
+    EXPECT_EQ(city.size, 1);
+    EXPECT_EQ(city.foodBox, 0);
+    const int shields = city.shieldsStored;
 
     city.doTurn();
     EXPECT_EQ(ports.count("STARVE"), 2);
     EXPECT_FALSE(tile(kCentre).hasCity());
-    EXPECT_EQ(city.m_iShieldsStored, shields) << "the turn ends before production";
+    EXPECT_EQ(city.shieldsStored, shields) << "the turn ends before production";
 }
 
 TEST_F(CityEconomy, PollutionFallsOnAWorkedTile)
@@ -228,22 +228,22 @@ TEST_F(CityEconomy, DiseaseComesFromTheJungleAndSparesTheLastCitizen)
     workTile(city, 1).setTerrainType(core::TerrainType::Jungle);
     arrangeDraws({{256, 4}});
     city.checkDisease();
-    EXPECT_EQ(city.m_iPlague, 0);
+    EXPECT_EQ(city.plague, 0);
 
     arrangeDraws({{256, 3}});
     city.checkDisease();
-    EXPECT_EQ(city.m_iDiseaseCause, DiseaseCause::Jungle);
-    EXPECT_EQ(city.m_iSize, 2);
+    EXPECT_EQ(city.diseaseCause, DiseaseCause::Jungle);
+    EXPECT_EQ(city.size, 2);
     EXPECT_EQ(ports.count("VERBOSE_DISEASE_TERRAIN"), 1);
 
     arrangeDraws({{1, 0}, {128, 1}});
     city.checkDisease();
-    EXPECT_EQ(city.m_iPlague, 1);
+    EXPECT_EQ(city.plague, 1);
     EXPECT_EQ(ports.count("SUMMARY_DISEASE"), 1);
     arrangeDraws({{128, 2}});
     city.checkDisease();
-    EXPECT_EQ(city.m_iSize, 1);
-    EXPECT_EQ(city.m_iPlague, 0);
+    EXPECT_EQ(city.size, 1);
+    EXPECT_EQ(city.plague, 0);
 }
 
 TEST_F(CityEconomy, EachReactorOfARiotingCityMayMeltDown)
@@ -253,11 +253,11 @@ TEST_F(CityEconomy, EachReactorOfARiotingCityMayMeltDown)
     city.setImprovement(newImprovement(ImprovementFlag::CanMeltDown), true);
     arrangeDraws({{100, 10}, {100, 9}});
     city.checkMeltdown();
-    EXPECT_EQ(city.m_iSize, 5);
+    EXPECT_EQ(city.size, 5);
 
-    city.m_uFlags.set(CityFlag::Disorder);
+    city.flags.set(CityFlag::Disorder);
     city.checkMeltdown();
-    EXPECT_EQ(city.m_iSize, 3);
+    EXPECT_EQ(city.size, 3);
     EXPECT_EQ(state.game.nuclearEvents, 1);
     for (const core::TilePos near : state.world.neighbours(kCentre))
         EXPECT_TRUE(tile(near).hasPollution());

@@ -17,11 +17,11 @@ TEST_F(CityLife, TheFirstCityIsTheCapital)
 {
     City& first = *player(kHuman).createCity(kCentre, -1, -1, "A name of thirty characters...");
     City& second = addCity(kHuman, kNearby);
-    EXPECT_EQ(first.m_szName, "A name of thirty charac");
+    EXPECT_EQ(first.name, "A name of thirty charac");
     EXPECT_TRUE(first.isCapital() && first.hasImprovement(kPalace, false));
     EXPECT_FALSE(second.hasImprovement(kPalace, true));
     EXPECT_TRUE(tile(kCentre).overlays().hasAll({core::TileFlag::Road, core::TileFlag::Railroad}));
-    EXPECT_EQ(std::set(first.m_aiViewVariants.begin(), first.m_aiViewVariants.end()).size(), 6U);
+    EXPECT_EQ(std::set(first.viewVariants.begin(), first.viewVariants.end()).size(), 6U);
     EXPECT_THAT(findBrokenInvariants(state), IsEmpty());
 }
 
@@ -55,13 +55,13 @@ TEST_F(CityLife, ADestroyedCityLeavesNothingBehindButItsSoldiers)
     city.setProduction(Build::unit(aircraft), false);
     const Unit& plane = addUnit(kRival, aircraft, kCentre);
     Unit& soldier = addUnit(kRival, newUnitType(1, 1), kCentre);
-    soldier.aiTarget = player(kThird).m_aiContinentTarget[city.continent()] = city.m_iId;
+    soldier.aiTarget = player(kThird).continentTarget[city.continent()] = city.id;
 
     city.destroy(kHuman);
     EXPECT_TRUE(plane.isRemoved());
     EXPECT_FALSE(soldier.isRemoved());
     EXPECT_EQ(soldier.aiTarget, -1);
-    EXPECT_EQ(player(kThird).m_aiContinentTarget[city.continent()], -1);
+    EXPECT_EQ(player(kThird).continentTarget[city.continent()], -1);
     EXPECT_EQ(state.game.wonderCity(wonder), -1);
     EXPECT_TRUE(state.game.wonderBuilt(wonder));
     EXPECT_EQ(tile(kCentre).owner(), 0);
@@ -81,19 +81,19 @@ TEST_F(CityLife, BordersWidenAtEachPowerOfTen)
     EXPECT_EQ(workTile(city, 9).owner(), 0);
     city.accumulateCulture();
     EXPECT_EQ(workTile(city, 9).owner(), kHuman);
-    EXPECT_EQ(city.m_BuildingInfo[temple].m_iCultureTotal, 10);
+    EXPECT_EQ(city.buildingInfo[temple].cultureTotal, 10);
 
     for (const auto& [culture, level] : {std::pair{99, 2}, {9999, 4}, {10000, 5}, {5000000, 6}}) {
-        city.m_aiCultureByPlayer[kHuman] = culture;
+        city.cultureByPlayer[kHuman] = culture;
         city.updateCultureLevel(false);
-        EXPECT_EQ(city.m_iCultureLevel, level);
+        EXPECT_EQ(city.cultureLevel, level);
     }
     EXPECT_EQ(ports.count("CULTUREBORDERVERBOSE"), 1);
     EXPECT_EQ(ports.count("CULTUREBORDER"), 3);
 
     regime().corruption = core::Corruption::Catastrophic;
     city.accumulateCulture();
-    EXPECT_EQ(city.m_aiCultureByPlayer[kHuman], 5000000);
+    EXPECT_EQ(city.cultureByPlayer[kHuman], 5000000);
 }
 
 class CityConversion : public CityGame {
@@ -111,41 +111,41 @@ protected:
 
 TEST_F(CityConversion, GraceAndCapitalsAreSafe)
 {
-    capital.addCitizens(3, player(kRival).m_iRace);
-    city.addCitizens(3, player(kRival).m_iRace);
-    capital.m_iConversionGrace = 0;
-    city.m_iConversionGrace = 1;
+    capital.addCitizens(3, player(kRival).raceId);
+    city.addCitizens(3, player(kRival).raceId);
+    capital.conversionGrace = 0;
+    city.conversionGrace = 1;
     const std::uint32_t seed = state.game.seed;
     EXPECT_FALSE(capital.checkConversion());
     EXPECT_FALSE(city.checkConversion());
     EXPECT_EQ(drawsSince(seed), 0);
-    EXPECT_EQ(city.m_iConversionGrace, 0);
+    EXPECT_EQ(city.conversionGrace, 0);
 
     addCity(kRival, kNearby);
-    EXPECT_EQ(city.m_iConversionGrace, 16);
-    EXPECT_EQ(capital.m_iConversionGrace, 0);
+    EXPECT_EQ(city.conversionGrace, 16);
+    EXPECT_EQ(capital.conversionGrace, 0);
 }
 
 TEST_F(CityConversion, ARivalNeedsPeopleInTheCityOrThreeOfItsTiles)
 {
-    city.m_iConversionGrace = 0;
+    city.conversionGrace = 0;
     workTile(city, 9).setOwner(kRival);
     workTile(city, 10).setOwner(kRival);
     EXPECT_FALSE(convertsAt(0));
     workTile(city, 11).setOwner(kRival);
     EXPECT_FALSE(convertsAt(2));
     EXPECT_TRUE(convertsAt(1));
-    EXPECT_EQ(city.m_cOwner, kRival);
+    EXPECT_EQ(city.ownerId, kRival);
 }
 
 TEST_F(CityConversion, CultureDisorderAndDistanceRaiseTheChance)
 {
     addCity(kRival, {20, 8});
-    city.addCitizens(4, player(kRival).m_iRace);
+    city.addCitizens(4, player(kRival).raceId);
     addUnit(kThird, newUnitType(1, 1), kCentre);
-    city.m_iConversionGrace = 0;
-    city.m_uFlags = CityFlag::Disorder;
-    city.m_aiCultureByPlayer[kRival] = 1;
+    city.conversionGrace = 0;
+    city.flags = CityFlag::Disorder;
+    city.cultureByPlayer[kRival] = 1;
     player(kRival).m_culture.accumulated = 1000;
 
     // (4 citizens - 1 guard) x 4 x 2 x 2 x 2, in a range of 1000 x 9 / 6.
@@ -186,7 +186,7 @@ TEST_F(CityLife, AForeignCapitalShowsTheEmbassyInPeaceAndTheMole)
     City& capital = addCity(kRival, kCentre);
     EXPECT_EQ(capital.look(), CityLook::City);
     EXPECT_FALSE(capital.hasIntelligenceIcon());
-    player(kHuman).m_abEmbassy[kRival] = player(kHuman).m_abMole[kRival] = true;
+    player(kHuman).embassy[kRival] = player(kHuman).mole[kRival] = true;
     EXPECT_THAT(capital.statusIcons(), ElementsAre(Capital, Diplomacy, Espionage));
     startWar(kHuman, kRival);
     EXPECT_THAT(capital.statusIcons(), ElementsAre(Capital, Espionage));
@@ -197,9 +197,9 @@ class CityChunks : public CityGame {
 protected:
     CityChunks()
     {
-        city.addCitizens(1, player(kRival).m_iRace);
+        city.addCitizens(1, player(kRival).raceId);
         city.addCitizens(1);
-        city.removeCitizens(1, player(kRival).m_iRace, false);
+        city.removeCitizens(1, player(kRival).raceId, false);
         city.makeSpecialists(1, false, kScientist);
         city.setProduction(Build::unit(5), false);
         city.insertIntoBuildQueue(Build::improvement(7), -1, false);
@@ -252,8 +252,8 @@ TEST_F(CityChunks, ReadBackWithTheHolesAmongTheCitizens)
     PassiveCity copy(state);
     ASSERT_EQ(copy.readData(bytes), std::ssize(bytes));
     EXPECT_EQ(saved(copy), bytes);
-    EXPECT_EQ(copy.m_Citizens.nextId(), 1);
-    EXPECT_TRUE(copy.m_ImprovementsEver.test(kPalace));
+    EXPECT_EQ(copy.citizens.nextId(), 1);
+    EXPECT_TRUE(copy.improvementsEver.test(kPalace));
 
     for (std::size_t size = 0; size < bytes.size(); size += 7)
         EXPECT_EQ(PassiveCity(state).readData(std::span(bytes).first(size)), 0) << size;
@@ -261,11 +261,11 @@ TEST_F(CityChunks, ReadBackWithTheHolesAmongTheCitizens)
 
 TEST_F(CityChunks, AreRefusedWhenTheyDoNotFitTheGame)
 {
-    const auto first = [](City& c) -> Citizen& { return *c.m_Citizens.objectAt(0); };
+    const auto first = [](City& c) -> Citizen& { return *c.citizens.objectAt(0); };
     const auto worker = [](City& c) -> Citizen& {
         Citizen* found = nullptr;
-        for (Citizen& citizen : c.m_Citizens)
-            found = found || citizen.m_cWorkIndex == 0 ? found : &citizen;
+        for (Citizen& citizen : c.citizens)
+            found = found || citizen.workIndex == 0 ? found : &citizen;
         return *found;
     };
     const auto tileNotWorkedBy = [](const City& c) {
@@ -275,30 +275,30 @@ TEST_F(CityChunks, AreRefusedWhenTheyDoNotFitTheGame)
         return index;
     };
     const std::function<void(City&)> faults[] = {
-        [](City& c) { c.m_iId = kMaxCities; },
-        [](City& c) { ++c.m_sX; },
-        [](City& c) { c.m_cOwner = 200; },
-        [](City& c) { c.m_cOwner = 9; },
-        [](City& c) { c.m_iBuildItem = 1000; },
-        [](City& c) { c.m_aQueue[0].item = -1; },
-        [](City& c) { c.m_iQueueCount = 10; },
-        [](City& c) { c.m_iCultureLevel = 7; },
-        [](City& c) { c.m_iSize = 2'000'000'000; },
-        [](City& c) { c.m_iSpecialists = 0; },
-        [](City& c) { c.m_BuildingInfo.pop_back(); },
-        [&](City& c) { first(c).m_iListIndex = 2; },
-        [&](City& c) { first(c).m_iListIndex = 2'000'000'000; },
-        [&](City& c) { first(c).m_cWorkIndex = 21; },
-        [&](City& c) { worker(c).m_cWorkIndex = static_cast<std::uint8_t>(tileNotWorkedBy(c)); },
-        [&](City& c) { worker(c).m_cWorkIndex = 0; },
+        [](City& c) { c.id = kMaxCities; },
+        [](City& c) { ++c.x; },
+        [](City& c) { c.ownerId = 200; },
+        [](City& c) { c.ownerId = 9; },
+        [](City& c) { c.buildItem = 1000; },
+        [](City& c) { c.queue[0].item = -1; },
+        [](City& c) { c.queueCount = 10; },
+        [](City& c) { c.cultureLevel = 7; },
+        [](City& c) { c.size = 2'000'000'000; },
+        [](City& c) { c.specialists = 0; },
+        [](City& c) { c.buildingInfo.pop_back(); },
+        [&](City& c) { first(c).listIndex = 2; },
+        [&](City& c) { first(c).listIndex = 2'000'000'000; },
+        [&](City& c) { first(c).workIndex = 21; },
+        [&](City& c) { worker(c).workIndex = static_cast<std::uint8_t>(tileNotWorkedBy(c)); },
+        [&](City& c) { worker(c).workIndex = 0; },
         [&](City& c) {
-            const std::uint8_t shared = worker(c).m_cWorkIndex;
-            c.releaseSpecialists(c.m_iSpecialists);
-            for (Citizen& citizen : c.m_Citizens)
-                citizen.m_cWorkIndex = shared;
+            const std::uint8_t shared = worker(c).workIndex;
+            c.releaseSpecialists(c.specialists);
+            for (Citizen& citizen : c.citizens)
+                citizen.workIndex = shared;
         },
-        [&](City& c) { first(c).m_iNationality = -1; },
-        [&](City& c) { first(c).m_iType = 4; },
+        [&](City& c) { first(c).nationality = -1; },
+        [&](City& c) { first(c).type = 4; },
     };
     for (const auto& fault : faults) {
         PassiveCity damaged(state);

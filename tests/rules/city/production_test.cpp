@@ -36,17 +36,17 @@ TEST_F(CityProduction, ShieldsGatherUntilTheBuildIsDoneAndTheQueueMovesOn)
     city.insertIntoBuildQueue(Build::improvement(barracks), -1, false);
     city.insertIntoBuildQueue(Build::unit(spearman), -1, false);
 
-    city.m_iShieldsStored = 30;
+    city.shieldsStored = 30;
     EXPECT_EQ(city.turnsToComplete(city.getProduction()), 4);
     for (int turn = 0; turn < 3; ++turn)
         city.produce();
     EXPECT_FALSE(city.hasImprovement(barracks, false));
     city.produce();
     EXPECT_TRUE(city.hasImprovement(barracks, false));
-    EXPECT_EQ(city.m_iShieldsStored, 0);
+    EXPECT_EQ(city.shieldsStored, 0);
     EXPECT_EQ(city.getProduction(), Build::unit(spearman)) << "the second barracks is dropped";
-    EXPECT_EQ(player(kHuman).m_asCitiesBuildingImprovement[barracks], 0);
-    EXPECT_EQ(player(kHuman).m_asCitiesBuildingUnit[spearman], 1);
+    EXPECT_EQ(player(kHuman).citiesBuildingImprovement[barracks], 0);
+    EXPECT_EQ(player(kHuman).citiesBuildingUnit[spearman], 1);
 
     finish(city, Build::unit(spearman));
     ASSERT_TRUE(unitAt(kCentre));
@@ -61,19 +61,19 @@ TEST_F(CityProduction, SwitchingToSomethingCheaperLosesShieldsIfThePlayerAgrees)
     const Build cheap = Build::unit(newUnitType(1, 1));
     typeOf(cheap.item).cost = 1;
     city.setProduction(dear, true);
-    city.m_iShieldsStored = 25;
+    city.shieldsStored = 25;
 
     EXPECT_FALSE(city.setProduction(Build::improvement(kPalace), true));
     ports.answers["CONFIRMSWITCH"] = 1;
     EXPECT_FALSE(city.setProduction(cheap, true));
     ports.answers["CONFIRMSWITCH"] = 0;
     EXPECT_TRUE(city.setProduction(cheap, true));
-    EXPECT_EQ(city.m_iShieldsStored, 10);
-    EXPECT_EQ(player(kHuman).m_asImprovementTrend[dear.item], 64);
-    EXPECT_EQ(player(kHuman).m_asUnitTrend[cheap.item], 128);
+    EXPECT_EQ(city.shieldsStored, 10);
+    EXPECT_EQ(player(kHuman).improvementTrend[dear.item], 64);
+    EXPECT_EQ(player(kHuman).unitTrend[cheap.item], 128);
 
     city.setProduction(Build::nothing(), false);
-    EXPECT_EQ(city.m_iShieldsStored, 10);
+    EXPECT_EQ(city.shieldsStored, 10);
 }
 
 TEST_F(CityProduction, TheQueueHoldsNineOrders)
@@ -108,7 +108,7 @@ TEST_F(CityProduction, SettlersThatWouldEmptyTheCityWaitOrAsk)
     finish(city, settlers);
     EXPECT_EQ(ports.count("ABANDONBASE"), 0) << "the city is still growing";
 
-    city.m_iFoodSurplus = 0;
+    city.foodSurplus = 0;
     ports.answers["ABANDONBASE"] = 0;
     city.produce();
     EXPECT_FALSE(unitAt(kCentre));
@@ -116,25 +116,25 @@ TEST_F(CityProduction, SettlersThatWouldEmptyTheCityWaitOrAsk)
     city.produce();
     EXPECT_TRUE(unitAt(kCentre));
     EXPECT_FALSE(tile(kCentre).hasCity());
-    EXPECT_EQ(player(kHuman).m_asCitiesBuildingUnit[settlers.item], 0);
+    EXPECT_EQ(player(kHuman).citiesBuildingUnit[settlers.item], 0);
 }
 
 TEST_F(CityProduction, ForeignersMakeUpTheNumberOfSettlers)
 {
     City& city = addCity(kHuman, kCentre);
-    const int rivals = player(kRival).m_iRace;
+    const int rivals = player(kRival).raceId;
     const int stateless = state.scenario.raceCount() - 1;
     ASSERT_EQ(findPlayerByRace(state, stateless), -1);
     const Build settlers = Build::unit(newSettlers(2));
     city.addCitizens(2, rivals);
     finish(city, settlers);
     EXPECT_EQ(city.countCitizensOf(rivals), 1);
-    EXPECT_EQ(city.m_iSize, 1);
+    EXPECT_EQ(city.size, 1);
     EXPECT_EQ(unitAt(kCentre)->nationality, rivals);
 
     city.addCitizens(2, stateless);
     finish(city, settlers);
-    EXPECT_EQ(city.m_iSize, 1) << "people of a nation that nobody leads serve too";
+    EXPECT_EQ(city.size, 1) << "people of a nation that nobody leads serve too";
 }
 
 TEST_F(CityProduction, AUnitThatCannotBeMadeCostsNothing)
@@ -144,8 +144,8 @@ TEST_F(CityProduction, AUnitThatCannotBeMadeCostsNothing)
     for (int i = 0; state.units.count() < kMaxUnits; ++i)
         addUnit(kHuman, settlers.item, {6 + 2 * (i % 8), 24 + 2 * (i / 8 % 4)});
     finish(city, settlers);
-    EXPECT_EQ(city.m_iShieldsStored, 40);
-    EXPECT_EQ(city.m_iSize, 3);
+    EXPECT_EQ(city.shieldsStored, 40);
+    EXPECT_EQ(city.size, 3);
 }
 
 TEST_F(CityProduction, AWonderIsBuiltOnceInTheWorld)
@@ -154,11 +154,11 @@ TEST_F(CityProduction, AWonderIsBuiltOnceInTheWorld)
     City& theirs = addCity(kRival, kNearby);
     const Build wonder = Build::improvement(newWonder(core::WonderFlag::TwoFreeAdvances));
     ours.setProduction(wonder, false);
-    const int techs = player(kRival).m_iTechsKnown;
+    const int techs = player(kRival).techsKnown;
     finish(theirs, wonder);
     EXPECT_EQ(ports.count("WONDERPRODUCE"), 1);
-    EXPECT_EQ(state.game.wonderCity(wonder.item), theirs.m_iId);
-    EXPECT_EQ(player(kRival).m_iTechsKnown, techs + 2);
+    EXPECT_EQ(state.game.wonderCity(wonder.item), theirs.id);
+    EXPECT_EQ(player(kRival).techsKnown, techs + 2);
 
     finish(ours, wonder);
     EXPECT_EQ(ports.count("WONDERCHANGE"), 1);
@@ -188,7 +188,7 @@ TEST_F(CityProduction, ImprovementsNeedTheRightSiteAndSize)
     EXPECT_EQ(where(changed([](core::Building& b) { b.characterFlags = core::CharacterFlag::Coastal; })), "port");
     EXPECT_EQ(where(changed([](core::Building& b) { b.defenceBonus = 50; })), "port");
     EXPECT_EQ(where(changed([](core::Building& b) { b.requiredBuilding = kPalace; })), "inland");
-    port.m_uLocalGoods = 1U << 3;
+    port.localGoods = 1U << 3;
     EXPECT_EQ(where(changed([](core::Building& b) { b.requiredGoods[1] = 3; })), "port");
 
     const int wonder = newWonder();
@@ -214,7 +214,7 @@ TEST_F(CityProduction, AUnitIsWithdrawnOnceItsUpgradeCanBeBuilt)
     state.game.ruleOptions.set(RuleOption::RaceAbilities);
     typeOf(warrior).abilities = Ability::StartsGoldenAge;
     EXPECT_TRUE(city.canBuildUnit(warrior, true));
-    player(kHuman).m_iGoldenAgeEnd = 20;
+    player(kHuman).goldenAgeEnd = 20;
     EXPECT_FALSE(city.canBuildUnit(warrior, true));
 
     typeOf(ship).upgradeTo = ship;
@@ -229,15 +229,15 @@ TEST_F(CityProduction, ANewPalaceMovesTheCapitalAndSpaceshipPartsStandNowhere)
     second.setImprovement(kPalace, true);
     EXPECT_TRUE(second.isCapital());
     EXPECT_FALSE(first.hasImprovement(kPalace, true));
-    EXPECT_TRUE(first.m_ImprovementsEver.test(kPalace));
+    EXPECT_TRUE(first.improvementsEver.test(kPalace));
     finish(second, Build::improvement(kPalace));
-    EXPECT_EQ(player(kHuman).m_asCitiesWithImprovement[kPalace], 1);
+    EXPECT_EQ(player(kHuman).citiesWithImprovement[kPalace], 1);
 
     const int part = newImprovement();
     building(part).spaceshipPart = 0;
     first.setImprovement(part, true);
     EXPECT_FALSE(first.hasImprovement(part, true));
-    EXPECT_EQ(player(kHuman).m_asSpaceshipParts[0], 1);
+    EXPECT_EQ(player(kHuman).spaceshipParts[0], 1);
 }
 
 TEST_F(CityProduction, WorkGivenOnTheShipsScreenOutlastsThePartThatOpenedIt)
@@ -250,7 +250,7 @@ TEST_F(CityProduction, WorkGivenOnTheShipsScreenOutlastsThePartThatOpenedIt)
     city.insertIntoBuildQueue(queued, -1, false);
     ports.whileShipShown = [&] { city.setProduction(next, false); };
     finish(city, Build::improvement(part));
-    EXPECT_EQ(player(kHuman).m_asSpaceshipParts[0], 1);
+    EXPECT_EQ(player(kHuman).spaceshipParts[0], 1);
     EXPECT_EQ(city.getProduction(), next);
     EXPECT_THAT(city.buildQueue(), ElementsAre(queued));
 }
@@ -266,17 +266,17 @@ TEST_F(CityProduction, WondersTakeOverUpkeepForAsLongAsTheyStand)
     building(market).characterFlags = core::CharacterFlag::Commercial;
     city.setImprovement(granary, true);
     city.setImprovement(market, true);
-    EXPECT_EQ(city.m_iUpkeep, 3);
+    EXPECT_EQ(city.upkeep, 3);
 
     const int pyramids = newWonder();
     building(pyramids).gainInEveryCity = granary;
     other.setImprovement(pyramids, true);
-    EXPECT_EQ(city.m_iUpkeep, 2);
+    EXPECT_EQ(city.upkeep, 2);
     other.setImprovement(newWonder(core::WonderFlag::PaysTradeMaintenance), true);
-    EXPECT_EQ(city.m_iUpkeep, 0);
+    EXPECT_EQ(city.upkeep, 0);
     EXPECT_FALSE(city.sellForMaintenance(kHuman));
     other.setImprovement(pyramids, false);
-    EXPECT_EQ(city.m_iUpkeep, 1);
+    EXPECT_EQ(city.upkeep, 1);
 
     EXPECT_TRUE(city.sellForMaintenance(kHuman));
     EXPECT_FALSE(city.hasImprovement(granary, true));
@@ -295,8 +295,8 @@ TEST_F(CityProduction, ANewPlantSellsAndRecyclesTheOldOne)
     city.setImprovement(coal, true);
     finish(city, Build::improvement(newImprovement(ImprovementFlag::ReplacesAll)));
     EXPECT_FALSE(city.hasImprovement(coal, true));
-    EXPECT_EQ(player(kHuman).m_iGold, 10);
-    EXPECT_EQ(city.m_iShieldsStored, 10);
+    EXPECT_EQ(player(kHuman).gold, 10);
+    EXPECT_EQ(city.shieldsStored, 10);
     EXPECT_TRUE(city.has(CityFlag::OutsideShields));
 }
 
@@ -323,13 +323,13 @@ TEST_F(CityProduction, HurryingCostsDoubleFromNothing)
     };
     for (const Case& c : cases) {
         regime().hurrying = c.method;
-        city.addCitizens(c.size - city.m_iSize);
-        city.m_iShieldsStored = c.stored;
+        city.addCitizens(c.size - city.size);
+        city.shieldsStored = c.stored;
         player(kRival).setGold(c.gold);
         city.hurryProduction();
-        EXPECT_EQ((std::array{city.m_iShieldsStored, city.m_iSize, player(kRival).m_iGold}), c.shieldsSizeAndGoldAfter);
+        EXPECT_EQ((std::array{city.shieldsStored, city.size, player(kRival).gold}), c.shieldsSizeAndGoldAfter);
     }
-    EXPECT_EQ(city.m_iHurryUnhappiness, 100);
+    EXPECT_EQ(city.hurryUnhappiness, 100);
     EXPECT_THAT(ports.shown, testing::IsEmpty());
 }
 
@@ -345,12 +345,12 @@ TEST_F(CityProduction, TheLocalPlayerIsToldWhyHurryingFailsAndMayDecline)
     city.setProduction(Build::improvement(newWonder()), false);
     EXPECT_EQ(tryIt(), "HURRY_CANNOT");
     city.setProduction(Build::improvement(newImprovement()), false);
-    city.m_uFlags = CityFlag::Disorder;
+    city.flags = CityFlag::Disorder;
     EXPECT_EQ(tryIt(), "HURRY_CIVIL_DISORDER");
-    city.m_uFlags = {};
+    city.flags = {};
     ports.answers["HURRY_GOLD"] = 1;
     EXPECT_EQ(tryIt(), "HURRY_GOLD");
-    EXPECT_EQ(city.m_iShieldsStored, 0);
+    EXPECT_EQ(city.shieldsStored, 0);
     ports.answers["HURRY_GOLD"] = 0;
     EXPECT_EQ(tryIt(), "HURRY_GOLD");
     EXPECT_EQ(tryIt(), "HURRY_NOT_NECESSARY");
@@ -368,15 +368,15 @@ TEST_F(CityProduction, ACityDraftsConscriptsUpToTheLimitOfTheTurn)
 
     EXPECT_TRUE(city.draft());
     EXPECT_EQ(unitAt(kCentre)->experience, core::Experience::Conscript);
-    EXPECT_EQ(city.m_iSize, 7);
+    EXPECT_EQ(city.size, 7);
     EXPECT_FALSE(city.canDraft());
-    city.m_iDraftUnhappiness = 0;
+    city.draftUnhappiness = 0;
     city.recomputeYields();
     city.doTurn();
     EXPECT_TRUE(city.canDraft());
     city.draft();
-    EXPECT_EQ(city.m_iDraftUnhappiness, 20);
-    city.m_iDraftedThisTurn = 0;
+    EXPECT_EQ(city.draftUnhappiness, 20);
+    city.draftedThisTurn = 0;
     EXPECT_FALSE(city.canDraft()) << "it is only a town now";
 }
 

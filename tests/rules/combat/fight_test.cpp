@@ -65,9 +65,9 @@ TEST_F(Fighting, BarbariansAreWeakerOnEasyLevels)
 {
     const Unit& unit = attacker(spears);
     const Unit& barbarian = addUnit(core::kBarbarians, swords, kEastOfCentre);
-    player(kHuman).m_iLevel = 3;
+    player(kHuman).level = 3;
     EXPECT_EQ(state.combat.defenceOdds(unit, barbarian, false, false), 512);
-    player(kHuman).m_iLevel = 0;
+    player(kHuman).level = 0;
     build(addCity(kHuman, kBeach), {.characterFlags = core::CharacterFlag::Wonder,
                                     .wonderFlags = core::WonderFlag::DoubleStrengthAgainstBarbarians});
     EXPECT_EQ(state.combat.defenceOdds(barbarian, unit, false, false), 2000 * 1024 / 2300);
@@ -94,7 +94,7 @@ TEST_F(Fighting, EachRoundCostsOneHitPoint)
     EXPECT_TRUE(fight(winner, "HLHHH"));
     EXPECT_TRUE(loser.isRemoved());
     EXPECT_EQ(winner.damage, 1);
-    EXPECT_EQ(player(kRival).m_aRelations[kHuman].aggression, 2);
+    EXPECT_EQ(player(kRival).relations[kHuman].aggression, 2);
 
     Unit& holder = defender(spears);
     holder.setOrder(UnitOrder::Explore);
@@ -244,7 +244,7 @@ TEST_F(Fighting, TheMemberThatStrikesLastEarnsTheVictory)
     EXPECT_EQ(army.damage, 3);
     EXPECT_EQ(sword.experience, Experience::Regular);
     EXPECT_EQ(spear.experience, Experience::Veteran);
-    EXPECT_TRUE(player(kHuman).m_uStatus.has(PlayerStatus::VictoriousArmy));
+    EXPECT_TRUE(player(kHuman).status.has(PlayerStatus::VictoriousArmy));
 }
 
 TEST_F(Fighting, OthersFightsAreShownOnlyInSightAndByPreference)

@@ -49,7 +49,7 @@ TEST_F(Fire, AtImprovementsMayMissAndOffendsTheNeighbours)
 
     fire(guns, "H");
     EXPECT_FALSE(tile(kEastOfCentre).hasMine());
-    EXPECT_EQ(player(kRival).m_aRelations[kHuman].actOfAggression, 2);
+    EXPECT_EQ(player(kRival).relations[kHuman].actOfAggression, 2);
     EXPECT_FALSE(player(kRival).isAtWarWith(kHuman));
 }
 
@@ -64,7 +64,7 @@ TEST_F(Fire, ShellsStopAtTheLastHitPointButMissilesDoNot)
 
     EXPECT_TRUE(fire(rocket, "LH").isRemoved());
     EXPECT_TRUE(target.isRemoved());
-    EXPECT_EQ(player(kRival).m_aRelations[kHuman].aggression, 2);
+    EXPECT_EQ(player(kRival).relations[kHuman].aggression, 2);
 }
 
 TEST_F(Fire, AMissileThatIsWatchedPausesAroundEachHitOnly)
@@ -112,12 +112,12 @@ TEST_F(Fire, WallsDrawAllFireFromLandUntilTheyFall)
     EXPECT_EQ(guard.damage, 1);
     fire(guns, "H");
     EXPECT_FALSE(city.hasImprovement(walls, false));
-    EXPECT_THAT(textsOf("FACDESTROYED"), ElementsAre(city.m_szName, "Ramparts"));
+    EXPECT_THAT(textsOf("FACDESTROYED"), ElementsAre(city.name, "Ramparts"));
 
     fire(guns, "LHH"); // The aim, the hit, and which citizen dies.
-    EXPECT_EQ(city.m_iSize, 1);
+    EXPECT_EQ(city.size, 1);
     fire(guns, "L");
-    EXPECT_EQ(city.m_iSize, 1);
+    EXPECT_EQ(city.size, 1);
 }
 
 TEST_F(Fire, PrecisionBombingTakesBuildingsBeforePeople)
@@ -128,11 +128,11 @@ TEST_F(Fire, PrecisionBombingTakesBuildingsBeforePeople)
     arrangeRolls("HHHHH");
     bomber.bombCity(kEastOfCentre);
     EXPECT_FALSE(city.hasImprovement(target, false));
-    EXPECT_EQ(city.m_iSize, 3);
+    EXPECT_EQ(city.size, 3);
 
     arrangeDraws({{8, 7}, {1, 0}, {32, 0}, {8, 7}});
     bomber.bombCity(kEastOfCentre);
-    EXPECT_EQ(city.m_iSize, 1);
+    EXPECT_EQ(city.size, 1);
 }
 
 TEST_F(Fire, ZonesOfControlWoundButNeverKill)
@@ -230,7 +230,7 @@ TEST_F(Fire, ANuclearStrikeDevastatesNineTiles)
     weapon.attackTile(kBeach);
 
     EXPECT_EQ(rollsMade(), 5);
-    EXPECT_EQ(city.m_iSize, 3);
+    EXPECT_EQ(city.size, 3);
     EXPECT_FALSE(city.hasImprovement(building, false));
     EXPECT_EQ(tile(field).overlays(), TileFlag::Pollution);
     EXPECT_FALSE(tile(kBeach).hasPollution() || tile(kOffshore).hasPollution());
@@ -238,8 +238,8 @@ TEST_F(Fire, ANuclearStrikeDevastatesNineTiles)
     EXPECT_TRUE(weapon.isRemoved() && worker.isRemoved() && passenger.isRemoved());
     EXPECT_FALSE(silo.isRemoved());
     EXPECT_EQ(state.game.nuclearEvents, 1);
-    EXPECT_EQ(player(kRival).m_aRelations[kHuman].nuclearAttackAgainstUs, 1);
-    EXPECT_EQ(player(kThird).m_aRelations[kHuman].nuclearAttackAgainstFriends, 1);
+    EXPECT_EQ(player(kRival).relations[kHuman].nuclearAttackAgainstUs, 1);
+    EXPECT_EQ(player(kThird).relations[kHuman].nuclearAttackAgainstFriends, 1);
     EXPECT_TRUE(player(kThird).isAtWarWith(kHuman));
 }
 
@@ -252,7 +252,7 @@ TEST_F(Fire, AMissileDefenceShieldsEveryoneInTheBlast)
 
     EXPECT_TRUE(fire(warhead, "H").isRemoved());
     EXPECT_EQ(ports.count("OURNUKEFAILED"), 1);
-    EXPECT_EQ(city.m_iSize, 4);
+    EXPECT_EQ(city.size, 4);
     EXPECT_FALSE(bystander.isRemoved());
     EXPECT_EQ(state.game.nuclearEvents, 0);
     EXPECT_FALSE(player(kThird).isAtWarWith(kHuman));

@@ -19,9 +19,9 @@ TEST_F(Culture, AnImprovementServesItsBuilderAndDoublesAtAThousandYears)
     const auto culture = [&] { return rival.m_culture.buildingCulture(temple, rivalCapital); };
     state.game.date += 999;
     EXPECT_EQ(culture(), 3);
-    rival.m_iMobilized = 1;
+    rival.mobilized = 1;
     EXPECT_EQ(culture(), 2);
-    rival.m_iMobilized = 0;
+    rival.mobilized = 0;
     ++state.game.date;
     EXPECT_EQ(culture(), 6);
     EXPECT_EQ(human.m_culture.buildingCulture(temple, rivalCapital), 0);
@@ -30,11 +30,11 @@ TEST_F(Culture, AnImprovementServesItsBuilderAndDoublesAtAThousandYears)
 
 TEST_F(Culture, AccumulatesExceptUnderCatastrophicCorruption)
 {
-    rivalCapital.m_iCulturePerTurn = 7;
+    rivalCapital.culturePerTurn = 7;
     rival.m_culture.turnUpkeep();
     rival.m_culture.turnUpkeep();
     EXPECT_EQ(rival.m_culture.accumulated, 14);
-    state.scenario.governments[rival.m_iGovernment].corruption = core::Corruption::Catastrophic;
+    state.scenario.governments[rival.governmentId].corruption = core::Corruption::Catastrophic;
     rival.m_culture.turnUpkeep();
     EXPECT_EQ(rival.m_culture.accumulated, 14);
 }

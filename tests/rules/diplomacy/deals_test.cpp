@@ -12,8 +12,8 @@ TEST_F(Deals, OnlyWhatLastsIsRecordedAndBothSidesKeepInStep)
     rival.setGold(0);
     conclude(kHuman, {DealItem::gold(Payment::LumpSum, 30)}, kRival, {DealItem::technology(0)});
     EXPECT_EQ(human.countDealsWith(kRival), 1);
-    EXPECT_EQ(human.m_iGold, 0);
-    EXPECT_EQ(rival.m_iGold, 30) << "a lump arrives in full";
+    EXPECT_EQ(human.gold, 0);
+    EXPECT_EQ(rival.gold, 30) << "a lump arrives in full";
     EXPECT_TRUE(human.hasTech(0));
 
     const DealItem rent = DealItem::gold(Payment::PerTurn, 4);
@@ -32,7 +32,7 @@ TEST_F(Deals, OnlyWhatLastsIsRecordedAndBothSidesKeepInStep)
     EXPECT_FALSE(rival.findOngoingDealItem(kHuman, rent));
     rival.cancelDealContaining(kHuman, rent, true);
     EXPECT_EQ(human.paymentsReceived(), 0);
-    EXPECT_EQ(human.m_aRelations[kRival].brokenDeals, 0);
+    EXPECT_EQ(human.relations[kRival].brokenDeals, 0);
     EXPECT_EQ(human.countDealsWith(kRival), 1);
 }
 
@@ -55,14 +55,14 @@ TEST_F(Deals, EndingADealThatHoldsThePeaceIsWar)
 
 TEST_F(Deals, ADealSurvivesItsGiverLeavingTheGameHalfWayThrough)
 {
-    rival.m_uStatus.set(PlayerStatus::LastStandTaken);
+    rival.status.set(PlayerStatus::LastStandTaken);
     for (Unit& unit : rival.units())
         unit.remove();
     conclude(kHuman, {DealItem::gold(Payment::PerTurn, 2)}, kRival,
-             {DealItem::city(rivalCapital.m_iId), DealItem::treaty(Treaty::RightOfPassage)});
+             {DealItem::city(rivalCapital.id), DealItem::treaty(Treaty::RightOfPassage)});
     EXPECT_FALSE(rival.isAlive());
     EXPECT_FALSE(human.hasPact(kRival, Pact::RightOfPassage));
-    EXPECT_EQ(human.m_aiPaymentPerTurn[kRival], 0);
+    EXPECT_EQ(human.paymentPerTurn[kRival], 0);
     EXPECT_TRUE(human.m_agreements[kRival].empty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(Deals, TheTargetOfAnEmbargoIsToldOnceAsItBeginsAndEnds)
     EXPECT_EQ(ports.count("TRADEEMBARGO"), 1);
     rival.cancelDealContaining(kThird, DealItem::embargo(kHuman), false);
     EXPECT_EQ(ports.count("TRADEEMBARGOENDS"), 1);
-    EXPECT_TRUE(third.m_auEmbargoPartners[kHuman].none());
+    EXPECT_TRUE(third.embargoPartners[kHuman].none());
 }
 
 TEST_F(Deals, TreatiesNeedAnEmbassyAndATechnologyOnEitherSide)
@@ -93,7 +93,7 @@ TEST_F(Deals, TreatiesNeedAnEmbassyAndATechnologyOnEitherSide)
                           human.canAgreeEmbargo(kRival, kThird, false)};
     };
     state.scenario.techs[0].flags = {MutualProtection, RightOfPassage, MilitaryAlliances, TradeEmbargoes};
-    human.m_abEmbassy[kRival] = true;
+    human.embassy[kRival] = true;
     EXPECT_THAT(permissions(), testing::Each(false));
     rival.grantTech(0);
     EXPECT_THAT(permissions(), testing::ElementsAre(true, true, false, true));
@@ -103,7 +103,7 @@ TEST_F(Deals, TreatiesNeedAnEmbassyAndATechnologyOnEitherSide)
     agree(kHuman, kThird, DealItem::treaty(Treaty::MutualProtection));
     agree(kHuman, kRival, DealItem::treaty(Treaty::RightOfPassage));
     EXPECT_THAT(permissions(), testing::ElementsAre(true, false, false, true));
-    human.m_abEmbassy[kRival] = false;
+    human.embassy[kRival] = false;
     EXPECT_THAT(permissions(), testing::Each(false));
 }
 
@@ -141,13 +141,13 @@ TEST_F(GoodsTrade, AnOnlySourceIsLostWhileItIsGiven)
 
 TEST_F(GoodsTrade, ASpareSourceGoesFirstAndComesBack)
 {
-    rival.m_abGoodSupply[silk] = 2;
+    rival.goodSupply[silk] = 2;
     EXPECT_TRUE(rival.giveGood(kHuman, silk));
     EXPECT_FALSE(rival.giveGood(kHuman, silk));
     EXPECT_TRUE(rival.hasOwnGood(silk));
-    EXPECT_EQ(rival.m_abGoodSupply[silk], 1);
+    EXPECT_EQ(rival.goodSupply[silk], 1);
     EXPECT_TRUE(rival.takeBackGood(kHuman, silk));
-    EXPECT_EQ(rival.m_abGoodSupply[silk], 2);
+    EXPECT_EQ(rival.goodSupply[silk], 2);
 }
 
 TEST_F(GoodsTrade, TradeNeedsARouteNoEmbargoAndAReceiverWhoKnowsTheGood)

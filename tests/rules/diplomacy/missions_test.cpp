@@ -18,7 +18,7 @@ protected:
         ports.answers["ESPIONAGE_SAFETY_LEVEL"] = 1;
     }
 
-    int incidents() const { return rival.m_aRelations[kHuman].diplomaticIncident; }
+    int incidents() const { return rival.relations[kHuman].diplomaticIncident; }
 
     /// From the human's capital to the rival's.
     static constexpr int kDistance = 7;
@@ -27,20 +27,19 @@ protected:
 
 TEST_F(Missions, CostIsTheBasePlusTheDistanceLessAShareForCompatriots)
 {
-    rival.m_iTechsKnown = 5;
+    rival.techsKnown = 5;
     state.scenario.worldSizes[state.world.characteristics.worldSize].techRate = 300;
-    rivalCapital.m_iShieldsStored = 3;
+    rivalCapital.shieldsStored = 3;
     human.setGold(50);
     rival.setGold(100);
     human.m_culture.accumulated = 40;
     rival.m_culture.accumulated = 10;
     const int base[] = {24, 40, 150, 40, 60, 20, 400 + 400 + 100, 30, 80};
     for (int mission = 0; mission < core::kMissionCount; ++mission)
-        EXPECT_EQ(human.m_spies.missionCost(Mission{mission}, rivalCapital.m_iId), base[mission] + kDistance)
-            << mission;
+        EXPECT_EQ(human.m_spies.missionCost(Mission{mission}, rivalCapital.id), base[mission] + kDistance) << mission;
 
-    rivalCapital.addCitizens(2, human.m_iRace);
-    EXPECT_EQ(human.m_spies.missionCost(Mission::PlantMole, rivalCapital.m_iId), 67 * 11 / 13);
+    rivalCapital.addCitizens(2, human.raceId);
+    EXPECT_EQ(human.m_spies.missionCost(Mission::PlantMole, rivalCapital.id), 67 * 11 / 13);
     EXPECT_EQ(human.m_spies.missionCost(Mission::PlantMole, 99), 0);
 }
 
@@ -48,10 +47,9 @@ TEST_F(Missions, CostIsDefinedForANationWithNothing)
 {
     humanCapital.destroy(0);
     human.setGold(0);
-    EXPECT_EQ(human.m_spies.missionCost(Mission::PlantMole, rivalCapital.m_iId), 60);
+    EXPECT_EQ(human.m_spies.missionCost(Mission::PlantMole, rivalCapital.id), 60);
     rival.setGold(std::numeric_limits<int>::max());
-    EXPECT_EQ(human.m_spies.missionCost(Mission::InitiatePropaganda, rivalCapital.m_iId),
-              std::numeric_limits<int>::max());
+    EXPECT_EQ(human.m_spies.missionCost(Mission::InitiatePropaganda, rivalCapital.id), std::numeric_limits<int>::max());
 }
 
 TEST_F(Missions, ChanceFollowsTheSafetyLevelAndTheAgentsExperience)
@@ -72,7 +70,7 @@ TEST_F(Missions, ChanceFollowsTheSafetyLevelAndTheAgentsExperience)
         human.setGold(1000);
         ASSERT_TRUE(agents.startMission(Mission::StealWorldMap, kRival));
         EXPECT_EQ(agents.chance, chance);
-        EXPECT_EQ(human.m_iGold, 1000 - costFactor * (40 + kDistance));
+        EXPECT_EQ(human.gold, 1000 - costFactor * (40 + kDistance));
     }
 }
 
@@ -88,13 +86,13 @@ TEST_F(Missions, NothingIsPaidWithoutTheGoldTheWillOrAnOpening)
     regime.immuneTo = Mission::StealPlans;
     EXPECT_FALSE(human.m_spies.startMission(Mission::StealPlans, kRival));
     EXPECT_EQ(ports.count("ESPIONAGE_MISSION_STEAL_PLANS_IMMUNE"), 1);
-    EXPECT_EQ(human.m_iGold, 10);
+    EXPECT_EQ(human.gold, 10);
     EXPECT_TRUE(rival.m_spies.startMission(Mission::StealPlans, kHuman)) << "a computer player is not stopped";
 }
 
 TEST_F(Missions, TheChooserGoesStraightToTheEmbassyListAtHome)
 {
-    human.m_diplomats.chooseMission(humanCapital.m_iId);
+    human.m_diplomats.chooseMission(humanCapital.id);
     EXPECT_EQ(ports.shown.back().key, "ESPIONAGE_DIPLOMATIC_MISSION_CURRENTLY_UNAVAILABLE");
 
     state.scenario.techs[0].flags = core::TechFlag::Diplomats;
@@ -107,7 +105,7 @@ TEST_F(Missions, TheChooserGoesStraightToTheEmbassyListAtHome)
     EXPECT_THAT(ports.shown[1].lines, ElementsAre(rival.nationName().text + " (31 L184)"));
     EXPECT_EQ(ports.shown[2].key, "ESPIONAGE_MISSION_ESTABLISH_EMBASSY_SUCCESS");
     EXPECT_EQ(ports.shown[3].key, "ESPIONAGE_NO_EMBASSIES_AT_THIS_TIME");
-    EXPECT_TRUE(human.m_abEmbassy[kRival] && rival.m_abEmbassy[kHuman]);
+    EXPECT_TRUE(human.embassy[kRival] && rival.embassy[kHuman]);
     EXPECT_TRUE(human.hasExplored(kCentre) && rival.hasExplored(humanCapital.pos()));
 
     EXPECT_TRUE(human.m_diplomats.isMissionAvailable(Mission::InvestigateCity, false));
@@ -126,7 +124,7 @@ TEST_F(Missions, AMoleHuntIsOfferedAgainstEveryNationMetEvenOneWithoutACapital)
 
     ASSERT_EQ(ports.count("ESPIONAGE_START_MISSION_EXPOSE_MOLE"), 1);
     EXPECT_THAT(ports.shown.front().lines, ElementsAre(rival.nationName().text, third.nationName().text));
-    EXPECT_EQ(human.m_iGold, 100'000) << "nothing to aim at";
+    EXPECT_EQ(human.gold, 100'000) << "nothing to aim at";
 }
 
 TEST_F(Missions, ATheftMayFindNothingAndACaughtThiefMayStartAWar)
@@ -145,11 +143,11 @@ TEST_F(Missions, ATheftMayFindNothingAndACaughtThiefMayStartAWar)
     EXPECT_EQ(ports.shown.back().key, "ESPIONAGE_MISSION_STEAL_TECH_UNABLE");
 
     passive(kRival).isAggrieved = true;
-    human.m_abMole[kRival] = true;
+    human.mole[kRival] = true;
     arrangeDraws({{100, 50}});
     human.m_diplomats.startMission(Mission::StealTechnology, kRival);
     EXPECT_TRUE(rival.isAtWarWith(kHuman));
-    EXPECT_TRUE(human.m_abMole[kRival]) << "only a spy's failure betrays the mole";
+    EXPECT_TRUE(human.mole[kRival]) << "only a spy's failure betrays the mole";
 }
 
 TEST_F(Missions, ACaughtMoleDoomsTheNext)
@@ -160,14 +158,14 @@ TEST_F(Missions, ACaughtMoleDoomsTheNext)
     human.m_spies.startMission(Mission::PlantMole, kRival);
     EXPECT_EQ(incidents(), 2);
 
-    human.m_abMoleCaught[kRival] = false;
+    human.moleCaught[kRival] = false;
     arrangeDraws({{100, 49}});
     human.m_spies.startMission(Mission::PlantMole, kRival);
-    EXPECT_TRUE(human.m_abMole[kRival]);
+    EXPECT_TRUE(human.mole[kRival]);
 
     arrangeDraws({{100, 0}, {100, 10}});
     rival.m_spies.startMission(Mission::ExposeMole, kHuman);
-    EXPECT_FALSE(human.m_abMole[kRival]);
+    EXPECT_FALSE(human.mole[kRival]);
     EXPECT_EQ(ports.shown.back().key, "ESPIONAGE_MISSED_EXPOSING_MOLE");
     arrangeDraws({{100, 0}});
     rival.m_spies.startMission(Mission::ExposeMole, kHuman);
@@ -176,20 +174,20 @@ TEST_F(Missions, ACaughtMoleDoomsTheNext)
 
 TEST_F(Missions, ASuccessfulAgentMayStillBeExposed)
 {
-    human.m_abMole[kRival] = true;
+    human.mole[kRival] = true;
     arrangeDraws({{100, 0}, {100, 9}});
     human.m_spies.startMission(Mission::StealPlans, kRival);
-    EXPECT_TRUE(human.m_auRelationFlags[kRival].has(RelationFlag::SeesAllUnits));
+    EXPECT_TRUE(human.relationFlags[kRival].has(RelationFlag::SeesAllUnits));
     EXPECT_EQ(ports.shown.back().key, "ESPIONAGE_MISSION_STEAL_PLANS_SUCCESS_EXPOSED");
-    EXPECT_FALSE(human.m_abMole[kRival]);
+    EXPECT_FALSE(human.mole[kRival]);
 
     human.updateVisibility(kCentre);
-    ports.answers["ESPIONAGE_START_MISSION_SABOTAGE_PRODUCTION"] = rivalCapital.m_iId;
+    ports.answers["ESPIONAGE_START_MISSION_SABOTAGE_PRODUCTION"] = rivalCapital.id;
     rivalCapital.setProduction(Build::improvement(improvement("Colossus")), false);
-    rivalCapital.m_iShieldsStored = 31;
+    rivalCapital.shieldsStored = 31;
     arrangeDraws({{100, 0}, {100, 20}});
     human.m_spies.startMission(Mission::SabotageProduction, kRival);
-    EXPECT_EQ(rivalCapital.m_iShieldsStored, 15);
+    EXPECT_EQ(rivalCapital.shieldsStored, 15);
     EXPECT_EQ(ports.shown.back().key, "ESPIONAGE_MISSION_SABOTAGE_PRODUCTION_SUCCESS");
     EXPECT_EQ(incidents(), 1);
 }
@@ -198,10 +196,10 @@ TEST_F(Missions, PropagandaWinsACityWithThreeCitizensInFour)
 {
     for (core::CultureLevel& level : state.scenario.cultureLevels)
         level.propagandaChance = 55;
-    regime.relations[human.m_iGovernment].propagandaModifier = 0;
+    regime.relations[human.governmentId].propagandaModifier = 0;
     City& city = addCity(kHuman, {12, 30}, 4);
     addUnit(kHuman, "Warrior", city.pos());
-    passive(kRival).missionTarget = city.m_iId;
+    passive(kRival).missionTarget = city.id;
     // With the guard the chance is 50, so each citizen is a draw of two.
     const auto sway = [&](int third) {
         arrangeDraws({{1, 0}, {2, 0}, {2, 0}, {2, third}, {2, 1}});
@@ -210,13 +208,13 @@ TEST_F(Missions, PropagandaWinsACityWithThreeCitizensInFour)
     };
 
     EXPECT_EQ(sway(1), "ESPIONAGE_MISSED_PROPAGANDA");
-    EXPECT_EQ(city.m_iPropagandaTurns, 2);
+    EXPECT_EQ(city.propagandaTurns, 2);
     passive(kRival).welcomesCities = false;
     EXPECT_EQ(sway(0), "ESPIONAGE_MISSED_PROPAGANDA") << "a city that is turned away is not reported lost";
     passive(kRival).welcomesCities = true;
     EXPECT_EQ(sway(0), "ESPIONAGE_MISSED_PROPAGANDA_LOST_CITY");
-    EXPECT_EQ(city.m_cOwner, kRival);
-    EXPECT_EQ(human.m_aRelations[kRival].diplomaticIncident, 0);
+    EXPECT_EQ(city.ownerId, kRival);
+    EXPECT_EQ(human.relations[kRival].diplomaticIncident, 0);
 }
 
 } // namespace

@@ -16,14 +16,14 @@ TEST_F(War, ContactComesWhenTheHumanSeesAUnitOrReachesABorder)
     addUnit(kHuman, "Warrior", {13, 25});
     rival.checkContact(kHuman);
     EXPECT_TRUE(human.hasContact(kRival));
-    EXPECT_EQ(rival.m_aiContactCooldown[kHuman], 30);
-    EXPECT_TRUE(rival.m_auRelationFlags[kHuman].has(RelationFlag::GreetingPending));
-    EXPECT_FALSE(human.m_auRelationFlags[kRival].has(RelationFlag::GreetingPending));
+    EXPECT_EQ(rival.contactCooldown[kHuman], 30);
+    EXPECT_TRUE(rival.relationFlags[kHuman].has(RelationFlag::GreetingPending));
+    EXPECT_FALSE(human.relationFlags[kRival].has(RelationFlag::GreetingPending));
 
     addUnit(kThird, "Warrior", {24, 20});
     third.checkContact(kRival);
     EXPECT_EQ(rival.countContacts(), 2);
-    EXPECT_EQ(rival.m_aiContactCooldown[kThird], 0);
+    EXPECT_EQ(rival.contactCooldown[kThird], 0);
 }
 
 TEST_F(War, ADeclarationBreaksTheDealsAndIsRemembered)
@@ -36,15 +36,15 @@ TEST_F(War, ADeclarationBreaksTheDealsAndIsRemembered)
     human.declareWar(kRival);
     human.declareWar(kRival);
 
-    const RelationRecord& grudge = rival.m_aRelations[kHuman];
+    const RelationRecord& grudge = rival.relations[kHuman];
     EXPECT_EQ(grudge.declaredWar, 1);
     EXPECT_EQ(grudge.passageViolation, 1);
     EXPECT_EQ(grudge.brokenDeals, 1) << "neither the old peace nor the deal in which it gave nothing";
-    EXPECT_EQ(human.m_aRelations[kRival].declaredWar, 0);
+    EXPECT_EQ(human.relations[kRival].declaredWar, 0);
     EXPECT_EQ(human.countDealsWith(kRival), 0);
-    EXPECT_EQ(rival.m_aiPaymentPerTurn[kHuman], 0);
-    EXPECT_EQ(rival.m_aiWarGoal[kHuman], 10);
-    EXPECT_EQ(human.m_aiWarGoal[kRival], 0);
+    EXPECT_EQ(rival.paymentPerTurn[kHuman], 0);
+    EXPECT_EQ(rival.warGoal[kHuman], 10);
+    EXPECT_EQ(human.warGoal[kRival], 0);
 }
 
 TEST_F(War, AttackingAFriendUnprovokedWeariesThePeople)
@@ -60,11 +60,11 @@ TEST_F(War, AttackingAFriendUnprovokedWeariesThePeople)
                  {RelationBand::Gracious, WarReason::provoked(), 0, 0, 0}};
     for (const auto& [attitude, reason, incidents, ours, theirs] : cases) {
         passive(kRival).attitude = attitude;
-        rival.m_aRelations[kThird].diplomaticIncident = incidents;
-        rival.m_aiWarWeariness[kThird] = third.m_aiWarWeariness[kRival] = 0;
+        rival.relations[kThird].diplomaticIncident = incidents;
+        rival.warWearinessAgainst[kThird] = third.warWearinessAgainst[kRival] = 0;
         rival.declareWar(kThird, reason);
-        EXPECT_EQ(rival.m_aiWarWeariness[kThird], ours);
-        EXPECT_EQ(third.m_aiWarWeariness[kRival], theirs);
+        EXPECT_EQ(rival.warWearinessAgainst[kThird], ours);
+        EXPECT_EQ(third.warWearinessAgainst[kRival], theirs);
         rival.makePeace(kThird);
     }
 }
@@ -73,14 +73,14 @@ TEST_F(War, NewsOfOthersNeedsAnEmbassyAtPeaceOrAMole)
 {
     rival.declareWar(kThird);
     EXPECT_EQ(ports.count("SUMMARY_DECLARE_WAR"), 0);
-    human.m_abEmbassy[kThird] = true;
+    human.embassy[kThird] = true;
     rival.makePeace(kThird);
     EXPECT_EQ(ports.count("MAKEPEACE"), 1);
 
     third.declareWar(kHuman);
     EXPECT_EQ(ports.count("SUMMARY_THEY_DECLARE_WAR_ON_US"), 1);
     EXPECT_FALSE(human.knowsAbout(kThird));
-    human.m_abMole[kThird] = true;
+    human.mole[kThird] = true;
     EXPECT_TRUE(human.knowsAbout(kThird));
 }
 
@@ -93,15 +93,15 @@ TEST_F(War, AnAllianceDrawsThePartnerInAndASeparatePeaceBetraysIt)
     EXPECT_EQ(human.countAlliancesWith(kRival), 1);
 
     third.addAggression(kHuman, 9);
-    human.m_iMobilized = 1;
+    human.mobilized = 1;
     agree(kHuman, kThird, DealItem::treaty(Treaty::Peace));
 
     EXPECT_FALSE(human.isAtWarWith(kThird));
     EXPECT_FALSE(human.isMobilized());
-    EXPECT_EQ(human.m_aRelations[kThird].aggression, 4);
+    EXPECT_EQ(human.relations[kThird].aggression, 4);
     EXPECT_EQ(human.countAlliancesWith(kRival), 0);
-    EXPECT_EQ(rival.m_aRelations[kHuman].militaryRetract, 1);
-    EXPECT_EQ(rival.m_aRelations[kHuman].brokenDeals, 1);
+    EXPECT_EQ(rival.relations[kHuman].militaryRetract, 1);
+    EXPECT_EQ(rival.relations[kHuman].brokenDeals, 1);
 }
 
 TEST_F(War, AStandingAllianceAnswersADeclaration)
@@ -128,23 +128,23 @@ TEST_F(War, AProtectorComesWhenSoldiersCrossTheBorderAndMayNotLeaveWhileTheyStay
 
     third.makePeace(kHuman);
     EXPECT_FALSE(rival.hasPact(kHuman, Pact::MutualProtection));
-    EXPECT_EQ(rival.m_aRelations[kHuman].militaryRetract, 1);
+    EXPECT_EQ(rival.relations[kHuman].militaryRetract, 1);
 }
 
 TEST_F(War, WearinessGrowsWithFightingAndInvasionAndEbbsInQuiet)
 {
     const auto afterOneTurn = [&](int weariness) {
-        human.m_aiWarWeariness[kRival] = weariness;
+        human.warWearinessAgainst[kRival] = weariness;
         human.updateWarWeariness();
-        return human.m_aiWarWeariness[kRival];
+        return human.warWearinessAgainst[kRival];
     };
     EXPECT_EQ(afterOneTurn(1), 0);
-    human.m_iMobilized = 1;
+    human.mobilized = 1;
     EXPECT_EQ(afterOneTurn(1), 1);
 
     human.declareWar(kRival);
     EXPECT_EQ(afterOneTurn(10), 11);
-    human.m_iMobilized = 0;
+    human.mobilized = 0;
     EXPECT_EQ(afterOneTurn(41), 40);
     EXPECT_EQ(afterOneTurn(40), 40);
     addUnit(kRival, "Warrior", {11, 21});
@@ -167,21 +167,21 @@ TEST_F(War, AHiddenNationalityMakesAUnitEverybodysEnemyButItsOwners)
     EXPECT_TRUE(human.isAtWarWithUnit(corsair));
     EXPECT_FALSE(rival.isAtWarWithUnit(corsair));
     EXPECT_FALSE(human.treatsUnitAsEnemy(galley));
-    human.m_auRelationFlags[kRival].set(RelationFlag::WarTarget);
+    human.relationFlags[kRival].set(RelationFlag::WarTarget);
     EXPECT_TRUE(human.treatsUnitAsEnemy(galley));
 }
 
 TEST_F(War, TheWitnessIsWhoeverTheListenerKnowsToHaveSufferedMost)
 {
     EXPECT_EQ(human.pickBrokenDeal(kRival), -1);
-    third.m_aRelations[kHuman].brokenDeals = 2;
-    third.m_aRelations[kHuman].passageViolation = 3;
+    third.relations[kHuman].brokenDeals = 2;
+    third.relations[kHuman].passageViolation = 3;
     EXPECT_EQ(human.pickBrokenDeal(kRival), -1) << "the listener has not met it";
     rival.makeContact(kThird);
     EXPECT_EQ(human.pickBrokenDeal(kRival), kThird);
 
-    rival.m_aRelations[kHuman].brokenDeals = 2;
-    rival.m_aRelations[kHuman].passageViolation = 1;
+    rival.relations[kHuman].brokenDeals = 2;
+    rival.relations[kHuman].passageViolation = 1;
     arrangeDraws({{31, 1}});
     EXPECT_EQ(human.pickBrokenDeal(kRival), kRival) << "it wins the tie although it comes last";
     EXPECT_EQ(human.pickPassageViolator(kRival), kRival) << "its own count is fourfold";

@@ -31,13 +31,13 @@ TEST_F(Turn, AdvancesTheCalendarUnlessThePlayerHasQuit)
 TEST_F(Turn, TheScoreCountsPeopleLandAndFutureTechnologiesAndIsAveraged)
 {
     addCity(kHuman, kCentre);
-    player(kHuman).m_iFutureTechs = 2;
+    player(kHuman).futureTechs = 2;
     EXPECT_EQ(state.game.scoreOf(kHuman).total, (1 + 9 + 2) * 3);
 
     state.game.turn = 3;
-    player(kHuman).m_fAverageScore = 4;
+    player(kHuman).averageScore = 4;
     state.game.updateAverages();
-    EXPECT_EQ(player(kHuman).m_fAverageScore, (3 * 4 + 36) / 4);
+    EXPECT_EQ(player(kHuman).averageScore, (3 * 4 + 36) / 4);
 }
 
 TEST_F(Turn, WarmingDegradesATileAndRuinsItsIrrigation)
@@ -77,7 +77,7 @@ TEST_F(Turn, TheTwoBestCitiesHaveDifferentOwners)
     const std::pair<int, int> ownersAndCulture[] = {{kRival, 5}, {kHuman, 8}, {kHuman, 9}, {kThird, 5}};
     int x = 10;
     for (const auto& [owner, culture] : ownersAndCulture)
-        addCity(owner, {x += 6, 20}).m_aiCultureByPlayer[owner] = culture;
+        addCity(owner, {x += 6, 20}).cultureByPlayer[owner] = culture;
 
     markBestCities(state);
     std::vector<bool> marked;
@@ -123,7 +123,7 @@ TEST_F(NewGame, SeatsOnlyThoseWithAStartAndNeedsNoHuman)
     const auto game = start({.playerCount = 5, .chosenRaces = {7, state.scenario.raceCount(), 7}});
     EXPECT_EQ(game->game.livingPlayers.bits(), 0b1111U);
     EXPECT_EQ(game->game.racesInPlay.count(), 4) << "after a random seat every seat is drawn";
-    EXPECT_EQ(game->leader(1).m_iRace, 7);
+    EXPECT_EQ(game->leader(1).raceId, 7);
     EXPECT_EQ(game->game.playersAtStart, 3);
     EXPECT_FALSE(game->localPlayer);
 }
@@ -153,7 +153,7 @@ TEST_F(NewGame, ClashingColoursAreSettledInSeatOrder)
             state.scenario.races[race].uniqueColour = uniqueColours[race - 1];
         }
         const auto game = start({.playerCount = 3, .chosenRaces = {1, 2, 3}});
-        return std::array{game->leader(1).m_iColour, game->leader(2).m_iColour, game->leader(3).m_iColour};
+        return std::array{game->leader(1).colour, game->leader(2).colour, game->leader(3).colour};
     };
     EXPECT_THAT(coloursWith({6, 7, 8}), ElementsAre(5, 7, 8));
     EXPECT_THAT(coloursWith({6, 7, 7}), ElementsAre(6, 7, 5));

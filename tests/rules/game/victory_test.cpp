@@ -23,7 +23,7 @@ protected:
 
     void completeSpaceship(int slot)
     {
-        std::ranges::copy(state.scenario.rules.spaceshipPartCounts, player(slot).m_asSpaceshipParts.begin());
+        std::ranges::copy(state.scenario.rules.spaceshipPartCounts, player(slot).spaceshipParts.begin());
     }
 
     void giveVotingWonder(int slot)
@@ -47,7 +47,7 @@ TEST_F(Victory, ConquestComesBeforeTheSpaceRace)
 TEST_F(Victory, ASpaceshipWinsOnlyWhenCompleteAndAllowed)
 {
     completeSpaceship(kThird);
-    --player(kThird).m_asSpaceshipParts.back();
+    --player(kThird).spaceshipParts.back();
     EXPECT_EQ(check(), kUndecided);
     completeSpaceship(kThird);
     state.game.ruleOptions.clear(RuleOption::SpaceRaceVictory);
@@ -74,14 +74,14 @@ TEST_F(Victory, ACityOf20000CultureWinsWithABonusForTheYearsLeft)
 {
     City& city = addCity(kHuman, kCentre);
     state.game.date = 2000;
-    city.m_aiCultureByPlayer[kHuman] = 19'999;
+    city.cultureByPlayer[kHuman] = 19'999;
     EXPECT_EQ(check(), kUndecided);
 
-    city.m_aiCultureByPlayer[kHuman] = 20'000;
+    city.cultureByPlayer[kHuman] = 20'000;
     ports.answers["GAMEOVERMAN"] = 0;
     EXPECT_TRUE(checkVictory(state));
     EXPECT_EQ(state.game.result, GameResult::Cultural);
-    EXPECT_EQ(player(kHuman).m_fAverageScore, 50 * (state.game.difficulty + 1));
+    EXPECT_EQ(player(kHuman).averageScore, 50 * (state.game.difficulty + 1));
     EXPECT_EQ(ports.count("END_GAME_WIN"), 1);
     EXPECT_TRUE(ports.quitGame && ports.backToTitle);
 }
@@ -114,8 +114,8 @@ TEST_F(Victory, AFailedVoteIsNotHeldAgainFor16Turns)
 
 TEST_F(Victory, AtTheEndDateTheBestAverageWinsAndPlayMayGoOn)
 {
-    player(kRival).m_fAverageScore = 7;
-    player(kThird).m_fAverageScore = 7;
+    player(kRival).averageScore = 7;
+    player(kThird).averageScore = 7;
     state.game.date = 2030;
     EXPECT_EQ(check(), kUndecided);
     EXPECT_EQ(ports.count("RETIREWARNING"), 1);

@@ -29,15 +29,15 @@ TEST(ForeignAdvisorRecord, TakesItsOwnBytesPassesOverMoreAndFailsWhenTheFileEnds
 {
     ForeignAdvisorRecord record;
     EXPECT_EQ(record.readData(storedRecord(84, 84)), 92);
-    EXPECT_EQ(record.m_iPage, 1);
-    EXPECT_THAT(record.m_aiPortraitPlayer, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
-    EXPECT_THAT(record.m_abShowAgreement, ElementsAre(1, 0, 0, 0, 0));
-    EXPECT_THAT(record.m_abShowTrade, ElementsAre(0, 0, 1));
+    EXPECT_EQ(record.page, 1);
+    EXPECT_THAT(record.portraitPlayer, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(record.showAgreement, ElementsAre(1, 0, 0, 0, 0));
+    EXPECT_THAT(record.showTrade, ElementsAre(0, 0, 1));
 
     // A longer block from a later writer: the rest is passed over, not copied.
     ForeignAdvisorRecord longer;
     EXPECT_EQ(longer.readData(storedRecord(120, 120)), 128);
-    EXPECT_THAT(longer.m_aiPortraitPlayer, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_THAT(longer.portraitPlayer, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 
     ForeignAdvisorRecord cut;
     EXPECT_EQ(cut.readData(storedRecord(84, 40)), 0);

@@ -46,7 +46,7 @@ TEST_F(HighScoreFileTest, ADamagedFileLosesOnlyItsDamagedLines)
     // The line written after an unfinished last line stands on its own.
     state.localPlayer = 1;
     state.game.result = GameResult::Cultural;
-    player(1).m_fAverageScore = 812.9F;
+    player(1).averageScore = 812.9F;
     ASSERT_TRUE(writeHighScore(state, files, true));
     const std::vector<HighScore> scores = readHighScores(files);
     ASSERT_EQ(scores.size(), 4U);

@@ -27,7 +27,7 @@ protected:
             std::ranges::count_if(state.world.tiles(), [](const GameTile& t) { return t.hasBarbarianCamp(); }));
     }
 
-    int countOf(int type) const { return horde.m_asUnitsOfType[type]; }
+    int countOf(int type) const { return horde.unitsOfType[type]; }
 
     static constexpr core::TilePos kShore{4, 28};
     core::BarbarianActivity& activity = state.world.characteristics.barbarianActivity.actual;
@@ -68,14 +68,14 @@ TEST_F(Barbarians, AnUprisingFillsEveryCampAndWarnsTheNearestCity)
     const City& city = addCity(kHuman, {8, 28});
     activity = core::BarbarianActivity::VillagesOnly;
     horde.barbarianUprising();
-    EXPECT_EQ(horde.m_iUnits, 0);
+    EXPECT_EQ(horde.unitCount, 0);
 
     activity = core::BarbarianActivity::Raging;
     horde.barbarianUprising();
     EXPECT_EQ(countCamps(), 3);
     EXPECT_EQ(countUnitsOnTile(state, kShore), 24);
     EXPECT_GE(countOf(general.barbarianSeaUnit), 1);
-    EXPECT_THAT(ports.textsOf("SUMMARY_BARBARIAN_EXPLOSION_CITY"), testing::ElementsAre(city.m_szName));
+    EXPECT_THAT(ports.textsOf("SUMMARY_BARBARIAN_EXPLOSION_CITY"), testing::ElementsAre(city.name));
 }
 
 TEST_F(Barbarians, ATribeIsTheNextFreeOneOfItsGroupOrElseTheGenericOne)
@@ -96,7 +96,7 @@ TEST_F(Barbarians, ADestroyedCampPaysAndFreesItsName)
         setTribeInUse(state, tribe, true);
         player(kHuman).setGold(0);
         player(kHuman).destroyCamp(kCentre);
-        EXPECT_EQ(player(kHuman).m_iGold, 25);
+        EXPECT_EQ(player(kHuman).gold, 25);
         EXPECT_EQ(countCamps(), 0);
         EXPECT_THAT(state.game.tribeNamesInUse, testing::Each(0));
     }

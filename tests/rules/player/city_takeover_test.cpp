@@ -23,11 +23,11 @@ TEST_F(CityTakeover, PlunderDependsOnTheCitysSizeAndIsEverythingForTheLastCity)
         human.setGold(0);
         rival.setGold(100);
         EXPECT_FALSE(human.cityChangesHands(*prize, nullptr, Takeover::Capture));
-        EXPECT_EQ(human.m_iGold, plunder);
-        EXPECT_EQ(rival.m_iGold, 100 - plunder);
+        EXPECT_EQ(human.gold, plunder);
+        EXPECT_EQ(rival.gold, 100 - plunder);
     }
-    EXPECT_EQ(human.m_iCities, 4);
-    EXPECT_EQ(rival.m_aRelations[kHuman].aggression, 64);
+    EXPECT_EQ(human.cityCount, 4);
+    EXPECT_EQ(rival.relations[kHuman].aggression, 64);
 }
 
 TEST_F(CityTakeover, ACapturedCityLosesItsCultureItsSmallWondersAndItsGarrison)
@@ -40,7 +40,7 @@ TEST_F(CityTakeover, ACapturedCityLosesItsCultureItsSmallWondersAndItsGarrison)
     for (const int built : {temple, granary, barracks, wonder, smallWonder})
         city.setImprovement(built, true);
     const Unit& guard = addUnit(kRival, "Warrior", kCentre);
-    city.m_iFoodBox = 5;
+    city.foodBox = 5;
     ASSERT_LT(barracks, granary);
     arrangeDraws({{2, 0}, {2, 1}});
 
@@ -48,22 +48,22 @@ TEST_F(CityTakeover, ACapturedCityLosesItsCultureItsSmallWondersAndItsGarrison)
 
     for (const auto& [built, kept] :
          {std::pair{temple, 0}, {barracks, 0}, {granary, 1}, {wonder, 1}, {smallWonder, 0}}) {
-        EXPECT_EQ(human.m_asCitiesWithImprovement[built], kept) << built;
-        EXPECT_EQ(rival.m_asCitiesWithImprovement[built], 0) << built;
+        EXPECT_EQ(human.citiesWithImprovement[built], kept) << built;
+        EXPECT_EQ(rival.citiesWithImprovement[built], 0) << built;
     }
     EXPECT_TRUE(human.ownsWonder(wonder));
     EXPECT_THAT(ports.textsOf("SEIZE_CITY_WITH_WONDER").back(), testing::StartsWith("$LINK<Colossus="));
     EXPECT_TRUE(guard.isRemoved());
-    EXPECT_EQ(city.m_iFoodBox, 0);
-    EXPECT_EQ(city.m_iConversionGrace, 1);
+    EXPECT_EQ(city.foodBox, 0);
+    EXPECT_EQ(city.conversionGrace, 1);
     EXPECT_EQ(tile(kCentre).owner(), kHuman);
 }
 
 TEST_F(CityTakeover, TheSpaceshipFallsWithTheCapital)
 {
-    rival.m_asSpaceshipParts[1] = 1;
+    rival.spaceshipParts[1] = 1;
     human.cityChangesHands(capital, nullptr, Takeover::Capture);
-    EXPECT_EQ(rival.m_asSpaceshipParts[1], 0);
+    EXPECT_EQ(rival.spaceshipParts[1], 0);
     EXPECT_EQ(ports.count("DESTROYEDSPACESHIP"), 1);
     EXPECT_FALSE(capital.hasImprovementWith(core::ImprovementFlag::CentreOfEmpire));
 }
@@ -74,18 +74,18 @@ TEST_F(CityTakeover, RazingYieldsHalfThePeopleAsCaptives)
     human.cityChangesHands(city, nullptr, Takeover::Capture);
     EXPECT_FALSE(tile(kCentre).hasCity());
     EXPECT_EQ(human.countForeignUnits(), 2);
-    EXPECT_EQ(rival.m_aRelations[kHuman].razedCity, 1);
+    EXPECT_EQ(rival.relations[kHuman].razedCity, 1);
 }
 
 TEST_F(CityTakeover, AGiftSendsTheGarrisonHomeAndTakesNoGold)
 {
     const Unit& guard = addUnit(kRival, "Warrior", kCentre);
     rival.setGold(100);
-    human.applyDealItem(kRival, DealItem::city(city.m_iId));
-    EXPECT_EQ(city.m_cOwner, kHuman);
+    human.applyDealItem(kRival, DealItem::city(city.id));
+    EXPECT_EQ(city.ownerId, kHuman);
     EXPECT_EQ(guard.pos, capital.pos());
-    EXPECT_EQ(rival.m_iGold, 100);
-    EXPECT_EQ(city.m_iConversionGrace, 16);
+    EXPECT_EQ(rival.gold, 100);
+    EXPECT_EQ(city.conversionGrace, 16);
     EXPECT_EQ(city.countResisters(), 0);
 }
 
@@ -95,14 +95,14 @@ TEST_F(CityTakeover, AConversionMayBeRefusedAndElseComesWithADefender)
     human.cityChangesHands(city, nullptr, Takeover::Conversion);
     passive(kThird).welcomesCities = false;
     player(kThird).cityChangesHands(city, nullptr, Takeover::Conversion);
-    EXPECT_EQ(city.m_cOwner, kRival);
-    EXPECT_EQ(rival.m_aRelations[kHuman].refusedConversion, 1);
-    EXPECT_EQ(rival.m_aRelations[kThird].refusedConversion, 1);
+    EXPECT_EQ(city.ownerId, kRival);
+    EXPECT_EQ(rival.relations[kHuman].refusedConversion, 1);
+    EXPECT_EQ(rival.relations[kThird].refusedConversion, 1);
 
     ports.answers["WE_CONVERT_CITY"] = 0;
     dynamic_cast<PassiveCity&>(city).defenderType = unitType("Spearman");
     human.cityChangesHands(city, nullptr, Takeover::Conversion);
-    EXPECT_EQ(city.m_cOwner, kHuman);
+    EXPECT_EQ(city.ownerId, kHuman);
     EXPECT_EQ(city.countGarrison(), 1);
 }
 
@@ -113,11 +113,11 @@ TEST_F(CityTakeover, BarbariansTakeWallsThenShieldsThenPeopleThenGoldButNeverThe
         Unit& raider = addUnit(0, "Warrior", {22, 20});
         EXPECT_TRUE(player(0).cityChangesHands(city, &raider, Takeover::Capture));
         EXPECT_TRUE(raider.isRemoved());
-        return std::array{int{city.m_Improvements.test(walls)}, city.m_iShieldsStored, city.m_iSize, rival.m_iGold};
+        return std::array{int{city.improvements.test(walls)}, city.shieldsStored, city.size, rival.gold};
     };
     city.removeCitizens(3, -1, false);
     city.setImprovement(walls, true);
-    city.m_iShieldsStored = 11;
+    city.shieldsStored = 11;
     rival.setGold(3);
 
     EXPECT_THAT(raid(), testing::ElementsAre(0, 11, 2, 3));
@@ -126,7 +126,7 @@ TEST_F(CityTakeover, BarbariansTakeWallsThenShieldsThenPeopleThenGoldButNeverThe
     EXPECT_THAT(raid(), testing::ElementsAre(0, 0, 1, 2));
     rival.setGold(1);
     EXPECT_THAT(raid(), testing::ElementsAre(0, 0, 1, 0));
-    EXPECT_EQ(city.m_cOwner, kRival);
+    EXPECT_EQ(city.ownerId, kRival);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST_F(Finances, UnitsBeyondTheAllowanceCostSupportButForeignOnesDoNot)
     EXPECT_EQ(human.unitSupportGold(gov), 3 * (6 - 3));
     EXPECT_EQ(human.freeSupportLeft(gov), 0);
 
-    addUnit(kHuman, "Worker", {10, 10}).nationality = player(kRival).m_iRace;
+    addUnit(kHuman, "Worker", {10, 10}).nationality = player(kRival).raceId;
     EXPECT_EQ(human.unitSupportGold(gov), 9);
 
     regime.freeUnits = core::Government::kAllUnitsFree;
@@ -57,20 +57,20 @@ TEST_F(Finances, ComputerPlayersKeepMoreUnitsOnTheHarderLevels)
 TEST_F(Finances, AShortfallCostsOneUnitExceptOnTheEasiestLevel)
 {
     addTownAndWarriors(kHuman, 5);
-    human.m_iLevel = 0;
+    human.level = 0;
     human.setGold(3);
     human.payUnitSupport();
-    EXPECT_EQ(human.m_iUnits, 7);
-    EXPECT_EQ(human.m_iGold, 0);
+    EXPECT_EQ(human.unitCount, 7);
+    EXPECT_EQ(human.gold, 0);
 
-    human.m_iLevel = 1;
+    human.level = 1;
     human.payUnitSupport();
-    EXPECT_EQ(human.m_iUnits, 6);
+    EXPECT_EQ(human.unitCount, 6);
     EXPECT_EQ(ports.count("NOSUPPORT"), 1);
 
     human.setGold(9);
     human.payUnitSupport();
-    EXPECT_EQ(human.m_iUnits, 6) << "exactly enough";
+    EXPECT_EQ(human.unitCount, 6) << "exactly enough";
 }
 
 TEST_F(Finances, RatesAreCutToTheCapAndFilledUpTaxFirst)
@@ -81,9 +81,9 @@ TEST_F(Finances, RatesAreCutToTheCapAndFilledUpTaxFirst)
     } cases[] = {{5, {7, 2, 1}, {5, 2, 3}}, {5, {0, 0, 10}, {0, 5, 5}}, {4, {0, 0, 0}, {2, 4, 4}}};
     for (const auto& [cap, before, after] : cases) {
         regime.rateCap = cap;
-        std::tie(human.m_iLuxuryRate, human.m_iScienceRate, human.m_iTaxRate) = std::tuple_cat(before);
+        std::tie(human.luxuryRate, human.scienceRate, human.taxRate) = std::tuple_cat(before);
         human.fitRatesToCap();
-        EXPECT_EQ((std::array{human.m_iLuxuryRate, human.m_iScienceRate, human.m_iTaxRate}), after);
+        EXPECT_EQ((std::array{human.luxuryRate, human.scienceRate, human.taxRate}), after);
     }
 }
 
@@ -95,27 +95,27 @@ TEST_F(Finances, InterestIsATwentiethUpToFifty)
     human.setGold(std::numeric_limits<int>::max());
     EXPECT_EQ(human.interest(), 50);
     human.addGold(50);
-    EXPECT_EQ(human.m_iGold, std::numeric_limits<int>::max());
+    EXPECT_EQ(human.gold, std::numeric_limits<int>::max());
 }
 
 TEST_F(Finances, TheUpkeepMovesTheTreasuryByTheForecast)
 {
     City& city = addTownAndWarriors(kHuman, 2);
-    city.m_iCommerce = 12;
-    city.m_iTax = 7;
-    city.m_iScience = 4;
-    city.m_iLuxury = 1;
-    city.m_iCorruption = 5;
-    city.m_iSpecialistTax = 2;
-    city.m_iUpkeep = 4;
-    human.m_aiPaymentPerTurn[kRival] = 10;
-    player(kThird).m_aiPaymentPerTurn[kHuman] = 6;
+    city.commerce = 12;
+    city.tax = 7;
+    city.science = 4;
+    city.luxury = 1;
+    city.corruption = 5;
+    city.specialistTax = 2;
+    city.upkeep = 4;
+    human.paymentPerTurn[kRival] = 10;
+    player(kThird).paymentPerTurn[kHuman] = 6;
     player(kThird).setGold(0);
     human.setGold(100);
 
     EXPECT_EQ(human.goldPerTurn(), 7 + 2 + 6 - 10 - 4 - 3);
     human.turnUpkeep();
-    EXPECT_EQ(human.m_iGold, 98);
+    EXPECT_EQ(human.gold, 98);
     EXPECT_EQ(ports.count("SUMMARY_LOW_TREASURY"), 0);
 
     human.setGold(12);
@@ -129,30 +129,30 @@ TEST_F(Finances, UnpaidMaintenanceSellsAnImprovement)
     state.scenario.buildings[barracks].maintenance = 50;
     City& city = addCity(kRival, kCentre);
     city.setImprovement(barracks, true);
-    player(kRival).m_iLevel = 1;
+    player(kRival).level = 1;
     player(kRival).setGold(0);
 
-    for (int turn = 0; turn < 5 && city.m_Improvements.test(barracks); ++turn)
+    for (int turn = 0; turn < 5 && city.improvements.test(barracks); ++turn)
         player(kRival).turnUpkeep();
-    EXPECT_FALSE(city.m_Improvements.test(barracks));
+    EXPECT_FALSE(city.improvements.test(barracks));
 }
 
 TEST_F(Finances, AHumansBuildTrendsFadeAndStolenPlansGoStale)
 {
-    human.m_asUnitTrend[0] = human.m_asImprovementTrend[0] = 5;
-    human.m_asUnitTrend[1] = human.m_asImprovementTrend[1] = -5;
+    human.unitTrend[0] = human.improvementTrend[0] = 5;
+    human.unitTrend[1] = human.improvementTrend[1] = -5;
     human.makeContact(kRival);
-    human.m_auRelationFlags[kRival].set(RelationFlag::SeesAllUnits);
-    human.m_abMoleCaught[kRival] = human.m_abMoleCaught[kThird] = true;
+    human.relationFlags[kRival].set(RelationFlag::SeesAllUnits);
+    human.moleCaught[kRival] = human.moleCaught[kThird] = true;
     arrangeDraws({{8, 1}, {3, 0}});
 
     human.turnUpkeep();
 
-    EXPECT_THAT(std::span(human.m_asUnitTrend).first(2), testing::ElementsAre(4, -4));
-    EXPECT_THAT(std::span(human.m_asImprovementTrend).first(2), testing::ElementsAre(4, -5));
-    EXPECT_FALSE(human.m_auRelationFlags[kRival].has(RelationFlag::SeesAllUnits));
-    EXPECT_FALSE(human.m_abMoleCaught[kRival]);
-    EXPECT_TRUE(human.m_abMoleCaught[kThird]) << "no contact";
+    EXPECT_THAT(std::span(human.unitTrend).first(2), testing::ElementsAre(4, -4));
+    EXPECT_THAT(std::span(human.improvementTrend).first(2), testing::ElementsAre(4, -5));
+    EXPECT_FALSE(human.relationFlags[kRival].has(RelationFlag::SeesAllUnits));
+    EXPECT_FALSE(human.moleCaught[kRival]);
+    EXPECT_TRUE(human.moleCaught[kThird]) << "no contact";
 }
 
 } // namespace

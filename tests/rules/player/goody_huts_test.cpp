@@ -13,7 +13,7 @@ protected:
     /// Whether the outcome comes about. On this level whatever is drawn in its place is "nothing".
     bool yields(GoodyOutcome outcome, core::TilePos pos = kCentre)
     {
-        human.m_iLevel = 6;
+        human.level = 6;
         const int before = ports.count("GOODY_NOTHING");
         human.resolveGoodyHut(pos, outcome, nullptr);
         return ports.count("GOODY_NOTHING") == before;
@@ -30,14 +30,14 @@ TEST_F(GoodyHuts, TheOddsWorsenWithTheLevel)
     } cases[] = {{0, 7, Technology}, {0, 8, Gold},        {0, 18, Nothing}, {0, 19, Barbarians}, {2, 7, Settlers},
                  {2, 10, Maps},      {4, 6, Mercenaries}, {4, 11, Nothing}, {5, 10, Barbarians}, {9, 0, Nothing}};
     for (const auto& [level, draw, outcome] : cases) {
-        human.m_iLevel = level;
+        human.level = level;
         arrangeDraws({{20, draw}});
         EXPECT_EQ(human.goodyOutcome(), outcome) << "level " << level << ", draw " << draw;
     }
 
     state.game.ruleOptions = RuleOption::RaceAbilities;
-    state.scenario.races[human.m_iRace].traitFlags = core::Trait::Expansionist;
-    human.m_iLevel = 0;
+    state.scenario.races[human.raceId].traitFlags = core::Trait::Expansionist;
+    human.level = 0;
     arrangeDraws({{20, 19}});
     EXPECT_EQ(human.goodyOutcome(), Nothing);
 }
@@ -62,16 +62,16 @@ TEST_F(GoodyHuts, GoldDoublesFromTurn50AndLeavesItsMarkOnTheTile)
     EXPECT_FALSE(yields(Gold));
     state.game.turn = 50;
     EXPECT_TRUE(yields(Gold, {10, 10}));
-    EXPECT_EQ(human.m_iGold, 75);
+    EXPECT_EQ(human.gold, 75);
     EXPECT_EQ(ports.count("GOODY_MONEY"), 2);
     EXPECT_EQ(ports.mapMessages, std::ssize(ports.shown)) << "a hut is told at the tile";
 }
 
 TEST_F(GoodyHuts, MapsShowMostOfTheSurroundings)
 {
-    const int before = human.m_iTilesExplored;
+    const int before = human.tilesExplored;
     EXPECT_TRUE(yields(Maps));
-    EXPECT_THAT(human.m_iTilesExplored - before, testing::AllOf(testing::Gt(40), testing::Lt(76)));
+    EXPECT_THAT(human.tilesExplored - before, testing::AllOf(testing::Gt(40), testing::Lt(76)));
 }
 
 TEST_F(GoodyHuts, CitiesAndSettlersComeOnlyToANationThatIsNotAhead)
@@ -116,7 +116,7 @@ TEST_F(GoodyHuts, TheCurrentResearchIsTaughtLastAndNothingAfterTheFirstEra)
     EXPECT_TRUE(yields(Technology));
     EXPECT_TRUE(human.hasTech(1) && !human.hasTech(0));
     EXPECT_TRUE(yields(Technology));
-    EXPECT_EQ(human.m_iEra, 1);
+    EXPECT_EQ(human.era, 1);
     EXPECT_FALSE(yields(Technology));
 }
 
@@ -129,7 +129,7 @@ TEST_F(GoodyHuts, BarbariansSpareTheDefencelessAndACitysDoorstep)
 
     arrangeDraws({{15, 3}, {4, 1}, {3, 1}, {2, 1}});
     EXPECT_TRUE(yields(Barbarians));
-    ASSERT_EQ(player(0).m_iUnits, 3);
+    ASSERT_EQ(player(0).unitCount, 3);
     const Unit& first = *player(0).units().begin();
     EXPECT_EQ(first.pos, kCentre + core::tileSpiral[2]);
     EXPECT_EQ(first.tribeName, 15 * static_cast<int>(human.race().cultureGroup) + 3);

@@ -8,7 +8,7 @@ protected:
     void giveTraits(base::Flags<core::Trait> traits)
     {
         state.game.ruleOptions = RuleOption::RaceAbilities;
-        state.scenario.races[human.m_iRace].traitFlags = traits;
+        state.scenario.races[human.raceId].traitFlags = traits;
     }
 
     Leader& human = player(kHuman);
@@ -21,7 +21,7 @@ TEST_F(Government, AnarchyLastsLongerInALargeEmpireAndShorterForAHardComputerPla
     } cases[] = {{kHuman, 0, 5, 4},   {kHuman, 500, 5, 7}, {kRival, 500, 2, 7},
                  {kRival, 500, 3, 4}, {kRival, 500, 4, 3}, {kRival, 0, 5, 2}};
     for (const auto& [slot, cities, difficulty, turns] : cases) {
-        player(slot).m_iCities = cities;
+        player(slot).cityCount = cities;
         state.game.difficulty = difficulty;
         arrangeDraws({{3, 2}, {3, 1}});
         EXPECT_EQ(anarchyLength(player(slot)), turns);
@@ -39,7 +39,7 @@ TEST_F(Government, AfterAnarchyTheChoiceIsOfferedEachTurnUntilItIsMade)
     human.grantTech(state.scenario.governments[monarchy].requiredTech);
     arrangeDraws({{3, 1}, {3, 0}});
     human.startRevolution();
-    ASSERT_EQ(human.m_iAnarchyTurns, 2);
+    ASSERT_EQ(human.anarchyTurns, 2);
 
     human.turnUpkeep();
     EXPECT_EQ(ports.count("CHANGE_GOVERNMENT"), 0);
@@ -49,27 +49,27 @@ TEST_F(Government, AfterAnarchyTheChoiceIsOfferedEachTurnUntilItIsMade)
 
     ports.answers["CHANGE_GOVERNMENT"] = monarchy;
     human.turnUpkeep();
-    EXPECT_EQ(human.m_iGovernment, monarchy);
+    EXPECT_EQ(human.governmentId, monarchy);
 }
 
 TEST_F(Government, WarWearinessAbove80TopplesASensitiveGovernment)
 {
-    state.scenario.governments[human.m_iGovernment].warWeariness = core::WarWeariness::High;
+    state.scenario.governments[human.governmentId].warWeariness = core::WarWeariness::High;
     human.declareWar(kRival);
-    human.m_aiWarWeariness[kRival] = 80;
+    human.warWearinessAgainst[kRival] = 80;
     human.turnUpkeep();
     EXPECT_FALSE(human.isInAnarchy());
-    human.m_aiWarWeariness[kRival] = 81;
+    human.warWearinessAgainst[kRival] = 81;
     human.turnUpkeep();
     EXPECT_TRUE(human.isInAnarchy());
 }
 
 TEST_F(Government, RulerTitlesFallBackToTheMasculineAndThenToTheLeadersOwn)
 {
-    core::Government& regime = state.scenario.governments[human.m_iGovernment];
+    core::Government& regime = state.scenario.governments[human.governmentId];
     regime.rulerTitleCount = 1;
     regime.rulerTitles = {"King", "Queen"};
-    state.scenario.races[human.m_iRace].leaderGender = core::Gender::Feminine;
+    state.scenario.races[human.raceId].leaderGender = core::Gender::Feminine;
     EXPECT_EQ(human.rulerTitle().text, "Queen");
     regime.rulerTitles[1].clear();
     EXPECT_EQ(human.rulerTitle().text, "King");
@@ -91,7 +91,7 @@ TEST_F(Government, TheOneGoldenAgeComesWhenWondersMatchEveryTrait)
     city.setImprovement(first, true);
     EXPECT_FALSE(human.isInGoldenAge());
     city.setImprovement(second, true);
-    EXPECT_EQ(human.m_iGoldenAgeEnd, 50);
+    EXPECT_EQ(human.goldenAgeEnd, 50);
 
     for (state.game.turn = 49; state.game.turn < 52; ++state.game.turn)
         human.turnUpkeep();

@@ -26,7 +26,7 @@ TEST_F(Permissions, ATraitHalvesTheCostOfOrdinaryImprovementsOfItsKind)
     core::Building& building = blank(kThing);
     building.cost = 6;
     building.characterFlags = {CharacterFlag::Religious, CharacterFlag::Commercial};
-    core::Race& race = state.scenario.races[human.m_iRace];
+    core::Race& race = state.scenario.races[human.raceId];
 
     race.traitFlags = core::Trait::Religious;
     EXPECT_EQ(human.improvementCost(kThing), 60) << "traits are not in force";
@@ -61,8 +61,8 @@ TEST_F(Permissions, TheCityThresholdFollowsLevelAndGovernment)
                  {Corruption::Nuisance, 0, 17},
                  {Corruption::Communal, 1, 15}};
     for (const auto& [corruption, level, cities] : cases) {
-        state.scenario.governments[human.m_iGovernment].corruption = corruption;
-        human.m_iLevel = level;
+        state.scenario.governments[human.governmentId].corruption = corruption;
+        human.level = level;
         EXPECT_EQ(human.cityCountThreshold(), cities);
     }
 }
@@ -80,13 +80,13 @@ TEST_F(Permissions, EachConditionOfAnImprovementIsTested)
         std::function<void()> satisfy;
     } cases[] = {
         {"technology", [](Building& b) { b.requiredTech = 5; }, [&] { human.grantTech(5); }},
-        {"government", [](Building& b) { b.requiredGovernment = 3; }, [&] { human.m_iGovernment = 3; }},
+        {"government", [](Building& b) { b.requiredGovernment = 3; }, [&] { human.governmentId = 3; }},
         {"other buildings",
          [](Building& b) {
              b.requiredBuilding = kOther;
              b.requiredBuildingCount = 2;
          },
-         [&] { human.m_asCitiesWithImprovement[kOther] = 2; }},
+         [&] { human.citiesWithImprovement[kOther] = 2; }},
         {"vote",
          [](Building& b) {
              b.characterFlags = CharacterFlag::Wonder;
@@ -94,11 +94,11 @@ TEST_F(Permissions, EachConditionOfAnImprovementIsTested)
          },
          [&] { state.game.ruleOptions = RuleOption::DiplomaticVictory; }},
         {"victorious army", [&](Building& b) { small(b, SmallWonderFlag::ArmiesWithoutLeader); },
-         [&] { human.m_uStatus.set(PlayerStatus::VictoriousArmy); }},
-        {"three armies", [&](Building& b) { small(b, SmallWonderFlag::LargerArmies); }, [&] { human.m_sArmies = 3; }},
+         [&] { human.status.set(PlayerStatus::VictoriousArmy); }},
+        {"three armies", [&](Building& b) { small(b, SmallWonderFlag::LargerArmies); }, [&] { human.armyCount = 3; }},
         {"enough cities", [&](Building& b) { small(b, SmallWonderFlag::ReducesCorruption); },
          [&] { optimalCities = 3; }},
-        {"mobilised", [&](Building&) { human.m_iMobilized = 1; },
+        {"mobilised", [&](Building&) { human.mobilized = 1; },
          [&] { state.scenario.buildings[kThing].characterFlags = CharacterFlag::Militaristic; }},
     };
     for (const auto& [what, demand, satisfy] : cases) {
@@ -149,10 +149,10 @@ TEST_F(Permissions, NoMoreSpaceshipPartsArePlannedThanTheShipNeeds)
 
     city.setProduction(Build::improvement(kThing), false);
     EXPECT_TRUE(human.canBuildImprovement(kThing, true));
-    human.m_asSpaceshipParts[0] = 1;
+    human.spaceshipParts[0] = 1;
     EXPECT_FALSE(human.canBuildImprovement(kThing, true));
     EXPECT_TRUE(human.canBuildImprovement(kThing, false));
-    human.m_asSpaceshipParts[0] = 2;
+    human.spaceshipParts[0] = 2;
     EXPECT_FALSE(human.canBuildImprovement(kThing, false));
 }
 
@@ -160,7 +160,7 @@ TEST_F(Permissions, SpecialUnitTypesHaveConditionsOfTheirOwn)
 {
     core::UnitType& type = state.scenario.unitTypes[kThing] = {};
     type.abilities = core::Ability::StartsGoldenAge;
-    type.availableTo = 1U << human.m_iRace;
+    type.availableTo = 1U << human.raceId;
     EXPECT_FALSE(human.canBuildUnit(kThing));
     state.game.ruleOptions = RuleOption::RaceAbilities;
     EXPECT_TRUE(human.canBuildUnit(kThing));

@@ -44,7 +44,7 @@ TEST_F(Possessions, AUnitIsCountedWhileItLives)
     const int type = unitType("Warrior");
     state.scenario.unitTypes[type].aiStrategies = {core::Strategy::Offence, core::Strategy::Explore};
     const auto counts = [&] {
-        return std::array<int, 5>{human.m_iUnits, human.m_iMilitaryUnits, human.m_asUnitsOfType[type],
+        return std::array<int, 5>{human.unitCount, human.militaryUnitCount, human.unitsOfType[type],
                                   human.unitsWithStrategy(core::Strategy::Explore), state.game.unitCount};
     };
     Unit& unit = addUnit(kHuman, type, kCentre);
@@ -70,7 +70,7 @@ TEST_F(Possessions, NoUnitIsMadeBeyondTheLimitAndATradedOneThenStays)
 
 TEST_F(Possessions, GreatLeadersTakeTheNationsNamesInTurn)
 {
-    std::vector<std::string>& names = state.scenario.races[human.m_iRace].greatLeaders;
+    std::vector<std::string>& names = state.scenario.races[human.raceId].greatLeaders;
     names = {"One", "Two"};
     for (const char* name : {"One", "Two", "One"})
         EXPECT_EQ(addUnit(kHuman, "Leader", kCentre).name, name);
@@ -82,7 +82,7 @@ TEST_F(Possessions, ACityClearsItsGroundAndTakesItFromANeighbour)
 {
     City& first = addCity(kHuman, kCentre);
     const core::TilePos site = kCentre + core::tileSpiral[1];
-    ASSERT_EQ(tile(site).workedBy, first.m_iId);
+    ASSERT_EQ(tile(site).workedBy, first.id);
     tile(site).setTerrainType(core::TerrainType::Forest);
     tile(site).setFlags(core::TileFlag::Fortress);
 
@@ -90,7 +90,7 @@ TEST_F(Possessions, ACityClearsItsGroundAndTakesItFromANeighbour)
 
     EXPECT_EQ(tile(site).terrain(), core::TerrainType::Grassland);
     EXPECT_FALSE(tile(site).hasFortress());
-    EXPECT_EQ(tile(site).workedBy, second.m_iId);
+    EXPECT_EQ(tile(site).workedBy, second.id);
     EXPECT_EQ(first.countIdleCitizens(), 0);
     EXPECT_EQ(human.createCity(site), nullptr);
     EXPECT_THAT(findBrokenInvariants(state), IsEmpty());
@@ -109,9 +109,9 @@ TEST_F(Possessions, CityNamesAreRenewedAndThenNumbered)
     };
     core::TilePos site{6, 10};
     for (const auto& [list, names] : cases) {
-        state.scenario.races[human.m_iRace].cityNames = list;
+        state.scenario.races[human.raceId].cityNames = list;
         for (const std::string& name : names) {
-            EXPECT_EQ(addCity(kHuman, site).m_szName, name);
+            EXPECT_EQ(addCity(kHuman, site).name, name);
             site.x += 4;
         }
         site = {6, site.y + 6};
@@ -121,24 +121,24 @@ TEST_F(Possessions, CityNamesAreRenewedAndThenNumbered)
 TEST_F(Possessions, ANationLivesWhileItHasASettlerAndTakesItsTreatiesWithIt)
 {
     Leader& rival = player(kRival);
-    rival.m_uStatus.set(PlayerStatus::LastStandTaken);
+    rival.status.set(PlayerStatus::LastStandTaken);
     human.declareWar(kRival);
     const IntList alliance{DealItem::alliance(kRival)};
     human.registerDeal(kThird, alliance, alliance);
     player(kThird).registerDeal(kHuman, alliance, alliance);
-    human.m_iMobilized = 1;
-    human.m_abMole[kRival] = true;
+    human.mobilized = 1;
+    human.mole[kRival] = true;
     EXPECT_FALSE(rival.checkElimination(0, kHuman));
 
     disbandAll(kRival, kHuman);
 
     EXPECT_FALSE(rival.isAlive());
-    EXPECT_FALSE(state.game.racesInPlay.has(rival.m_iRace));
-    EXPECT_EQ(rival.m_cDestroyedBy, kHuman);
+    EXPECT_FALSE(state.game.racesInPlay.has(rival.raceId));
+    EXPECT_EQ(rival.destroyedBy, kHuman);
     EXPECT_FALSE(human.isMobilized());
-    EXPECT_FALSE(human.m_abMole[kRival]);
-    EXPECT_TRUE(human.m_auAllies[kRival].none());
-    EXPECT_EQ(player(kThird).m_aRelations[kHuman].brokenDeals, 0);
+    EXPECT_FALSE(human.mole[kRival]);
+    EXPECT_TRUE(human.allies[kRival].none());
+    EXPECT_EQ(player(kThird).relations[kHuman].brokenDeals, 0);
     EXPECT_THAT(findBrokenInvariants(state), IsEmpty());
 }
 
@@ -149,15 +149,15 @@ TEST_F(Possessions, AComputerPlayerIsRebornOnceFarFromEverybody)
     rival.setGold(0);
     (*rival.units().begin()).remove();
 
-    ASSERT_EQ(rival.m_iCities, 1);
+    ASSERT_EQ(rival.cityCount, 1);
     EXPECT_GT(state.world.stepDistance(rival.capital()->pos(), {6, 6}), 5);
-    EXPECT_EQ(rival.m_iGold, 70);
+    EXPECT_EQ(rival.gold, 70);
     EXPECT_EQ(rival.unitsWithStrategy(core::Strategy::Settle), 1);
 
     disbandAll(kRival);
     rival.capital()->destroy(0);
     EXPECT_FALSE(rival.isAlive());
-    EXPECT_EQ(rival.m_cDestroyedBy, 0) << "the barbarians' share in its end is on record";
+    EXPECT_EQ(rival.destroyedBy, 0) << "the barbarians' share in its end is on record";
 }
 
 TEST_F(Possessions, ALastStandSettlesForThePoorestSiteWhenNoneIsBetter)
@@ -171,7 +171,7 @@ TEST_F(Possessions, ALastStandSettlesForThePoorestSiteWhenNoneIsBetter)
     (*rival.units().begin()).remove();
 
     EXPECT_TRUE(rival.isAlive());
-    EXPECT_EQ(rival.m_iCities, 1);
+    EXPECT_EQ(rival.cityCount, 1);
 }
 
 TEST_F(Possessions, TheLocalPlayersEndEndsTheGame)
@@ -218,7 +218,7 @@ TEST_F(Possessions, CargoExpelledBeforeItsCarrierLandsByItselfAnArmyLeavesWholeA
     Unit& escort = addUnit(kHuman, "Warrior", {8, 20});
     escort.setTarget(galley.id);
     const core::TilePos guarded = escort.pos;
-    const int units = human.m_iUnits;
+    const int units = human.unitCount;
     for (const core::TilePos pos : state.world.positions())
         human.updateVisibility(pos);
 
@@ -230,7 +230,7 @@ TEST_F(Possessions, CargoExpelledBeforeItsCarrierLandsByItselfAnArmyLeavesWholeA
     EXPECT_TRUE(galley.tile().isWater() && galley.tile().owner() == 0);
     EXPECT_EQ(escort.pos, guarded);
     EXPECT_EQ(member.getArmy(), &army) << "an army leaves whole";
-    EXPECT_EQ(human.m_iUnits, units);
+    EXPECT_EQ(human.unitCount, units);
     EXPECT_THAT(findBrokenInvariants(state), IsEmpty());
 }
 

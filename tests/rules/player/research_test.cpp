@@ -58,12 +58,12 @@ TEST_F(Research, TakesBetweenFourAndThirtyTwoTurns)
         state.game.techKnownBy[A].remove(kHuman);
         human.setResearch(A);
         human.m_research.resetTo(A);
-        city.m_iScience = science;
+        city.science = science;
         EXPECT_EQ(human.turnsToResearch(A, true), turns);
 
         int taken = 0;
         for (; !human.hasTech(A) && taken < 99; ++taken) {
-            human.m_iResearchPoints += science;
+            human.researchPoints += science;
             human.advanceResearch();
         }
         EXPECT_EQ(taken, turns);
@@ -72,16 +72,16 @@ TEST_F(Research, TakesBetweenFourAndThirtyTwoTurns)
 
 TEST_F(Research, StandsStillWithoutScience)
 {
-    city.m_iScience = 0;
+    city.science = 0;
     human.setResearch(A);
     human.advanceResearch();
-    EXPECT_EQ(human.m_iResearchTurns, 0);
+    EXPECT_EQ(human.researchTurns, 0);
     EXPECT_EQ(human.formatTurnsToResearch(A, true), "-- L70");
 }
 
 TEST_F(Research, TheLocalPlayerIsOfferedTheQueuedTechnologyFirstAndKeepsItsPathByTakingIt)
 {
-    city.m_iScience = 25;
+    city.science = 25;
     human.setResearch(A);
     for (const int tech : {A, C, B})
         human.m_research.append(tech);
@@ -99,12 +99,12 @@ TEST_F(Research, TheLocalPlayerIsOfferedTheQueuedTechnologyFirstAndKeepsItsPathB
 TEST_F(Research, AGiftOfTheCurrentSubjectIsMentionedOnceAndLosesThePoints)
 {
     human.setResearch(A);
-    human.m_iResearchPoints = 40;
+    human.researchPoints = 40;
     human.applyDealItem(kRival, DealItem::technology(A));
 
     EXPECT_THAT(ports.textsOf("TECH_ACQUIRED_ONE_SOURCE"), testing::Contains(player(kRival).nationNoun().text));
-    EXPECT_EQ(human.m_iResearch, B);
-    EXPECT_EQ(human.m_iResearchPoints, 0);
+    EXPECT_EQ(human.researching, B);
+    EXPECT_EQ(human.researchPoints, 0);
     human.nextResearch(false);
     EXPECT_EQ(ports.shown.back().key, "TECH_FIRST");
 }
@@ -113,10 +113,10 @@ TEST_F(Research, ANoticeThatNobodyReadStaysOnRecordButDoesNotExplainALaterGift)
 {
     player(kRival).setResearch(A);
     player(kRival).applyDealItem(kHuman, DealItem::technology(A));
-    EXPECT_TRUE(player(kRival).m_bLibraryNotice);
+    EXPECT_TRUE(player(kRival).libraryNotice);
 
-    human.m_bLibraryNotice = true;
-    human.m_iLibraryTech = A;
+    human.libraryNotice = true;
+    human.libraryTech = A;
     human.setResearch(B);
     human.grantTech(B);
     EXPECT_EQ(ports.shown.back().key, "TECH_FIRST");
@@ -126,8 +126,8 @@ TEST_F(Research, AKnownTechnologyIsNotCountedTwiceAndTheFutureOneIsCountedApart)
 {
     for (const int tech : {int{A}, int{A}, -1, future, future})
         human.grantTech(tech);
-    EXPECT_EQ(human.m_iTechsKnown, 1);
-    EXPECT_EQ(human.m_iFutureTechs, 2);
+    EXPECT_EQ(human.techsKnown, 1);
+    EXPECT_EQ(human.futureTechs, 2);
     EXPECT_FALSE(human.hasTech(future));
     EXPECT_TRUE(human.hasTech(-1));
 }
@@ -211,7 +211,7 @@ TEST_F(Research, AnEraEndsWithItsRequiredTechnologiesAndRewardsOnlyTheFirstNatio
     human.grantTech(A);
     EXPECT_FALSE(human.canResearch(D));
     human.grantTech(C);
-    EXPECT_EQ(human.m_iEra, 1);
+    EXPECT_EQ(human.era, 1);
     EXPECT_TRUE(human.canResearch(D));
 
     completeFirstEra(kRival);
@@ -222,7 +222,7 @@ TEST_F(Research, AnEraEndsWithItsRequiredTechnologiesAndRewardsOnlyTheFirstNatio
 TEST_F(Research, ANewEraBringsTheNationsOwnTechnologiesAndAScientificOnesBonus)
 {
     state.game.ruleOptions = RuleOption::RaceAbilities;
-    core::Race& race = state.scenario.races[human.m_iRace];
+    core::Race& race = state.scenario.races[human.raceId];
     race.freeTechs = {E, -1, -1, -1};
     race.traitFlags = core::Trait::Scientific;
 
@@ -230,7 +230,7 @@ TEST_F(Research, ANewEraBringsTheNationsOwnTechnologiesAndAScientificOnesBonus)
 
     EXPECT_TRUE(human.hasTech(D) && human.hasTech(E));
     EXPECT_TRUE(human.hasTech(F)) << "the two gifts complete the second era, and the third brings another";
-    EXPECT_EQ(human.m_iEra, 3);
+    EXPECT_EQ(human.era, 3);
 }
 
 TEST_F(Research, TheBarbariansRiseWhenTheSecondNationEntersAnEra)
@@ -240,12 +240,12 @@ TEST_F(Research, TheBarbariansRiseWhenTheSecondNationEntersAnEra)
     const Leader& barbarians = player(0);
 
     completeFirstEra(kHuman);
-    EXPECT_EQ(barbarians.m_iUnits, 0);
+    EXPECT_EQ(barbarians.unitCount, 0);
     completeFirstEra(kRival);
-    const int horde = barbarians.m_iUnits;
+    const int horde = barbarians.unitCount;
     EXPECT_GE(horde, 8);
     completeFirstEra(kThird);
-    EXPECT_EQ(barbarians.m_iUnits, horde);
+    EXPECT_EQ(barbarians.unitCount, horde);
 }
 
 } // namespace

@@ -39,8 +39,8 @@ TEST_F(PlayerRecord, ANewNationIsAtWarOnlyWithTheBarbariansAndAtPeaceByTreaty)
     EXPECT_FALSE(player(kHuman).isAtWarWith(kRival));
     ASSERT_EQ(player(kHuman).countDealsWith(kRival), 1);
     EXPECT_EQ(player(kHuman).m_agreements[kRival][0].items, IntList{DealItem::treaty(Treaty::Peace)});
-    EXPECT_EQ(player(kHuman).m_iUnits, 2);
-    EXPECT_FALSE(player(9).m_bRuleArrays);
+    EXPECT_EQ(player(kHuman).unitCount, 2);
+    EXPECT_FALSE(player(9).ruleArrays);
 }
 
 TEST_F(PlayerRecord, SettingUpAgainForgetsTheLastGameAndGivesTheNationsOwnStart)
@@ -55,16 +55,16 @@ TEST_F(PlayerRecord, SettingUpAgainForgetsTheLastGameAndGivesTheNationsOwnStart)
     state.scenario.races[4].traitFlags = core::Trait::Expansionist;
     Leader& rival = player(kRival);
     addCity(kRival, kCentre);
-    rival.m_cDestroyedBy = kHuman;
+    rival.destroyedBy = kHuman;
 
     rival.setUpForNewGame(4);
 
     EXPECT_TRUE(rival.isAlive());
     EXPECT_EQ(state.cities.count(), 0);
-    EXPECT_EQ(rival.m_iUnits, 3) << "with a scout";
-    EXPECT_EQ(rival.m_iLevel, 1);
-    EXPECT_EQ(rival.m_iGold, 0);
-    EXPECT_EQ(rival.m_cDestroyedBy, -1);
+    EXPECT_EQ(rival.unitCount, 3) << "with a scout";
+    EXPECT_EQ(rival.level, 1);
+    EXPECT_EQ(rival.gold, 0);
+    EXPECT_EQ(rival.destroyedBy, -1);
     EXPECT_TRUE(rival.hasTech(1));
     EXPECT_FALSE(rival.hasTech(2));
 }
@@ -73,15 +73,15 @@ TEST_F(PlayerRecord, FieldsLieAtTheirPlacesInTheFile)
 {
     Leader& leader = player(kRival);
     leader.setGold(1234);
-    leader.m_iAnarchyTurns = 3;
-    leader.m_iFutureTechs = 4;
-    leader.m_iTaxRate = 2;
-    leader.m_aRelations[3].razedCity = 5;
-    leader.m_aiWarWeariness[1] = 6;
-    leader.m_aiPaymentPerTurn[2] = 7;
-    leader.m_auEmbargoPartners[1].add(3);
-    leader.m_aStoredQueue[1] = Build::unit(9);
-    leader.m_iColour = 10;
+    leader.anarchyTurns = 3;
+    leader.futureTechs = 4;
+    leader.taxRate = 2;
+    leader.relations[3].razedCity = 5;
+    leader.warWearinessAgainst[1] = 6;
+    leader.paymentPerTurn[2] = 7;
+    leader.embargoPartners[1].add(3);
+    leader.storedQueue[1] = Build::unit(9);
+    leader.colour = 10;
     const base::Bytes bytes = bytesOf(leader);
 
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "LEAD");
@@ -107,7 +107,7 @@ TEST_F(PlayerRecord, FieldsLieAtTheirPlacesInTheFile)
 TEST_F(PlayerRecord, ReadsBackWhatItWrote)
 {
     Leader& human = player(kHuman);
-    human.m_customNames.m_szNationNoun = "X";
+    human.m_customNames.nationNoun = "X";
     human.registerDeal(kRival, {}, {DealItem::gold(Payment::PerTurn, 3), DealItem::treaty(Treaty::RightOfPassage)});
     for (int i = 0; i < ResearchQueue::kCapacity; ++i)
         human.m_research.append(i % 50);

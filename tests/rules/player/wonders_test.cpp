@@ -96,7 +96,7 @@ TEST_F(WonderGrantsOnLoad, AreFoundAgain)
 
     const auto loaded = freshState();
     ASSERT_EQ(loadGame(*loaded, savedGameBytes(state)), LoadResult::Loaded);
-    const City* copy = loaded->cities.objectAt(other.m_iId);
+    const City* copy = loaded->cities.objectAt(other.id);
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->hasImprovement(temple, true));
     EXPECT_FALSE(copy->hasImprovement(temple, false));

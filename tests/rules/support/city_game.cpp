@@ -52,7 +52,7 @@ void CityGame::simplifyEconomy()
     regime().hurrying = core::Hurrying::None;
     regime().warWeariness = core::WarWeariness::None;
     for (const int slot : state.livingNations())
-        player(slot).m_iLevel = 2;
+        player(slot).level = 2;
 }
 
 void CityGame::withdrawAllBuilds()
@@ -121,12 +121,12 @@ void CityGame::teach(int slot, core::TechFlag flag)
 void CityGame::startWar(int a, int b)
 {
     player(a).makeContact(b);
-    player(a).m_abAtWar[b] = player(b).m_abAtWar[a] = true;
+    player(a).atWar[b] = player(b).atWar[a] = true;
 }
 
 void CityGame::widenBorders(City& city)
 {
-    city.m_aiCultureByPlayer[city.m_cOwner] = 10;
+    city.cultureByPlayer[city.ownerId] = 10;
     city.updateCultureLevel(true);
 }
 

@@ -100,8 +100,8 @@ City& TinyGame::addCity(int owner, core::TilePos pos, int size)
     City* city = player(owner).createCity(pos);
     if (!city)
         throw std::runtime_error("no city can stand there");
-    if (size > city->m_iSize)
-        city->addCitizens(size - city->m_iSize);
+    if (size > city->size)
+        city->addCitizens(size - city->size);
     return *city;
 }
 

@@ -42,12 +42,12 @@ TEST_F(UnitActions, NeedTheTypesLeaveAndTheRightPlace)
 
 TEST_F(UnitActions, SettlersFoundAndJoinCitiesWithTheirOwnPeople)
 {
-    const int foreign = player(kRival).m_iRace;
+    const int foreign = player(kRival).raceId;
     Unit& founder = addUnit(kHuman, folk, kCentre);
     founder.nationality = foreign;
     City* city = founder.foundCity("Newtown");
     ASSERT_NE(city, nullptr);
-    EXPECT_EQ(city->m_szName, "Newtown");
+    EXPECT_EQ(city->name, "Newtown");
     EXPECT_TRUE(founder.isRemoved());
 
     Unit& joiner = addUnit(kHuman, folk, kCentre);
@@ -67,7 +67,7 @@ TEST_F(UnitActions, NothingIsUsedUpWhenNothingCanBeMade)
     EXPECT_EQ(unit.buildArmy(), nullptr);
     EXPECT_EQ(unit.upgrade(), nullptr);
     EXPECT_FALSE(unit.isRemoved());
-    EXPECT_EQ(player(kHuman).m_iGold, 100);
+    EXPECT_EQ(player(kHuman).gold, 100);
 }
 
 TEST_F(UnitActions, DisbandingHelpsOrdinaryBuildsAndLeadersFinishAny)
@@ -75,22 +75,22 @@ TEST_F(UnitActions, DisbandingHelpsOrdinaryBuildsAndLeadersFinishAny)
     City& city = addCity(kHuman, kCentre);
     city.setProduction(Build::unit(swords), false);
     addUnit(kHuman, riders, kCentre).disbandInCity();
-    EXPECT_EQ(city.m_iShieldsStored, 7);
+    EXPECT_EQ(city.shieldsStored, 7);
 
     state.scenario.buildings.back() = {.cost = 40, .characterFlags = core::CharacterFlag::Wonder};
     city.setProduction(Build::improvement(state.scenario.buildingCount() - 1), false);
     addUnit(kHuman, riders, kCentre).disbandInCity();
-    EXPECT_EQ(city.m_iShieldsStored, 7);
+    EXPECT_EQ(city.shieldsStored, 7);
     EXPECT_EQ(ports.count("DISBANDSHIELDS"), 1);
 
     addUnit(kHuman, hero, kCentre).completeCityProduction();
-    EXPECT_EQ(city.m_iShieldsStored, 400);
+    EXPECT_EQ(city.shieldsStored, 400);
     EXPECT_THAT(stackAt(kCentre), ElementsAre());
 }
 
 TEST_F(UnitActions, WorkersOnOneJobAddUp)
 {
-    int& governmentRate = state.scenario.governments[player(kHuman).m_iGovernment].workerRate;
+    int& governmentRate = state.scenario.governments[player(kHuman).governmentId].workerRate;
     governmentRate = 2;
     state.scenario.workerJobs[static_cast<int>(Job::Mine)].turns = 12;
     Unit& worker = addUnit(kHuman, crew, kCentre);
@@ -106,7 +106,7 @@ TEST_F(UnitActions, WorkersOnOneJobAddUp)
     stackAt(kCentre)[1]->jobProgress = 12;
     EXPECT_EQ(worker.jobTurnsLeft(Job::Mine), 1);
 
-    worker.nationality = player(kRival).m_iRace;
+    worker.nationality = player(kRival).raceId;
     EXPECT_EQ(worker.workRate(), 1);
     governmentRate = 1;
     EXPECT_EQ(worker.workRate(), 1);
@@ -129,7 +129,7 @@ TEST_F(UnitActions, AnUpgradeTakesBarracksGoldAndTheTurn)
     EXPECT_EQ(successor->type, swords);
     EXPECT_EQ(successor->experience, Experience::Veteran);
     EXPECT_EQ(successor->movesLeft(), 0);
-    EXPECT_EQ(player(kHuman).m_iGold, 5);
+    EXPECT_EQ(player(kHuman).gold, 5);
 
     Unit& next = addUnit(kHuman, spears, kCentre);
     EXPECT_FALSE(next.canUpgrade());
@@ -160,8 +160,8 @@ TEST_F(UnitTurn, HealingDependsOnRestAndPlace)
 
     addCity(kRival, kEastOfCentre);
     EXPECT_EQ(healedAt(spears, kCentre), 0);
-    player(kHuman).m_auPacts[kRival].set(Pact::RightOfPassage);
-    player(kRival).m_auPacts[kHuman].set(Pact::RightOfPassage);
+    player(kHuman).pacts[kRival].set(Pact::RightOfPassage);
+    player(kRival).pacts[kHuman].set(Pact::RightOfPassage);
     EXPECT_EQ(healedAt(spears, kCentre), 1);
 }
 

@@ -94,8 +94,8 @@ TEST_F(Movement, TerrainStopsWheelsShipsAndWalkers)
 
 TEST_F(Movement, AnAttackOnItsLandCallsInTheVictimsProtectors)
 {
-    player(kRival).m_auPacts[kThird].set(Pact::MutualProtection);
-    player(kThird).m_auPacts[kRival].set(Pact::MutualProtection);
+    player(kRival).pacts[kThird].set(Pact::MutualProtection);
+    player(kThird).pacts[kRival].set(Pact::MutualProtection);
     Unit& unit = addUnit(kHuman, swords, kWestOfCentre);
 
     EXPECT_FALSE(unit.confirmWarDeclaration(kRival));
@@ -105,7 +105,7 @@ TEST_F(Movement, AnAttackOnItsLandCallsInTheVictimsProtectors)
     typeOf(swords).abilities.set(Ability::HiddenNationality);
     unit.provoke(kRival, true);
     EXPECT_FALSE(player(kRival).isAtWarWith(kHuman));
-    EXPECT_EQ(player(kRival).m_aRelations[kHuman].actOfAggression, 1);
+    EXPECT_EQ(player(kRival).relations[kHuman].actOfAggression, 1);
 
     typeOf(swords).abilities = {};
     unit.provokeAt(kRival, kCentre);
@@ -129,12 +129,12 @@ TEST_F(Movement, UndefendedUnitsAreCapturedOrDestroyed)
     std::vector<int> types;
     for (const Unit* unit : stackAt(kEastOfCentre)) {
         EXPECT_EQ(unit->owner, kHuman);
-        EXPECT_EQ(unit->nationality, player(unit == &raider ? kHuman : kRival).m_iRace);
+        EXPECT_EQ(unit->nationality, player(unit == &raider ? kHuman : kRival).raceId);
         types.push_back(unit->type);
     }
     EXPECT_THAT(types, ElementsAre(riders, guns, crew, crew));
     EXPECT_EQ(raider.movesUsed, kMove);
-    EXPECT_EQ(player(kRival).m_aRelations[kHuman].aggression, 3);
+    EXPECT_EQ(player(kRival).relations[kHuman].aggression, 3);
     EXPECT_EQ(ports.count("THEIRUNITSCAPTURED"), 1);
 }
 
@@ -167,7 +167,7 @@ TEST_F(Movement, ACityFallsWithItsLastDefender)
 
     arrangeRolls("HH");
     EXPECT_TRUE(second.moveToNeighbour(kEast));
-    EXPECT_EQ(city.m_cOwner, kHuman);
+    EXPECT_EQ(city.ownerId, kHuman);
     EXPECT_THAT(stackAt(kEastOfCentre), ElementsAre(&second));
 }
 
@@ -186,7 +186,7 @@ TEST_F(Movement, AnEmptyCityFallsToTheStepThatDeclaresWarWithoutAFight)
 
     EXPECT_EQ(ports.fightsShown, 0);
     EXPECT_EQ(ports.count("WE_CAPTURE_CITY_GOLD"), 1);
-    EXPECT_EQ(city.m_cOwner, kHuman);
+    EXPECT_EQ(city.ownerId, kHuman);
     EXPECT_THAT(seenOnScreen, IsEmpty());
     EXPECT_THAT(stackAt(kEastOfCentre), ElementsAre(&unit));
     EXPECT_EQ(unit.movesUsed, kMove);
@@ -210,7 +210,7 @@ TEST_F(Movement, EnteringATileClearsItOfColoniesCampsAndWorkers)
     startWar();
     City& city = addCity(kHuman, kCentre);
     const TilePos field{21, 19};
-    ASSERT_EQ(tile(field).workedBy, city.m_iId);
+    ASSERT_EQ(tile(field).workedBy, city.id);
     Unit& invader = addUnit(kRival, swords, field);
     EXPECT_EQ(tile(field).workedBy, -1);
 
@@ -219,9 +219,9 @@ TEST_F(Movement, EnteringATileClearsItOfColoniesCampsAndWorkers)
     player(kHuman).foundColony(outpost);
     invader.moveTo(outpost);
     EXPECT_FALSE(tile(outpost).hasColony());
-    EXPECT_EQ(player(kHuman).m_aRelations[kRival].aggression, 4);
+    EXPECT_EQ(player(kHuman).relations[kRival].aggression, 4);
     EXPECT_THAT(textsOf("COLONY_ORV"),
-                ElementsAre(state.scenario.goods[0].name, player(kRival).nationName().text, city.m_szName));
+                ElementsAre(state.scenario.goods[0].name, player(kRival).nationName().text, city.name));
 
     const TilePos camp{20, 30};
     tile(camp).setOverlay(core::Overlay::BarbarianCamp);

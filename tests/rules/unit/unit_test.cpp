@@ -46,7 +46,7 @@ TEST_F(UnitRecord, ChunkHoldsEachFieldAtItsOffset)
     EXPECT_EQ(base::asText(bytes).substr(0, 4), "UNIT");
     EXPECT_EQ(base::asText(bytes).substr(92, 3), "Ada");
     const std::pair<int, int> words[] = {
-        {4, 289},  {8, unit.id},  {12, 20}, {20, 18},   {28, kRival},   {32, player(kRival).m_iRace},
+        {4, 289},  {8, unit.id},  {12, 20}, {20, 18},   {28, kRival},   {32, player(kRival).raceId},
         {36, -1},  {40, swords},  {44, 1},  {48, 0x20}, {52, 2},        {56, 7},
         {64, -1},  {72, army.id}, {76, 1},  {80, 1},    {84, -1},       {124, 10},
         {128, 12}, {132, 14},     {140, 5}, {268, 1},   {272, army.id}, {276, 9},
@@ -135,23 +135,23 @@ TEST_F(UnitRecord, UsingUpAForeignerIsResentedByItsPeople)
 {
     for (const base::Flags<Removal> how : {base::Flags<Removal>(), base::Flags(Removal::OwnDoing)}) {
         Unit& captive = addUnit(kHuman, crew, kCentre);
-        captive.nationality = player(kRival).m_iRace;
+        captive.nationality = player(kRival).raceId;
         captive.remove(0, how);
     }
-    EXPECT_EQ(player(kRival).m_aRelations[kHuman].killedForeignCitizenSlave, 1);
+    EXPECT_EQ(player(kRival).relations[kHuman].killedForeignCitizenSlave, 1);
 }
 
 TEST_F(UnitRecord, TheArmyCountNeverFallsBelowZero)
 {
     Unit& army = addUnit(kHuman, host, kCentre);
     Unit& other = addUnit(kHuman, host, kEastOfCentre);
-    ASSERT_EQ(player(kHuman).m_sArmies, 2);
+    ASSERT_EQ(player(kHuman).armyCount, 2);
     // A saved game may count fewer armies than stand on the map.
-    player(kHuman).m_sArmies = 1;
+    player(kHuman).armyCount = 1;
     army.remove();
-    EXPECT_EQ(player(kHuman).m_sArmies, 0);
+    EXPECT_EQ(player(kHuman).armyCount, 0);
     other.remove();
-    EXPECT_EQ(player(kHuman).m_sArmies, 0);
+    EXPECT_EQ(player(kHuman).armyCount, 0);
 }
 
 TEST_F(UnitRecord, AUnitHasOneEscortAtMost)

@@ -105,7 +105,7 @@ TEST_F(Vision, SubmarinesHideFromHumansAndEnemies)
     EXPECT_FALSE(submarine.isVisibleTo(-1));
     player(kThird).declareWar(kRival);
     EXPECT_FALSE(submarine.isVisibleTo(kThird));
-    player(kThird).m_auRelationFlags[kRival].set(RelationFlag::SeesAllUnits);
+    player(kThird).relationFlags[kRival].set(RelationFlag::SeesAllUnits);
     EXPECT_TRUE(submarine.isVisibleTo(kThird));
 
     addUnit(kHuman, spears, kBeach);

@@ -52,7 +52,7 @@ TEST_F(Paths, RoadsHelpButNotAcrossRiversOrInForeignLand)
 
     tile({22, 20}).setOwner(kThird);
     EXPECT_EQ(stepEast(unit), 2 * kMove);
-    player(kRival).m_auPacts[kThird].set(Pact::RightOfPassage);
+    player(kRival).pacts[kThird].set(Pact::RightOfPassage);
     EXPECT_EQ(stepEast(unit), 0);
     tile(kCentre).addRiverFlags(core::riverBit(core::kEast));
     EXPECT_EQ(stepEast(unit), 2 * kMove);
@@ -191,7 +191,7 @@ TEST_F(Paths, BordersCloseAsTheFlagsAsk)
     const auto passes = [&](PathFlags flags) { return static_cast<bool>(path(unit, {30, 20}, flags)); };
     EXPECT_TRUE(passes({PathFlag::AvoidEnemyTerritory, PathFlag::HeedWarnings}));
     EXPECT_FALSE(passes(PathFlag::NoTrespass));
-    player(kRival).m_aRelations[kThird].toldUsToGetOut = 1;
+    player(kRival).relations[kThird].toldUsToGetOut = 1;
     EXPECT_FALSE(passes(PathFlag::HeedWarnings));
     setAtWar(kRival, kThird);
     EXPECT_FALSE(passes(PathFlag::AvoidEnemyTerritory));
@@ -242,7 +242,7 @@ TEST_F(Paths, ANewSearchLooksAgainForTheDangersThatTheLastOneSaw)
     setAtWar(kRival, kThird);
     EXPECT_FALSE(path(worker, east));
     EXPECT_TRUE(path(worker, east, PathFlag::IgnoreDanger));
-    player(kRival).m_abAtWar[kThird] = player(kThird).m_abAtWar[kRival] = false;
+    player(kRival).atWar[kThird] = player(kThird).atWar[kRival] = false;
     EXPECT_TRUE(path(worker, east));
 }
 

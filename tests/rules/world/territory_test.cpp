@@ -8,7 +8,7 @@ protected:
     City& addCityOfLevel(int owner, TilePos pos, int level)
     {
         City& city = addCity(owner, pos);
-        city.m_iCultureLevel = level;
+        city.cultureLevel = level;
         world.recomputeTerritory();
         return city;
     }
@@ -26,7 +26,7 @@ TEST_F(Territory, GrowsAndShrinksWithTheCultureLevel)
 {
     City& city = addCity(kRival, kCentre);
     for (const auto& [level, tiles] : {std::pair(1, 9), {2, 21}, {3, 37}, {6, 137}, {1, 9}}) {
-        city.m_iCultureLevel = level;
+        city.cultureLevel = level;
         world.recomputeTerritory();
         EXPECT_EQ(tilesOf(kRival), tiles) << "level " << level;
         EXPECT_EQ(std::ssize(world.territoryTiles(kRival)), tiles) << "listed, at level " << level;
@@ -51,9 +51,9 @@ TEST_F(Territory, AContestedTileGoesByCityCultureThenAgeThenNationThenSlot)
     EXPECT_EQ(recomputedOwner(kCentre), kRival);
     player(kThird).m_culture.accumulated = 1;
     EXPECT_EQ(recomputedOwner(kCentre), kThird);
-    --east.m_iFoundedYear;
+    --east.foundedYear;
     EXPECT_EQ(recomputedOwner(kCentre), kRival);
-    west.m_aiCultureByPlayer[kThird] = 1;
+    west.cultureByPlayer[kThird] = 1;
     EXPECT_EQ(recomputedOwner(kCentre), kThird);
     EXPECT_EQ(world.territoryClaimant(kCentre), kThird);
 }
@@ -61,7 +61,7 @@ TEST_F(Territory, AContestedTileGoesByCityCultureThenAgeThenNationThenSlot)
 TEST_F(Territory, AStrongerCityDoesNotReachIntoANearerBand)
 {
     addCity(kRival, {22, 20});
-    addCityOfLevel(kThird, {16, 20}, 4).m_aiCultureByPlayer[kThird] = 1000;
+    addCityOfLevel(kThird, {16, 20}, 4).cultureByPlayer[kThird] = 1000;
     EXPECT_EQ(recomputedOwner(kCentre), kRival);
     EXPECT_EQ(tile({19, 21}).owner(), kThird);
 }
@@ -101,7 +101,7 @@ TEST_F(GapInTheBorders, ClosesWhenBordersGrowAcrossTheOtherCorner)
     City& city = addCity(kRival, {23, 23});
     ASSERT_EQ(tile(kCentre).owner(), 0);
     ASSERT_TRUE(world.quietCornersHold());
-    city.m_iCultureLevel = 2;
+    city.cultureLevel = 2;
     world.recomputeTerritory();
     expectMiddleTakenBy(kRival);
 }
@@ -156,7 +156,7 @@ TEST_F(Territory, AnEnemysBorderCutsARoad)
     setAtWar(kHuman, kRival);
     addCity(kRival, {20, 24});
     EXPECT_TRUE(network.areConnected(&west, &east, kHuman));
-    state.cities.objectAt(tile({20, 24}).cityId())->m_iCultureLevel = 3;
+    state.cities.objectAt(tile({20, 24}).cityId())->cultureLevel = 3;
     world.recomputeTerritory();
     EXPECT_FALSE(network.areConnected(&west, &east, kHuman));
     EXPECT_TRUE(network.areConnected(&west, &east, kThird));

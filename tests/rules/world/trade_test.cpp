@@ -77,9 +77,9 @@ TEST_F(Trade, RoadsTracedFromASurveyAreNamedAsWhenTracedTileByTile)
         EXPECT_TRUE(std::ranges::equal(traced, world.tradeNetworkIds(slot))) << "player " << slot;
     }
     EXPECT_EQ(tile({20, 20}).tradeNetworkId(kHuman), -1) << "the enemy's land";
-    EXPECT_EQ(tile({28, 20}).tradeNetworkId(kHuman), east.m_iId);
+    EXPECT_EQ(tile({28, 20}).tradeNetworkId(kHuman), east.id);
     EXPECT_FALSE(connected(west, east));
-    EXPECT_EQ(tile({28, 20}).tradeNetworkId(kThird), west.m_iId) << "named for the first city on it";
+    EXPECT_EQ(tile({28, 20}).tradeNetworkId(kThird), west.id) << "named for the first city on it";
     EXPECT_TRUE(connected(west, east, kThird));
 }
 
@@ -126,7 +126,7 @@ TEST_F(Trade, HarboursConnectOverKnownWaterThatTradeCanCross)
             each.setOwner(kRival);
     }
     EXPECT_FALSE(southIsReached());
-    player(kHuman).m_abAtWar[kRival] = player(kRival).m_abAtWar[kHuman] = false;
+    player(kHuman).atWar[kRival] = player(kRival).atWar[kHuman] = false;
     EXPECT_TRUE(southIsReached()) << "the seas of a former enemy are read again";
 }
 
@@ -181,7 +181,7 @@ TEST_F(Trade, HarboursOfAnOwnerAtWarWithItselfAreJoinedOnlyThroughAnother)
     network.rebuildAll(false);
     EXPECT_TRUE(connected(west, east));
 
-    player(kRival).m_abAtWar[kRival] = true; // As a damaged saved game may have it.
+    player(kRival).atWar[kRival] = true; // As a damaged saved game may have it.
     network.rebuildAll(false);
     EXPECT_TRUE(connected(home, west));
     EXPECT_TRUE(connected(west, east)) << "through the harbour of another";
@@ -332,7 +332,7 @@ protected:
         network.updateResources();
     }
 
-    bool has(int slot, int kind, int from) { return player(slot).m_aGoodAccess[kind][from].arrives(); }
+    bool has(int slot, int kind, int from) { return player(slot).goodAccess[kind][from].arrives(); }
 
     const int wine = good("Wine");
     City& capital = addCity(kHuman, {10, 20});
@@ -342,14 +342,14 @@ TEST_F(Goods, ReachTheCitiesOnTheirRoadAndCountForTheNationAtTheCapital)
 {
     const City& outpost = addCity(kHuman, {30, 20});
     addSource(wine, {30, 22});
-    EXPECT_EQ(outpost.m_uLocalGoods, 1U << wine);
-    EXPECT_EQ(capital.m_uLocalGoods, 0U);
+    EXPECT_EQ(outpost.localGoods, 1U << wine);
+    EXPECT_EQ(capital.localGoods, 0U);
     EXPECT_FALSE(has(kHuman, wine, kHuman));
 
     layRoad({12, 20}, 28);
     addSource(wine, {10, 22});
     EXPECT_TRUE(has(kHuman, wine, kHuman));
-    EXPECT_EQ(player(kHuman).m_abGoodSupply[wine], 1);
+    EXPECT_EQ(player(kHuman).goodSupply[wine], 1);
     EXPECT_EQ(ports.count("HAVE_LUXURY"), 1);
 }
 
@@ -413,7 +413,7 @@ TEST_F(Trade, HarboursAreJoinedWhereverAWaterRouteLeadsFromOneToAnother)
             for (const int technology : {0, 1})
                 state.game.techKnownBy[technology].set(slot, random() % 2 == 0);
             for (const int other : {kHuman, kRival, kThird})
-                player(slot).m_abAtWar[other] = player(other).m_abAtWar[slot] = false;
+                player(slot).atWar[other] = player(other).atWar[slot] = false;
         }
         if (random() % 2 == 0)
             setAtWar(kHuman, kRival);
@@ -431,7 +431,7 @@ TEST_F(Trade, HarboursAreJoinedWhereverAWaterRouteLeadsFromOneToAnother)
             for (std::size_t a = 0; a < count; ++a) {
                 joined[a][a] = true;
                 for (std::size_t b = a + 1; b < count; ++b) {
-                    if (harbours[a]->owner().isAtWarWith(harbours[b]->m_cOwner))
+                    if (harbours[a]->owner().isAtWarWith(harbours[b]->ownerId))
                         continue;
                     if (network.findPath(harbours[a]->pos(), harbours[b]->pos(), nullptr, slot, flags).cost != -1)
                         joined[a][b] = joined[b][a] = true;
@@ -508,7 +508,7 @@ TEST_F(Trade, RoadsLaidAndTakenUpOneByOneConnectTheCitiesThatTheyJoin)
                 for (const City* b : cities) {
                     const bool joined = a == b || met[world.indexOf(b->pos())] != 0;
                     EXPECT_EQ(connected(*a, *b, slot), joined)
-                        << "change " << change << ", player " << slot << ", cities " << a->m_iId << " and " << b->m_iId;
+                        << "change " << change << ", player " << slot << ", cities " << a->id << " and " << b->id;
                 }
             }
         }

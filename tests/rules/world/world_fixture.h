@@ -52,7 +52,7 @@ protected:
     }
 
     /// Without any of the effects of a declaration.
-    void setAtWar(int a, int b) { player(a).m_abAtWar[b] = player(b).m_abAtWar[a] = true; }
+    void setAtWar(int a, int b) { player(a).atWar[b] = player(b).atWar[a] = true; }
 
     World& world = state.world;
     TradeNetwork& network = state.network;

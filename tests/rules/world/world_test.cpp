@@ -96,7 +96,7 @@ TEST_F(WorldTest, PollutionDrivesTheWorkerOffItsTile)
 {
     const City& city = addCity(kRival, kCentre);
     const TilePos field = kCentre + core::tileSpiral[1];
-    ASSERT_EQ(tile(field).workedBy, city.m_iId);
+    ASSERT_EQ(tile(field).workedBy, city.id);
     tile(field).setOwner(kThird); // So that the passive governor does not send it straight back.
     tile(field).setFlags(TileFlag::Pollution);
     EXPECT_EQ(tile(field).workedBy, -1);
@@ -109,17 +109,17 @@ TEST_F(WorldTest, AFloodPlainThatLosesItsRiverIsDesertAgainToTheCityThatWorksIt)
     terrain(FloodPlain).commerce = terrain(Desert).commerce = terrain(Desert).food = 0;
     const City& city = addCity(kRival, kCentre);
     const TilePos field = kCentre + core::tileSpiral[1];
-    ASSERT_EQ(tile(field).workedBy, city.m_iId);
+    ASSERT_EQ(tile(field).workedBy, city.id);
     tile(field).data().riverFlags = 1;
     tile(field).setTerrainType(Desert);
     ASSERT_EQ(tile(field).terrain(), FloodPlain);
-    const int food = city.m_iTileFood;
-    const int trade = city.m_iTileTrade;
+    const int food = city.tileFood;
+    const int trade = city.tileTrade;
 
     tile(field).clearOverlay(core::Overlay::River);
     EXPECT_EQ(tile(field).terrain(), Desert);
-    EXPECT_EQ(city.m_iTileFood, food - 2);
-    EXPECT_EQ(city.m_iTileTrade, trade - 1); // the river's own commerce
+    EXPECT_EQ(city.tileFood, food - 2);
+    EXPECT_EQ(city.tileTrade, trade - 1); // the river's own commerce
 }
 
 TEST_F(WorldTest, HeightAndWaterOpenTheSecondRingToSight)
@@ -205,14 +205,14 @@ TEST_F(WorldTest, TheCitiesOfAContinentAreListedByIdAsTheyAreFoundedAndDestroyed
     const auto idsOn = [&](TilePos pos) {
         std::vector<int> ids;
         for (const City* city : world.citiesOn(tile(pos).continentId()))
-            ids.push_back(city->m_iId);
+            ids.push_back(city->id);
         return ids;
     };
     const std::vector<int> westward = idsOn(west);
     const std::vector<int> eastward = idsOn(east);
-    const int first = addCity(kRival, east).m_iId;
+    const int first = addCity(kRival, east).id;
     City& second = addCity(kHuman, west);
-    const int secondId = second.m_iId;
+    const int secondId = second.id;
     std::vector<int> expected = eastward;
     expected.push_back(first);
     EXPECT_EQ(idsOn(east), expected);
@@ -336,8 +336,8 @@ TEST_F(WorldTest, RenumberedContinentsKeepTheirCitiesAndPlans)
     addCity(kRival, {10, 20});
     const City& target = addCity(kThird, {10, 28});
     ASSERT_EQ(target.continent(), 0);
-    player(kRival).m_aiContinentValue[0] = 7;
-    player(kRival).m_aiContinentTarget[0] = target.m_iId;
+    player(kRival).continentValue[0] = 7;
+    player(kRival).continentTarget[0] = target.id;
 
     // Water as the fourth ground at a corner is filled in again, and the continents are counted anew: with its new
     // lake, the western landmass is the smaller.
@@ -349,11 +349,11 @@ TEST_F(WorldTest, RenumberedContinentsKeepTheirCitiesAndPlans)
     ASSERT_EQ(target.continent(), 1);
     EXPECT_EQ(std::ssize(state.game.citiesPerContinent), world.continentCount());
     EXPECT_EQ(state.game.citiesPerContinent[1], 2);
-    EXPECT_EQ(player(kRival).m_iContinentSlots, world.continentCount());
-    EXPECT_EQ(player(kRival).m_aiContinentCities[0], 0);
-    EXPECT_EQ(player(kRival).m_aiContinentCities[1], 1);
-    EXPECT_EQ(player(kRival).m_aiContinentValue[1], 7);
-    EXPECT_EQ(player(kRival).m_aiContinentTarget[1], target.m_iId);
+    EXPECT_EQ(player(kRival).continentSlots, world.continentCount());
+    EXPECT_EQ(player(kRival).continentCities[0], 0);
+    EXPECT_EQ(player(kRival).continentCities[1], 1);
+    EXPECT_EQ(player(kRival).continentValue[1], 7);
+    EXPECT_EQ(player(kRival).continentTarget[1], target.id);
 }
 
 TEST_F(WorldTest, ADepletedStrategicGoodTurnsUpElsewhereAndALuxuryDoesNot)
@@ -386,7 +386,7 @@ TEST_F(WorldTest, AColonyNeedsAKnownGoodOutsideAllBordersAndLeavesWhatItsOwnerCo
     EXPECT_TRUE(tile({22, 20}).isSeenBy(kRival));
 
     world.setTileOwner(kCentre, kThird);
-    EXPECT_EQ(state.colonies.count() + state.game.colonyCount + player(kRival).m_iColonies, 0);
+    EXPECT_EQ(state.colonies.count() + state.game.colonyCount + player(kRival).colonyCount, 0);
     EXPECT_EQ(tile(kCentre).overlays(), TileFlag::Road);
     EXPECT_FALSE(tile({22, 20}).isSeenBy(kRival));
     EXPECT_EQ(world.checkColonySite(kCentre, kRival), core::SiteCheck::InTerritory);

@@ -27,7 +27,7 @@ protected:
                 world.tileCommerce(pos, type, kRival, assumeImproved, city)};
     }
 
-    core::Government& ruling = state.scenario.governments[player(kRival).m_iGovernment];
+    core::Government& ruling = state.scenario.governments[player(kRival).governmentId];
 };
 
 TEST_F(Yields, GrowWithImprovementsUntilPollutionTakesAll)
@@ -57,7 +57,7 @@ TEST_F(Yields, AGoodCountsOnceItIsKnownAndNeverBelowZero)
 
 TEST_F(Yields, GoldenAgeAndGovernmentActOnlyOnWhatIsThere)
 {
-    player(kRival).m_iGoldenAgeEnd = state.game.turn + 1;
+    player(kRival).goldenAgeEnd = state.game.turn + 1;
     ruling.standardTradeBonus = true;
     EXPECT_EQ(yields(), (Triple{2, 2, 0}));
     EXPECT_EQ(yields(nullptr, true), (Triple{3, 3, 3}));
@@ -78,7 +78,7 @@ TEST_F(Yields, ACityTileHasAFloorAndGrowsWithTheCity)
     city.addCitizens(2);
     EXPECT_EQ(yields(), (Triple{2, 2, 4}));
     state.game.ruleOptions = RuleOption::RaceAbilities;
-    state.scenario.races[player(kRival).m_iRace].traitFlags = {core::Trait::Industrious, core::Trait::Commercial};
+    state.scenario.races[player(kRival).raceId].traitFlags = {core::Trait::Industrious, core::Trait::Commercial};
     EXPECT_EQ(yields(), (Triple{2, 3, 5}));
 }
 

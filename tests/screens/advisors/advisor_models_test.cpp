@@ -25,23 +25,23 @@ TEST_F(AdvisorModels, ARateRisesAtTheCostOfTaxThenOfTheOtherRateUpToTheCap)
         std::array<int, 3> scienceLuxuryTax;
     };
     rules::Leader& nation = player(kHuman);
-    state.scenario.governments[nation.m_iGovernment].rateCap = 7;
+    state.scenario.governments[nation.governmentId].rateCap = 7;
     for (const Case& each : {Case{Rate::Luxury, 1, {6, 3, 1}},
                              {Rate::Luxury, 4, {4, 6, 0}},
                              {Rate::Science, 4, {7, 2, 1}},
                              {Rate::Luxury, -5, {6, 0, 4}}}) {
-        nation.m_iScienceRate = 6;
-        nation.m_iLuxuryRate = nation.m_iTaxRate = 2;
+        nation.scienceRate = 6;
+        nation.luxuryRate = nation.taxRate = 2;
         changeRate(nation, each.rate, each.delta);
-        EXPECT_EQ((std::array{nation.m_iScienceRate, nation.m_iLuxuryRate, nation.m_iTaxRate}), each.scienceLuxuryTax);
+        EXPECT_EQ((std::array{nation.scienceRate, nation.luxuryRate, nation.taxRate}), each.scienceLuxuryTax);
     }
 }
 
 TEST_F(AdvisorModels, CitiesSortEitherWayWithTheLaterOfEqualsFirst)
 {
-    const int a = addCity(kHuman, {10, 10}, 2).m_iId;
-    const int b = addCity(kHuman, {20, 20}, 1).m_iId;
-    const int c = addCity(kHuman, {10, 30}, 2).m_iId;
+    const int a = addCity(kHuman, {10, 10}, 2).id;
+    const int b = addCity(kHuman, {20, 20}, 1).id;
+    const int c = addCity(kHuman, {10, 30}, 2).id;
     CityOrder order;
     EXPECT_THAT(order.sortCities(player(kHuman)), ElementsAre(a, b, c));
     EXPECT_TRUE(order.choose(CityColumn::Citizens));
@@ -54,8 +54,8 @@ TEST_F(AdvisorModels, TheLedgerShowsEachSourceNearItsCityAndWhoIsCutOff)
 {
     const int iron = good("Iron");
     state.scenario.goods[iron].requiredTech = core::kNone;
-    const int capital = addCity(kHuman, kCentre).m_iId;
-    const int outpost = addCity(kHuman, {10, 30}).m_iId;
+    const int capital = addCity(kHuman, kCentre).id;
+    const int outpost = addCity(kHuman, {10, 30}).id;
     for (const core::TilePos pos : {core::TilePos{21, 21}, {19, 19}}) {
         tile(pos).setResource(iron);
         tile(pos).setFlags(core::TileFlag::Road);
@@ -81,10 +81,10 @@ TEST_F(AdvisorModels, WorkOnAWonderIsKnownOnlyOfNationsThatHaveBeenMet)
     holder.setImprovement(wonder, true);
     builder.setProduction(rules::Build::improvement(wonder), false);
 
-    const WonderEntry finished{wonder, holder.m_iId, true};
+    const WonderEntry finished{wonder, holder.id, true};
     EXPECT_THAT(knownWonders(player(kHuman)), ElementsAre(finished));
     player(kHuman).makeContact(kRival);
-    EXPECT_THAT(knownWonders(player(kHuman)), ElementsAre(WonderEntry{wonder, builder.m_iId, false}, finished));
+    EXPECT_THAT(knownWonders(player(kHuman)), ElementsAre(WonderEntry{wonder, builder.id, false}, finished));
 }
 
 TEST(AdvisorMeasures, TheCultureBarFillsTowardTheNextPowerOfTen)

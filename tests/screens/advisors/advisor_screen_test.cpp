@@ -28,7 +28,7 @@ struct CityScreenSpy final : interface::CityScreens {
 
     void openCity(rules::City& city) override
     {
-        opened = city.m_iId;
+        opened = city.id;
         advisorsWereShown = rig.driver.find("ADVISORS") != nullptr;
     }
 
@@ -132,7 +132,7 @@ TEST_F(AdvisorScreenTest, EveryAdviceOfALateGameIsWordedInFull)
             advice.give(static_cast<Advisor>(advisor));
             EXPECT_THAT(advice.slotText(static_cast<Advisor>(advisor)), isWorded);
         }
-        advice.giveDiplomatic(*game().livingNations().without(player().m_iId).begin());
+        advice.giveDiplomatic(*game().livingNations().without(player().id).begin());
         EXPECT_THAT(advice.diplomaticText(), isWorded);
     }
 }
@@ -140,23 +140,23 @@ TEST_F(AdvisorScreenTest, EveryAdviceOfALateGameIsWordedInFull)
 TEST_F(AdvisorScreenTest, RatesFollowTheButtonsTheTrackAndADraggedMarker)
 {
     startEarlyGame();
-    game().scenario.governments[player().m_iGovernment].rateCap = 10;
+    game().scenario.governments[player().governmentId].rateCap = 10;
     growTo(1);
     open(Key::F1);
     driver.click({740, 98});
-    EXPECT_EQ(player().m_iScienceRate, 10);
+    EXPECT_EQ(player().scienceRate, 10);
     driver.click({741, 132});
     driver.pass(200);
-    EXPECT_EQ(player().m_iLuxuryRate, 1);
-    EXPECT_EQ(player().m_iScienceRate, 9);
+    EXPECT_EQ(player().luxuryRate, 1);
+    EXPECT_EQ(player().scienceRate, 9);
 
     driver.moveTo({598, 145});
     driver.buttonDown();
     driver.moveTo({740, 145});
-    EXPECT_EQ(player().m_iLuxuryRate, 9);
+    EXPECT_EQ(player().luxuryRate, 9);
     driver.moveTo({740, 170});
     driver.moveTo({600, 145});
-    EXPECT_EQ(player().m_iLuxuryRate, 9) << "leaving the track ends the drag";
+    EXPECT_EQ(player().luxuryRate, 9) << "leaving the track ends the drag";
 }
 
 TEST_F(AdvisorScreenTest, TheGovernmentBoxStartsARevolution)
@@ -186,7 +186,7 @@ TEST_F(AdvisorScreenTest, TheTableSortsScrollsSpeaksOfAndOpensItsCities)
     driver.press(Key::Down);
     driver.press(Key::Down);
     driver.moveTo(nameInRow(7));
-    EXPECT_THAT(screen.advice().slotText(Advisor::Domestic), HasSubstr(city(listed[9]).m_szName));
+    EXPECT_THAT(screen.advice().slotText(Advisor::Domestic), HasSubstr(city(listed[9]).name));
 
     driver.click(nameInRow(7));
     EXPECT_EQ(spy.opened, listed[9]);
@@ -206,19 +206,19 @@ TEST_F(AdvisorScreenTest, ARightClickShowsThatCitysCultureHoweverFarDownItIs)
     driver.click(nameInRow(6), MouseButton::Right);
     ASSERT_EQ(screen.currentPage(), AdvisorPageId::Culture);
     const auto& culture = screen.page<CultureAdvisorScreen>(AdvisorPageId::Culture);
-    EXPECT_EQ(culture.selectedCity()->m_iId, cityIdsOf(player())[10]);
+    EXPECT_EQ(culture.selectedCity()->id, cityIdsOf(player())[10]);
 }
 
 TEST_F(AdvisorScreenTest, TheTradePageSaysWhatStandsInTheWayAndScrollsToEveryNation)
 {
     startEarlyGame();
-    const core::PlayerSet others = game().livingNations().without(player().m_iId);
+    const core::PlayerSet others = game().livingNations().without(player().id);
     int last = -1;
     for (const int other : others) {
-        player().m_auRelationFlags[other].set(rules::RelationFlag::Contact);
+        player().relationFlags[other].set(rules::RelationFlag::Contact);
         last = other;
     }
-    player().m_abAtWar[last] = true;
+    player().atWar[last] = true;
     open(Key::F2);
     driver.moveTo(TradeLayout::kPartners[1].centre());
     EXPECT_EQ(hint(), "") << "there is no capital to name";

@@ -31,10 +31,10 @@ class ForeignRelations : public rules::TinyGame {
 protected:
     ForeignRelations()
     {
-        record.m_aiPortraitPlayer = {kHuman, kRival, kThird, -1, -1, -1, -1, -1};
-        record.m_abPortraitSelected = {1, 0, 0, 0, 0, 0, 0, 0};
-        record.m_abShowAgreement = {1, 1, 1, 1, 1};
-        record.m_abShowTrade = {1, 1, 1};
+        record.portraitPlayer = {kHuman, kRival, kThird, -1, -1, -1, -1, -1};
+        record.portraitSelected = {1, 0, 0, 0, 0, 0, 0, 0};
+        record.showAgreement = {1, 1, 1, 1, 1};
+        record.showTrade = {1, 1, 1};
         player(kHuman).makeContact(kRival);
         player(kRival).makeContact(kThird);
     }
@@ -49,29 +49,29 @@ protected:
 
 TEST_F(ForeignRelations, OnlyLinesTouchingASelectedPortraitAndOfWhichTheViewerKnowsAreDrawn)
 {
-    player(kHuman).m_auPacts[kRival].set(rules::Pact::MutualProtection);
-    player(kHuman).m_auPacts[kRival].set(rules::Pact::RightOfPassage);
+    player(kHuman).pacts[kRival].set(rules::Pact::MutualProtection);
+    player(kHuman).pacts[kRival].set(rules::Pact::RightOfPassage);
     player(kRival).declareWar(kThird);
     const auto contact = static_cast<int>(Agreement::Contact);
     EXPECT_THAT(lines(),
                 ElementsAre(FieldsAre(contact, 0, 1, -1), FieldsAre(static_cast<int>(Agreement::Pact), 0, 1, -1),
                             FieldsAre(static_cast<int>(Agreement::Passage), 0, 1, -1)));
 
-    record.m_abPortraitSelected = {0, 1, 0, 0, 0, 0, 0, 0};
+    record.portraitSelected = {0, 1, 0, 0, 0, 0, 0, 0};
     EXPECT_THAT(lines(), testing::SizeIs(3)) << "the war of two others is news only with an embassy";
-    player(kHuman).m_abEmbassy[kRival] = true;
+    player(kHuman).embassy[kRival] = true;
     EXPECT_THAT(lines(), testing::Contains(FieldsAre(static_cast<int>(Agreement::War), 1, 2, -1)));
 
-    record.m_abShowAgreement = {};
+    record.showAgreement = {};
     EXPECT_THAT(lines(), testing::IsEmpty());
-    record.m_abPortraitSelected = {};
-    record.m_abShowAgreement = {1, 1, 1, 1, 1};
+    record.portraitSelected = {};
+    record.showAgreement = {1, 1, 1, 1, 1};
     EXPECT_THAT(lines(), testing::IsEmpty()) << "nothing is selected";
 }
 
 TEST_F(ForeignRelations, AnAllianceMeetsAwayFromThePortraitsAndMakesTheLinesItCrossesStandAside)
 {
-    player(kHuman).m_auAllies[kThird].set(kRival, true);
+    player(kHuman).allies[kThird].set(kRival, true);
     const auto alliance = static_cast<int>(Agreement::Alliance);
     EXPECT_THAT(lines(), testing::Contains(FieldsAre(alliance, 0, 1, 2)));
 
@@ -114,8 +114,7 @@ TEST_F(ForeignPageTest, ADoubleClickOnALeaderAsksForAMeetingAndTheAdvisorComesBa
     const base::Point portrait = foreign::portraitRect(slot).centre();
 
     driver.click(portrait);
-    EXPECT_THAT(game().history.foreignAdvisor.m_abPortraitSelected,
-                ElementsAre(0, slot == 1, slot == 2, 0, 0, 0, 0, 0));
+    EXPECT_THAT(game().history.foreignAdvisor.portraitSelected, ElementsAre(0, slot == 1, slot == 2, 0, 0, 0, 0, 0));
     driver.doubleClick(portrait);
     EXPECT_EQ(spy.with, other);
     EXPECT_FALSE(spy.advisorsWereShown);
@@ -154,11 +153,11 @@ TEST_F(ForeignPageTest, EveryLeadersNameStandsOutFromWhatIsBehindIt)
     }();
     bool first = true;
     for (const int other : game().livingNations()) {
-        if (other == player().m_iId)
+        if (other == player().id)
             continue;
         player().makeContact(other);
         if (std::exchange(first, false))
-            game().leader(other).m_iColour = palest;
+            game().leader(other).colour = palest;
     }
     driver.press(Key::F4);
     auto& page = dynamic_cast<ForeignAdvisorScreen&>(driver.waitFor("FOREIGN_ADVISOR"));
@@ -178,7 +177,7 @@ TEST_F(ForeignPageTest, EveryLeadersNameStandsOutFromWhatIsBehindIt)
         const auto ground = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
         const std::uint16_t ink = colours.lineColour(game().leader(other)).lowWord();
         EXPECT_GE(contrast(ink, ground), 3.0) << std::hex << ink << " on " << ground << std::dec << ", slot " << slot
-                                              << ", colour " << game().leader(other).m_iColour;
+                                              << ", colour " << game().leader(other).colour;
     }
 }
 
@@ -187,13 +186,13 @@ TEST_F(ForeignPageTest, AMetLeadersNameSitsWhollyOnAPlateAndAStrangerHasNone)
     startEarlyGame();
     int met = -1;
     for (const int other : game().livingNations()) {
-        if (other != player().m_iId && met < 0)
+        if (other != player().id && met < 0)
             met = other;
     }
     ASSERT_GE(met, 0);
     player().makeContact(met);
     // Long enough to wrap onto more lines than the plate's least height, short enough for the caption's rectangle.
-    game().leader(met).m_customNames.m_szLeaderName = "Keeper of the Seven Rivers";
+    game().leader(met).m_customNames.leaderName = "Keeper of the Seven Rivers";
     driver.press(Key::F4);
     auto& page = dynamic_cast<ForeignAdvisorScreen&>(driver.waitFor("FOREIGN_ADVISOR"));
     const engine::Canvas& canvas = page.canvas();

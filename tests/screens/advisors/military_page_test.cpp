@@ -52,7 +52,7 @@ TEST_F(MilitaryPageTest, WhatThePointerFindsIsWhatIsDrawnThereEvenAmongLeadersAn
     rules::City& city = foundCity();
     rules::Unit& leader = *player().createUnit(type("Leader"), city.pos());
     rules::Unit& foreigner = *player().createUnit(type("Warrior"), city.pos());
-    foreigner.nationality = game().leader(2).m_iRace;
+    foreigner.nationality = game().leader(2).raceId;
     player().createUnit(type("Warrior"), city.pos());
     MilitaryAdvisorScreen& page = open();
 
@@ -96,7 +96,7 @@ TEST_F(MilitaryPageTest, AUnitIsUpgradedAndThenDisbandedFromItsCitysRow)
     for (const rules::Unit& unit : rules::unitsAt(game(), city.pos()))
         upgraded = unit.type == better ? &unit : upgraded;
     ASSERT_NE(upgraded, nullptr);
-    EXPECT_LT(player().m_iGold, 1000);
+    EXPECT_LT(player().gold, 1000);
 
     const int id = upgraded->id;
     chooseFromUnitMenu(page, id, 2);
@@ -115,7 +115,7 @@ TEST_F(MilitaryPageTest, TheWheelScrollsOnlyTheBoxUnderThePointer)
     std::vector<int> abroad;
     for (int i = 0; i < 4; ++i) {
         rules::Unit& unit = *other.createUnit(type("Warrior"), at);
-        unit.nationality = player().m_iRace;
+        unit.nationality = player().raceId;
         abroad.push_back(unit.id);
     }
     player().createUnit(type("Warrior"), city.pos());

@@ -68,21 +68,21 @@ TEST_F(ResearchPath, LeavingNeedsAPathUnlessThereIsNoScienceAndStartsItsHead)
 {
     rules::City& city = addCity(kHuman, kCentre);
     human.m_research.clear();
-    city.m_iScience = 3;
+    city.science = 3;
     EXPECT_FALSE(mayLeaveResearch(human));
-    city.m_iScience = 0;
+    city.science = 0;
     EXPECT_TRUE(mayLeaveResearch(human));
 
-    city.m_iScience = 3;
+    city.science = 3;
     human.setResearch(alphabet);
-    human.m_iResearchPoints = 5;
+    human.researchPoints = 5;
     setResearchGoal(human, literature, false);
     human.grantTech(alphabet);
     ASSERT_TRUE(mayLeaveResearch(human));
     settleResearchPath(human);
     EXPECT_THAT(path(), ElementsAre(writing, laws, literature));
-    EXPECT_EQ(human.m_iResearch, writing);
-    EXPECT_EQ(human.m_iResearchPoints, 0);
+    EXPECT_EQ(human.researching, writing);
+    EXPECT_EQ(human.researchPoints, 0);
 }
 
 TEST_F(ResearchPath, AThiefTakesOnlyWhatTheVictimKnowsAndItCouldResearch)
@@ -96,7 +96,7 @@ TEST_F(ResearchPath, AThiefTakesOnlyWhatTheVictimKnowsAndItCouldResearch)
     human.setResearch(alphabet);
     stealTech(human, rival, alphabet);
     EXPECT_TRUE(human.hasTech(alphabet));
-    EXPECT_EQ(human.m_szLibraryNationA, rival.nationNoun().text);
+    EXPECT_EQ(human.libraryNationA, rival.nationNoun().text);
     EXPECT_TRUE(canStealAny(human, rival));
     stealTech(human, rival, writing);
     EXPECT_FALSE(canStealAny(human, rival)) << "the spy has nothing left to take, and may go home";

@@ -59,7 +59,7 @@ TEST_F(SciencePageTest, AClickSetsTheGoalAndShiftAddsToItBeforeThePageLetsThePla
 
     driver.press(Key::Escape);
     EXPECT_TRUE(driver.waitUntil([&] { return !driver.find("ADVISORS"); }));
-    EXPECT_EQ(player().m_iResearch, first);
+    EXPECT_EQ(player().researching, first);
 }
 
 TEST_F(SciencePageTest, AKnownTechnologyIsExplainedAndOneOfALaterEraIgnored)

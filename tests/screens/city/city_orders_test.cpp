@@ -29,10 +29,10 @@ protected:
 
 TEST_F(CityOrders, FiguresFollowTheFoodBox)
 {
-    city.m_iFoodBox = 20;
+    city.foodBox = 20;
     EXPECT_EQ(populationText(city), "80,000");
-    city.m_iFoodBox = 13;
-    city.m_iFoodSurplus = 3;
+    city.foodBox = 13;
+    city.foodSurplus = 3;
     EXPECT_EQ(turnsToGrow(city), 3);
     EXPECT_EQ(foodIconAt(7, 10, -2), CityIcon::Food);
     EXPECT_EQ(foodIconAt(8, 10, -2), CityIcon::LostFood);
@@ -46,11 +46,11 @@ TEST_F(CityOrders, AUnitThatWouldUseUpTheCityIsReadyOnlyOnceTheCityHasGrownPastI
     const Build settler = Build::unit(unitType("Settler"));
     int& people = state.scenario.unitTypes[settler.item].populationCost;
     city.setProduction(settler, false);
-    city.m_iShieldsPerTurn = 4;
-    city.m_iShieldsStored = city.productionCost();
+    city.shieldsPerTurn = 4;
+    city.shieldsStored = city.productionCost();
     const int capacity = city.foodBoxCapacity();
-    city.m_iFoodBox = capacity - 3;
-    city.m_iFoodSurplus = 2;
+    city.foodBox = capacity - 3;
+    city.foodSurplus = 2;
 
     // The size is 3: two growths of (capacity / 2) turns, the first one two turns away.
     for (const auto& [cost, turns] : {std::pair{2, 1}, {3, 2}, {4, 2 + (capacity + 1) / 2}}) {
@@ -58,10 +58,10 @@ TEST_F(CityOrders, AUnitThatWouldUseUpTheCityIsReadyOnlyOnceTheCityHasGrownPastI
         EXPECT_EQ(interface::turnsToBuild(city), turns) << cost << " citizens";
     }
     // Without food to spare the city does not wait: the player is asked whether to give up the city.
-    city.m_iFoodSurplus = 0;
+    city.foodSurplus = 0;
     EXPECT_EQ(interface::turnsToBuild(city), 1);
-    city.m_iFoodSurplus = 2;
-    city.m_iShieldsStored = 0;
+    city.foodSurplus = 2;
+    city.shieldsStored = 0;
     people = 3;
     EXPECT_EQ(interface::turnsToBuild(city), std::max(2, (city.productionCost() + 3) / 4));
 }
@@ -72,9 +72,9 @@ TEST_F(CityOrders, AUnitInTheListOrBehindAnotherBuildWaitsForTheCityToGrowToo)
     const Build settler = Build::unit(unitType("Settler"));
     state.scenario.unitTypes[settler.item].populationCost = 4;
     city.setProduction(barracks, false);
-    city.m_iShieldsPerTurn = 4;
-    city.m_iFoodBox = city.foodBoxCapacity() - 3;
-    city.m_iFoodSurplus = 2;
+    city.shieldsPerTurn = 4;
+    city.foodBox = city.foodBoxCapacity() - 3;
+    city.foodSurplus = 2;
 
     // The size is 3: the city reaches 4 in two turns and 5 a whole food box later.
     const int growth = 2 + (city.foodBoxCapacity() + 1) / 2;
@@ -97,9 +97,9 @@ TEST_F(CityOrders, LuxuriesBeyondTheEighthCountAsTheEighth)
 TEST_F(CityOrders, CitizensStandByMoodWithGapsBetween)
 {
     using rules::Mood;
-    const auto citizen = [&](int index) { return city.m_Citizens.objectAt(index); };
-    citizen(0)->m_iMood = Mood::Unhappy;
-    citizen(1)->m_iMood = citizen(2)->m_iMood = Mood::Happy;
+    const auto citizen = [&](int index) { return city.citizens.objectAt(index); };
+    citizen(0)->mood = Mood::Unhappy;
+    citizen(1)->mood = citizen(2)->mood = Mood::Happy;
     const base::Rect row{0, 0, 400, 50};
     std::vector<rules::Citizen*> found;
     for (int place = 0; place < 6; ++place)
@@ -122,19 +122,19 @@ TEST_F(CityOrders, SteppingPassesOverOtherPlayersAndWraps)
 TEST_F(CityOrders, TheCorruptionRowIsAboutCommerceWhileThereIsNone)
 {
     const base::Point at = city_layout::kCorruptionRow.centre();
-    city.m_iCorruption = 0;
+    city.corruption = 0;
     EXPECT_EQ(topicAt(city, at)->pageKey, "GCON_Commerce");
-    city.m_iCorruption = 1;
+    city.corruption = 1;
     EXPECT_EQ(topicAt(city, at)->pageKey, "GCON_Corruption");
 }
 
 TEST_F(CityOrders, QueueingAppendsOrReplacesButNeverRepeatsAnImprovement)
 {
-    city.m_iQueueScroll = 5;
+    city.queueScroll = 5;
     EXPECT_TRUE(queueAtCursor(city, warrior));
     EXPECT_TRUE(queueAtCursor(city, barracks));
     EXPECT_FALSE(queueAtCursor(city, barracks));
-    city.m_iQueueScroll = 0;
+    city.queueScroll = 0;
     queueAtCursor(city, worker);
     EXPECT_THAT(queue(), ElementsAre(worker, barracks));
     EXPECT_EQ(queueCursor(city), 1);

@@ -41,7 +41,7 @@ protected:
     {
         startEarlyGame();
         City& city = test::foundCapital(*this);
-        city.m_uGovernorFlags = {};
+        city.governorFlags = {};
         open(city);
         return city;
     }
@@ -82,23 +82,22 @@ protected:
 TEST_F(CityScreenPlay, ClicksMoveWorkersAndCloseOutsideTheWorkArea)
 {
     City& city = openFirstCity();
-    const rules::Citizen& citizen = *city.m_Citizens.objectAt(0);
-    const int other = citizen.m_cWorkIndex % 8 + 1;
+    const rules::Citizen& citizen = *city.citizens.objectAt(0);
+    const int other = citizen.workIndex % 8 + 1;
     clickTile(city, other);
-    EXPECT_EQ(citizen.m_cWorkIndex, other);
+    EXPECT_EQ(citizen.workIndex, other);
     clickTile(city, other);
     ASSERT_TRUE(citizen.isSpecialist());
 
     // In the row, a specialist takes up the next trade that the city allows, and says what it is now.
     const std::vector<int> trades = city.specialistChoices(citizen);
-    const auto next = std::ranges::upper_bound(trades, citizen.m_iType);
-    const int expected = trades.empty() ? citizen.m_iType : next == trades.end() ? trades.front() : *next;
-    const Rect row = citizenRow(city.m_iSize);
-    driver.click(row.topLeft() +
-                 Point{citizenSlot(city, citizen) * citizenSpacing(city.m_iSize, row.width()) + 20, 25});
-    EXPECT_EQ(citizen.m_iType, expected);
+    const auto next = std::ranges::upper_bound(trades, citizen.type);
+    const int expected = trades.empty() ? citizen.type : next == trades.end() ? trades.front() : *next;
+    const Rect row = citizenRow(city.size);
+    driver.click(row.topLeft() + Point{citizenSlot(city, citizen) * citizenSpacing(city.size, row.width()) + 20, 25});
+    EXPECT_EQ(citizen.type, expected);
     ASSERT_TRUE(engine().desktop().hint());
-    EXPECT_EQ(engine().desktop().hint()->text(), citizen.m_szDescription);
+    EXPECT_EQ(engine().desktop().hint()->text(), citizen.description);
 
     driver.click({30, 200});
     EXPECT_TRUE(callsHaveEnded());
@@ -117,16 +116,16 @@ TEST_F(CityScreenPlay, ProductionIsChangedQueuedAndCopied)
     for (const int row : {2, 2, 0})
         clickBuild(row);
     driver.backend().keyUp(Key::Shift);
-    ASSERT_EQ(city.m_iQueueCount, 3);
+    ASSERT_EQ(city.queueCount, 3);
     EXPECT_EQ(city.buildQueue()[2], builds[0]);
 
     driver.type("Q");
     driver.press(Key::Delete);
-    EXPECT_EQ(city.m_iQueueCount, 3) << "the free row is selected";
+    EXPECT_EQ(city.queueCount, 3) << "the free row is selected";
     driver.press(engine::withShift(Key::Delete));
-    EXPECT_EQ(city.m_iQueueCount, 0);
+    EXPECT_EQ(city.queueCount, 0);
     driver.type("q");
-    EXPECT_EQ(city.m_iQueueCount, 3);
+    EXPECT_EQ(city.queueCount, 3);
 }
 
 TEST_F(CityScreenPlay, HoldingShiftOffersEvenWhatIsQueued)
@@ -147,7 +146,7 @@ TEST_F(CityScreenPlay, HoldingShiftOffersEvenWhatIsQueued)
     EXPECT_FALSE(offers.isDimmed(row));
     driver.backend().keyUp(Key::Shift);
     driver.pass(100);
-    ASSERT_EQ(city.m_iQueueCount, 1);
+    ASSERT_EQ(city.queueCount, 1);
     EXPECT_EQ(queue.itemCount(), 2);
     EXPECT_TRUE(offers.isDimmed(row));
 
@@ -180,7 +179,7 @@ TEST_F(CityScreenPlay, HurriesDraftsAndSells)
     startLateGame();
     City& city = *player().capital();
     player().setGold(9000);
-    city.m_uFlags.clear(rules::CityFlag::Disorder);
+    city.flags.clear(rules::CityFlag::Disorder);
     city.addCitizens(10);
     city.setProduction(offeredBuilds(city).front(), /*ask=*/false);
     city.setStoredShields(1);
@@ -188,17 +187,17 @@ TEST_F(CityScreenPlay, HurriesDraftsAndSells)
 
     driver.type("h");
     answer("HURRY_GOLD", 0);
-    EXPECT_EQ(city.m_iShieldsStored, city.productionCost());
+    EXPECT_EQ(city.shieldsStored, city.productionCost());
 
-    const int size = city.m_iSize;
+    const int size = city.size;
     driver.click(kDraftButton.centre());
-    EXPECT_EQ(city.m_iSize, size - 1);
+    EXPECT_EQ(city.size, size - 1);
 
-    const int gold = player().m_iGold;
+    const int gold = player().gold;
     driver.click(driver.waitFor("improvements").localToScreen({60, 48}), MouseButton::Right);
     driver.click(driver.waitFor("improvement menu").localToScreen({20, 8}));
     answer("IMPROVEMENT_SCRAP", 0);
-    EXPECT_GT(player().m_iGold, gold);
+    EXPECT_GT(player().gold, gold);
 }
 
 TEST_F(CityScreenPlay, TheGarrisonScrollsNoFurtherThanItsLastUnit)

@@ -241,7 +241,7 @@ TEST_F(LorecodexTest, AnUpgradeChainThatComesBackToTheTypeNamesNoUpgrade)
     // The type becomes another nation's, which becomes the first type again.
     rules.unitTypes[0].availableTo = ~0U;
     rules.unitTypes[0].upgradeTo = 1;
-    rules.unitTypes[1].availableTo = 1U << (player().m_iRace == 1 ? 2 : 1);
+    rules.unitTypes[1].availableTo = 1U << (player().raceId == 1 ? 2 : 1);
     rules.unitTypes[1].upgradeTo = 0;
     call([&] { context().announceRules(); });
 
@@ -261,7 +261,7 @@ TEST_F(LorecodexTest, AUnitTypeLinksToTheFirstTypeOnItsUpgradeChainThatTheViewer
     core::RuleSet& rules = game().scenario;
     // The type it becomes belongs to another nation, and upgrades on to a type for all.
     rules.unitTypes[0].upgradeTo = 1;
-    rules.unitTypes[1].availableTo = 1U << (player().m_iRace == 1 ? 2 : 1);
+    rules.unitTypes[1].availableTo = 1U << (player().raceId == 1 ? 2 : 1);
     rules.unitTypes[1].upgradeTo = 2;
     rules.unitTypes[2].availableTo = ~0U;
     call([&] { context().announceRules(); });

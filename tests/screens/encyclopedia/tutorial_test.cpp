@@ -86,7 +86,7 @@ TEST_F(TutorialTest, AWorkerNearTheFirstCityIsToldWhatToDoForIt)
     const std::array jobs{Topic::Irrigate, Topic::Mine, Topic::Road};
     const auto shown = std::ranges::find_if(jobs, [&](Topic topic) { return hint(topic) != nullptr; });
     ASSERT_NE(shown, jobs.end()) << "a worker beside its city has something to do";
-    EXPECT_THAT(test::textOf(dynamic_cast<engine::Popup&>(*hint(*shown))), HasSubstr(city->m_szName));
+    EXPECT_THAT(test::textOf(dynamic_cast<engine::Popup&>(*hint(*shown))), HasSubstr(city->name));
     EXPECT_EQ(count(*shown), 1);
 }
 
@@ -194,7 +194,7 @@ TEST_F(TutorialTest, DisorderIsALessonOnceInWhicheverCityFallsFirst)
     }
     ASSERT_TRUE(foreign);
     call([&] { context().screens().tutorial->noteCivilDisorder(*foreign); });
-    EXPECT_THAT(test::textOf(waitForPopup(topicKey(Topic::CivilDisorder))), HasSubstr(foreign->m_szName));
+    EXPECT_THAT(test::textOf(waitForPopup(topicKey(Topic::CivilDisorder))), HasSubstr(foreign->name));
     answer(topicKey(Topic::CivilDisorder));
     EXPECT_EQ(count(Topic::CivilDisorder), 1);
 

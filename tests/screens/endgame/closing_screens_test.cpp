@@ -44,13 +44,13 @@ TEST_F(ClosingScreensTest, TheFallenSpeakOfTheirEnd)
     EXPECT_THAT(remarkLines(state, EndScreenType::SpaceRace, kRival), Contains(442));
 
     state.game.livingPlayers.set(kRival, false);
-    player(kRival).m_cDestroyedBy = kHuman;
+    player(kRival).destroyedBy = kHuman;
     const std::vector<int> fallen = remarkLines(state, EndScreenType::Cultural, kRival);
     EXPECT_THAT(fallen, Contains(434));
     EXPECT_EQ(std::ranges::count(fallen, 441), 8);
     EXPECT_THAT(remarkLines(state, EndScreenType::NoVictory, kRival), Contains(454));
     EXPECT_THAT(remarkLines(state, EndScreenType::RivalWon, kRival), Contains(446));
-    player(kRival).m_cDestroyedBy = kThird;
+    player(kRival).destroyedBy = kThird;
     EXPECT_THAT(remarkLines(state, EndScreenType::RivalWon, kRival), Not(Contains(446)));
 }
 
@@ -59,13 +59,13 @@ TEST_F(ClosingScreensTest, DemographicsShareTheBetterPlaceAndRankTheGreatCities)
     rules::City& first = addCity(kHuman, kCentre, 3);
     rules::City& second = addCity(kRival, kCentre + core::TilePos{6, 0}, 3);
     rules::City& third = addCity(kThird, kCentre + core::TilePos{12, 0}, 5);
-    first.m_aiCultureByPlayer[kHuman] = 50;
-    second.m_aiCultureByPlayer[kRival] = 50;
-    third.m_aiCultureByPlayer[kThird] = 10;
+    first.cultureByPlayer[kHuman] = 50;
+    second.cultureByPlayer[kRival] = 50;
+    third.cultureByPlayer[kThird] = 10;
 
     const Demographics figures = computeDemographics(state, kHuman);
     // Equal culture and size: the later city goes first.
-    EXPECT_THAT(figures.topCities, ElementsAre(second.m_iId, first.m_iId, third.m_iId, -1, -1));
+    EXPECT_THAT(figures.topCities, ElementsAre(second.id, first.id, third.id, -1, -1));
     // Population: the third city is larger; the first two tie and share second place.
     EXPECT_EQ(figures.rows[1].place, 2);
     EXPECT_LE(figures.rows[5].value, 99);

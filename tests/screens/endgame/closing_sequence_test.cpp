@@ -27,7 +27,7 @@ protected:
     /// Ends the game as the ending says, and walks through every closing screen with Escape.
     void playEnding(const Ending& ending)
     {
-        const int winner = ending.localWins ? player().m_iId : (player().m_iId == 1 ? 2 : 1);
+        const int winner = ending.localWins ? player().id : (player().id == 1 ? 2 : 1);
         call([this, ending, winner] { rules::abandonGame(game(), ending.result, winner); });
         answer(ending.popup);
         for (const std::string_view screen : {"END_GAME_LEADERS", "REPLAY", "DEMOGRAPHICS", "HISTOGRAPH"}) {
@@ -83,12 +83,12 @@ class LeaderBubbleTest : public testing::Test, public test::ProgramRig {};
 TEST_F(LeaderBubbleTest, TheOneOtherLeaderAlwaysSpeaksAndALonePlayerHearsNobody)
 {
     startEarlyGame();
-    ASSERT_EQ(player().m_iId, 1);
+    ASSERT_EQ(player().id, 1);
     // The picture shows the slots up to the count of players at the start.
     for (const int players : {2, 1}) {
         SCOPED_TRACE(players);
         game().game.playersAtStart = players;
-        call([this] { EndGameLeaderScreen(context()).run(GameResult::Conquest, player().m_iId); });
+        call([this] { EndGameLeaderScreen(context()).run(GameResult::Conquest, player().id); });
         const auto& screen = dynamic_cast<EndGameLeaderScreen&>(driver.waitFor("END_GAME_LEADERS"));
         for (int bubble = 0; bubble < 3; ++bubble) {
             driver.pass(2100);
@@ -134,7 +134,7 @@ TEST_F(RankViewTest, TheIntroductionIsReadDuringTheSweepOnly)
 TEST_F(RankViewTest, ThePlayersOwnRowIsWrittenInIvoryOnTheBanner)
 {
     startEarlyGame();
-    player().m_fAverageScore = 1000; // four steps up, at 250 points a step, so that rows stand below the banner
+    player().averageScore = 1000; // four steps up, at 250 points a step, so that rows stand below the banner
     call([this] { RankView(context()).run(); });
     auto& view = dynamic_cast<RankView&>(driver.waitFor("RANK_VIEW"));
     driver.press(Key::Enter);

@@ -138,7 +138,7 @@ TEST_F(RecordScreensTest, TheDemographicsUnitsAgreeWithTheirNumbers)
     rules::City* city = foundCity();
     ASSERT_TRUE(city);
     // Half of the surplus is the harvest of a lone city: one bushel.
-    city->m_iFoodSurplus = 2;
+    city->foodSurplus = 2;
     driver.press(Key::F11);
     auto& screen = dynamic_cast<DemographicsScreen&>(driver.waitFor("DEMOGRAPHICS"));
     EXPECT_EQ(screen.valueText(9), "1 bushel");
@@ -159,10 +159,10 @@ TEST_F(RecordScreensTest, AGreatCityShowsItsWondersByTheirEncyclopediaIcons)
             wonders.push_back(improvement);
     ASSERT_EQ(wonders.size(), 8U);
     for (const int wonder : wonders)
-        city->m_Improvements.set(wonder);
+        city->improvements.set(wonder);
     driver.press(Key::F11);
     auto& screen = dynamic_cast<DemographicsScreen&>(driver.waitFor("DEMOGRAPHICS"));
-    const auto slot = std::ranges::find(screen.figures().topCities, city->m_iId) - screen.figures().topCities.begin();
+    const auto slot = std::ranges::find(screen.figures().topCities, city->id) - screen.figures().topCities.begin();
     ASSERT_LT(slot, Demographics::kTopCities);
     const int y0 = 188 + 122 * static_cast<int>(slot);
 
@@ -203,13 +203,13 @@ TEST_F(RecordScreensTest, AGreatCitysBoxesAreVeiledByTheirAlphaOutOf255)
     ASSERT_TRUE(city);
     ASSERT_TRUE(city->hasStatusIcons()) << "the capital";
     // The map has not drawn the city's icons yet; the screen must still leave room for them.
-    city->m_iStatusIconsShown = 0;
+    city->statusIconsShown = 0;
     driver.press(Key::F11);
     auto& screen = dynamic_cast<DemographicsScreen&>(driver.waitFor("DEMOGRAPHICS"));
-    const auto slot = std::ranges::find(screen.figures().topCities, city->m_iId) - screen.figures().topCities.begin();
+    const auto slot = std::ranges::find(screen.figures().topCities, city->id) - screen.figures().topCities.begin();
     ASSERT_LT(slot, Demographics::kTopCities);
     const int y0 = 188 + 122 * static_cast<int>(slot);
-    const int half = context().fonts().getFont(10).textWidth(city->m_szName) / 2;
+    const int half = context().fonts().getFont(10).textWidth(city->name) / 2;
 
     // What lies under the boxes: the screen's picture and the city's.
     engine::Canvas under(engine());
@@ -258,10 +258,10 @@ TEST_F(RecordScreensTest, AGreatCitysNameIsWrittenInsideItsBand)
     ASSERT_TRUE(city);
     driver.press(Key::F11);
     auto& screen = dynamic_cast<DemographicsScreen&>(driver.waitFor("DEMOGRAPHICS"));
-    const auto slot = std::ranges::find(screen.figures().topCities, city->m_iId) - screen.figures().topCities.begin();
+    const auto slot = std::ranges::find(screen.figures().topCities, city->id) - screen.figures().topCities.begin();
     ASSERT_LT(slot, Demographics::kTopCities);
     const int y0 = 188 + 122 * static_cast<int>(slot);
-    const int half = context().fonts().getFont(10).textWidth(city->m_szName) / 2;
+    const int half = context().fonts().getFont(10).textWidth(city->name) / 2;
 
     // The name's letters are white at their cores; nothing else near the box is so light.
     const auto isWhite = [](int pixel) { return std::min({pixel & 31, pixel >> 5 & 31, pixel >> 10 & 31}) >= 28; };
@@ -297,14 +297,14 @@ TEST_F(RecordScreensTest, ATallGreatCityKeepsBelowTheNamePlateOfTheCityAbove)
     for (int step = 6; step < 40 && !small; step += 2)
         small = player().createCity(tall->pos() + core::TilePos{step, 0});
     ASSERT_TRUE(small);
-    player().m_iEra = core::kModernEra;
-    game().scenario.races[player().m_iRace].cultureGroup = core::CultureGroup::Asian;
-    tall->addCitizens(24 - tall->m_iSize);
-    small->m_aiCultureByPlayer[player().m_iId] = 100;
-    tall->m_aiCultureByPlayer[player().m_iId] = 50;
+    player().era = core::kModernEra;
+    game().scenario.races[player().raceId].cultureGroup = core::CultureGroup::Asian;
+    tall->addCitizens(24 - tall->size);
+    small->cultureByPlayer[player().id] = 100;
+    tall->cultureByPlayer[player().id] = 50;
     driver.press(Key::F11);
     auto& screen = dynamic_cast<DemographicsScreen&>(driver.waitFor("DEMOGRAPHICS"));
-    ASSERT_EQ(screen.figures().topCities[1], tall->m_iId);
+    ASSERT_EQ(screen.figures().topCities[1], tall->id);
     constexpr int kUpperRow = 188;
     constexpr int kLowerRow = kUpperRow + 122;
 

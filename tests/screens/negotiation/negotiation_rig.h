@@ -22,14 +22,14 @@ protected:
     void meetNeighbour(std::uint32_t seed = 1)
     {
         startEarlyGame(seed);
-        for (const int slot : game().livingNations().without(player().m_iId)) {
+        for (const int slot : game().livingNations().without(player().id)) {
             if (other == -1)
                 other = slot;
             else if (third == -1)
                 third = slot;
         }
         player().makeContact(other);
-        partner().m_auRelationFlags[player().m_iId].clear(rules::RelationFlag::GreetingPending);
+        partner().relationFlags[player().id].clear(rules::RelationFlag::GreetingPending);
     }
 
     rules::Leader& partner() { return game().leader(other); }

@@ -47,8 +47,8 @@ protected:
             }
         });
         dismissUntilPlayersTurn();
-        player().m_abEmbassy[other] = true;
-        partner().m_abEmbassy[player().m_iId] = true;
+        player().embassy[other] = true;
+        partner().embassy[player().id] = true;
     }
 
     /// A technology that the partner knows and the local player could learn next.
@@ -118,7 +118,7 @@ TEST_F(NegotiationScreenTest, TheButtonsUnderTheTableAreNamedOnlyWhenTheyHaveSom
     meetNeighbour();
     player().setGold(30);
     player().m_agreements[other].clear();
-    partner().m_agreements[player().m_iId].clear();
+    partner().m_agreements[player().id].clear();
     openMeeting();
     reply(Talk::UserProposal);
     driver.settle();
@@ -199,14 +199,14 @@ TEST_F(NegotiationScreenTest, EveryKindOfItemChangesHandsWhenADealIsConcluded)
     allowEveryTreaty();
     rules::Leader& us = player();
     rules::Leader& them = partner();
-    const int we = us.m_iId;
+    const int we = us.id;
     rules::City& ourCapital = foundCity(us);
     const rules::City& theirCapital = foundCity(them);
     rules::City& theirTown = foundCity(them);
     ASSERT_TRUE(theirCapital.isCapital());
 
     // Peace: from war.
-    us.m_abAtWar[other] = them.m_abAtWar[we] = true;
+    us.atWar[other] = them.atWar[we] = true;
     accept({ai::kPeace}, {ai::kPeace});
     EXPECT_FALSE(us.isAtWarWith(other));
     accept({ai::kProtection, ai::kPassage}, {ai::kProtection, ai::kPassage});
@@ -217,16 +217,16 @@ TEST_F(NegotiationScreenTest, EveryKindOfItemChangesHandsWhenADealIsConcluded)
     them.makeContact(third);
     accept({DealItem::communications(third)}, {});
     EXPECT_TRUE(us.hasContact(third));
-    them.m_abAtWar[third] = game().leader(third).m_abAtWar[other] = true;
+    them.atWar[third] = game().leader(third).atWar[other] = true;
     accept({DealItem::alliance(third)}, {DealItem::alliance(third)});
-    EXPECT_TRUE(us.m_auAllies[third].has(other));
+    EXPECT_TRUE(us.allies[third].has(other));
     EXPECT_TRUE(us.isAtWarWith(third));
     accept({DealItem::embargo(third)}, {DealItem::embargo(third)});
-    EXPECT_TRUE(us.m_auEmbargoPartners[third].has(other));
+    EXPECT_TRUE(us.embargoPartners[third].has(other));
 
-    const int explored = us.m_iTilesExplored;
+    const int explored = us.tilesExplored;
     accept({DealItem::map(rules::MapKind::World)}, {});
-    EXPECT_GT(us.m_iTilesExplored, explored);
+    EXPECT_GT(us.tilesExplored, explored);
 
     const int tech = techToLearn();
     accept({DealItem::technology(tech)}, {});
@@ -235,12 +235,12 @@ TEST_F(NegotiationScreenTest, EveryKindOfItemChangesHandsWhenADealIsConcluded)
     them.setGold(100);
     us.setGold(0);
     accept({DealItem::gold(Payment::LumpSum, 60)}, {DealItem::gold(Payment::PerTurn, 3)});
-    EXPECT_EQ(us.m_iGold, 60);
-    EXPECT_EQ(them.m_iGold, 40);
-    EXPECT_EQ(us.m_aiPaymentPerTurn[other], 3);
+    EXPECT_EQ(us.gold, 60);
+    EXPECT_EQ(them.gold, 40);
+    EXPECT_EQ(us.paymentPerTurn[other], 3);
 
-    accept({DealItem::city(theirTown.m_iId)}, {});
-    EXPECT_EQ(theirTown.m_cOwner, we);
+    accept({DealItem::city(theirTown.id)}, {});
+    EXPECT_EQ(theirTown.ownerId, we);
 
     rules::Unit* worker = them.createUnit(game().scenario.rules.capturedUnit, theirCapital.pos());
     ASSERT_TRUE(worker);
@@ -269,7 +269,7 @@ TEST_F(NegotiationScreenTest, GoodsWithoutATradeRouteAreExplainedInsteadOfTraded
     }
     ASSERT_NE(luxury, -1);
     player().grantTech(game().scenario.goods[luxury].requiredTech);
-    them.m_aGoodAccess[luxury][other].active = true;
+    them.goodAccess[luxury][other].active = true;
 
     openMeeting();
     reply(Talk::UserProposal);
@@ -313,7 +313,7 @@ TEST_F(NegotiationScreenTest, AGoodChangesHandsAlongARoadBetweenTheCapitals)
     for (int step = 0; step <= kSteps; ++step) {
         rules::GameTile& tile = game().world.tileAt(*west + core::TilePos{2 * step, 0});
         tile.setFlags(core::TileFlag::Road);
-        tile.explored.add(us.m_iId);
+        tile.explored.add(us.id);
         tile.explored.add(other);
     }
     game().network.rebuildAll(false);
@@ -326,7 +326,7 @@ TEST_F(NegotiationScreenTest, AGoodChangesHandsAlongARoadBetweenTheCapitals)
     }
     ASSERT_NE(luxury, -1);
     us.grantTech(game().scenario.goods[luxury].requiredTech);
-    them.m_aGoodAccess[luxury][other].active = true;
+    them.goodAccess[luxury][other].active = true;
     ASSERT_FALSE(us.hasGood(luxury));
 
     // Now it may be put on the table from the other's panel.
@@ -342,10 +342,10 @@ TEST_F(NegotiationScreenTest, AGoodChangesHandsAlongARoadBetweenTheCapitals)
     // The other proposes it for gold; once agreed, it flows to the local player.
     us.setGold(100);
     accept({item}, {DealItem::gold(Payment::LumpSum, 40)});
-    EXPECT_TRUE(them.m_aGoodAccess[luxury][us.m_iId].active);
-    EXPECT_TRUE(us.m_aGoodAccess[luxury][other].active);
+    EXPECT_TRUE(them.goodAccess[luxury][us.id].active);
+    EXPECT_TRUE(us.goodAccess[luxury][other].active);
     EXPECT_TRUE(us.hasGood(luxury));
-    EXPECT_EQ(us.m_iGold, 60);
+    EXPECT_EQ(us.gold, 60);
 }
 
 TEST_F(NegotiationScreenTest, AGiftIsAcceptedAndRemembered)
@@ -357,11 +357,11 @@ TEST_F(NegotiationScreenTest, AGiftIsAcceptedAndRemembered)
     offer(Side::Ours, DealItem::gold(Payment::LumpSum, 0));
     typeGold(80);
     ASSERT_EQ(meeting().items(Side::Ours), IntList{DealItem::gold(Payment::LumpSum, 80)});
-    const int remembered = partner().m_aRelations[player().m_iId].recentDealValue;
+    const int remembered = partner().relations[player().id].recentDealValue;
     reply(Talk::UserGift);
     EXPECT_EQ(meeting().line().line, Talk::ReceiveGift);
-    EXPECT_EQ(player().m_iGold, 120);
-    EXPECT_GT(partner().m_aRelations[player().m_iId].recentDealValue, remembered);
+    EXPECT_EQ(player().gold, 120);
+    EXPECT_GT(partner().relations[player().id].recentDealValue, remembered);
     EXPECT_TRUE(meeting().items(Side::Ours).empty());
 }
 
@@ -412,39 +412,39 @@ TEST_F(NegotiationScreenTest, AThreatNeedsCreditAndATributeDemandIsPaidOrRefused
     openMeeting();
     reply(Talk::UserProposal);
     offer(Side::Theirs, DealItem::technology(tech));
-    them.m_aiCredit[us.m_iId] = 0;
+    them.credit[us.id] = 0;
     reply(Talk::UserThreat);
     EXPECT_EQ(meeting().line().line, Talk::RejectThreat);
-    EXPECT_EQ(us.m_aRelations[other].refusedTribute, 1);
+    EXPECT_EQ(us.relations[other].refusedTribute, 1);
     EXPECT_FALSE(us.hasTech(tech));
 
     // Covered by credit, the same threat succeeds.
-    them.m_aiCredit[us.m_iId] = 1'000'000;
+    them.credit[us.id] = 1'000'000;
     reply(Talk::UserThreat);
     EXPECT_EQ(meeting().line().line, Talk::GiveTribute);
     EXPECT_TRUE(us.hasTech(tech));
-    EXPECT_EQ(us.m_aRelations[other].gaveTribute, 1);
-    EXPECT_EQ(them.m_aRelations[us.m_iId].demandedTribute, 2);
+    EXPECT_EQ(us.relations[other].gaveTribute, 1);
+    EXPECT_EQ(them.relations[us.id].demandedTribute, 2);
     driver.press(Key::Escape);
 
     us.setGold(100);
     receive({.talkCode = TalkCode::DemandTribute, .ourItems = {DealItem::gold(Payment::LumpSum, 30)}});
-    EXPECT_EQ(us.m_aRelations[other].demandedTribute, 1);
+    EXPECT_EQ(us.relations[other].demandedTribute, 1);
     EXPECT_TRUE(offers(Talk::UserWillNotGiveTribute));
     reply(Talk::UserWillGiveTribute);
-    EXPECT_EQ(us.m_iGold, 70);
-    EXPECT_EQ(them.m_aRelations[us.m_iId].gaveTribute, 1);
+    EXPECT_EQ(us.gold, 70);
+    EXPECT_EQ(them.relations[us.id].gaveTribute, 1);
     driver.press(Key::Escape);
 
     receive({.talkCode = TalkCode::DemandTribute, .ourItems = {DealItem::gold(Payment::LumpSum, 30)}});
     reply(Talk::UserWillNotGiveTribute);
-    EXPECT_EQ(them.m_aRelations[us.m_iId].refusedTribute, 1);
-    EXPECT_EQ(us.m_iGold, 70);
+    EXPECT_EQ(them.relations[us.id].refusedTribute, 1);
+    EXPECT_EQ(us.gold, 70);
     if (isMeeting()) {
         EXPECT_EQ(meeting().line().line, Talk::BluffIsCalled);
         EXPECT_TRUE(meeting().items(Side::Ours).empty());
     } else {
-        EXPECT_TRUE(them.isAtWarWith(us.m_iId));
+        EXPECT_TRUE(them.isAtWarWith(us.id));
     }
 }
 
@@ -490,14 +490,14 @@ TEST_F(NegotiationScreenTest, APeaceAtStakeHoldsOnlyThroughADealThatKeepsIt)
     answer("CONFIRMWAR", kWar);
     EXPECT_FALSE(isMeeting());
     EXPECT_TRUE(us.isAtWarWith(other));
-    EXPECT_TRUE(partner().isAtWarWith(us.m_iId));
+    EXPECT_TRUE(partner().isAtWarWith(us.id));
 }
 
 TEST_F(NegotiationScreenTest, ADealInForceIsReopenedFromTheAgreementsView)
 {
     meetNeighbour();
     rules::Leader& us = player();
-    us.m_abEmbassy[other] = true;
+    us.embassy[other] = true;
     // Every nation starts at peace with every other, by a deal that may be reviewed at once.
     ASSERT_EQ(us.countDealsWith(other), 1);
     openMeeting();
@@ -526,7 +526,7 @@ TEST_F(NegotiationScreenTest, ADealStillInForceIsListedInTheInactiveGreyAndCanno
     ASSERT_EQ(us.countDealsWith(other), 1);
     const int reviewTurn = game().game.turn + 5;
     us.m_agreements[other][0].reviewTurn = reviewTurn;
-    partner().m_agreements[us.m_iId][0].reviewTurn = reviewTurn;
+    partner().m_agreements[us.id][0].reviewTurn = reviewTurn;
     openMeeting();
     reply(Talk::UserProposal);
     driver.click(negotiation_layout::spot(negotiation_layout::Spot::AgreementsTab).centre());
@@ -546,14 +546,14 @@ TEST_F(NegotiationScreenTest, ALeaderBentOnItsWarWillNotTalkUntilItsGoalIsMet)
     meetNeighbour();
     rules::Leader& us = player();
     rules::Leader& them = partner();
-    us.m_abAtWar[other] = them.m_abAtWar[us.m_iId] = true;
-    them.m_aiWarGoal[us.m_iId] = 1'000'000;
+    us.atWar[other] = them.atWar[us.id] = true;
+    them.warGoal[us.id] = 1'000'000;
     call([this] { context().screens().negotiation->openDiplomacy(other, true); });
     answer("NODIPLOMACY");
     EXPECT_FALSE(isMeeting());
 
     // Without a goal it talks; the local player picks it from the nations met.
-    them.m_aiWarGoal[us.m_iId] = 0;
+    them.warGoal[us.id] = 0;
     call([this] { context().screens().negotiation->openDiplomacy(-1, true); });
     answer("PICKWHOM", other);
     EXPECT_EQ(meeting().partnerSlot(), other);
@@ -569,10 +569,10 @@ TEST_F(NegotiationScreenTest, IgnoringABorderUltimatumIsWarAndObeyingItSendsTheT
     receive({.talkCode = TalkCode::BorderUltimatum, .clearTable = true});
     EXPECT_EQ(meeting().mode(), TalkMode::Warning);
     EXPECT_TRUE(offers(Talk::UserWillReturnHome));
-    partner().m_aiTrespass[us.m_iId] = 5;
+    partner().trespass[us.id] = 5;
     reply(Talk::UserWillReturnHome);
     EXPECT_EQ(meeting().line().line, Talk::Overlook);
-    EXPECT_EQ(partner().m_aiTrespass[us.m_iId], 0);
+    EXPECT_EQ(partner().trespass[us.id], 0);
     driver.press(Key::Escape);
     EXPECT_FALSE(us.isAtWarWith(other));
 
@@ -666,13 +666,13 @@ TEST_F(NegotiationScreenTest, AComputerPlayerCallsInItsOwnTurn)
             break;
         }
     }
-    partner().m_auRelationFlags[player().m_iId].set(rules::RelationFlag::GreetingPending);
+    partner().relationFlags[player().id].set(rules::RelationFlag::GreetingPending);
     // The part of the partner's turn in which it deals with other nations.
     call([this] { partner().aiUpkeep(); });
     DiplomacyScreen& shown = screen();
     EXPECT_EQ(shown.negotiation().partnerSlot(), other);
     EXPECT_TRUE(shown.negotiation().mode() == TalkMode::Considering || shown.negotiation().mode() == TalkMode::Talk);
-    EXPECT_FALSE(partner().m_auRelationFlags[player().m_iId].has(rules::RelationFlag::GreetingPending));
+    EXPECT_FALSE(partner().relationFlags[player().id].has(rules::RelationFlag::GreetingPending));
     driver.press(Key::Escape);
 }
 
@@ -702,7 +702,7 @@ TEST_F(NegotiationScreenTest, TheMeetingComesBackAfterTheAdvisorUnlessAnotherToo
 {
     meetNeighbour();
     player().makeContact(third);
-    game().leader(third).m_auRelationFlags[player().m_iId].clear(rules::RelationFlag::GreetingPending);
+    game().leader(third).relationFlags[player().id].clear(rules::RelationFlag::GreetingPending);
     auto quiet = std::make_unique<AdvisorWhoCalls>(*this, -1);
     AdvisorWhoCalls& advisor = *quiet;
     context().screens().advisors = std::move(quiet);

@@ -64,7 +64,7 @@ protected:
     NegotiationTest()
     {
         player(kHuman).makeContact(kRival);
-        player(kRival).m_auRelationFlags[kHuman].clear(rules::RelationFlag::GreetingPending);
+        player(kRival).relationFlags[kHuman].clear(rules::RelationFlag::GreetingPending);
     }
 
     void meet(std::function<void()> during = {})
@@ -74,8 +74,8 @@ protected:
     }
     void atWar()
     {
-        player(kHuman).m_abAtWar[kRival] = true;
-        player(kRival).m_abAtWar[kHuman] = true;
+        player(kHuman).atWar[kRival] = true;
+        player(kRival).atWar[kHuman] = true;
     }
     bool offered(DealItemType type, Side side) { return negotiation.table().category(type).isAvailable(side); }
 
@@ -136,10 +136,10 @@ TEST_F(NegotiationTest, AnUnfinishedProposalWaitsForTheNextMeetingWhileItCanStil
 
 TEST_F(NegotiationTest, AComputerPlayerThatOwesAGreetingIsLetToGreetFirst)
 {
-    player(kRival).m_auRelationFlags[kHuman].set(rules::RelationFlag::GreetingPending);
+    player(kRival).relationFlags[kHuman].set(rules::RelationFlag::GreetingPending);
     meet();
     EXPECT_EQ(host.shown, 0) << "the passive player greets nobody";
-    EXPECT_FALSE(player(kRival).m_auRelationFlags[kHuman].has(rules::RelationFlag::GreetingPending));
+    EXPECT_FALSE(player(kRival).relationFlags[kHuman].has(rules::RelationFlag::GreetingPending));
     EXPECT_FALSE(negotiation.isOpen());
 }
 

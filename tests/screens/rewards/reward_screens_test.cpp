@@ -58,7 +58,7 @@ protected:
 
     void buildWholeShip()
     {
-        for (std::int16_t& kind : player().m_asSpaceshipParts)
+        for (std::int16_t& kind : player().spaceshipParts)
             kind = 1;
     }
 };
@@ -108,7 +108,7 @@ TEST_F(RewardScreens, AClickBuildsThePartUnderThePointerInTheChosenStyle)
     startLateGame();
     palace().reset();
     palace().pendingCount = 1;
-    player().m_uStatus.set(rules::PlayerStatus::PalaceExplained);
+    player().status.set(rules::PlayerStatus::PalaceExplained);
     openPalace();
     const engine::Widget& view = driver.waitFor("PALACE");
     // The third style's button, then the hall in the middle of the terrace, the one part that rests on nothing.
@@ -224,7 +224,7 @@ TEST_F(RewardScreens, APartInProductionCountsItsTurnsInTheOneWordForTurns)
     startLateGame();
     rules::City* first = nullptr;
     for (rules::City& each : game().cities)
-        if (!first && each.m_cOwner == context().viewerSlot())
+        if (!first && each.ownerId == context().viewerSlot())
             first = &each;
     ASSERT_TRUE(first);
     rules::City& city = *first;
@@ -236,12 +236,12 @@ TEST_F(RewardScreens, APartInProductionCountsItsTurnsInTheOneWordForTurns)
     ASSERT_NE(improvement, -1);
     city.setProduction(rules::Build::improvement(improvement), /*ask=*/false);
     // One turn left: the row still says it in the word for several.
-    city.m_iShieldsPerTurn = std::max(city.m_iShieldsPerTurn, 1);
-    city.m_iShieldsStored = city.productionCost() - 1;
+    city.shieldsPerTurn = std::max(city.shieldsPerTurn, 1);
+    city.shieldsStored = city.productionCost() - 1;
     ASSERT_EQ(city.turnsToComplete(rules::Build::improvement(improvement)), 1);
     call([&] { rewards().openSpaceship(false); });
     auto& ship = dynamic_cast<SpaceshipView&>(driver.waitFor("SPACESHIP"));
-    EXPECT_EQ(ship.rowStatus(kind), city.m_szName + " (1 " + context().label(rules::Label::Turns) + ")");
+    EXPECT_EQ(ship.rowStatus(kind), city.name + " (1 " + context().label(rules::Label::Turns) + ")");
     driver.press(Key::Escape);
     driver.pass(100);
     EXPECT_TRUE(callsHaveEnded());
@@ -254,7 +254,7 @@ TEST_F(RewardScreens, TheNewEraOpensTheHistoryOnlyWhenAskedAndAfterItCloses)
     RecordingRecords& history = *records;
     context().screens().records = std::move(records);
     const auto show = [&] {
-        call([&] { rewards().showEraSplash(player().m_iEra); });
+        call([&] { rewards().showEraSplash(player().era); });
         return &driver.waitFor("ERA_SPLASH");
     };
 

@@ -34,7 +34,7 @@ TEST_F(SpaceshipParts, EachKindIsOnePartOfTheDefaultShip)
 
 TEST_F(SpaceshipParts, APartBuiltTwiceCountsAsBuilt)
 {
-    player(kHuman).m_asSpaceshipParts[2] = 2;
+    player(kHuman).spaceshipParts[2] = 2;
     const ShipParts parts = shipPartsOf(player(kHuman));
     EXPECT_TRUE(parts[2].built);
     EXPECT_EQ(parts[2].progress, 1.0F);
@@ -50,7 +50,7 @@ TEST_F(SpaceshipParts, TheCityWithTheHigherIdHasTheQueuedPart)
         ASSERT_TRUE(city->insertIntoBuildQueue(Build::improvement(part(5)), -1, /*force=*/true));
 
     const ShipPartState kind = shipPartsOf(player(kHuman))[5];
-    EXPECT_EQ(kind.cityId, std::max(first.m_iId, second.m_iId));
+    EXPECT_EQ(kind.cityId, std::max(first.id, second.id));
     EXPECT_EQ(kind.queuePlace, 1);
     EXPECT_EQ(kind.progress, 0.0F);
 }
@@ -59,9 +59,9 @@ TEST_F(SpaceshipParts, ProgressIsTheShareOfTheCostInStore)
 {
     rules::City& city = addCity(kHuman, {20, 20});
     city.setProduction(Build::improvement(part(7)), /*ask=*/false);
-    city.m_iShieldsStored = city.productionCost() / 4;
+    city.shieldsStored = city.productionCost() / 4;
     const ShipPartState kind = shipPartsOf(player(kHuman))[7];
-    EXPECT_EQ(kind.cityId, city.m_iId);
+    EXPECT_EQ(kind.cityId, city.id);
     EXPECT_EQ(kind.queuePlace, 0);
     EXPECT_FLOAT_EQ(kind.progress, static_cast<float>(city.productionCost() / 4) / city.productionCost());
 }

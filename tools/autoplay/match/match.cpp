@@ -40,7 +40,7 @@ int topEra(const GameState& state)
 {
     int era = 0;
     for (const int nation : state.livingNations())
-        era = std::max(era, state.leader(nation).m_iEra);
+        era = std::max(era, state.leader(nation).era);
     return era;
 }
 
