@@ -13,7 +13,6 @@ namespace tour {
 namespace {
 
 namespace layout = screens::city_layout;
-using engine::Key;
 using platform::MouseButton;
 using rules::City;
 
