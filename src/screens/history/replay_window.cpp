@@ -302,6 +302,13 @@ void ReplayWindow::showEvent(const rules::ReplayEvent& event, int turn, bool bac
     else if (!m_lines.empty())
         m_lines.pop_back();
     engine().substitutions().setSubstitutionText(0, line);
+    // The list shows the line before any announcement of it goes up beside it.
+    {
+        const engine::Canvas::ClipScope clip(canvas(), kEventList);
+        m_context.art().picture(kBackgroundFile).drawSolid(canvas(), {});
+        drawEventList();
+    }
+    updateRect(kEventList);
 
     interface::GamePopup* shown = nullptr;
     if (m_announce) {

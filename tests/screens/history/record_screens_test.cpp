@@ -354,6 +354,27 @@ TEST_F(RecordScreensTest, TheReplayTakesNothingBackBeforeItsFirstTurnAndKeepsIts
     EXPECT_TRUE(driver.waitUntil([&] { return !replay->isShown(); }));
 }
 
+TEST_F(RecordScreensTest, TheReplayListShowsAnEventBeforeItsAnnouncementGoesUp)
+{
+    startEarlyGame();
+    game().history.replay.addEvent(0, rules::ReplayEventKind::CityFounded, 1, {10, 10}, "Ostmark");
+    openReplay();
+    // The far end of the list's first row, past any text: the selected line's colour once the row holds a line.
+    const engine::Point firstRow{530 + 310, 468 + 10};
+    const std::uint32_t empty = replay->canvas().getPixel(firstRow);
+
+    press(Button::StepForward);
+    driver.waitFor("REPLAY_WIN");
+    const std::uint32_t announced = replay->canvas().getPixel(firstRow);
+    EXPECT_TRUE(driver.waitUntil([&] { return !driver.find("REPLAY_WIN"); }));
+    driver.settle();
+    const std::uint32_t after = replay->canvas().getPixel(firstRow);
+    EXPECT_NE(after, empty);
+    EXPECT_EQ(announced, after);
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !replay->isShown(); }));
+}
+
 TEST_F(RecordScreensTest, TheReplayButtonsEndAtTheirWidthAndHeight)
 {
     startEarlyGame();
