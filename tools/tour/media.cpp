@@ -39,7 +39,8 @@ TEST_F(Media, IntroAndAudioPreferences)
 
 TEST_F(Media, AudioPreferencesOverTheMap)
 {
-    startEarlyGame();
+    startLateGame();
+    lowerTheSelectedUnit();
     driver.press(engine::withShift(Key::S));
     clickInWindow({38, 235});
     driver.pass(500);

@@ -90,7 +90,8 @@ protected:
 
 TEST_F(Popups, Research)
 {
-    startEarlyGame();
+    startLateGame();
+    lowerTheSelectedUnit();
     visit("popup_research", "TECH_FIRST", [&] { player().nextResearch(/*justCompleted=*/false); });
     driver.press(Key::Enter);
 
@@ -129,7 +130,8 @@ TEST_F(Popups, LateGame)
 
 TEST_F(Popups, EveryKindFromAScript)
 {
-    startEarlyGame();
+    startLateGame();
+    lowerTheSelectedUnit();
     userFolder.write("Text/Tour.txt", kScript);
     const core::Government& republic =
         game().scenario.governments.at(core::indexOfName(game().scenario.governments, "Republic"));

@@ -24,6 +24,8 @@ protected:
     void shoot(std::string_view name);
     /// The same without letting the program come to rest first, for a picture in the middle of an animation.
     void shootAtOnce(std::string_view name);
+    /// Scrolls the map so that the selected unit stands low on the screen, under the windows that open over the map.
+    void lowerTheSelectedUnit();
 
     void TearDown() override;
 };
