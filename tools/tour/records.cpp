@@ -4,6 +4,7 @@
 #include "rules/city/city.h"
 #include "rules/game/victory.h"
 #include "rules/player/leader.h"
+#include "screens/history/credits_screen.h"
 #include "screens/history/replay_window.h"
 #include "tour/tour.h"
 
@@ -33,11 +34,13 @@ TEST_F(Tour, HallOfFameAndCredits)
 
     driver.waitFor("TITLE_MENU");
     chooseFromTitle(interface::TitleChoice::Credits);
-    driver.waitFor("CREDITS");
+    const auto& credits = dynamic_cast<screens::CreditsScreen&>(driver.waitFor("CREDITS"));
     // Late enough that the page is full, down to the emblems' credit and the closing line.
     driver.pass(18000);
     shootAtOnce("credits");
-    driver.pass(19000);
+    // The closing picture is shown whole while it is held, between fading in and fading out.
+    ASSERT_TRUE(driver.waitUntil([&] { return credits.phase() == screens::CreditsScreen::Phase::Holding; }, 60'000));
+    driver.pass(1000);
     shootAtOnce("credits_ending");
     driver.press(Key::Escape);
     driver.waitFor("TITLE_MENU");
