@@ -81,6 +81,13 @@ TEST_F(AdvisorsTour, InANewGame)
 {
     startEarlyGame();
     foundCapitalWithAGoal("Great Pyramid");
+    // A few turns in: the first discoveries are made, and the scholars have moved on to what they open.
+    const auto& techs = game().scenario.techs;
+    for (const std::string_view known : {"Bronze Working", "Pottery"})
+        player().grantTech(core::indexOfName(techs, known));
+    const int goal = core::indexOfName(techs, "Writing");
+    ASSERT_TRUE(player().canResearch(goal));
+    player().m_research.resetTo(goal);
     // A neighbour's scouts have come by, as they soon do: the foreign and military advisors have someone to speak of.
     for (const int other : game().livingNations()) {
         if (other != player().id) {
