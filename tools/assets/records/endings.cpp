@@ -1,0 +1,397 @@
+// The closing screens of a game: the victory halls, the council at dusk, the speech bubble and the book.
+#include "assets/records/endings.h"
+
+#include "assets/kit/player_colours.h"
+#include "assets/ui/buttons.h"
+#include "assets/ui/panels.h"
+#include "assets/ui/sheet.h"
+#include "screens/history/record_sheets.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace records {
+namespace {
+
+using namespace ui;
+namespace sheets = screens::record_sheets;
+
+constexpr base::Size kScreen{1024, 768};
+
+// The closing screens of the leaders. A victory is a hall: the winner on a dais under a burst of light and a laurel,
+// the crest of the way the game was won below, the rivals on two broad steps, the banners of the outcome at the
+// sides. The end of a reign (a rival's victory, a retirement, a fall) is a council at dusk, seated round a ring
+// with the sun going down behind the player.
+struct Ending {
+    std::string_view emblem;
+    Tones sky;
+    bool isDefeat;
+};
+
+constexpr std::array<Ending, 7> kEndings{{{"crossed-swords", kRed, false},
+                                          {"drama-masks", kViolet, false},
+                                          {"peace-dove", kBlue, false},
+                                          {"space-shuttle", kSlate, false},
+                                          {"throne-king", kAmber, false},
+                                          {"sands-of-time", kTeal, false},
+                                          {"stone-throne", kGrey, true}}};
+constexpr std::array<Vec2, 8> kVictoryPlaces{
+    {{409, 67}, {281, 367}, {449, 367}, {614, 367}, {218, 541}, {371, 541}, {528, 541}, {681, 541}}};
+constexpr std::array<Vec2, 8> kDefeatPlaces{
+    {{409, 302}, {450, 57}, {222, 141}, {678, 141}, {128, 355}, {765, 355}, {222, 562}, {678, 562}}};
+constexpr Vec2 kPortrait{120, 144};
+constexpr Box kEndCloseButton{972, 15, 1014, 57};
+constexpr Tones kStone{0xcfc3a8, 0x6f6350};
+
+Vec2 portraitCentre(Vec2 corner)
+{
+    return {corner.x + kPortrait.x / 2, corner.y + kPortrait.y / 2};
+}
+
+/// Wedges of light spreading from a point.
+void sunburst(Drawing& drawing, Vec2 centre, float reach, int wedges, Ink ink)
+{
+    const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(wedges);
+    for (int wedge = 0; wedge < wedges; ++wedge) {
+        const float from = step * static_cast<float>(wedge);
+        const float to = from + step * 0.45F;
+        drawing.fill(polygon({centre,
+                              {centre.x + reach * std::cos(from), centre.y + reach * std::sin(from)},
+                              {centre.x + reach * std::cos(to), centre.y + reach * std::sin(to)}}),
+                     ink);
+    }
+}
+
+/// A step of dressed stone, lit from above, with its shadow on the floor.
+void stoneStep(Drawing& drawing, const Box& step)
+{
+    drawing.shadow(rectangle(step), kBlack.faded(0.55F), 8, {0, 6});
+    drawing.fill(rectangle(step), kStone.paint());
+    drawing.mottle(rectangle(step), 0.5F);
+    drawing.fill(rectangle({step.left, step.top, step.right, step.top + 3}), kIvory.light.faded(0.7F));
+    for (float x = step.left + 60; x < step.right - 20; x += 90)
+        drawing.fill(rectangle({x, step.top + 4, x + 1, step.bottom}), kStone.dark.faded(0.45F));
+    drawing.fill(rectangle({step.left, step.bottom - 2, step.right, step.bottom}), kStone.dark.darker(0.3F));
+}
+
+/// A long banner hanging from a gilded rod, in the colour of the outcome, with its emblem.
+void hangingBanner(Drawing& drawing, const Box& cloth, std::string_view emblem, const Tones& tones)
+{
+    const Path shape =
+        polygon({cloth.point(0, 0), cloth.point(1, 0), cloth.point(1, 1), cloth.point(0.5F, 0.88F), cloth.point(0, 1)});
+    drawing.shadow(shape, kBlack.faded(0.55F), 6, {3, 5});
+    drawing.fill(shape, rightward({tones.dark, tones.light, tones.middle(), tones.dark}));
+    drawing.mottle(shape, 0.6F);
+    const Path hem = polygon({cloth.point(0.08F, 0), cloth.point(0.92F, 0), cloth.point(0.92F, 0.95F),
+                              cloth.point(0.5F, 0.84F), cloth.point(0.08F, 0.95F)});
+    drawing.stroke(hem, kGold.light.faded(0.9F), 2.5F);
+    relief(drawing, Emblem(emblem, Box::around(cloth.point(0.5F, 0.42F), cloth.width() * 0.66F)), kBrightGold);
+    const Box rod{cloth.left - 14, cloth.top - 5, cloth.right + 14, cloth.top + 5};
+    drawing.shadow(rounded(rod, 5), kBlack.faded(0.5F), 2, {0, 2});
+    drawing.fill(rounded(rod, 5), sheen(kGold));
+    for (const float x : {rod.left, rod.right})
+        drawing.fill(circle({x, cloth.top}, 8), outward({kBrightGold.light, kGold.dark}, 0.6F, {0.35F, 0.35F}));
+}
+
+/// The crest under the winner: the outcome's emblem in a medallion on a ribbon.
+void outcomeCrest(Drawing& drawing, Vec2 centre, std::string_view emblem, const Tones& tones)
+{
+    const Box band = Box::around(centre, 330, 30);
+    const Path ribbon = polygon({band.point(0, 0), band.point(1, 0), band.point(0.94F, 0.5F), band.point(1, 1),
+                                 band.point(0, 1), band.point(0.06F, 0.5F)});
+    drawing.shadow(ribbon, kBlack.faded(0.5F), 4, {0, 3});
+    drawing.fill(ribbon, downward({kAccent.lighter(0.2F), kAccent.darker(0.35F)}));
+    drawing.stroke(ribbon, kGold.light.faded(0.9F), 1.5F);
+    const Box medal = Box::around(centre, 66);
+    drawing.shadow(ellipse(medal), kBlack.faded(0.55F), 4, {0, 3});
+    emblemButton(drawing, medal, Look::Normal, emblem, {tones, kRound});
+    drawing.stroke(ellipse(medal.inset(-3)), sheen(kGold), 4);
+}
+
+constexpr float kHallFloor = 470;
+
+/// Flagstones running towards the dais, and a carpet in the outcome's colour down the middle.
+void hallFloor(Drawing& drawing, float middle, const Tones& carpet)
+{
+    const Box floor{0, kHallFloor, 1024, 768};
+    drawing.fill(rectangle(floor), downward({carpet.dark.toward(kStone.dark, 0.5F), carpet.dark.darker(0.6F)}));
+    drawing.mottle(rectangle(floor), 0.5F);
+    for (int line = -8; line <= 8; ++line) {
+        const float x = middle + 150.0F * static_cast<float>(line);
+        drawing.fill(polygon({{middle + 30.0F * static_cast<float>(line), kHallFloor},
+                              {middle + 30.0F * static_cast<float>(line) + 1.5F, kHallFloor},
+                              {x + 3, 768},
+                              {x, 768}}),
+                     kBlack.faded(0.25F));
+    }
+    for (float y = kHallFloor + 18, gap = 22; y < 768; gap *= 1.25F, y += gap)
+        drawing.fill(rectangle({0, y, 1024, y + 1.5F}), kBlack.faded(0.22F));
+    drawing.fill(rectangle({0, kHallFloor, 1024, kHallFloor + 40}), downward({kBlack.faded(0.45F), kBlack.faded(0)}));
+    stoneStep(drawing, {0, kHallFloor - 8, 1024, kHallFloor + 4});
+    const Path runner = polygon({{middle - 60, 234}, {middle + 60, 234}, {middle + 150, 768}, {middle - 150, 768}});
+    drawing.shadow(runner, kBlack.faded(0.4F), 6);
+    drawing.fill(runner, downward({carpet.light.darker(0.1F), carpet.dark}));
+    drawing.mottle(runner, 0.7F);
+    for (const float side : {-1.0F, 1.0F}) {
+        drawing.fill(polygon({{middle + side * 52, 234},
+                              {middle + side * 47, 234},
+                              {middle + side * 130, 768},
+                              {middle + side * 140, 768}}),
+                     kGold.middle().faded(0.8F));
+    }
+}
+
+/// A bronze brazier standing on the floor, its fire lighting the hall.
+void brazier(Drawing& drawing, Vec2 foot)
+{
+    drawing.fill(ellipse(Box::around({foot.x, foot.y - 120}, 300, 260)),
+                 outward({Ink{0xffc060, 0.28F}, Ink{0xffa040, 0}}, 0.5F));
+    drawing.fill(ellipse(Box::around(foot, 90, 16)), kBlack.faded(0.45F));
+    for (const float lean : {-1.0F, 0.0F, 1.0F}) {
+        drawing.fill(polygon({{foot.x + lean * 34 - 3, foot.y},
+                              {foot.x + lean * 34 + 3, foot.y},
+                              {foot.x + lean * 8 + 3, foot.y - 70},
+                              {foot.x + lean * 8 - 3, foot.y - 70}}),
+                     sheen(kBronze));
+    }
+    const Box bowl = Box::around({foot.x, foot.y - 80}, 86, 30);
+    Path basin;
+    basin.moveTo(bowl.point(0, 0))
+        .lineTo(bowl.point(1, 0))
+        .curveTo(bowl.point(0.95F, 1), bowl.point(0.05F, 1), bowl.point(0, 0));
+    drawing.shadow(basin, kBlack.faded(0.5F), 3, {0, 2});
+    drawing.fill(basin, sheen(kBronze));
+    // The embers glow in the bowl, and the fire's light falls in a warm pool on the floor round the foot.
+    drawing.fill(ellipse(Box::around({foot.x, foot.y + 4}, 280, 70)),
+                 outward({Ink{0xffa040, 0.32F}, Ink{0xff8030, 0.12F}, Ink{0xff8030, 0}}, 0.5F));
+    drawing.fill(ellipse(Box::around({foot.x, bowl.top + 2}, 82, 10)), outward({Ink{0xfff0b0}, Ink{0xe05a1c}}, 0.5F));
+    const Vec2 heart{foot.x, bowl.top - 40};
+    drawing.fill(circle(heart, 110), outward({Ink{0xffd070, 0.42F}, Ink{0xffa040, 0.14F}, Ink{0xffa040, 0}}, 0.5F));
+    // Five tongues of fire, the middle one tallest, each curling as it rises; drawn from the outside in, so that
+    // the hotter middle burns over the others.
+    struct Tongue {
+        float shift, height, width, curl;
+    };
+    for (const Tongue& tongue : {Tongue{-28, 42, 13, -6}, Tongue{28, 46, 13, 7}, Tongue{-13, 70, 18, 5},
+                                 Tongue{14, 64, 18, -5}, Tongue{0, 98, 24, 4}}) {
+        const Vec2 base{foot.x + tongue.shift, bowl.top + 3};
+        const Vec2 tip{base.x + tongue.shift * 0.35F + tongue.curl, base.y - tongue.height};
+        const float width = tongue.width;
+        const float height = tongue.height;
+        Path flame;
+        flame.moveTo({base.x - width, base.y})
+            .curveTo({base.x - width * 1.1F, base.y - height * 0.4F},
+                     {tip.x - width * 0.6F - tongue.curl, tip.y + height * 0.45F}, tip)
+            .curveTo({tip.x + width * 0.3F - tongue.curl, tip.y + height * 0.35F},
+                     {base.x + width * 1.1F, base.y - height * 0.35F}, {base.x + width, base.y})
+            .close();
+        drawing.shadow(flame, Ink{0xffa030, 0.6F}, 9);
+        drawing.fill(flame, downward({Ink{0xffe9a0, 0.95F}, Ink{0xffb445, 0.92F}, Ink{0xd95a1c, 0.9F}}));
+        drawing.fill(flame.mapped([&](Vec2 point) {
+            return Vec2{base.x + (point.x - base.x) * 0.45F, base.y + (point.y - base.y) * 0.6F};
+        }),
+                     downward({Ink{0xfffbe8, 0.9F}, Ink{0xffe08a, 0.7F}}));
+    }
+}
+
+void victoryHall(Drawing& drawing, const Ending& ending)
+{
+    const Vec2 winner = portraitCentre(kVictoryPlaces[0]);
+    drawing.fill(rectangle(drawing.bounds()),
+                 downward({ending.sky.light.darker(0.15F), ending.sky.dark, kSlate.dark, kSlate.dark.darker(0.4F)}));
+    drawing.mottle(rectangle(drawing.bounds()), 0.4F);
+    drawing.within(rectangle({0, 0, 1024, kHallFloor}),
+                   [&] { sunburst(drawing, winner, 900, 28, kGold.light.faded(0.07F)); });
+    hallFloor(drawing, winner.x, ending.sky);
+    drawing.fill(ellipse(Box::around(winner, 640, 560)),
+                 outward({kBrightGold.light.faded(0.45F), kGold.light.faded(0.12F), kGold.light.faded(0)}, 0.5F));
+    for (const float x : {100.0F, 904.0F})
+        hangingBanner(drawing, Box::around({x, 230}, 104, 320), ending.emblem, ending.sky);
+    // The winner's dais, and the two steps on which the rivals stand.
+    drawing.fill(ellipse(Box::around({512, 612}, 820, 300)),
+                 outward({kGold.light.faded(0.2F), kGold.light.faded(0)}, 0.5F));
+    for (const float x : {104.0F, 920.0F})
+        brazier(drawing, {x, 700});
+    stoneStep(drawing, {250, 511, 774, 532});
+    relief(drawing, Emblem("laurel-crown", Box::around({winner.x, winner.y + 6}, 270)), kBrightGold);
+    stoneStep(drawing, {372, 211, 566, 234});
+    // High enough that the rivals' speech, which the screen centres on their top left corners, leaves it whole.
+    outcomeCrest(drawing, {winner.x, 264}, ending.emblem, ending.sky);
+}
+
+/// A smooth closed line through the rivals' seats (all but the player's, in the middle), taken round in order.
+Path councilRing()
+{
+    constexpr std::array<int, 7> kRound{1, 3, 5, 7, 6, 4, 2};
+    std::array<Vec2, kRound.size()> seats{};
+    for (std::size_t index = 0; index < kRound.size(); ++index)
+        seats[index] = portraitCentre(kDefeatPlaces[static_cast<std::size_t>(kRound[index])]);
+    const auto at = [&](std::size_t index) { return seats[index % seats.size()]; };
+    Path ring;
+    ring.moveTo(seats[0]);
+    for (std::size_t index = 0; index < seats.size(); ++index) {
+        // A Catmull-Rom curve, as Bezier pieces.
+        const Vec2 from = at(index);
+        const Vec2 to = at(index + 1);
+        const Vec2 before = at(index + seats.size() - 1);
+        const Vec2 after = at(index + 2);
+        ring.curveTo(from + (to - before) / 6.0F, to - (after - from) / 6.0F, to);
+    }
+    ring.close();
+    return ring;
+}
+
+void councilAtDusk(Drawing& drawing)
+{
+    constexpr float kHorizon = 560;
+    const Vec2 player = portraitCentre(kDefeatPlaces[0]);
+    drawing.fill(rectangle({0, 0, 1024, kHorizon}),
+                 downward({kSlate.dark.darker(0.3F), kViolet.dark.toward(kSlate.dark, 0.5F), kViolet.middle(),
+                           Ink{0xc0703a}, Ink{0xe9a95a}}));
+    drawing.mottle(rectangle({0, 0, 1024, kHorizon}), 0.35F);
+    const Vec2 sun{player.x, kHorizon + 40};
+    drawing.within(rectangle({0, 0, 1024, kHorizon}), [&] {
+        sunburst(drawing, sun, 1000, 32, Ink{0xffe0a0, 0.06F});
+        drawing.fill(circle(sun, 420), outward({Ink{0xffd890, 0.5F}, Ink{0xe9a95a, 0.15F}, Ink{0xe9a95a, 0}}, 0.5F));
+        drawing.fill(circle(sun, 190), outward({Ink{0xfff0c8}, Ink{0xf3b860}, Ink{0xd9793a}}, 0.5F));
+    });
+    // Hills and a ruined colonnade against the last light.
+    Path hills;
+    hills.moveTo({0, kHorizon - 24});
+    for (int step = 0; step <= 16; ++step) {
+        const float x = 64.0F * static_cast<float>(step);
+        const float rise =
+            18 * std::sin(static_cast<float>(step) * 1.7F) + 10 * std::sin(static_cast<float>(step) * 0.6F);
+        hills.lineTo({x, kHorizon - 30 + rise});
+    }
+    hills.lineTo({1024, 768}).lineTo({0, 768}).close();
+    drawing.fill(hills, downward({Ink{0x2e2530}, Ink{0x15121a}}));
+    drawing.mottle(hills, 0.5F);
+    drawing.within(hills, [&] {
+        drawing.fill(ellipse(Box::around({sun.x, kHorizon - 20}, 900, 120)),
+                     outward({Ink{0xe9a95a, 0.35F}, Ink{0xe9a95a, 0}}, 0.5F));
+        // The road home, catching the last light.
+        Path road;
+        road.moveTo({sun.x - 6, kHorizon - 24})
+            .curveTo({sun.x - 60, 620}, {sun.x + 120, 660}, {sun.x - 40, 768})
+            .lineTo({sun.x + 180, 768})
+            .curveTo({sun.x + 230, 660}, {sun.x + 20, 610}, {sun.x + 6, kHorizon - 24})
+            .close();
+        drawing.fill(road, downward({Ink{0xd9904a, 0.8F}, Ink{0x6a4a3a, 0.6F}, Ink{0x3a2a2a, 0.5F}}));
+        drawing.mottle(road, 0.6F);
+        for (const auto& [x, height] : {std::pair{250.0F, 190.0F}, {300.0F, 140.0F}, {772.0F, 210.0F}}) {
+            // Cypresses, dark against the valley.
+            // Each a tapering flame of foliage, widest low down, on a short trunk.
+            drawing.fill(rectangle({x - 3, 740, x + 3, 768}), Ink{0x120e14});
+            const float top = 748 - height;
+            const float half = height / 8;
+            const auto at = [&](float across, float down) { return Vec2{x + across * half, top + down * height}; };
+            Path cypress;
+            cypress.moveTo(at(0, 0))
+                .curveTo(at(0.3F, 0.2F), at(1, 0.5F), at(0.9F, 0.8F))
+                .curveTo(at(0.8F, 0.97F), at(-0.8F, 0.97F), at(-0.9F, 0.8F))
+                .curveTo(at(-1, 0.5F), at(-0.3F, 0.2F), at(0, 0))
+                .close();
+            drawing.fill(cypress, Ink{0x120e14});
+            // The side toward the sunset catches a little of its light.
+            drawing.stroke(cypress, Ink{0x5a3a2a, 0.45F}, 1.5F);
+        }
+    });
+    for (const float x : {36.0F, 92.0F, 148.0F, 876.0F, 932.0F, 988.0F}) {
+        const float height = (static_cast<int>(x) % 3 == 0) ? 120 : 170;
+        drawing.fill(rectangle({x - 11, kHorizon - 30 - height, x + 11, kHorizon - 10}), Ink{0x241c26});
+        drawing.fill(rectangle({x - 15, kHorizon - 30 - height, x + 15, kHorizon - 22 - height}), Ink{0x241c26});
+    }
+    drawing.fill(rectangle({20, 380, 164, 392}), Ink{0x241c26});
+    // The council's ring runs through the seats round the player, so that every leader sits on it; a lamp lights
+    // each seat, and an empty one shows its gilt roundel.
+    const Path ring = councilRing();
+    drawing.stroke(ring, kGold.light.faded(0.2F), 6);
+    drawing.stroke(ring, kGold.light.faded(0.12F), 12);
+    for (const Vec2 corner : kDefeatPlaces) {
+        const Vec2 seat = portraitCentre(corner);
+        drawing.fill(ellipse(Box::around(seat, 240, 240)), outward({Ink{0xffd890, 0.2F}, Ink{0xffd890, 0}}, 0.5F));
+        const Box roundel = Box::around(seat, 34);
+        drawing.shadow(ellipse(roundel), kBlack.faded(0.5F), 3, {0, 2});
+        drawing.fill(ellipse(roundel), sheen(kGold));
+        drawing.fill(Emblem("laurel-crown", roundel.inset(6)), kGold.dark.darker(0.3F).faded(0.8F));
+    }
+}
+
+} // namespace
+
+void makeEndings(const kit::Workshop& workshop)
+{
+    for (std::size_t index = 0; index < kEndings.size(); ++index) {
+        const Ending& ending = kEndings[index];
+        writePicture(
+            workshop, sheets::kVictoryBackgrounds[index], kScreen,
+            [&ending](Drawing& drawing) {
+                if (ending.isDefeat)
+                    councilAtDusk(drawing);
+                else
+                    victoryHall(drawing, ending);
+                drawing.fill(rounded(kEndCloseButton.inset(-3), 6), kBlack.faded(0.35F));
+            },
+            kSlate.dark);
+    }
+    writePicture(
+        workshop, sheets::kSpeechBubble, {300, 176},
+        [](Drawing& drawing) {
+            // The screen puts the middle of the picture on the speaker's top left corner: the balloon is held in
+            // the upper half, two lines high, so that it stays clear of the faces, and its tail points down at the
+            // corner of the speaker's frame. The lower half is left clear.
+            const Box body{4, 4, 296, 66};
+            Path bubble = rounded(body, 16);
+            drawing.shadow(bubble, kBlack.faded(0.5F), 3, {0, 3});
+            drawing.fill(bubble, kIvory.paint());
+            const Path tail = polygon({{138, 62}, {172, 62}, {152, 86}});
+            drawing.fill(tail, kIvory.dark);
+            drawing.stroke(rounded(body.inset(1), 15), kSepia, 2);
+        },
+        kSlate.middle());
+    Sheet book;
+    book.paint(base::Rect::at(1, 1, 48, 38), [](Drawing& drawing) {
+        relief(drawing, Emblem("scroll-unfurled", drawing.bounds().square(0.95F)), kIvory);
+    });
+    // A great tome lying open across the whole cell: red leather boards, two curved pages ruled with lines of
+    // writing, a laurel at the head of the left page and a ribbon hanging from the gutter.
+    book.paint(base::Rect::at(51, 1, 50, 38), [](Drawing& drawing) {
+        const Box boards = Box::at(1.5F, 7, 47, 28);
+        drawing.shadow(rounded(boards, 3), kBlack.faded(0.55F), 1.5F, {0, 1.5F});
+        drawing.fill(rounded(boards, 3), downward({kRed.light, kRed.dark}));
+        drawing.stroke(rounded(boards, 3), kOutline.faded(0.8F), 0.8F);
+        constexpr float kGutter = 25;
+        for (const float side : {-1.0F, 1.0F}) {
+            const auto at = [&](float out, float y) { return Vec2{kGutter + side * out, y}; };
+            Path page;
+            page.moveTo(at(0, 6))
+                .curveTo(at(6, 2.5F), at(14, 2.5F), at(21.5F, 4.5F))
+                .lineTo(at(21.5F, 31.5F))
+                .curveTo(at(14, 29.5F), at(6, 29.5F), at(0, 33))
+                .close();
+            drawing.fill(page, side < 0 ? rightward({kIvory.dark, kIvory.light, kIvory.middle()})
+                                        : rightward({kIvory.middle(), kIvory.light, kIvory.dark}));
+            drawing.stroke(page, kSepia.faded(0.7F), 0.6F);
+            for (int line = 0; line < 6; ++line) {
+                const float y = 12.5F + 3.2F * static_cast<float>(line);
+                const float first = side < 0 && line < 2 ? 12 : 4;
+                drawing.fill(
+                    rectangle({kGutter + side * first, y, kGutter + side * (line == 5 ? 12.0F : 18.5F), y + 0.8F}),
+                    kInk.faded(0.45F));
+            }
+        }
+        drawing.fill(rectangle({kGutter - 0.6F, 6, kGutter + 0.6F, 33}), kSepia.faded(0.6F));
+        relief(drawing, Emblem("laurel-crown", Box::around({kGutter - 15, 14}, 9)), kGold);
+        drawing.fill(polygon({{kGutter + 1, 31},
+                              {kGutter + 4, 31},
+                              {kGutter + 4, 37.5F},
+                              {kGutter + 2.5F, 36},
+                              {kGutter + 1, 37.5F}}),
+                     kRed.middle());
+    });
+    book.write(workshop, sheets::kBookIcon, kParchment.middle());
+}
+
+} // namespace records
