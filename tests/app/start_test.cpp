@@ -137,7 +137,7 @@ TEST_F(Start, TheChoicesOfBothScreensReachTheGame)
     EXPECT_EQ(world.age.actual, core::WorldAge::FiveBillionYears);
 
     EXPECT_EQ(player().raceId, 2);
-    EXPECT_EQ(player().m_customNames.nationName, "") << "an unchanged name stays the nation's";
+    EXPECT_EQ(player().customNames.nationName, "") << "an unchanged name stays the nation's";
     EXPECT_EQ(game().game.difficulty, 2);
     EXPECT_EQ(game().game.ruleOptions, rules::kDefaultRuleOptions.without(rules::RuleOption::SpaceRaceVictory));
     EXPECT_EQ(game().livingNations().count(), tiny.playerCount - 1);

@@ -29,7 +29,7 @@ protected:
         rules::Leader& leader = player();
         for (int tech = 0; tech < static_cast<int>(game().scenario.techs.size()); ++tech) {
             if (leader.canResearch(tech)) {
-                leader.m_research.resetTo(tech);
+                leader.research.resetTo(tech);
                 break;
             }
         }
@@ -87,7 +87,7 @@ TEST_F(AdvisorsTour, InANewGame)
         player().grantTech(core::indexOfName(techs, known));
     const int goal = core::indexOfName(techs, "Writing");
     ASSERT_TRUE(player().canResearch(goal));
-    player().m_research.resetTo(goal);
+    player().research.resetTo(goal);
     // A neighbour's scouts have come by, as they soon do: the foreign and military advisors have someone to speak of.
     for (const int other : game().livingNations()) {
         if (other != player().id) {

@@ -73,15 +73,13 @@ Topic trade(const Leader& player, const Leader& other, base::Rand& rand)
 /// What the people of `judge` think of the culture of `judged`.
 Advice culture(std::string_view key, const Leader& judged, const Leader& judge, const Leader& other)
 {
-    const auto opinion =
-        rules::cultureOpinionText(other.state, judged.m_culture.accumulated, judge.m_culture.accumulated);
+    const auto opinion = rules::cultureOpinionText(other.state, judged.culture.accumulated, judge.culture.accumulated);
     return {key, {opinion.text, other.nationAdjective()}, moodOf(opinion)};
 }
 
 Advice theirViewOfCulture(const Leader& player, const Leader& other)
 {
-    const bool keepsUp =
-        std::int64_t{player.m_culture.accumulated} * 4 >= std::int64_t{other.m_culture.accumulated} * 3;
+    const bool keepsUp = std::int64_t{player.culture.accumulated} * 4 >= std::int64_t{other.culture.accumulated} * 3;
     Advice advice = culture("DIPLOADVICETHEIRCULTURAL", player, other, other);
     advice.moodRule = keepsUp ? Advice::MoodRule::AlwaysHappy : Advice::MoodRule::Reversed;
     return advice;

@@ -183,7 +183,7 @@ Topic barbarianAdvice(const Leader& player)
 
 Topic moleAdvice(const Leader& player)
 {
-    const rules::MissionSet& spies = player.m_spies;
+    const rules::MissionSet& spies = player.spies;
     if (!spies.isAvailable() ||
         !player.state.scenario.espionageMission(core::Mission::PlantMole).performedBy.has(spies.type))
         return std::nullopt;
@@ -209,8 +209,7 @@ Topic opinionAdvice(const Leader& player, base::Rand& rand)
     if (!chosen)
         return std::nullopt;
     const Leader& other = **chosen;
-    const auto opinion =
-        rules::cultureOpinionText(player.state, player.m_culture.accumulated, other.m_culture.accumulated);
+    const auto opinion = rules::cultureOpinionText(player.state, player.culture.accumulated, other.culture.accumulated);
     return Advice{"CULTURALADVICEOPINION", {other.nationName(), opinion.text}, moodOf(opinion)};
 }
 

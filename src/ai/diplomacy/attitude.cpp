@@ -62,8 +62,8 @@ int clashOfGovernments(const Leader& player, const Leader& other)
 
 int clashOfCultures(const Leader& player, const Leader& other)
 {
-    const std::int64_t ours = player.m_culture.accumulated;
-    const int theirs = other.m_culture.accumulated;
+    const std::int64_t ours = player.culture.accumulated;
+    const int theirs = other.culture.accumulated;
     const int contempt = theirs < ours / 2 ? 1 : theirs > 2 * ours ? -1 : 0;
     return contempt - (player.race().cultureGroup == other.race().cultureGroup ? 1 : 0);
 }

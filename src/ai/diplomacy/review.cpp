@@ -67,8 +67,8 @@ void reviewDealsWith(Leader& player, const Leader& partner)
     std::optional<rules::Meeting> renegotiation;
     // Ending one deal can end others, so they are counted anew each time.
     for (int index = 0; index < player.countDealsWith(other);) {
-        const Deal& ours = player.m_agreements[other][index];
-        const Deal& theirs = partner.m_agreements[player.id][index];
+        const Deal& ours = player.agreements[other][index];
+        const Deal& theirs = partner.agreements[player.id][index];
         if (lapses(player, partner, theirs, ours))
             player.endDeal(other, player.unlinkDeal(other, index));
         else if (!renegotiation && wantsNewTerms(player, partner, theirs, ours))

@@ -59,7 +59,7 @@ bool isMostlyPeopleOf(const Leader& player, const City& city)
 bool despairsOfHolding(const Leader& player, const City& city)
 {
     const Leader& owner = city.owner();
-    if (owner.m_culture.accumulated > std::int64_t{2} * player.m_culture.accumulated)
+    if (owner.culture.accumulated > std::int64_t{2} * player.culture.accumulated)
         return true;
     const int first = player.state.game.random(kRazeDie, "AI Raze City Rand");
     const int second = player.state.game.random(kRazeDie, "AI Raze City Rand");

@@ -51,7 +51,7 @@ bool hasPoint(const Leader& player, Mission mission, const Leader& target)
 void employDiplomats(ComputerLeader& player, const Leader& target)
 {
     const int other = target.id;
-    MissionSet& diplomats = player.m_diplomats;
+    MissionSet& diplomats = player.diplomats;
     if (player.isAtWarWith(other) || !diplomats.isAvailable() || !canAfford(player, kSmallReserve))
         return;
     if (!player.embassy[other] && target.capital() && canPerform(player, diplomats, Mission::BuildEmbassy) &&
@@ -64,7 +64,7 @@ void employDiplomats(ComputerLeader& player, const Leader& target)
 void employSpies(ComputerLeader& player, const Leader& target)
 {
     const int other = target.id;
-    MissionSet& spies = player.m_spies;
+    MissionSet& spies = player.spies;
     if (!target.isHuman() || !spies.isAvailable() || !canAfford(player, kMediumReserve))
         return;
     if (!player.mole[other] && !player.moleCaught[other] && target.capital() &&

@@ -81,7 +81,7 @@ int powerOf(const Leader& player, const std::vector<int>& powerByUnitType)
     const int cities = player.cityCount;
     std::int64_t power = 1 + cities * (kPowerPerCity + kPowerPerCityAndTech * player.techsKnown);
     power += player.gold / (cities + 1);
-    power += std::max(0, player.m_culture.perTurn);
+    power += std::max(0, player.culture.perTurn);
     power += powerFromGoods(player) + powerFromLandmarks(player);
     for (std::size_t type = 0; type < powerByUnitType.size(); ++type)
         power += powerByUnitType[type] * player.unitsOfType[type];

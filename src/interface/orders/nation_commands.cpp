@@ -62,9 +62,9 @@ void pickMissionTarget(Context& context)
 void chooseCityMission(Context& context, const rules::City& city, StatusIconKind icon)
 {
     if (icon == StatusIconKind::Espionage)
-        context.viewer().m_spies.chooseMission(city.id);
+        context.viewer().spies.chooseMission(city.id);
     else if (icon == StatusIconKind::Diplomacy)
-        context.viewer().m_diplomats.chooseMission(city.id);
+        context.viewer().diplomats.chooseMission(city.id);
 }
 
 void askMobilization(Context& context)

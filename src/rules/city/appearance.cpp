@@ -34,7 +34,7 @@ std::vector<StatusIconKind> City::statusIcons() const
     const Leader* viewer = state.localLeader();
     const bool own = isLocal();
     std::vector<StatusIconKind> icons;
-    if (own && housesSpies(*this) && viewer->m_spies.isAvailable())
+    if (own && housesSpies(*this) && viewer->spies.isAvailable())
         icons.push_back(StatusIconKind::Espionage);
     if (!isCapital())
         return icons;
@@ -42,7 +42,7 @@ std::vector<StatusIconKind> City::statusIcons() const
     icons.push_back(StatusIconKind::Capital);
     if (!viewer)
         return icons;
-    if (own ? viewer->m_diplomats.isAvailable() : viewer->embassy[ownerId] && !viewer->isAtWarWith(ownerId))
+    if (own ? viewer->diplomats.isAvailable() : viewer->embassy[ownerId] && !viewer->isAtWarWith(ownerId))
         icons.push_back(StatusIconKind::Diplomacy);
     if (!own && viewer->mole[ownerId])
         icons.push_back(StatusIconKind::Espionage);

@@ -58,8 +58,8 @@ int footholdOf(const City& city, const Leader& rival)
 
 std::int64_t pullOf(const City& city, const Leader& rival, int foothold)
 {
-    const std::int64_t theirs = std::int64_t{rival.m_culture.accumulated} + 1;
-    const std::int64_t ours = std::int64_t{city.owner().m_culture.accumulated} + 1;
+    const std::int64_t theirs = std::int64_t{rival.culture.accumulated} + 1;
+    const std::int64_t ours = std::int64_t{city.owner().culture.accumulated} + 1;
     std::int64_t pull = std::max(1, foothold - city.countGarrison());
     pull = theirs > kMaxCultureAdvantage * ours ? kMaxCultureAdvantage * pull : pull * theirs / ours;
     if (!city.has(CityFlag::Celebrating))
@@ -89,7 +89,7 @@ void City::recomputeCulturePerTurn()
 {
     culturePerTurn = 0;
     for (const int i : improvementsInForce())
-        culturePerTurn = std::max(0, culturePerTurn + owner().m_culture.buildingCulture(i, *this));
+        culturePerTurn = std::max(0, culturePerTurn + owner().culture.buildingCulture(i, *this));
 }
 
 void City::accumulateCulture()
@@ -98,7 +98,7 @@ void City::accumulateCulture()
     if (owner().government().corruption == core::Corruption::Catastrophic)
         return;
     for (const int i : improvementsInForce())
-        buildingInfo[i].cultureTotal += owner().m_culture.buildingCulture(i, *this);
+        buildingInfo[i].cultureTotal += owner().culture.buildingCulture(i, *this);
     int& culture = cultureByPlayer[ownerId];
     culture = std::max(0, base::saturate(std::int64_t{culture} + culturePerTurn));
     updateCultureLevel(false);

@@ -26,7 +26,7 @@ const Leader* nationOf(const Citizen& citizen, const GameState& state)
 int resistanceChance(const Leader& ruler, const Leader& nation, bool initial)
 {
     const GameState& state = ruler.state;
-    const int opinion = CultureRules::opinionIndex(state, ruler.m_culture.accumulated, nation.m_culture.accumulated);
+    const int opinion = CultureRules::opinionIndex(state, ruler.culture.accumulated, nation.culture.accumulated);
     int chance = 0;
     if (base::inRange(opinion, state.scenario.cultureLevelCount())) {
         const core::CultureLevel& level = state.scenario.cultureLevels[opinion];
@@ -128,7 +128,7 @@ bool Citizen::checkAssimilation()
         return false;
     const Leader& ruler = m_city.owner();
     const Leader* nation = nationOf(*this, state);
-    if (!nation || nation->m_culture.accumulated >= ruler.m_culture.accumulated)
+    if (!nation || nation->culture.accumulated >= ruler.culture.accumulated)
         return false;
     if (state.game.random(100, "Citizen Assimilation Rand") >= ruler.government().assimilationChance)
         return false;

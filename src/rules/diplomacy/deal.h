@@ -68,7 +68,7 @@ inline bool holdsItem(const IntList& items, const DealItem& wanted)
 inline constexpr int kDealTurns = 20;
 
 /// One player's side of a deal in force. Both players record every deal, even the side that gives nothing ongoing,
-/// so entry i of `a.m_agreements[b]` and entry i of `b.m_agreements[a]` are the two sides of one deal. While a deal
+/// so entry i of `a.agreements[b]` and entry i of `b.agreements[a]` are the two sides of one deal. While a deal
 /// is being concluded one list is longer by one: walks over both stop at the shorter.
 struct Deal {
     int reviewTurn = 0;

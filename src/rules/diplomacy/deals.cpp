@@ -129,7 +129,7 @@ bool Leader::isOngoingDealItem(const DealItem& item)
 
 Deal& Leader::addDealHeader(int other, int turns)
 {
-    return m_agreements[other].emplace_back(Deal{state.game.turn + turns, {}, ++m_lastDealSerial});
+    return agreements[other].emplace_back(Deal{state.game.turn + turns, {}, ++m_lastDealSerial});
 }
 
 void Leader::registerDeal(int other, const IntList& itemsOfOther, const IntList& itemsOfThis)
@@ -137,7 +137,7 @@ void Leader::registerDeal(int other, const IntList& itemsOfOther, const IntList&
     const auto lasts = [](const IntList& items) { return std::any_of(items.begin(), items.end(), isOngoingDealItem); };
     const int serial = lasts(itemsOfOther) || lasts(itemsOfThis) ? addDealHeader(other, kDealTurns).serial : 0;
 
-    std::vector<Deal>& deals = m_agreements[other];
+    std::vector<Deal>& deals = agreements[other];
     // A copy, for the list may be one that the items' effects change.
     for (const DealItem& item : IntList(itemsOfThis)) {
         if (isOngoingDealItem(item)) {
@@ -192,12 +192,12 @@ int Leader::countDealsWith(int other) const
 {
     if (other == id)
         return 0;
-    return static_cast<int>(std::min(m_agreements[other].size(), state.leader(other).m_agreements[id].size()));
+    return static_cast<int>(std::min(agreements[other].size(), state.leader(other).agreements[id].size()));
 }
 
 DealSides Leader::unlinkDeal(int other, int index)
 {
-    return {takeAt(state.leader(other).m_agreements[id], index), takeAt(m_agreements[other], index)};
+    return {takeAt(state.leader(other).agreements[id], index), takeAt(agreements[other], index)};
 }
 
 void Leader::endDeal(int other, const DealSides& deal)
@@ -211,7 +211,7 @@ void Leader::endDeal(int other, const DealSides& deal)
 void Leader::cancelDealContaining(int other, const DealItem& item, bool countBroken)
 {
     for (int index = 0; index < countDealsWith(other);) {
-        const IntList& ours = m_agreements[other][index].items;
+        const IntList& ours = agreements[other][index].items;
         if (!holdsItem(ours, item)) {
             ++index;
         } else if (holdsItem(ours, DealItem::treaty(Treaty::Peace))) {
@@ -231,7 +231,7 @@ void Leader::cancelAllDeals(int other, bool countBroken)
 
 bool Leader::findOngoingDealItem(int other, const DealItem& item) const
 {
-    return std::any_of(m_agreements[other].begin(), m_agreements[other].end(), [&](const Deal& deal) {
+    return std::any_of(agreements[other].begin(), agreements[other].end(), [&](const Deal& deal) {
         return deal.reviewTurn > state.game.turn && holdsItem(deal.items, item);
     });
 }

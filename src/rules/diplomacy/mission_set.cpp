@@ -46,7 +46,7 @@ std::int64_t propagandaPrice(const Leader& owner, const City& city)
     const Leader& victim = city.owner();
     const std::int64_t price = std::int64_t{kPropagandaPricePerCitizen} * city.size;
     return price + price / 2 * victim.gold / std::max(1, owner.gold) +
-           price * victim.m_culture.accumulated / std::max(1, owner.m_culture.accumulated);
+           price * victim.culture.accumulated / std::max(1, owner.culture.accumulated);
 }
 
 std::int64_t basePrice(Mission mission, const Leader& owner, const City& city)

@@ -138,8 +138,7 @@ private:
 
 int propagandaChance(const Leader& owner, const Leader& victim)
 {
-    const int opinion =
-        CultureRules::opinionIndex(owner.state, owner.m_culture.accumulated, victim.m_culture.accumulated);
+    const int opinion = CultureRules::opinionIndex(owner.state, owner.culture.accumulated, victim.culture.accumulated);
     return opinion == core::kNone ? 0 : owner.state.scenario.cultureLevels[opinion].propagandaChance;
 }
 

@@ -384,7 +384,7 @@ private:
         expect(one.isAtWarWith(b) == other.isAtWarWith(a), "the war of {} and {} is one-sided", a, b);
         expect(one.hasContact(b) == other.hasContact(a), "the contact of {} and {} is one-sided", a, b);
         expect(one.pacts[b] == other.pacts[a], "a pact of {} and {} is one-sided", a, b);
-        expect(one.m_agreements[b].size() == other.m_agreements[a].size(), "a deal of {} and {} is one-sided", a, b);
+        expect(one.agreements[b].size() == other.agreements[a].size(), "a deal of {} and {} is one-sided", a, b);
         for (const int third : m_state.livingNations()) {
             expect(one.allies[third].has(b) == other.allies[third].has(a) &&
                        one.embargoPartners[third].has(b) == other.embargoPartners[third].has(a),

@@ -165,7 +165,7 @@ void newGameSetup(GameState& state, const Seating& seating)
     if (seating.human) {
         state.localPlayer = kHumanSeat;
         game.humanPlayers.add(kHumanSeat);
-        state.leader(kHumanSeat).m_customNames = seating.human->names;
+        state.leader(kHumanSeat).customNames = seating.human->names;
     }
 
     const int seats = std::min({seating.playerCount, state.scenario.raceCount() - 1, core::kPlayerSlots - 1});

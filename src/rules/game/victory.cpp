@@ -56,7 +56,7 @@ Winner culturalLeader(GameState& state, const Census& /*census*/)
         if (city.cultureByPlayer[city.ownerId] >= kCityCultureToWin)
             return city.ownerId;
     }
-    const auto cultureOf = [&](int player) { return state.leader(player).m_culture.accumulated; };
+    const auto cultureOf = [&](int player) { return state.leader(player).culture.accumulated; };
     return firstOf(state.livingNations(), [&](int player) {
         const auto rivals = [&](int other) { return cultureOf(other) > cultureOf(player) / 2; };
         return cultureOf(player) >= kNationCultureToWin && !firstOf(state.livingNations().without(player), rivals);

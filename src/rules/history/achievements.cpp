@@ -27,8 +27,8 @@ public:
     void assess()
     {
         awardIf(m_player.totalCityTrade() > 500, Achievement::GreatTrade);
-        awardIf(m_player.m_culture.accumulated >= 5000, Achievement::Culture5000);
-        awardIf(m_player.m_culture.accumulated >= 10000, Achievement::Milestone);
+        awardIf(m_player.culture.accumulated >= 5000, Achievement::Culture5000);
+        awardIf(m_player.culture.accumulated >= 10000, Achievement::Milestone);
         assessCities();
         awardIf(m_player.tilesExplored == m_state.world.tileCount(), Achievement::ExploredWorld);
         for (const int other : m_state.livingNations().without(m_player.id)) {

@@ -28,7 +28,7 @@ void ScoreHistory::recordTurn(const GameState& state)
     ScoreRecord record{state.game.turn, state.game.date};
     for (const int player : state.livingNations()) {
         const Leader& leader = state.leader(player);
-        record.standings.push_back({player, leader.power, scores[player].total, leader.m_culture.accumulated});
+        record.standings.push_back({player, leader.power, scores[player].total, leader.culture.accumulated});
         m_everAlive.add(player);
     }
     m_records.push_back(std::move(record));

@@ -26,8 +26,8 @@ std::string capitalisedLabel(const Host& host, Label label)
 } // namespace
 
 Leader::Leader(GameState& gameState, int playerId)
-    : state(gameState), m_culture(gameState), m_diplomats(gameState, core::Agent::Diplomat),
-      m_spies(gameState, core::Agent::Spy)
+    : state(gameState), culture(gameState), diplomats(gameState, core::Agent::Diplomat),
+      spies(gameState, core::Agent::Spy)
 {
     id = playerId;
 }
@@ -65,28 +65,28 @@ const core::Government& Leader::government() const
 
 Phrase Leader::leaderName() const
 {
-    return phraseOf(gameRace().leaderName(), m_customNames.leaderName);
+    return phraseOf(gameRace().leaderName(), customNames.leaderName);
 }
 
 Phrase Leader::leaderTitle() const
 {
-    return phraseOf(gameRace().leaderTitle(), m_customNames.leaderTitle);
+    return phraseOf(gameRace().leaderTitle(), customNames.leaderTitle);
 }
 
 Phrase Leader::nationName() const
 {
-    return phraseOf(gameRace().name(), m_customNames.nationName);
+    return phraseOf(gameRace().name(), customNames.nationName);
 }
 
 Phrase Leader::nationNoun() const
 {
-    return phraseOf(gameRace().noun(), m_customNames.nationNoun);
+    return phraseOf(gameRace().noun(), customNames.nationNoun);
 }
 
 Phrase Leader::nationAdjective() const
 {
     const core::Race& nation = race();
-    return phraseOf({nation.adjective, nation.gender, nation.plural}, m_customNames.nationAdjective);
+    return phraseOf({nation.adjective, nation.gender, nation.plural}, customNames.nationAdjective);
 }
 
 Phrase Leader::rulerTitle() const

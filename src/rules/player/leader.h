@@ -448,9 +448,9 @@ public:
     virtual void considerAlliancesAndEmbargoes(int other) = 0;
 
     GameState& state;
-    CultureData m_culture;
-    MissionSet m_diplomats;
-    MissionSet m_spies;
+    CultureData culture;
+    MissionSet diplomats;
+    MissionSet spies;
 
 private:
     /// By the city's id, so that a city that is gone or changed hands is never followed.

@@ -78,7 +78,7 @@ struct LeaderRecord {
     int tilesExplored = 0;
     int colour = 0;
     std::int8_t destroyedBy = -1;
-    CustomNames m_customNames;
+    CustomNames customNames;
 
     int anarchyTurns = 0;
     int governmentId = 0;
@@ -93,7 +93,7 @@ struct LeaderRecord {
     int researchTurns = 0;
     int techsKnown = 0;
     int futureTechs = 0;
-    ResearchQueue m_research;
+    ResearchQueue research;
     /// Pending notice that the technology being researched came from one or two other nations.
     bool libraryNotice = false;
     std::string libraryNationA;
@@ -125,7 +125,7 @@ struct LeaderRecord {
     PerPlayer<int> warGoal{};
     PerPlayer<int> credit{};
     PerPlayer<int> trespass{};
-    PerPlayer<std::vector<Deal>> m_agreements; ///< this player's side of the deals in force, oldest first
+    PerPlayer<std::vector<Deal>> agreements; ///< this player's side of the deals in force, oldest first
 
     // Sized by the rules; empty, with the flag clear, for a slot that has never been in the game.
     bool ruleArrays = false;

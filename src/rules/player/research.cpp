@@ -102,7 +102,7 @@ void offerNewPossibilities(Leader& player, int tech)
     state.prompter.announceGovernment(tech);
     if (state.scenario.techs[tech].has(core::TechFlag::Diplomats) && player.countContacts() > 0 &&
         state.prompter.ask("WRITING") == 0)
-        player.m_diplomats.chooseMission(player.capitalId);
+        player.diplomats.chooseMission(player.capitalId);
 }
 
 } // namespace

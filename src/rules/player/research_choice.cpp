@@ -19,8 +19,8 @@ std::string techName(const Leader& player, int tech)
 
 void dropUnresearchableHead(Leader& player)
 {
-    while (!player.m_research.empty() && !player.canResearch(player.m_research.head()))
-        player.m_research.removeHead();
+    while (!player.research.empty() && !player.canResearch(player.research.head()))
+        player.research.removeHead();
 }
 
 std::vector<Choice> researchChoices(const Leader& player, int advised)
@@ -65,17 +65,17 @@ int askUntilChosen(Leader& player, const ResearchQuestion& question)
         const ResearchAnswer answer = player.state.prompter.askResearch(question);
         if (!answer.wantsAdvisor)
             return answer.tech;
-        player.m_research.resetTo(answer.tech);
+        player.research.resetTo(answer.tech);
         player.state.prompter.openScienceAdvisor();
-        if (!player.m_research.empty())
-            return player.m_research.head();
+        if (!player.research.empty())
+            return player.research.head();
     }
 }
 
 void askForResearch(Leader& player, bool justCompleted)
 {
     GameState& state = player.state;
-    ResearchQueue& queue = player.m_research;
+    ResearchQueue& queue = player.research;
     if (justCompleted) {
         queue.removeHead();
         state.notifier.updateMusic();
@@ -102,10 +102,10 @@ int Leader::nextResearch(bool justCompleted)
         askForResearch(*this, justCompleted);
     } else {
         dropUnresearchableHead(*this);
-        if (m_research.empty())
-            m_research.append(chooseResearch(true));
+        if (research.empty())
+            research.append(chooseResearch(true));
     }
-    return m_research.head();
+    return research.head();
 }
 
 std::string Leader::formatTurnsToResearch(int tech, bool countStored) const

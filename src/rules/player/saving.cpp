@@ -78,7 +78,7 @@ void serializeBlock(Archive& archive, LeaderRecord& player)
     archive(player.luxuryRate, player.scienceRate, player.taxRate);
     serializeRelationFields(archive, player);
     archive(player.storedQueue, player.colour);
-    serializeCustomNames(archive, player.m_customNames);
+    serializeCustomNames(archive, player.customNames);
     archive(player.ruleArrays, player.destroyedBy);
     archive.pad(2);
     archive(player.averages);
@@ -210,8 +210,8 @@ void checkAgainstRules(Archive& archive, const Leader& player, const core::RuleS
 bool ownsItsParts(const Leader& player, int slot)
 {
     const auto isOwner = [&](int owner) { return owner == slot || (owner == -1 && !player.isAlive()); };
-    return player.id == slot && isOwner(player.m_culture.owner) && isOwner(player.m_diplomats.owner) &&
-           isOwner(player.m_spies.owner);
+    return player.id == slot && isOwner(player.culture.owner) && isOwner(player.diplomats.owner) &&
+           isOwner(player.spies.owner);
 }
 
 } // namespace
@@ -227,7 +227,7 @@ void Leader::serialize(Archive& archive)
     const int slot = id;
 
     archive.chunk("lead", [&] { serializeBlock(archive, *this); });
-    for (std::vector<Deal>& deals : m_agreements) {
+    for (std::vector<Deal>& deals : agreements) {
         if (archive.reading())
             readDeals(archive, deals, rules);
         else
@@ -238,8 +238,8 @@ void Leader::serialize(Archive& archive)
     else if (archive.reading())
         freeRuleArrays();
     serializeContinentArrays(archive, *this);
-    archive(m_culture, m_diplomats, m_spies);
-    serializeResearchQueue(archive, m_research, rules);
+    archive(culture, diplomats, spies);
+    serializeResearchQueue(archive, research, rules);
 
     if (archive.reading()) {
         checkAgainstRules(archive, *this, rules);

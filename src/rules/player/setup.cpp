@@ -52,13 +52,13 @@ void Leader::setUpForNewGame(int race)
     fresh.governmentId = state.scenario.defaultGovernment;
     fresh.level = isHuman() ? state.game.difficulty : state.scenario.rules.defaultDifficulty;
     if (isHuman())
-        fresh.m_customNames = m_customNames;
+        fresh.customNames = customNames;
     static_cast<LeaderRecord&>(*this) = std::move(fresh);
     recountDisguisedUnits();
 
     setGold(state.scenario.rules.startingTreasury);
-    m_culture.reset(id);
-    m_diplomats.owner = m_spies.owner = id;
+    culture.reset(id);
+    diplomats.owner = spies.owner = id;
     rebuildGrantedImprovements();
     setUpRelations(*this);
     if (!living)

@@ -163,7 +163,7 @@ void Leader::turnUpkeep()
 
     advanceGovernment(*this);
     advanceResearch();
-    m_culture.turnUpkeep();
+    culture.turnUpkeep();
     updateWarWeariness();
     ageIntelligence(*this);
     if (!isHuman()) {

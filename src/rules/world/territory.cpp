@@ -44,7 +44,7 @@ int radiusSqOf(const City& city)
 
 int totalCulture(const GameState& state, int player)
 {
-    return state.leader(player).m_culture.accumulated;
+    return state.leader(player).culture.accumulated;
 }
 
 /// Of two cities that claim a tile, the one with the greater strength prevails.

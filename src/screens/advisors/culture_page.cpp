@@ -184,7 +184,7 @@ void CultureAdvisorScreen::drawHeadings()
     useFont(12, ink::kGreen);
     canvas().drawTextCentredInWidth(m_labels[Total], {Layout::kTotal.left, kTotalCaptionY}, kTotalWidth);
     useFont(14, ink::kGreen);
-    canvas().drawTextCentredInWidth(to_string(player().m_culture.accumulated), {Layout::kTotal.left, kTotalY},
+    canvas().drawTextCentredInWidth(to_string(player().culture.accumulated), {Layout::kTotal.left, kTotalY},
                                     kTotalWidth);
 }
 
@@ -203,7 +203,7 @@ void CultureAdvisorScreen::drawCityRow(int row)
     if (const int width = cultureBarWidth(culture); width > 0)
         canvas().fillRect(Rect::at(corner + kMeterOffset + Point{0, 1}, {width, kFullBar.height}), kBarColour);
 
-    const rules::CultureParts parts = player().m_culture.cityCultureParts(city);
+    const rules::CultureParts parts = player().culture.cityCultureParts(city);
     const auto column = [&](int middle, const std::string& text, Colour colour) {
         useFont(12, colour);
         canvas().drawTextCentredAt(text, {middle, corner.y + kFiguresDrop});

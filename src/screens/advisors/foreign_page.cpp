@@ -363,7 +363,7 @@ std::string ForeignAdvisorScreen::adviceAbout(int other, int topic, rules::Slots
         }
         if (topic == 2) {
             const rules::CultureOpinion opinion =
-                rules::cultureOpinionText(game(), us.m_culture.accumulated, them.m_culture.accumulated);
+                rules::cultureOpinionText(game(), us.culture.accumulated, them.culture.accumulated);
             slots.text(0, them.nationAdjective()).text(1, opinion.text);
             return "FA_CULTURAL";
         }

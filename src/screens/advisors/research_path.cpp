@@ -13,7 +13,7 @@ class PathBuilder {
 public:
     explicit PathBuilder(rules::Leader& player) : m_player(player), m_onPath(player.state.scenario.techs.size())
     {
-        for (const int tech : player.m_research.entries()) {
+        for (const int tech : player.research.entries()) {
             if (base::inRange(tech, std::ssize(m_onPath)))
                 m_onPath[tech] = true;
         }
@@ -28,7 +28,7 @@ public:
         m_onPath[tech] = true;
         for (const int prerequisite : m_player.state.scenario.techs[tech].prerequisites)
             enqueue(prerequisite);
-        m_player.m_research.append(tech);
+        m_player.research.append(tech);
     }
 
 private:
@@ -50,18 +50,18 @@ bool knowsEverything(const rules::Leader& player)
 void setResearchGoal(rules::Leader& player, int tech, bool append)
 {
     if (!append)
-        player.m_research.clear();
+        player.research.clear();
     PathBuilder(player).enqueue(tech);
 }
 
 bool mayLeaveResearch(const rules::Leader& player)
 {
-    return !player.m_research.empty() || knowsEverything(player) || player.totalScience() == 0;
+    return !player.research.empty() || knowsEverything(player) || player.totalScience() == 0;
 }
 
 void settleResearchPath(rules::Leader& player)
 {
-    rules::ResearchQueue& path = player.m_research;
+    rules::ResearchQueue& path = player.research;
     std::vector<int> known;
     for (const int tech : path.entries()) {
         if (player.hasTech(tech))

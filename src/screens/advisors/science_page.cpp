@@ -187,7 +187,7 @@ void ScienceAdvisorScreen::refreshMarks()
 {
     m_pathOrder.assign(game().scenario.techs.size(), 0);
     int order = 0;
-    for (const int tech : shownPlayer().m_research.entries()) {
+    for (const int tech : shownPlayer().research.entries()) {
         ++order;
         if (base::inRange(tech, std::ssize(m_pathOrder)) && m_pathOrder[tech] == 0)
             m_pathOrder[tech] = order;

@@ -78,7 +78,7 @@ void ImprovementList::drawImprovementRow(int improvement, const Rect& row, std::
                     iconStep(count, third, icon.storedSize().width));
     };
     drawGroup(CityIcon::Upkeep, m_city->improvementUpkeep(improvement), left - 2);
-    drawGroup(CityIcon::Culture, m_city->owner().m_culture.buildingCulture(improvement, *m_city), left - 1 + third);
+    drawGroup(CityIcon::Culture, m_city->owner().culture.buildingCulture(improvement, *m_city), left - 1 + third);
     drawGroup(CityIcon::ContentFace, happyFacesOfImprovement(*m_city, improvement), left + 2 * third);
 }
 

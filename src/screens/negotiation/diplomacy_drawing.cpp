@@ -419,8 +419,8 @@ std::vector<DiplomacyScreen::AgreementPair> DiplomacyScreen::agreementPairs() co
     std::vector<AgreementPair> pairs;
     const rules::Leader& local = m_negotiation.local();
     const rules::Leader& partner = m_negotiation.partner();
-    const std::vector<rules::Deal>& theirs = partner.m_agreements[local.id];
-    const std::vector<rules::Deal>& ours = local.m_agreements[partner.id];
+    const std::vector<rules::Deal>& theirs = partner.agreements[local.id];
+    const std::vector<rules::Deal>& ours = local.agreements[partner.id];
     int line = 0;
     for (std::size_t index = 0; index < std::min(theirs.size(), ours.size()); ++index) {
         const int count = std::max<int>(
@@ -478,10 +478,10 @@ void DiplomacyScreen::drawAgreements()
     canvas().setTextColours(kBlue);
     const rules::Leader& local = m_negotiation.local();
     const rules::Leader& partner = m_negotiation.partner();
-    if (!partner.m_agreements[local.id].empty())
+    if (!partner.agreements[local.id].empty())
         canvas().drawText(partner.leaderName().text + " " + m_words[NegotiationLabel::GivesByTreaty],
                           {layout::kTable.left, layout::kHeadingY});
-    if (!local.m_agreements[partner.id].empty())
+    if (!local.agreements[partner.id].empty())
         canvas().drawTextRightAt(m_words[NegotiationLabel::We] + " " + m_words[NegotiationLabel::GiveByTreaty],
                                  {layout::kTable.right, layout::kHeadingY});
 }

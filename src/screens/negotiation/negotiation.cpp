@@ -84,7 +84,7 @@ rules::IntList& Negotiation::list(Side side)
 
 bool Negotiation::hasAgreements() const
 {
-    return !local().m_agreements[m_other].empty() || !partner().m_agreements[local().id].empty();
+    return !local().agreements[m_other].empty() || !partner().agreements[local().id].empty();
 }
 
 rules::RelationRecord& Negotiation::grievancesOf(int holder, int against) const

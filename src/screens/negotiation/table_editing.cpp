@@ -242,12 +242,12 @@ void Negotiation::renegotiate(int deal)
     Leader& us = local();
     Leader& them = partner();
     const int we = us.id;
-    const int deals = std::min<int>(static_cast<int>(us.m_agreements[m_other].size()),
-                                    static_cast<int>(them.m_agreements[we].size()));
+    const int deals =
+        std::min<int>(static_cast<int>(us.agreements[m_other].size()), static_cast<int>(them.agreements[we].size()));
     if (m_mode != TalkMode::Proposing || m_view != TableView::Agreements || deal < 0 || deal >= deals)
         return;
-    const rules::Deal& ours = us.m_agreements[m_other][static_cast<std::size_t>(deal)];
-    const rules::Deal& theirs = them.m_agreements[we][static_cast<std::size_t>(deal)];
+    const rules::Deal& ours = us.agreements[m_other][static_cast<std::size_t>(deal)];
+    const rules::Deal& theirs = them.agreements[we][static_cast<std::size_t>(deal)];
     if (m_state->game.turn < ours.reviewTurn)
         return;
     if (!confirmWarIfPeaceAtStake())

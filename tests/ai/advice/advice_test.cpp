@@ -150,10 +150,10 @@ TEST_F(AdviceTest, OldWrongsAreRecalledOnlyOfAKnownNationAndAggressionOnlyInPeac
 
 TEST_F(AdviceTest, TheAdvisorIsSadWhenOurCultureFallsBelowThreeQuartersOfTheirs)
 {
-    them.m_culture.accumulated = 100;
+    them.culture.accumulated = 100;
     for (const auto& [ours, mood] :
          {std::pair{74, AdviceMood::Sad}, {75, AdviceMood::Happy}, {100, AdviceMood::Happy}}) {
-        us.m_culture.accumulated = ours;
+        us.culture.accumulated = ours;
         const Advice advice = inMeeting(MeetingTopic::TheirViewOfCulture).value();
         EXPECT_EQ(advice.settle(advice.mood), mood) << ours;
     }

@@ -85,7 +85,7 @@ TEST_F(Summit, AGoodIsGivenForNothingOnlyInReturnForAnEarlierOne)
     meet();
     EXPECT_TRUE(rival().hasGood(second));
     ASSERT_EQ(rival().countDealsWith(kThird), 2);
-    EXPECT_THAT(rival().m_agreements[kThird].back().items, ElementsAre());
+    EXPECT_THAT(rival().agreements[kThird].back().items, ElementsAre());
 }
 
 TEST_F(Summit, TheOneThatGainsMoreBuysAPactUnlessItIsFurious)
@@ -101,7 +101,7 @@ TEST_F(Summit, TheOneThatGainsMoreBuysAPactUnlessItIsFurious)
     EXPECT_EQ(rival().countDealsWith(kThird), 0);
     arrangeDraws({{4, 1}, {16, 0}});
     third().considerAlliancesAndEmbargoes(kRival);
-    EXPECT_THAT(rival().m_agreements[kThird].at(0).items, ElementsAre(kPassage, kProtection));
+    EXPECT_THAT(rival().agreements[kThird].at(0).items, ElementsAre(kPassage, kProtection));
     EXPECT_EQ(rival().gold, 40 - 20);
 }
 

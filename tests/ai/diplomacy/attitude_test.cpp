@@ -54,7 +54,7 @@ TEST_F(Attitude, TiesAddUpAndCountHalfTowardAStrongerNation)
     rival().pacts[kHuman] = {Pact::MutualProtection, Pact::RightOfPassage};
     raceOf(kRival).favouriteGovernment = rival().governmentId;
     raceOf(kRival).cultureGroup = raceOf(kHuman).cultureGroup;
-    player(kHuman).m_culture.accumulated = 1;
+    player(kHuman).culture.accumulated = 1;
     EXPECT_EQ(rival().relationValue(kHuman, true), -2 - 10 - 5 - 5 - 1 - 1);
 
     startWar(kRival, kThird);

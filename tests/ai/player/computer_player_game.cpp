@@ -47,8 +47,8 @@ ComputerPlayerGame::ComputerPlayerGame() : CityGame(std::make_unique<PlayerStrat
         nation.powerRank = core::kPlayerSlots - slot;
         nation.techsKnown = 0;
         nation.researching = core::kNone;
-        nation.m_research.clear();
-        nation.m_agreements = {};
+        nation.research.clear();
+        nation.agreements = {};
         nation.setGold(0);
         nation.rebuildGrantedImprovements();
         for (const int other : state.livingNations().without(slot))

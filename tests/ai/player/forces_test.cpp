@@ -197,7 +197,7 @@ TEST_F(Conquests, AnObsoleteWonderOrAStrongCultureDoomsACity)
     EXPECT_FALSE(rival().considerRazingCity(city));
     arrangeDraws({{11, 3}, {11, 3}});
     EXPECT_TRUE(rival().considerRazingCity(city));
-    player(kThird).m_culture.accumulated = 1;
+    player(kThird).culture.accumulated = 1;
     EXPECT_EQ(drawsOf([&] { EXPECT_TRUE(rival().considerRazingCity(city)); }), 0);
 
     const int wonder = newWonder();
@@ -258,11 +258,11 @@ TEST_F(Missions, TheDrawPicksAMissionThatMustHaveAPointAndBeAllowed)
     capital.shieldsStored = 5;
     const auto isStartedBy = [&](int draw, Mission mission) {
         rival().setGold(100'000);
-        rival().m_spies.mission = Mission::None;
+        rival().spies.mission = Mission::None;
         grudge(kHuman).diplomaticIncident = 1;
         arrangeDraws({{10, draw}});
-        rival().chooseDiplomatMission(rival().m_spies, kHuman);
-        return rival().m_spies.mission == mission;
+        rival().chooseDiplomatMission(rival().spies, kHuman);
+        return rival().spies.mission == mission;
     };
     newTech(kHuman, 10);
     EXPECT_FALSE(isStartedBy(1, Mission::StealTechnology));

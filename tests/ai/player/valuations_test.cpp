@@ -101,7 +101,7 @@ TEST_F(Power, NationsAreRankedByCitiesKnowledgeGoldAndArms)
     addCity(kThird, kCentre).localGoods = 1U << good("Iron");
     player(kThird).goodAccess[good("Iron")][kThird] = {.active = true, .receiving = true};
     player(kThird).techsKnown = 3;
-    player(kThird).m_culture.perTurn = 7;
+    player(kThird).culture.perTurn = 7;
     player(kThird).setGold(50);
     player(9).powerRank = 12;
 

@@ -372,7 +372,7 @@ TEST_F(CityPeople, AssimilationTakesLongerThanTheFreeYearsAndAStrongerCulture)
 
     state.game.date = 201;
     EXPECT_FALSE(subject.checkAssimilation());
-    player(kHuman).m_culture.accumulated = 1;
+    player(kHuman).culture.accumulated = 1;
     state.game.date = 200;
     EXPECT_FALSE(subject.checkAssimilation());
     state.game.date = 201;

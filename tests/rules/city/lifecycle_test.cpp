@@ -146,7 +146,7 @@ TEST_F(CityConversion, CultureDisorderAndDistanceRaiseTheChance)
     city.conversionGrace = 0;
     city.flags = CityFlag::Disorder;
     city.cultureByPlayer[kRival] = 1;
-    player(kRival).m_culture.accumulated = 1000;
+    player(kRival).culture.accumulated = 1000;
 
     // (4 citizens - 1 guard) x 4 x 2 x 2 x 2, in a range of 1000 x 9 / 6.
     EXPECT_FALSE(convertsAt(96, 1500));

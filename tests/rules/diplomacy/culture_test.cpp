@@ -16,7 +16,7 @@ protected:
 
 TEST_F(Culture, AnImprovementServesItsBuilderAndDoublesAtAThousandYears)
 {
-    const auto culture = [&] { return rival.m_culture.buildingCulture(temple, rivalCapital); };
+    const auto culture = [&] { return rival.culture.buildingCulture(temple, rivalCapital); };
     state.game.date += 999;
     EXPECT_EQ(culture(), 3);
     rival.mobilized = 1;
@@ -24,19 +24,19 @@ TEST_F(Culture, AnImprovementServesItsBuilderAndDoublesAtAThousandYears)
     rival.mobilized = 0;
     ++state.game.date;
     EXPECT_EQ(culture(), 6);
-    EXPECT_EQ(human.m_culture.buildingCulture(temple, rivalCapital), 0);
-    EXPECT_EQ(human.m_culture.buildingCulture(temple, humanCapital), 3) << "what it would give";
+    EXPECT_EQ(human.culture.buildingCulture(temple, rivalCapital), 0);
+    EXPECT_EQ(human.culture.buildingCulture(temple, humanCapital), 3) << "what it would give";
 }
 
 TEST_F(Culture, AccumulatesExceptUnderCatastrophicCorruption)
 {
     rivalCapital.culturePerTurn = 7;
-    rival.m_culture.turnUpkeep();
-    rival.m_culture.turnUpkeep();
-    EXPECT_EQ(rival.m_culture.accumulated, 14);
+    rival.culture.turnUpkeep();
+    rival.culture.turnUpkeep();
+    EXPECT_EQ(rival.culture.accumulated, 14);
     state.scenario.governments[rival.governmentId].corruption = core::Corruption::Catastrophic;
-    rival.m_culture.turnUpkeep();
-    EXPECT_EQ(rival.m_culture.accumulated, 14);
+    rival.culture.turnUpkeep();
+    EXPECT_EQ(rival.culture.accumulated, 14);
 }
 
 TEST_F(Culture, TheOpinionIsTheHighestThresholdThatTheRoundedRatioReaches)

@@ -19,8 +19,8 @@ TEST_F(Deals, OnlyWhatLastsIsRecordedAndBothSidesKeepInStep)
     const DealItem rent = DealItem::gold(Payment::PerTurn, 4);
     conclude(kHuman, {DealItem::map(MapKind::Territory)}, kRival, {DealItem::communications(kThird), rent});
     ASSERT_EQ(human.countDealsWith(kRival), 2);
-    EXPECT_TRUE(human.m_agreements[kRival][1].items.empty());
-    EXPECT_EQ(rival.m_agreements[kHuman][1].items, IntList{rent});
+    EXPECT_TRUE(human.agreements[kRival][1].items.empty());
+    EXPECT_EQ(rival.agreements[kHuman][1].items, IntList{rent});
     EXPECT_EQ(human.paymentsReceived(), 4);
     EXPECT_TRUE(human.hasContact(kThird));
     EXPECT_TRUE(rival.hasExplored(humanCapital.pos()));
@@ -63,7 +63,7 @@ TEST_F(Deals, ADealSurvivesItsGiverLeavingTheGameHalfWayThrough)
     EXPECT_FALSE(rival.isAlive());
     EXPECT_FALSE(human.hasPact(kRival, Pact::RightOfPassage));
     EXPECT_EQ(human.paymentPerTurn[kRival], 0);
-    EXPECT_TRUE(human.m_agreements[kRival].empty());
+    EXPECT_TRUE(human.agreements[kRival].empty());
 }
 
 TEST_F(Deals, ATradedUnitArrivesInTheCapitalWithItsNationality)

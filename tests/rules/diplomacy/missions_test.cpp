@@ -32,24 +32,24 @@ TEST_F(Missions, CostIsTheBasePlusTheDistanceLessAShareForCompatriots)
     rivalCapital.shieldsStored = 3;
     human.setGold(50);
     rival.setGold(100);
-    human.m_culture.accumulated = 40;
-    rival.m_culture.accumulated = 10;
+    human.culture.accumulated = 40;
+    rival.culture.accumulated = 10;
     const int base[] = {24, 40, 150, 40, 60, 20, 400 + 400 + 100, 30, 80};
     for (int mission = 0; mission < core::kMissionCount; ++mission)
-        EXPECT_EQ(human.m_spies.missionCost(Mission{mission}, rivalCapital.id), base[mission] + kDistance) << mission;
+        EXPECT_EQ(human.spies.missionCost(Mission{mission}, rivalCapital.id), base[mission] + kDistance) << mission;
 
     rivalCapital.addCitizens(2, human.raceId);
-    EXPECT_EQ(human.m_spies.missionCost(Mission::PlantMole, rivalCapital.id), 67 * 11 / 13);
-    EXPECT_EQ(human.m_spies.missionCost(Mission::PlantMole, 99), 0);
+    EXPECT_EQ(human.spies.missionCost(Mission::PlantMole, rivalCapital.id), 67 * 11 / 13);
+    EXPECT_EQ(human.spies.missionCost(Mission::PlantMole, 99), 0);
 }
 
 TEST_F(Missions, CostIsDefinedForANationWithNothing)
 {
     humanCapital.destroy(0);
     human.setGold(0);
-    EXPECT_EQ(human.m_spies.missionCost(Mission::PlantMole, rivalCapital.id), 60);
+    EXPECT_EQ(human.spies.missionCost(Mission::PlantMole, rivalCapital.id), 60);
     rival.setGold(std::numeric_limits<int>::max());
-    EXPECT_EQ(human.m_spies.missionCost(Mission::InitiatePropaganda, rivalCapital.id), std::numeric_limits<int>::max());
+    EXPECT_EQ(human.spies.missionCost(Mission::InitiatePropaganda, rivalCapital.id), std::numeric_limits<int>::max());
 }
 
 TEST_F(Missions, ChanceFollowsTheSafetyLevelAndTheAgentsExperience)
@@ -60,10 +60,10 @@ TEST_F(Missions, ChanceFollowsTheSafetyLevelAndTheAgentsExperience)
         int level;
         core::Experience experience;
         int chance, costFactor;
-    } cases[] = {{human.m_diplomats, 0, Conscript, 0, 1},
-                 {human.m_diplomats, 1, Veteran, 60, 2},
-                 {human.m_spies, 2, Regular, 95, 4},
-                 {human.m_spies, 2, Elite, 100, 4}};
+    } cases[] = {{human.diplomats, 0, Conscript, 0, 1},
+                 {human.diplomats, 1, Veteran, 60, 2},
+                 {human.spies, 2, Regular, 95, 4},
+                 {human.spies, 2, Elite, 100, 4}};
     for (const auto& [agents, level, experience, chance, costFactor] : cases) {
         regime.diplomatLevel = regime.spyLevel = experience;
         ports.answers["ESPIONAGE_SAFETY_LEVEL"] = level;
@@ -77,22 +77,22 @@ TEST_F(Missions, ChanceFollowsTheSafetyLevelAndTheAgentsExperience)
 TEST_F(Missions, NothingIsPaidWithoutTheGoldTheWillOrAnOpening)
 {
     human.setGold(10);
-    EXPECT_FALSE(human.m_spies.startMission(Mission::StealPlans, kRival));
+    EXPECT_FALSE(human.spies.startMission(Mission::StealPlans, kRival));
     EXPECT_EQ(ports.count("NOTENOUGHGOLD"), 1);
 
     ports.answers.clear();
-    EXPECT_FALSE(human.m_spies.startMission(Mission::StealPlans, kRival));
+    EXPECT_FALSE(human.spies.startMission(Mission::StealPlans, kRival));
 
     regime.immuneTo = Mission::StealPlans;
-    EXPECT_FALSE(human.m_spies.startMission(Mission::StealPlans, kRival));
+    EXPECT_FALSE(human.spies.startMission(Mission::StealPlans, kRival));
     EXPECT_EQ(ports.count("ESPIONAGE_MISSION_STEAL_PLANS_IMMUNE"), 1);
     EXPECT_EQ(human.gold, 10);
-    EXPECT_TRUE(rival.m_spies.startMission(Mission::StealPlans, kHuman)) << "a computer player is not stopped";
+    EXPECT_TRUE(rival.spies.startMission(Mission::StealPlans, kHuman)) << "a computer player is not stopped";
 }
 
 TEST_F(Missions, TheChooserGoesStraightToTheEmbassyListAtHome)
 {
-    human.m_diplomats.chooseMission(humanCapital.id);
+    human.diplomats.chooseMission(humanCapital.id);
     EXPECT_EQ(ports.shown.back().key, "ESPIONAGE_DIPLOMATIC_MISSION_CURRENTLY_UNAVAILABLE");
 
     state.scenario.techs[0].flags = core::TechFlag::Diplomats;
@@ -108,9 +108,9 @@ TEST_F(Missions, TheChooserGoesStraightToTheEmbassyListAtHome)
     EXPECT_TRUE(human.embassy[kRival] && rival.embassy[kHuman]);
     EXPECT_TRUE(human.hasExplored(kCentre) && rival.hasExplored(humanCapital.pos()));
 
-    EXPECT_TRUE(human.m_diplomats.isMissionAvailable(Mission::InvestigateCity, false));
+    EXPECT_TRUE(human.diplomats.isMissionAvailable(Mission::InvestigateCity, false));
     human.declareWar(kRival);
-    EXPECT_FALSE(human.m_diplomats.isMissionAvailable(Mission::InvestigateCity, false));
+    EXPECT_FALSE(human.diplomats.isMissionAvailable(Mission::InvestigateCity, false));
 }
 
 TEST_F(Missions, AMoleHuntIsOfferedAgainstEveryNationMetEvenOneWithoutACapital)
@@ -120,7 +120,7 @@ TEST_F(Missions, AMoleHuntIsOfferedAgainstEveryNationMetEvenOneWithoutACapital)
     ASSERT_TRUE(third.isAlive());
     ports.answers["ESPIONAGE_START_MISSION_EXPOSE_MOLE"] = kThird;
 
-    EXPECT_FALSE(human.m_spies.startMission(Mission::ExposeMole, kHuman));
+    EXPECT_FALSE(human.spies.startMission(Mission::ExposeMole, kHuman));
 
     ASSERT_EQ(ports.count("ESPIONAGE_START_MISSION_EXPOSE_MOLE"), 1);
     EXPECT_THAT(ports.shown.front().lines, ElementsAre(rival.nationName().text, third.nationName().text));
@@ -132,20 +132,20 @@ TEST_F(Missions, ATheftMayFindNothingAndACaughtThiefMayStartAWar)
     human.grantTech(1);
     passive(kRival).techToSteal = 1;
     arrangeDraws({{100, 49}, {100, 80}});
-    rival.m_diplomats.startMission(Mission::StealTechnology, kHuman);
+    rival.diplomats.startMission(Mission::StealTechnology, kHuman);
     EXPECT_FALSE(rival.hasTech(1));
     arrangeDraws({{100, 49}, {100, 79}});
-    rival.m_diplomats.startMission(Mission::StealTechnology, kHuman);
+    rival.diplomats.startMission(Mission::StealTechnology, kHuman);
     EXPECT_TRUE(rival.hasTech(1));
 
     arrangeDraws({{100, 0}, {100, 0}});
-    human.m_diplomats.startMission(Mission::StealTechnology, kRival);
+    human.diplomats.startMission(Mission::StealTechnology, kRival);
     EXPECT_EQ(ports.shown.back().key, "ESPIONAGE_MISSION_STEAL_TECH_UNABLE");
 
     passive(kRival).isAggrieved = true;
     human.mole[kRival] = true;
     arrangeDraws({{100, 50}});
-    human.m_diplomats.startMission(Mission::StealTechnology, kRival);
+    human.diplomats.startMission(Mission::StealTechnology, kRival);
     EXPECT_TRUE(rival.isAtWarWith(kHuman));
     EXPECT_TRUE(human.mole[kRival]) << "only a spy's failure betrays the mole";
 }
@@ -153,22 +153,22 @@ TEST_F(Missions, ATheftMayFindNothingAndACaughtThiefMayStartAWar)
 TEST_F(Missions, ACaughtMoleDoomsTheNext)
 {
     arrangeDraws({{100, 50}});
-    human.m_spies.startMission(Mission::PlantMole, kRival);
+    human.spies.startMission(Mission::PlantMole, kRival);
     arrangeDraws({{100, 0}});
-    human.m_spies.startMission(Mission::PlantMole, kRival);
+    human.spies.startMission(Mission::PlantMole, kRival);
     EXPECT_EQ(incidents(), 2);
 
     human.moleCaught[kRival] = false;
     arrangeDraws({{100, 49}});
-    human.m_spies.startMission(Mission::PlantMole, kRival);
+    human.spies.startMission(Mission::PlantMole, kRival);
     EXPECT_TRUE(human.mole[kRival]);
 
     arrangeDraws({{100, 0}, {100, 10}});
-    rival.m_spies.startMission(Mission::ExposeMole, kHuman);
+    rival.spies.startMission(Mission::ExposeMole, kHuman);
     EXPECT_FALSE(human.mole[kRival]);
     EXPECT_EQ(ports.shown.back().key, "ESPIONAGE_MISSED_EXPOSING_MOLE");
     arrangeDraws({{100, 0}});
-    rival.m_spies.startMission(Mission::ExposeMole, kHuman);
+    rival.spies.startMission(Mission::ExposeMole, kHuman);
     EXPECT_EQ(ports.shown.back().key, "ESPIONAGE_CAUGHT_EXPOSING_MOLE");
 }
 
@@ -176,7 +176,7 @@ TEST_F(Missions, ASuccessfulAgentMayStillBeExposed)
 {
     human.mole[kRival] = true;
     arrangeDraws({{100, 0}, {100, 9}});
-    human.m_spies.startMission(Mission::StealPlans, kRival);
+    human.spies.startMission(Mission::StealPlans, kRival);
     EXPECT_TRUE(human.relationFlags[kRival].has(RelationFlag::SeesAllUnits));
     EXPECT_EQ(ports.shown.back().key, "ESPIONAGE_MISSION_STEAL_PLANS_SUCCESS_EXPOSED");
     EXPECT_FALSE(human.mole[kRival]);
@@ -186,7 +186,7 @@ TEST_F(Missions, ASuccessfulAgentMayStillBeExposed)
     rivalCapital.setProduction(Build::improvement(improvement("Colossus")), false);
     rivalCapital.shieldsStored = 31;
     arrangeDraws({{100, 0}, {100, 20}});
-    human.m_spies.startMission(Mission::SabotageProduction, kRival);
+    human.spies.startMission(Mission::SabotageProduction, kRival);
     EXPECT_EQ(rivalCapital.shieldsStored, 15);
     EXPECT_EQ(ports.shown.back().key, "ESPIONAGE_MISSION_SABOTAGE_PRODUCTION_SUCCESS");
     EXPECT_EQ(incidents(), 1);
@@ -203,7 +203,7 @@ TEST_F(Missions, PropagandaWinsACityWithThreeCitizensInFour)
     // With the guard the chance is 50, so each citizen is a draw of two.
     const auto sway = [&](int third) {
         arrangeDraws({{1, 0}, {2, 0}, {2, 0}, {2, third}, {2, 1}});
-        rival.m_spies.startMission(Mission::InitiatePropaganda, kHuman);
+        rival.spies.startMission(Mission::InitiatePropaganda, kHuman);
         return ports.shown.back().key;
     };
 

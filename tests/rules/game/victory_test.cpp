@@ -88,10 +88,10 @@ TEST_F(Victory, ACityOf20000CultureWinsWithABonusForTheYearsLeft)
 
 TEST_F(Victory, ANationsCultureMustBeTwiceEveryOthers)
 {
-    player(kRival).m_culture.accumulated = 100'000;
-    player(kThird).m_culture.accumulated = 50'001;
+    player(kRival).culture.accumulated = 100'000;
+    player(kThird).culture.accumulated = 50'001;
     EXPECT_EQ(check(), kUndecided);
-    player(kThird).m_culture.accumulated = 50'000;
+    player(kThird).culture.accumulated = 50'000;
     EXPECT_EQ(check(), Outcome(GameResult::Cultural, kRival));
 }
 

@@ -57,7 +57,7 @@ TEST_F(Research, TakesBetweenFourAndThirtyTwoTurns)
     for (const auto& [science, turns] : {std::pair{1000, 4}, {7, 15}, {1, 32}}) {
         state.game.techKnownBy[A].remove(kHuman);
         human.setResearch(A);
-        human.m_research.resetTo(A);
+        human.research.resetTo(A);
         city.science = science;
         EXPECT_EQ(human.turnsToResearch(A, true), turns);
 
@@ -84,16 +84,16 @@ TEST_F(Research, TheLocalPlayerIsOfferedTheQueuedTechnologyFirstAndKeepsItsPathB
     city.science = 25;
     human.setResearch(A);
     for (const int tech : {A, C, B})
-        human.m_research.append(tech);
+        human.research.append(tech);
 
     human.grantTech(A, TechSource::Research);
     ASSERT_EQ(ports.shown.back().key, "TECH_ADVANCED");
     EXPECT_THAT(ports.shown.back().lines, ElementsAre("C (4 L70)", "B (4 L70)"));
-    EXPECT_THAT(human.m_research.entries(), ElementsAre(C, B));
+    EXPECT_THAT(human.research.entries(), ElementsAre(C, B));
 
     ports.answers["TECH_FIRST"] = B;
     EXPECT_EQ(human.nextResearch(false), B);
-    EXPECT_THAT(human.m_research.entries(), ElementsAre(B));
+    EXPECT_THAT(human.research.entries(), ElementsAre(B));
 }
 
 TEST_F(Research, AGiftOfTheCurrentSubjectIsMentionedOnceAndLosesThePoints)

@@ -38,7 +38,7 @@ TEST_F(PlayerRecord, ANewNationIsAtWarOnlyWithTheBarbariansAndAtPeaceByTreaty)
     EXPECT_FALSE(player(0).isAtWarWith(0));
     EXPECT_FALSE(player(kHuman).isAtWarWith(kRival));
     ASSERT_EQ(player(kHuman).countDealsWith(kRival), 1);
-    EXPECT_EQ(player(kHuman).m_agreements[kRival][0].items, IntList{DealItem::treaty(Treaty::Peace)});
+    EXPECT_EQ(player(kHuman).agreements[kRival][0].items, IntList{DealItem::treaty(Treaty::Peace)});
     EXPECT_EQ(player(kHuman).unitCount, 2);
     EXPECT_FALSE(player(9).ruleArrays);
 }
@@ -107,10 +107,10 @@ TEST_F(PlayerRecord, FieldsLieAtTheirPlacesInTheFile)
 TEST_F(PlayerRecord, ReadsBackWhatItWrote)
 {
     Leader& human = player(kHuman);
-    human.m_customNames.nationNoun = "X";
+    human.customNames.nationNoun = "X";
     human.registerDeal(kRival, {}, {DealItem::gold(Payment::PerTurn, 3), DealItem::treaty(Treaty::RightOfPassage)});
     for (int i = 0; i < ResearchQueue::kCapacity; ++i)
-        human.m_research.append(i % 50);
+        human.research.append(i % 50);
 
     const std::unique_ptr<GameState> other = freshState();
     for (const int slot : {kHuman, 20}) {
@@ -120,7 +120,7 @@ TEST_F(PlayerRecord, ReadsBackWhatItWrote)
     }
     EXPECT_EQ(other->leader(kHuman).nationNoun().text, "X");
     EXPECT_EQ(other->leader(kHuman).nationName().text, human.race().name);
-    EXPECT_EQ(other->leader(kHuman).m_agreements[kRival].size(), 2U);
+    EXPECT_EQ(other->leader(kHuman).agreements[kRival].size(), 2U);
 }
 
 TEST_F(PlayerRecord, RefusesWhatDoesNotFitTheRules)

@@ -49,7 +49,7 @@ TEST_F(Territory, AContestedTileGoesByCityCultureThenAgeThenNationThenSlot)
     City& west = addCity(kThird, {18, 20});
     City& east = addCity(kRival, {22, 20});
     EXPECT_EQ(recomputedOwner(kCentre), kRival);
-    player(kThird).m_culture.accumulated = 1;
+    player(kThird).culture.accumulated = 1;
     EXPECT_EQ(recomputedOwner(kCentre), kThird);
     --east.foundedYear;
     EXPECT_EQ(recomputedOwner(kCentre), kRival);
@@ -78,7 +78,7 @@ TEST_F(Territory, AGapBetweenTwoBordersIsFilled)
     tile({21, 19}).setOwner(kThird);
     tile({19, 21}).setOwner(kThird);
     EXPECT_EQ(world.cornerClaim(kCentre), kRival);
-    player(kThird).m_culture.accumulated = 1;
+    player(kThird).culture.accumulated = 1;
     EXPECT_EQ(world.cornerClaim(kCentre), kThird);
 }
 
@@ -127,7 +127,7 @@ TEST_F(GapInTheBorders, GoesToTheGreaterCultureWhenBothPairsOfCornersAgree)
 {
     addCity(kThird, {22, 18});
     ASSERT_EQ(tile(kCentre).owner(), 0);
-    player(kThird).m_culture.accumulated = 1;
+    player(kThird).culture.accumulated = 1;
     addCity(kThird, {18, 22});
     addCity(kRival, {22, 22});
     expectMiddleTakenBy(kThird);

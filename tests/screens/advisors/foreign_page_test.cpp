@@ -192,7 +192,7 @@ TEST_F(ForeignPageTest, AMetLeadersNameSitsWhollyOnAPlateAndAStrangerHasNone)
     ASSERT_GE(met, 0);
     player().makeContact(met);
     // Long enough to wrap onto more lines than the plate's least height, short enough for the caption's rectangle.
-    game().leader(met).m_customNames.leaderName = "Keeper of the Seven Rivers";
+    game().leader(met).customNames.leaderName = "Keeper of the Seven Rivers";
     driver.press(Key::F4);
     auto& page = dynamic_cast<ForeignAdvisorScreen&>(driver.waitFor("FOREIGN_ADVISOR"));
     const engine::Canvas& canvas = page.canvas();

@@ -31,7 +31,7 @@ protected:
 
     std::vector<int> path() const
     {
-        const auto entries = human.m_research.entries();
+        const auto entries = human.research.entries();
         return {entries.begin(), entries.end()};
     }
 
@@ -67,7 +67,7 @@ TEST_F(ResearchPath, APrerequisiteOutsideTheRulesOrInACircleIsPassedOver)
 TEST_F(ResearchPath, LeavingNeedsAPathUnlessThereIsNoScienceAndStartsItsHead)
 {
     rules::City& city = addCity(kHuman, kCentre);
-    human.m_research.clear();
+    human.research.clear();
     city.science = 3;
     EXPECT_FALSE(mayLeaveResearch(human));
     city.science = 0;

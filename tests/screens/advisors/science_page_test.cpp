@@ -31,7 +31,7 @@ protected:
 
     std::vector<int> path()
     {
-        const auto entries = player().m_research.entries();
+        const auto entries = player().research.entries();
         return {entries.begin(), entries.end()};
     }
 };
@@ -39,7 +39,7 @@ protected:
 TEST_F(SciencePageTest, AClickSetsTheGoalAndShiftAddsToItBeforeThePageLetsThePlayerGo)
 {
     startEarlyGame();
-    player().m_research.clear();
+    player().research.clear();
     driver.press(Key::F6);
     const int first = researchableIn(page().shownEra());
     ASSERT_GE(first, 0);

@@ -117,8 +117,8 @@ TEST_F(NegotiationScreenTest, TheButtonsUnderTheTableAreNamedOnlyWhenTheyHaveSom
     constexpr engine::Colour kBlue = engine::Colour::raw(0x001f);
     meetNeighbour();
     player().setGold(30);
-    player().m_agreements[other].clear();
-    partner().m_agreements[player().id].clear();
+    player().agreements[other].clear();
+    partner().agreements[player().id].clear();
     openMeeting();
     reply(Talk::UserProposal);
     driver.settle();
@@ -525,8 +525,8 @@ TEST_F(NegotiationScreenTest, ADealStillInForceIsListedInTheInactiveGreyAndCanno
     rules::Leader& us = player();
     ASSERT_EQ(us.countDealsWith(other), 1);
     const int reviewTurn = game().game.turn + 5;
-    us.m_agreements[other][0].reviewTurn = reviewTurn;
-    partner().m_agreements[us.id][0].reviewTurn = reviewTurn;
+    us.agreements[other][0].reviewTurn = reviewTurn;
+    partner().agreements[us.id][0].reviewTurn = reviewTurn;
     openMeeting();
     reply(Talk::UserProposal);
     driver.click(negotiation_layout::spot(negotiation_layout::Spot::AgreementsTab).centre());
