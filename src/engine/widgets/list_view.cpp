@@ -29,7 +29,7 @@ void ListView::takeDefaults()
 {
     const ListViewStyle& defaults = engine().shared<ListViewStyle>();
     setPictures(defaults.pictures);
-    m_outlineColour = defaults.outline;
+    outlineColour = defaults.outline;
     onCurrentChanged = nullptr;
     onChoose = nullptr;
     m_soundedHover = -1;
@@ -121,9 +121,9 @@ void ListView::drawItem(int index, bool current)
     const TextListItem& item = model().items[index];
     area.left += style().textIndent;
     drawItemText(item.text, area, item.span > 1);
-    if (current && !m_outlineColour.isNone()) {
+    if (current && !outlineColour.isNone()) {
         area.left -= kOutlineOverhang;
-        canvas().drawBevelRect(area, m_outlineColour, m_outlineColour);
+        canvas().drawBevelRect(area, outlineColour, outlineColour);
     }
 }
 

@@ -48,7 +48,7 @@ public:
     const Sprite* hoverPicture = nullptr;
     Colour hoverTextColour;
     Colour currentTextColour;
-    Colour m_outlineColour;
+    Colour outlineColour;
 
     std::function<void(int index)> onCurrentChanged;
     /// On a double click, or a click on the current item.
