@@ -97,34 +97,44 @@ void alcove(Drawing& drawing, const Box& niche, std::string_view awaited)
     drawing.stroke(plan, kGold.light.faded(0.22F), 0.8F);
 }
 
-/// A wonder's box is laid over an alcove only when someone holds it or builds it.
-void paintHall(Drawing& drawing)
-{
-    slateBackdrop(drawing);
-    column(drawing, 52);
-    column(drawing, 972);
-    slatePanel(drawing, {92, 82, 936, 716});
-    static constexpr std::array<std::string_view, Layout::kColumns * Layout::kRows> kAwaited{
-        "great-pyramid", "lighthouse", "greek-temple", "coliseum", "pagoda", "obelisk"};
-    for (int index = 0; index < Layout::kBoxes.count; ++index)
-        alcove(drawing, Box(Layout::kBoxes[index]).inset(20, 14).moved({2, -4}), kAwaited[index]);
-    titleCartouche(drawing, kWonders);
-    divider(drawing, {512, 740}, 600, kGold.middle());
-}
-
-/// The box's card, as wide as the box so that the name plate, which starts at the box's left edge, lies flush with
-/// it. The player's colour is washed over its middle; the overlay then covers all of that but a ribbon with forked
-/// ends, inset under the top of the frame above the name.
-constexpr Box kCard{0, 4, 368, 190};
+/// The card of a box reaches past the box's left edge, where the wonder's name begins, so that its frame stands
+/// clear of the name. The hall holds every card, each with its alcove in it; the box's own pictures lay the same
+/// card over it from the box's edge on, so that the part left of it joins them without a seam.
+constexpr Box kCard{-14, 4, 368, 190};
+constexpr Framing kCardFrame{.width = 5, .radius = 7};
 constexpr float kBandBottom = 18;
 constexpr float kRibbonLeft = 30;
 constexpr float kRibbonRight = 280;
 constexpr float kRibbonFork = 5;
 
+void card(Drawing& drawing, const Box& box)
+{
+    parchment(drawing, rounded(box.inset(1), kCardFrame.radius - 1));
+    frame(drawing, box, kCardFrame);
+}
+
+void paintHall(Drawing& drawing)
+{
+    slateBackdrop(drawing);
+    column(drawing, 44);
+    column(drawing, 980);
+    slatePanel(drawing, {76, 82, 948, 716});
+    static constexpr std::array<std::string_view, Layout::kColumns * Layout::kRows> kAwaited{
+        "great-pyramid", "lighthouse", "greek-temple", "coliseum", "pagoda", "obelisk"};
+    for (int index = 0; index < Layout::kBoxes.count; ++index) {
+        const Box box(Layout::kBoxes[index]);
+        const Box placed = kCard.moved({box.left, box.top});
+        drawing.shadow(rounded(placed, kCardFrame.radius), kBlack.faded(0.55F), 4, {2, 3});
+        card(drawing, placed);
+        alcove(drawing, placed.inset(18, 16).moved({0, 2}), kAwaited[index]);
+    }
+    titleCartouche(drawing, kWonders);
+    divider(drawing, {512, 740}, 600, kGold.middle());
+}
+
 void paintFrame(Drawing& drawing)
 {
-    parchment(drawing, rounded(kCard.inset(1), 6));
-    frame(drawing, kCard, {.width = 5, .radius = 7});
+    card(drawing, kCard);
 }
 
 void paintOverlay(Drawing& drawing)
@@ -154,15 +164,12 @@ void paintOverlay(Drawing& drawing)
                  downward({kBlack.faded(0), kBlack.faded(0.25F)}));
     for (const float y : {ribbon.top, ribbon.bottom - 1})
         drawing.fill(rectangle({ribbon.left, y, ribbon.right, y + 1}), sheen(kGold));
-    // The plate under the name runs from the card's edge, whose moulding it covers, to the leader's frame.
-    const Box plate{0, kBandBottom + 2, leader.left - 2, 44};
-    drawing.shadow(rectangle(plate), kBlack.faded(0.3F), 1.5F, {0, 1});
-    drawing.fill(rectangle(plate), downward({kIvory.light, kIvory.dark.toward(kIvory.light, 0.5F)}));
-    drawing.fill(rectangle({plate.left, plate.bottom - 1, plate.right, plate.bottom}), kSepia);
-    drawing.fill(rectangle({plate.left, plate.top, plate.right, plate.top + 1}), kGold.dark);
-    // It is a banner wrapped round the card's edge: its end folds back under it there, in shadow.
-    drawing.fill(polygon({{plate.left, plate.bottom}, {plate.left + 7, plate.bottom}, {plate.left, plate.bottom + 6}}),
-                 downward({kSepia.darker(0.3F), kSepia.darker(0.55F)}));
+    // The name is written on the card itself, over a gilt rule that runs to the leader's frame.
+    const float rule = 45;
+    drawing.fill(rectangle({face.left, rule, leader.left - 8, rule + 1}),
+                 rightward({kGold.dark.faded(0), kGold.dark, kGold.dark, kGold.dark.faded(0)}));
+    drawing.fill(rectangle({face.left, rule + 1, leader.left - 8, rule + 2}),
+                 rightward({kWhite.faded(0), kWhite.faded(0.5F), kWhite.faded(0.5F), kWhite.faded(0)}));
     // The particulars, on a lighter leaf beside the picture.
     const Box leaf{picture.right + 10, 78, leader.right + 4, picture.bottom - 14};
     drawing.fill(rounded(leaf, 4), kIvory.light.faded(0.85F));
