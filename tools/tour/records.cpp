@@ -35,8 +35,8 @@ TEST_F(Tour, HallOfFameAndCredits)
     driver.waitFor("TITLE_MENU");
     chooseFromTitle(interface::TitleChoice::Credits);
     const auto& credits = dynamic_cast<screens::CreditsScreen&>(driver.waitFor("CREDITS"));
-    // Late enough that the page is full, down to the emblems' credit and the closing line.
-    driver.pass(18000);
+    // The page as it opens: the game's name and its makers at the top, the software below them.
+    driver.pass(8500);
     shootAtOnce("credits");
     // The closing picture is shown whole while it is held, between fading in and fading out.
     ASSERT_TRUE(driver.waitUntil([&] { return credits.phase() == screens::CreditsScreen::Phase::Holding; }, 60'000));

@@ -264,8 +264,14 @@ void makeCredits(const kit::Workshop& workshop)
                 drawing.fill(rounded(knob, 8), sheen(kGold));
             }
         }
-        frieze(drawing, {512, 36}, 58, 36, {"quill-ink", "musical-notes", "palette", "open-book", "heraldic-sun"},
-               kGold.light.faded(0.8F));
+        // One gilt sun over the scroll between two rules: a row of emblems up here would read as tabs.
+        for (const float side : {-1.0F, 1.0F}) {
+            const Path rule =
+                polygon({{512 + side * 34, 36}, {512 + side * 44, 32}, {512 + side * 250, 36}, {512 + side * 44, 40}});
+            drawing.shadow(rule, kBlack.faded(0.6F), 2, {0, 2});
+            drawing.fill(rule, kGold.paint());
+        }
+        relief(drawing, Emblem("heraldic-sun", Box::around({512, 36}, 50)), kBrightGold);
     });
     const auto emblem = [&](std::string_view file, std::string_view name, const Tones& enamel) {
         writePicture(
@@ -282,7 +288,8 @@ void makeCredits(const kit::Workshop& workshop)
             kParchment.middle());
     };
     emblem(sheets::kCreditsFirstEmblem, "gears", kBlue);
-    emblem(sheets::kCreditsSecondEmblem, "musical-notes", kViolet);
+    // The second stands over the pictures, the first section after the software.
+    emblem(sheets::kCreditsSecondEmblem, "palette", kViolet);
     // The closing picture fills the screen, so that the fade from the credits ends on a whole scene and not on a
     // card in a black margin: the game's name over the laurel, and the crafts that made it below.
     writePicture(workshop, sheets::kCreditsClosing, kScreen, [](Drawing& drawing) {
