@@ -162,42 +162,35 @@ void makeLeaderHighlight(const kit::Workshop& workshop)
     workshop.writePcx(sheets::kLeaderHighlight, kit::withPalette(indices, palette));
 }
 
-/// Where one of the great cities shows its wonders: a tinted, ruled panel with scrolls in its corners and one row of
-/// shallow sockets where the screen lays its first wonders' icons; a city with more wonders fills the parchment below.
-/// A laurel pressed into that parchment keeps the case from looking bare.
-void wonderCartouche(Drawing& drawing, const Box& box, float y0)
+/// Where one of the great cities shows its wonders: a tinted shelf with one row of shallow sockets, where the screen
+/// lays its first seven wonders' icons; a city with more of them goes on in rows on the parchment below it.
+void wonderShelf(Drawing& drawing, float y0)
 {
     constexpr int kSocketColumns = 7;
-    constexpr int kSocketRows = 1;
     constexpr float kSocketPitch = 33;
     constexpr float kIcon = 32;
+    const Box box{222, y0 - 96, 470, y0 - 48};
     drawing.fill(rounded(box, 6), downward({kParchment.dark.faded(0.32F), kParchment.dark.faded(0.5F)}));
     drawing.innerShadow(rounded(box, 6), kSepia.faded(0.45F), 2, {0, 1});
     drawing.stroke(rounded(box.inset(0.5F), 6), kSepia.faded(0.7F));
-    drawing.stroke(rounded(box.inset(3.5F), 4), kSepia.faded(0.3F));
-    cornerScrolls(drawing, box.inset(6), 22, kSepia.faded(0.45F));
-    const Box laurel = Box::around({box.centre().x, y0 - 20}, 58);
-    drawing.fill(Emblem("laurels", laurel), kSepia.faded(0.12F));
-    drawing.emboss(Emblem("laurels", laurel), 1, -0.5F);
-    for (int row = 0; row < kSocketRows; ++row) {
-        for (int column = 0; column < kSocketColumns; ++column) {
-            const Box socket = Box::at(230 + kSocketPitch * column, y0 - 88 + kSocketPitch * row, kIcon, kIcon);
-            drawing.fill(rounded(socket, 3), kSepia.faded(0.07F));
-            drawing.innerShadow(rounded(socket, 3), kInk.faded(0.25F), 1.5F, {0.5F, 1});
-            drawing.stroke(rounded(socket.inset(-0.5F), 3.5F), kIvory.light.faded(0.5F));
-        }
+    for (int column = 0; column < kSocketColumns; ++column) {
+        const Box socket = Box::at(230 + kSocketPitch * column, y0 - 88, kIcon, kIcon);
+        drawing.fill(rounded(socket, 3), kSepia.faded(0.07F));
+        drawing.innerShadow(rounded(socket, 3), kInk.faded(0.25F), 1.5F, {0.5F, 1});
+        drawing.stroke(rounded(socket.inset(-0.5F), 3.5F), kIvory.light.faded(0.5F));
     }
 }
 
-/// The dark plaque on which a great city's name and size are written, as the map writes its city names; the
-/// screen's thin veils and black outline then read as one plate whatever the length of the name.
+/// The dark plaque on which a great city's name and size are written, as the map writes its city names. It is as
+/// dark as the screen's thin black veils and outline, so that they read as one plate with it whatever the length of
+/// the name.
 void namePlaque(Drawing& drawing, float y0)
 {
-    const Box plaque{56, y0 - 2, 218, y0 + 23};
-    drawing.shadow(rounded(plaque, 4), kBlack.faded(0.45F), 2, {0, 2});
-    drawing.fill(rounded(plaque, 4), downward({kSlate.light, kSlate.dark}));
-    drawing.stroke(rounded(plaque.inset(0.5F), 4), kGold.middle());
-    drawing.stroke(rounded(plaque.inset(2.5F), 2.5F), kGold.dark.faded(0.5F));
+    const Box plaque{52, y0 - 3, 222, y0 + 24};
+    drawing.shadow(rounded(plaque, 5), kBlack.faded(0.45F), 2, {0, 2});
+    drawing.fill(rounded(plaque, 5), downward({kSlate.dark.darker(0.25F), kSlate.dark.darker(0.5F)}));
+    drawing.fill(rectangle({plaque.left + 4, plaque.top + 2, plaque.right - 4, plaque.top + 3}), kWhite.faded(0.08F));
+    drawing.stroke(rounded(plaque.inset(0.5F), 5), kGold.middle());
 }
 
 // The demographics: the great cities down the left, the figures in rows at the right.
@@ -217,15 +210,16 @@ void makeDemographics(const kit::Workshop& workshop)
         for (int slot = 0; slot < 5; ++slot) {
             const float y0 = 188 + 122.0F * slot;
             drawing.fill(ellipse(Box::around({137, y0 - 12}, 120, 44)), kSepia.faded(0.12F));
-            wonderCartouche(drawing, {222, y0 - 96, 470, y0 + 16}, y0);
+            wonderShelf(drawing, y0);
             namePlaque(drawing, y0);
         }
-        // Only the places have a heading: the names and the figures speak for themselves.
-        const Box heading{870, 98, 974, 122};
-        drawing.shadow(rounded(heading, 4), kBlack.faded(0.25F), 1.5F, {0, 1});
-        drawing.fill(rounded(heading, 4), downward({kIvory.light, kParchment.light}));
-        drawing.stroke(rounded(heading.inset(0.5F), 4), kGold.middle(), 1.2F);
-        drawing.stroke(rounded(heading.inset(2.5F), 2.5F), kGold.dark.faded(0.35F));
+        // A band heads the table, with the heading of the places over their column: the names and the figures speak
+        // for themselves.
+        const Box header{540, 101, 984, 129};
+        drawing.shadow(rounded(header, 4), kBlack.faded(0.2F), 1.5F, {0, 1});
+        drawing.fill(rounded(header, 4), downward({kIvory.light, kParchment.light}));
+        drawing.stroke(rounded(header.inset(0.5F), 4), kGold.middle(), 1.2F);
+        drawing.stroke(rounded(header.inset(2.5F), 2.5F), kGold.dark.faded(0.3F));
         for (int row = 0; row < 13; ++row) {
             const Box band = Box::at(540, 140 + 42.0F * row, 444, 38);
             drawing.fill(rounded(band, 4), row % 2 == 0 ? kSepia.faded(0.1F) : kIvory.light.faded(0.4F));
@@ -237,9 +231,12 @@ void makeDemographics(const kit::Workshop& workshop)
             drawing.fill(ellipse(seal), downward({kIvory.light, kParchment.dark}));
             drawing.stroke(ellipse(seal.inset(0.5F)), kGold.dark.faded(0.8F), 1.2F);
             drawing.stroke(ellipse(seal.inset(3)), kSepia.faded(0.35F));
+            // The columns are parted only within each band.
+            for (const float x : {712.0F, 866.0F})
+                drawing.fill(rectangle({x, band.top + 6, x + 1, band.bottom - 6}), kSepia.faded(0.3F));
         }
         for (const float x : {712.0F, 866.0F})
-            drawing.fill(rectangle({x, 134, x + 1, 690}), kSepia.faded(0.35F));
+            drawing.fill(rectangle({x, header.top + 6, x + 1, header.bottom - 6}), kGold.dark.faded(0.45F));
         frieze(drawing, {262, 62}, 0, 30, {"village"}, kSepia.faded(0.0F));
         divider(drawing, {760, 730}, 420, kGold.middle());
     });
