@@ -10,13 +10,18 @@ namespace plan = screens::city_view;
 
 // The ring of the walls, as plots (rows and columns). It runs just outside the plots that are painted between the
 // back and the front walls, so that no house stands across it, and each stretch lies within the picture that holds it.
-// At the left the wall turns straight toward the viewer beside the arena's plot, so that no yard lies across it.
+// At the left the wall turns straight toward the viewer beside the arena's plot, so that no yard lies across it. At the
+// right the two sides meet square at one round tower: a stretch there running straight away from the viewer would
+// show only its end.
 constexpr Vec2 kLeft{6.05F, 2.95F};
 constexpr Vec2 kBackLeft{4.9F, 4.0F};
 constexpr Vec2 kBackCorner{3.9F, 6.0F};
 constexpr Vec2 kBack{3.9F, 10.04F};
 constexpr Vec2 kBackRight{7.96F, 14.1F};
+/// Where the back wall's picture hands over to the corner's, along the right side.
 constexpr Vec2 kRight{11.04F, 14.1F};
+constexpr Vec2 kCorner{13.2F, 14.1F};
+/// Where the corner's picture hands over to the harbour side's, along the front.
 constexpr Vec2 kFrontRight{13.2F, 11.94F};
 constexpr Vec2 kHarbourEnd{13.2F, 8.9F};
 constexpr Vec2 kFrontLeft{13.2F, 2.9F};
@@ -149,6 +154,9 @@ Model wallPart(WallPart part, const WallChoice& choice, const Look& look)
                 addStretch(model, corners[index - 1], corners[index], wallLook);
             const bool atBack = corners[index] == kBack || corners[index] == kBackRight;
             const bool atFort = corners[index] == kRight;
+            // The corner's picture stands a round tower here, over the end of a low town wall.
+            if (atFort && !choice.old)
+                continue;
             addTower(model, corners[index], wallLook, look,
                      atBack   ? TowerForm{kBackTowerScale, true}
                      : atFort ? kFortSideTower
@@ -170,11 +178,13 @@ Model wallPart(WallPart part, const WallChoice& choice, const Look& look)
     case WallPart::FortCorner:
         // Its own tower where it meets the back wall, so that the low walls of a small town meet stone at a tower.
         addTower(model, kRight, wallLook, look, kFortSideTower);
-        addStretch(model, kRight, kFrontRight, wallLook);
-        addTower(model, kFrontRight, wallLook, look, {1.3F});
+        addStretch(model, kRight, kCorner, wallLook);
+        addTower(model, kCorner, wallLook, look, {1.3F});
+        addStretch(model, kCorner, kFrontRight, wallLook);
+        addTower(model, kFrontRight, wallLook, look);
         if (choice.withFort) {
             // A bastion with guns, out from the corner.
-            const Vec3 centre = worldOf(kFrontRight) + Vec3{0.05F, 0.05F, 0};
+            const Vec3 centre = worldOf(kCorner) + Vec3{0.05F, 0.05F, 0};
             std::vector<Vec2> outline{{-0.1F, -0.08F}, {0.1F, -0.1F}, {0.14F, 0.04F}, {0.0F, 0.14F}, {-0.12F, 0.05F}};
             for (Vec2& point : outline)
                 point *= 0.8F;
@@ -186,7 +196,7 @@ Model wallPart(WallPart part, const WallChoice& choice, const Look& look)
         }
         break;
     case WallPart::HarbourSide: {
-        const float cornerFace = towerFace(wallLook, 1.3F);
+        const float cornerFace = towerFace(wallLook);
         if (choice.withHarbour) {
             const Vec2 gate{kFrontRight.x, kWaterGateColumn};
             addStretch(model, kHarbourEnd, gate, wallLook);
