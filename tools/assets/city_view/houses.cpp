@@ -142,7 +142,8 @@ Model tallBuilding(int style, int era)
                                                          0xc8a880, 0xa8aca8, 0xd89c78, 0xc0c4c8};
     Model model;
     if (era == kIndustrial) {
-        const float height = random.between(0.3F, 0.5F);
+        // Tall beside the town's roofs, but not so tall that they stand over the whole view.
+        const float height = random.between(0.24F, 0.38F);
         const models::Glazing glazing{kStone[static_cast<std::size_t>(style)], 0x485060, {0.45F, 0.55F}};
         model.add(models::officeBlock({0.1F, 0.09F, height}, glazing));
         if (style % 2 == 0)
@@ -156,7 +157,7 @@ Model tallBuilding(int style, int era)
         const models::Glazing glazing{0xe0e0dc,
                                       kGlass[static_cast<std::size_t>(style)],
                                       {random.between(0.6F, 1.0F), random.between(0.6F, 0.9F)}};
-        const float height = random.between(0.38F, 0.56F);
+        const float height = random.between(0.3F, 0.45F);
         model.add(models::officeBlock({0.1F, 0.095F, height}, glazing));
     }
     model.add(downtownLot());
@@ -183,8 +184,9 @@ Model skyBuilding(int style)
     case 2: tower = models::flaredSkyscraper(glazing); break;
     default: tower = models::roundSkyscraper(glazing); break;
     }
-    // The landmarks are made for the map, where they stand on a third of a tile.
-    return Model().add(downtownLot(), at(lotCentre())).add(tower, at(lotCentre()) * scaled({0.55F, 0.55F, 1.2F}));
+    // The landmarks are made for the map, where they stand on a third of a tile. Here they rise over the other towers
+    // by about half again, and stay well below the top of the view.
+    return Model().add(downtownLot(), at(lotCentre())).add(tower, at(lotCentre()) * scaled({0.55F, 0.55F, 0.85F}));
 }
 
 } // namespace city_view
