@@ -429,9 +429,9 @@ Model greatDam()
     Model model;
     // Weathered concrete, greyer than the white stone of the town, so that the wall reads as a work of the river.
     const Material concrete = matte(0xb4b0a6).with(mottled(0.03F, 0.12F)).with(mottled(0.008F, 0.06F));
-    // A wall across the river from bank to bank, running straight down the view so that it reads as crossing it.
-    // It stands where the river's middle lies low enough in the view for the whole wall to fit its picture, and where
-    // the river is painted.
+    // A wall across the river from bank to bank, square to its flow, so that the view shows its long face and its
+    // crest. It stands where the river's middle lies low enough in the view for the whole wall to fit its picture, and
+    // where the river is painted.
     constexpr float kTargetHeight = 740;
     float column = 1.5F;
     for (float candidate = 0.5F; candidate <= 2.5F; candidate += 0.05F) {
@@ -440,28 +440,39 @@ Model greatDam()
             column = candidate;
     }
     const Vec2 middle{riverRow(column), column};
-    const Vec2 across = glm::normalize(Vec2{1, -1});
+    constexpr float kStep = 0.05F;
+    const float slope = (riverRow(column + kStep) - riverRow(column - kStep)) / (2 * kStep);
+    const Vec2 across = glm::normalize(Vec2{1, -slope});
     const float ahead = riverReach(middle, across);
     const float behind = riverReach(middle, -across);
     constexpr float kAbutment = 0.25F;
     const Vec2 centre = middle + across * ((ahead - behind) / 2);
     const float length = (ahead + behind + 2 * kAbutment) * kPlot;
-    constexpr float kHeight = 0.02F;
-    model.add(frustum({length, 0.06F}, {length, 0.022F}, kHeight), concrete);
-    model.add(scene::block({length + 0.01F, 0.026F, 0.008F}), matte(0xb8b6b0), at(0, 0, kHeight));
+    // A broad gravity wall, so that its crest reads as a road across the river and its face as a slope of concrete,
+    // not as a slab stood on end.
+    constexpr float kHeight = 0.024F;
+    constexpr float kBase = 0.1F;
+    constexpr float kCrest = 0.03F;
+    model.add(frustum({length, kBase}, {length, kCrest}, kHeight), concrete);
+    model.add(scene::block({length + 0.01F, kCrest + 0.004F, 0.006F}), matte(0xb8b6b0), at(0, 0, kHeight));
+    model.add(scene::block({length + 0.01F, 0.008F, 0.0015F}), matte(0x4c4c4c), at(0, 0, kHeight + 0.006F));
     // Sluices open low in the wall's face, where the water runs out.
     for (int sluice = -2; sluice <= 2; ++sluice)
         model.add(scene::block({0.014F, 0.004F, 0.008F}), models::darkness(),
-                  at(length / 6 * static_cast<float>(sluice), 0.03F, 0.002F));
-    // The spill pours over the crest as a broad sheet of white water onto the river below, not a lone plume.
+                  at(length / 6 * static_cast<float>(sluice), kBase / 2, 0.002F));
+    // The spill pours down the face as a broad sheet of white water onto the river below, not a lone plume.
     Material foam =
         matte(0xc4e0e8).with(mottled(0.006F, 0.35F)).with(striped({0, 1, 0}, 0.012F, matte(0x8cc4d0), 0.4F));
     foam.finish.glow = 0.2F;
-    model.add(scene::block({length * 0.75F, 0.045F, 0.002F}), foam, at(0, 0.052F));
+    model.add(scene::block({length * 0.5F, 0.07F, 0.002F}), foam, at(0, kBase / 2 + 0.03F));
+    // The turbine hall stands at the foot of the wall on the near bank; a gate house on the far one.
+    model.add(plain({0.05F, 0.04F, 0.022F}, 0xc8c4bc, 0x5c6064, Roof::Flat), at(length / 2 - 0.04F, kBase / 2 + 0.02F));
+    model.add(plain({0.026F, 0.024F, 0.02F}, 0xc8c4bc, 0x5c6064, Roof::Flat), at(-length / 2 + 0.02F, 0, kHeight));
     for (int post = 0; post <= 12; ++post)
         model.add(scene::block({0.003F, 0.003F, 0.008F}), matte(0x6c6c68),
-                  at(length * (static_cast<float>(post) / 12 - 0.5F), -0.012F, kHeight + 0.008F));
-    return Model().add(model, at(groundUnder(plotPixel(centre))) * turned(-45));
+                  at(length * (static_cast<float>(post) / 12 - 0.5F), -kCrest / 2, kHeight + 0.006F));
+    return Model().add(model,
+                       at(groundUnder(plotPixel(centre))) * turned(std::atan2(across.y, across.x) * 180 / kit::kPi));
 }
 
 Model radioTelescope()
