@@ -20,21 +20,18 @@ void paintCasing(Drawing& drawing, const Box& box)
     frame(drawing, box, kFraming);
 }
 
-/// Where the screen buttons stand in the groove, one below the other, before the game has opened up what they lead to.
-constexpr Vec2 kFirstButtonSeat{270, 30};
-constexpr float kButtonSeatStep = 17;
-constexpr float kButtonSeatSize = 15;
-constexpr int kButtonSeats = 5;
+/// The groove in which the screen buttons stand, one below the other, once the game has opened up what they lead to.
+/// Until then it is a plain channel with a gilt inlay down its middle, an ornament rather than a row of empty seats.
+constexpr Box kButtonGroove{268, 27, 287, 116};
 
-/// A bezel sunk in the groove, so that a button not yet shown leaves a fitted seat rather than a bare trough.
-void buttonSeat(Drawing& drawing, Vec2 corner)
+void buttonGroove(Drawing& drawing)
 {
-    const Box seat{corner.x, corner.y, corner.x + kButtonSeatSize, corner.y + kButtonSeatSize};
-    const Path bezel = rounded(seat, 3);
-    drawing.fill(bezel, downward({kSlate.dark.darker(0.5F), kSlate.middle()}));
-    drawing.stroke(rounded(seat.inset(0.5F), 2.5F), kGold.dark.faded(0.7F));
-    drawing.innerShadow(bezel, kBlack.faded(0.7F), 1.5F, {0, 1});
-    rivet(drawing, {corner.x + kButtonSeatSize / 2, corner.y + kButtonSeatSize / 2}, 1.6F, kGold);
+    well(drawing, kButtonGroove);
+    const float middle = kButtonGroove.centre().x;
+    drawing.fill(rectangle({middle - 1, kButtonGroove.top + 6, middle + 1, kButtonGroove.bottom - 6}),
+                 downward({kGold.dark.faded(0.4F), kGold.middle().faded(0.8F), kGold.dark.faded(0.4F)}));
+    for (const float y : {kButtonGroove.top + 6, kButtonGroove.bottom - 6})
+        drawing.fill(diamond(Box::around({middle, y}, 6, 8)), kGold.middle().faded(0.85F));
 }
 
 /// The unit stands in the middle of the parchment, the lines about it to its right and those about the nation below.
@@ -49,9 +46,7 @@ void paintUnitBox(Drawing& drawing)
     drawing.fill(rectangle({kSheet.left, 76, kSheet.right, kSheet.bottom}),
                  downward({shade.faded(0), shade, shade, shade, shade, shade}));
     frame(drawing, kSheet, kThinFraming);
-    well(drawing, {268, 27, 287, 116});
-    for (int seat = 0; seat < kButtonSeats; ++seat)
-        buttonSeat(drawing, kFirstButtonSeat + Vec2{0, kButtonSeatStep * static_cast<float>(seat)});
+    buttonGroove(drawing);
     for (const float y : {16.0F, 127.0F})
         rivet(drawing, {277.5F, y}, 3);
 }
