@@ -123,7 +123,13 @@ TEST_F(NegotiationTour, ComputerProposalWarningAndAgreements)
     reply(Talk::UserReject);
     driver.press(Key::Escape);
 
+    // An ultimatum comes after soldiers were asked to leave and stayed: the partner has lost patience, and the
+    // title and the face say so.
+    game().leader(other).setRelationField(player().id, &rules::RelationRecord::militaryRetract, 2);
+    game().leader(other).setRelationField(player().id, &rules::RelationRecord::passageViolation, 2);
     receive({.talkCode = rules::TalkCode::BorderUltimatum, .other = other, .clearTable = true});
+    // The face turns toward its new mood over a few seconds.
+    driver.pass(4000);
     shoot("negotiation_warning");
     reply(Talk::UserWillReturnHome);
     driver.press(Key::Escape);

@@ -25,9 +25,10 @@ constexpr int kFontSize = 14;
 constexpr int kIconRoom = 40;
 /// Each column of the table, with a gap between them.
 constexpr int kColumnWidth = layout::kTableMiddle - layout::kTable.left - 6;
-/// A button under the table that would do nothing has its face dulled toward grey, so that it reads as idle.
-constexpr Colour kIdleButtonVeil = Colour::raw(0x4a52);
-constexpr int kIdleButtonKeptPercent = 50;
+/// A button under the table that would do nothing has its face dulled toward a dark parchment, so that it reads as a
+/// plate sunk out of use rather than as a grey blank.
+constexpr Colour kIdleButtonVeil = Colour::raw(0x3d48);
+constexpr int kIdleButtonKeptPercent = 62;
 /// The tab of the view on show is gilded, so that it reads as the open one.
 constexpr Colour kOpenTabGilt = Colour::raw(0x7b94);
 constexpr int kOpenTabKeptPercent = 55;
@@ -270,8 +271,8 @@ void DiplomacyScreen::drawPanel(Side side)
     // The panel is ruled like a ledger under every place a line could take, so that a short list reads as one with
     // room left rather than as an empty sheet.
     for (int rule = panel.top + lh - 1; rule <= panel.bottom - 1; rule += lh)
-        canvas().fillRectTranslucent({panel.left - 2, rule, panel.right + 2, rule + 1}, kLedgerRule,
-                                     kLedgerRuleKeptPercent);
+        canvas().fillRectTranslucent({panel.left - layout::kListMargin + 6, rule, panel.right + 2, rule + 1},
+                                     kLedgerRule, kLedgerRuleKeptPercent);
 
     int y = panel.top;
     for (int index = scroll; index < std::ssize(lines) && y <= panel.bottom - lh; ++index, y += lh) {

@@ -92,6 +92,8 @@ inline constexpr int kReplyDrop = 138;
 inline constexpr Rect kLeftPanel = Rect::at(44, 228, 197, 386);
 inline constexpr Rect kRightPanel = Rect::at(793, 228, 197, 386);
 inline constexpr int kRowIndent = 10;
+/// The paper of a panel reaches this far left of where its lines begin, for a margin.
+inline constexpr int kListMargin = 16;
 
 /// The table: what the other gives on the left, what the local player gives on the right.
 inline constexpr Rect kTable = Rect::at(316, 460, 402, 80);

@@ -61,12 +61,16 @@ void desk(Drawing& drawing, Scene scene)
 /// The ivory plate on which a pair of scrolling arrows stands, the upper one at `up`. The screen draws a
 /// live arrow only while the list can scroll that way; until then its place is a sunken well with the arrow
 /// faintly pressed into it, so that it reads as idle rather than as a blank button.
-void arrowBay(Drawing& drawing, const base::Rect& up)
+///
+/// The plate is an ear of the list it scrolls: it reaches back under that list's frame toward `toward` (the x of
+/// the list's edge), framed like it, so that the arrows belong to the list instead of floating beside it.
+void arrowBay(Drawing& drawing, const base::Rect& up, float toward)
 {
     const Box bay = boxOf(base::Rect::at(up.topLeft(), {up.width(), 2 * up.height()})).inset(-3);
-    drawing.shadow(rounded(bay, 5), kBlack.faded(0.4F), 2, {0, 1});
-    drawing.fill(rounded(bay, 5), downward({kIvory.light, kParchment.dark}));
-    drawing.stroke(rounded(bay.inset(0.5F), 5), kSepia.faded(0.8F), 1);
+    const Box ear{std::min(bay.left, toward), bay.top, std::max(bay.right, toward), bay.bottom};
+    drawing.shadow(rounded(ear, 6), kBlack.faded(0.45F), 3, {0, 2});
+    drawing.fill(rounded(ear, 6), downward({kIvory.light, kParchment.dark}));
+    frame(drawing, ear, {.width = 3, .radius = 6});
     const Box upper = boxOf(up).inset(2);
     for (const auto& [well, direction] :
          {std::pair{upper, Direction::Up}, {upper.moved({0, static_cast<float>(up.height())}), Direction::Down}}) {
@@ -81,16 +85,19 @@ void dealTable(Drawing& drawing)
 {
     const Box table = boxOf(layout::kTable).inset(-8);
     const Box framed{table.left, 436, table.right, 580};
+    // The ears go first, so that the table's own frame closes over their inner ends.
+    arrowBay(drawing, layout::spot(layout::Spot::TableLeftUp), framed.left + 2);
+    arrowBay(drawing, layout::spot(layout::Spot::TableRightUp), framed.right - 2);
     field(drawing, framed);
-    // The columns' headings stand on a gilt band, as the lists' headings do on the other screens.
+    // The columns' headings stand above a gilt rule, as the lists' headings do on the other screens; with nothing on
+    // the table the rule is all that shows, so it is kept light.
     drawing.fill(rectangle({framed.left + 4, framed.top + 4, framed.right - 4, framed.top + 22}),
-                 kGold.middle().faded(0.3F));
+                 downward({kGold.light.faded(0), kGold.middle().faded(0.18F)}));
     drawing.fill(
         rectangle({layout::kTableMiddle - 0.5F, framed.top + 26, layout::kTableMiddle + 0.5F, framed.bottom - 24}),
         kSepia.faded(0.35F));
-    drawing.fill(rectangle({framed.left + 6, framed.top + 22, framed.right - 6, framed.top + 23}), kSepia.faded(0.5F));
-    for (const layout::Spot spot : {layout::Spot::TableLeftUp, layout::Spot::TableRightUp})
-        arrowBay(drawing, layout::spot(spot));
+    drawing.fill(rectangle({framed.left + 6, framed.top + 22, framed.right - 6, framed.top + 23.5F}),
+                 kGold.dark.faded(0.6F));
 }
 
 /// The two lists of what each side could give.
@@ -98,8 +105,12 @@ void sidePanels(Drawing& drawing)
 {
     for (const bool right : {false, true}) {
         const Box panel = boxOf(right ? layout::kRightPanel : layout::kLeftPanel);
-        parchmentPanel(drawing, panel.inset(-10), {.width = 4, .radius = 8});
-        arrowBay(drawing, layout::spot(right ? layout::Spot::RightPanelUp : layout::Spot::LeftPanelUp));
+        // The lists are written from their left edge: the sheet reaches further out on that side for a margin.
+        const Box sheet{panel.left - static_cast<float>(layout::kListMargin), panel.top - 10, panel.right + 10,
+                        panel.bottom + 10};
+        arrowBay(drawing, layout::spot(right ? layout::Spot::RightPanelUp : layout::Spot::LeftPanelUp),
+                 right ? sheet.left + 10 : sheet.right - 10);
+        parchmentPanel(drawing, sheet, {.width = 4, .radius = 8});
     }
 }
 
@@ -155,8 +166,9 @@ void runner(Drawing& drawing)
     });
 }
 
-/// A banner that hangs from a gilt rod where the lists of items stand while a proposal is put together: the host's
-/// hall is dressed for the meeting.
+/// A banner that hangs from a gilt rod where the lists of items stand while a proposal is put together. The banners are
+/// the hall's own, the same pair whoever comes to talk and however the talk goes: they carry the olive of the meeting
+/// place, not a nation's arms or a mood.
 void banner(Drawing& drawing, const Box& cloth, std::string_view emblem)
 {
     constexpr float kNotch = 34;
@@ -216,15 +228,13 @@ void paintScene(Drawing& drawing, Scene scene)
     } else {
         // Below the advice box, and above the emblems at the desk's foot.
         const float bottom = scene == Scene::Talk ? 470.0F : 620.0F;
-        banner(drawing, {94, 232, 246, bottom}, "dove");
-        banner(drawing, {778, 232, 930, bottom}, "scales");
+        banner(drawing, {94, 232, 246, bottom}, "olive");
+        banner(drawing, {778, 232, 930, bottom}, "olive");
     }
-    // Emblems of diplomacy either side of the desk's foot.
+    // The pen and scroll of the meeting either side of the desk's foot: what is said here is written down, whether it
+    // is a welcome or a threat.
     for (const float x : {170.0F, 866.0F})
-        relief(drawing,
-               Emblem(scene == Scene::Talk ? "shaking-hands" : "scroll-quill",
-                      Box::around({x, scene == Scene::Talk ? 520.0F : 700.0F}, 64)),
-               kBronze);
+        relief(drawing, Emblem("scroll-quill", Box::around({x, scene == Scene::Talk ? 520.0F : 700.0F}, 64)), kBronze);
 }
 
 void makeBackgrounds(const kit::Workshop& workshop)
@@ -251,15 +261,14 @@ void makeIcons(const kit::Workshop& workshop)
     Sheet sheet;
     sheet.include(base::Rect::at({}, layout::kIconSheetSize));
     // The screen puts the large icon 9 pixels further left than the small one, at the same height; both show one
-    // tile of the small size on the heading's row, so that the icons line up down the list. An open heading's
-    // tile is enamel with a light emblem, a closed one's ivory with an ink one.
+    // tile of the small size on the heading's row, so that the icons line up down the list. Every tile is the same
+    // ivory with an ink emblem; an open heading's is ringed in gold.
     const auto icon = [](Drawing& drawing, int index, bool large) {
         const Box tile = large ? Box::at(9, 0, 18, 18) : drawing.bounds();
         const Box box = tile.inset(0.5F);
-        drawing.fill(rounded(box, 4), (large ? kBlue : Tones{kIvory.light, kParchment.dark}).paint());
-        drawing.stroke(rounded(box.inset(0.5F), 4), large ? kGold.dark : kSepia, 1);
-        drawing.fill(Emblem(kCategoryEmblems[static_cast<std::size_t>(index)], box.square(0.78F)),
-                     large ? kIvory.light : kInk);
+        drawing.fill(rounded(box, 4), Tones{kIvory.light, kParchment.dark}.paint());
+        drawing.stroke(rounded(box.inset(0.5F), 4), large ? kGold.dark : kSepia, large ? 1.5F : 1);
+        drawing.fill(Emblem(kCategoryEmblems[static_cast<std::size_t>(index)], box.square(0.78F)), kInk);
     };
     sheet.paint(layout::kLargeIcons, [&](Drawing& drawing, int index) { icon(drawing, index, true); });
     sheet.paint(layout::kSmallIcons, [&](Drawing& drawing, int index) { icon(drawing, index, false); });
