@@ -214,7 +214,7 @@ void victoryHall(Drawing& drawing, const Ending& ending)
     for (const float x : {104.0F, 920.0F})
         brazier(drawing, {x, 700});
     stoneStep(drawing, {250, 511, 774, 532});
-    relief(drawing, Emblem("laurel-crown", Box::around({winner.x, winner.y + 6}, 270)), kBrightGold);
+    laurelWreath(drawing, {winner.x, winner.y + 4}, 118);
     stoneStep(drawing, {372, 211, 566, 234});
     // High enough that the rivals' speech, which the screen centres on their top left corners, leaves it whole.
     outcomeCrest(drawing, {winner.x, 264}, ending.emblem, ending.sky);
@@ -304,22 +304,90 @@ void councilAtDusk(Drawing& drawing)
         drawing.fill(rectangle({x - 15, kHorizon - 30 - height, x + 15, kHorizon - 22 - height}), Ink{0x241c26});
     }
     drawing.fill(rectangle({20, 380, 164, 392}), Ink{0x241c26});
-    // The council's ring runs through the seats round the player, so that every leader sits on it; a lamp lights
-    // each seat, and an empty one shows its gilt roundel.
+    // The council's ring runs through the seats round the player, so that every leader sits on it, and fades out
+    // as it comes down to the hills: a seat left empty is only a stretch of the ring. A lamp lights each seat in
+    // the sky.
     const Path ring = councilRing();
-    drawing.stroke(ring, kGold.light.faded(0.2F), 6);
-    drawing.stroke(ring, kGold.light.faded(0.12F), 12);
+    constexpr float kRingFoot = kHorizon - 70;
+    drawing.within(rectangle({0, 0, 1024, kRingFoot}), [&] {
+        drawing.stroke(ring, kGold.light.faded(0.2F), 6);
+        drawing.stroke(ring, kGold.light.faded(0.12F), 12);
+    });
+    drawing.within(rectangle({0, kRingFoot, 1024, kRingFoot + 40}), [&] {
+        drawing.stroke(ring, kGold.light.faded(0.08F), 6);
+        drawing.stroke(ring, kGold.light.faded(0.05F), 12);
+    });
     for (const Vec2 corner : kDefeatPlaces) {
         const Vec2 seat = portraitCentre(corner);
-        drawing.fill(ellipse(Box::around(seat, 240, 240)), outward({Ink{0xffd890, 0.2F}, Ink{0xffd890, 0}}, 0.5F));
-        const Box roundel = Box::around(seat, 34);
-        drawing.shadow(ellipse(roundel), kBlack.faded(0.5F), 3, {0, 2});
-        drawing.fill(ellipse(roundel), sheen(kGold));
-        drawing.fill(Emblem("laurel-crown", roundel.inset(6)), kGold.dark.darker(0.3F).faded(0.8F));
+        if (seat.y < kRingFoot)
+            drawing.fill(ellipse(Box::around(seat, 240, 240)), outward({Ink{0xffd890, 0.2F}, Ink{0xffd890, 0}}, 0.5F));
     }
 }
 
 } // namespace
+
+void laurelWreath(Drawing& drawing, Vec2 centre, float radius, const Tones& gold)
+{
+    constexpr int kLeaves = 13;
+    constexpr float kDegrees = std::numbers::pi_v<float> / 180;
+    // A branch runs from just off the bottom (100 degrees, clockwise from the right) round the side to near the top,
+    // leaving a gap there.
+    constexpr float kFrom = 100;
+    constexpr float kTo = 252;
+    const float unit = radius / 100;
+    const auto onRing = [&](float side, float degrees, float reach) {
+        const float angle = degrees * kDegrees;
+        return Vec2{centre.x - side * std::cos(angle) * reach, centre.y + std::sin(angle) * reach};
+    };
+    for (const float side : {-1.0F, 1.0F}) {
+        Path stem;
+        for (int step = 0; step <= 24; ++step) {
+            const float degrees = kFrom + (kTo - 8 - kFrom) * static_cast<float>(step) / 24;
+            const Vec2 point = onRing(side, degrees, radius);
+            if (step == 0)
+                stem.moveTo(point);
+            else
+                stem.lineTo(point);
+        }
+        // The stem is an open line, and a shadow would close it: its shade is a darker line just below it.
+        drawing.stroke(stem.moved(Vec2{0.5F, 1.5F} * unit), kBlack.faded(0.45F), 4 * unit);
+        drawing.stroke(stem, gold.dark, 4 * unit);
+        drawing.stroke(stem, gold.middle(), 2 * unit);
+        for (int leaf = 0; leaf < kLeaves * 2; ++leaf) {
+            // Pairs of leaves, one outside the stem and one inside, shrinking towards the tip.
+            const int pair = leaf / 2;
+            const float along = static_cast<float>(pair) / (kLeaves - 1);
+            const float degrees = kFrom + 6 + (kTo - kFrom - 6) * along;
+            const Vec2 base = onRing(side, degrees, radius);
+            const Vec2 ahead = onRing(side, degrees + 6, radius);
+            const Vec2 tangent = (ahead - base) / std::hypot(ahead.x - base.x, ahead.y - base.y);
+            const Vec2 outward = (base - centre) / radius;
+            const float lean = leaf % 2 == 0 ? 0.75F : -0.6F;
+            Vec2 direction = tangent + outward * lean;
+            direction = direction / std::hypot(direction.x, direction.y);
+            const Vec2 across{-direction.y, direction.x};
+            const float length = (30 - 12 * along) * unit;
+            const float width = length * 0.36F;
+            const Vec2 tip = base + direction * length;
+            Path blade;
+            blade.moveTo(base)
+                .curveTo(base + direction * (length * 0.25F) + across * width,
+                         tip - direction * (length * 0.35F) + across * (width * 0.7F), tip)
+                .curveTo(tip - direction * (length * 0.35F) - across * (width * 0.7F),
+                         base + direction * (length * 0.25F) - across * width, base)
+                .close();
+            drawing.shadow(blade, kBlack.faded(0.55F), 2.5F * unit, Vec2{0.6F, 1.6F} * unit);
+            drawing.fill(blade, downward({gold.light, gold.middle(), gold.dark}));
+            drawing.stroke(blade, gold.dark.darker(0.35F), 0.9F * unit);
+            drawing.stroke(line({base + direction * (length * 0.12F), tip - direction * (length * 0.12F)}),
+                           gold.dark.faded(0.7F), 0.8F * unit);
+            // The light catches the upper edge of each leaf.
+            drawing.stroke(line({base + direction * (length * 0.3F) + across * (width * 0.45F),
+                                 tip - direction * (length * 0.3F) + across * (width * 0.3F)}),
+                           kWhite.faded(0.45F), 0.8F * unit);
+        }
+    }
+}
 
 void makeEndings(const kit::Workshop& workshop)
 {

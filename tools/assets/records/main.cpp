@@ -297,8 +297,8 @@ void makeCredits(const kit::Workshop& workshop)
         drawing.fill(ellipse(Box::around({512, 300}, 900, 640)),
                      outward({kGold.light.faded(0.3F), kGold.light.faded(0)}, 0.5F));
         wordmark(drawing, 512);
-        relief(drawing, Emblem("laurel-crown", Box::around({512, 424}, 290)), kBrightGold);
-        relief(drawing, Emblem("heraldic-sun", Box::around({512, 405}, 122)), kGold);
+        records::laurelWreath(drawing, {512, 412}, 118);
+        relief(drawing, Emblem("heraldic-sun", Box::around({512, 410}, 150)), kGold);
         divider(drawing, {512, 602}, 420, kGold.middle().faded(0.7F));
         frieze(drawing, {512, 664}, 92, 48, {"quill-ink", "musical-notes", "palette", "gears"},
                kGold.light.faded(0.7F));
