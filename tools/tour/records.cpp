@@ -108,6 +108,8 @@ TEST_F(ClosingTour, AVictoryAndItsClosingScreens)
     // The third series, which the shots during the game leave out: the culture gathered.
     driver.press(Key::S);
     shoot("histograph_at_the_end");
+    // A reign long enough at the top for the winner's title and the warrior's cheer, and not the lowest steps.
+    call([this] { player().averageScore = 2300; });
     driver.press(Key::Escape);
 
     driver.waitFor("RANK_VIEW");

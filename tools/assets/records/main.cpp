@@ -438,8 +438,13 @@ void hallOfHeroes(Drawing& drawing)
         drawing.fill(ellipse(Box::around({kHallAxis, 420}, 360, 560)),
                      outward({kGold.light.faded(0.14F), kGold.light.faded(0)}, 0.5F));
     });
-    frieze(drawing, kBeam.centre(), 70, 40, {"spartan-helmet", "swords-emblem", "laurels-trophy"},
-           kGold.light.faded(0.55F));
+    // The lintel's carvings are gilt, as the standards' emblems are.
+    const std::array kCarvings{"spartan-helmet", "swords-emblem", "laurels-trophy"};
+    for (std::size_t index = 0; index < kCarvings.size(); ++index)
+        relief(drawing,
+               Emblem(kCarvings[index],
+                      Box::around({kBeam.centre().x + 70 * (static_cast<float>(index) - 1), kBeam.centre().y}, 40)),
+               kGold);
 }
 
 void makeRankView(const kit::Workshop& workshop)
@@ -467,14 +472,17 @@ void makeRankView(const kit::Workshop& workshop)
             // The ribbon is as high as one row of titles; below it the 34 rows of its cell stay clear, so that
             // the row beneath the player's own still shows.
             constexpr float kRibbonHeight = 19;
+            // The cell is wider than the ladder's panel, where it hangs centred: the ribbon keeps inside the
+            // panel's frame, and the longest title still fits between its studs.
+            constexpr float kInset = 17;
             for (const auto& [top, tones] : {std::pair{1.0F, kBlue}, {37.0F, kRed}}) {
-                const Box box = Box::at(1, top, 292, kRibbonHeight);
+                const Box box = Box::at(kInset, top, 294 - 2 * kInset, kRibbonHeight);
                 const Path cloth = polygon({box.point(0, 0), box.point(1, 0), box.point(0.96F, 0.5F), box.point(1, 1),
                                             box.point(0, 1), box.point(0.04F, 0.5F)});
                 drawing.fill(cloth, downward({tones.light, tones.dark}));
                 drawing.stroke(cloth, kGold.light.faded(0.9F), 1.5F);
                 // A gold stud at each end, outside the band in which a title is written.
-                for (const float x : {box.left + 14, box.right - 14})
+                for (const float x : {box.left + 10, box.right - 10})
                     rivet(drawing, {x, box.point(0, 0.5F).y}, 4);
             }
         },
