@@ -14,10 +14,16 @@ namespace {
 using engine::Key;
 using rules::GameResult;
 
+// A hall well filled by earlier games, with every outcome among them.
 constexpr std::string_view kSomeHighScores = "Ilsa_Marrow 3 2140 2 2 1\n"
                                              "Tomas_Vell 5 880 1 6 0\n"
                                              "Ilsa_Marrow 3 1490 3 1 0\n"
-                                             "Queen_of_the_Reeds 8 3010 4 4 1\n";
+                                             "Queen_of_the_Reeds 8 3010 4 4 1\n"
+                                             "Anwen_Harrow 11 1720 3 3 1\n"
+                                             "Kofi_Adebayo 14 1305 2 0 1\n"
+                                             "Mirela_Dusk 6 990 1 5 1\n"
+                                             "Tomas_Vell 5 760 0 1 0\n"
+                                             "Sefa_Orun 13 455 1 6 0\n";
 
 TEST_F(Tour, HallOfFameAndCredits)
 {
