@@ -35,8 +35,15 @@ void frieze(Drawing& drawing, Vec2 centre, float length, std::initializer_list<s
 {
     constexpr float kPitch = 52;
     const float half = kPitch * static_cast<float>(emblems.size()) / 2;
+    // Each is cut into a roundel of the parchment, an ornament like the laurels of the other screens.
     for (float x = centre.x - half + kPitch / 2; const std::string_view name : emblems) {
-        drawing.fill(Emblem(name, Box::around({x, centre.y}, 34)), kSepia.faded(0.6F));
+        const Box roundel = Box::around({x, centre.y}, 42);
+        drawing.fill(ellipse(roundel), kSepia.faded(0.08F));
+        drawing.innerShadow(ellipse(roundel), kSepia.faded(0.4F), 1.5F, {0.5F, 1});
+        drawing.stroke(ellipse(roundel.inset(-0.5F)), kIvory.light.faded(0.6F));
+        const Emblem emblem(name, roundel.inset(8));
+        drawing.fill(emblem, kSepia.faded(0.3F));
+        drawing.emboss(emblem, 1, -0.6F);
         x += kPitch;
     }
     const float rule = length / 2 - half;
@@ -200,7 +207,22 @@ void makeCulturePage(const kit::Workshop& workshop)
         rivet(drawing, {6, y}, 4.5F);
     });
     Sheet()
-        .paint(Layout::kMeterCells.first, [](Drawing& drawing) { well(drawing, drawing.bounds(), 1.5F); })
+        .paint(Layout::kMeterCells.first,
+               [](Drawing& drawing) {
+                   // A groove pressed into the parchment, ruled in tenths of the scale, that the bar fills; a city
+                   // without culture shows it empty.
+                   const Box box = drawing.bounds();
+                   const Path groove = rounded(box, 2);
+                   drawing.fill(groove.moved({0, 1}), kWhite.faded(0.35F));
+                   drawing.fill(groove, downward({kParchment.dark.darker(0.2F), kParchment.dark}));
+                   drawing.innerShadow(groove, kSepia.faded(0.7F), 1.5F, {0, 1});
+                   for (int tenth = 1; tenth < 10; ++tenth) {
+                       const float x = box.left + 6.9F * static_cast<float>(tenth);
+                       const float reach = tenth == 5 ? 3.5F : 2.5F;
+                       drawing.fill(rectangle({x, box.bottom - 1 - reach, x + 1, box.bottom - 1}), kSepia.faded(0.45F));
+                   }
+                   drawing.stroke(rounded(box.inset(0.5F), 2), kSepia.faded(0.6F));
+               })
         .write(workshop, Layout::kMeterCells.file);
     Sheet()
         .paintLooks(Layout::kCityViewCells,
