@@ -83,8 +83,10 @@ constexpr auto kPlateRim = Colour::rgb(0x7d, 0x5a, 0x22);
 constexpr auto kGiltLight = Colour::rgb(0xf6, 0xe3, 0xa1);
 constexpr auto kGiltDark = Colour::rgb(0xb0, 0x8a, 0x42);
 constexpr int kPlateHem = 2;
-/// The plate reaches a little past the name's rectangle, and holds two lines at least, more for a long name.
-constexpr int kCaptionPlateSide = 3;
+/// The plate reaches past the name's rectangle, more at the sides so that no name runs up against its rims, and
+/// holds two lines at least, more for a long name.
+constexpr int kCaptionPlateSide = 7;
+constexpr int kCaptionPlateTop = 3;
 constexpr int kCaptionPlateLines = 2;
 /// Of the light that the parchment gives back, about a quarter.
 constexpr double kPaleLuminance = 0.22;
@@ -424,8 +426,8 @@ void ForeignAdvisorScreen::drawCaptions()
         const bool pale = shades && isPale(shades.colours()[core::kLineColourEntry]);
         const int height = std::min(kCaptionHeight, std::max(kCaptionPlateLines * font.lineHeight(),
                                                              canvas().wrappedTextHeight(text, area.width())));
-        const Rect plate{area.left - kCaptionPlateSide, area.top - kCaptionPlateSide, area.right + kCaptionPlateSide,
-                         area.top + height + kCaptionPlateSide + kPlateHem};
+        const Rect plate{area.left - kCaptionPlateSide, area.top - kCaptionPlateTop, area.right + kCaptionPlateSide,
+                         area.top + height + kCaptionPlateTop + kPlateHem};
         const Colour ink = context().art().playerColours.lineColour(them);
         drawPlate(canvas(), plate, pale ? kSlateTop : kIvoryTop, pale ? kSlateFoot : kIvoryFoot, ink);
         canvas().setTextColours(ink);

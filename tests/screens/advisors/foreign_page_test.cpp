@@ -202,7 +202,7 @@ TEST_F(ForeignPageTest, AMetLeadersNameSitsWhollyOnAPlateAndAStrangerHasNone)
         return slot == foreign::kSlots - 1 ? corner.y - 45 : corner.y + 129;
     };
     const auto rimCorner = [&](int slot) {
-        return base::Point{foreign::kPortraitCorners[slot].x + foreign::kPortraitSide + 2, captionTop(slot) - 3};
+        return base::Point{foreign::kPortraitCorners[slot].x + foreign::kPortraitSide + 6, captionTop(slot) - 3};
     };
     int metSlot = -1;
     for (int slot = 1; slot < foreign::kSlots; ++slot) {
