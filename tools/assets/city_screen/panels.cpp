@@ -30,14 +30,13 @@ void plate(Drawing& drawing, const Box& box, Ink tint = kNoTint)
     frame(drawing, box, kHairline);
 }
 
-/// A ruled line of a ledger on which icons line up: the paper barely lightened, and an engraved rule under it
-/// that fades out at its ends, so that a row with few icons reads as a short entry, not as an empty bar.
+/// A ruled line of a ledger on which icons line up: an engraved rule under the row that fades out at its ends, and
+/// no band above it, so that a row with few icons, or none, reads as a short entry rather than as an empty bar.
 void tray(Drawing& drawing, const Box& box)
 {
-    drawing.fill(rounded(box, 6), kIvory.light.faded(0.18F));
     const float rule = box.bottom - 1.5F;
     drawing.stroke(line({{box.left, rule}, {box.right, rule}}),
-                   rightward({kSepia.faded(0), kSepia.faded(0.5F), kSepia.faded(0.5F), kSepia.faded(0)}));
+                   rightward({kSepia.faded(0), kSepia.faded(0.55F), kSepia.faded(0.55F), kSepia.faded(0)}));
     drawing.stroke(line({{box.left, rule + 1}, {box.right, rule + 1}}),
                    rightward({kIvory.light.faded(0), kIvory.light, kIvory.light, kIvory.light.faded(0)}));
 }
@@ -55,9 +54,9 @@ void ledger(Drawing& drawing, float left, float right, float firstRule, float pi
     }
 }
 
-void watermark(Drawing& drawing, std::string_view emblem, const Box& box)
+void watermark(Drawing& drawing, std::string_view emblem, const Box& box, float opacity = 0.11F)
 {
-    drawing.fill(Emblem(emblem, box), kSepia.faded(0.11F));
+    drawing.fill(Emblem(emblem, box), kSepia.faded(opacity));
 }
 
 void paintHeader(Drawing& drawing)
@@ -67,7 +66,9 @@ void paintHeader(Drawing& drawing)
     drawing.fill(rectangle({0, bottom - 3, drawing.bounds().right, bottom}), sheen());
 
     // The strategic goods stand in a row, each over its count.
+    // A city without goods of its own shows the panel's emblem alone.
     plate(drawing, {3, 1, 318, 87});
+    watermark(drawing, "mining", Box::at(136, 24, 54, 54), 0.13F);
     tray(drawing, {6, 20, 314, 82});
 
     const Box title{326, 1, 698, 87};
@@ -93,11 +94,15 @@ void paintLowerPanels(Drawing& drawing)
     plate(drawing, {0, top, 154, bottom});
     ledger(drawing, 6, 148, layout::kImprovements.top + 16 + 31, 32, bottom - 4);
     plate(drawing, {154, top, 281, 714});
+    watermark(drawing, "gems", Box::at(182, 574, 72, 72), 0.13F);
     ledger(drawing, 160, 276, 527 + 21, 23, 710);
     plate(drawing, {154, 714, 281, bottom});
+    watermark(drawing, "factory", Box::at(240, 719, 36, 36), 0.13F);
     tray(drawing, {layout::kPollutionRow.left - 3.0F, layout::kPollutionRow.top - 2.0F, 277, 762});
 
     plate(drawing, {281, top, 897, 555}, kShieldTint);
+    // The shields stand at the row's right end, the waste at its left.
+    tray(drawing, {layout::kShieldRow.left + 8.0F, 520, layout::kShieldRow.right, 544});
     plate(drawing, {897, top, right, bottom}, kShieldTint);
     // Under the shield box, which is empty for a build that costs nothing.
     watermark(drawing, "gear-hammer", Box::at(926, 664, 76, 76));
@@ -108,8 +113,11 @@ void paintLowerPanels(Drawing& drawing)
     tray(drawing, {layout::kFoodSurplus.left, 571, 771, 593});
 
     plate(drawing, {281, 606, 767, 714}, kCommerceTint);
-    for (const Box row : {layout::kGoldRow, layout::kScienceRow, layout::kLuxuryRow, layout::kCorruptionRow})
+    for (const Box row : {layout::kGoldRow, layout::kScienceRow, layout::kLuxuryRow})
         tray(drawing, Box::at(row.left - 3, row.top + 4, row.width() + 6, 22));
+    // The commerce lost to corruption is written under its row of icons, as a ledger writes a sum under its rule.
+    const Box lost = layout::kCorruptionRow;
+    tray(drawing, Box::at(lost.left - 3, lost.top + 2, lost.width() + 6, 31));
     plate(drawing, {281, 714, 767, bottom});
 }
 
