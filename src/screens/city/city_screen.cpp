@@ -42,8 +42,11 @@ constexpr int kSurroundShadowClarity = 88;
 constexpr int kSurroundEdge = 2;
 constexpr auto kSurroundEdgeLight = engine::Colour::rgb(0xf6, 0xe3, 0xa1);
 constexpr auto kSurroundEdgeDark = engine::Colour::rgb(0x7d, 0x5a, 0x22);
+/// Above and below the faces, and at the row's ends, where a face must not crowd the band's edge.
 constexpr int kCitizenBandMargin = 4;
-constexpr int kCitizenBandClarity = 40;
+constexpr int kCitizenBandEnds = 12;
+/// Dark enough that the labels and figures of the map under the band do not read through it.
+constexpr int kCitizenBandClarity = 62;
 constexpr auto kCitizenBandEdge = engine::Colour::rgb(0xb8, 0x8f, 0x45);
 /// The tails of a message's letters hang below its box.
 constexpr int kMessageTails = 2;
@@ -266,11 +269,10 @@ void CityScreen::backCitizenRow()
     const Rect faces = citizensExtent(*m_city, citizenRowRect());
     if (faces.empty())
         return;
-    const Rect band = faces.inflated(kCitizenBandMargin, kCitizenBandMargin).intersected(placed(kMapArea));
+    const Rect band = faces.inflated(kCitizenBandEnds, kCitizenBandMargin).intersected(placed(kMapArea));
     m_context.mainScreen().canvas().copyAreaTo(canvas(), band);
     canvas().fillRectTranslucent(band, kSurroundShade, kCitizenBandClarity);
-    canvas().drawHorizontalLine(band.left, band.right - 1, band.top, kCitizenBandEdge);
-    canvas().drawHorizontalLine(band.left, band.right - 1, band.bottom - 1, kCitizenBandEdge);
+    canvas().drawBevel(band.topLeft(), Point{band.right - 1, band.bottom - 1}, kCitizenBandEdge, kCitizenBandEdge);
 }
 
 std::vector<Rect> CityScreen::mapMessageBoxes() const
