@@ -47,6 +47,9 @@ TEST_F(CityTour, Town)
 {
     startEarlyGame();
     City& city = test::foundCapital(*this);
+    // A few turns on, its boxes are part filled.
+    city.shieldsStored = 6;
+    city.foodBox = 8;
     revealLand();
     open(city);
     shoot("city_town");
@@ -67,6 +70,7 @@ TEST_F(CityTour, Riot)
     city.governorFlags = {};
     city.addCitizens(7);
     city.foodBox = 14;
+    city.shieldsStored = 4;
     call([&] { city.checkCivilDisorder(); });
     dismissUntilPlayersTurn();
     revealLand();
@@ -85,6 +89,7 @@ TEST_F(CityTour, Metropolis)
     const core::RuleSet& ruleSet = game().scenario;
     city.addCitizens(std::max(16 - city.size, 0));
     city.foodBox = 41;
+    city.shieldsStored = city.productionCost() * 3 / 5;
     // A great city keeps a few of each kind of specialist, whose heads and outputs stand apart from the workers',
     // and its people are of more than one mood.
     player().luxuryRate = 4;
