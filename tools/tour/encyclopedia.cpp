@@ -1,6 +1,9 @@
 #include "screens/encyclopedia/encyclopedia.h"
+#include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
 #include "interface/orders/orders.h"
 #include "rules/city/city.h"
+#include "rules/game/game_state.h"
 #include "rules/player/leader.h"
 #include "rules/unit/unit.h"
 #include "screens/encyclopedia/lorecodex.h"
@@ -61,12 +64,22 @@ TEST_F(EncyclopediaTour, TheTutorial)
     startAtTitle();
     chooseFromTitle(interface::TitleChoice::Tutorial);
     dismissUntilPlayersTurn();
-    shoot("tutorial_first_message");
-
     const rules::Unit* settler = interface::selectedUnit(context());
     ASSERT_TRUE(settler);
+    // The lesson speaks of grassland by the water: the settler stands on such a tile, by the coast, not in the woods.
+    call([&] {
+        game().world.setTileTerrain(core::TerrainType::Grassland, settler->pos);
+        game().world.finishTerrain();
+        context().mainScreen().view().requestRedraw();
+        context().mainScreen().refreshMap();
+        context().mainScreen().redrawControlPanel();
+    });
+    shoot("tutorial_first_message");
+
     rules::City* city = player().createCity(settler->pos);
     ASSERT_TRUE(city);
+    // The lesson on shields speaks of the box filling: a few are in it.
+    city->shieldsStored = 4;
     call([&] { context().screens().city->openCity(*city); });
     answer("TUT_FIRST_CITY_MANAGEMENT");
     waitForPopup("TUT_PRODUCTION_BUTTON");
