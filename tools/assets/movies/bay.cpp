@@ -106,7 +106,7 @@ Frame BayView::frame(const Framing& framing, float time) const
         const glm::ivec2 cell(glm::clamp(point, Vec2{0}, m_picture.size() - 1.0F));
         return m_depths(cell.x, cell.y);
     };
-    return Frame::from(kFrameSize, [&](int x, int y) {
+    const Frame drawn = Frame::from(kFrameSize, [&](int x, int y) {
         const Vec2 straight =
             kViewCentre + Vec2{0, framing.tilt} + (Vec2{x, y} - kFrameCentre) * kOversize / framing.zoom;
         Vec2 point = straight;
@@ -115,6 +115,18 @@ Frame BayView::frame(const Framing& framing, float time) const
         if (const Depth& depth = depthAt(point); depth.isWater)
             point.x += 7 * depth.nearness * std::sin(0.9F * point.y + 0.02F * point.x + 3 * time);
         return Vec3(m_picture.at(point));
+    });
+    // Sampling the traced view between its pixels softens it; an unsharp mask gives the leaves, stones and roofs
+    // back the crispness of the stills.
+    constexpr float kSharpening = 0.7F;
+    return Frame::from(kFrameSize, [&](int x, int y) {
+        Vec3 around{0};
+        for (const glm::ivec2 step : {glm::ivec2{1, 0}, glm::ivec2{-1, 0}, glm::ivec2{0, 1}, glm::ivec2{0, -1}}) {
+            around += drawn(std::clamp(x + step.x, 0, kFrameSize.width - 1),
+                            std::clamp(y + step.y, 0, kFrameSize.height - 1));
+        }
+        const Vec3 here = drawn(x, y);
+        return glm::clamp(here + kSharpening * (here - around / 4.0F), Vec3{0}, Vec3{255});
     });
 }
 

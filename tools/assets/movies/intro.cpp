@@ -108,7 +108,9 @@ Film intro(const kit::Workshop& workshop)
     const auto frameAt = [=, shots = kit::parallelMap(count, [](int index) { return prepare(kChapters[index]); }),
                           name = nameCel()](float time) {
         const float progress = time / length;
-        const Framing framing{0.7F * (progress - 0.5F), 1.1F - 0.1F * progress, 52 - 55 * progress * progress};
+        // The camera starts low enough over the bay that the snow peaks stand against the sky, and sinks a little as
+        // the ages pass.
+        const Framing framing{0.7F * (progress - 0.5F), 1.1F - 0.1F * progress, 14 - 17 * progress * progress};
         return cutTogether(time, count, shotLength, length, [&](int index) {
             const float own = time - shotLength * static_cast<float>(index);
             Frame frame = paint(kChapters[index], shots[index], framing, own);

@@ -3,6 +3,7 @@
 #include "assets/models/landmarks.h"
 #include "assets/models/ramparts.h"
 #include "assets/scenery/town.h"
+#include "assets/troops/catalogue.h"
 
 namespace movies {
 namespace {
@@ -70,10 +71,43 @@ Model weatheredStones()
     return model;
 }
 
+/// The village stands in a clearing of its own by the shore.
+constexpr Vec2 kVillage = kQuay - Vec2{0, 0.4F};
+constexpr Vec2 kClearing{1.05F, 0.78F};
+
+bool isInClearing(Vec2 place)
+{
+    const Vec2 offset = (place - kVillage) / kClearing;
+    return dot(offset, offset) < 1;
+}
+
+/// The villagers, in the unit kit's figures: hunters back from the woods, and folk at work round the fire.
+void addVillagers(Town& town)
+{
+    struct Villager {
+        std::string_view figure;
+        Vec2 offset;
+        float degrees;
+    };
+    constexpr std::array<Villager, 7> kVillagers{{
+        {"Warrior", {-0.16F, -0.1F}, 200},
+        {"Worker", {0.14F, -0.08F}, 150},
+        {"Settler", {-0.05F, 0.12F}, 250},
+        {"Warrior", {0.36F, 0.18F}, 120},
+        {"Worker", {-0.42F, -0.2F}, 320},
+        {"Archer", {0.55F, -0.25F}, 60},
+        {"Settler", {-0.3F, 0.3F}, 280},
+    }};
+    for (const Villager& villager : kVillagers)
+        town.add(troops::modelOf(villager.figure), kVillage - Vec2{0, 0.05F} + villager.offset, 0.16F, villager.degrees,
+                 0.05F);
+}
+
 void buildVillage(Town& town)
 {
     town.add(weatheredStones(), kHill, 2.4F, 0, 0.5F);
     town.add(models::campfire(), kQuay - Vec2{0, 0.45F}, 2, 0, 0.15F);
+    addVillagers(town);
     town.scatter(kQuay - Vec2{0, 0.4F}, {0.75F, 0.55F}, 40, 0.11F, [](kit::Random& random, float) {
         const float radius = random.between(0.06F, 0.085F);
         return random.chance(0.7F) ? models::roundHut(radius, 0xb08c5c, 0xc8a850) : models::tent(radius, 0xd8c098);
@@ -191,8 +225,13 @@ Model bayIn(Age age)
     const scenery::Woods woods{{Tree::Broadleaf, Tree::Broadleaf, Tree::Pine}, 9000, kWooded.at(index)};
     Model model = scenery::land({2.6F, 40, 0.56F}, 380, heightAt, cover);
     model.add(scenery::sea(heightAt)).add(town.model());
-    return model.add(
-        scenery::woods({4, 18, 0.54F}, heightAt, woods, [&](Vec2 place) { return town.isFree(place, 0.14F); }));
+    // Before the first fields the woods are broken only by glades, and they stand back from the village.
+    const bool isStone = age == Age::Stone;
+    return model.add(scenery::woods({4, 18, 0.54F}, heightAt, woods, [&](Vec2 place) {
+        if (isStone && (isInClearing(place) || kit::layeredNoise(place * 0.7F, 25, 3) > 0.57F))
+            return false;
+        return town.isFree(place, 0.14F);
+    }));
 }
 
 } // namespace movies
