@@ -13,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <numbers>
 
 namespace spaceship {
 namespace {
@@ -58,7 +59,8 @@ Material darkMetal()
 
 Material goldFoil()
 {
-    return metal(0xd8a840).with(bumpy(0.03F, 0.3F));
+    // Crinkled in broad, soft folds: a finer grain only sparkles at the screen's scale.
+    return metal(0xd8a840).with(bumpy(0.09F, 0.12F));
 }
 
 Material solarCells()
@@ -208,15 +210,31 @@ std::vector<Builder> builders()
         // The frame, in front.
         [] { return truss(-1, -2.2F, 0.1F); },
         [] { return truss(-1, 0.1F, 2.4F); },
-        // The casing that closes over the finished ship.
+        // The casing that closes over the finished ship: a hoop at each joint between modules, clear of the frame and
+        // the tanks, a keel along their tops and the tail fin.
         [] {
+            constexpr float kHoop = 0.57F;
             Model model;
-            for (float x = -1.25F; x <= 2.2F; x += 0.85F)
-                model.add(torus(0.46F, 0.02F), hullPlate(), at(x, 0, 0) * pitched(90));
-            model.add(rod({-1.25F, 0, 0.46F}, {2.2F, 0, 0.46F}, 0.03F, 0.03F), hullPlate());
-            model.add(prism({{-1.8F, 0}, {-1.0F, 0}, {-1.4F, 0.5F}, {-1.75F, 0.5F}}, 0.03F), hullPlate(),
-                      at(0, 0.015F, 0.42F) * rolled(90));
-            model.add(sphere(0.02F), beacon(0x60ff80), at(-1.75F, 0, 0.92F));
+            for (const float x : {-1.45F, 1.025F, 1.625F, 2.225F}) {
+                // A broad band with a rolled lip at each edge, braced to the frame's four corners.
+                for (const float lip : {-0.035F, 0.035F})
+                    model.add(torus(kHoop, 0.03F), hullPlate(), at(x + lip, 0, 0) * pitched(90));
+                model.add(
+                    surface(48, 1,
+                            [&](float u, float v) {
+                                const float angle = 2 * std::numbers::pi_v<float> * u;
+                                return Vec3{x + 0.07F * (v - 0.5F), kHoop * std::cos(angle), kHoop * std::sin(angle)};
+                            }),
+                    darkMetal());
+                for (const float y : {-0.3F, 0.3F}) {
+                    for (const float z : {-0.42F, 0.42F})
+                        model.add(rod({x, y, z}, {x, y * 1.05F, z * 1.12F}, 0.02F, 0.02F), darkMetal());
+                }
+            }
+            model.add(rod({-1.45F, 0, kHoop}, {2.225F, 0, kHoop}, 0.03F, 0.03F), hullPlate());
+            model.add(prism({{-1.8F, 0}, {-1.0F, 0}, {-1.4F, 0.5F}, {-1.75F, 0.5F}}, 0.07F), hullPlate(),
+                      at(0, 0.035F, 0.5F) * rolled(90));
+            model.add(sphere(0.02F), beacon(0x60ff80), at(-1.75F, 0, 1.0F));
             return model;
         },
         // Fuel cells, in front.
@@ -262,12 +280,15 @@ constexpr ui::Box kFlightPanel = ui::Box::at(14, 496, 452, 142);
 // Each centred on the screen's heading for it.
 constexpr ui::Box kQuartersPanel = ui::Box::at(488, 58, 496, 142);
 constexpr ui::Box kPowerPanel = ui::Box::at(488, 236, 496, 98);
+/// Round the status and launch buttons, on the same right edge as the panels above.
+constexpr ui::Box kConsole = ui::Box::at(740, 350, 244, 204);
 
 /// The home world's limb along the foot of the picture: seas, land and cloud on a ball lit from the right, its
 /// night side toward the left, in a thin haze of air.
 Colour planetOver(Vec2 pixel, Colour space)
 {
-    constexpr Vec2 kCentre{300, 1500};
+    // Low in the middle, so that its horizon passes under the table's panels and the ship climbs away from it.
+    constexpr Vec2 kCentre{560, 1560};
     constexpr float kRadius = 880;
     constexpr float kAir = 22;
     const Vec2 offset = (pixel - kCentre) / kRadius;
@@ -343,7 +364,8 @@ void drawPlan(kit::Image& field)
             ship.add(models[picture](), pitched(kClimb));
     }
     const Render seen = render(ship, camera(), {.light = starlight(), .hasGround = false, .samples = 2});
-    const Colour ink = kit::rgb(0x84bcec);
+    // A shade paler than the screen's blue writing, so that the plan leads the eye.
+    const Colour ink = kit::rgb(0xb4dcff);
     for (int y = 1; y + 1 < kScreen.height; ++y) {
         for (int x = 1; x + 1 < kScreen.width; ++x) {
             const Texel& here = seen(x, y);
@@ -354,7 +376,7 @@ void drawPlan(kit::Image& field)
                 if (here.coverage > 0.5F && next.coverage > 0.5F)
                     edge = std::max(edge, kit::smoothStep(0.12F, 0.3F, length(here.position - next.position)));
             }
-            const float inkShare = std::max(0.5F * kit::clamp01(edge), 0.07F * here.coverage);
+            const float inkShare = std::max(0.72F * kit::clamp01(edge), 0.1F * here.coverage);
             kit::Pixel& pixel = field(x, y);
             pixel.colour = mix(pixel.colour, ink, inkShare);
         }
@@ -370,12 +392,19 @@ void makeBackground(const kit::Workshop& workshop)
         ui::slatePanel(drawing, panel.box, {.width = 4, .radius = 7, .metal = ui::kGold});
         const float middle = (panel.box.left + panel.box.right) / 2;
         const float width = panel.box.right - panel.box.left;
-        drawing.fill(ui::rectangle(ui::Box::at(panel.box.left + 8, panel.headingY - 6, width - 16, 20)),
+        // The heading's band ends in a fine gilt rule, well clear of the first row.
+        drawing.fill(ui::rectangle(ui::Box::at(panel.box.left + 8, panel.headingY - 6, width - 16, 21)),
                      ui::kSlate.dark.darker(0.35F).faded(0.55F));
-        ui::divider(drawing, {middle, panel.headingY + 17}, width - 60, ui::kGold.light.faded(0.8F));
+        drawing.fill(ui::rectangle(ui::Box::at(middle - (width - 60) / 2, panel.headingY + 15, width - 60, 1)),
+                     ui::rightward({ui::kGold.light.faded(0), ui::kGold.light.faded(0.85F), ui::kGold.light.faded(0)}));
     }
-    // The status button's plate holds its emblem and one line; the rest of its reach is open field.
-    ui::slatePanel(drawing, ui::Box::at(790, 366, 157, 40), {.width = 4, .radius = 7, .metal = ui::kGold});
+    // The two controls share one console: the status button's plate holds its emblem and one line, and the launch
+    // button sits in a recess below it.
+    ui::slatePanel(drawing, kConsole, {.width = 4, .radius = 7, .metal = ui::kGold});
+    ui::slatePanel(drawing, ui::Box::at(790, 366, 157, 40), {.width = 3, .radius = 7, .metal = ui::kGold});
+    drawing.fill(ui::rounded(ui::Box::at(779, 465, 159, 75), 13), ui::kSlate.dark.darker(0.5F).faded(0.7F));
+    drawing.fill(ui::rectangle(ui::Box::at(kConsole.left + 16, 443, kConsole.right - kConsole.left - 32, 1)),
+                 ui::rightward({ui::kGold.light.faded(0), ui::kGold.light.faded(0.7F), ui::kGold.light.faded(0)}));
     workshop.writePcx(onDisk(screens::kSpaceshipBackgroundFile), kit::quantised(drawing.image()));
 }
 
@@ -401,8 +430,8 @@ void makeControls(const kit::Workshop& workshop)
             {.face = complete ? ui::kRed : ui::kSlate, .radius = 12, .rim = complete ? ui::kBrightGold : ui::kGold});
         // A padlock pressed into the face, left of the word, says what the dull face means.
         if (!complete)
-            drawing.fill(ui::Emblem("padlock", ui::Box::around({face.left + 22, face.centre().y}, 22)),
-                         ui::kSlate.light.lighter(0.2F).faded(0.55F));
+            drawing.fill(ui::Emblem("padlock", ui::Box::around({face.left + 22, face.centre().y}, 24)),
+                         ui::kParchment.light.faded(0.9F));
     });
     launch.write(workshop, onDisk(screens::kLaunchButtonCells.file), ui::kSlate.dark);
 
