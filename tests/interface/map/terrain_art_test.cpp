@@ -244,7 +244,7 @@ TEST_F(TerrainArtTest, OnlyOwnCitiesTellOfGrowthAndProduction)
     EXPECT_EQ(cityLabelText(foreign).sizeColour, red);
 }
 
-TEST_F(TerrainArtTest, ACitysSizeIsWrittenInItsColourAlone)
+TEST_F(TerrainArtTest, ACitysSizeIsWrittenInItsColourWithinABlackRim)
 {
     seeEverything();
     rules::City& city = addCity(kHuman, kMiddle);
@@ -261,7 +261,12 @@ TEST_F(TerrainArtTest, ACitysSizeIsWrittenInItsColourAlone)
                 Rect::at(banner.left + index % banner.width(), banner.top + index / banner.width(), 1, 1));
     }
     ASSERT_FALSE(number.empty());
-    EXPECT_THAT(pixelsOf(number.inflated(2, 2)), testing::Not(testing::Contains(0U)));
+    // A rim all round, not a shadow to one side: black borders the figure on the left and above as well.
+    for (const Rect edge : {Rect{number.left - 1, number.top, number.left, number.bottom},
+                            Rect{number.right, number.top, number.right + 1, number.bottom},
+                            Rect{number.left, number.top - 1, number.right, number.top},
+                            Rect{number.left, number.bottom, number.right, number.bottom + 1}})
+        EXPECT_THAT(pixelsOf(edge), testing::Contains(0U)) << edge.left << ", " << edge.top;
 }
 
 } // namespace
