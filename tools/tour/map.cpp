@@ -29,6 +29,27 @@ protected:
     }
 
     TilePos southernSeamView();
+
+    /// The player's land unit nearest the capital that stands in the open, so that its ring and flag do not sit on
+    /// the city among the aircraft.
+    void selectOneInTheField()
+    {
+        const rules::World& world = game().world;
+        rules::Unit* chosen = nullptr;
+        int nearest = 0;
+        for (rules::Unit& unit : player().units()) {
+            const auto& tile = world.tileAt(unit.pos);
+            if (!unit.isLand() || unit.container != -1 || tile.hasCity() || tile.isWater())
+                continue;
+            const int distance = world.distanceX(unit.pos.x, homeTown().x) + world.distanceY(unit.pos.y, homeTown().y);
+            if (!chosen || distance < nearest) {
+                chosen = &unit;
+                nearest = distance;
+            }
+        }
+        if (chosen)
+            call([&] { game().stage.selectUnit(chosen); });
+    }
 };
 
 /// A centre on the south edge, near enough the seam to show it, where the most land meets the southern sea.
@@ -84,6 +105,7 @@ TEST_F(MapTour, FirstSight)
 TEST_F(MapTour, LateWorld)
 {
     startLateGame();
+    selectOneInTheField();
     shootAt(homeTown(), "map_near");
     call([&] { interface::TileInfoPopup(context()).showTile(homeTown() + TilePos{-3, 1}); });
     driver.waitFor("TileInfo");
@@ -107,6 +129,7 @@ TEST_F(MapTour, LateWorld)
 TEST_F(LargeMapTour, BothZooms)
 {
     startLateGame();
+    selectOneInTheField();
     shootAt(homeTown(), "map_large_near");
     screen().toggleZoom();
     shootAt(homeTown(), "map_large_far");

@@ -148,7 +148,7 @@ protected:
 
 TEST_F(UnitTour, Parade)
 {
-    constexpr int kColumns = 8;
+    constexpr int kColumns = 7;
     // Ships ride a strip of sea along the top, aircraft stand on the airfield by the shore, and the land units fill
     // the fields below; each kind starts a row of its own.
     std::array<std::vector<int>, 3> kinds;
@@ -226,13 +226,13 @@ TEST_F(UnitTour, TownsAndWorkers)
         core::TileFlags left;
     };
     // Each worker stands on the tile that it improves, on ground that fits its job and beside the work already
-    // done: a road and a railway led out from the towns, ditches dug back towards the river, a mine beside a mine.
+    // done: a road led out from each town, ditches dug back towards the river, a mine beside a mine.
     const std::vector<Work> works = {
         {Job::Mine, {-6, 2}, TerrainType::Hills, {{-7, 1}}, TileFlag::Mine},
         {Job::Irrigation, {-2, 4}, TerrainType::Grassland, {{-3, 3}, {-4, 2}}, TileFlag::Irrigation},
         {Job::Fort, {5, 1}, TerrainType::Plains, {}, {}},
         {Job::Road, {-5, -1}, TerrainType::Plains, {{-4, -2}}, TileFlag::Road},
-        {Job::Railroad, {5, -1}, TerrainType::Grassland, {{4, -2}}, TileFlag::Railroad},
+        {Job::Railroad, {5, -1}, TerrainType::Grassland, {}, {}},
         {Job::PlantForest, {2, 4}, TerrainType::Grassland, {}, {}},
         {Job::ClearForest, {-4, 6}, TerrainType::Forest, {}, {}},
         {Job::ClearJungle, {6, 4}, TerrainType::Jungle, {}, {}},
@@ -254,6 +254,9 @@ TEST_F(UnitTour, TownsAndWorkers)
         game().world.setTileTerrain(TerrainType::Forest, at(wood.x, wood.y));
     game().world.tileAt(at(0, 6)).setFlags(TileFlag::Pollution);
     game().world.tileAt(at(5, 1)).setFlags(TileFlag::Road);
+    // The railway is laid on the road that leads out of the town.
+    game().world.tileAt(at(4, -2)).setFlags(TileFlag::Road);
+    game().world.tileAt(at(5, -1)).setFlags(TileFlag::Road);
     game().world.finishTerrain();
     for (const TilePos pos : game().world.spiral(middle, core::kSpiralSize))
         context().viewer().updateVisibility(pos);
@@ -296,7 +299,7 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
     const TilePos dug{2, -2};
     const TilePos battery{-6, 6};
     const TilePos drop{8, 4};
-    const TilePos landing{-8, -6};
+    const TilePos landing{-6, -10};
     const TilePos fort{6, -8};
     const TilePos shielded{10, -4};
     const TilePos ground{0, -10};
@@ -311,7 +314,8 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
     for (const std::string_view type : {"Infantry", "Howitzer", "Tank"})
         add(kRival, type, at(dug.x, dug.y));
     game().world.tileAt(at(dug.x, dug.y)).setFlags(core::TileFlag::Fortress);
-    rival.createCity(at(battery.x - 2, battery.y - 2))->addCitizens(8);
+    // The city stands behind the battery, away from the bomber's way in, so that its label stays clear of it.
+    rival.createCity(at(battery.x + 3, battery.y - 3))->addCitizens(8);
     game().world.tileAt(at(battery.x, battery.y)).setFlags(core::TileFlag::Fortress);
     game().world.tileAt(at(fort.x, fort.y)).setFlags(core::TileFlag::Fortress);
     add(kRival, "Infantry", at(fort.x, fort.y));
@@ -321,8 +325,8 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
         context().viewer().updateVisibility(pos);
 
     shootSequence("units_bombing_run", 1500, Sequence::BombingRun, "Bomber", at(dug.x, dug.y));
-    // As the flak strikes the bomber over the battery.
-    shootSequence("units_anti_air", 600, Sequence::AntiAirFire, "Bomber", at(battery.x, battery.y));
+    // As the flak rises to meet the bomber, a tile short of the battery.
+    shootSequence("units_anti_air", 420, Sequence::AntiAirFire, "Bomber", at(battery.x, battery.y));
     shootSequence("units_air_drop", 1550, Sequence::AirDropFlight, "Helicopter", at(drop.x, drop.y));
     shootSequence("units_paradrop", 400, Sequence::Paradrop, "Paratrooper", at(landing.x, landing.y));
     shootSequence("units_missile", 1500, Sequence::MissileFlight, "Cruise Missile", at(fort.x, fort.y));
