@@ -199,8 +199,8 @@ void paintThumb(Drawing& drawing)
         }
 }
 
-/// An enamel plate in a gilt rim, like the game's other buttons, that fills its cell, so that the corner a slim bar
-/// keeps still reads as a button.
+/// A gilt plate with an ink arrowhead, of a piece with the thumb that rides between the two, so that caps, thumb and
+/// groove read as one control. The plate fills its cell, so that the corner a slim bar keeps still reads as a button.
 auto scrollArrowPainter(Direction direction)
 {
     return [=](Drawing& drawing, Look look) {
@@ -209,32 +209,34 @@ auto scrollArrowPainter(Direction direction)
         const float side = std::min(cell.shorterSide(), kSlimBar);
         const float middle = std::min(cell.shorterSide() / 2, side / 2 + 3);
         const bool isPressed = look == Look::Pressed;
-        const Tones face = tonesFor(look, kBlue);
+        const Tones face = look == Look::Hovered ? kBrightGold : tonesFor(look, kGold);
         const Box plate = cell.inset(cell.shorterSide() < 14 ? 1.5F : 2);
         drawing.fill(rectangle(cell), kOutline);
         drawing.fill(rectangle(cell.inset(1)), sheen(tonesFor(look, kGold)));
-        drawing.fill(rectangle(plate), isPressed ? downward({face.dark, face.middle()}) : face.paint());
+        drawing.fill(rectangle(plate), isPressed
+                                           ? downward({face.dark, face.middle()})
+                                           : outward({face.light, face.middle(), face.dark}, 1.2F, {0.3F, 0.25F}));
         if (isPressed)
-            drawing.innerShadow(rectangle(plate), kBlack.faded(0.7F), 1, {0.4F, 1});
+            drawing.innerShadow(rectangle(plate), kBlack.faded(0.6F), 1, {0.4F, 1});
         else
-            drawing.emboss(rectangle(plate), 1.5F, 0.4F);
-        const Box sign = Box::around(Vec2{middle, middle} + Vec2{0, isPressed ? 1.0F : 0}, side * 0.58F);
-        drawing.fill(arrowhead(sign.moved({0, 1}), direction), kOutline.faded(0.6F));
-        drawing.fill(arrowhead(sign, direction), look == Look::Disabled ? kGrey.light
-                                                 : isPressed            ? kBrightGold.light
-                                                                        : kIvory.light);
+            drawing.emboss(rectangle(plate), 1.5F, 0.5F);
+        const Box sign = Box::around(Vec2{middle, middle} + Vec2{0, isPressed ? 1.0F : 0}, side * 0.56F);
+        drawing.fill(arrowhead(sign.moved({0, 1}), direction), kIvory.light.faded(0.45F));
+        drawing.fill(arrowhead(sign, direction), look == Look::Disabled ? kSepia : kInk);
     };
 }
 
-/// Repeated both ways, under level and upright bars alike, so it is the same either way round: a dark groove whose
-/// floor is knurled with fine diagonal grooves. Their period divides every cell, so the tiles meet without a seam.
+/// Repeated both ways, under level and upright bars alike, so it is the same either way round: the slate of the
+/// game's wells, with a faint weave so that it reads as a groove and not as a hole. The weave's period divides every
+/// cell, so the tiles meet without a seam.
 void paintTrack(Drawing& drawing)
 {
-    constexpr int kPeriod = 5;
-    const kit::Colour floor = kit::rgb(0x4a3a26);
+    constexpr int kPeriod = 4;
+    const kit::Colour floor = kit::rgb(kSlate.light.toward(kSlate.dark, 0.35F).rgb);
     drawing.draw(kit::paint(drawing.size(), 1, [&](Vec2 point) {
-        const int step = (static_cast<int>(point.x) + static_cast<int>(point.y)) % kPeriod;
-        const float shade = step == 0 ? 0.72F : step == 1 ? 1.2F : 1.0F;
+        const int x = static_cast<int>(point.x) % kPeriod;
+        const int y = static_cast<int>(point.y) % kPeriod;
+        const float shade = (x + y) % kPeriod == 0 ? 1.08F : (x - y + kPeriod) % kPeriod == 2 ? 0.94F : 1.0F;
         return kit::Pixel{floor * shade, 1};
     }));
 }
