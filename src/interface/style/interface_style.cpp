@@ -154,11 +154,22 @@ constexpr auto kHighlightEdge = Colour::rgb(0xc8, 0x8a, 0x3c);
 constexpr auto kHighlightShine = Colour::rgb(0xff, 0xd8, 0xa0);
 } // namespace menu_frame
 
+/// The paper of the popups, laid from the menu's corner, so that a row drawn again matches the rows beside it; the
+/// plain fill where there is none.
+void layMenuPaper(engine::Menu& menu, const engine::Rect& area, engine::Colour fill)
+{
+    const engine::Canvas* paper = menu.engine().shared<engine::PopupDefaults>().style.look.backgroundImage;
+    if (paper)
+        menu.canvas().tileCanvas(*paper, area, area.topLeft());
+    else
+        menu.copyParentBackgroundRect(area, fill);
+}
+
 void drawMenuBackground(engine::Menu& menu)
 {
     using namespace menu_frame;
     engine::Canvas& canvas = menu.canvas();
-    menu.copyParentBackground(menu.engine().shared<engine::MenuStyle>().background);
+    layMenuPaper(menu, canvas.bounds(), menu.engine().shared<engine::MenuStyle>().background);
     const engine::Rect inside = canvas.drawBevelRect(canvas.bounds(), kOuter, kOuter);
     canvas.drawBevelRect(inside, kGold, kGold);
 }
@@ -168,12 +179,14 @@ void drawMenuRow(engine::Menu& menu, bool highlighted, const engine::Rect& row)
     using namespace menu_frame;
     const engine::MenuStyle& look = menu.engine().shared<engine::MenuStyle>();
     engine::Canvas& canvas = menu.canvas();
-    menu.copyParentBackgroundRect(row, highlighted ? look.highlight : look.background);
-    if (highlighted) {
-        canvas.drawHorizontalLine(row.left, row.right - 1, row.top, kHighlightEdge);
-        canvas.drawHorizontalLine(row.left, row.right - 1, row.top + 1, kHighlightShine);
-        canvas.drawHorizontalLine(row.left, row.right - 1, row.bottom - 1, kHighlightEdge);
+    if (!highlighted) {
+        layMenuPaper(menu, row, look.background);
+        return;
     }
+    menu.copyParentBackgroundRect(row, look.highlight);
+    canvas.drawHorizontalLine(row.left, row.right - 1, row.top, kHighlightEdge);
+    canvas.drawHorizontalLine(row.left, row.right - 1, row.top + 1, kHighlightShine);
+    canvas.drawHorizontalLine(row.left, row.right - 1, row.bottom - 1, kHighlightEdge);
 }
 
 void styleMenus(engine::MenuStyle& menus, const Fonts& fonts)
@@ -185,8 +198,9 @@ void styleMenus(engine::MenuStyle& menus, const Fonts& fonts)
     menus.plainText = {kBlack};
     menus.highlightedText = {kBlack};
     menus.disabledText = {Colour::rgb(132, 132, 132), Colour::rgb(252, 252, 252)};
-    menus.frameLight = kPaperEdge;
-    menus.frameDark = kPaperEdge;
+    // A separator is a rule engraved in the paper: a gilt line with a light one under it.
+    menus.frameLight = Colour::rgb(255, 250, 234);
+    menus.frameDark = menu_frame::kGold;
     menus.font = &fonts.menu();
 }
 
