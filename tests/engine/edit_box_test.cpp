@@ -129,6 +129,27 @@ TEST_F(EditBoxTest, TheCaretBlinksOnlyWhileTheBoxHasTheFocusAndAMaskHidesTheText
     EXPECT_EQ(inkOf("WWWW"), stars);
 }
 
+TEST_F(EditBoxTest, ASelectionInABoxLowerThanALineLeavesTheBevelWhole)
+{
+    constexpr Colour kEdge = Colour::rgb(125, 90, 34);
+    constexpr Colour kBand = Colour::rgb(181, 207, 181);
+    open({120, font.lineHeight() - 4}, 20, "Rome");
+    box.style().bevelLight = kEdge;
+    box.style().bevelDark = kEdge;
+    box.style().bevelLines = 1;
+    box.style().selection = kBand;
+    box.setSelection(0, 4);
+    box.redraw();
+
+    const Rect band = extentOf(box.canvas(), kBand);
+    ASSERT_FALSE(band.empty());
+    const int bottom = box.canvas().height() - 1;
+    for (int x = band.left; x < band.right; ++x) {
+        EXPECT_EQ(colourAt(box.canvas(), {x, 0}), kEdge) << x;
+        EXPECT_EQ(colourAt(box.canvas(), {x, bottom}), kEdge) << x;
+    }
+}
+
 TEST_F(EditBoxTest, ATallBoxWrapsScrollsAndMovesByLines)
 {
     open({90, 3 * font.lineHeight()}, 80, "northern southern eastern western central");

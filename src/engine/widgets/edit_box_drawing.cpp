@@ -114,7 +114,10 @@ void EditBox::drawLine(Span line, int row, bool hasCaret)
     canvas().drawText(shownText(line), {m_style.margin, textTop});
     const Span marked{std::max(selection().begin, line.begin), std::min(selection().end, line.end)};
     if (marked.begin < marked.end && hasFocus()) {
-        const Rect area{xOf(marked.begin), top, xOf(marked.end), top + lineHeight};
+        // The band stays inside the bevel, which a line taller than the box would otherwise paint over.
+        const int bevel = std::max(m_style.bevelLines, 0);
+        const Rect area = Rect{xOf(marked.begin), top, xOf(marked.end), top + lineHeight}.intersected(
+            canvas().bounds().inflated(-bevel, -bevel));
         const Canvas::ClipScope clip(canvas(), area);
         canvas().fillRect(area, m_style.selection.isNone() ? plain.colour : m_style.selection);
         canvas().setTextColours(m_style.selectionText.isNone() ? m_style.background : m_style.selectionText);

@@ -26,6 +26,7 @@ constexpr int kSummaryEdgeGap = 8;
 constexpr int kChoiceIndent = 26;
 /// Keeps the rows of a scrolling list off its edge.
 constexpr int kListBoxIndent = 3;
+constexpr int kFieldMargin = 4;
 constexpr int kCaptionRise = 5;
 /// The one line of the frame round a list box.
 constexpr int kListBoxEdge = 1;
@@ -145,6 +146,8 @@ bool GamePopup::mayRun()
         list().style().frameCount = 1;
         list().style().frameLight = kChosenRowEdge;
         list().style().frameDark = kChosenRowEdge;
+        // Text, caret and selection keep clear of that edge.
+        list().style().sideMargin = kFieldMargin;
     }
     if (list().kind() == engine::ListKind::Text) {
         engine::ListWidget& rows = list().textList();
