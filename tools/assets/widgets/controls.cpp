@@ -63,8 +63,10 @@ Path paintSocket(Drawing& drawing, const Box& box, Look look, float radius)
     drawing.fill(
         rounded(box.inset(1), radius - 1),
         sheen(look == Look::Hovered ? kBrightGold : tonesFor(look == Look::Pressed ? Look::Normal : look, kGold)));
-    drawing.fill(hollow, tonesFor(look == Look::Disabled ? look : Look::Normal, kIvory).light);
-    drawing.innerShadow(hollow, kInk.faded(0.6F), 0.9F, {0.3F, 0.8F});
+    // A shade darker than the paper round it, and deeply shaded under its rim, so that an empty box still reads.
+    drawing.fill(hollow,
+                 tonesFor(look == Look::Disabled ? look : Look::Normal, kIvory).light.toward(kParchment.dark, 0.3F));
+    drawing.innerShadow(hollow, kInk.faded(0.8F), 1.2F, {0.4F, 0.9F});
     return hollow;
 }
 
