@@ -372,10 +372,13 @@ kit::Pixel shoreColour(float distance, Waters kind, Land land, Colour ground, Ve
         crop *= 1 + 0.08F * std::sin(at.x * 30.0F) + 0.1F * kit::noise(at * 4.0F, kGroundSeed + 55);
         const float within = strip - std::floor(strip);
         crop *= 1 - 0.15F * smoothStep(0.08F, 0.0F, std::min(within, 1 - within)); // a ditch between strips
-        // The fields end at a crisp edge, stepping in and out strip by strip, behind a bank of darker earth.
-        const float edge = 1.2F + 0.35F * random.between(-1.0F, 1.0F);
-        const float beyond = smoothStep(edge - 0.02F, edge + 0.02F, distance);
-        const float bank = smoothStep(0.07F, 0.0F, std::abs(distance - edge + 0.05F));
+        // The fields give out where the flood no longer reaches, along a wandering edge that blends into the land
+        // beyond as the land's own kinds blend, each strip a little longer or shorter, behind a low bank of earth.
+        const float edge =
+            1.15F + 0.3F * kit::layeredNoise(at * 0.5F, kGroundSeed + 71, 2) + 0.06F * random.between(-1.0F, 1.0F);
+        const float ragged = distance + 0.07F * kit::layeredNoise(at * 8.0F, kGroundSeed + 73, 3);
+        const float beyond = smoothStep(edge - 0.04F, edge + 0.04F, ragged);
+        const float bank = 0.6F * smoothStep(0.08F, 0.0F, std::abs(ragged - edge + 0.07F));
         land_ = mix(mix(crop, lookOf(land).earth * 0.85F, 0.6F * bank), ground, beyond);
     }
     const Colour wet = look.shore * 0.8F;
