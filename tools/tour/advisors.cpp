@@ -5,6 +5,8 @@
 #include "tour/crowded_game.h"
 #include "tour/tour.h"
 
+#include <array>
+
 namespace tour {
 namespace {
 
@@ -29,10 +31,17 @@ protected:
         rules::Leader& leader = player();
         for (int tech = 0; tech < static_cast<int>(game().scenario.techs.size()); ++tech) {
             if (leader.canResearch(tech)) {
-                leader.research.resetTo(tech);
+                setGoal(tech);
                 break;
             }
         }
+    }
+
+    /// The scholars work on the goal already, as they do once the science advisor has been left with it set.
+    void setGoal(int tech)
+    {
+        player().research.resetTo(tech);
+        player().researching = tech;
     }
 
     /// The capital starts on its first great wonder, a third of the way there, so that the hall of wonders shows
@@ -87,7 +96,12 @@ TEST_F(AdvisorsTour, InANewGame)
         player().grantTech(core::indexOfName(techs, known));
     const int goal = core::indexOfName(techs, "Writing");
     ASSERT_TRUE(player().canResearch(goal));
-    player().research.resetTo(goal);
+    setGoal(goal);
+    // The young nation puts most of its money into learning.
+    player().scienceRate = 8;
+    // The capital has raised its first warriors to stand beside the workers.
+    const int warrior = core::indexOfName(game().scenario.unitTypes, "Warrior");
+    player().createUnit(warrior, player().capital()->pos());
     // A neighbour's scouts have come by, as they soon do: the foreign and military advisors have someone to speak of.
     for (const int other : game().livingNations()) {
         if (other != player().id) {
@@ -102,13 +116,39 @@ TEST_F(AdvisorsTour, TheTechnologyChartOfEachEra)
 {
     startEarlyGame();
     foundCapitalWithAGoal();
+    // Each chart is shown as the nation stands at another time, so that the advisor has something else to say of
+    // it: the science rate it gives, and how it compares with a neighbour that it has met.
+    struct Chart {
+        std::string_view era;
+        int scienceRate;
+        int neighbourLead;
+    };
+    constexpr std::array kCharts{Chart{"ancient", 5, 0}, Chart{"middle", 5, 0}, Chart{"industrial", 2, -2},
+                                 Chart{"modern", 8, 3}};
+    int neighbour = -1;
+    for (const int other : game().livingNations()) {
+        if (other != player().id && neighbour < 0)
+            neighbour = other;
+    }
+    ASSERT_GE(neighbour, 0);
+    const auto stage = [&](const Chart& chart) {
+        player().scienceRate = chart.scienceRate;
+        if (chart.neighbourLead != 0) {
+            player().makeContact(neighbour);
+            game().leader(neighbour).techsKnown = player().techsKnown + chart.neighbourLead;
+        }
+    };
+    stage(kCharts[0]);
     driver.press(Key::F6);
     driver.waitFor("SCIENCE_ADVISOR");
-    for (const std::string_view era : {"ancient", "middle", "industrial", "modern"}) {
-        shoot("advisor_science_" + std::string(era));
-        driver.press(Key::Right);
-        // A click into the advisor's box asks for the next advice, so that each chart has its own.
-        driver.click(kAdviceBox);
+    for (const Chart& chart : kCharts) {
+        if (&chart != &kCharts[0]) {
+            driver.press(Key::Right);
+            stage(chart);
+            // A click into the advisor's box asks for the next advice, so that each chart has its own.
+            driver.click(kAdviceBox);
+        }
+        shoot("advisor_science_" + std::string(chart.era));
     }
 }
 
