@@ -27,7 +27,7 @@ struct Site {
 };
 
 constexpr std::array<Site, 20> kSites{{
-    {8, {260, 200}, {4.6F, 1.9F}},    {17, {200, 150}, {16.6F, 3.6F}},  {18, {200, 160}, {5.6F, 17.6F}},
+    {8, {260, 240}, {4.6F, 1.9F}},    {17, {200, 150}, {16.6F, 3.6F}},  {18, {200, 160}, {5.6F, 17.6F}},
     {24, {240, 130}, {-0.9F, 15.6F}}, {25, {290, 180}, {14.3F, 11.0F}}, {26, {119, 140}, {18.2F, 11.0F}},
     {27, {300, 180}, {-1.6F, 9.0F}},  {30, {240, 200}, {-4.3F, 13.4F}}, {31, {170, 130}, {14.5F, 4.3F}},
     {32, {320, 270}, {15.5F, 11.0F}}, {33, {170, 240}, {10.0F, 17.8F}}, {35, {170, 150}, {13.6F, -2.4F}},
@@ -88,10 +88,27 @@ Model aqueduct(bool modern)
     // The water is taken from a spring under a rocky knoll, walled in a stone basin, so that the line starts
     // somewhere; the rock suits every land.
     if (!modern) {
-        model.add(lump({0.1F, 0.09F, 0.05F}, 0.35F, 81), matte(0x8c8272).with(mottled(0.02F, 0.2F)),
-                  standing(from - Vec2{0.05F, 0.0F}));
+        model.add(lump({0.16F, 0.13F, 0.06F}, 0.35F, 81), matte(0x8c8272).with(mottled(0.02F, 0.2F)),
+                  standing(from - Vec2{0.3F, 0.1F}));
+        model.add(lump({0.07F, 0.06F, 0.035F}, 0.4F, 82), matte(0x7c7464).with(mottled(0.02F, 0.2F)),
+                  standing(from + Vec2{0.35F, -0.3F}));
         model.add(scene::block({0.05F, 0.05F, 0.06F}), stoneOf(kSandstone), standing(from));
         model.add(scene::block({0.044F, 0.044F, 0.004F}), glossy(0x78b8d0, 0.6F), standing(from) * at(0, 0, 0.058F));
+    }
+    // It ends at the edge of the town, where the water is shared out: a tiled cistern house, or a water tower.
+    if (modern) {
+        const Material steel = metal(kSteel);
+        for (const float dx : {-1.0F, 1.0F}) {
+            for (const float dy : {-1.0F, 1.0F})
+                model.add(rod({dx * 0.014F, dy * 0.014F, 0}, {dx * 0.01F, dy * 0.01F, 0.07F}, 0.0025F, 0.002F, 6),
+                          steel, standing(to));
+        }
+        model.add(cylinder(0.026F, 0.03F, 16), matte(0xd8dcdc).with(mottled(0.01F, 0.08F)),
+                  standing(to) * at(0, 0, 0.07F));
+        model.add(dome(0.027F, 0.012F, 16), metal(0xa8acb0), standing(to) * at(0, 0, 0.1F));
+    } else {
+        model.add(scene::block({0.05F, 0.05F, 0.075F}), stoneOf(kSandstone), standing(to, turn));
+        model.add(roof({0.06F, 0.06F, 0.022F}, 0.5F), matte(0xa85a3c), standing(to, turn) * at(0, 0, 0.075F));
     }
     return model;
 }
