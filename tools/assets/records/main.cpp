@@ -62,12 +62,14 @@ void makeHistograph(const kit::Workshop& workshop)
         parchmentPanel(drawing, {790, 58, 996, 708}, {.width = 5, .radius = 9});
         // A small seal pressed into the parchment above the score, where a short ranking leaves the panel bare;
         // faint enough that a long list reads over it.
-        const Vec2 seal{893, 310};
-        drawing.fill(circle(seal, 34), outward({kParchment.dark.faded(0.3F), kParchment.dark.faded(0.08F)}, 0.5F));
-        drawing.innerShadow(circle(seal, 34), kSepia.faded(0.3F), 1.5F, {0, 1});
-        drawing.stroke(circle(seal, 33.5F), kSepia.faded(0.35F), 1);
-        drawing.fill(Emblem("laurels-trophy", Box::around(seal, 46)), kSepia.faded(0.14F));
-        drawing.emboss(Emblem("laurels-trophy", Box::around(seal, 46)), 1, -0.5F);
+        // It stands midway between a ranking of four and the score's rule.
+        const Vec2 seal{893, 262};
+        drawing.fill(circle(seal, 44), outward({kParchment.dark.faded(0.3F), kParchment.dark.faded(0.08F)}, 0.5F));
+        drawing.innerShadow(circle(seal, 44), kSepia.faded(0.3F), 1.5F, {0, 1});
+        drawing.stroke(circle(seal, 43.5F), kSepia.faded(0.35F), 1);
+        drawing.stroke(circle(seal, 38.5F), kSepia.faded(0.2F), 1);
+        drawing.fill(Emblem("laurels-trophy", Box::around(seal, 60)), kSepia.faded(0.14F));
+        drawing.emboss(Emblem("laurels-trophy", Box::around(seal, 60)), 1, -0.5F);
         divider(drawing, {893, 360}, 150, kSepia.faded(0.8F));
         for (const auto& [box, emblem] :
              {std::pair{Box{60, 8, 422, 52}, "scroll-unfurled"}, {Box{794, 8, 952, 52}, "laurels-trophy"}}) {
