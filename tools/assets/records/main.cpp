@@ -321,9 +321,12 @@ void makeReplay(const kit::Workshop& workshop)
         parchmentPanel(drawing, {140, 66, 884, 700}, {.width = 6, .radius = 10});
         cornerScrolls(drawing, Box{140, 66, 884, 700}.inset(12), 40, kSepia.faded(0.6F));
         titlePlate(drawing, kTitleCartouche.inset(16, 0), "sands-of-time", kTeal);
-        // Faint seals of time either side of the map.
-        for (const auto& [x, emblem] : {std::pair{217.0F, "sundial"}, {807.0F, "hourglass"}})
-            drawing.fill(Emblem(emblem, Box::around({x, 250}, 112)), kSepia.faded(0.14F));
+        // A matching pair of faint hourglasses either side of the map, pressed into the parchment.
+        for (const float x : {217.0F, 807.0F}) {
+            const Emblem glass("hourglass", Box::around({x, 244}, 104));
+            drawing.fill(glass, kSepia.faded(0.14F));
+            drawing.emboss(glass, 1, -0.5F);
+        }
         well(drawing, {291, 138, 725, 348}, 2);
         frame(drawing, Box{295, 142, 721, 344}.inset(-8), {.width = 5, .radius = 4});
         // The track of the years: a gilt rim round the bar, which fills with enamel as the replay goes on.
