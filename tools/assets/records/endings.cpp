@@ -94,12 +94,13 @@ void hangingBanner(Drawing& drawing, const Box& cloth, std::string_view emblem, 
         drawing.fill(circle({x, cloth.top}, 8), outward({kBrightGold.light, kGold.dark}, 0.6F, {0.35F, 0.35F}));
 }
 
-/// The crest under the winner: the outcome's emblem in a medallion on a ribbon.
+/// The crest under the winner: the outcome's emblem in a medallion, on a short ribbon that is only its mount and
+/// leaves no field for a caption.
 void outcomeCrest(Drawing& drawing, Vec2 centre, std::string_view emblem, const Tones& tones)
 {
-    const Box band = Box::around(centre, 330, 30);
-    const Path ribbon = polygon({band.point(0, 0), band.point(1, 0), band.point(0.94F, 0.5F), band.point(1, 1),
-                                 band.point(0, 1), band.point(0.06F, 0.5F)});
+    const Box band = Box::around(centre, 190, 26);
+    const Path ribbon = polygon({band.point(0, 0), band.point(1, 0), band.point(0.9F, 0.5F), band.point(1, 1),
+                                 band.point(0, 1), band.point(0.1F, 0.5F)});
     drawing.shadow(ribbon, kBlack.faded(0.5F), 4, {0, 3});
     drawing.fill(ribbon, downward({kAccent.lighter(0.2F), kAccent.darker(0.35F)}));
     drawing.stroke(ribbon, kGold.light.faded(0.9F), 1.5F);
@@ -213,6 +214,15 @@ void victoryHall(Drawing& drawing, const Ending& ending)
                  outward({kGold.light.faded(0.2F), kGold.light.faded(0)}, 0.5F));
     for (const float x : {104.0F, 920.0F})
         brazier(drawing, {x, 700});
+    // The rivals' shelf rests on carved brackets set into the wall below it.
+    for (const float x : {290.0F, 512.0F, 734.0F}) {
+        const Path corbel =
+            polygon({{x - 26, 530}, {x + 26, 530}, {x + 16, 548}, {x + 8, 566}, {x - 8, 566}, {x - 16, 548}});
+        drawing.shadow(corbel, kBlack.faded(0.55F), 6, {2, 5});
+        drawing.fill(corbel, downward({kStone.middle(), kStone.dark}));
+        drawing.mottle(corbel, 0.5F);
+        drawing.fill(rectangle({x - 22, 530, x + 22, 534}), kStone.dark.faded(0.6F));
+    }
     stoneStep(drawing, {250, 511, 774, 532});
     laurelWreath(drawing, {winner.x, winner.y + 4}, 118);
     stoneStep(drawing, {372, 211, 566, 234});
