@@ -66,9 +66,9 @@ void paintHeader(Drawing& drawing)
     drawing.fill(rectangle({0, bottom - 3, drawing.bounds().right, bottom}), sheen());
 
     // The strategic goods stand in a row, each over its count.
-    // A city without goods of its own shows the panel's emblem alone.
+    // A city without goods of its own shows the panel's emblem alone, at the end where the goods seldom reach.
     plate(drawing, {3, 1, 318, 87});
-    watermark(drawing, "mining", Box::at(136, 24, 54, 54), 0.13F);
+    watermark(drawing, "mining", Box::at(258, 25, 50, 50), 0.13F);
     tray(drawing, {6, 20, 314, 82});
 
     const Box title{326, 1, 698, 87};
@@ -94,7 +94,7 @@ void paintLowerPanels(Drawing& drawing)
     plate(drawing, {0, top, 154, bottom});
     ledger(drawing, 6, 148, layout::kImprovements.top + 16 + 31, 32, bottom - 4);
     plate(drawing, {154, top, 281, 714});
-    watermark(drawing, "gems", Box::at(182, 574, 72, 72), 0.13F);
+    watermark(drawing, "gems", Box::at(186, 634, 64, 64), 0.13F);
     ledger(drawing, 160, 276, 527 + 21, 23, 710);
     plate(drawing, {154, 714, 281, bottom});
     watermark(drawing, "factory", Box::at(240, 719, 36, 36), 0.13F);
