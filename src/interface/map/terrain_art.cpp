@@ -75,10 +75,36 @@ void TerrainArt::draw(Canvas& target, Rect area)
     target.fillRect(area, kBlack);
     placeKnownPositions(area);
     drawView();
+    extendPolarIce(area);
     labels.drawCities(target);
     if (m_player != kAllKnowing)
         drawFogLayer(area);
     labels.drawColonies(target);
+}
+
+void TerrainArt::extendPolarIce(const Rect& area)
+{
+    const core::MapGrid& grid = map();
+    if (grid.wrapsY() || !grid.wrapFlags.has(core::WrapFlag::IceCaps))
+        return;
+    // Beyond a pole the pack ice goes on to the edge of the view: the ice along the map's edge is mirrored outward,
+    // a band at a time, so that it shows no seam. Where the edge is unexplored its black goes out with it.
+    const int band = zoomed(Point{0, core::kTileBox.height / 2}).y;
+    const int north = m_view.positionToScreen({0, 0}).y - band;
+    const int south = m_view.positionToScreen({0, grid.height - 1}).y + 3 * band;
+    const Rect view = m_view.area().intersected(area);
+    const auto mirror = [&](int offset) {
+        const int fold = offset % (2 * band);
+        return fold < band ? fold : 2 * band - 1 - fold;
+    };
+    for (int y = view.top; y < std::min(north, view.bottom); ++y) {
+        const int from = north + mirror(north - 1 - y);
+        m_target->copyTo(*m_target, {view.left, from, view.right, from + 1}, {view.left, y});
+    }
+    for (int y = std::max(south, view.top); y < view.bottom; ++y) {
+        const int from = south - 1 - mirror(y - south);
+        m_target->copyTo(*m_target, {view.left, from, view.right, from + 1}, {view.left, y});
+    }
 }
 
 void TerrainArt::drawLoneTile(Canvas& target, TilePos pos, Point centre)

@@ -99,6 +99,19 @@ TEST_F(WideScreenArtTest, AWorldNarrowerThanTheViewShowsItsLabelsAtEachRepeat)
     EXPECT_NE(redrawn(repeatedLabel), before);
 }
 
+TEST_F(WideScreenArtTest, BeyondAPoleThePackIceGoesOnToTheEdgeOfTheView)
+{
+    seeEverything();
+    view().setZoomedOut(true);
+    view().centreOn(kMiddle);
+    // The world is shorter than the view, which keeps its south edge at the bottom and leaves room above the pole.
+    const Rect top = Rect::at(view().area().topLeft(), {view().area().width(), 4});
+    EXPECT_THAT(redrawn(top), testing::Not(testing::Contains(0U)));
+
+    game().world.wrapFlags.clear(core::WrapFlag::IceCaps);
+    EXPECT_THAT(redrawn(top), testing::Each(0U));
+}
+
 TEST_F(TerrainArtTest, TheReducedViewLeavesOutCitiesAndTheirLabels)
 {
     seeEverything();
