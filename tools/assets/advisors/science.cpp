@@ -37,8 +37,12 @@ constexpr std::array<StatusLook, kBoxStatuses> kStatusLooks{{
 
 void paintBox(Drawing& drawing, TechBox box, BoxStatus status, int era)
 {
+    // A narrow box's marker of a technology that is not required stands at its right edge, not within it as on
+    // the others: the box reaches under the middle of the marker, so that it is pinned to the box.
+    constexpr int kNarrowReach = 14;
     const base::Size size = core::clickSize(box);
-    const Box outline = Box::at(0, 0, size.width, size.height).inset(1.5F);
+    const int width = size.width + (box == TechBox::Narrow ? kNarrowReach : 0);
+    const Box outline = Box::at(0, 0, width, size.height).inset(1.5F);
     const StatusLook& look = kStatusLooks[static_cast<int>(status)];
     const Path shape = rounded(outline, 6);
     drawing.fill(shape, look.face.paint());
