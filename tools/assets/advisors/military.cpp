@@ -26,11 +26,17 @@ void paintMilitary(Drawing& drawing)
     pictureFrame(drawing, Box::at(layout::kTerritory.x, layout::kTerritory.y, screens::kTerritorySize.width,
                                   screens::kTerritorySize.height));
     field(drawing, {390, 88, 536, 236});
-    headedField(drawing, Box(layout::kSpots[layout::LeadersBox]).inset(-2), 136, kMilitary);
-    // One well holds the leaders' icons and the name line under them, which reaches further left.
+    const Box leaders = Box(layout::kSpots[layout::LeadersBox]).inset(-2);
+    headedField(drawing, leaders, 136, kMilitary);
+    // One well holds the leaders' icons and the name line under them, which reaches further left; it keeps the same
+    // margin to the box on both sides.
     const Box strip(layout::kLeaderStrip);
     const Box name(layout::kLeaderName);
-    field(drawing, {name.left - 4, strip.top - 2, strip.right - 2, name.bottom + 1});
+    field(drawing, {leaders.left + 8, strip.top - 2, leaders.right - 8, name.bottom + 1});
+    // The leaders stand to the right of the well; a laurel pressed into its left end heads the gallery.
+    const Emblem laurel("laurels", Box::around({(leaders.left + layout::kFirstLeader.x) / 2 + 4, strip.top + 17}, 38));
+    drawing.fill(laurel, kSepia.faded(0.4F));
+    drawing.emboss(laurel, 1, -0.6F);
     // Medallions where the first leaders stand: a leader's icon covers one, an empty row still reads as a gallery.
     const base::Point first = layout::kFirstLeader;
     for (int place = 0; place < kLeaderPlaces; ++place) {
