@@ -39,10 +39,11 @@ struct Panels {
 };
 
 /// By background number: plain, then A to G. The technologies' panels reach further out, for the scroll bar at the
-/// left and the last column of the grid, and share their edges so the page reads as one column.
+/// left and the last column of the grid, and share their edges so the page reads as one column; they stop short of
+/// the picture's niche, and the last reaches lower so that the grid's bottom captions keep a margin.
 const std::array<Panels, 8> kPanels{{
     {{kWholeText}},
-    {{{24, 110, 508, 234}, {24, 238, 508, 516}, {24, 520, 508, 712}}},                      // technologies
+    {{{24, 110, 503, 234}, {24, 238, 503, 516}, {24, 520, 503, 718}}},                      // technologies
     {{{40, 110, 488, 364}, {40, 368, 488, 512}, {40, 516, 488, 712}}},                      // units
     {{{40, 110, 488, 226}, {40, 229, 488, 462}}},                                           // terrains
     {{{40, 110, 488, 345}, {40, 348, 488, 432}, {40, 436, 488, 546}, {40, 549, 488, 712}}}, // goods
@@ -69,6 +70,15 @@ const std::array<CoverSpec, 8> kCovers{{
     {screens::kCoverFiles[7], kPanels[6].boxes[1], "crown"},
 }};
 
+/// The description button's place, in the window.
+constexpr Box kDescriptionButton = Box::at(535, 222, 102, 17);
+
+void descriptionRail(Drawing& drawing)
+{
+    const Box button = onScreen(kDescriptionButton);
+    divider(drawing, button.centre(), 150);
+}
+
 void book(Drawing& drawing)
 {
     slateBackdrop(drawing);
@@ -89,27 +99,75 @@ void book(Drawing& drawing)
     rivet(drawing, kStepsHub + kCorner, 4);
     divider(drawing, onScreen(Box::at(508, 668, 160, 4)).centre(), 150);
     divider(drawing, onScreen(Box::at(508, 300, 160, 4)).centre(), 150);
+    // The description button stands on a rule under the picture, as the column's other rules part it; a page
+    // without a description leaves the rule alone.
+    descriptionRail(drawing);
     // A rule under the book's title, which the game writes right-aligned to x = 208.
     divider(drawing, kTitleRule + kCorner, 170, kSepia.faded(0.8F));
 }
 
-/// The faint emblem printed low in the text panel of the plain background, where a short text leaves the paper bare.
-/// Faint enough that black writing over it reads as on plain paper.
+/// The engraving printed low in the text panel of the plain background, where a short text leaves the paper bare: an
+/// open book in an oval cartouche, over a rule. Faint enough that black writing, or a menu's list, reads over it as on
+/// plain paper.
 constexpr std::string_view kWatermark = "open-book";
-constexpr float kTallestWatermark = 230;
+constexpr float kTallestWatermark = 250;
 constexpr float kBareEnough = 150;
 constexpr std::size_t kTechnologyBackground = 1;
+constexpr std::size_t kUnitBackground = 2;
 constexpr std::size_t kImprovementBackground = 7;
 constexpr std::string_view kCostEmblem = "coins";
 constexpr Vec2 kCostEmblemAt{110, 450};
-constexpr std::string_view kBareOrnament = "treasure-map";
+
+/// What a page's bare paper below its last panel shows, by background: the land and its work.
+constexpr std::array<std::array<std::string_view, 3>, 8> kBareVignettes{{
+    {"open-book", "quill-ink", "scroll-unfurled"},
+    {"light-bulb", "gears", "scroll-unfurled"},
+    {"swordman", "crossed-swords", "shield"},
+    {"mountains", "pine-tree", "wheat"},
+    {"gem-pendant", "ore", "coins"},
+    {"spade", "mining", "wheat"},
+    {"capitol", "scales", "laurel-crown"},
+    {"castle", "stone-pile", "hammer-nails"},
+}};
 
 void watermark(Drawing& drawing, const Box& panel, std::string_view emblem)
 {
     const float side = std::min(panel.height() * 0.55F, kTallestWatermark);
-    const Vec2 centre = panel.point(0.5F, 1) - Vec2{0, side / 2 + 24};
-    drawing.fill(Emblem(emblem, Box::around(centre, side)), kSepia.faded(0.09F));
-    divider(drawing, centre + Vec2{0, side / 2 + 12}, std::min(panel.width() * 0.5F, 220.0F), kSepia.faded(0.25F));
+    const Vec2 centre = panel.point(0.5F, 1) - Vec2{0, side / 2 + 34};
+    const Box oval = Box::around(centre, side * 1.45F, side * 1.05F);
+    drawing.stroke(ellipse(oval), kSepia.faded(0.12F), 2.5F);
+    drawing.stroke(ellipse(oval.inset(7)), kSepia.faded(0.08F), 1);
+    drawing.fill(Emblem(emblem, Box::around(centre, side * 0.7F)), kSepia.faded(0.1F));
+    divider(drawing, {centre.x, oval.bottom + 14}, std::min(panel.width() * 0.6F, 260.0F), kSepia.faded(0.25F));
+}
+
+/// An engraved plate on paper that no panel takes: an oval cartouche with the page's subject and two of its
+/// attributes, so that the foot of a short page reads as a tail-piece rather than as a blank.
+void vignette(Drawing& drawing, const Box& bare, const std::array<std::string_view, 3>& emblems)
+{
+    const float height = std::min(bare.height() - 40, 170.0F);
+    const Box oval = Box::around(bare.centre() - Vec2{0, 6}, height * 1.7F, height);
+    const Ink line = kSepia.faded(0.45F);
+    drawing.fill(ellipse(oval), kParchment.dark.faded(0.25F));
+    drawing.stroke(ellipse(oval), line, 2);
+    drawing.stroke(ellipse(oval.inset(5)), kSepia.faded(0.3F), 1);
+    const Ink ink = kSepia.faded(0.38F);
+    const Vec2 middle = oval.centre();
+    drawing.fill(Emblem(emblems[0], Box::around(middle, height * 0.56F)), ink);
+    for (const float side : {-1.0F, 1.0F})
+        drawing.fill(Emblem(emblems[side < 0 ? 1 : 2],
+                            Box::around(middle + Vec2{side * oval.width() * 0.3F, height * 0.06F}, height * 0.34F)),
+                     ink);
+    divider(drawing, {middle.x, oval.bottom + 14}, std::min(bare.width() * 0.6F, 260.0F), kSepia.faded(0.6F));
+}
+
+/// The unit's numbers read as one table: a rule parts the cost from the statistics, and another runs under their
+/// heading (which the page writes at y = 427 in the 14-point face).
+void unitStatisticRules(Drawing& drawing, const Box& panel)
+{
+    divider(drawing, onScreen(Box::at(panel.left, 405, panel.width(), 2)).centre(), panel.width() * 0.8F,
+            kSepia.faded(0.5F));
+    drawing.fill(rectangle(onScreen(Box{panel.left + 11, 446, panel.right - 18, 447})), kSepia.faded(0.35F));
 }
 
 void makeBackgrounds(const kit::Workshop& workshop)
@@ -128,17 +186,16 @@ void makeBackgrounds(const kit::Workshop& workshop)
             if (background == kTechnologyBackground) {
                 compassRose(drawing, onScreen(Box::at(245, 354, 36, 36)).centre(), 120, kSepia.faded(0.13F));
             }
+            if (background == kUnitBackground)
+                unitStatisticRules(drawing, kPanels[background].boxes[1]);
             // The improvements' cost lines start a third of the way across their panel: coins fill the room before.
             if (background == kImprovementBackground)
                 drawing.fill(Emblem(kCostEmblem, onScreen(Box::around(kCostEmblemAt, 72))), kSepia.faded(0.3F));
             // Paper that no panel takes, below the last, carries an ornament as the covers do.
             if (const Box bare{kWholeText.left, kPanels[background].boxes.back().bottom + 4, kWholeText.right,
                                kWholeText.bottom};
-                bare.height() >= kBareEnough) {
-                const Box patch = onScreen(bare);
-                drawing.fill(Emblem(kBareOrnament, Box::around(patch.centre(), 72)), kSepia.faded(0.35F));
-                divider(drawing, patch.centre() + Vec2{0, 46}, 260, kSepia.faded(0.6F));
-            }
+                bare.height() >= kBareEnough)
+                vignette(drawing, onScreen(bare), kBareVignettes[background]);
         });
     }
 }
@@ -252,7 +309,7 @@ struct PagePicture {
     const Tones& enamel;
 };
 
-const std::array<PagePicture, 52> kPagePictures{{
+const std::array<PagePicture, 57> kPagePictures{{
     {"GCON_Agreements", "scroll-quill", kRed},
     {"GCON_Cities", "village", kRed},
     {"GCON_Commerce", "coins", kRed},
@@ -305,6 +362,11 @@ const std::array<PagePicture, 52> kPagePictures{{
     {"TFRM_Build_Colony", "barn", kGreen},
     {"GOVT_Anarchy", "anarchy", kViolet},
     {"GOVT_Chiefdom", "totem-head", kViolet},
+    {"GOVT_Monarchy", "throne-king", kViolet},
+    {"GOVT_Republic", "ancient-columns", kViolet},
+    {"GOVT_Theocracy", "byzantin-temple", kViolet},
+    {"GOVT_Democracy", "vote", kViolet},
+    {"GOVT_Communism", "hammer-sickle", kViolet},
 }};
 
 /// A terrain's or a worker action's page shows a tile as the map draws it, from the map's own sheets: the ground, then
