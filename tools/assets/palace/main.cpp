@@ -22,7 +22,8 @@ using namespace scene;
 using base::Rect;
 
 constexpr base::Size kScreen = screens::kPalaceBackgroundSize;
-constexpr Vec2 kOrigin{512, 470};
+// High enough that the forecourt's gate and hedge close the picture above the row of style buttons.
+constexpr Vec2 kOrigin{512, 430};
 constexpr float kPixelsPerUnit = 135;
 constexpr float kElevation = 27;
 constexpr float kTerraceDepth = 0.32F;
@@ -301,7 +302,9 @@ Model groundsModel(bool withPlots)
                                   .with(striped({0, 1, 0}, 0.12F, matte(0x67953a), 0.5F));
         const Material edging = matte(0x355e26).with(bumpy(0.015F, 0.6F)).with(mottled(0.04F, 0.16F));
         const Material gravel = matte(0xcfc3a2).with(mottled(0.02F, 0.16F)).with(mottled(0.3F, 0.06F));
-        constexpr float kEdge = 0.04F;
+        // Box edging stands proud of the lawn, low enough that a part's picture still covers it when it stands.
+        constexpr float kEdge = 0.06F;
+        constexpr float kHedge = 0.06F;
         constexpr float kPath = 0.05F;
         for (const Slot& slot : plan()) {
             if (slot.centre.z != 0 || slot.kind == Kind::Gate)
@@ -311,26 +314,24 @@ Model groundsModel(bool withPlots)
                 const float radius = std::min(slot.room.size.x, slot.room.size.y) * 0.45F;
                 grounds.add(cylinder(radius + kPath, 0.003F, 40), gravel, at(centre.x, centre.y));
                 grounds.add(cylinder(radius, 0.005F, 40), lawn, at(centre.x, centre.y));
-                grounds.add(torus(radius, kEdge * 0.5F), edging, at(centre.x, centre.y, 0.01F));
+                grounds.add(torus(radius, kEdge * 0.5F), edging, at(centre.x, centre.y, kHedge * 0.5F));
                 continue;
             }
             const Vec2 from = centre - slot.room.size / 2.0F + 0.03F;
             const Vec2 to = centre + slot.room.size / 2.0F - 0.03F;
             grounds.add(box({from.x - kPath, from.y - kPath, 0}, {to.x + kPath, to.y + kPath, 0.003F}), gravel);
             grounds.add(box({from.x, from.y, 0}, {to.x, to.y, 0.005F}), lawn);
-            grounds.add(box({from.x, from.y, 0}, {to.x, from.y + kEdge, 0.035F}), edging);
-            grounds.add(box({from.x, to.y - kEdge, 0}, {to.x, to.y, 0.035F}), edging);
-            grounds.add(box({from.x, from.y, 0}, {from.x + kEdge, to.y, 0.035F}), edging);
-            grounds.add(box({to.x - kEdge, from.y, 0}, {to.x, to.y, 0.035F}), edging);
+            grounds.add(box({from.x, from.y, 0}, {to.x, from.y + kEdge, kHedge}), edging);
+            grounds.add(box({from.x, to.y - kEdge, 0}, {to.x, to.y, kHedge}), edging);
+            grounds.add(box({from.x, from.y, 0}, {from.x + kEdge, to.y, kHedge}), edging);
+            grounds.add(box({to.x - kEdge, from.y, 0}, {to.x, to.y, kHedge}), edging);
         }
     }
     // The court before the hall has a fountain on its axis and beds between the pavilions and the front walls.
     addFountain(grounds, {0, -1.3F});
     kit::Random planting(2031);
-    for (const float side : {-1.0F, 1.0F}) {
+    for (const float side : {-1.0F, 1.0F})
         addBed(grounds, {side > 0 ? 1.45F : -2.35F, -1.68F}, {side > 0 ? 2.35F : -1.45F, -1.4F}, planting);
-        addBed(grounds, {side > 0 ? 3.02F : -3.3F, 0.88F}, {side > 0 ? 3.3F : -3.02F, 2.05F}, planting);
-    }
 
     // A lawn in the greens of a summer meadow, varying in broad soft patches and a fine grain.
     const Material grass = matte(0x6a943c)
@@ -343,14 +344,19 @@ Model groundsModel(bool withPlots)
     const Material gravel = matte(0xb8aa88).with(flagstones(0.09F, 0.22F)).with(mottled(0.25F, 0.08F));
     const Material stone = matte(0xa89e86).with(masonry({0.3F, 0.06F}, 0.12F));
     constexpr float kLawn = -kTerraceDepth;
-    grounds.add(box({-4.3F, -3.95F, kLawn}, {4.3F, -2.62F, kLawn + 0.004F}), gravel);
-    grounds.add(box({-0.55F, -6, kLawn}, {0.55F, -3.95F, kLawn + 0.004F}), gravel);
+    constexpr float kForecourtEnd = -3.3F;
+    grounds.add(box({-4.3F, kForecourtEnd, kLawn}, {4.3F, -2.62F, kLawn + 0.004F}), gravel);
+    grounds.add(box({-0.55F, -6, kLawn}, {0.55F, kForecourtEnd, kLawn + 0.004F}), gravel);
     for (const float side : {-1.0F, 1.0F}) {
-        grounds.add(box({side * 4.3F - 0.06F, -4.01F, kLawn}, {side * 4.3F + 0.06F, -2.62F, kLawn + 0.012F}), stone);
-        grounds.add(box({side * 0.55F - 0.05F, -6, kLawn}, {side * 0.55F + 0.05F, -3.95F, kLawn + 0.012F}), stone);
+        grounds.add(
+            box({side * 4.3F - 0.06F, kForecourtEnd - 0.06F, kLawn}, {side * 4.3F + 0.06F, -2.62F, kLawn + 0.012F}),
+            stone);
+        grounds.add(box({side * 0.55F - 0.05F, -6, kLawn}, {side * 0.55F + 0.05F, kForecourtEnd, kLawn + 0.012F}),
+                    stone);
         const float inner = side * 0.55F;
         const float outer = side * 4.36F;
-        grounds.add(box({std::min(inner, outer), -4.01F, kLawn}, {std::max(inner, outer), -3.89F, kLawn + 0.012F}),
+        grounds.add(box({std::min(inner, outer), kForecourtEnd - 0.06F, kLawn},
+                        {std::max(inner, outer), kForecourtEnd + 0.06F, kLawn + 0.012F}),
                     stone);
     }
     // The forecourt is closed toward the viewer by a clipped hedge either side of the drive, where the drive passes
@@ -360,9 +366,10 @@ Model groundsModel(bool withPlots)
     for (const float side : {-1.0F, 1.0F}) {
         const float inner = side * 0.85F;
         const float outer = side * 6.5F;
-        grounds.add(box({std::min(inner, outer), -4.45F, kLawn}, {std::max(inner, outer), -4.15F, kLawn + 0.22F}),
+        grounds.add(box({std::min(inner, outer), kForecourtEnd - 0.5F, kLawn},
+                        {std::max(inner, outer), kForecourtEnd - 0.2F, kLawn + 0.22F}),
                     outerHedge);
-        const Vec3 foot{side * 0.72F, -4.3F, kLawn};
+        const Vec3 foot{side * 0.72F, kForecourtEnd - 0.35F, kLawn};
         grounds.add(block({0.2F, 0.2F, 0.42F}), pier, at(foot));
         grounds.add(block({0.25F, 0.25F, 0.04F}), pier, at(foot + Vec3{0, 0, 0.42F}));
         grounds.add(lathe({{0.05F, 0}, {0.08F, 0.06F}, {0.06F, 0.11F}, {0.03F, 0.13F}, {0.001F, 0.15F}}, 16),
@@ -391,6 +398,17 @@ Model groundsModel(bool withPlots)
         grounds.add(cylinder(0.018F, 0.5F, 8), iron, at(post));
         grounds.add(box({-0.04F, -0.04F, 0}, {0.04F, 0.04F, 0.09F}), flame, at(post + Vec3{0, 0, 0.5F}));
         grounds.add(cone(0.06F, 0.06F, 4), iron, at(post + Vec3{0, 0, 0.59F}) * turned(45));
+    }
+    // A long canal behind the terrace, kerbed in stone with a gravel walk round it, fills the middle distance while
+    // leaving the sky behind the palace's crown open.
+    Material canal = glossy(0x3c7ea0, 0.8F).with(mottled(0.4F, 0.08F));
+    canal.finish.mirror = 0.4F;
+    grounds.add(box({-1.75F, 2.75F, kLawn}, {1.75F, 3.6F, kLawn + 0.004F}), gravel);
+    grounds.add(box({-1.45F, 2.92F, kLawn}, {1.45F, 3.43F, kLawn + 0.03F}), stone);
+    grounds.add(box({-1.38F, 2.99F, kLawn}, {1.38F, 3.36F, kLawn + 0.032F}), canal);
+    for (const float side : {-1.0F, 1.0F}) {
+        for (const float y : {2.83F, 3.52F})
+            grounds.add(cone(0.07F, 0.3F, 16), bay, at(side * 1.62F, y, kLawn));
     }
     // Groves at the sides and a wood behind, each of mixed kinds and sizes of tree about a centre, and the view
     // behind the middle of the palace left open so that nothing stands against its crown.
@@ -605,7 +623,7 @@ void makePalace(const kit::Workshop& workshop)
 }
 
 /// The emblem on each style's button.
-constexpr std::array<std::string_view, kStyleCount> kStyleEmblems{"mayan-pyramid", "castle", "greek-temple",
+constexpr std::array<std::string_view, kStyleCount> kStyleEmblems{"mayan-pyramid", "white-tower", "greek-temple",
                                                                   "samara-mosque", "pagoda"};
 
 /// Each style's emblem is enamelled in its own colour: jade, slate, terracotta, glazed blue and lacquer red.
