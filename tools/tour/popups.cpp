@@ -9,6 +9,8 @@
 #include "rules/player/leader.h"
 #include "tour/tour.h"
 
+#include <filesystem>
+
 namespace tour {
 namespace {
 
@@ -122,8 +124,11 @@ TEST_F(Popups, LateGame)
     driver.press(Key::Enter);
     visit("popup_quit", "REALLYQUIT", [&] { interface::confirmQuit(context()); });
     driver.press(Key::Enter);
-    // The reign's earlier saves, named as the game names them.
-    for (const std::string_view year : {"1250 AD", "1520 AD", "1776 AD", "1850 AD", "1914 AD", "1968 AD"})
+    // The reign's earlier saves, named as the game names them, more than the list shows at once; the file from
+    // which the tour loaded its game is not one a player would keep.
+    std::filesystem::remove(userFolder / "Saves/Late.SAV");
+    for (const std::string_view year : {"1000 AD", "1100 AD", "1250 AD", "1400 AD", "1520 AD", "1650 AD", "1776 AD",
+                                        "1850 AD", "1914 AD", "1945 AD", "1968 AD", "1980 AD"})
         userFolder.write("Saves/Wu Zetian of the Chinese, " + std::string(year) + ".SAV", "?");
     visit("save_game", "FILE_CHOOSER", [&] { interface::saveGameCommand(context()); });
 }
