@@ -56,7 +56,8 @@ Path heart(Vec2 centre, float radius)
 Article kissMarks()
 {
     return {.front = [](const Brush& brush, const Sitter&) {
-        for (const Vec2 at : {Vec2{-21, 15}, Vec2{13, -18}}) {
+        // One small mark high on the cheek: more, at this size, reads as a rash.
+        for (const Vec2 at : {Vec2{-21, 15}}) {
             const Line lips = spread({{0, 0}, {3, -0.3}, {7, 0}});
             for (const Line& edge :
                  {spread({{0, -2.2}, {2.5, -3.6}, {7, -0.4}}), spread({{0, 4.6}, {3.5, 3.6}, {7, 0.4}})})
@@ -78,7 +79,7 @@ kit::Image closingPortrait(Role leader, const Expression& expression, const Outf
     return LeaderStudio(leader, kEra, interface::kClosingPortraitSize).picture(expression);
 }
 
-/// Goes over an admirer's portrait: hearts, and a locket with the leader who is admired.
+/// Goes over an admirer's portrait: a heart, and a locket with the leader who is admired.
 kit::Image locket(const Role& leader)
 {
     ui::Drawing drawing(interface::kClosingPortraitSize);
@@ -90,8 +91,8 @@ kit::Image locket(const Role& leader)
         paintPerson(drawing, {centre - Vec2{0, 1}, 0.26F}, leader.inEra(kEra), kPleased);
     });
     giltEdge(drawing, shape, 2);
-    for (const auto& [at, radius] : {std::pair{Vec2{17, 22}, 9.0F}, {{104, 30}, 7}, {{13, 52}, 5.5F}, {{106, 84}, 5}})
-        cloth(brush, heart(at, radius), kRouge, 2);
+    // One heart badge is enough on a portrait this small.
+    cloth(brush, heart({17, 22}, 9), kRouge, 2);
     return drawing.image();
 }
 
