@@ -4,6 +4,8 @@
 #include "interface/ports/screens.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
+#include "rules/unit/tile_units.h"
+#include "rules/unit/unit.h"
 #include "screens/city/build_orders.h"
 #include "screens/city/city_layout.h"
 #include "tests/screens/city/city_rig.h"
@@ -97,8 +99,12 @@ TEST_F(CityTour, Metropolis)
     player().taxRate = 3;
     for (int type = 1; type < std::min(4, ruleSet.citizenTypeCount()); ++type)
         city.makeSpecialists(type == 2 ? 2 : 1, /*idleOnly=*/false, type);
-    for (int count = 0; count < 14; ++count)
-        player().createUnit(core::indexOfName(ruleSet.unitTypes, count % 2 == 0 ? "Tank" : "Marine"), city.pos());
+    // Its garrison is foot soldiers, whose figures leave room for the health bar beside each, and a tank at the end
+    // of the row, the newest units standing first.
+    for (int count = 0; count < 14; ++count) {
+        const char* type = count == 0 ? "Tank" : count % 2 == 0 ? "Marine" : "Paratrooper";
+        player().createUnit(core::indexOfName(ruleSet.unitTypes, type), city.pos());
+    }
     open(city);
     driver.moveTo(context().mainScreen().view().tileCentre(city.pos() + core::TilePos{1, 1}));
     shoot("city_metropolis");
@@ -120,7 +126,17 @@ TEST_F(CityTour, Metropolis)
 TEST_F(WideCityTour, Capital)
 {
     startLateGame();
-    open(*player().capital());
+    City& capital = *player().capital();
+    // Its aircraft are based in its other cities, so that the row of its garrison is one of soldiers.
+    City* airbase = nullptr;
+    for (City& city : player().cities())
+        airbase = &city != &capital ? &city : airbase;
+    ASSERT_TRUE(airbase);
+    for (rules::Unit* unit : rules::unitsAt(game(), capital.pos()).snapshot()) {
+        if (unit->isAir())
+            unit->moveTo(airbase->pos());
+    }
+    open(capital);
     shoot("city_wide");
 }
 
