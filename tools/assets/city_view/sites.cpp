@@ -264,6 +264,18 @@ Model airport(bool modern)
 Model pyramid()
 {
     Model model;
+    // Both stand in one paved court inside a low kerb; it reaches no farther to the left than the picture does.
+    const Material paving = matte(0xcfb987).with(masonry({0.04F, 0.04F}, 0.12F)).with(mottled(0.01F, 0.12F));
+    const Material kerb = stoneOf(0xc4ac7c);
+    constexpr Vec2 kLow{-0.22F, -0.21F};
+    constexpr Vec2 kHigh{0.4F, 0.1F};
+    const Vec2 middle = (kLow + kHigh) * 0.5F;
+    const Vec2 size = kHigh - kLow;
+    model.add(scene::block({size.x, size.y, 0.004F}), paving, at(middle.x, middle.y));
+    for (const float y : {kLow.y, kHigh.y})
+        model.add(scene::block({size.x, 0.008F, 0.01F}), kerb, at(middle.x, y));
+    for (const float x : {kLow.x, kHigh.x})
+        model.add(scene::block({0.008F, size.y, 0.01F}), kerb, at(x, middle.y));
     model.add(frustum({0.42F, 0.42F}, {0.01F, 0.01F}, 0.3F), matte(0xdcc890).with(masonry({0.03F, 0.02F}, 0.15F)));
     model.add(frustum({0.15F, 0.15F}, {0.01F, 0.01F}, 0.11F), matte(0xd8c488).with(masonry({0.02F, 0.015F}, 0.15F)),
               at(0.3F, 0.0F));
@@ -274,9 +286,23 @@ Model hangingGardens()
 {
     Model model;
     const Look look{kAncient, static_cast<int>(Culture::MidEastern)};
+    // The terraces rise from a paved platform with steps up to it on the town's side, and cypresses at its corners.
+    constexpr float kPlatform = 0.28F;
+    constexpr float kRise = 0.012F;
+    const Material paving = stoneOf(0xd0bc94).with(masonry({0.035F, 0.035F}, 0.12F));
+    model.add(scene::block({kPlatform, kPlatform, kRise}), paving);
+    for (int step = 0; step < 2; ++step)
+        model.add(scene::block({0.03F - 0.012F * static_cast<float>(step), 0.07F, kRise * (step + 1) / 3}), paving,
+                  at(-kPlatform / 2 - 0.015F + 0.006F * static_cast<float>(step), 0));
+    kit::Random random(31);
+    for (const float x : {-1.0F, 1.0F}) {
+        for (const float y : {-1.0F, 1.0F})
+            models::plant(model, models::Tree::Poplar, {x * kPlatform * 0.42F, y * kPlatform * 0.42F, kRise}, 0.45F,
+                          random);
+    }
     for (int terrace = 0; terrace < 3; ++terrace) {
         const float size = 0.22F - 0.06F * terrace;
-        const float height = 0.035F * terrace;
+        const float height = kRise + 0.035F * terrace;
         model.add(scene::block({size, size, 0.035F}), stoneOf(0xd8b888), at(0, 0, height));
         // Greenery spills over each terrace's edge and hangs down its face.
         model.add(scene::block({size + 0.006F, size + 0.006F, 0.014F}),
