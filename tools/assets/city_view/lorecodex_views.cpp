@@ -49,11 +49,14 @@ constexpr float kTurfBlotch = 0.006F;
 constexpr int kGreatWallSlot = 36;
 /// The land under it reaches this far each way from the middle, and rises to ridges that the wall follows.
 constexpr float kWallLandReach = 0.3F;
-constexpr float kWallRidge = 0.17F;
-constexpr float kWallHeight = 0.032F;
+constexpr float kWallRidge = 0.27F;
+constexpr float kWallHeight = 0.042F;
 constexpr float kWallBreadth = 0.026F;
 constexpr float kWallStep = 0.012F;
 constexpr int kWallTowers = 5;
+/// The wall is seen closer than the other works: its plot runs out past the picture's sides, so that the wall's
+/// middle, and not a flat square of turf, fills the frame.
+constexpr float kWallCloser = 1.6F;
 
 /// A first look at the model in the view's own scale, to learn where it stands and how far it reaches.
 struct Probe {
@@ -153,7 +156,7 @@ kit::Image portrait(const scene::Model& model, int slot)
     // The view is orthographic, so a closer camera only scales the probe's pixels about the world's origin.
     const Vec2 extent = highPixel - lowPixel;
     const float room = static_cast<float>(kPicture.width) - 2 * kPictureMargin;
-    const float zoom = std::min(room / extent.x, room / extent.y);
+    const float zoom = std::min(room / extent.x, room / extent.y) * (slot == kGreatWallSlot ? kWallCloser : 1.0F);
     const Vec2 middle = (lowPixel + highPixel) * 0.5F;
     const Vec2 origin = Vec2(kPicture.width, kPicture.height) * 0.5F - zoom * (middle - probe.origin);
 
