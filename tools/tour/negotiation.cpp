@@ -110,6 +110,8 @@ TEST_F(NegotiationTour, ComputerProposalWarningAndAgreements)
     shoot("negotiation_proposal");
     if (shown.negotiation().hasAgreements()) {
         driver.click(layout::spot(layout::Spot::AgreementsTab).centre());
+        // The advice on the proposal would stay a while; the advisor is asked for a word on the partner instead.
+        driver.click(layout::spot(layout::Spot::AdviceBox).centre());
         shoot("negotiation_agreements");
         driver.click(layout::spot(layout::Spot::ProposalTab).centre());
     }
