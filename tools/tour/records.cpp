@@ -101,6 +101,9 @@ TEST_F(ClosingTour, AVictoryAndItsClosingScreens)
     driver.press(Key::Escape);
 
     driver.waitFor("REPLAY");
+    // The first turn played, so that the list already holds the first cities, and their announcements gone.
+    driver.click(screens::ReplayWindow::buttonArea(screens::ReplayWindow::Button::StepForward).centre());
+    driver.pass(6000);
     shoot("replay_start");
     driver.click(screens::ReplayWindow::buttonArea(screens::ReplayWindow::Button::Play).centre());
     // Far enough into the reign that the track has filled a good way and the list of events runs long.
