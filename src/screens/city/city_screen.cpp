@@ -45,8 +45,8 @@ constexpr auto kSurroundEdgeDark = engine::Colour::rgb(0x7d, 0x5a, 0x22);
 /// Above and below the faces, and at the row's ends, where a face must not crowd the band's edge.
 constexpr int kCitizenBandMargin = 4;
 constexpr int kCitizenBandEnds = 12;
-/// Dark enough that the labels and figures of the map under the band do not read through it.
-constexpr int kCitizenBandClarity = 62;
+/// How much of the map shows through the band: little enough that its labels and figures do not read through.
+constexpr int kCitizenBandClarity = 22;
 constexpr auto kCitizenBandEdge = engine::Colour::rgb(0xb8, 0x8f, 0x45);
 /// The tails of a message's letters hang below its box.
 constexpr int kMessageTails = 2;
