@@ -268,11 +268,29 @@ Colour withGardens(Land land, int gridSize, Vec2 at, Colour earth)
         return earth;
     kit::Random random(
         kit::hash(static_cast<kit::Seed>(row + 1), static_cast<kit::Seed>(column + 1), kGroundSeed + 50));
-    if (!random.chance(chance))
-        return earth;
     const Vec2 within = at - Vec2{static_cast<float>(row), static_cast<float>(column)};
     const float inset = std::min({within.x, 1 - within.x, within.y, 1 - within.y});
     const float inside = smoothStep(0.11F, 0.16F, inset);
+    if (!random.chance(chance)) {
+        // Most of the other plots are kept as grazed grass inside a hedge, so that a small town's ring holds lanes
+        // between greens and gardens rather than bare earth. Grazing wears the grass to earth in patches.
+        kit::Random paddock(
+            kit::hash(static_cast<kit::Seed>(row + 1), static_cast<kit::Seed>(column + 1), kGroundSeed + 52));
+        if (!paddock.chance(0.65F))
+            return earth;
+        const float edge = inset + 0.025F * kit::noise(at * 7.0F, kGroundSeed + 56);
+        const float grazed = smoothStep(0.12F, 0.17F, edge);
+        const float hedge = smoothStep(0.03F, 0.005F, std::abs(edge - 0.115F));
+        if (grazed <= 0 && hedge <= 0)
+            return earth;
+        const LandLook& look = lookOf(land);
+        const float tufts = kit::noise(at * 16.0F, kGroundSeed + 53) + 0.6F * kit::noise(at * 5.0F, kGroundSeed + 54);
+        const Colour grass = mix(look.low, look.high, paddock.between(0.2F, 0.6F)) * (0.92F + 0.1F * tufts);
+        const float worn = smoothStep(0.0F, 0.6F, kit::layeredNoise(at * 2.5F, kGroundSeed + 55, 2));
+        const Colour turf = mix(grass, mix(earth, grass, 0.3F), 0.25F + 0.6F * worn);
+        const Colour hedgerow = look.low * 0.7F * (1 + 0.15F * tufts);
+        return mix(mix(earth, turf, grazed), hedgerow, 0.8F * hedge);
+    }
     if (inside <= 0)
         return earth;
     const bool alongRows = random.chance(0.5F);
