@@ -35,15 +35,20 @@ void frieze(Drawing& drawing, Vec2 centre, float length, std::initializer_list<s
 {
     constexpr float kPitch = 52;
     const float half = kPitch * static_cast<float>(emblems.size()) / 2;
-    // Each is cut into a roundel of the parchment, an ornament like the laurels of the other screens.
+    // The emblems are pressed into the parchment and strung on a thin rule between the two ornaments, with a
+    // lozenge between each two: a carving that closes the page, not a row of buttons.
+    for (int gap = 0; gap + 1 < static_cast<int>(emblems.size()); ++gap) {
+        const float middle = centre.x - half + kPitch * static_cast<float>(gap + 1);
+        drawing.fill(rectangle({middle - kPitch / 2 + 19, centre.y - 0.5F, middle + kPitch / 2 - 19, centre.y + 0.5F}),
+                     kSepia.faded(0.5F));
+        drawing.fill(
+            polygon({{middle - 3, centre.y}, {middle, centre.y - 3}, {middle + 3, centre.y}, {middle, centre.y + 3}}),
+            kSepia.faded(0.6F));
+    }
     for (float x = centre.x - half + kPitch / 2; const std::string_view name : emblems) {
-        const Box roundel = Box::around({x, centre.y}, 42);
-        drawing.fill(ellipse(roundel), kSepia.faded(0.08F));
-        drawing.innerShadow(ellipse(roundel), kSepia.faded(0.4F), 1.5F, {0.5F, 1});
-        drawing.stroke(ellipse(roundel.inset(-0.5F)), kIvory.light.faded(0.6F));
-        const Emblem emblem(name, roundel.inset(8));
-        drawing.fill(emblem, kSepia.faded(0.3F));
-        drawing.emboss(emblem, 1, -0.6F);
+        const Emblem emblem(name, Box::around({x, centre.y}, 32));
+        drawing.fill(emblem, kSepia.faded(0.5F));
+        drawing.emboss(emblem, 1, -0.7F);
         x += kPitch;
     }
     const float rule = length / 2 - half;
