@@ -124,7 +124,8 @@ TEST_F(RewardsTour, NewEraSplash)
     startLateGame();
     call([&] { context().screens().rewards->showEraSplash(player().era); });
     driver.waitFor("ERA_SPLASH");
-    shootAtOnce("era_splash_start");
+    // Long enough for the map behind to be drawn, and well before the old picture begins to fade.
+    shoot("era_splash_start");
     driver.pass(5000);
     shoot("era_splash");
     driver.press(Key::Enter);

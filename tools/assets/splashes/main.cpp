@@ -7,11 +7,16 @@
 #include "assets/models/houses.h"
 #include "assets/models/landmarks.h"
 #include "assets/splashes/wonders.h"
+#include "assets/troops/beast.h"
+#include "assets/troops/catalogue.h"
+#include "assets/troops/design.h"
 #include "assets/ui/sheet.h"
 #include "base/text.h"
 #include "screens/rewards/reward_sheets.h"
 
 #include <fmt/core.h>
+
+#include <numbers>
 
 namespace splashes {
 namespace {
@@ -129,30 +134,45 @@ Model mill(Vec3 size, std::uint32_t brick, bool sawtooth)
     return model;
 }
 
-/// Along a road at `y`: a carter's wagon or two with their horses, folk on foot, and a hedgerow on the road's near
-/// side.
-void addWayfarers(Model& model, kit::Random& random, float y)
+/// Along a road at `y`: a carter's wagon or two with their horses, folk on foot in the dress of the age, and a
+/// hedgerow on the road's near side. The people and horses are the unit kit's, at the scale of the houses.
+void addWayfarers(Model& model, kit::Random& random, float y, int era)
 {
+    constexpr float kFolk = 0.17F;
     const Material wood = matte(0x6c4a30).with(mottled(0.02F, 0.12F));
+    const Material iron = metal(0x40403c);
+    const troops::Beast horse = troops::horse(0x5c3c28, 0x2c1c14);
     for (const float x : {-0.75F, 1.25F}) {
-        model.add(block({0.2F, 0.1F, 0.05F}), wood, at(x, y, 0.035F));
-        model.add(lump({0.08F, 0.04F, 0.03F}, 0.3F, static_cast<kit::Seed>(450 + x * 10)), matte(0xd8cca8),
-                  at(x, y, 0.085F));
-        for (const float side : {-0.06F, 0.06F})
-            model.add(cylinder(0.035F, 0.008F, 14), wood, at(x + side, y - 0.05F, 0.035F) * rolled(90));
-        // The horse in the shafts.
-        model.add(ellipsoid({0.05F, 0.022F, 0.026F}, 14), matte(0x5c3c28), at(x + 0.18F, y, 0.07F));
-        model.add(ellipsoid({0.022F, 0.014F, 0.02F}, 10), matte(0x5c3c28), at(x + 0.24F, y, 0.1F));
-        for (const float leg : {0.15F, 0.21F})
-            model.add(cylinder(0.006F, 0.05F, 6), matte(0x4c3020), at(x + leg, y, 0));
+        // A four-wheeled wagon with a tilt of canvas over its load, the horse in the shafts ahead of it.
+        model.add(block({0.2F, 0.09F, 0.035F}), wood, at(x, y, 0.04F));
+        model.add(box({-0.1F, -0.045F, 0}, {0.1F, 0.045F, 0.02F}),
+                  wood.with(striped({1, 0, 0}, 0.02F, matte(0x4c3020), 0.2F)), at(x, y, 0.075F));
+        model.add(
+            surface(
+                12, 1,
+                [&](float u, float v) {
+                    const float angle = std::numbers::pi_v<float> * u;
+                    return Vec3{x - 0.085F + 0.17F * v, y + 0.05F * std::cos(angle), 0.095F + 0.05F * std::sin(angle)};
+                }),
+            matte(0xe4dcc4).with(mottled(0.03F, 0.1F)));
+        for (const float along : {-0.065F, 0.065F}) {
+            for (const float side : {-0.055F, 0.055F}) {
+                model.add(cylinder(0.032F, 0.008F, 16), wood, at(x + along, y + side, 0.032F) * rolled(90));
+                model.add(torus(0.032F, 0.004F, 20), iron, at(x + along, y + side, 0.032F) * rolled(90));
+            }
+        }
+        for (const float side : {-0.02F, 0.02F})
+            model.add(rod({x + 0.1F, y + side, 0.05F}, {x + 0.22F, y + side, 0.06F}, 0.004F, 0.004F), wood);
+        model.add(horse({}).model, at(x + 0.25F, y, 0) * scaled(kFolk / troops::kTileSide));
+        model.add(troops::modelOf("Worker"), at(x + 0.06F, y, 0.06F) * scaled(kFolk * 0.9F));
     }
-    constexpr std::array<std::uint32_t, 5> kClothes{0x3c3c48, 0x6c2c24, 0x4c5c3c, 0x2c3448, 0x7c6c54};
+    constexpr std::array kMedieval{"Worker", "Settler", "Scout"};
+    constexpr std::array kIndustrial{"Worker", "Surveyor", "Settler"};
     for (int walker = 0; walker < 9; ++walker) {
         const Vec2 place{random.between(-2.2F, 2.2F), y + random.between(-0.12F, 0.12F)};
-        const std::uint32_t cloth = kClothes[static_cast<std::size_t>(walker) % kClothes.size()];
-        model.add(frustum({0.028F, 0.02F}, {0.016F, 0.014F}, 0.07F), matte(cloth), at(place.x, place.y, 0.006F));
-        model.add(sphere(0.011F, 10), matte(0xd8b090), at(place.x, place.y, 0.088F));
-        model.add(cylinder(0.013F, 0.008F, 10), matte(0x202020), at(place.x, place.y, 0.096F));
+        const char* figure = (era >= 2 ? kIndustrial : kMedieval)[static_cast<std::size_t>(walker) % 3];
+        model.add(troops::modelOf(figure), at(place.x, place.y, 0) * turned(random.chance(0.5F) ? 0 : 180) *
+                                               turned(random.between(-20, 20)) * scaled(kFolk));
     }
     const Material leaves = matte(0x4c6a30).with(bumpy(0.03F, 0.5F)).with(mottled(0.1F, 0.2F));
     for (int bush = 0; bush < 90; ++bush) {
@@ -310,7 +330,7 @@ Model industrialTown()
         model.add(frustum({0.03F, 0.03F}, {0.022F, 0.022F}, 0.035F), glowing(0xf4e0a0), at(x, -1.08F, 0.16F));
         model.add(frustum({0.036F, 0.036F}, {0.004F, 0.004F}, 0.02F), iron, at(x, -1.08F, 0.195F));
     }
-    addWayfarers(model, random, -1.26F);
+    addWayfarers(model, random, -1.26F, 2);
     return model;
 }
 
@@ -344,7 +364,7 @@ Model town(int era)
         model.add(Model().add(castle(), scaled(factor)), at(-1.2F, 1.0F, 0));
         // A dirt lane through the meadow before the town, with its travellers.
         model.add(box({-2.6F, -1.28F, 0}, {2.6F, -0.98F, 0.004F}), matte(0x9c8464).with(mottled(0.05F, 0.14F)));
-        addWayfarers(model, random, -1.13F);
+        addWayfarers(model, random, -1.13F, 1);
         break;
     case 2:
         model.add(Model().add(models::clockTower(), scaled(factor)), at(0, 0.2F, 0));
@@ -369,8 +389,16 @@ Setting eraSetting(int era)
 {
     switch (era) {
     case 0: return arid();
-    case 1: return temperate();
-    case 2: return grey();
+    case 1: {
+        Setting setting = temperate();
+        setting.dress = kit::rgb(0x8c4632);
+        return setting;
+    }
+    case 2: {
+        Setting setting = grey();
+        setting.dress = kit::rgb(0x3a4a66);
+        return setting;
+    }
     default: return evening();
     }
 }

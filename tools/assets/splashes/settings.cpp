@@ -91,7 +91,7 @@ kit::Image paintScene(const Model& subject, const Setting& setting, base::Size s
     const float ground = mound + kGroundLevel;
     const Camera camera =
         Camera::perspective(size, {0, 0, eyeHeight + ground}, {0, distance, kSubjectMiddle + ground}, 34);
-    return figureOf(render(model, camera, {.light = light, .hasGround = false, .samples = 3}));
+    return figureOf(render(model, camera, {.light = light, .hasGround = false, .samples = 3}), setting.dress);
 }
 
 } // namespace splashes

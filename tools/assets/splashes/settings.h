@@ -19,6 +19,8 @@ struct Setting {
     bool shore = false;
     /// The subject stands on a rise.
     float mound = 0;
+    /// What the townsfolk wear where the unit kit dresses its figures in their nation's colour.
+    kit::Colour dress{1};
 };
 
 Setting temperate();
