@@ -111,7 +111,8 @@ void stylePopups(engine::PopupStyle& popups, const Fonts& fonts)
     look.buttonAppearance.bevelDark = kListEdge;
     look.buttonAppearance.outline = kBlack;
     look.backgroundColour = Colour::index(214);
-    popups.sideMargin = 15;
+    // Half again on a large screen: an even 15 pixels of paper round the text and under the buttons.
+    popups.sideMargin = 10;
     popups.buttonGap = 4;
     popups.insets = {3, 3, 3, 3};
 }
