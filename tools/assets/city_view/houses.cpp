@@ -29,9 +29,9 @@ float storeysOf(int era, kit::Random& random)
 {
     switch (era) {
     case kAncient: return 1;
-    case kRenaissance: return random.chance(0.5F) ? 2 : 1;
-    case kIndustrial: return random.chance(0.5F) ? 3 : 2;
-    default: return random.chance(0.4F) ? 4 : 3;
+    case kRenaissance: return random.chance(0.35F) ? 2 : 1;
+    case kIndustrial: return random.chance(0.3F) ? 3 : 2;
+    default: return random.chance(0.25F) ? 4 : 3;
     }
 }
 
@@ -47,12 +47,12 @@ Model townHouse(const Look& look, kit::Random& random)
     const Vec3 size{random.between(0.07F, 0.1F), random.between(0.055F, 0.075F),
                     0.012F + storeys * models::kStoreyHeight * 0.85F};
     Model model;
-    model.add(models::house(size, style),
-              at(random.spread(0.008F), random.spread(0.008F)) * turned(random.chance(0.5F) ? 0 : 90));
-    // A lean-to or a second house behind.
+    const Transform place = at(random.spread(0.008F), random.spread(0.008F)) * turned(random.chance(0.5F) ? 0 : 90);
+    model.add(models::house(size, style), place);
+    // Often a low wing against one end, under the house's own roof: one house to a lot, never a second beside it.
     if (random.chance(0.6F)) {
-        const Vec3 small{0.045F, 0.04F, 0.012F + models::kStoreyHeight * 0.85F};
-        model.add(models::house(small, random.pick(look.style().houses)), at(0.035F, 0.035F));
+        const Vec3 wing{0.026F, size.y * 0.7F, 0.01F + models::kStoreyHeight * 0.55F};
+        model.add(models::house(wing, style), place * at(size.x / 2 + wing.x / 2 - 0.002F, 0));
     }
     return model;
 }
