@@ -124,7 +124,8 @@ void tableButtons(Drawing& drawing)
 /// The advisor's niche in the top right corner, over which the screen draws the portrait and the advice box.
 void advisorCorner(Drawing& drawing)
 {
-    const Box niche{836, -10, 1016, 104};
+    // Framed on all four sides, its top edge just inside the screen's.
+    const Box niche{834, 2, 1018, 104};
     drawing.shadow(rounded(niche, 10), kBlack.faded(0.5F), 3, {0, 2});
     drawing.fill(rounded(niche, 10), downward({kBlue.light, kBlue.dark}));
     frame(drawing, niche, {.width = 4, .radius = 10});

@@ -133,7 +133,9 @@ Role scienceAdvisor()
 void paintInNiche(ui::Drawing& drawing, const Role& advisor, int era, const Expression& mood)
 {
     const Box cell = drawing.bounds();
-    const Box arch{cell.left + 12, cell.top, cell.right - 12, cell.bottom + 60};
+    // The arch stands a little below the top, so that its gilt edge shows whole where the picture meets a screen's
+    // top edge.
+    const Box arch{cell.left + 12, cell.top + 3, cell.right - 12, cell.bottom + 60};
     const Path niche = ui::rounded(arch, 52);
     drawing.within(niche, [&] {
         drawing.fill(ui::rectangle(cell),
