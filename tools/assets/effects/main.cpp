@@ -40,28 +40,46 @@ Frame disorder(float time)
     return frame.add(blaze(32, time + 0.6F, 3), at(60, 50, 14));
 }
 
-/// A rocket climbs to `top` and bursts there.
+/// A rocket climbs to `top` on a fading trail and bursts there: a glowing shell of stars that spreads, sags and
+/// drops sparks as it burns out.
 Frame firework(Vec3 top, std::uint32_t colour, float age)
 {
     constexpr float kBurst = 0.22F;
     constexpr int kStars = 26;
     Frame frame;
     if (age < kBurst) {
-        const Vec3 place = top * mix(0.2F, 1.0F, age / kBurst);
-        frame.puffs = {{Tint::Fire, place - Vec3{0, 0, 16}, 9, 0.8F}, {Tint::Flash, place, 9, 2}};
+        const float climb = age / kBurst;
+        const Vec3 place = top * mix(0.2F, 1.0F, climb);
+        const Vec3 trailStart = top * mix(0.2F, 0.75F, climb);
+        frame.model.add(limb(trailStart, place, 0.6F, 1.8F, 4), glowing(0xffe8b0, 0.9F));
+        frame.puffs = {{Tint::Smoke, trailStart, 10, 0.3F},
+                       {Tint::Fire, place - Vec3{0, 0, 16}, 9, 0.8F},
+                       {Tint::Flash, place, 12, 2}};
         return frame;
     }
     const float open = progress(kBurst, 0.9F, age);
     const auto starAt = [&](Vec3 way, float when) {
         return top + way * (92 * (1 - std::exp(-4.5F * when))) - Vec3{0, 0, 36 * when * when};
     };
+    const float burning = 1 - open * open;
     for (int star = 0; star < kStars && open < 1; ++star) {
         const float height = 1 - (2 * star + 1.0F) / kStars;
         const Vec3 way{kit::heading(2.4F * star) * std::sqrt(1 - height * height), height};
-        const Mesh streak = limb(starAt(way, 0.55F * open), starAt(way, open + 0.01F), 2, 6 - 4.4F * open * open, 5);
-        frame.model.add(streak, glowing(star % 4 == 0 ? 0xfffbe0 : colour, 0.99F));
+        const std::uint32_t hue = star % 4 == 0 ? 0xfffbe0 : colour;
+        const Vec3 head = starAt(way, open + 0.01F);
+        const Mesh streak = limb(starAt(way, mix(0.55F, 0.8F, open) * open), head, 2, 6 - 4.4F * open * open, 5);
+        frame.model.add(streak, glowing(hue, 0.99F));
+        frame.model.add(ellipsoid(Vec3{3.2F * burning + 1.2F}, 6), glowing(0xfffef4), at(head));
+        // Sparks fall from the stars as they burn out.
+        for (int spark = 1; spark <= 2 && open > 0.35F; ++spark)
+            frame.model.add(ellipsoid(Vec3{1.4F}, 4), glowing(hue, 0.9F),
+                            at(head - Vec3{0, 0, 14.0F * spark * (open - 0.3F) + 6.0F * spark}));
+        if (star % 2 == 0)
+            frame.puffs.push_back({Tint::Flash, head, 10 * burning + 6, 0.5F + 0.5F * burning});
     }
-    frame.puffs.push_back({Tint::Flash, top, 44, 1.5F * smoothStep(0.2F, 0, open)});
+    frame.puffs.push_back({Tint::Flash, top, 56, 1.6F * smoothStep(0.55F, 0, open)});
+    frame.puffs.push_back(
+        {Tint::Flash, top - Vec3{0, 0, 20 * open}, 90 * open + 20, 0.35F * smoothStep(1, 0.3F, open)});
     return frame;
 }
 
@@ -126,10 +144,16 @@ Design missileDefence()
         frame.model.add(rod(muzzle - way * 1.0F, muzzle + way * 1.5F, 10, 10),
                         power > 0.05F ? glowing(0xe8fcff) : glossy(0x4a7888, 0.8F));
         if (power > 0.05F) {
-            frame.model.add(rod(muzzle, target, 3 + 3 * power, 2 + 5 * power, 6), glowing(0xb8f4ff, 0.99F));
-            frame.puffs = {{Tint::Flash, muzzle, 10 + 8 * power, 1.2F},
-                           {Tint::Flash, target, 30 + 50 * power, 2},
-                           {Tint::Fire, target, 20 + 30 * power, 1.2F * power}};
+            // A white-hot core in a cyan sheath, haloed along its length, and a burst where it strikes.
+            frame.model.add(rod(muzzle, target, 2 + 2 * power, 2 + 3 * power, 6), glowing(0xf4feff, 0.99F))
+                .add(rod(muzzle, target, 5 + 5 * power, 5 + 8 * power, 8), glowing(0x58d8ff, 0.5F));
+            frame.puffs = {{Tint::Flash, muzzle, 14 + 10 * power, 1.4F},
+                           {Tint::Flash, target, 40 + 60 * power, 2},
+                           {Tint::Fire, target, 24 + 36 * power, 1.4F * power}};
+            constexpr int kHalos = 6;
+            for (int halo = 1; halo < kHalos; ++halo)
+                frame.puffs.push_back(
+                    {Tint::Flash, mix(muzzle, target, halo / float(kHalos)), 8 + 8 * power, 0.7F * power});
         }
         return frame;
     };
