@@ -42,10 +42,12 @@ Model canopy(Vec3 centre, Vec3 radii)
 /// Turning about z, in a faint disc.
 Model airscrew(float radius, int blades, float turn)
 {
+    // The blades spin too fast to be seen whole: they show as faint blurs in a pale disc.
     Model model =
-        piece(cone(5.5F, 10, 8), gunmetal()).add(lathe({{0, 0}, {radius, 0}}, 16), translucent(0x808080, 0.16F));
+        piece(cone(5.5F, 10, 8), gunmetal()).add(lathe({{0, 0}, {radius, 0}}, 16), translucent(0xc8ccd0, 0.26F));
     for (int blade = 0; blade < blades; ++blade)
-        model.add(box({0, -2.6F, 0}, {radius, 2.6F, 2}), gunmetal(), turned(360.0F * (blade + turn) / blades));
+        model.add(box({0, -2.6F, 0}, {radius, 2.6F, 2}), translucent(0xa8aeb4, 0.3F),
+                  turned(360.0F * (blade + turn) / blades));
     return model;
 }
 
@@ -61,9 +63,13 @@ Frame guns(Vec3 leftMuzzle, const Working& working)
         const float age = working.isAttacking() ? glm::fract(2.5F * working.attack + 0.25F * side) : -1;
         const Vec3 muzzle = leftMuzzle * Vec3{1, side, 1};
         frame.add(gunfire(46, age / 2), at(muzzle) * pitched(90));
-        if (age >= 0)
-            frame.model.add(rod({40, 0, 0}, {92, 0, 0}, 2.4F, 3.4F, 4), glowing(0xffe070, 0.99F),
-                            at(muzzle + Vec3{110 * age, 0, 0}));
+        // A stream of tracer reaches well ahead, so that a still picture shows where the guns are aimed.
+        constexpr int kTracers = 3;
+        for (int tracer = 0; age >= 0 && tracer < kTracers; ++tracer) {
+            const float run = glm::fract(age + static_cast<float>(tracer) / kTracers);
+            frame.model.add(rod({0, 0, 0}, {56, 0, 0}, 2.2F, 3.4F, 4), glowing(0xffe070, 0.99F),
+                            at(muzzle + Vec3{50 + 330 * run, 0, 0}));
+        }
     }
     return frame;
 }
