@@ -315,7 +315,7 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
         add(kRival, type, at(dug.x, dug.y));
     game().world.tileAt(at(dug.x, dug.y)).setFlags(core::TileFlag::Fortress);
     // The city stands behind the battery, away from the bomber's way in, so that its label stays clear of it.
-    rival.createCity(at(battery.x + 3, battery.y - 3))->addCitizens(8);
+    rival.createCity(at(battery.x - 3, battery.y - 3))->addCitizens(8);
     game().world.tileAt(at(battery.x, battery.y)).setFlags(core::TileFlag::Fortress);
     game().world.tileAt(at(fort.x, fort.y)).setFlags(core::TileFlag::Fortress);
     add(kRival, "Infantry", at(fort.x, fort.y));
@@ -330,13 +330,13 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
     shootSequence("units_air_drop", 1550, Sequence::AirDropFlight, "Helicopter", at(drop.x, drop.y));
     shootSequence("units_paradrop", 400, Sequence::Paradrop, "Paratrooper", at(landing.x, landing.y));
     shootSequence("units_missile", 1500, Sequence::MissileFlight, "Cruise Missile", at(fort.x, fort.y));
-    shootSequence("units_missile_defence", 950, Sequence::MissileDefence, "ICBM", at(shielded.x, shielded.y));
+    shootSequence("units_missile_defence", 1400, Sequence::MissileDefence, "ICBM", at(shielded.x, shielded.y));
     shootSequence("units_nuclear_strike", 1800, Sequence::NuclearStrike, "ICBM", at(ground.x, ground.y));
 
     Unit& bomber = add(player().id, "Bomber", at(sky.x - 6, sky.y + 2));
     Unit& fighter = add(kRival, "Fighter", at(sky.x + 2, sky.y + 2));
     select(&bomber);
-    shootDuring("units_air_combat", 900, [&] { game().stage.showAirCombat(bomber, at(sky.x, sky.y), fighter, true); });
+    shootDuring("units_air_combat", 950, [&] { game().stage.showAirCombat(bomber, at(sky.x, sky.y), fighter, true); });
 }
 
 } // namespace
