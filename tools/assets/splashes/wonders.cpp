@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 
 namespace splashes {
 namespace {
@@ -69,32 +70,33 @@ Model figure(const Material& material, float height)
 Model pyramids()
 {
     Model model;
-    kit::Random random(12);
-    const Material sand = stone(0xdcc496, 0.1F);
-    model.add(frustum({1.7F, 1.7F}, {0.02F, 0.02F}, 1.05F), sand);
-    // The lesser pyramids stand well apart, one behind on the left and one further off on the right.
-    model.add(frustum({0.9F, 0.9F}, {0.01F, 0.01F}, 0.55F), sand, at(-1.45F, 1.25F, -0.02F));
-    model.add(frustum({0.6F, 0.6F}, {0.01F, 0.01F}, 0.36F), sand, at(1.45F, 1.9F, -0.03F));
-    model.add(frustum({0.12F, 0.12F}, {0.01F, 0.01F}, 0.08F), metal(0xe8c860), at(0, 0, 0.98F));
-    // A causeway of dressed stone runs out from the great pyramid's foot toward the viewer.
+    // Dressed stone, stained and worn unevenly by the wind, so that each face shades from base to tip.
+    const Material sand = stone(0xdcc496, 0.1F).with(mottled(0.3F, 0.2F)).with(mottled(0.08F, 0.1F));
+    // The great pyramid is turned to the sun, so that its two faces toward the viewer take the light differently,
+    // and its causeway runs out to a valley temple on the near side.
+    constexpr float kTurn = 38;
+    Model complex;
+    complex.add(frustum({1.7F, 1.7F}, {0.02F, 0.02F}, 1.05F), sand);
+    complex.add(frustum({0.12F, 0.12F}, {0.01F, 0.01F}, 0.08F), metal(0xe8c860), at(0, 0, 0.98F));
     const Material paving = matte(0xcdb888).with(masonry({0.14F, 0.09F}, 0.12F)).with(mottled(0.1F, 0.08F));
-    model.add(box({-0.16F, -2.6F, -0.2F}, {0.16F, -0.85F, 0.03F}), paving);
+    complex.add(box({-0.12F, -1.75F, -0.2F}, {0.12F, -0.85F, 0.03F}), paving);
     for (const float side : {-1.0F, 1.0F})
-        model.add(box({side * 0.16F - 0.02F, -2.6F, -0.2F}, {side * 0.16F + 0.02F, -0.85F, 0.05F}),
-                  stone(0xbca878, 0.1F));
-    // Wind ripples in the sand either side of it, and a few blocks left lying by the builders.
-    const Material ripple = matte(0xe2cc98).with(mottled(0.05F, 0.08F));
-    for (int index = 0; index < 70; ++index) {
-        const float side = index % 2 == 0 ? -1.0F : 1.0F;
-        const Vec2 place{side * random.between(0.35F, 2.2F), random.between(-2.4F, -0.9F)};
-        model.add(ellipsoid({random.between(0.12F, 0.3F), 0.025F, 0.012F}, 12), ripple,
-                  at(place.x, place.y, -0.004F) * turned(random.between(-12, 12)));
+        complex.add(box({side * 0.12F - 0.02F, -1.75F, -0.2F}, {side * 0.12F + 0.02F, -0.85F, 0.05F}),
+                    stone(0xbca878, 0.1F));
+    // The valley temple: a low hall of great blocks with a dark doorway on the causeway's axis, and the mortuary
+    // temple against the pyramid's foot.
+    const Material ashlar = stone(0xd0b888, 0.08F).with(mottled(0.2F, 0.1F));
+    const Material shadowed = matte(0x3a2c20);
+    for (const auto& [y, width, height] : {std::tuple{-1.85F, 0.62F, 0.13F}, std::tuple{-0.9F, 0.5F, 0.1F}}) {
+        complex.add(box({-width / 2, y - 0.12F, -0.2F}, {width / 2, y + 0.12F, height}), ashlar);
+        complex.add(box({-width / 2 - 0.02F, y - 0.13F, height}, {width / 2 + 0.02F, y + 0.13F, height + 0.02F}),
+                    ashlar);
+        complex.add(box({-0.04F, y - 0.125F, 0}, {0.04F, y - 0.11F, height * 0.75F}), shadowed);
     }
-    for (int index = 0; index < 6; ++index) {
-        const float side = index % 2 == 0 ? -1.0F : 1.0F;
-        model.add(block({0.12F, 0.08F, 0.07F}), stone(0xd4bc8c, 0.12F),
-                  at(side * random.between(0.4F, 1.0F), random.between(-1.8F, -1.0F)) * turned(random.between(0, 40)));
-    }
+    model.add(complex, turned(kTurn));
+    // The lesser pyramids stand well apart, one behind on the left and one further off on the right.
+    model.add(frustum({0.9F, 0.9F}, {0.01F, 0.01F}, 0.55F), sand, at(-1.45F, 1.25F, -0.02F) * turned(kTurn));
+    model.add(frustum({0.6F, 0.6F}, {0.01F, 0.01F}, 0.36F), sand, at(1.45F, 1.9F, -0.03F) * turned(kTurn));
     return model;
 }
 
