@@ -112,15 +112,11 @@ void makeSwitches(const kit::Workshop& workshop)
         .write(workshop, kOptionButtonsFile);
 }
 
-/// Where the selector puts its arrow: this far in from the field's right end, and as tall as the field less a pixel
-/// above and below.
-constexpr float kArrowInset = 4;
-constexpr float kArrowSide = 19;
-/// The shade of the well in which the arrow sits, also the matte of the arrow's soft edges.
-constexpr Ink kArrowWell = kParchment.dark;
+/// The face of a selector's field, also the matte of its arrow button's soft edges.
+constexpr Ink kFieldFace = kIvory.light.toward(kParchment.light, 0.6F);
 
-/// A sunken strip of ivory in a thin gilt rim, which ends at the right in a shaded well for the arrow. Its middle is
-/// the same all along, so that any width can repeat it.
+/// A sunken strip of ivory in a thin gilt rim. Its middle is the same all along, so that any width can repeat it;
+/// the selector's arrow button sits on its right end.
 void paintDropDownField(Drawing& drawing)
 {
     const Box box = drawing.bounds();
@@ -128,29 +124,18 @@ void paintDropDownField(Drawing& drawing)
     drawing.fill(rounded(box, 2.5F), kGold.dark.darker(0.45F));
     drawing.fill(rounded(box.inset(1), 1.5F), sheen(kGold));
     // Flat, so that no dither shows behind the text; the shadow alone makes it sunken.
-    drawing.fill(rectangle(face), kIvory.light.toward(kParchment.light, 0.6F));
-
-    const float arrowLeft = box.right - kArrowInset - kArrowSide;
-    const Box well{arrowLeft - 2, face.top, face.right, face.bottom};
-    drawing.fill(rectangle(well), kArrowWell.toward(kParchment.light, 0.2F));
-    // An engraved line parts the text from the arrow.
-    drawing.fill(rectangle({well.left - 1, face.top + 2, well.left, face.bottom - 2}), kSepia.faded(0.55F));
-    drawing.fill(rectangle({well.left, face.top + 2, well.left + 1, face.bottom - 2}), kIvory.light.faded(0.4F));
+    drawing.fill(rectangle(face), kFieldFace);
     drawing.innerShadow(rectangle(face), kInk.faded(0.45F), 1.4F, {0, 1});
 }
 
-/// A small ivory plate in a gilt rim with an ink arrowhead: of a piece with the field, where a bright gold one would
-/// stand out of every row of a form.
+/// The game's push button in small, raised on the field's end, with an ink arrowhead.
 void paintDropDownArrow(Drawing& drawing, Look look)
 {
+    constexpr std::array<Ink, kButtonCellCount> kFaces{0xecd9a6, 0xfff0bc, 0xd4b977};
     const Box cell = drawing.bounds();
-    const Tones tones = tonesFor(look, kIvory);
     const bool isPressed = look == Look::Pressed;
-    drawing.fill(rounded(cell, 2.5F), kOutline.toward(kGold.dark, 0.3F));
-    const Path plate = rounded(cell.inset(1), 1.5F);
-    drawing.fill(plate, isPressed ? downward({tones.dark, tones.light}) : downward({tones.light, tones.dark}));
-    drawing.emboss(plate, 1.5F, isPressed ? -0.5F : 0.5F);
-    const Box sign = Box::around(cell.centre() + Vec2{0, isPressed ? 1.5F : 0.5F}, cell.shorterSide() * 0.5F);
+    paintEvenBox(drawing, kFaces[static_cast<int>(look)], tonesFor(look, kGold).middle(), isPressed);
+    const Box sign = Box::around(cell.centre() + Vec2{0, isPressed ? 1.5F : 0.5F}, cell.shorterSide() * 0.46F);
     drawing.fill(arrowhead(sign.moved({0, 1}), Direction::Down), kIvory.light.faded(0.5F));
     drawing.fill(arrowhead(sign, Direction::Down), look == Look::Disabled ? kSepia : kInk);
 }
@@ -160,7 +145,7 @@ void makeDropDowns(const kit::Workshop& workshop)
     Sheet field;
     paintAcross(field, {kComboFieldCells[0], kComboFieldCells[1], kComboFieldCells[2]}, paintDropDownField);
     field.write(workshop, kComboFieldCells.file);
-    Sheet().paintLooks(kComboButtonCells, paintDropDownArrow).write(workshop, kComboButtonCells.file, kArrowWell);
+    Sheet().paintLooks(kComboButtonCells, paintDropDownArrow).write(workshop, kComboButtonCells.file, kFieldFace);
 
     const auto menuArrow = [](Direction direction) {
         return [=](Drawing& drawing) { drawing.fill(arrowhead(drawing.bounds().inset(4), direction), kRed.paint()); };
