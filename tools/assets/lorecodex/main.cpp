@@ -29,7 +29,7 @@ constexpr Box kLetters = Box::at(544, 378, 88, 234);
 constexpr Vec2 kLetterGrid{548, 384};
 constexpr Vec2 kLetterCell{20, 32};
 constexpr int kLetterCount = 26;
-constexpr Box kWholeText{40, 110, 488, 712};
+constexpr Box kWholeText{24, 110, 503, 712};
 constexpr Box kSteps{549, 325, 627, 375};
 constexpr Vec2 kStepsHub{588, 363};
 constexpr Vec2 kTitleRule{130, 52};
@@ -38,18 +38,19 @@ struct Panels {
     std::vector<Box> boxes;
 };
 
-/// By background number: plain, then A to G. The technologies' panels reach further out, for the scroll bar at the
-/// left and the last column of the grid, and share their edges so the page reads as one column; they stop short of
-/// the picture's niche, and the last reaches lower so that the grid's bottom captions keep a margin.
+/// By background number: plain, then A to G. Every page's panels share one pair of edges, far enough out for the
+/// technologies' scroll bar at the left and the last column of their grid, and short of the picture's niche, so that
+/// nothing jumps from page to page and the writing keeps an even margin either side. The technologies' last panel
+/// reaches lower so that the grid's bottom captions keep a margin.
 const std::array<Panels, 8> kPanels{{
     {{kWholeText}},
     {{{24, 110, 503, 234}, {24, 238, 503, 516}, {24, 520, 503, 718}}},                      // technologies
-    {{{40, 110, 488, 364}, {40, 368, 488, 512}, {40, 516, 488, 712}}},                      // units
-    {{{40, 110, 488, 226}, {40, 229, 488, 312}, {40, 316, 488, 462}}},                      // terrains
-    {{{40, 110, 488, 345}, {40, 348, 488, 432}, {40, 436, 488, 546}, {40, 549, 488, 712}}}, // goods
-    {{{40, 110, 488, 400}, {40, 403, 488, 440}, {40, 446, 488, 640}}},                      // worker actions
-    {{{40, 110, 488, 486}, {40, 489, 488, 600}, {40, 603, 488, 712}}},                      // governments
-    {{{40, 110, 488, 384}, {40, 387, 488, 512}, {40, 516, 488, 712}}},                      // improvements
+    {{{24, 110, 503, 364}, {24, 368, 503, 512}, {24, 516, 503, 712}}},                      // units
+    {{{24, 110, 503, 226}, {24, 229, 503, 312}, {24, 316, 503, 462}}},                      // terrains
+    {{{24, 110, 503, 345}, {24, 348, 503, 432}, {24, 436, 503, 546}, {24, 549, 503, 712}}}, // goods
+    {{{24, 110, 503, 400}, {24, 403, 503, 440}, {24, 446, 503, 640}}},                      // worker actions
+    {{{24, 110, 503, 486}, {24, 489, 503, 600}, {24, 603, 503, 712}}},                      // governments
+    {{{24, 110, 503, 384}, {24, 387, 503, 512}, {24, 516, 503, 712}}},                      // improvements
 }};
 
 struct CoverSpec {
