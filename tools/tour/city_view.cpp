@@ -110,8 +110,20 @@ TEST_F(CityViewTour, CultureGroups)
     // Each of its own size, in a town of its own.
     constexpr std::array<int, 5> kSizes{5, 9, 12, 8, 11};
     constexpr std::array<int, 5> kTowns{1, 2, 0, 3, 4};
+    // Each with wonders of its own, so that no two share one skyline: the Great Wall only in the Asian town, the
+    // Hanging Gardens in the Middle East, the Colossus over a harbour, the Pharos and the Pyramid elsewhere.
+    struct Wonders {
+        std::initializer_list<int> built;
+        std::initializer_list<int> without;
+    };
+    const std::array<Wonders, 5> kWonders{
+        {{{25, 32}, {31, 36}}, {{35}, {31, 36}}, {{33}, {36}}, {{30}, {36}}, {{}, {31}}}};
     for (int group = 0; group < 5; ++group) {
         City& city = dress(1, group, kSizes[group], kTowns[group]);
+        for (const int wonder : kWonders[group].built)
+            city.improvements.set(wonder, true);
+        for (const int wonder : kWonders[group].without)
+            city.improvements.set(wonder, false);
         surround(city, 2, group != 3, false, kLands[group]);
         view(city, kNames[group]);
     }
@@ -124,9 +136,11 @@ TEST_F(CityViewTour, Eras)
                                                      "city_view_industrial", "city_view_modern"};
     constexpr std::array<int, 4> kGroups{2, 1, 4, 1};
     constexpr std::array<int, 4> kSizes{4, 14, 12, 16};
+    using enum core::TerrainType;
+    constexpr std::array<core::TerrainType, 4> kLands{Plains, Grassland, Tundra, Plains};
     for (int era = 0; era < 4; ++era) {
         City& city = dress(era, kGroups[era], kSizes[era], 5 + era);
-        surround(city, 0, era % 2 == 0);
+        surround(city, 0, era % 2 == 0, false, kLands[era]);
         view(city, kNames[era]);
     }
 }
@@ -143,20 +157,22 @@ TEST_F(CityViewTour, Waters)
         int era;
         int cultureGroup;
         int size;
+        core::TerrainType land;
     };
-    // Each a town of its own, of another people, size or age.
-    constexpr std::array<Water, 7> kWaters{{{"city_view_inland", 0, false, false, false, 0, 4, 8},
-                                            {"city_view_river", 0, true, false, false, 2, 2, 9},
-                                            {"city_view_shore", 2, false, false, true, 2, 1, 10},
-                                            {"city_view_bay", 3, true, false, true, 2, 3, 13},
-                                            {"city_view_sea", 6, false, false, true, 3, 4, 9},
-                                            {"city_view_lake", 0, true, false, false, 3, 2, 11},
-                                            {"city_view_flood_plain", 1, true, true, false, 0, 3, 11}}};
+    // Each a town of its own, of another people, size, age or land.
+    using enum core::TerrainType;
+    constexpr std::array<Water, 7> kWaters{{{"city_view_inland", 0, false, false, false, 0, 4, 8, Tundra},
+                                            {"city_view_river", 0, true, false, false, 2, 2, 9, Plains},
+                                            {"city_view_shore", 2, false, false, true, 2, 1, 10, Grassland},
+                                            {"city_view_bay", 3, true, false, true, 2, 3, 13, Desert},
+                                            {"city_view_sea", 6, false, false, true, 3, 4, 9, Grassland},
+                                            {"city_view_lake", 0, true, false, false, 3, 2, 11, Plains},
+                                            {"city_view_flood_plain", 1, true, true, false, 0, 3, 11, Grassland}}};
     int town = 9;
     for (const Water& water : kWaters) {
         City& city = dress(water.era, water.cultureGroup, water.size, town++);
         city.improvements.set(25, water.harbour);
-        surround(city, water.seaTiles, water.river, water.floodPlain);
+        surround(city, water.seaTiles, water.river, water.floodPlain, water.land);
         if (water.name == "city_view_lake") {
             game().world.setTerrainType(*game().world.neighbour(city.pos(), 12), core::TerrainType::Coast);
             // An old town by its lake keeps the temple on the headland.
