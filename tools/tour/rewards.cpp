@@ -82,6 +82,8 @@ TEST_F(RewardsTour, PalaceGrowsByAdditions)
     driver.moveTo({512, 420});
     shoot("palace_preview");
     driver.click({512, 420});
+    // With the hall standing, the portico before it may be built next, and shows its plan.
+    driver.moveTo({512, 470});
     shoot("palace_first_part");
 }
 

@@ -658,13 +658,16 @@ Model porticoPart(const Look& look, const Room& room)
         return iwanPart(look, room);
     Model model;
     const Material trim = trimMaterial(look);
-    // Broad steps up to the hall, and columns carrying a lintel.
+    // Broad steps up to the hall, and columns carrying a lintel. Lacquer is for timber: under a pagoda's porch the
+    // steps are of dressed granite.
+    const Material treads =
+        look.towerShape == TowerShape::Pagoda ? matte(0xb4ada0).with(masonry({0.16F, 0.02F}, 0.12F)) : trim;
     const int steps = 4;
     for (int step = 0; step < steps; ++step) {
         const float depth = room.size.y * (1 - static_cast<float>(step) / steps);
         model.add(box({-room.size.x / 2, room.size.y / 2 - depth, step * 0.02F},
                       {room.size.x / 2, room.size.y / 2, (step + 1) * 0.02F}),
-                  trim);
+                  treads);
     }
     const int columns = 6;
     const float height = room.height * 0.75F;
