@@ -38,6 +38,8 @@ TEST_F(Tour, Scenario)
     startAtTitle();
     chooseFromTitle(TitleChoice::LoadScenario);
     driver.waitFor("FILE_CHOOSER");
+    // The player's eye goes to the scenario, not to the folder above.
+    driver.press(Key::Down);
     shoot("scenario_chooser");
     enterFileName("The Inner Sea");
     driver.waitFor("LOAD_SCENARIO_CUSTOMIZE_WORLD");
