@@ -57,17 +57,19 @@ struct CoverSpec {
     std::string_view file;
     Box panel;
     std::string_view emblem;
+    /// What flanks the emblem on a cover tall enough to carry an engraved cartouche.
+    std::array<std::string_view, 2> attributes{};
 };
 
 /// By `screens::Cover`.
 const std::array<CoverSpec, 8> kCovers{{
-    {screens::kCoverFiles[0], kPanels[1].boxes[2], "spiral-bloom"},
+    {screens::kCoverFiles[0], kPanels[1].boxes[2], "spiral-bloom", {"scroll-quill", "open-book"}},
     {screens::kCoverFiles[1], kPanels[1].boxes[0], "scroll-quill"},
     {screens::kCoverFiles[2], kPanels[3].boxes[0], "mountains"},
-    {screens::kCoverFiles[3], kPanels[4].boxes[3], "gem-pendant"},
-    {screens::kCoverFiles[4], kPanels[5].boxes[2], "spade"},
+    {screens::kCoverFiles[3], kPanels[4].boxes[3], "gem-pendant", {"ore", "coins"}},
+    {screens::kCoverFiles[4], kPanels[5].boxes[2], "spade", {"mining", "wheat"}},
     {screens::kCoverFiles[5], kPanels[6].boxes[2], "laurel-crown"},
-    {screens::kCoverFiles[6], kPanels[2].boxes[2], "anvil"},
+    {screens::kCoverFiles[6], kPanels[2].boxes[2], "anvil", {"swordman", "castle"}},
     {screens::kCoverFiles[7], kPanels[6].boxes[1], "crown"},
 }};
 
@@ -209,6 +211,10 @@ void makeCovers(const kit::Workshop& workshop)
         writePicture(workshop, cover.file, kScreen, [&](Drawing& drawing) {
             const Box patch = onScreen(cover.panel).inset(-2);
             drawing.within(rectangle(patch), [&] { book(drawing); });
+            if (!cover.attributes[0].empty() && patch.height() >= kBareEnough) {
+                vignette(drawing, patch, {cover.emblem, cover.attributes[0], cover.attributes[1]});
+                return;
+            }
             const float side = std::min(patch.height() * 0.55F, 72.0F);
             drawing.fill(Emblem(cover.emblem, Box::around(patch.centre(), side)), kSepia.faded(0.35F));
             divider(drawing, patch.point(0.5F, 0.5F) + Vec2{0, side / 2 + 10}, std::min(patch.width() * 0.6F, 260.0F),
