@@ -169,6 +169,11 @@ Frame mushroomCloud(float time)
         const Vec2 place = kit::heading(kit::kTurn * index / 18) * (70 + 190 * growth) + random.inDisc(24);
         frame.puffs.push_back({Tint::Soot, {place, 0}, 80, 0.7F * smoothStep(0.03F, 0.25F, time), random.seed(), true});
     }
+    // Beyond that the singeing thins out in ragged patches, so that the scorched ground has no clean edge.
+    for (int index = 0; index < 40; ++index) {
+        const Vec2 place = kit::heading(kit::kTurn * (index + 0.5F) / 40) * (250 + 210 * growth) + random.inDisc(80);
+        frame.puffs.push_back({Tint::Soot, {place, 0}, random.between(40, 80), 0.32F * scorch, random.seed(), true});
+    }
     for (int index = 0; index < 36; ++index) {
         const Vec2 place = kit::heading(kit::kTurn * index / 36) * (60 + 360 * std::sqrt(progress(0, 0.5F, time)));
         frame.puffs.push_back({Tint::Smoke, {place, 0}, 52, 0.8F * smoothStep(0.5F, 0.1F, time), random.seed(), true});
