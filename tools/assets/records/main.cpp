@@ -239,6 +239,13 @@ void makeDemographics(const kit::Workshop& workshop)
         }
         for (const float x : {712.0F, 866.0F})
             drawing.fill(rectangle({x, header.top + 6, x + 1, header.bottom - 6}), kGold.dark.faded(0.45F));
+        // Over the measures and over our figures an emblem says what the column holds; the places have their word.
+        const float middle = (header.top + header.bottom) / 2;
+        for (const auto& [x, name] : {std::pair{626.0F, "scroll-unfurled"}, {798.0F, "histogram"}}) {
+            const Emblem emblem(name, Box::around({x, middle}, 20));
+            drawing.fill(emblem, kSepia.faded(0.75F));
+            drawing.emboss(emblem, 1, -0.5F);
+        }
         frieze(drawing, {262, 62}, 0, 30, {"village"}, kSepia.faded(0.0F));
         divider(drawing, {760, 730}, 420, kGold.middle());
     });
