@@ -125,6 +125,9 @@ void addTower(Model& model, Vec2 place, const WallLook& wallLook, const Look& lo
     }
 }
 
+/// The west corner's tower, broad enough to hide the short run behind it that the back wall takes from there.
+constexpr TowerForm kWestCornerTower{1.35F};
+
 /// The tower where the back wall meets the fort's corner, which both pictures hold; flat, so that the fort's copy
 /// keeps its top within its picture.
 constexpr TowerForm kFortSideTower{1, true};
@@ -157,10 +160,18 @@ Model wallPart(WallPart part, const WallChoice& choice, const Look& look)
             // The corner's picture stands a round tower here, over the end of a low town wall.
             if (atFort && !choice.old)
                 continue;
+            if (corners[index] == kBackLeft) {
+                // The short run from the west corner turns here out of sight behind the corner's tower; a tower of
+                // its own would stand right over that one.
+                model.add(cylinder(wallLook.thickness * 0.5F, wallLook.height, 10), wallLook.wall,
+                          at(worldOf(kBackLeft)));
+                continue;
+            }
             addTower(model, corners[index], wallLook, look,
-                     atBack   ? TowerForm{kBackTowerScale, true}
-                     : atFort ? kFortSideTower
-                              : TowerForm{});
+                     atBack                    ? TowerForm{kBackTowerScale, true}
+                     : atFort                  ? kFortSideTower
+                     : corners[index] == kLeft ? kWestCornerTower
+                                               : TowerForm{});
         }
         break;
     }
@@ -168,7 +179,7 @@ Model wallPart(WallPart part, const WallChoice& choice, const Look& look)
         // The road's gate cuts the front in two.
         const Vec2 gateLeft{kFrontLeft.x, kGateColumn - 0.35F};
         const Vec2 gateRight{kFrontLeft.x, kGateColumn + 0.35F};
-        addStretch(model, kLeft, kFrontLeft, wallLook, face);
+        addStretch(model, kLeft, kFrontLeft, wallLook, towerFace(wallLook, kWestCornerTower.scale));
         addTower(model, kFrontLeft, wallLook, look);
         addStretch(model, kFrontLeft, gateLeft, wallLook);
         addStretch(model, gateRight, kHarbourEnd, wallLook, 0, face);
