@@ -12,23 +12,35 @@ using namespace ui;
 constexpr float kPictureFrame = 3;
 constexpr float kPictureGap = 6;
 
-/// Leaves a band of slate below for the confirm and cancel buttons.
-constexpr Box kPage{14, 8, 1010, 724};
+/// The page fills the screen: the confirm and cancel buttons sit in its lower right corner, and the lowest panels
+/// keep clear of its frame.
+constexpr Box kPage{0, 0, 1024, 768};
+constexpr float kPageFrame = 6;
 
-/// The plate under the page's lower right corner on which the screen puts its confirm and cancel buttons, so that they
-/// sit in the frame and not loose on the slate.
-constexpr Box kButtonPlate{946, 716, 1020, 761};
+/// The inlaid plate in the page's lower right corner on which the screen puts its confirm and cancel buttons.
+constexpr Box kButtonPlate{952, 723, 1016, 757};
+
+/// The page's ornamented corners, but for the lower right one, where the buttons are.
+void page(Drawing& drawing)
+{
+    slateBackdrop(drawing);
+    parchmentPanel(drawing, kPage, {.width = kPageFrame, .radius = 10});
+    const Path open = rectangle({0, 0, 1024, 680}).add(rectangle({0, 680, 930, 768}));
+    drawing.within(open, [&] { cornerScrolls(drawing, kPage.inset(14), 54, kSepia.faded(0.8F)); });
+}
 
 void buttonPlate(Drawing& drawing)
 {
-    drawing.shadow(rounded(kButtonPlate, 6), kInk.faded(0.6F), 3, {0, 1.5F});
-    parchmentPanel(drawing, kButtonPlate, {.width = 4, .radius = 6});
+    field(drawing, kButtonPlate);
+    drawing.innerShadow(rounded(kButtonPlate, 5), kInk.faded(0.35F), 2, {0, 1});
 }
 
-/// A faint engraving that fills an empty corner of the page.
+/// A faint emblem pressed into the parchment, lit from the upper left, that fills an empty margin of the page.
 void engraving(Drawing& drawing, std::string_view emblem, Vec2 centre, float side)
 {
-    drawing.fill(Emblem(emblem, Box::around(centre, side)), kSepia.faded(0.3F));
+    const Emblem shape(emblem, Box::around(centre, side));
+    drawing.fill(shape, kSepia.faded(0.16F));
+    drawing.emboss(shape, 3, 1.4F);
 }
 
 /// The lines of an old sea chart, which spread from a point.
@@ -38,7 +50,7 @@ void rhumbLines(Drawing& drawing, Vec2 centre)
     Path lines;
     for (int index = 0; index < kLines; ++index)
         lines.add(line({centre, centre + 1200.0F * kit::heading(kit::kTurn * index / kLines)}));
-    drawing.within(rectangle(kPage.inset(10)), [&] { drawing.stroke(lines, kSepia.faded(0.1F)); });
+    drawing.within(rectangle(kPage.inset(kPageFrame + 4)), [&] { drawing.stroke(lines, kSepia.faded(0.1F)); });
 }
 
 /// Around a picture that the screen draws.
@@ -69,15 +81,32 @@ void headedField(Drawing& drawing, const Box& box, float top)
     drawing.stroke(line({{box.left + 3, top - 0.5F}, {box.right - 3, top - 0.5F}}), kSepia.faded(0.7F));
 }
 
+/// A panel whose heading the screen writes into a tab standing on its upper edge.
+void tabbedField(Drawing& drawing, const Box& box, const Box& tab)
+{
+    // The panel's edge stops at the tab, which opens into it.
+    const float join = box.top + 3;
+    const Path clear = rectangle({0, 0, tab.left + 1, 768})
+                           .add(rectangle({tab.right - 1, 0, 1024, 768}))
+                           .add(rectangle({tab.left + 1, join, tab.right - 1, 768}));
+    drawing.within(clear, [&] { field(drawing, box); });
+    const Path tabShape = rounded({tab.left, tab.top, tab.right, join + 6}, 5);
+    drawing.within(rectangle({0, 0, 1024, join}), [&] {
+        drawing.fill(tabShape, kIvory.light.faded(0.55F));
+        drawing.fill(tabShape, kGold.middle().vivid(1.2F, 1.3F).faded(0.3F));
+    });
+    drawing.within(rectangle({0, 0, 1024, box.top + 0.5F}), [&] {
+        drawing.stroke(rounded(Box{tab.left, tab.top, tab.right, join + 6}.inset(0.5F), 5), kSepia.faded(0.75F));
+        drawing.stroke(rounded(Box{tab.left, tab.top, tab.right, join + 6}.inset(2.5F), 3), kSepia.faded(0.25F));
+    });
+}
+
 } // namespace
 
 void paintWorldSetup(Drawing& drawing)
 {
-    pageBackdrop(drawing, kPage);
+    page(drawing);
     rhumbLines(drawing, {925, 320});
-    // The title sits inward of the page's corner: a short rule leads into it, the long one carries on after it.
-    divider(drawing, {140, 39}, 110);
-    divider(drawing, {665, 39}, 470);
     headedField(drawing, {98, 100, 290, 286}, 125);
     headedField(drawing, {732, 100, 924, 286}, 125);
     const std::array pictures{Box::at(361, 84, 300, 200), Box::at(55, 390, 300, 200), Box::at(361, 390, 300, 200),
@@ -97,14 +126,14 @@ void paintWorldSetup(Drawing& drawing)
 
 void paintPlayerSetup(Drawing& drawing)
 {
-    pageBackdrop(drawing, kPage);
+    page(drawing);
     rhumbLines(drawing, {514, 145});
-    divider(drawing, {797, 46}, 290);
     headedField(drawing, {76, 76, 385, 412}, 108);
     headedField(drawing, {643, 76, 952, 412}, 108);
     pictureFrame(drawing, Box::at(414, 25, 200, 240), 6);
-    headedField(drawing, {216, 420, 812, 604}, 452);
-    field(drawing, {88, 634, 940, 714});
+    // The rules' and the difficulty's headings stand left, so they are written into tabs.
+    tabbedField(drawing, {216, 450, 812, 606}, {234, 420, 306, 452});
+    tabbedField(drawing, {88, 632, 940, 726}, {108, 603, 202, 634});
     drawing.fill(rounded({150, 697, 878, 701}, 2), downward({kGold.dark, kGold.middle()}));
     engraving(drawing, "crested-helmet", {122, 510}, 124);
     engraving(drawing, "laurels-trophy", {906, 510}, 124);
