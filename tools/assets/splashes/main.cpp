@@ -440,11 +440,12 @@ void makeFrame(const kit::Workshop& workshop)
         },
         ui::kSlate.dark);
 
+    // Enamel in a gilt rim, as the close box beside it is, so that the two read as one set.
     ui::Sheet eye;
     eye.paint(screens::kWonderEyeCells, [](ui::Drawing& drawing, int index) {
         ui::emblemButton(drawing, drawing.bounds(),
                          std::array{ui::Look::Normal, ui::Look::Hovered, ui::Look::Pressed}[index], "binoculars",
-                         {.face = ui::kIvory, .radius = 8});
+                         {.face = ui::kBlue, .radius = 6, .rim = ui::kGold});
     });
     eye.write(workshop, onDisk(screens::kWonderEyeCells.file));
 }
