@@ -29,10 +29,11 @@ constexpr std::string_view kScript = R"(#TOUR_CHOICES
 #wave 2 4
 #vol 2 80
 #extra 1
-#x 60
-#y -80
+#x -24
+#y 48
+#xs 300
 ^The people of {$CITY0} hail $<0:him:her:it> as the jewel of the coast.
-^$NUM1 $<#1:caravan has:caravans have> come with $NUMBER2 gold: $HEX2 for the treasury and $$5 for each gate.
+^$NUM1 $<#1:caravan has:caravans have> paid the $$5 toll at the gate and brought $NUMBER2 gold, all $HEX2 of it for the treasury.
 ^$LINK0 is the talk of the markets.
 ^^Vivat $CITY0!
 #active 4
