@@ -3,7 +3,9 @@
 #include "assets/models/houses.h"
 #include "assets/models/landmarks.h"
 #include "assets/models/trees.h"
+#include "assets/troops/catalogue.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -92,6 +94,14 @@ Model pyramids()
         complex.add(box({-width / 2 - 0.02F, y - 0.13F, height}, {width / 2 + 0.02F, y + 0.13F, height + 0.02F}),
                     ashlar);
         complex.add(box({-0.04F, y - 0.125F, 0}, {0.04F, y - 0.11F, height * 0.75F}), shadowed);
+    }
+    // A few people on the causeway give the pyramid its size.
+    constexpr std::array<Vec3, 5> kWalkers{
+        {{-0.05F, -1.25F, 0}, {0.04F, -1.32F, 180}, {-0.03F, -1.45F, 0}, {0.05F, -1.58F, 0}, {-0.04F, -1.66F, 180}}};
+    for (std::size_t walker = 0; walker < kWalkers.size(); ++walker) {
+        const Vec3 place = kWalkers[walker];
+        complex.add(troops::modelOf(walker % 2 == 0 ? "Worker" : "Settler"),
+                    at(place.x, place.y, 0.03F) * turned(place.z + 90) * scaled(0.075F));
     }
     model.add(complex, turned(kTurn));
     // The lesser pyramids stand well apart, one behind on the left and one further off on the right.
