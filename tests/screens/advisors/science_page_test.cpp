@@ -84,6 +84,37 @@ TEST_F(SciencePageTest, AKnownTechnologyIsExplainedAndOneOfALaterEraIgnored)
     EXPECT_EQ(path(), before);
 }
 
+TEST_F(SciencePageTest, WhatATechnologyMakesObsoleteIsCrossedOutInRedFromCornerToCorner)
+{
+    startEarlyGame();
+    const core::RuleSet& rules = game().scenario;
+    int tech = -1;
+    for (int building = 0; building < rules.buildingCount() && tech < 0; ++building)
+        tech = rules.buildings[building].obsoleteBy;
+    ASSERT_GE(tech, 0);
+    driver.press(Key::F6);
+    while (page().shownEra() < rules.techs[tech].era)
+        driver.press(Key::Right);
+    ASSERT_EQ(page().shownEra(), rules.techs[tech].era);
+
+    // The slots are laid out from the box's corner; the crossed one is the last thing that the box shows.
+    const base::Point corner = page().boxRect(tech).topLeft();
+    const auto red = [&](base::Point at) { return static_cast<std::uint16_t>(page().canvas().getPixel(at)) == 0x7C00; };
+    int crossed = 0;
+    for (int slot = 0; slot < 6; ++slot) {
+        for (const int columns : {3, 4}) {
+            const base::Point at =
+                corner + science::kFirstSlotOffset +
+                base::Point{(slot % columns) * science::kIconSize + slot, (slot / columns) * science::kIconSize};
+            const int last = science::kIconSize - 1;
+            if (red(at) && red(at + base::Point{last, last}) && red(at + base::Point{last, 0}) &&
+                red(at + base::Point{0, last}) && red(at + base::Point{16, 16}))
+                ++crossed;
+        }
+    }
+    EXPECT_GE(crossed, 1);
+}
+
 TEST_F(SciencePageTest, AThiefPicksATechnologyOfTheVictimOrLeavesWhenThereIsNone)
 {
     startEarlyGame();
