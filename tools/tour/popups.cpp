@@ -19,7 +19,7 @@ using engine::Key;
 /// Every directive that a popup knows and every kind of placeholder, one section for each kind of list.
 constexpr std::string_view kScript = R"(#TOUR_CHOICES
 #caption Tidings from $CITY0
-#sprite Art\lorecodex\Icons\govtlarge
+#sprite Art\tech chooser\Icons\15-Currency-large
 #comment The sounds are numbered: the game plays its own for each.
 #wave 3
 #vol 90
