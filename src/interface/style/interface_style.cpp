@@ -111,8 +111,7 @@ void stylePopups(engine::PopupStyle& popups, const Fonts& fonts)
     look.buttonAppearance.bevelDark = kListEdge;
     look.buttonAppearance.outline = kBlack;
     look.backgroundColour = Colour::index(214);
-    // Half again on a large screen: an even 15 pixels of paper round the text and under the buttons.
-    popups.sideMargin = 10;
+    popups.sideMargin = 15;
     popups.buttonGap = 4;
     popups.insets = {3, 3, 3, 3};
 }
@@ -155,22 +154,11 @@ constexpr auto kHighlightEdge = Colour::rgb(0xc8, 0x8a, 0x3c);
 constexpr auto kHighlightShine = Colour::rgb(0xff, 0xd8, 0xa0);
 } // namespace menu_frame
 
-/// The paper of the popups, laid from the menu's corner, so that a row drawn again matches the rows beside it; the
-/// plain fill where there is none.
-void layMenuPaper(engine::Menu& menu, const engine::Rect& area, engine::Colour fill)
-{
-    const engine::Canvas* paper = menu.engine().shared<engine::PopupDefaults>().style.look.backgroundImage;
-    if (paper)
-        menu.canvas().tileCanvas(*paper, area, area.topLeft());
-    else
-        menu.copyParentBackgroundRect(area, fill);
-}
-
 void drawMenuBackground(engine::Menu& menu)
 {
     using namespace menu_frame;
     engine::Canvas& canvas = menu.canvas();
-    layMenuPaper(menu, canvas.bounds(), menu.engine().shared<engine::MenuStyle>().background);
+    menu.copyParentBackground(menu.engine().shared<engine::MenuStyle>().background);
     const engine::Rect inside = canvas.drawBevelRect(canvas.bounds(), kOuter, kOuter);
     canvas.drawBevelRect(inside, kGold, kGold);
 }
@@ -180,14 +168,12 @@ void drawMenuRow(engine::Menu& menu, bool highlighted, const engine::Rect& row)
     using namespace menu_frame;
     const engine::MenuStyle& look = menu.engine().shared<engine::MenuStyle>();
     engine::Canvas& canvas = menu.canvas();
-    if (!highlighted) {
-        layMenuPaper(menu, row, look.background);
-        return;
+    menu.copyParentBackgroundRect(row, highlighted ? look.highlight : look.background);
+    if (highlighted) {
+        canvas.drawHorizontalLine(row.left, row.right - 1, row.top, kHighlightEdge);
+        canvas.drawHorizontalLine(row.left, row.right - 1, row.top + 1, kHighlightShine);
+        canvas.drawHorizontalLine(row.left, row.right - 1, row.bottom - 1, kHighlightEdge);
     }
-    menu.copyParentBackgroundRect(row, look.highlight);
-    canvas.drawHorizontalLine(row.left, row.right - 1, row.top, kHighlightEdge);
-    canvas.drawHorizontalLine(row.left, row.right - 1, row.top + 1, kHighlightShine);
-    canvas.drawHorizontalLine(row.left, row.right - 1, row.bottom - 1, kHighlightEdge);
 }
 
 void styleMenus(engine::MenuStyle& menus, const Fonts& fonts)
@@ -199,9 +185,8 @@ void styleMenus(engine::MenuStyle& menus, const Fonts& fonts)
     menus.plainText = {kBlack};
     menus.highlightedText = {kBlack};
     menus.disabledText = {Colour::rgb(132, 132, 132), Colour::rgb(252, 252, 252)};
-    // A separator is a rule engraved in the paper: a gilt line with a light one under it.
-    menus.frameLight = Colour::rgb(255, 250, 234);
-    menus.frameDark = menu_frame::kGold;
+    menus.frameLight = kPaperEdge;
+    menus.frameDark = kPaperEdge;
     menus.font = &fonts.menu();
 }
 

@@ -1,5 +1,4 @@
 #include "engine/media/movie_player.h"
-#include "engine/popups/popup_defaults.h"
 #include "interface/map/main_screen.h"
 #include "interface/orders/city_site.h"
 #include "interface/orders/unit_description.h"
@@ -431,20 +430,9 @@ TEST_F(Pointer, TheTileMenuServesTheStackAndTheCity)
     EXPECT_EQ(home->getProduction(), rules::Build::unit(worker.type));
 }
 
-/// The colour that the popups' paper, laid from a menu's corner, has at that point of the menu.
-engine::Colour paperOf(const engine::Menu& menu, base::Point local)
-{
-    const engine::Canvas* paper = menu.engine().shared<engine::PopupDefaults>().style.look.backgroundImage;
-    if (!paper)
-        return engine::Colour::rgb(255, 247, 222);
-    engine::Canvas laid(menu.engine());
-    laid.create(menu.clientSize());
-    laid.tileCanvas(*paper, laid.bounds());
-    return engine::Colour::raw(static_cast<engine::Pixel16>(laid.getPixel(local)));
-}
-
 TEST_F(Pointer, AMenuLightsTheRowUnderThePointerOnItsPaperInsideAnEdge)
 {
+    constexpr auto kPaper = engine::Colour::rgb(255, 247, 222);
     constexpr auto kHighlight = engine::Colour::rgb(255, 190, 111);
     driver.click(at(kHome), kRight);
     auto& menu = dynamic_cast<engine::Menu&>(driver.waitFor("tile menu"));
@@ -453,22 +441,23 @@ TEST_F(Pointer, AMenuLightsTheRowUnderThePointerOnItsPaperInsideAnEdge)
     const auto beside = [&](int row) {
         const base::Rect area = menu.rowRect(row);
         // In the row's margin, clear of its text and of the edge.
-        return base::Point{area.left + 4, area.centre().y};
+        return menu.localToScreen({area.left + 4, area.centre().y});
     };
     driver.moveTo(menu.localToScreen(menu.rowRect(lit).centre()));
     driver.pass(50);
-    EXPECT_EQ(driver.colourAt(menu.localToScreen(beside(lit))), kHighlight);
-    EXPECT_EQ(driver.colourAt(menu.localToScreen(beside(plain))), paperOf(menu, beside(plain)));
+    EXPECT_EQ(driver.colourAt(beside(lit)), kHighlight);
+    EXPECT_EQ(driver.colourAt(beside(plain)), kPaper);
     const base::Rect outline = menu.clientOnScreen();
-    for (const base::Point corner : {base::Point{}, base::Point{outline.width() - 1, outline.height() - 1}}) {
-        EXPECT_NE(driver.colourAt(menu.localToScreen(corner)), paperOf(menu, corner));
-        EXPECT_NE(driver.colourAt(menu.localToScreen(corner)), kHighlight);
+    for (const base::Point corner : {outline.topLeft(), base::Point{outline.right - 1, outline.bottom - 1}}) {
+        EXPECT_NE(driver.colourAt(corner), kPaper);
+        EXPECT_NE(driver.colourAt(corner), kHighlight);
     }
     driver.press(Key::Escape);
 }
 
 TEST_F(Pointer, AMenuKeepsTheEnginesFrameOfTwoPixelsInsideItsGiltEdge)
 {
+    constexpr auto kPaper = engine::Colour::rgb(255, 247, 222);
     driver.click(at(kHome), kRight);
     auto& menu = dynamic_cast<engine::Menu&>(driver.waitFor("tile menu"));
     const base::Rect first = menu.rowRect(0);
@@ -479,8 +468,8 @@ TEST_F(Pointer, AMenuKeepsTheEnginesFrameOfTwoPixelsInsideItsGiltEdge)
     EXPECT_EQ(menu.clientSize().height, last.bottom + 2);
     const int middle = (first.top + last.bottom) / 2;
     for (const int x : {0, 1})
-        EXPECT_NE(driver.colourAt(menu.localToScreen({x, middle})), paperOf(menu, {x, middle})) << x;
-    EXPECT_EQ(driver.colourAt(menu.localToScreen({2, middle})), paperOf(menu, {2, middle}));
+        EXPECT_NE(driver.colourAt(menu.localToScreen({x, middle})), kPaper) << x;
+    EXPECT_EQ(driver.colourAt(menu.localToScreen({2, middle})), kPaper);
     driver.press(Key::Escape);
 }
 
