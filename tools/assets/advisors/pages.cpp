@@ -125,6 +125,14 @@ void paintTrade(Drawing& drawing)
     const Box cities = Layout::kUnconnected.first;
     const Box partners = Layout::kPartners.first;
     headedField(drawing, {goods.left, kTop, 260, kBottom}, 359, kTrade);
+    // The connected cities are a close list, one name to a line: it is ruled like a ledger under each.
+    constexpr int kConnectedLines = 19;
+    constexpr float kConnectedTop = 367;
+    constexpr float kConnectedPitch = 16;
+    for (int line = 0; line < kConnectedLines; ++line) {
+        const float y = kConnectedTop + kConnectedPitch * static_cast<float>(line) + 15;
+        drawing.fill(rectangle({goods.left + 8, y, 252, y + 1}), kSepia.faded(0.22F));
+    }
     headedField(drawing, {cities.left - 2, kTop, 552, kBottom}, 359, kTrade);
     stripes(drawing, {cities.left, cities.top, 550, cities.bottom}, Layout::kUnconnected.count, kTrade);
     field(drawing, {partners.left - 12, kTop, 980, kBottom});
