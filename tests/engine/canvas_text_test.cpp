@@ -233,6 +233,8 @@ TEST_F(CanvasTextTest, ADropDownShowsItsSelectorWhileThatLivesAndThenTheMarker)
         engine.substitutions().setSubstitutionDropDown(3, selector);
         text = engine.substitutions().expandText("Build $DROPDOWN3?");
         EXPECT_EQ(canvas.textWidth(text), plain.textWidth("Build Great Wall?") + 25);
+        // Cut short before its end, a drop-down still measures the selector's arrow, marker or none.
+        EXPECT_EQ(canvas.textWidth("Build $DROPDOWN3Gre"), plain.textWidth("Build Gre") + 30);
         EXPECT_EQ(canvas.drawText(text, {0, 5}), start + 200 + plain.textWidth("?"));
         EXPECT_EQ(selector.field, Rect::at(start, 5, 200, 20));
         EXPECT_THAT(runs, ElementsAre("Build ", "?"));

@@ -77,6 +77,9 @@ int Canvas::textWidth(std::string_view text) const
         if (token->kind == Kind::DropDownEnd)
             width += m_textOptions.dropDownMarker ? kMarkerAllowance : kArrowAllowance;
     }
+    // A text cut off before its drop-down's end still makes room for the selector's arrow.
+    if (m_textOptions.markup && state.dropDown >= 0)
+        width += kArrowAllowance;
     return width;
 }
 
