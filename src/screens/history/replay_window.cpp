@@ -243,13 +243,9 @@ void ReplayWindow::stepBack()
         restart();
     if (m_popupShowing)
         return;
-    if (!m_currentPlayed) {
-        // Nothing of the first record has been played, so there is nothing to take back.
-        const rules::ReplayTurn* before = m_playback->previous();
-        if (!before)
-            return;
-        m_current = before;
-    }
+    // On the first record this leaves no record to stand on, and the next step starts afresh.
+    if (!m_currentPlayed)
+        m_current = m_playback->previous();
     m_playback->applyBackward(*m_board, [this](const rules::ReplayEvent& event, int turn, bool backward) {
         showEvent(event, turn, backward);
     });
@@ -263,13 +259,9 @@ void ReplayWindow::rewind()
     // under it would leave the cursor and the thumbnail out of step.
     if (m_popupShowing)
         return;
-    while (true) {
-        if (!m_currentPlayed) {
-            const rules::ReplayTurn* before = m_playback->previous();
-            if (!before)
-                break;
-            m_current = before;
-        }
+    while (m_current) {
+        if (!m_currentPlayed)
+            m_current = m_playback->previous();
         m_playback->applyBackward(*m_board, {});
         m_currentPlayed = false;
     }

@@ -329,12 +329,16 @@ TEST_F(RecordScreensTest, ATallGreatCityKeepsBelowTheNamePlateOfTheCityAbove)
     driver.press(Key::Escape);
 }
 
-TEST_F(RecordScreensTest, TheReplayTakesNothingBackBeforeItsFirstTurnAndKeepsItsPlaceDuringAnEvent)
+TEST_F(RecordScreensTest, TheReplayStepsBackOffItsFirstTurnAndKeepsItsPlaceDuringAnEvent)
 {
     startEarlyGame();
     game().history.replay.addEvent(0, rules::ReplayEventKind::CityFounded, 1, {10, 10}, "Ostmark");
     openReplay();
+    // Stepping back on the first record takes its events back, announcing each, and the replay starts afresh.
     press(Button::StepBack);
+    driver.waitFor("REPLAY_WIN");
+    EXPECT_TRUE(driver.waitUntil([&] { return !driver.find("REPLAY_WIN"); }));
+    driver.settle();
     ASSERT_TRUE(replay->current());
     EXPECT_EQ(replay->current()->turn, 0);
     EXPECT_FALSE(replay->isCurrentPlayed());
