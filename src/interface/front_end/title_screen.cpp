@@ -33,9 +33,10 @@ constexpr auto kNoticeColour = engine::Colour::raw(0x6AF2);
 // The notices and the version line sit on the busy foot of the painting: a feathered slate veil under the notices
 // and a dark drop shadow under both keep the small type readable without hiding the picture.
 constexpr auto kVeilColour = engine::Colour::rgb(0x12, 0x1b, 0x25);
-constexpr int kVeilRings = 10;
-constexpr int kVeilRingWidth = 3;
-constexpr int kVeilRingClarity = 90; // percent of the painting each ring leaves
+// A wide, gentle fade, so that the veil's straight sides do not read as cut across the harbour.
+constexpr int kVeilRings = 20;
+constexpr int kVeilRingWidth = 5;
+constexpr int kVeilRingClarity = 94; // percent of the painting each ring leaves
 constexpr int kVeilPadding = 6;
 constexpr auto kTextShadow = engine::Colour::rgb(0x0c, 0x10, 0x16);
 

@@ -33,13 +33,14 @@ void addGlow(Drawing& drawing, Vec2 centre, float radius, Ink ink)
     drawing.fill(circle(centre, radius), outward({ink, ink.faded(0.35F), ink.faded(0.1F), ink.faded(0)}, 0.5F));
 }
 
-/// A ship leaves for the stars on a column of smoke, which spreads with age.
+/// A ship leaves for the stars on a column of smoke, which spreads with age. It climbs away from the menu's panel,
+/// so that the smoke never runs behind it.
 void addLaunch(Drawing& drawing)
 {
     const Vec2 pad = pixelOf(site::kLaunchPad, 0);
-    const Vec2 ship = pad + Vec2{20, -280};
+    const Vec2 ship = pad + Vec2{-70, -270};
     const auto along = [&](float share) {
-        return kit::bezier(pad, pad + Vec2{0, -110}, ship + Vec2{-17, 80}, ship, share);
+        return kit::bezier(pad, pad + Vec2{-6, -110}, ship + Vec2{17, 80}, ship, share);
     };
     kit::Random random(1);
     constexpr int kPuffs = 420;
@@ -52,7 +53,7 @@ void addLaunch(Drawing& drawing)
     addGlow(drawing, along(0.965F), 34, {0xffd890, 0.8F});
     drawing.stroke(line({along(0.92F), along(0.975F)}), kWhite, 2.4F);
     const Path hull = polygon({{0, -15}, {2.2F, -9}, {2.2F, 1}, {4.5F, 6}, {-4.5F, 6}, {-2.2F, 1}, {-2.2F, -9}});
-    drawing.fill(hull.turned(12, {}).moved(ship), rightward({kWhite, 0xa8b0c8}));
+    drawing.fill(hull.turned(-12, {}).moved(ship), rightward({kWhite, 0xa8b0c8}));
 }
 
 void addGulls(Drawing& drawing)
