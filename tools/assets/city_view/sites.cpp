@@ -183,10 +183,16 @@ Model solarPlant()
 {
     Model model;
     const Material panel = glossy(0x2c3c6c, 0.6F).with(striped({1, 0, 0}, 0.012F, matte(0x8c9cb0), 0.12F));
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 5; ++column)
-            model.add(scene::block({0.05F, 0.03F, 0.003F}), panel,
-                      at(-0.12F + 0.06F * row, -0.16F + 0.065F * column, 0.012F) * rolled(25));
+    for (int row = -1; row < 4; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const Vec2 place{-0.12F + 0.06F * static_cast<float>(row), -0.16F + 0.065F * static_cast<float>(column)};
+            // The array keeps to the left of the moon programme's rocket, which stands before its right end, and
+            // within its own picture.
+            const float across = place.x + place.y;
+            if (across > 0.0F || across < -0.25F)
+                continue;
+            model.add(scene::block({0.05F, 0.03F, 0.003F}), panel, at(place.x, place.y, 0.012F) * rolled(25));
+        }
     }
     return Model().add(model, standing(siteOf(24).plot));
 }
