@@ -56,14 +56,23 @@ Colour landColour(Vec2 point, float height)
     return colour * std::max(0.3F, 1 + sunward * (0.9F + 4 * mountains));
 }
 
-Colour colourAt(Vec2 point, float height)
+Colour surfaceAt(Vec2 point, float height)
 {
-    if (std::abs(point.y) + 0.06F * kit::layeredNoise(point * 6.0F, 9, 3) > 0.95F)
-        return rgb(0xe8f0f4);
     if (height > 0)
         return landColour(point, height);
     const Colour coast = mix(rgb(0x6cc4c0), rgb(0x2f83a6), smoothStep(0, 0.045F, -height));
     return mix(coast, rgb(0x1a4c7a), smoothStep(0.02F, 0.22F, -height));
+}
+
+/// The polar ice thins out into floes over the sea, and is bluer in its hollows and at its edge.
+Colour colourAt(Vec2 point, float height)
+{
+    const float polar = std::abs(point.y) + 0.06F * kit::layeredNoise(point * 6.0F, 9, 3);
+    const float ice = smoothStep(0.9F, 0.94F, polar + 0.05F * kit::layeredNoise(point * 22.0F, 10, 3));
+    if (ice <= 0)
+        return surfaceAt(point, height);
+    const float depth = smoothStep(0.92F, 1.0F, polar) + 0.25F * kit::layeredNoise(point * 12.0F, 11, 3);
+    return mix(surfaceAt(point, height), mix(rgb(0xa8c4d4), rgb(0xf0f6f8), std::clamp(depth, 0.0F, 1.0F)), ice);
 }
 
 void addGraticule(ui::Drawing& drawing)
