@@ -114,10 +114,9 @@ TEST_F(CanvasTextTest, LinesBreakAtBlanksAndAnOverlongWordOverflows)
     EXPECT_THAT(canvas.wrapLines("aa aa aa aa aa", two), ElementsAre("aa aa", "aa aa", "aa"));
     EXPECT_THAT(canvas.wrapLines("aa aa aa", two - 1), ElementsAre("aa", "aa", "aa"));
     EXPECT_THAT(canvas.wrapLines("aa overlongword aa ", two), ElementsAre("aa", "overlongword", "aa "));
-    // A run's first word that no longer fits moves whole; the marks before it and its leading blank end the line
-    // that it leaves, so that no line starts with a blank.
-    EXPECT_THAT(canvas.wrapLines("{overlongword} aa", two), ElementsAre("{overlongword}", "aa"));
-    EXPECT_THAT(canvas.wrapLines("[aa aa] aa", two), ElementsAre("[aa aa]", "aa"));
+    EXPECT_THAT(canvas.wrapLines("{overlongword} aa", two), ElementsAre("{overlongword", "} aa"));
+    // A run's first word that no longer fits moves whole, its leading blank too, with the marks before it.
+    EXPECT_THAT(canvas.wrapLines("[aa aa] aa", two), ElementsAre("[aa aa", "] aa"));
     EXPECT_THAT(canvas.wrapLines("$LINK<aa=a long key> aa", two), ElementsAre("$LINK<aa=a long key> aa"));
     EXPECT_THAT(canvas.wrapLines("aa aa{{", two), ElementsAre("aa aa", "{{"));
     EXPECT_THAT(canvas.wrapLines("a b", -5), ElementsAre("a", "b"));
@@ -152,8 +151,8 @@ TEST_F(CanvasTextTest, ItemsFlowIntoParagraphsWithAHangingIndent)
 
 TEST_F(CanvasTextTest, TheBlankBetweenTwoItemsEndsTheLineItDoesNotFitAfter)
 {
-    // The blank joining two items belongs to the first: after a style mark it does not start the next line, as no
-    // blank inside one item's text does either.
+    // The blank joining two items belongs to the first: after a style mark it does not start the next line, as a
+    // blank inside one item's text does.
     const TextItem items[] = {{"{aa}"}, {"aa"}, {"$LINK<aa=1>", TextItem::Kind::Paragraph}, {"aa aa"}};
     const int width = large.textWidth("aa");
     const int line = plain.lineHeight();
@@ -165,7 +164,7 @@ TEST_F(CanvasTextTest, TheBlankBetweenTwoItemsEndsTheLineItDoesNotFitAfter)
     EXPECT_THAT(places, ElementsAre(Point{10, 0}, Point{14, line}, Point{10, 2 * line}, Point{14, 3 * line},
                                     Point{14, 4 * line}));
 
-    EXPECT_THAT(canvas.wrapLines("{aa} aa", width), ElementsAre("{aa}", "aa"));
+    EXPECT_THAT(canvas.wrapLines("{aa} aa", width), ElementsAre("{aa", "} aa"));
 }
 
 TEST_F(CanvasTextTest, ItemsFlowingIntoNoWidthPutEachWordOnALineOfItsOwn)

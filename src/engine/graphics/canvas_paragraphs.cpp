@@ -74,9 +74,9 @@ std::optional<std::size_t> Canvas::findBreak(std::string_view text, LineSpace& l
             if (const std::optional<std::size_t> inRun = font(token->style).fitWords(token->text, line)) {
                 if (*inRun != 0)
                     cut = runStart + *inRun;
-                else if (token->text.starts_with(' ') || joins.isBlankAt(text.data() + runStart))
-                    // A blank before a run's first word, or the blank that joins two items, is the end of the line
-                    // that it does not fit after, with the marks before it, never the start of the next.
+                else if (joins.isBlankAt(text.data() + runStart))
+                    // The blank that joins two items is the end of the line that the first fills, never the start
+                    // of the next.
                     cut = runStart + 1;
                 else
                     cut = marksStart;
