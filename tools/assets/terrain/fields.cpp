@@ -96,18 +96,29 @@ Image paintPollution(core::ArtPiece piece)
                                             : std::min(thickness, 2.5F * (depthInTile(spot.place()) - 0.06F));
     };
 
-    // Low smog rises off the middle of the spill, well inside the tile so that it never meets a neighbour's. The puffs
-    // are round as the eye sees them, not as the ground lies.
+    // A plume of smog rises off the middle of the spill, well inside the tile so that it never meets a neighbour's:
+    // sooty billows at its foot, paler and smaller ones as it climbs and leans away on the wind. The puffs are round
+    // as the eye sees them, not as the ground lies.
     struct Puff {
         Vec2 centre;
         float radius;
+        float height; ///< 0 at the plume's foot, 1 at its top.
     };
     std::vector<Puff> puffs;
     Random random(kit::hash(seed, 7));
-    for (int count = 0; count < 5; ++count) {
-        const Vec2 foot{random.spread(0.12F), random.spread(0.12F)};
-        const float radius = random.between(4.5F, 7.5F);
-        puffs.push_back({scene::pixelsOf(foot) - Vec2{0, radius * random.between(0.5F, 1.1F)}, radius});
+    constexpr int kBillows = 4;
+    const Vec2 foot = scene::pixelsOf({random.spread(0.06F), random.spread(0.06F)});
+    const float base = random.between(5.5F, 6.5F);
+    const float lean = random.between(0.7F, 1.2F);
+    float rise = 0;
+    for (int billow = 0; billow < kBillows; ++billow) {
+        const float height = static_cast<float>(billow) / (kBillows - 1);
+        const float radius = base * (1 - 0.12F * static_cast<float>(billow));
+        const float wobble = random.spread(1.5F);
+        puffs.push_back(
+            {foot + Vec2{lean * 1.6F * static_cast<float>(billow * billow) * 0.5F + wobble, -rise - radius * 0.5F},
+             radius, height});
+        rise += 0.5F * radius;
     }
     const Vec3 sun = normalize(Vec3{-0.5F, -0.7F, 0.8F});
     constexpr float kNone = 1e9F;
@@ -116,9 +127,10 @@ Image paintPollution(core::ArtPiece piece)
         float nearest = -kNone;
         Vec3 normal{0, 0, 1};
         float rim = 1;
+        float height = 0;
         for (const Puff& puff : puffs) {
             const Vec2 toPixel = pixel - puff.centre;
-            const float billowing = 1 + 0.12F * kit::noise(toPixel * 0.35F, seed ^ 2U);
+            const float billowing = 1 + 0.2F * kit::noise(toPixel * 0.35F, seed ^ 2U);
             const Vec2 off = toPixel / (puff.radius * billowing);
             const float rest = 1 - dot(off, off);
             // The puff whose front is nearest the eye, which is the lowest on the screen.
@@ -126,6 +138,7 @@ Image paintPollution(core::ArtPiece piece)
                 nearest = puff.centre.y + puff.radius;
                 normal = normalize(Vec3{off.x, off.y, std::sqrt(rest)});
                 rim = rest;
+                height = puff.height;
             }
         }
         if (nearest == -kNone)
@@ -138,6 +151,7 @@ Image paintPollution(core::ArtPiece piece)
         Colour colour = lit < 0.5F ? mix(rgb(0x2e2a22), rgb(0x6c6350), lit * 2)
                                    : mix(rgb(0x6c6350), rgb(0xb8ae92), (lit - 0.5F) * 2);
         colour = mix(colour, rgb(0x3a3224), 0.35F * underside);
+        colour = mix(colour, rgb(0x2a2620), 0.45F * (1 - height));
         colour = colour * (0.75F + 0.25F * smoothStep(0.0F, 0.12F, rim));
         return {colour, 1};
     };
@@ -155,7 +169,7 @@ Image paintPollution(core::ArtPiece piece)
         const float grit = 0.1F * spot.noise(24, 4);
         if (thickness < 0) {
             const Colour scorch = mix(rgb(0x6a5c44), rgb(0x3a3026), smoothStep(-0.1F, 0.0F, thickness));
-            return {scorch * (1 + grit), smoothStep(-0.1F, -0.085F, thickness)};
+            return {scorch * (1 + grit), smoothStep(-0.1F, -0.05F, thickness)};
         }
         // A thin crust of yellowed scum where the sludge meets the ground.
         if (thickness < 0.02F)
