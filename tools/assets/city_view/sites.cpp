@@ -27,7 +27,7 @@ struct Site {
 };
 
 constexpr std::array<Site, 20> kSites{{
-    {8, {260, 240}, {4.6F, 1.9F}},    {17, {200, 150}, {16.6F, 3.6F}},  {18, {200, 160}, {5.6F, 17.6F}},
+    {8, {260, 240}, {4.6F, 1.9F}},    {17, {200, 150}, {18.2F, 3.3F}},  {18, {200, 160}, {5.6F, 17.6F}},
     {24, {240, 130}, {-0.9F, 15.6F}}, {25, {290, 180}, {14.3F, 11.0F}}, {26, {119, 140}, {18.2F, 11.0F}},
     {27, {300, 180}, {-1.6F, 9.0F}},  {30, {240, 200}, {-4.3F, 13.4F}}, {31, {170, 130}, {14.5F, 4.3F}},
     {32, {320, 270}, {15.5F, 11.0F}}, {33, {170, 240}, {10.0F, 17.8F}}, {35, {170, 150}, {13.6F, -2.4F}},
@@ -128,7 +128,7 @@ Model hydroPlant()
     for (const float side : {-1.0F, 1.0F})
         hangs[side > 0 ? 1 : 0].push_back({0.035F + side * 0.012F, 0.03F, 0.072F});
     for (int pylon = 0; pylon < 2; ++pylon) {
-        const Vec3 base{0.06F, 0.08F + 0.07F * static_cast<float>(pylon), 0};
+        const Vec3 base{-0.03F, 0.08F + 0.07F * static_cast<float>(pylon), 0};
         for (const float dx : {-1.0F, 1.0F}) {
             for (const float dy : {-1.0F, 1.0F}) {
                 model.add(rod(base + Vec3{dx * 0.011F, dy * 0.011F, 0},
