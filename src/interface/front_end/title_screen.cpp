@@ -33,10 +33,10 @@ constexpr auto kNoticeColour = engine::Colour::raw(0x6AF2);
 // The notices and the version line sit on the busy foot of the painting: a feathered slate veil under the notices
 // and a dark drop shadow under both keep the small type readable without hiding the picture.
 constexpr auto kVeilColour = engine::Colour::rgb(0x12, 0x1b, 0x25);
-// A wide, gentle fade, so that the veil's straight sides do not read as cut across the harbour.
-constexpr int kVeilRings = 20;
-constexpr int kVeilRingWidth = 5;
-constexpr int kVeilRingClarity = 94; // percent of the painting each ring leaves
+// The veil is darkest under the text and fades out smoothly over these distances, so that it has no edge.
+constexpr int kVeilFadeAcross = 120;
+constexpr int kVeilFadeUp = 44;
+constexpr int kVeilDarkest = 72; // percent of the painting hidden under the text
 constexpr int kVeilPadding = 6;
 constexpr auto kTextShadow = engine::Colour::rgb(0x0c, 0x10, 0x16);
 
@@ -191,13 +191,29 @@ void TitleScreen::drawNoticeVeil(engine::Canvas& screen, Point top)
     }
     if (width == 0)
         return;
-    // Rings one inside the other: each darkens what the one outside it left, so the veil fades out at its edge.
-    engine::Rect veil{top.x + (kLayoutSize.width - width) / 2 - kVeilPadding, top.y - kVeilPadding,
-                      top.x + (kLayoutSize.width + width) / 2 + kVeilPadding, top.y + height + kVeilPadding};
-    veil = veil.inflated(kVeilRings * kVeilRingWidth, kVeilRings * kVeilRingWidth / 2);
-    for (int ring = 0; ring <= kVeilRings; ++ring) {
-        screen.fillRectTranslucent(veil, kVeilColour, kVeilRingClarity);
-        veil = veil.inflated(-kVeilRingWidth, -kVeilRingWidth / 2);
+    const engine::Rect text{top.x + (kLayoutSize.width - width) / 2 - kVeilPadding, top.y - kVeilPadding,
+                            top.x + (kLayoutSize.width + width) / 2 + kVeilPadding, top.y + height + kVeilPadding};
+    const engine::Rect veil = text.inflated(kVeilFadeAcross, kVeilFadeUp);
+    // How much of the painting shows at a point: none of the veil beyond the fade, all of it over the text.
+    const auto clarityAt = [&](int x, int y) {
+        const double dx = std::max({0, text.left - x, x - (text.right - 1)}) / static_cast<double>(kVeilFadeAcross);
+        const double dy = std::max({0, text.top - y, y - (text.bottom - 1)}) / static_cast<double>(kVeilFadeUp);
+        const double t = std::min(1.0, std::sqrt(dx * dx + dy * dy));
+        return 100 - static_cast<int>(std::lround(kVeilDarkest * (1 - t * t * (3 - 2 * t))));
+    };
+    // Row by row, in runs of one clarity.
+    for (int y = veil.top; y < veil.bottom; ++y) {
+        int start = veil.left;
+        int clarity = clarityAt(start, y);
+        for (int x = veil.left + 1; x <= veil.right; ++x) {
+            const int next = x < veil.right ? clarityAt(x, y) : -1;
+            if (next == clarity)
+                continue;
+            if (clarity < 100)
+                screen.fillRectTranslucent({start, y, x, y + 1}, kVeilColour, clarity);
+            start = x;
+            clarity = next;
+        }
     }
 }
 
