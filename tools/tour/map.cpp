@@ -90,8 +90,9 @@ TEST_F(MapTour, FirstSight)
     warrior.experience = core::Experience::Veteran;
     call([&] { game().stage.selectUnit(&warrior); });
     driver.type("c");
-    // Told at the shore beyond the warrior, so that the two lines stand clear of both figures.
-    const TilePos told = warrior.pos + TilePos{0, -4};
+    // Told over the woods below the two figures, clear of both and on ground already seen, so that each line has
+    // its darkened band behind it (over the unexplored black a band cannot show).
+    const TilePos told = warrior.pos + TilePos{0, 4};
     game().notifier.mapMessage(told, "GOODY_MONEY", {"Sabine", 25}, false);
     game().notifier.mapMessage(told, "UNITPROMOTIONVET", {"Warrior"}, false);
     shootAt(start, "map_messages");
