@@ -98,7 +98,8 @@ TEST_F(MapTour, FirstSight)
     shootAt(start, "map_messages");
     EXPECT_EQ(screen().messages().shown().size(), 2U);
 
-    call([&] { interface::TileInfoPopup(context()).showTile(start + TilePos{10, 0}); });
+    // A tile beyond the seen ground, far enough from the edges that the panel has room about it.
+    call([&] { interface::TileInfoPopup(context()).showTile(start + TilePos{0, -10}); });
     driver.waitFor("TileInfo");
     shoot("map_tile_unexplored");
 }
