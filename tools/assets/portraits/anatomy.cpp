@@ -8,7 +8,8 @@ constexpr Ink kRimLight{0xffe6c8};
 
 Path headOutline(const Sitter& sitter)
 {
-    return symmetric(joined({{0, -47}, {19, -43}, {31, -30}, {34.5, -13}}, jawLine(sitter)));
+    const float cheekbones = sitter.face.skull.cheekbones;
+    return symmetric(joined({{0, -47}, {19, -43}, {31, -30}, {34.5F + 0.8F * cheekbones, -13}}, jawLine(sitter)));
 }
 
 void paintEar(const Brush& brush, const Face& face, float side)
@@ -26,7 +27,7 @@ void modelSkin(const Brush& brush, const Sitter& sitter, const Path& outline)
 {
     const Face& face = sitter.face;
     const float lift = 2.5F * std::max(sitter.expression.smile, 0.0F);
-    const float hollow = 0.5F - 0.5F * face.skull.cheeks;
+    const float hollow = 0.5F - 0.5F * face.skull.cheeks + 0.3F * std::max(face.skull.cheekbones, 0.0F);
     const float firmness = face.isWoman ? 0.65F : 1;
     const Ink dark = skinShade(face);
 
@@ -90,6 +91,11 @@ void paintCreases(const Brush& brush, const Sitter& sitter)
         crease(onSide(side, {{eye - 6, 4}, {eye, 7.5}, {eye + 8, 5.5}}), 0.7F * years + 0.25F * mood.squint - 0.1F);
         for (const float fan : {-1.5F, 3.0F})
             crease(onSide(side, {{eye + 8.5F, 0.5F}, {eye + 15, fan}}), 0.6F * years + 0.3F * mood.squint - 0.2F, 1);
+        // Age marks: a bag under the eye, the lines from the mouth to the chin, a hollow at the temple.
+        crease(onSide(side, {{eye - 5, 7.5}, {eye + 1, 11.5}, {eye + 8, 9}}), 0.8F * years - 0.25F, 1.4F);
+        crease(onSide(side, {corner + Vec2{0.5, 2.5}, corner + Vec2{2, 8}, corner + Vec2{4.5, 15}}),
+               0.9F * years - 0.35F, 1.6F);
+        crease(onSide(side, {{29, -24}, {31.5, -16}, {31, -7}}), 0.7F * years - 0.3F, 3);
     }
 }
 
@@ -111,12 +117,15 @@ Line jawLine(const Sitter& sitter)
     const float drop = 3.5F * sitter.expression.gape;
     const float jaw = skull.jaw - (sitter.face.isWoman ? 0.55F : 0);
     const float plump = std::max(skull.cheeks, 0.0F);
-    return {{34.5, 2},
-            {33 + 2.4F * skull.cheeks + 0.6F * jaw, 17},
-            {28 + 3.2F * jaw + 3 * plump, 34 + 2 * jaw + 0.4F * drop},
-            {19.5F + 3 * jaw + 3 * plump, 45.5F + 1.2F * jaw + plump + drop},
-            {9.5F + 2.5F * jaw + plump, 52.7F + 0.4F * jaw + drop},
-            {0, 54.3F + drop}};
+    // With the years a man's jaw softens into jowls.
+    const float jowls = sitter.face.isWoman ? 0 : std::max(sitter.face.age - 0.5F, 0.0F);
+    const float chin = skull.chin;
+    return {{34.5F + 1.6F * skull.cheekbones, 2},
+            {33 + 2.4F * skull.cheeks + 0.6F * jaw + 0.8F * skull.cheekbones, 17},
+            {28 + 3.2F * jaw + 3 * plump + 2 * jowls, 34 + 2 * jaw + 0.4F * drop + 2 * jowls},
+            {19.5F + 3 * jaw + 3 * plump + 0.8F * chin + 3 * jowls, 45.5F + 1.2F * jaw + plump + drop + 2 * jowls},
+            {9.5F + 2.5F * jaw + plump + 3.2F * chin, 52.7F + 0.4F * jaw + 0.7F * chin + drop},
+            {0, 54.3F + drop - 1.3F * chin}};
 }
 
 Vec2 eyeAt(const Face& face, float side)

@@ -118,10 +118,10 @@ void paintNose(const Brush& flat, const Sitter& sitter)
     brush.wash(
         blob({{-wing + 1, base - 1.5F}, {0, tip - 2.4F}, {wing, base - 2}, {wing - 1, base + 1.6F}, {2, tip + 3}}),
         dark.faded(0.6F), 1);
-    point.wash(oval({0, tip - 5}, 0.7F * wing, 3.5F), Ink(0xd8483c, 0.14F), 2);
+    point.wash(oval({0, tip - 5}, 0.7F * wing * nose.tip, 3.5F * nose.tip), Ink(0xd8483c, 0.14F), 2);
     point.wash(taper({{-0.8F - reach, -4}, {-0.9F, 7}, {-0.8F, tip - 5}}, 2.6F),
                skinLight(face).faded(0.75F * nose.bridge), 0.9F);
-    point.wash(oval({-1, tip - 5.6F}, 0.33F * wing, 1.8F), skinLight(face).faded(0.85F), 0.9F);
+    point.wash(oval({-1, tip - 5.6F}, 0.33F * wing * nose.tip, 1.8F * nose.tip), skinLight(face).faded(0.85F), 0.9F);
     for (const float side : kSides) {
         brush.fill(
             taper(onSide(side, {{wing - 1.6F, base - 7}, {wing + 0.2F, base - 3.2F}, {wing - 1.6F, base - 0.2F}}), 1),
@@ -155,8 +155,10 @@ Lips lipsOf(const Sitter& sitter)
         return spread({at(0, centre), at(0.24F, near), at(0.62F, far), at(0.88F, 0.5F * far), corner});
     };
     const float lowerFar = gap * (0.8F - 0.15F * std::max(-mood.smile, 0.0F));
-    return {edge(-2.3F * full, -3.1F * full, -1.9F * full - 0.6F * mood.snarl), edge(0.5F, 0, -0.6F * mood.snarl),
-            edge(0.5F + gap, 0.98F * gap, lowerFar), edge(gap + 4.7F * full, gap + 4.5F * full, lowerFar + 3 * full)};
+    const float bow = sitter.face.mouth.bow;
+    return {edge((-2.3F + 1.1F * bow) * full, (-3.1F - 0.5F * bow) * full, -1.9F * full - 0.6F * mood.snarl),
+            edge(0.5F, 0, -0.6F * mood.snarl), edge(0.5F + gap, 0.98F * gap, lowerFar),
+            edge(gap + 4.7F * full, gap + 4.5F * full, lowerFar + 3 * full)};
 }
 
 void paintMouth(const Brush& brush, const Sitter& sitter)

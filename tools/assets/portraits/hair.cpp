@@ -301,15 +301,17 @@ Article whiskers()
     }};
 }
 
-Article moustache(float droop, float thickness)
+Article moustache(float droop, float thickness, float reach)
 {
     return {.front = [=](const Brush& brush, const Sitter& sitter) {
-        const Vec2 corner = mouthCorner(sitter);
+        const Vec2 mouth = mouthCorner(sitter);
+        const Vec2 corner{mouth.x * std::min(reach, 1.0F), mix(31.4F, mouth.y, std::min(reach, 1.0F))};
         const float lip =
             31.4F + 0.6F * sitter.expression.smile - 1.4F * (sitter.expression.snarl + sitter.expression.gape);
         // Ends that kept turning up would pass for a smile.
         const float wilt = droop < 0 ? kit::clamp01(-sitter.expression.smile) : 0;
-        const Vec2 end = corner + Vec2{droop < 0 ? 9 - 3 * wilt : 4, mix(droop, 4.0F, wilt)};
+        const float beyond = std::max(reach, 1.0F);
+        const Vec2 end = corner + Vec2{(droop < 0 ? 9 - 3 * wilt : 4) * beyond, mix(droop, 4.0F, wilt) * beyond};
         const Line lower{
             {0.3F, lip - 0.8F}, {0.5F * corner.x, mix(lip, corner.y, 0.3F)}, corner + Vec2{0.5F, -1.2F}, end};
         const Line upper{lower[0] - Vec2{0, 0.8F * thickness}, lower[1] - Vec2{-0.5F, thickness},

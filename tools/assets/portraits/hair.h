@@ -35,7 +35,8 @@ Article beard(float length, float width);
 Article curledBeard(float length, float width);
 Article goatee(float length);
 Article whiskers();
-/// The ends turn up for a negative `droop`.
-Article moustache(float droop, float thickness = 4.5F);
+/// The ends turn up for a negative `droop`. `reach` is how far it runs out past the corners of the mouth: under 1 it
+/// is trimmed short of them, over 1 it hangs beyond.
+Article moustache(float droop, float thickness = 4.5F, float reach = 1);
 
 } // namespace portraits

@@ -26,11 +26,29 @@ Vec2 posed(Vec2 point, const Sitter& sitter)
     return point + kit::perpendicular(arm) * (kit::radians(pose.tilt) * freedom);
 }
 
+/// A mood on a face with a bearing of its own. What cannot go below nothing (an open mouth, bared teeth, a blush)
+/// stops there, so that a close-mouthed face still opens it to laugh but does not swallow its lips at rest.
+Expression worn(const Expression& mood, const Expression& bearing)
+{
+    using E = Expression;
+    Expression sum = mood;
+    sum.gaze += bearing.gaze;
+    for (float E::*measure : {&E::smile, &E::gape, &E::snarl, &E::pout, &E::innerBrows, &E::outerBrows, &E::quizzical,
+                              &E::lids, &E::squint, &E::flush, &E::turn, &E::nod, &E::tilt})
+        sum.*measure += bearing.*measure;
+    for (float E::*measure : {&E::gape, &E::snarl, &E::pout, &E::flush, &E::squint})
+        sum.*measure = std::max(sum.*measure, 0.0F);
+    sum.smile = std::clamp(sum.smile, -1.0F, 1.0F);
+    sum.lids = std::clamp(sum.lids, -1.0F, 1.2F);
+    return sum;
+}
+
 } // namespace
 
 void paintPerson(ui::Drawing& drawing, const Framing& framing, const Person& person, const Expression& expression)
 {
-    const Sitter sitter{person.face, expression};
+    const Expression mood = worn(expression, person.face.bearing);
+    const Sitter sitter{person.face, mood};
     const Vec2 build{person.face.skull.width * (person.face.isWoman ? 0.87F : 1.03F),
                      person.face.isWoman ? 0.92F : 0.96F};
     const auto framed = [&](Vec2 point) { return framing.eyes + point * framing.scale; };

@@ -8,13 +8,33 @@
 
 namespace portraits {
 
+/// What a face does. All zeros is at rest, and 1 is as far as each goes.
+struct Expression {
+    float smile = 0; ///< Negative turns the corners down.
+    float gape = 0;
+    float snarl = 0; ///< Bares the teeth.
+    float pout = 0;
+    float innerBrows = 0; ///< Raised in sorrow, lowered in anger.
+    float outerBrows = 0;
+    float quizzical = 0; ///< Raises one brow.
+    float lids = 0;      ///< From shut, at -1, to wide.
+    float squint = 0;
+    float flush = 0;
+    Vec2 gaze{0};
+    float turn = 0; ///< To the right of the picture.
+    float nod = 0;
+    float tilt = 0; ///< In degrees, clockwise.
+};
+
 /// Sizes are 1 for an average face; the other measures run from -1 to 1.
 struct Face {
     struct Skull {
         float width = 1;
         float length = 1;
-        float jaw = 0;    ///< From tapering to square.
-        float cheeks = 0; ///< From gaunt to plump.
+        float jaw = 0;        ///< From tapering to square.
+        float cheeks = 0;     ///< From gaunt to plump.
+        float chin = 0;       ///< From pointed to broad.
+        float cheekbones = 0; ///< From flat to high and wide.
     };
     struct Eyes {
         Ink iris = 0x4a2c18;
@@ -34,10 +54,12 @@ struct Face {
         float length = 1;
         float hook = 0;   ///< From snub to aquiline.
         float bridge = 1; ///< How far it stands out.
+        float tip = 1;    ///< The size of the ball of the nose.
     };
     struct Mouth {
         float width = 1;
         float fullness = 1;
+        float bow = 0; ///< From a straight upper lip to a deep bow.
         Ink paint{0, 0};
     };
 
@@ -50,24 +72,9 @@ struct Face {
     Brows brows{};
     Nose nose{};
     Mouth mouth{};
-};
-
-/// What a face does. All zeros is at rest, and 1 is as far as each goes.
-struct Expression {
-    float smile = 0; ///< Negative turns the corners down.
-    float gape = 0;
-    float snarl = 0; ///< Bares the teeth.
-    float pout = 0;
-    float innerBrows = 0; ///< Raised in sorrow, lowered in anger.
-    float outerBrows = 0;
-    float quizzical = 0; ///< Raises one brow.
-    float lids = 0;      ///< From shut, at -1, to wide.
-    float squint = 0;
-    float flush = 0;
-    Vec2 gaze{0};
-    float turn = 0; ///< To the right of the picture.
-    float nod = 0;
-    float tilt = 0; ///< In degrees, clockwise.
+    /// How this face sits when nothing moves it: a set jaw, a raised brow, heavy lids, the head carried high. It is
+    /// added to every mood, so that each person keeps a look of their own from friendly to furious.
+    Expression bearing{};
 };
 
 /// Someone at one moment.
