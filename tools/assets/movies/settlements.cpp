@@ -19,6 +19,15 @@ constexpr Vec2 kHill{-0.55F, 6.5F};
 constexpr Vec2 kQuay{0.1F, 5.6F};
 constexpr Vec2 kFarShore{1.9F, 8.0F};
 
+/// The river that winds down out of the hills to the bay, west of the town: how far a place is from its middle, and
+/// how far that middle is from the mouth.
+float fromRiver(Vec2 place)
+{
+    const float upstream = place.y - 5;
+    const float middle = -1.55F - 0.1F * upstream + 0.25F * std::sin(1.2F * upstream);
+    return std::abs(place.x - middle);
+}
+
 float heightAt(Vec2 place)
 {
     const Vec2 ragged = place + 0.3F * Vec2{kit::layeredNoise(place, 21, 4), kit::layeredNoise(place, 22, 4)};
@@ -29,7 +38,10 @@ float heightAt(Vec2 place)
     height += 0.5F * smoothStep(8, 14, place.y) * (0.35F + 0.5F * kit::layeredNoise(place * 0.35F, 23, 3));
     if (const float range = smoothStep(13, 27, place.y); range > 0)
         height += range * 3.1F * kit::ridgedNoise(place * 0.13F, 24, 6);
-    return height;
+    // The river is broad at its mouth and narrows upstream, until the hills hide where it rises.
+    const float width = kit::mix(0.17F, 0.09F, smoothStep(5, 10, place.y));
+    const float bed = smoothStep(width, width * 0.45F, fromRiver(place)) * smoothStep(11.5F, 10, place.y);
+    return kit::mix(height, std::min(height, -0.04F), bed);
 }
 
 /// The old ring of stones on the hill: rough, weathered slabs of uneven height, broad in the face and stepped by
@@ -229,6 +241,9 @@ Model bayIn(Age age)
     const bool isStone = age == Age::Stone;
     return model.add(scenery::woods({4, 18, 0.54F}, heightAt, woods, [&](Vec2 place) {
         if (isStone && (isInClearing(place) || kit::layeredNoise(place * 0.7F, 25, 3) > 0.57F))
+            return false;
+        // The river's banks are open meadow, so that the water shows between the woods.
+        if (fromRiver(place) < 0.3F && place.y < 11)
             return false;
         return town.isFree(place, 0.14F);
     }));
