@@ -214,6 +214,7 @@ void ReplayWindow::show()
 void ReplayWindow::restart()
 {
     m_current = &m_playback->first();
+    // Else a replay closed on its played last record would never play its first one when it is shown again.
     m_currentPlayed = false;
     m_lines.clear();
 }
@@ -333,7 +334,10 @@ void ReplayWindow::showEvent(const rules::ReplayEvent& event, int turn, bool bac
         if (PacedLoop::now() - m_popupTime > kPopupShown) {
             shown->hide();
             m_popupShowing = false;
+            // The window comes back with every button at rest, whatever the pointer is over.
+            const int hover = std::exchange(m_hover, -1);
             redraw();
+            m_hover = hover;
             break;
         }
         messages.pumpOrWaitMessage(platform::backend().now() + 20 * platform::kMillisecond);

@@ -379,6 +379,38 @@ TEST_F(RecordScreensTest, TheReplayListShowsAnEventBeforeItsAnnouncementGoesUp)
     EXPECT_TRUE(driver.waitUntil([&] { return !replay->isShown(); }));
 }
 
+TEST_F(RecordScreensTest, AfterAnAnnouncementTheReplayShowsEveryButtonAtRest)
+{
+    startEarlyGame();
+    game().history.replay.addEvent(0, rules::ReplayEventKind::CityFounded, 1, {10, 10}, "Ostmark");
+    game().history.replay.addEvent(0, rules::ReplayEventKind::CityFounded, 1, {14, 10}, "Weiler");
+    openReplay();
+    const engine::Rect button = ReplayWindow::buttonArea(Button::StepForward);
+    const auto look = [&] {
+        std::vector<std::uint32_t> pixels;
+        for (int y = button.top; y < button.bottom; ++y)
+            for (int x = button.left; x < button.right; ++x)
+                pixels.push_back(replay->canvas().getPixel({x, y}));
+        return pixels;
+    };
+    driver.moveTo(replay->position() + engine::Point{button.left - 40, button.bottom + 40});
+    driver.settle();
+    const std::vector<std::uint32_t> atRest = look();
+
+    // The button lights up under the pointer that presses it, and goes out once the first event has been shown:
+    // the second is announced over a window at rest.
+    press(Button::StepForward);
+    driver.waitFor("REPLAY_WIN");
+    ASSERT_THAT(replay->eventLines(), testing::SizeIs(1));
+    ASSERT_NE(look(), atRest) << "the button does not light up under the pointer";
+    ASSERT_TRUE(driver.waitUntil([&] { return replay->eventLines().size() == 2; }));
+    ASSERT_TRUE(driver.find("REPLAY_WIN"));
+    EXPECT_EQ(look(), atRest);
+    EXPECT_TRUE(driver.waitUntil([&] { return !driver.find("REPLAY_WIN"); }));
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !replay->isShown(); }));
+}
+
 TEST_F(RecordScreensTest, TheReplayButtonsEndAtTheirWidthAndHeight)
 {
     startEarlyGame();
