@@ -47,8 +47,8 @@ Model townHouse(const Look& look, kit::Random& random)
     const Vec3 size{random.between(0.07F, 0.1F), random.between(0.055F, 0.075F),
                     0.012F + storeys * models::kStoreyHeight * 0.85F};
     Model model;
-    // Set off the middle of its lot, so that houses on the plots before and behind it do not line up as one block.
-    const Transform place = at(random.spread(0.014F), random.spread(0.014F)) * turned(random.chance(0.5F) ? 0 : 90);
+    // A little off the middle of its lot, but clear of a town wall along the lot's edge.
+    const Transform place = at(random.spread(0.01F), random.spread(0.01F)) * turned(random.chance(0.5F) ? 0 : 90);
     model.add(models::house(size, style), place);
     // Often a low wing against one end, under the house's own roof: one house to a lot, never a second beside it.
     if (random.chance(0.6F) && size.x < 0.086F) {

@@ -8,12 +8,13 @@ namespace {
 using namespace scene;
 namespace plan = screens::city_view;
 
-// The ring of the walls, as plots (rows and columns). It runs just outside the plots that are painted between the
-// back and the front walls, so that no house stands across it, and each stretch lies within the picture that holds it.
+// The ring of the walls, as plots (rows and columns). Each stretch lies within the picture that holds it, and clear of
+// the houses painted after it: the back wall just outside the plots painted between the back and the front walls, the
+// front wall's left side just inside them, clear of the plots painted in front of it.
 // At the left the wall turns straight toward the viewer beside the arena's plot, so that no yard lies across it. At the
 // right the two sides meet square at one round tower: a stretch there running straight away from the viewer would
 // show only its end.
-constexpr Vec2 kLeft{6.05F, 2.95F};
+constexpr Vec2 kLeft{6.05F, 3.06F};
 constexpr Vec2 kBackLeft{4.9F, 4.0F};
 constexpr Vec2 kBackCorner{3.9F, 6.0F};
 constexpr Vec2 kBack{3.9F, 10.04F};
@@ -24,7 +25,7 @@ constexpr Vec2 kCorner{13.2F, 14.1F};
 /// Where the corner's picture hands over to the harbour side's, along the front.
 constexpr Vec2 kFrontRight{13.2F, 11.94F};
 constexpr Vec2 kHarbourEnd{13.2F, 8.9F};
-constexpr Vec2 kFrontLeft{13.2F, 2.9F};
+constexpr Vec2 kFrontLeft{13.2F, 3.06F};
 /// Where the main road leaves through the front.
 constexpr float kGateColumn = 7.5F;
 /// Where the harbour's basin passes under the walls.
