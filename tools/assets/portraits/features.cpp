@@ -27,14 +27,16 @@ Lids lidsOf(const Sitter& sitter, float side)
     Lids lids;
     for (std::size_t i = 0; i < kAcross.size(); ++i) {
         const float across = kAcross[i];
+        // A round eye keeps its height out towards the corners, an almond one narrows early.
+        const float shape = (i == 1 || i == 3) ? 1 + 0.22F * eyes.roundness : 1;
         const auto at = [&](float y) {
             return eyeAt(sitter.face, side) +
                    eyes.size * Vec2{side * across, y + 0.6F - across * (0.06F + 0.13F * eyes.slant)};
         };
-        const float lower = kLowerArch[i] * (2.4F * eyes.opening - 2 * mood.squint + std::max(mood.lids, 0.0F));
+        const float lower = shape * kLowerArch[i] * (2.4F * eyes.opening - 2 * mood.squint + std::max(mood.lids, 0.0F));
         // The lid slopes as the brow above it does.
         const float slope = 1 - 0.065F * across * (mood.innerBrows - mood.outerBrows);
-        const float open = -4.3F * kUpperArch[i] * eyes.opening * slope;
+        const float open = -4.3F * shape * kUpperArch[i] * eyes.opening * slope;
         const float upper = mood.lids < 0 ? mix(open, lower, -mood.lids) : open * (1 + 0.42F * mood.lids);
         lids.upper.push_back(at(upper));
         lids.lower.push_back(at(lower));

@@ -44,6 +44,7 @@ struct Face {
         float spacing = 1;
         float crease = 1; ///< The height of the upper lid.
         float kohl = 0;
+        float roundness = 0; ///< From almond-shaped, narrow at the corners, to round.
     };
     struct Brows {
         float weight = 1;
