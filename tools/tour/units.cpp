@@ -174,17 +174,27 @@ TEST_F(UnitTour, Parade)
         }
     }
     game().world.finishTerrain();
+    // The near view shows the first ranks of the land units whole above the control panel; the ranks behind them
+    // join the parade for the far view.
+    constexpr int kNearRanks = 3;
+    std::vector<std::function<void()>> rearRanks;
     int row = 0;
     for (int kind = 0; kind < 3; ++kind) {
         for (std::size_t i = 0; i < kinds[kind].size(); ++i) {
             const int column = static_cast<int>(i) % kColumns;
-            const int y = rowY(row + static_cast<int>(i) / kColumns);
+            const int rank = static_cast<int>(i) / kColumns;
+            const int y = rowY(row + rank);
             // Rows stand a tile and a half apart and every other one half a tile aside, so that a tall figure
             // rises between the two in front of it rather than into the one behind.
             const TilePos pos = at(2 * column - kColumns + 1 + (y / 3 + 5) % 2, y);
             if (kind == 1)
                 game().world.tileAt(pos).setFlags(core::TileFlag::Road);
-            Unit* unit = game().leader(1 + (row + static_cast<int>(i) / kColumns) % 2).createUnit(kinds[kind][i], pos);
+            Leader& owner = game().leader(1 + (row + rank) % 2);
+            if (kind == 2 && rank >= kNearRanks) {
+                rearRanks.emplace_back([&owner, type = kinds[kind][i], pos] { owner.createUnit(type, pos); });
+                continue;
+            }
+            Unit* unit = owner.createUnit(kinds[kind][i], pos);
             // One of the player's own in the middle of the parade is the selected unit.
             if (kind == 2 && i == kColumns + 3)
                 select(unit);
@@ -207,6 +217,8 @@ TEST_F(UnitTour, Parade)
     context().mainScreen().view().centreOn(at(0, rowY(0) + 9), interface::Centring::Force);
     driver.pass(200);
     shoot("units_parade");
+    for (const std::function<void()>& create : rearRanks)
+        create();
     context().mainScreen().toggleZoom();
     driver.pass(200);
     shoot("units_parade_far");
