@@ -43,8 +43,6 @@ constexpr auto kHighlight = Colour::raw(0x5960);
 constexpr auto kLine = Colour::raw(0x4210);
 constexpr auto kPathLine = Colour::raw(0x1EC9);
 constexpr auto kCrossOut = Colour::raw(0x7C00);
-constexpr auto kObsoleteVeil = Colour::rgb(0xf5, 0xec, 0xd3);
-constexpr int kObsoleteVeilPercent = 45;
 constexpr int kLineAlpha = 128;
 constexpr int kLineWidth = 3;
 /// What a box shows of the things that a technology enables.
@@ -380,14 +378,9 @@ void ScienceAdvisorScreen::drawIcons(int tech, Point corner)
             if (const engine::Sprite* icon = context().screens().city->improvementIcon(building, false))
                 icon->draw(canvas(), at);
             if (crossed) {
-                // What the technology makes obsolete fades into the parchment under a struck-through cross, two
-                // pixels wide, so that it reads as a mark and not as a stray line.
                 const Rect box = Rect::at(at, {science::kIconSize, science::kIconSize});
-                canvas().fillRectTranslucent(box, kObsoleteVeil, kObsoleteVeilPercent);
-                for (const int shift : {0, 1}) {
-                    canvas().drawLine({box.left + shift, box.top}, {box.right - 1, box.bottom - 1 - shift}, kCrossOut);
-                    canvas().drawLine({box.right - 1 - shift, box.top}, {box.left, box.bottom - 1 - shift}, kCrossOut);
-                }
+                canvas().drawLine(box.topLeft(), {box.right - 1, box.bottom - 1}, kCrossOut);
+                canvas().drawLine({box.right - 1, box.top}, {box.left, box.bottom - 1}, kCrossOut);
             }
         }
     };

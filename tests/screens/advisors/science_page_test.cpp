@@ -84,7 +84,7 @@ TEST_F(SciencePageTest, AKnownTechnologyIsExplainedAndOneOfALaterEraIgnored)
     EXPECT_EQ(path(), before);
 }
 
-TEST_F(SciencePageTest, WhatATechnologyMakesObsoleteIsCrossedOutInRedFromCornerToCorner)
+TEST_F(SciencePageTest, WhatATechnologyMakesObsoleteIsCrossedOutByTwoRedLinesFromCornerToCorner)
 {
     startEarlyGame();
     const core::RuleSet& rules = game().scenario;
@@ -107,8 +107,10 @@ TEST_F(SciencePageTest, WhatATechnologyMakesObsoleteIsCrossedOutInRedFromCornerT
                 corner + science::kFirstSlotOffset +
                 base::Point{(slot % columns) * science::kIconSize + slot, (slot / columns) * science::kIconSize};
             const int last = science::kIconSize - 1;
+            // Two lines of one pixel: the pixels beside the top corners are the icon's own.
             if (red(at) && red(at + base::Point{last, last}) && red(at + base::Point{last, 0}) &&
-                red(at + base::Point{0, last}) && red(at + base::Point{16, 16}))
+                red(at + base::Point{0, last}) && red(at + base::Point{16, 16}) && !red(at + base::Point{1, 0}) &&
+                !red(at + base::Point{last - 1, 0}))
                 ++crossed;
         }
     }
