@@ -50,20 +50,6 @@ void drawOutline(Canvas& canvas, const Rect& box)
     canvas.drawBevel({box.left - 1, box.top - 1}, {box.right - 1, box.bottom}, kWhite, kWhite);
 }
 
-/// The size stands in a thin black rim, so that a red or yellow figure still reads on a dark owner's colour.
-void drawRimmedNumber(Canvas& canvas, const std::string& number, const Rect& box, Colour colour)
-{
-    canvas.setTextColours(kBlack);
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx != 0 || dy != 0)
-                canvas.drawTextInRect(number, box.moved({dx, dy}));
-        }
-    }
-    canvas.setTextColours(colour);
-    canvas.drawTextInRect(number, box);
-}
-
 } // namespace
 
 std::optional<int> growthTurns(const rules::City& city)
@@ -224,8 +210,9 @@ void MapLabels::drawCityLabel(Canvas& canvas, const CityLabel& label) const
     if (label.text.outlinesSize)
         drawOutline(canvas, banner.leftBox());
 
-    const Canvas::FontScope number(canvas, m_context.fonts().getFont(kNumberSize));
-    drawRimmedNumber(canvas, std::to_string(label.city->size), banner.leftBox(), label.text.sizeColour);
+    canvas.setTextColours(label.text.sizeColour);
+    canvas.withFont(m_context.fonts().getFont(kNumberSize))
+        ->drawTextInRect(std::to_string(label.city->size), banner.leftBox());
     if (banner.hasRightBox)
         drawStatusIcons(m_context.art(), canvas, *label.city, banner.rightBox().topLeft() + kStatusIconInset);
 }

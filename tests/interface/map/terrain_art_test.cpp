@@ -257,7 +257,7 @@ TEST_F(TerrainArtTest, OnlyOwnCitiesTellOfGrowthAndProduction)
     EXPECT_EQ(cityLabelText(foreign).sizeColour, red);
 }
 
-TEST_F(TerrainArtTest, ACitysSizeIsWrittenInItsColourWithinABlackRim)
+TEST_F(TerrainArtTest, ACitysSizeIsWrittenInItsColourAlone)
 {
     seeEverything();
     rules::City& city = addCity(kHuman, kMiddle);
@@ -274,12 +274,7 @@ TEST_F(TerrainArtTest, ACitysSizeIsWrittenInItsColourWithinABlackRim)
                 Rect::at(banner.left + index % banner.width(), banner.top + index / banner.width(), 1, 1));
     }
     ASSERT_FALSE(number.empty());
-    // A rim all round, not a shadow to one side: black borders the figure on the left and above as well.
-    for (const Rect edge : {Rect{number.left - 1, number.top, number.left, number.bottom},
-                            Rect{number.right, number.top, number.right + 1, number.bottom},
-                            Rect{number.left, number.top - 1, number.right, number.top},
-                            Rect{number.left, number.bottom, number.right, number.bottom + 1}})
-        EXPECT_THAT(pixelsOf(edge), testing::Contains(0U)) << edge.left << ", " << edge.top;
+    EXPECT_THAT(pixelsOf(number.inflated(2, 2)), testing::Not(testing::Contains(0U)));
 }
 
 } // namespace
