@@ -17,9 +17,6 @@ constexpr int kLabelGap = 10;
 constexpr int kFirstLabelDrop = 6;
 /// The last date stands here below the chart's top, whatever its height.
 constexpr int kLastLabelDepth = 567;
-/// A short tick in the margin ties each date to its row of the chart; it stops short of the chart's frame.
-constexpr int kTickFrom = 7;
-constexpr int kTickTo = 3;
 
 } // namespace
 
@@ -121,8 +118,6 @@ void ScoreChart::draw(engine::Canvas& canvas, const std::vector<rules::ScoreReco
         font.emplace(canvas, *labelFont);
     const auto yearLabel = [&](int year, int top) {
         canvas.drawTextRightAt(yearText(year), {area.left - kLabelGap, top});
-        const int middle = top + labelFont->lineHeight() / 2;
-        canvas.fillRect({area.left - kTickFrom, middle, area.left - kTickTo, middle + 1}, interface::kBlack);
     };
     if (labelled) {
         canvas.setTextColours(interface::kBlack);

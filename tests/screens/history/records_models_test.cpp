@@ -79,6 +79,24 @@ TEST_F(ScoreChartTest, TheDatesStandForTheFirstAndTheLastRowsRecords)
     EXPECT_EQ(years.back(), 1010);
 }
 
+TEST_F(ScoreChartTest, TheMarginBesideTheChartHoldsOnlyItsDates)
+{
+    std::vector<rules::ScoreRecord> records;
+    for (int turn = 0; turn <= 10; ++turn)
+        records.push_back(record(turn, 1000 + turn, {{1, 0, 10, 0}}));
+    const engine::Font font;
+    ScoreChart labelled = chart();
+    labelled.labelFont = &font;
+    labelled.yearText = [](int) { return std::string(); };
+    canvas.clear(kGreen);
+    // Dates without text leave the margin as it was: no mark of the chart's own reaches into it.
+    labelled.draw(canvas, records, 0, 10, {30, 0, 100, 10});
+    for (int row = 0; row < canvas.height(); ++row) {
+        for (int x = 0; x < 30; ++x)
+            EXPECT_EQ(canvas.getPixel({x, row}), kGreen.lowWord()) << x << ", " << row;
+    }
+}
+
 TEST_F(ScoreChartTest, EmptyHistoriesAndRecordsOfOneDateDrawWithoutDividingByZero)
 {
     canvas.clear(interface::kBlack);
