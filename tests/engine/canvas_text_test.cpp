@@ -38,8 +38,12 @@ TEST_F(CanvasTextTest, MarkupCutsRunsAndEachIsMeasuredInItsFont)
 {
     const std::string_view text = "a{b]c{{=^$5 $LINK<d=hidden>e";
     const int end = canvas.drawText(text, {10, 10});
-    EXPECT_THAT(runs, ElementsAre("a", "b", "c", "{", "=^$5 ", "d", "e"));
-    EXPECT_EQ(end, 10 + plain.textWidth("ac{=^$5 de") + large.textWidth("b"));
+    EXPECT_THAT(runs, ElementsAre("a", "b", "c", "{", "=^", "$5 ", "d", "e"));
+    // Each run is measured on its own: an ordinary "$" begins a run of its own as well.
+    int runsWidth = large.textWidth("b");
+    for (const std::string_view run : {"a", "c", "{", "=^", "$5 ", "d", "e"})
+        runsWidth += plain.textWidth(run);
+    EXPECT_EQ(end, 10 + runsWidth);
     EXPECT_EQ(canvas.textWidth(text), end - 10);
 
     EXPECT_EQ(canvas.withFont(plain)->textWidth("{b}"), plain.textWidth("b"));

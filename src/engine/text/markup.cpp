@@ -26,7 +26,7 @@ bool startsMark(std::string_view text, const MarkupState& state)
     case '}':
     case '[':
     case ']': return true;
-    case '$': return text.starts_with(kLink) || startsDropDown(text);
+    case '$': return true;
     case '=': return state.style == TextStyle::Link || state.dropDown >= 0;
     case '^': return state.dropDown >= 0;
     default: return false;
@@ -71,7 +71,9 @@ void MarkupReader::skipAll()
 
 std::size_t MarkupReader::runLength() const
 {
-    std::size_t length = 0;
+    // Any "$" ends a run, but one that opens neither a link nor a drop-down is the first character of the next.
+    const bool plainDollar = m_rest.starts_with('$') && !m_rest.starts_with(kLink) && !startsDropDown(m_rest);
+    std::size_t length = plainDollar ? 1 : 0;
     while (length < m_rest.size() && !startsMark(m_rest.substr(length), m_state))
         ++length;
     return length;
