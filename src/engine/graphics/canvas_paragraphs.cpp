@@ -89,6 +89,7 @@ std::optional<std::size_t> Canvas::findBreak(std::string_view text, LineSpace& l
             line = {std::max(line.remaining - width, 0), line.used + width};
         }
     }
+    // A break with nothing after it would add an empty line for a closing blank.
     if (cut == text.size())
         cut.reset();
     MarkupReader(text.substr(0, cut.value_or(text.size())), state, m_textOptions.markup).skipAll();

@@ -240,6 +240,7 @@ void Canvas::startLink()
 
 void Canvas::addSpots(const MarkupToken& token, const Rect& area)
 {
+    // A drop-down's words answer for the drop-down alone, never for a link that came before them.
     if (token.dropDown >= 0)
         addDropDownSpot(token.dropDown, kSelectorSpot, area);
     else if (token.style == TextStyle::Link && !m_links.empty() && m_linkCount <= kMostLinks)
