@@ -31,7 +31,7 @@ Role trajan()
          .nose = {.length = 1.1F, .hook = 1.1F, .bridge = 1.3F, .tip = 0.9F},
          .mouth = {.width = 1.08F, .fullness = 0.55F, .bow = -0.4F},
          // A soldier's set mouth, the chin carried high.
-         .bearing = {.smile = -0.3F, .gape = -0.55F, .innerBrows = -0.25F, .lids = -0.12F, .nod = -0.3F}},
+         .bearing = {.smile = -0.3F, .gape = -0.66F, .innerBrows = -0.25F, .lids = -0.12F, .nod = -0.3F}},
         0x74202c,
         {{{caesarCut(), wreath(kGilt), scaleArmour(kBrass), drape(kCrimson, kGilt)},
           {caesarCut(), crown(kGilt, kJade, 7, 18), pendants(kRuby), tunic(kLinen, kGilt, kRuby), cloak(kPurple)},
@@ -52,7 +52,7 @@ Role pericles()
          .nose = {.width = 0.86F, .length = 1.1F, .hook = -0.1F, .bridge = 1.35F, .tip = 0.8F},
          .mouth = {.width = 0.92F, .bow = 0.5F},
          // A thinker who weighs what he hears: one brow up, the mouth closed on a small smile.
-         .bearing = {.smile = -0.1F, .gape = -0.6F, .quizzical = 0.55F, .gaze = {0.25F, 0}, .tilt = -2}},
+         .bearing = {.smile = -0.1F, .gape = -0.66F, .quizzical = 0.55F, .gaze = {0.25F, 0}, .tilt = -2}},
         0x3a6ea0,
         {{{curlyHair(), chin, moustache(8, 5, 1.25F), crestedHelmet(kBrass, kCrimson), tunic(0x5c88b8, kLinen, kLapis),
            drape(kLinen, kLapis)},
@@ -76,7 +76,7 @@ Role dido()
          .nose = {.width = 0.82F, .length = 1.04F, .hook = 0.8F, .tip = 0.8F},
          .mouth = {.fullness = 1.2F, .bow = 0.8F, .paint = {0x8e2440, 0.6F}},
          // A merchant queen's knowing half smile.
-         .bearing = {.smile = 0.05F, .gape = -0.55F, .quizzical = 0.35F, .lids = -0.15F, .tilt = 3}},
+         .bearing = {.smile = 0.05F, .gape = -0.66F, .quizzical = 0.35F, .lids = -0.15F, .tilt = 3}},
         0x6a3c84,
         {{{ringlets(), circlet(kGilt, kPurple), crescent(), hoops(), gown(kPurple, kGilt), necklace(kGilt, 84)},
           {ringlets(), veil(kPurple, kGilt), circlet(kGilt, kPearl), tunic(kLinen, kGilt, kPurple),
@@ -98,7 +98,7 @@ Role hatshepsut()
              .nose = {.width = 0.94F, .length = 0.96F, .hook = -0.2F, .tip = 1.1F},
              .mouth = {.width = 0.94F, .fullness = 1.25F, .bow = 0.3F, .paint = {0x9c3024, 0.5F}},
              // Serene as a statue: lids lowered, the head held level and high.
-             .bearing = {.smile = -0.2F, .gape = -0.6F, .lids = -0.28F, .nod = -0.25F}},
+             .bearing = {.smile = -0.2F, .gape = -0.66F, .lids = -0.28F, .nod = -0.25F}},
             0x2c8088,
             {{{nemes(kGilt, kLapis), gown(kLinen, kLinen), broadCollar(kTurquoise, kRuby)},
               {tallHat(kLapis, kGilt, 46, 48), brooch(kRuby, {0, -36}), earrings(kTurquoise), gown(kSaffron, kGilt),
@@ -124,7 +124,7 @@ Role cyrus()
              .brows = {.weight = 1.25F, .arch = 1.3F},
              .nose = {.width = 0.95F, .length = 1.12F, .hook = 0.7F, .tip = 1.2F},
              // A kindly elder: soft brows, the eyes creased, the mouth quiet under the beard.
-             .bearing = {.gape = -0.6F, .innerBrows = 0.3F, .squint = 0.2F, .gaze = {-0.2F, 0.1F}, .nod = 0.15F}},
+             .bearing = {.gape = -0.66F, .innerBrows = 0.3F, .squint = 0.2F, .gaze = {-0.2F, 0.1F}, .nod = 0.15F}},
             0x28706a,
             {{{looseHair(46, 2), beard(30, 9), moustache(2, 4, 1.3F), flutedCrown(30), wrappedRobe(0x7a2450, kGilt)},
               {beard(24, 10), moustache(2, 4, 1.3F), turban(kPearl, 1.15F), plume(kTurquoise, {0, -42}),
@@ -147,7 +147,7 @@ Role ashurbanipal()
          .nose = {.width = 1.2F, .length = 1.03F, .hook = 1.2F, .bridge = 1.3F, .tip = 1.15F},
          .mouth = {.fullness = 1.15F, .bow = 0.2F},
          // Haughty, the brows low and the head thrown back.
-         .bearing = {.smile = -0.25F, .gape = -0.55F, .innerBrows = -0.4F, .outerBrows = 0.15F, .nod = -0.4F}},
+         .bearing = {.smile = -0.25F, .gape = -0.66F, .innerBrows = -0.4F, .outerBrows = 0.15F, .nod = -0.4F}},
         0x6c5a3c,
         {{{ringlets(), curledBeard(36, 25), moustache(1, 5.5F, 1.1F), tallHat(kLinen, kCrimson, 56, 19), hoops(),
            tunic(kLapis, kGilt, kCrimson), drape(kCrimson, kGilt)},
@@ -202,7 +202,7 @@ Role wuZetian()
          .nose = {.width = 0.88F, .length = 0.96F, .bridge = 0.55F, .tip = 0.85F},
          .mouth = {.width = 0.78F, .fullness = 1.2F, .bow = 0.9F, .paint = {0xc4202c, 0.85F}},
          // Cool and imperious: a small closed smile, the gaze level under heavy lids.
-         .bearing = {.smile = -0.1F, .gape = -0.6F, .outerBrows = 0.25F, .lids = -0.2F, .nod = -0.15F}},
+         .bearing = {.smile = -0.1F, .gape = -0.66F, .outerBrows = 0.25F, .lids = -0.2F, .nod = -0.15F}},
         0x9c2c2c,
         {{{hairpins(kJade), topknot(22), earrings(kJade), wrappedRobe(0xe6b430, kCrimson)},
           {smoothHair(), beadedBoard(kJade), earrings(kPearl), wrappedRobe(kSoot, kGilt), medallion(kJade)},
@@ -215,7 +215,7 @@ Role hojoMasako()
 {
     return {
         {.skin = 0xe8be94,
-         .hair = 0x2a2630,
+         .hair = 0x3e3a42,
          .isWoman = true,
          .age = 0.6F,
          .skull = {.width = 0.9F, .length = 1.08F, .jaw = -0.1F, .cheeks = -0.4F, .chin = -0.2F, .cheekbones = 0.5F},
@@ -230,7 +230,7 @@ Role hojoMasako()
          .nose = {.width = 0.84F, .length = 1.08F, .hook = 0.3F, .bridge = 0.85F, .tip = 0.8F},
          .mouth = {.width = 0.86F, .fullness = 0.8F, .bow = -0.2F, .paint = {0xb03c44, 0.45F}},
          // Reserved and watchful: the mouth set, the eyes narrowed a little.
-         .bearing = {.smile = -0.3F, .gape = -0.6F, .innerBrows = -0.12F, .squint = 0.2F, .gaze = {0.2F, 0}}},
+         .bearing = {.smile = -0.3F, .gape = -0.66F, .innerBrows = -0.12F, .squint = 0.2F, .gaze = {0.2F, 0}}},
         0x4c5a94,
         {{{looseHair(118), sunDisc(9), wrappedRobe(kPearl, kRuby), necklace(kJade, 98, 2.6F)},
           {smoothHair(), veil(kPearl, kPearl), wrappedRobe(0x4a3470, 0xd88aa0), necklace(kSable, 104)},
@@ -251,7 +251,7 @@ Role ashoka()
          .nose = {.width = 1.02F, .length = 1.04F, .hook = 0.3F, .tip = 1.1F},
          .mouth = {.width = 0.9F, .fullness = 1.15F, .bow = 0.6F},
          // At peace: the lids half lowered, a faint smile, the head inclined.
-         .bearing = {.smile = -0.05F, .gape = -0.55F, .innerBrows = 0.15F, .lids = -0.35F, .tilt = -3}},
+         .bearing = {.smile = -0.05F, .gape = -0.66F, .innerBrows = 0.15F, .lids = -0.35F, .tilt = -3}},
         0x5c8a3c,
         {{{looseHair(52, 2), moustache(-3, 2.4F, 0.9F), turban(kSaffron, 0.85F), brooch(kRuby, {0, -38}), hoops(),
            drape(kLinen, kSaffron), necklace(kGilt, 84, 2.8F), necklace(kPearl, 102)},
@@ -282,7 +282,7 @@ Role kublai()
          .nose = {.width = 1.05F, .length = 0.94F, .hook = -0.3F, .bridge = 0.5F},
          .mouth = {.width = 0.9F, .fullness = 0.9F},
          // Shrewd: the eyes narrowed, one brow up, a closed and knowing mouth.
-         .bearing = {.smile = 0.05F, .gape = -0.62F, .quizzical = 0.5F, .squint = 0.3F, .turn = 0.15F}},
+         .bearing = {.smile = 0.05F, .gape = -0.66F, .quizzical = 0.5F, .squint = 0.3F, .turn = 0.15F}},
         0x5488b8,
         {{{braids(kRuby), chin, moustache(14, 4.2F, 1.5F), furHat(kCrimson, 0x8a6238), wrappedRobe(kLinen, kLapis)},
           {chin, moustache(14, 4.2F, 1.5F), pointedHelmet(kGilt, kSoot), plume(kRuby, {0, -62}), scaleArmour(kGilt),
@@ -304,7 +304,7 @@ Role alfred()
          .nose = {.width = 0.86F, .length = 1.12F, .hook = 0.2F, .tip = 0.85F},
          .mouth = {.width = 0.92F, .fullness = 0.7F, .bow = -0.2F},
          // Earnest, with a scholar's worried brow.
-         .bearing = {.smile = -0.1F, .gape = -0.6F, .innerBrows = 0.4F, .outerBrows = -0.2F, .gaze = {0, 0.15F}}},
+         .bearing = {.smile = -0.1F, .gape = -0.66F, .innerBrows = 0.4F, .outerBrows = -0.2F, .gaze = {0, 0.15F}}},
         0x3c6648,
         {{{looseHair(40, 1), beard(8, 9), moustache(5, 3.8F), circlet(kGilt, kLapis), tunic(0x6a7c4a, kCrimson, kGilt),
            drape(0x7c2438, kGilt)},
@@ -358,7 +358,7 @@ Role jadwiga()
          .nose = {.width = 0.76F, .length = 0.9F, .hook = -0.7F, .bridge = 0.8F, .tip = 0.8F},
          .mouth = {.width = 0.84F, .bow = 0.5F, .paint = {0xd8586c, 0.4F}},
          // Young and gentle, a little shy: brows soft, the head tipped, the lips closed.
-         .bearing = {.gape = -0.58F, .innerBrows = 0.3F, .gaze = {0.3F, 0.15F}, .tilt = 4}},
+         .bearing = {.gape = -0.66F, .innerBrows = 0.3F, .gaze = {0.3F, 0.15F}, .tilt = 4}},
         0x94406c,
         {{{braids(kRuby), garland(kRuby, kPearl), tunic(kPearl, kRuby, kPearl), necklace(0xe09a28, 100, 2.8F)},
           {looseHair(104, 2.5F), crown(kGilt, kLapis, 5, 30), gown(kLapis, kGilt), furMantle(kCrimson, kPearl),
@@ -385,7 +385,7 @@ Role pachacuti()
              .nose = {.width = 1.14F, .length = 1.1F, .hook = 1.3F, .bridge = 1.35F, .tip = 1.2F},
              .mouth = {.width = 1.16F, .fullness = 0.9F, .bow = -0.3F},
              // A conqueror's stern pride: brows down, mouth set, chin up.
-             .bearing = {.smile = -0.3F, .gape = -0.6F, .innerBrows = -0.45F, .squint = 0.15F, .nod = -0.25F}},
+             .bearing = {.smile = -0.3F, .gape = -0.66F, .innerBrows = -0.45F, .squint = 0.15F, .nod = -0.25F}},
             0x7c6aa0,
             {{{featherFan(kPearl, kSoot, 3, 50, 60), looseHair(40), headband(kCrimson, kGilt), tassels(kRuby),
                earSpools(kGilt), tunic(kCrimson, kGilt, kSoot), wovenYoke(kSoot, kSaffron)},
@@ -415,7 +415,7 @@ Role sixSky()
              .mouth = {.width = 1.0F, .fullness = 1.25F, .bow = 0.4F},
              // Fierce and alert: wide eyes, a level, unsmiling mouth.
              .bearing =
-                 {.smile = -0.15F, .gape = -0.58F, .innerBrows = -0.2F, .outerBrows = 0.3F, .lids = 0.1F, .tilt = -3}},
+                 {.smile = -0.15F, .gape = -0.66F, .innerBrows = -0.2F, .outerBrows = 0.3F, .lids = 0.1F, .tilt = -3}},
             0x2c7458,
             {{{featherFan(0x1f9460, kLapis, 11, 200, 66), looseHair(84), headband(kJade, kLinen),
                brooch(kJade, {0, -37}), earSpools(kJade), gown(kLinen, kRuby), broadCollar(kJade, kJade)},
