@@ -24,6 +24,25 @@ struct Valley {
     bool hasVolcano = false;
 };
 
+/// Each characteristic is seen in a scene of its own, so that the three pictures side by side differ at a glance.
+struct Composition {
+    float eyeHeight = 1;
+    float lookHeight = 0.85F;
+    /// Where the river runs, across the middle of the picture.
+    float riverShift = 0;
+    /// How far away the mountains begin to rise.
+    float rangeStart = 7;
+    /// A lake in the middle distance, which the river fills.
+    bool hasLake = false;
+};
+
+/// Climate: down a river valley. Temperature: from high ground over a lake. Age: up at a range close by.
+constexpr std::array kCompositions{
+    Composition{},
+    Composition{.eyeHeight = 2.3F, .lookHeight = 0.1F, .riverShift = 0.5F, .rangeStart = 8.5F, .hasLake = true},
+    Composition{.eyeHeight = 0.9F, .lookHeight = 1.0F, .riverShift = -0.7F, .rangeStart = 3.2F}};
+constexpr Vec2 kLake{0.2F, 6.2F};
+
 constexpr Vec2 kVolcano{1.6F, 12};
 constexpr float kVolcanoHeight = 2.5F;
 
@@ -80,12 +99,14 @@ Valley age(int choice)
     return std::array{young, mature, old}[choice];
 }
 
-scenery::Relief reliefOf(const Valley& valley, kit::Seed seed)
+scenery::Relief reliefOf(const Valley& valley, const Composition& composition, kit::Seed seed)
 {
     return [=](Vec2 place) {
-        const float course = 0.55F * std::sin(place.y * 1.15F + static_cast<float>(seed)) - 0.1F;
+        const float course =
+            0.55F * std::sin(place.y * 1.15F + static_cast<float>(seed)) - 0.1F + composition.riverShift;
         const float fromRiver = std::abs(place.x - course) + smoothStep(8, 12, place.y);
-        const float rise = smoothStep(7, 14, place.y + 0.5F * std::abs(place.x));
+        const float rise = smoothStep(composition.rangeStart, composition.rangeStart + 7,
+                                      place.y + 0.5F * std::abs(place.x - composition.riverShift));
         const float worn = 0.6F + 0.6F * kit::layeredNoise(place * 0.3F, seed, 2);
         const float crests = kit::mix(worn, kit::ridgedNoise(place * 0.24F, seed, 5), valley.youth);
         const float hills =
@@ -95,7 +116,16 @@ scenery::Relief reliefOf(const Valley& valley, kit::Seed seed)
             const float out = distance(place, kVolcano) * (1 + 0.3F * kit::layeredNoise(place * 1.8F, seed, 3));
             height = std::max(height, std::min(1.25F * kVolcanoHeight * std::exp(-out / 1.7F), kVolcanoHeight));
         }
-        return kit::mix(-0.1F, height, smoothStep(valley.riverWidth - 0.3F, valley.riverWidth + 0.45F, fromRiver));
+        // The banks open out where the ground rises, so that the river leaves the mountains by a sloping valley
+        // and not a sheer cut.
+        const float banks = valley.riverWidth + 0.45F + 2.5F * rise * valley.height;
+        height = kit::mix(-0.1F, height, smoothStep(valley.riverWidth - 0.3F, banks, fromRiver));
+        if (composition.hasLake) {
+            const Vec2 off = (place - kLake) / Vec2{2.6F, 1.5F};
+            const float shore = length(off) + 0.18F * kit::layeredNoise(place * 1.3F, seed + 2, 3);
+            height = kit::mix(-0.15F, height, smoothStep(0.8F, 1.2F, shore));
+        }
+        return height;
     };
 }
 
@@ -129,7 +159,8 @@ kit::Image landscape(Characteristic characteristic, int choice, base::Size size)
     const auto kind = static_cast<int>(characteristic);
     Valley valley = std::array{climate, temperature, age}[kind](choice);
     valley.sky.seed = kit::hash(kind, choice);
-    const scenery::Relief relief = reliefOf(valley, 3 + 2 * kind);
+    const Composition& composition = kCompositions[static_cast<std::size_t>(kind)];
+    const scenery::Relief relief = reliefOf(valley, composition, 3 + 2 * kind);
 
     Model model = scenery::land({1.6F, 22, 0.62F}, 220, relief, valley.cover);
     model.add(scenery::sea(relief, valley.water, valley.water));
@@ -140,7 +171,7 @@ kit::Image landscape(Characteristic characteristic, int choice, base::Size size)
     Light light = scenery::lightUnder(valley.sky, valley.hazeDistance);
     light.sunDirection = normalize(Vec3{-0.75F, -0.3F, 0.6F});
     light.sun *= 1.25F;
-    const Camera camera = Camera::perspective(size, {0, 0, 1}, {0, 10, 0.85F}, 35);
+    const Camera camera = Camera::perspective(size, {0, 0, composition.eyeHeight}, {0, 10, composition.lookHeight}, 35);
     return figureOf(render(model, camera, {.light = light, .hasGround = false}));
 }
 
