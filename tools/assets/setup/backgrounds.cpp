@@ -9,7 +9,7 @@ namespace {
 using namespace ui;
 
 /// The width of the frame round each large picture of the world screen, and the gap between two side by side.
-constexpr float kPictureFrame = 3;
+constexpr float kPictureFrame = 2;
 constexpr float kPictureGap = 6;
 
 /// The page fills the screen: the confirm and cancel buttons sit in its lower right corner, and the lowest panels
