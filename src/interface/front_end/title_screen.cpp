@@ -25,13 +25,6 @@ constexpr Point kMenuCorner{838, 149};
 constexpr int kMenuRowHeight = 32;
 constexpr int kMenuTextIndent = 26;
 constexpr int kVersionRise = 13;
-// Behind the menu's current item, a soft band of gold across the panel, edged above and below.
-constexpr auto kCurrentBand = engine::Colour::rgb(0xe8, 0xc8, 0x77);
-constexpr auto kCurrentBandEdge = engine::Colour::rgb(0x9c, 0x74, 0x30);
-constexpr int kCurrentBandClarity = 50; // percent of the parchment that shows through
-constexpr int kCurrentBandEdgeClarity = 45;
-constexpr int kCurrentBandReach = 10;   // left of the list, toward the panel's frame
-constexpr int kCurrentBandRight = 1004; // the panel's inner edge in the painting
 constexpr int kNoticesTop = 707;
 constexpr int kNoticeCount = 4;
 constexpr int kNoticeFont = 10;
@@ -160,7 +153,6 @@ void TitleScreen::draw()
     screen.clear(kBlack);
     drawSurround(screen, engine::Rect::at(corner, picture.size()));
     picture.copyTo(screen, picture.bounds(), corner);
-    drawCurrentBand(screen);
 
     {
         const auto font = screen.withFont(m_context.fonts().small());
@@ -225,21 +217,6 @@ void TitleScreen::drawNoticeVeil(engine::Canvas& screen, Point top)
     }
 }
 
-void TitleScreen::drawCurrentBand(engine::Canvas& screen)
-{
-    const engine::ListView& list = m_titleMenuList;
-    const int current = list.selectedIndex();
-    if (!list.isCreated() || current < 0)
-        return;
-    const engine::Rect row = list.rowRect(current);
-    const Point at = list.position();
-    const int right = std::min(at.x + row.right, cornerToCentre(kLayoutSize, clientSize()).x + kCurrentBandRight);
-    const engine::Rect band{at.x - kCurrentBandReach, at.y + row.top + 2, right, at.y + row.bottom - 2};
-    screen.fillRectTranslucent(band, kCurrentBand, kCurrentBandClarity);
-    for (const int y : {band.top, band.bottom - 1})
-        screen.fillRectTranslucent({band.left, y, band.right, y + 1}, kCurrentBandEdge, kCurrentBandEdgeClarity);
-}
-
 void TitleScreen::drawSurround(engine::Canvas& screen, const engine::Rect& picture)
 {
     const engine::Canvas& title = m_context.art().titlePicture;
@@ -290,19 +267,10 @@ void TitleScreen::buildMenu(int selected)
     const Sprites<3>& marks = m_context.art().smallButtons;
     list.setPictures({.normal = &marks[0], .current = &marks[2], .hover = &marks[1]});
     list.onChoose = [this](int id) { onTitleMenuChoice(id); };
-    list.onCurrentChanged = [this](int /*index*/) { redrawWithMenu(); };
 
     list.create(*this, cornerToCentre(kLayoutSize, clientSize()) + kMenuCorner, engine::WidgetFlag::Child);
-    redrawWithMenu();
     list.show();
     focusChild(list);
-}
-
-void TitleScreen::redrawWithMenu()
-{
-    // The list copies the screen under its rows, so the band behind its current item is drawn first.
-    redraw();
-    m_titleMenuList.redraw();
 }
 
 void TitleScreen::onCommand(int id)

@@ -35,8 +35,6 @@ private:
     void buildMenu(int selected);
     void onTitleMenuChoice(int id);
     void drawSurround(engine::Canvas& screen, const engine::Rect& picture);
-    void drawCurrentBand(engine::Canvas& screen);
-    void redrawWithMenu();
     void drawNoticeVeil(engine::Canvas& screen, engine::Point top);
 
     Context& m_context;
