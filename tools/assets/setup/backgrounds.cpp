@@ -119,7 +119,10 @@ void paintWorldSetup(Drawing& drawing)
         drawing.fill(rectangle(Box::around({512, y}, 620, 20)),
                      rightward({kSepia.faded(0), kSepia.faded(0.2F), kSepia.faded(0)}));
     }
-    compassRose(drawing, {940, 335}, 42, kSepia.faded(0.5F));
+    // Cut into the page like the ship: lit on its lower edges, shaded on its upper ones.
+    compassRose(drawing, {941, 336}, 42, kWhite.faded(0.45F));
+    compassRose(drawing, {939.3F, 334.3F}, 42, kSepia.faded(0.45F));
+    compassRose(drawing, {940, 335}, 42, kSepia.faded(0.3F));
     engraving(drawing, "caravel", {84, 335}, 76);
     buttonPlate(drawing);
 }
