@@ -82,10 +82,12 @@ void paintBrow(const Brush& brush, const Sitter& sitter, float side)
     const float outer = 3.2F * mood.outerBrows + 3.5F * quirk;
     const float arch = 1.5F * face.brows.arch * (1 + std::min(mood.innerBrows, 0.0F));
     const float x = eyeAt(face, 1).x;
-    const Line spine = shifted(onSide(side, {{x - 9.8F + std::min(mood.innerBrows, 0.0F) * 1.6F, -8.4F - inner},
-                                             {x - 3, -10 - 0.6F * arch - 0.5F * inner - 0.3F * outer},
-                                             {x + 5, -10.8F - arch - outer},
-                                             {x + 12, -7.4F - 0.9F * outer}}),
+    const float gap = 2.4F * face.brows.gap;
+    const float slope = 2.2F * face.brows.slope;
+    const Line spine = shifted(onSide(side, {{x - 9.8F + gap + std::min(mood.innerBrows, 0.0F) * 1.6F, -8.4F - inner},
+                                             {x - 3 + 0.4F * gap, -10 - 0.6F * arch - 0.5F * inner - 0.3F * outer},
+                                             {x + 5, -10.8F - arch - outer - 0.5F * slope},
+                                             {x + 12, -7.4F - 0.9F * outer - slope}}),
                                {0, face.isWoman ? -0.9F : 0});
     const float weight = face.brows.weight * (face.isWoman ? 2.1F : 3.2F);
     const Ink ink = shade(face.hair, 0.7F);

@@ -27,7 +27,7 @@ Role trajan()
          .age = 0.8F,
          .skull = {.width = 1.04F, .jaw = 0.75F, .cheeks = -0.4F, .chin = 0.7F, .cheekbones = 0.3F},
          .eyes = {.size = 0.92F, .opening = 0.8F, .slant = -0.5F, .spacing = 0.93F, .crease = 0.6F, .roundness = -0.4F},
-         .brows = {.weight = 1.1F, .arch = -0.8F},
+         .brows = {.weight = 1.1F, .arch = -0.8F, .gap = -0.3F, .slope = -0.3F},
          .nose = {.length = 1.1F, .hook = 1.1F, .bridge = 1.3F, .tip = 0.9F},
          .mouth = {.width = 1.08F, .fullness = 0.55F, .bow = -0.4F},
          // A soldier's set mouth, the chin carried high.
@@ -48,7 +48,7 @@ Role pericles()
          .age = 0.45F,
          .skull = {.width = 0.94F, .length = 1.09F, .jaw = -0.2F, .chin = -0.3F},
          .eyes = {.iris = 0x5c6a3a, .size = 1.06F, .spacing = 1.05F, .crease = 1.3F, .roundness = 0.5F},
-         .brows = {.weight = 0.9F, .arch = 0.9F},
+         .brows = {.weight = 0.9F, .arch = 0.9F, .gap = 0.3F, .slope = 0.3F},
          .nose = {.width = 0.86F, .length = 1.1F, .hook = -0.1F, .bridge = 1.35F, .tip = 0.8F},
          .mouth = {.width = 0.92F, .bow = 0.5F},
          // A thinker who weighs what he hears: one brow up, the mouth closed on a small smile.
@@ -72,7 +72,7 @@ Role dido()
          .age = 0.15F,
          .skull = {.width = 0.92F, .length = 1.04F, .jaw = -0.2F, .cheeks = -0.2F, .chin = -0.6F, .cheekbones = 0.7F},
          .eyes = {.iris = 0x7a5a22, .size = 1.14F, .opening = 1.05F, .slant = 0.3F, .kohl = 0.35F, .roundness = -0.7F},
-         .brows = {.weight = 1.35F, .arch = 0.7F},
+         .brows = {.weight = 1.35F, .arch = 0.7F, .gap = 0.2F, .slope = 0.6F},
          .nose = {.width = 0.82F, .length = 1.04F, .hook = 0.8F, .tip = 0.8F},
          .mouth = {.fullness = 1.2F, .bow = 0.8F, .paint = {0x8e2440, 0.6F}},
          // A merchant queen's knowing half smile.
@@ -94,7 +94,7 @@ Role hatshepsut()
              .age = 0.25F,
              .skull = {.width = 0.98F, .length = 0.95F, .jaw = -0.3F, .cheeks = 0.3F, .chin = 0.2F, .cheekbones = 0.4F},
              .eyes = {.size = 1.12F, .opening = 0.92F, .slant = 0.5F, .spacing = 1.08F, .kohl = 1, .roundness = -0.8F},
-             .brows = {.weight = 1.1F, .arch = 1},
+             .brows = {.weight = 1.1F, .arch = 1, .gap = 0.4F, .slope = 0.8F},
              .nose = {.width = 0.94F, .length = 0.96F, .hook = -0.2F, .tip = 1.1F},
              .mouth = {.width = 0.94F, .fullness = 1.25F, .bow = 0.3F, .paint = {0x9c3024, 0.5F}},
              // Serene as a statue: lids lowered, the head held level and high.
@@ -121,7 +121,7 @@ Role cyrus()
                       .spacing = 0.98F,
                       .crease = 1.5F,
                       .roundness = 0.2F},
-             .brows = {.weight = 1.25F, .arch = 1.3F},
+             .brows = {.weight = 1.25F, .arch = 1.3F, .slope = 0.1F},
              .nose = {.width = 0.95F, .length = 1.12F, .hook = 0.7F, .tip = 1.2F},
              // A kindly elder: soft brows, the eyes creased, the mouth quiet under the beard.
              .bearing = {.gape = -0.66F, .innerBrows = 0.3F, .squint = 0.2F, .gaze = {-0.2F, 0.1F}, .nod = 0.15F}},
@@ -143,7 +143,7 @@ Role ashurbanipal()
          .age = 0.35F,
          .skull = {.width = 1.08F, .length = 0.96F, .jaw = 0.6F, .cheeks = 0.3F, .chin = 0.3F},
          .eyes = {.size = 1.18F, .opening = 1.05F, .spacing = 0.92F, .crease = 0.8F, .kohl = 0.4F, .roundness = 0.3F},
-         .brows = {.weight = 1.7F, .arch = 0.2F},
+         .brows = {.weight = 1.7F, .arch = 0.2F, .gap = -0.8F, .slope = 0.2F},
          .nose = {.width = 1.2F, .length = 1.03F, .hook = 1.2F, .bridge = 1.3F, .tip = 1.15F},
          .mouth = {.fullness = 1.15F, .bow = 0.2F},
          // Haughty, the brows low and the head thrown back.
@@ -166,7 +166,7 @@ Role musa()
              .age = 0.4F,
              .skull = {.width = 1.05F, .length = 0.98F, .jaw = 0.1F, .cheeks = 0.6F, .chin = 0.5F},
              .eyes = {.iris = 0x3a2012, .size = 1.02F, .opening = 0.92F, .spacing = 1.1F, .roundness = 0.5F},
-             .brows = {.weight = 0.9F, .arch = 0.6F},
+             .brows = {.weight = 0.9F, .arch = 0.6F, .gap = 0.5F, .slope = -0.2F},
              .nose = {.width = 1.28F, .length = 0.96F, .hook = -0.2F, .bridge = 0.8F, .tip = 1.25F},
              .mouth = {.width = 1.1F, .fullness = 1.35F, .bow = 0.4F},
              // A generous host: a broad warm smile that reaches the eyes.
@@ -198,7 +198,7 @@ Role wuZetian()
                   .crease = 0.35F,
                   .kohl = 0.3F,
                   .roundness = -0.6F},
-         .brows = {.weight = 0.9F, .arch = 0.6F},
+         .brows = {.weight = 0.9F, .arch = 0.6F, .gap = 0.5F, .slope = 0.7F},
          .nose = {.width = 0.88F, .length = 0.96F, .bridge = 0.55F, .tip = 0.85F},
          .mouth = {.width = 0.78F, .fullness = 1.2F, .bow = 0.9F, .paint = {0xc4202c, 0.85F}},
          // Cool and imperious: a small closed smile, the gaze level under heavy lids.
@@ -226,7 +226,7 @@ Role hojoMasako()
                   .spacing = 0.98F,
                   .crease = 0.5F,
                   .roundness = -0.3F},
-         .brows = {.weight = 1.05F, .arch = -0.5F},
+         .brows = {.weight = 1.05F, .arch = -0.5F, .gap = 0.2F, .slope = 0.2F},
          .nose = {.width = 0.84F, .length = 1.08F, .hook = 0.3F, .bridge = 0.85F, .tip = 0.8F},
          .mouth = {.width = 0.86F, .fullness = 0.8F, .bow = -0.2F, .paint = {0xb03c44, 0.45F}},
          // Reserved and watchful: the mouth set, the eyes narrowed a little.
@@ -247,7 +247,7 @@ Role ashoka()
          .age = 0.3F,
          .skull = {.length = 0.98F, .jaw = -0.2F, .cheeks = 0.6F, .chin = 0.1F},
          .eyes = {.size = 1.16F, .opening = 0.9F, .spacing = 1.04F, .crease = 1.6F, .kohl = 0.15F, .roundness = 0.1F},
-         .brows = {.weight = 0.9F, .arch = 1.2F},
+         .brows = {.weight = 0.9F, .arch = 1.2F, .gap = 0.4F},
          .nose = {.width = 1.02F, .length = 1.04F, .hook = 0.3F, .tip = 1.1F},
          .mouth = {.width = 0.9F, .fullness = 1.15F, .bow = 0.6F},
          // At peace: the lids half lowered, a faint smile, the head inclined.
@@ -278,7 +278,7 @@ Role kublai()
                   .spacing = 1.1F,
                   .crease = 0.25F,
                   .roundness = -0.6F},
-         .brows = {.weight = 0.9F, .arch = 0.8F},
+         .brows = {.weight = 0.9F, .arch = 0.8F, .gap = 0.3F, .slope = 0.5F},
          .nose = {.width = 1.05F, .length = 0.94F, .hook = -0.3F, .bridge = 0.5F},
          .mouth = {.width = 0.9F, .fullness = 0.9F},
          // Shrewd: the eyes narrowed, one brow up, a closed and knowing mouth.
@@ -300,7 +300,7 @@ Role alfred()
          .age = 0.5F,
          .skull = {.width = 0.9F, .length = 1.1F, .jaw = -0.3F, .cheeks = -0.9F, .chin = -0.5F},
          .eyes = {.iris = 0x5a7c8c, .size = 1.04F, .slant = -0.7F, .spacing = 0.94F, .crease = 1.3F, .roundness = 0.4F},
-         .brows = {.weight = 0.85F, .arch = 0.4F},
+         .brows = {.weight = 0.85F, .arch = 0.4F, .gap = 0.1F, .slope = -0.5F},
          .nose = {.width = 0.86F, .length = 1.12F, .hook = 0.2F, .tip = 0.85F},
          .mouth = {.width = 0.92F, .fullness = 0.7F, .bow = -0.2F},
          // Earnest, with a scholar's worried brow.
@@ -329,7 +329,7 @@ Role haraldFairhair()
                       .spacing = 1.02F,
                       .crease = 0.7F,
                       .roundness = -0.2F},
-             .brows = {.weight = 1.35F, .arch = -0.6F},
+             .brows = {.weight = 1.35F, .arch = -0.6F, .gap = -0.5F, .slope = -0.2F},
              .nose = {.width = 1.1F, .length = 0.94F, .hook = -0.6F, .bridge = 0.9F, .tip = 1.3F},
              .mouth = {.width = 1.05F, .fullness = 0.85F},
              // A bold laugher, the head thrown back.
@@ -354,7 +354,7 @@ Role jadwiga()
          .skull = {.width = 0.96F, .length = 0.93F, .jaw = -0.5F, .cheeks = 0.4F, .chin = -0.4F},
          .eyes =
              {.iris = 0x56906c, .size = 1.12F, .opening = 1.12F, .slant = -0.2F, .spacing = 1.06F, .roundness = 0.8F},
-         .brows = {.weight = 0.8F, .arch = 0.4F},
+         .brows = {.weight = 0.8F, .arch = 0.4F, .gap = 0.6F, .slope = -0.3F},
          .nose = {.width = 0.76F, .length = 0.9F, .hook = -0.7F, .bridge = 0.8F, .tip = 0.8F},
          .mouth = {.width = 0.84F, .bow = 0.5F, .paint = {0xd8586c, 0.4F}},
          // Young and gentle, a little shy: brows soft, the head tipped, the lips closed.
@@ -381,7 +381,7 @@ Role pachacuti()
                       .spacing = 0.97F,
                       .crease = 0.55F,
                       .roundness = -0.4F},
-             .brows = {.weight = 1.1F, .arch = -0.3F},
+             .brows = {.weight = 1.1F, .arch = -0.3F, .gap = -0.5F, .slope = 0.4F},
              .nose = {.width = 1.14F, .length = 1.1F, .hook = 1.3F, .bridge = 1.35F, .tip = 1.2F},
              .mouth = {.width = 1.16F, .fullness = 0.9F, .bow = -0.3F},
              // A conqueror's stern pride: brows down, mouth set, chin up.
@@ -410,7 +410,7 @@ Role sixSky()
                       .spacing = 1.02F,
                       .crease = 0.6F,
                       .roundness = -0.7F},
-             .brows = {.weight = 1.15F, .arch = 0.5F},
+             .brows = {.weight = 1.15F, .arch = 0.5F, .slope = 0.6F},
              .nose = {.width = 1.02F, .length = 1.08F, .hook = 1.1F, .bridge = 1.25F},
              .mouth = {.width = 1.0F, .fullness = 1.25F, .bow = 0.4F},
              // Fierce and alert: wide eyes, a level, unsmiling mouth.

@@ -49,6 +49,8 @@ struct Face {
     struct Brows {
         float weight = 1;
         float arch = 0;
+        float gap = 0;   ///< From almost meeting over the nose to far apart.
+        float slope = 0; ///< From drooping at the outer ends to rising.
     };
     struct Nose {
         float width = 1;
