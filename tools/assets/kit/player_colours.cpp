@@ -14,7 +14,7 @@ constexpr std::array<std::uint32_t, kPlayerColourCount> kColours = {
     0x14a038, // green
     0x20d8e8, // cyan
     0x1e48e0, // blue
-    0xff8cc8, // pink
+    0xe898c0, // pink
     0x8a2ad0, // purple
     0x8a4e1e, // brown
     0x0a7c7c, // teal
