@@ -69,6 +69,9 @@ Frame guns(Vec3 leftMuzzle, const Working& working)
             const float run = glm::fract(age + static_cast<float>(tracer) / kTracers);
             frame.model.add(rod({0, 0, 0}, {56, 0, 0}, 2.2F, 3.4F, 4), glowing(0xffe070, 0.99F),
                             at(muzzle + Vec3{50 + 330 * run, 0, 0}));
+            // Where the stream ends it strikes: a spark of light.
+            if (run > 0.75F)
+                frame.puffs.push_back({Tint::Flash, muzzle + Vec3{436, 0, 0}, 9 + 10 * (run - 0.75F) * 4, 1.6F});
         }
     }
     return frame;
