@@ -47,6 +47,8 @@ constexpr int kLineAlpha = 128;
 constexpr int kLineWidth = 3;
 /// What a box shows of the things that a technology enables.
 constexpr int kMostSlots = 6;
+/// What a box's text leaves free of its width, before any "...".
+constexpr int kTextSpare = 10;
 /// The background right of this is the chart's.
 constexpr int kChartLeft = 62;
 
@@ -338,7 +340,7 @@ void ScienceAdvisorScreen::drawBox(int tech)
     const engine::Font& font = context().fonts().getFont(10, style);
     canvas().setFonts(font);
     canvas().setTextColours(hovered ? kHighlight : kStatusInks[static_cast<int>(status)]);
-    canvas().drawText(fitText(font, text, science::textLimit(box) - 10), corner + science::kTextOffset);
+    canvas().drawText(cutText(font, text, science::textLimit(box) - kTextSpare), corner + science::kTextOffset);
 }
 
 void ScienceAdvisorScreen::drawIcons(int tech, Point corner)

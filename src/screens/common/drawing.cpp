@@ -18,6 +18,17 @@ std::string fitText(const engine::Font& font, std::string_view text, int width)
     return fitted;
 }
 
+std::string cutText(const engine::Font& font, std::string_view text, int width)
+{
+    std::string_view kept = text;
+    while (!kept.empty() && font.textWidth(kept) > width)
+        kept.remove_suffix(1);
+    std::string cut(kept);
+    if (kept.size() < text.size())
+        cut.append(kEllipsis);
+    return cut;
+}
+
 const engine::Font& useFont(interface::Context& context, engine::Canvas& canvas, int size, engine::Colour colour)
 {
     const engine::Font& font = context.fonts().getFont(size);

@@ -25,6 +25,9 @@ inline constexpr std::string_view kEllipsis = "...";
 /// The text, or as much of its beginning as fits the width together with "...".
 std::string fitText(const engine::Font& font, std::string_view text, int width);
 
+/// The longest beginning of the text that fits the width on its own, with "..." after it when anything was cut.
+std::string cutText(const engine::Font& font, std::string_view text, int width);
+
 /// Sets the size and colour of the text that follows, and answers the font.
 const engine::Font& useFont(interface::Context& context, engine::Canvas& canvas, int size, engine::Colour colour);
 

@@ -1,10 +1,12 @@
 #include "screens/advisors/science_page.h"
 
+#include "interface/style/fonts.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
 #include "screens/advisors/advisor_screen.h"
 #include "screens/advisors/research_path.h"
+#include "screens/common/drawing.h"
 #include "tests/app/support/program_rig.h"
 
 #include <gmock/gmock.h>
@@ -115,6 +117,24 @@ TEST_F(SciencePageTest, WhatATechnologyMakesObsoleteIsCrossedOutByTwoRedLinesFro
         }
     }
     EXPECT_GE(crossed, 1);
+}
+
+TEST_F(SciencePageTest, ABoxKeepsTheLongestBeginningOfANameThatLeavesTenPixelsFreeThenDots)
+{
+    startEarlyGame();
+    const engine::Font& font = context().fonts().getFont(10);
+    constexpr int kNarrowRoom = 88 - 10;
+    EXPECT_EQ(cutText(font, "Pottery", kNarrowRoom), "Pottery");
+
+    // The dots are not counted against the room: they may reach into the ten pixels kept free.
+    const std::string name = "Theory of Universal Gravitation";
+    ASSERT_GT(font.textWidth(name), kNarrowRoom);
+    const std::string cut = cutText(font, name, kNarrowRoom);
+    ASSERT_TRUE(cut.ends_with("..."));
+    const std::string kept = cut.substr(0, cut.size() - 3);
+    EXPECT_TRUE(name.starts_with(kept));
+    EXPECT_LE(font.textWidth(kept), kNarrowRoom);
+    EXPECT_GT(font.textWidth(name.substr(0, kept.size() + 1)), kNarrowRoom);
 }
 
 TEST_F(SciencePageTest, AThiefPicksATechnologyOfTheVictimOrLeavesWhenThereIsNone)
