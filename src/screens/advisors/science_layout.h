@@ -83,7 +83,7 @@ inline constexpr int kArrowY = 735;
 inline constexpr interface::SheetCells kOptionalMarkCells {
     "Art\\Advisors\\non_required.pcx", Rect::at(1, 1, 26, 26)
 };
-/// Cut from (1, 1) to the picture's edges less one.
+/// Cut from (1, 1), one less wide and high than the picture.
 inline constexpr std::string_view kOptionalShadowFile = "Art\\Advisors\\non_required_shadow.pcx";
 
 inline constexpr base::Point kTitle{280, 25};

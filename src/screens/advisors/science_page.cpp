@@ -99,7 +99,7 @@ void ScienceAdvisorScreen::loadArt()
     navigation.cut(m_arrows, science::kArrowCells);
     m_optionalMark = interface::loadCell(engine(), science::kOptionalMarkCells);
     const interface::Sheet shadow(engine(), science::kOptionalShadowFile);
-    m_optionalShadow = shadow.cut(Rect{1, 1, shadow.size().width - 1, shadow.size().height - 1});
+    m_optionalShadow = shadow.cut(Rect::at(1, 1, shadow.size().width - 1, shadow.size().height - 1));
     m_heads.emplace(engine(), interface::kCitizenHeadFile);
 
     for (const int button : {Previous, Next}) {
