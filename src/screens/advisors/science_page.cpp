@@ -441,7 +441,7 @@ void ScienceAdvisorScreen::onMouseMove(Point at)
         m_hoveredTech = tech;
         if (tech >= 0) {
             context().playSound(rules::Sound::Grid);
-            if (!isStealing() && shownPlayer().canResearch(tech)) {
+            if (shownPlayer().canResearch(tech)) {
                 advice().setText(interface::Advisor::Science, fmt::format("SCIENCEADVICETECH{}", tech));
                 showAdvice();
             }

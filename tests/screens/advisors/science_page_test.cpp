@@ -9,6 +9,7 @@
 #include "screens/common/drawing.h"
 #include "tests/app/support/program_rig.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace screens {
@@ -135,6 +136,38 @@ TEST_F(SciencePageTest, ABoxKeepsTheLongestBeginningOfANameThatLeavesTenPixelsFr
     EXPECT_TRUE(name.starts_with(kept));
     EXPECT_LE(font.textWidth(kept), kNarrowRoom);
     EXPECT_GT(font.textWidth(name.substr(0, kept.size() + 1)), kNarrowRoom);
+}
+
+TEST_F(SciencePageTest, AThiefPointingAtWhatTheVictimCouldResearchHearsTheAdviceOnIt)
+{
+    startEarlyGame();
+    rules::Leader& victim = game().leader(2);
+    rules::City* target = nullptr;
+    for (const rules::GameTile& tile : game().world.tiles()) {
+        if (!target && !tile.isWater() && tile.owner() == 0 && !tile.hasUnits())
+            target = victim.createCity(tile.pos());
+    }
+    ASSERT_TRUE(target);
+    const int loot = researchableIn(0);
+    victim.grantTech(loot);
+    const int open = [&] {
+        for (int tech = 0; tech < game().scenario.techCount(); ++tech) {
+            if (victim.canResearch(tech) && game().scenario.techs[tech].era == player().era)
+                return tech;
+        }
+        return -1;
+    }();
+    ASSERT_GE(open, 0);
+
+    call([&] { context().screens().advisors->stealTechnology(player(), *target); });
+    driver.moveTo(page().boxRect(open).centre());
+    driver.pass(100);
+    AdvisorAdvice& advice = dynamic_cast<AdvisorScreen&>(driver.waitFor("ADVISORS")).advice();
+    EXPECT_EQ(advice.slotText(interface::Advisor::Science),
+              advice.sectionText(fmt::format("SCIENCEADVICETECH{}", open)));
+    driver.click(page().boxRect(loot).centre());
+    answer("TECH_THEFT_CONFIRMATION");
+    EXPECT_TRUE(driver.waitUntil([&] { return callsHaveEnded(); }));
 }
 
 TEST_F(SciencePageTest, AThiefPicksATechnologyOfTheVictimOrLeavesWhenThereIsNone)
