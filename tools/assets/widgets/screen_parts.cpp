@@ -7,19 +7,26 @@ namespace {
 using namespace ui;
 using namespace interface;
 
-/// A plate in the screen's lower right corner.
+/// A small framed plate that stands clear of the screen's edges in its lower right corner. Its button is centred
+/// where the screens that draw the plate alone put their cross, 29 and 15 pixels into it, so every screen shows
+/// the same plate, and one drawn over the other matches it.
+constexpr Box kExitPlate{22, 13, 68, 47};
+constexpr Vec2 kExitButtonSize{28, 22};
+
 void paintExitPlate(Drawing& drawing)
 {
-    const Box box = drawing.bounds();
-    const Box plate{0, 0, box.right + 20, box.bottom + 20};
-    slate(drawing, rounded(plate, 14));
-    frame(drawing, plate, {.radius = 14});
+    slatePanel(drawing, kExitPlate, {.width = 3, .radius = 7});
+}
+
+void exitButton(Drawing& drawing, Vec2 centre, Look look)
+{
+    cancelButton(drawing, Box::around(centre, kExitButtonSize.x, kExitButtonSize.y), look, 5);
 }
 
 void paintExitBox(Drawing& drawing, Look look)
 {
     paintExitPlate(drawing);
-    cancelButton(drawing, Box::around({38, 26}, 50, 32), look, 8);
+    exitButton(drawing, kExitPlate.centre(), look);
 }
 
 void paintUpkeepIcon(Drawing& drawing)
@@ -67,7 +74,7 @@ void makeScreenParts(const kit::Workshop& workshop)
     Sheet().paintLooks(kExitBoxCells, paintExitBox).write(workshop, kExitBoxCells.file, kOutline);
     Sheet()
         .paintLooks(kExitBoxCrossCells,
-                    [](Drawing& drawing, Look look) { cancelButton(drawing, drawing.bounds().square(), look, 6); })
+                    [](Drawing& drawing, Look look) { exitButton(drawing, drawing.bounds().centre(), look); })
         .write(workshop, kExitBoxCrossCells.file, kOutline);
     writePicture(workshop, kUpkeepIconCells.file, kUpkeepIconCells.size(), paintUpkeepIcon);
     Sheet().paint(kForeignTabCells, paintForeignTab).write(workshop, kForeignTabCells.file, kOutline);
