@@ -78,7 +78,7 @@ void NewEraSplash::show(int era)
     m_choices.reset();
     m_choices.addItem(m_labels[Label::ShowHistory], kHistoryAnswer);
     m_choices.addItem(m_labels[Label::Continue], kContinueAnswer);
-    const auto& checks = art.optionButtons.checkBox;
+    const auto& checks = art.checkBoxPictures;
     m_choices.setPictures({&checks[0], &checks[2], &checks[1]});
     m_choices.model().selectById(kContinueAnswer);
     m_choices.onChoose = [this](int value) { close(value); };

@@ -340,7 +340,7 @@ TEST_F(CityScreenPlay, TheGovernorShowsItsCheckBoxWholeAndFramesTheSelectorWhose
         const engine::Pixel16 pixel = driver.colourAt(box + at).lowWord();
         return (pixel >> 10 & 31) + (pixel >> 5 & 31) + (pixel & 31);
     };
-    EXPECT_LT(lightness({8, 14}), lightness({8, 8}) - 10) << "its dark lower rim shows under the light inside";
+    EXPECT_LT(lightness({7, 13}), lightness({7, 8}) - 10) << "its dark lower rim shows under the light inside";
 
     const Rect field = driver.waitFor("Favour food").clientOnScreen();
     const Rect above{field.left - 7, field.top - 7, field.right + 7, field.top};

@@ -276,6 +276,37 @@ TEST_F(RewardScreens, TheNewEraOpensTheHistoryOnlyWhenAskedAndAfterItCloses)
     EXPECT_FALSE(history.splashWasUp);
 }
 
+TEST_F(RewardScreens, TheNewErasAnswersTickTheSharedCheckBoxesOfTheLists)
+{
+    startLateGame();
+    call([&] { rewards().showEraSplash(player().era); });
+    const engine::Widget& splash = driver.waitFor("ERA_SPLASH");
+    const engine::Sprite& ticked = context().art().checkBoxPictures[2];
+    const engine::Colour blank = engine::Colour::raw(0x1234);
+    engine::Canvas picture(engine());
+    ASSERT_EQ(picture.create(ticked.size()), engine::Status::Ok);
+    picture.clear(blank);
+    ticked.draw(picture, {0, 0});
+    // The list stands at (15, 555) and the answer to go on, its second row, is current.
+    const auto shownAt = [&](engine::Point at) {
+        for (int y = 0; y < picture.size().height; ++y) {
+            for (int x = 0; x < picture.size().width; ++x) {
+                const auto pixel = picture.getPixel({x, y});
+                if (pixel != blank.lowWord() &&
+                    driver.colourAt(splash.localToScreen(at + engine::Point{x, y})).lowWord() != pixel)
+                    return false;
+            }
+        }
+        return true;
+    };
+    int found = 0;
+    for (int y = 575; y < 635; ++y)
+        found += shownAt({15, y}) ? 1 : 0;
+    EXPECT_EQ(found, 1);
+    driver.press(Key::Enter);
+    EXPECT_TRUE(callsHaveEnded());
+}
+
 TEST_F(RewardScreens, TheWonderSplashClosesOnEnterOrEscape)
 {
     startLateGame();

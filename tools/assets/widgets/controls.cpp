@@ -101,7 +101,11 @@ void makeSwitches(const kit::Workshop& workshop)
     const auto inset = [](void (*paint)(Drawing&, const Box&, Look), float by) {
         return [=](Drawing& drawing, Look look) { paint(drawing, drawing.bounds().inset(by), look); };
     };
-    Sheet().paintLooks(kListCheckBoxCells, inset(paintCheckBox, 1)).write(workshop, kListCheckBoxCells.file);
+    // A list sets its labels just past its pictures, so the box keeps to the left of its cell and leaves the gap.
+    Sheet()
+        .paintLooks(kListCheckBoxCells,
+                    [](Drawing& drawing, Look look) { paintCheckBox(drawing, Box::at(1, 2, 12, 12), look); })
+        .write(workshop, kListCheckBoxCells.file);
     // A radio button keeps to the pixels that both of its cuts share, and out of its neighbours' margins.
     Sheet()
         .paintLooks(kCheckBoxCells, inset(paintCheckBox, 1))
