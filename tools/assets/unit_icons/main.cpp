@@ -93,10 +93,13 @@ void makeIcons(const kit::Workshop& workshop)
     names.insert(names.end(), kLaterLooks.begin(), kLaterLooks.end());
 
     const base::Rect cell = base::Rect::at({}, interface::kUnitIconCells.size());
+    // Rows of icons step by the cell's width with a health bar at each one's left edge, so the figure stands clear
+    // of its own bar and keeps a margin on its right for the next one's.
+    const base::Rect figureArea{2, 1, cell.width() - 5, cell.height() - 1};
     const auto count = static_cast<int>(names.size());
     const auto icons = kit::parallelMap(count, [&](int index) {
-        const Render figure = troops::closeUpOf(names[index], {cell.width() - 2, cell.height() - 2});
-        return outlined(sharpened(figure).cropped(cell.moved({-1, -1})));
+        const Render figure = troops::closeUpOf(names[index], figureArea.size());
+        return outlined(sharpened(figure).cropped(cell.moved(-figureArea.topLeft())));
     });
     // The game cuts one more than it uses.
     writeSheet(workshop, interface::kUnitIconCells, icons, count + 1);
