@@ -358,6 +358,37 @@ TEST_F(RecordScreensTest, TheReplayStepsBackOffItsFirstTurnAndKeepsItsPlaceDurin
     EXPECT_TRUE(driver.waitUntil([&] { return !replay->isShown(); }));
 }
 
+TEST_F(RecordScreensTest, RewindTakesBackEveryRecordDownToTheFirstAndStandsOnIt)
+{
+    startEarlyGame();
+    game().history.replay.addEvent(0, rules::ReplayEventKind::CityFounded, 1, {10, 10}, "Ostmark");
+    game().history.replay.addEvent(1, rules::ReplayEventKind::CityFounded, 1, {14, 10}, "Weiler");
+    openReplay();
+    // Without announcements nothing holds the steps up.
+    driver.click(replay->position() + engine::Point{540, 443});
+    driver.settle();
+
+    press(Button::StepForward);
+    press(Button::StepForward);
+    driver.settle();
+    EXPECT_FALSE(driver.find("REPLAY_WIN"));
+    ASSERT_THAT(replay->eventLines(), testing::SizeIs(2));
+    ASSERT_EQ(replay->current()->turn, 1);
+    EXPECT_TRUE(replay->isCurrentPlayed());
+
+    press(Button::Rewind);
+    driver.settle();
+    EXPECT_THAT(replay->eventLines(), testing::IsEmpty());
+    ASSERT_TRUE(replay->current());
+    EXPECT_EQ(replay->current()->turn, 0);
+    EXPECT_FALSE(replay->isCurrentPlayed());
+    press(Button::StepForward);
+    driver.settle();
+    EXPECT_THAT(replay->eventLines(), testing::ElementsAre(testing::HasSubstr("Ostmark")));
+    driver.press(Key::Escape);
+    EXPECT_TRUE(driver.waitUntil([&] { return !replay->isShown(); }));
+}
+
 TEST_F(RecordScreensTest, TheReplayListShowsAnEventBeforeItsAnnouncementGoesUp)
 {
     startEarlyGame();
