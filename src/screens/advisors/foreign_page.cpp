@@ -235,7 +235,6 @@ void ForeignAdvisorScreen::prepare()
     };
     build(m_agreementBoxes, saved.showAgreement);
     build(m_tradeBoxes, saved.showTrade);
-    gatherLegend();
     m_hoveredSlot = -1;
     AdvisorPage::prepare();
 }
@@ -534,6 +533,8 @@ void ForeignAdvisorScreen::drawPortraits()
 
 void ForeignAdvisorScreen::drawLegend()
 {
+    // A meeting held from this page may have signed the first pact of its kind.
+    gatherLegend();
     const Page shown = page();
     const auto& tabs = context().art().foreignTabs;
     tabs[shown == Page::Agreements ? 0 : 1].draw(canvas(), kLegend);

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace screens {
@@ -90,7 +91,11 @@ struct NegotiationSpy final : interface::Negotiations {
     {
         with = other;
         advisorsWereShown = rig.driver.find("ADVISORS") != nullptr;
+        if (meeting)
+            meeting();
     }
+
+    std::function<void()> meeting;
 
     test::ProgramRig& rig;
     int with = -2;
@@ -119,6 +124,34 @@ TEST_F(ForeignPageTest, ADoubleClickOnALeaderAsksForAMeetingAndTheAdvisorComesBa
     EXPECT_EQ(spy.with, other);
     EXPECT_FALSE(spy.advisorsWereShown);
     EXPECT_TRUE(driver.waitFor("FOREIGN_ADVISOR").isShown());
+}
+
+TEST_F(ForeignPageTest, APactSignedInAMeetingFromThePageAddsItsRowToTheLegend)
+{
+    startEarlyGame();
+    auto& spy =
+        dynamic_cast<NegotiationSpy&>(*(context().screens().negotiation = std::make_unique<NegotiationSpy>(*this)));
+    const int other = 2;
+    player().makeContact(other);
+    driver.press(Key::F4);
+    auto& page = dynamic_cast<ForeignAdvisorScreen&>(driver.waitFor("FOREIGN_ADVISOR"));
+    // The legend's check boxes stand one below the other, the pact's third.
+    const auto pactBoxShown = [&] {
+        return std::ranges::any_of(page.children(), [](const engine::Widget* child) {
+            return child->position() == base::Point{745, 329 + 2 * 33} && child->isShown();
+        });
+    };
+    ASSERT_FALSE(pactBoxShown());
+
+    spy.meeting = [&] { player().pacts[other].set(rules::Pact::MutualProtection); };
+    int slot = 1;
+    while (page.playerIn(slot) != other)
+        ++slot;
+    driver.doubleClick(foreign::portraitRect(slot).centre());
+    ASSERT_EQ(spy.with, other);
+    driver.waitFor("FOREIGN_ADVISOR");
+    driver.pass(100);
+    EXPECT_TRUE(pactBoxShown());
 }
 
 /// The contrast of two 5-5-5 colours, from 1 (none) to 21 (black on white).
