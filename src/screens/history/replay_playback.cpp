@@ -74,6 +74,8 @@ void ReplayPlayback::applyBackward(ReplayBoard& board, const EventCallback& told
     if (m_cursor >= m_log.turns().size())
         return;
     const rules::ReplayTurn& record = m_log.turns()[m_cursor];
+    // Last to first: taken in list order, two events of one turn on one tile (a city founded and razed) would leave
+    // the tile as the earlier one made it, not as it was before the turn.
     for (std::size_t index = record.events.size(); index-- > 0;) {
         const rules::ReplayEvent& event = record.events[index];
         if (m_isOnMap(event.pos)) {

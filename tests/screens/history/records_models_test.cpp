@@ -249,5 +249,31 @@ TEST(ReplayPlaybackTest, BackwardUndoesInReverseOrderAndGivesTilesBackTheirForme
     EXPECT_EQ(playback.currentTurnNumber(), 0);
 }
 
+TEST(ReplayPlaybackTest, TakingBackATurnLeavesATileAsItWasBeforeThatTurn)
+{
+    // A city founded and razed on one turn, and a tile that changed hands twice on it.
+    rules::ReplayLog log;
+    log.addEvent(1, ReplayEventKind::TerritoryChanged, 3, {4, 4});
+    log.addEvent(2, ReplayEventKind::CityFounded, 5, {2, 2}, "Ost");
+    log.addEvent(2, ReplayEventKind::TerritoryChanged, 5, {4, 4});
+    log.addEvent(2, ReplayEventKind::TerritoryChanged, 6, {4, 4});
+    log.addEvent(2, ReplayEventKind::CityDestroyed, 6, {2, 2}, "Ost");
+    ReplayPlayback playback(log, [](core::TilePos) { return true; });
+    BoardLog board;
+    playback.first();
+    playback.next();
+    ASSERT_EQ(playback.next()->turn, 2);
+    playback.applyForward(board, {});
+    board.log.clear();
+    playback.applyBackward(board, {});
+    // Before the turn no city stood on (2, 2) and player 3 held (4, 4): the last word on each tile says so.
+    ASSERT_FALSE(board.log.empty());
+    EXPECT_EQ(board.log.back(), "grey 2 2");
+    const auto lastOwner = std::find_if(board.log.rbegin(), board.log.rend(),
+                                        [](const std::string& line) { return line.starts_with("owner"); });
+    ASSERT_NE(lastOwner, board.log.rend());
+    EXPECT_EQ(*lastOwner, "owner 3 4 4");
+}
+
 } // namespace
 } // namespace screens
