@@ -146,29 +146,72 @@ void hallFloor(Drawing& drawing, float middle, const Tones& carpet)
 /// A bronze brazier standing on the floor, its fire lighting the hall.
 void brazier(Drawing& drawing, Vec2 foot)
 {
-    drawing.fill(ellipse(Box::around({foot.x, foot.y - 120}, 300, 260)),
-                 outward({Ink{0xffc060, 0.28F}, Ink{0xffa040, 0}}, 0.5F));
-    drawing.fill(ellipse(Box::around(foot, 90, 16)), kBlack.faded(0.45F));
-    for (const float lean : {-1.0F, 0.0F, 1.0F}) {
-        drawing.fill(polygon({{foot.x + lean * 34 - 3, foot.y},
-                              {foot.x + lean * 34 + 3, foot.y},
-                              {foot.x + lean * 8 + 3, foot.y - 70},
-                              {foot.x + lean * 8 - 3, foot.y - 70}}),
-                     sheen(kBronze));
-    }
     const Box bowl = Box::around({foot.x, foot.y - 80}, 86, 30);
+    // The fire washes the wall behind it and the step at its foot, and lays a long warm pool on the flagstones.
+    drawing.within(rectangle({0, 0, 1024, kHallFloor + 4}), [&] {
+        drawing.fill(ellipse(Box::around({foot.x, kHallFloor - 50}, 400, 320)),
+                     outward({Ink{0xffc46a, 0.55F}, Ink{0xffa040, 0.22F}, Ink{0xff9030, 0}}, 0.5F, {0.5F, 0.65F}));
+    });
+    drawing.within(rectangle({0, kHallFloor + 4, 1024, 768}), [&] {
+        drawing.fill(ellipse(Box::around({foot.x, foot.y - 60}, 360, 300)),
+                     outward({Ink{0xffb050, 0.34F}, Ink{0xff9038, 0.12F}, Ink{0xff8030, 0}}, 0.5F));
+        drawing.fill(ellipse(Box::around({foot.x, foot.y + 6}, 320, 84)),
+                     outward({Ink{0xffb050, 0.45F}, Ink{0xff8a34, 0.18F}, Ink{0xff8030, 0}}, 0.5F));
+        // The polished stone gives back a blurred streak of the flame.
+        drawing.fill(ellipse(Box::around({foot.x, foot.y + 44}, 70, 100)),
+                     outward({Ink{0xffc870, 0.26F}, Ink{0xffa040, 0}}, 0.5F));
+    });
+    // The edge of the step along the wall catches the light.
+    drawing.within(rectangle({0, kHallFloor - 8, 1024, kHallFloor + 4}), [&] {
+        drawing.fill(ellipse(Box::around({foot.x, kHallFloor - 4}, 300, 40)),
+                     outward({Ink{0xffe0a0, 0.45F}, Ink{0xffc060, 0}}, 0.5F));
+    });
+    drawing.fill(ellipse(Box::around({foot.x, foot.y + 2}, 96, 18)), kBlack.faded(0.4F));
+    // A tripod of tapering legs, each lit on the side that faces the fire's light and shod with a claw.
+    const Vec2 collar{foot.x, bowl.bottom + 6};
+    for (const float lean : {-1.0F, 1.0F, 0.0F}) {
+        const Vec2 toe{foot.x + lean * 36, foot.y};
+        const Vec2 top{foot.x + lean * 12, bowl.bottom - 2};
+        const float thick = lean == 0 ? 4.5F : 3.8F;
+        const Path leg = polygon({{top.x - thick, top.y},
+                                  {top.x + thick, top.y},
+                                  {toe.x + thick * 0.55F, toe.y - 6},
+                                  {toe.x - thick * 0.55F, toe.y - 6}});
+        drawing.shadow(leg, kBlack.faded(0.45F), 3, {2, 2});
+        drawing.fill(leg, rightward({kBronze.dark.darker(0.3F), kBronze.light, kBronze.middle(), kBronze.dark}));
+        drawing.stroke(leg, kOutline.faded(0.55F), 0.8F);
+        const Path claw = ellipse(Box::around({toe.x, toe.y - 3}, 13, 7));
+        drawing.fill(claw, downward({kBronze.light, kBronze.dark.darker(0.3F)}));
+        drawing.stroke(claw, kOutline.faded(0.5F), 0.8F);
+    }
+    // The collar that binds the legs under the basin.
+    const Box band = Box::around(collar, 30, 7);
+    drawing.fill(rounded(band, 3), downward({kBronze.light, kBronze.dark.darker(0.3F)}));
+    drawing.stroke(rounded(band, 3), kOutline.faded(0.6F), 0.8F);
+    // The basin: deep bronze, its upper curve lit from within, a moulded band round it.
     Path basin;
     basin.moveTo(bowl.point(0, 0))
         .lineTo(bowl.point(1, 0))
-        .curveTo(bowl.point(0.95F, 1), bowl.point(0.05F, 1), bowl.point(0, 0));
+        .curveTo(bowl.point(0.95F, 1.15F), bowl.point(0.05F, 1.15F), bowl.point(0, 0));
     drawing.shadow(basin, kBlack.faded(0.5F), 3, {0, 2});
-    drawing.fill(basin, sheen(kBronze));
-    // The embers glow in the bowl, and the fire's light falls in a warm pool on the floor round the foot.
-    drawing.fill(ellipse(Box::around({foot.x, foot.y + 4}, 280, 70)),
-                 outward({Ink{0xffa040, 0.32F}, Ink{0xff8030, 0.12F}, Ink{0xff8030, 0}}, 0.5F));
-    drawing.fill(ellipse(Box::around({foot.x, bowl.top + 2}, 82, 10)), outward({Ink{0xfff0b0}, Ink{0xe05a1c}}, 0.5F));
+    drawing.fill(basin, downward({Ink{0xf2c07a}, kBronze.middle(), kBronze.dark, kBronze.dark.darker(0.45F)}));
+    drawing.fill(basin, rightward({kBlack.faded(0.35F), kBlack.faded(0), Ink{0xffffff, 0.12F}, kBlack.faded(0),
+                                   kBlack.faded(0.35F)}));
+    Path moulding;
+    moulding.moveTo(bowl.point(0.06F, 0.3F))
+        .curveTo(bowl.point(0.3F, 0.62F), bowl.point(0.7F, 0.62F), bowl.point(0.94F, 0.3F));
+    drawing.stroke(moulding.moved({0, 1.5F}), kBronze.dark.darker(0.4F), 1.2F);
+    drawing.stroke(moulding, Ink{0xffe2a0, 0.7F}, 1.2F);
+    drawing.stroke(basin, kOutline.faded(0.6F), 1.2F);
+    // The rim: a thick lip whose inner edge glows with the embers and whose outer edge catches their light.
+    const Box lip = Box::around({foot.x, bowl.top + 1}, 94, 16);
+    drawing.fill(ellipse(lip), downward({Ink{0xffe6a8}, kBronze.light, kBronze.dark}));
+    drawing.stroke(ellipse(lip), kOutline.faded(0.6F), 1.2F);
+    const Path embers = ellipse(Box::around({foot.x, bowl.top + 1}, 80, 10));
+    drawing.fill(embers, outward({Ink{0xfff4c0}, Ink{0xffb040}, Ink{0xc8401a}}, 0.6F, {0.5F, 0.35F}));
+    drawing.stroke(embers, Ink{0xfff0b0, 0.7F}, 1);
     const Vec2 heart{foot.x, bowl.top - 40};
-    drawing.fill(circle(heart, 110), outward({Ink{0xffd070, 0.42F}, Ink{0xffa040, 0.14F}, Ink{0xffa040, 0}}, 0.5F));
+    drawing.fill(circle(heart, 120), outward({Ink{0xffd070, 0.45F}, Ink{0xffa040, 0.16F}, Ink{0xffa040, 0}}, 0.5F));
     // Five tongues of fire, the middle one tallest, each curling as it rises; drawn from the outside in, so that
     // the hotter middle burns over the others.
     struct Tongue {
@@ -290,11 +333,18 @@ void councilAtDusk(Drawing& drawing)
             .close();
         drawing.fill(road, downward({Ink{0xd9904a, 0.8F}, Ink{0x6a4a3a, 0.6F}, Ink{0x3a2a2a, 0.5F}}));
         drawing.mottle(road, 0.6F);
-        for (const auto& [x, height] : {std::pair{250.0F, 190.0F}, {300.0F, 140.0F}, {772.0F, 210.0F}}) {
-            // Cypresses, dark against the valley.
+        struct Cypress {
+            float x, foot, height;
+        };
+        // Cypresses stand whole on the slopes, the farther one higher up and smaller.
+        for (const Cypress& tree : {Cypress{250, 716, 178}, Cypress{300, 690, 128}, Cypress{772, 726, 166}}) {
+            const float x = tree.x;
+            const float height = tree.height;
+            const float sunward = x < sun.x ? 1.0F : -1.0F;
+            drawing.fill(ellipse(Box::around({x + sunward * -10, tree.foot}, 46, 8)), kBlack.faded(0.35F));
+            drawing.fill(rectangle({x - 2.5F, tree.foot - 12, x + 2.5F, tree.foot}), Ink{0x120e14});
             // Each a tapering flame of foliage, widest low down, on a short trunk.
-            drawing.fill(rectangle({x - 3, 740, x + 3, 768}), Ink{0x120e14});
-            const float top = 748 - height;
+            const float top = tree.foot - 8 - height;
             const float half = height / 8;
             const auto at = [&](float across, float down) { return Vec2{x + across * half, top + down * height}; };
             Path cypress;
@@ -305,7 +355,13 @@ void councilAtDusk(Drawing& drawing)
                 .close();
             drawing.fill(cypress, Ink{0x120e14});
             // The side toward the sunset catches a little of its light.
-            drawing.stroke(cypress, Ink{0x5a3a2a, 0.45F}, 1.5F);
+            drawing.within(cypress, [&] {
+                const Box lit{x + sunward * half * 0.2F - half, top, x + sunward * half * 0.2F + half, tree.foot};
+                drawing.fill(rectangle(lit.moved({sunward * half * 0.9F, 0})),
+                             sunward > 0 ? rightward({Ink{0x6a4030, 0}, Ink{0x6a4030, 0.45F}})
+                                         : rightward({Ink{0x6a4030, 0.45F}, Ink{0x6a4030, 0}}));
+            });
+            drawing.stroke(cypress, Ink{0x5a3a2a, 0.45F}, 1.2F);
         }
     });
     for (const float x : {36.0F, 92.0F, 148.0F, 876.0F, 932.0F, 988.0F}) {
