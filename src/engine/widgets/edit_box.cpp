@@ -118,6 +118,7 @@ bool EditBox::onCommandKey(char character, KeyCode key)
 
 bool EditBox::onKeyDown(KeyCode key)
 {
+    // Every move, Home and Delete too, scrolls a tall box to the caret, which could otherwise be left out of sight.
     switch (key.key) {
     case Key::Backspace:
     case Key::Delete: erase(key); return true;
