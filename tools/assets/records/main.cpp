@@ -504,25 +504,30 @@ void makeRankView(const kit::Workshop& workshop)
         writePicture(
             workshop, fmt::format("Art\\RankView\\bulb{:02}.pcx", step + 1), {200, 720},
             [step](Drawing& drawing) {
-                // A little oil lamp in a gilt cup, its flame lit and glowing on the parchment.
-                const Vec2 lamp{188, rungY(step) + kRung / 2};
-                drawing.fill(circle(lamp, 10), outward({Ink{0xffd890, 0.55F}, Ink{0xffd890, 0}}, 0.5F));
+                // A gilt oil lamp on a foot at the end of the step's row, its flame burning at the spout and
+                // glowing on the parchment. It keeps to the ladder's right, clear of the titles of the rows beside.
+                const Vec2 lamp{186, rungY(step) + kRung / 2 + 2};
+                const Vec2 wick{lamp.x + 6, lamp.y - 2};
+                drawing.fill(circle({wick.x, wick.y - 3}, 13),
+                             outward({Ink{0xffe0a0, 0.7F}, Ink{0xffd890, 0.25F}, Ink{0xffd890, 0}}, 0.5F));
+                Path body;
+                body.moveTo({lamp.x - 7, lamp.y - 2})
+                    .curveTo({lamp.x - 7, lamp.y + 3}, {lamp.x + 3, lamp.y + 3}, {lamp.x + 4, lamp.y})
+                    .lineTo({wick.x + 1.5F, wick.y})
+                    .lineTo({wick.x - 1, wick.y - 1})
+                    .lineTo({lamp.x + 2, lamp.y - 2.5F})
+                    .close();
+                drawing.fill(rectangle(Box{lamp.x - 4, lamp.y + 2, lamp.x + 2, lamp.y + 5}), kGold.dark);
+                drawing.fill(body, downward({kBrightGold.light, kGold.middle(), kGold.dark}));
+                drawing.stroke(body, kGold.dark.darker(0.4F), 0.8F);
+                drawing.stroke(circle({lamp.x - 8, lamp.y - 1}, 2), kGold.dark, 1.2F);
                 Path flame;
-                flame.moveTo({lamp.x, lamp.y - 8})
-                    .curveTo({lamp.x + 1.5F, lamp.y - 4}, {lamp.x + 3.5F, lamp.y - 2}, {lamp.x + 3, lamp.y + 0.5F})
-                    .curveTo({lamp.x + 2.5F, lamp.y + 2.5F}, {lamp.x - 2.5F, lamp.y + 2.5F},
-                             {lamp.x - 3, lamp.y + 0.5F})
-                    .curveTo({lamp.x - 3.5F, lamp.y - 2}, {lamp.x - 1.5F, lamp.y - 4}, {lamp.x, lamp.y - 8})
+                flame.moveTo({wick.x, wick.y - 10})
+                    .curveTo({wick.x + 1.5F, wick.y - 6}, {wick.x + 3.5F, wick.y - 3}, {wick.x + 2.5F, wick.y - 0.5F})
+                    .curveTo({wick.x + 2, wick.y + 1}, {wick.x - 2, wick.y + 1}, {wick.x - 2.5F, wick.y - 0.5F})
+                    .curveTo({wick.x - 3.5F, wick.y - 3}, {wick.x - 1.5F, wick.y - 6}, {wick.x, wick.y - 10})
                     .close();
-                drawing.fill(flame, downward({kBrightGold.light, Ink{0xf08a30}}));
-                Path cup;
-                cup.moveTo({lamp.x - 7, lamp.y + 1.5F})
-                    .lineTo({lamp.x + 7, lamp.y + 1.5F})
-                    .curveTo({lamp.x + 6, lamp.y + 6}, {lamp.x - 6, lamp.y + 6}, {lamp.x - 7, lamp.y + 1.5F})
-                    .close();
-                drawing.fill(cup, sheen(kGold));
-                drawing.stroke(cup, kGold.dark, 0.8F);
-                drawing.fill(rectangle(Box{lamp.x - 3, lamp.y + 5, lamp.x + 3, lamp.y + 7}), kGold.dark);
+                drawing.fill(flame, downward({Ink{0xfff4c8}, kBrightGold.light, Ink{0xf08a30}}));
             },
             kParchment.middle());
     }
