@@ -312,9 +312,10 @@ void ScienceAdvisorScreen::drawBox(int tech)
     BoxStatus status = techStatus(shown, tech, pathOrder(tech) > 0);
     if (isStealing())
         status = canSteal(*thief(), shown, tech) ? BoxStatus::Known : BoxStatus::Unreachable;
-    m_boxes[boxIndex(box, status, m_shownEra)].draw(canvas(), corner);
+    const engine::Sprite& picture = m_boxes[boxIndex(box, status, m_shownEra)];
+    picture.draw(canvas(), corner);
     if (isStealing() && hovered) {
-        const Rect area = Rect::at(corner, core::clickSize(box));
+        const Rect area = Rect::at(corner, picture.size());
         canvas().drawBevelRect(canvas().drawBevelRect(area, kHighlight, kHighlight), kHighlight, kHighlight);
     }
     drawIcons(tech, corner);

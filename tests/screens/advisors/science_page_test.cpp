@@ -138,7 +138,7 @@ TEST_F(SciencePageTest, ABoxKeepsTheLongestBeginningOfANameThatLeavesTenPixelsFr
     EXPECT_GT(font.textWidth(name.substr(0, kept.size() + 1)), kNarrowRoom);
 }
 
-TEST_F(SciencePageTest, AThiefPointingAtWhatTheVictimCouldResearchHearsTheAdviceOnIt)
+TEST_F(SciencePageTest, AThiefPointingAtWhatTheVictimCouldResearchHearsTheAdviceOnItAndSeesTheWholeBoxFramed)
 {
     startEarlyGame();
     rules::Leader& victim = game().leader(2);
@@ -165,6 +165,14 @@ TEST_F(SciencePageTest, AThiefPointingAtWhatTheVictimCouldResearchHearsTheAdvice
     AdvisorAdvice& advice = dynamic_cast<AdvisorScreen&>(driver.waitFor("ADVISORS")).advice();
     EXPECT_EQ(advice.slotText(interface::Advisor::Science),
               advice.sectionText(fmt::format("SCIENCEADVICETECH{}", open)));
+    // The frame, and a second one inside it, go round the box's picture, which is 189 wide whatever its band; a
+    // narrower box takes clicks on less.
+    const base::Rect clicks = page().boxRect(open);
+    ASSERT_LT(clicks.width(), 189);
+    const auto framed = [&](base::Point at) {
+        return static_cast<std::uint16_t>(page().canvas().getPixel(clicks.topLeft() + at)) == 0x5960;
+    };
+    EXPECT_TRUE(framed({0, 0}) && framed({188, 0}) && framed({1, 1}) && framed({187, 1}));
     driver.click(page().boxRect(loot).centre());
     answer("TECH_THEFT_CONFIRMATION");
     EXPECT_TRUE(driver.waitUntil([&] { return callsHaveEnded(); }));
