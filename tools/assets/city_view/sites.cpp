@@ -399,11 +399,12 @@ Model greatWall()
     constexpr float kHeight = 0.045F;
     constexpr float kWidth = 0.035F;
     constexpr float kMerlon = 0.008F;
-    // It bends away behind the pyramids' court, which stands where its line would cross.
+    // It bends away behind the pyramids' court, which stands where its line would cross, and keeps a strip of open
+    // ground between its near leg and the court's kerb, so that neither is drawn over the other.
     const float pyramidsColumn = siteOf(30).plot.y;
     const auto pointAt = [&](float t) {
         const Vec2 line = mix(from, to, t) + Vec2{0.4F * std::sin(t * 9), 0};
-        return line - Vec2{2.9F * kit::smoothStep(2.9F, 1.4F, std::abs(line.y - pyramidsColumn)), 0};
+        return line - Vec2{2.9F * kit::smoothStep(4.2F, 2.5F, std::abs(line.y - pyramidsColumn)), 0};
     };
     // The wall runs out of its picture at the left; it starts at a tower where the whole of it still fits.
     const auto fits = [&](Vec2 plot) {
