@@ -225,19 +225,21 @@ void addBed(Model& grounds, Vec2 low, Vec2 high, kit::Random& random)
     }
 }
 
-/// A round basin in the court with a single jet.
-void addFountain(Model& grounds, Vec2 centre)
+/// A round basin with a single jet, standing on the ground at `foot`.
+void addFountain(Model& grounds, Vec3 foot, float scale)
 {
     const Material stone = matte(0xc4b898).with(mottled(0.05F, 0.08F));
     Material water = glossy(0x3c7ea0, 0.8F);
     water.finish.mirror = 0.35F;
-    grounds.add(cylinder(0.3F, 0.02F, 40), matte(0x9c9480), at(centre.x, centre.y, 0));
-    grounds.add(cylinder(0.27F, 0.075F, 40), stone, at(centre.x, centre.y, 0));
-    grounds.add(cylinder(0.235F, 0.077F, 40), water, at(centre.x, centre.y, 0));
-    grounds.add(cylinder(0.04F, 0.16F, 12), stone, at(centre.x, centre.y, 0.07F));
-    grounds.add(cylinder(0.1F, 0.025F, 20), stone, at(centre.x, centre.y, 0.21F));
-    grounds.add(cylinder(0.085F, 0.027F, 20), water, at(centre.x, centre.y, 0.21F));
-    grounds.add(ellipsoid({0.025F, 0.025F, 0.1F}), translucent(0xd8ecf4, 0.5F), at(centre.x, centre.y, 0.29F));
+    Model fountain;
+    fountain.add(cylinder(0.3F, 0.02F, 40), matte(0x9c9480));
+    fountain.add(cylinder(0.27F, 0.075F, 40), stone);
+    fountain.add(cylinder(0.235F, 0.077F, 40), water);
+    fountain.add(cylinder(0.04F, 0.16F, 12), stone, at(0, 0, 0.07F));
+    fountain.add(cylinder(0.1F, 0.025F, 20), stone, at(0, 0, 0.21F));
+    fountain.add(cylinder(0.085F, 0.027F, 20), water, at(0, 0, 0.21F));
+    fountain.add(ellipsoid({0.025F, 0.025F, 0.1F}), translucent(0xd8ecf4, 0.5F), at(0, 0, 0.29F));
+    grounds.add(fountain, at(foot) * scaled(scale));
 }
 
 Model groundsModel(bool withPlots)
@@ -327,8 +329,8 @@ Model groundsModel(bool withPlots)
             grounds.add(box({to.x - kEdge, from.y, 0}, {to.x, to.y, kHedge}), edging);
         }
     }
-    // The court before the hall has a fountain on its axis and beds between the pavilions and the front walls.
-    addFountain(grounds, {0, -1.3F});
+    // The court before the hall has beds between the pavilions and the front walls; its middle is left open, for the
+    // gatehouse stands over it from this side.
     kit::Random planting(2031);
     for (const float side : {-1.0F, 1.0F})
         addBed(grounds, {side > 0 ? 1.45F : -2.35F, -1.68F}, {side > 0 ? 2.35F : -1.45F, -1.4F}, planting);
@@ -375,6 +377,8 @@ Model groundsModel(bool withPlots)
         grounds.add(lathe({{0.05F, 0}, {0.08F, 0.06F}, {0.06F, 0.11F}, {0.03F, 0.13F}, {0.001F, 0.15F}}, 16),
                     matte(0xb0a688).with(mottled(0.05F, 0.08F)), at(foot + Vec3{0, 0, 0.46F}));
     }
+    // The fountain stands in the forecourt at the foot of the steps, on the palace's axis, clear of the gatehouse.
+    addFountain(grounds, {0, -2.97F, kLawn}, 0.85F);
     // Clipped hedges along the foot of the terrace, either side of the steps.
     const Material hedge = matte(0x3c6a2c).with(bumpy(0.04F, 0.5F)).with(mottled(0.08F, 0.18F));
     for (const float side : {-1.0F, 1.0F}) {

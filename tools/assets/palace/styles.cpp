@@ -422,22 +422,23 @@ void addRoofTerrace(Model& model, const Look& look, Vec3 size)
                   {size.x / 2 + 0.03F, size.y / 2 + 0.03F, size.z}),
               trim);
     if (look.roofShape != RoofShape::Flat && look.roofShape != RoofShape::Stepped) {
-        // Where roofs slope, the hall is roofed whole: tiled slopes rise all round from the eaves to a lit band and
-        // on to a hipped ridge, so that it reads as roofed before any storey is raised. A storey built later stands
-        // over the upper roof and hides it.
-        constexpr Vec2 kInset{0.22F, 0.18F};
-        constexpr float kRise = 0.09F;
-        const Vec2 top = Vec2(size) - 2.0F * kInset;
-        model.add(frustum({size.x, size.y}, top, kRise), roofMaterial(look), at(0, 0, size.z));
-        model.add(box({-top.x / 2 - 0.015F, -top.y / 2 - 0.015F, size.z + kRise - 0.01F},
-                      {top.x / 2 + 0.015F, top.y / 2 + 0.015F, size.z + kRise + 0.008F}),
-                  trim);
-        const float ridgeBase = size.z + kRise + 0.008F;
-        const float ridgeRise = top.y * 0.3F;
-        const float ridgeLength = top.x - top.y * 0.8F;
-        model.add(frustum(top, {ridgeLength, 0.02F}, ridgeRise), roofMaterial(look), at(0, 0, ridgeBase));
-        model.add(block({ridgeLength + 0.02F, 0.03F, 0.018F}),
-                  look.roofShape == RoofShape::Swept ? goldMaterial() : trim, at(0, 0, ridgeBase + ridgeRise - 0.006F));
+        // Where roofs slope, the hall is roofed whole under one hipped roof, pitched alike on all four sides, with
+        // ridge tiles along its hips and its ridge, so that it reads as roofed before any storey is raised. A storey
+        // built later stands over the upper roof and hides it.
+        const float rise = size.y * 0.28F;
+        const float ridgeLength = std::max(0.05F, size.x - size.y * 0.9F);
+        constexpr float kRidgeWidth = 0.02F;
+        const Material roofing = roofMaterial(look);
+        model.add(frustum({size.x, size.y}, {ridgeLength, kRidgeWidth}, rise), roofing, at(0, 0, size.z));
+        const Material ridgeTiles = matte(kit::rgb(look.roof) * 1.12F).with(mottled(0.02F, 0.1F));
+        for (const float x : {-1.0F, 1.0F}) {
+            for (const float y : {-1.0F, 1.0F})
+                model.add(rod({x * size.x / 2, y * size.y / 2, size.z + 0.004F},
+                              {x * ridgeLength / 2, y * kRidgeWidth / 2, size.z + rise + 0.004F}, 0.014F, 0.012F),
+                          ridgeTiles);
+        }
+        model.add(block({ridgeLength + 0.03F, 0.03F, 0.018F}),
+                  look.roofShape == RoofShape::Swept ? goldMaterial() : trim, at(0, 0, size.z + rise - 0.006F));
         return;
     }
     model.add(box({-size.x / 2, -size.y / 2, size.z}, {size.x / 2, size.y / 2, size.z + 0.004F}), roofMaterial(look));
@@ -789,10 +790,14 @@ Model gatePart(const Look& look, const Room& room)
                   {room.size.x / 2 - post, room.size.y / 2, height * 0.72F}),
               matte(look.trim).with(windows({0.08F, 0.08F}, {0.6F, 0.5F}, accentMaterial(look))));
     addRoof(model, look, {room.size.x, room.size.y, 0}, height * 0.72F);
+    // Each leaf hangs on its pier and stands swung half open toward the forecourt, so that its boarded, iron-banded
+    // face is seen and not only its edge.
+    const float leaf = room.size.x / 2 - post;
+    constexpr float kSwing = 62;
+    const Material boards = matte(0x6c4428).with(striped({0, 0, 1}, 0.04F, metal(0x8c7c5c), 0.15F));
     for (const float side : {-1.0F, 1.0F})
-        model.add(box({side * (room.size.x / 2 - post) - (side > 0 ? 0.02F : 0), -room.size.y / 2 - 0.12F, 0},
-                      {side * (room.size.x / 2 - post) + (side < 0 ? 0.02F : 0), -room.size.y / 2, height * 0.52F}),
-                  matte(0x6c4428).with(striped({0, 0, 1}, 0.04F, metal(0x8c7c5c), 0.15F)));
+        model.add(box({0, -0.012F, 0}, {leaf * 0.92F, 0.012F, height * 0.52F}), boards,
+                  at(side * leaf, -room.size.y / 2, 0) * turned(side < 0 ? -kSwing : 180 + kSwing));
     return model;
 }
 
