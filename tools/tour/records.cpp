@@ -68,9 +68,10 @@ TEST_F(Tour, ScoreChartDemographicsAndAHistoryBook)
     driver.waitFor("DEMOGRAPHICS");
     shoot("demographics");
     driver.press(Key::Escape);
-    // The capital stands below and right of the middle, clear of the book that opens there.
+    // The book opens in the middle of the screen over the open sea north of the capital, with the coasts and
+    // their cities whole around it.
     call([&] {
-        context().mainScreen().view().centreOn(player().capital()->pos() + core::TilePos{-3, -4},
+        context().mainScreen().view().centreOn(player().capital()->pos() + core::TilePos{-1, -8},
                                                interface::Centring::Force);
     });
     driver.pass(200);
