@@ -53,20 +53,6 @@ Path heart(Vec2 centre, float radius)
         .mapped([&](Vec2 point) { return centre + radius * point; });
 }
 
-Article kissMarks()
-{
-    return {.front = [](const Brush& brush, const Sitter&) {
-        // One small mark high on the cheek: more, at this size, reads as a rash.
-        for (const Vec2 at : {Vec2{-21, 15}}) {
-            const Line lips = spread({{0, 0}, {3, -0.3}, {7, 0}});
-            for (const Line& edge :
-                 {spread({{0, -2.2}, {2.5, -3.6}, {7, -0.4}}), spread({{0, 4.6}, {3.5, 3.6}, {7, 0.4}})})
-                brush.fill(between(shifted(lips, {0, edge[2].y / 5}), edge).turned(at.x, {}).moved(at),
-                           kRouge.faded(0.85F));
-        }
-    }};
-}
-
 Article blownHeart()
 {
     return {.front = [](const Brush& brush, const Sitter&) { cloth(brush, heart({50, 30}, 11), kRouge, 3); }};
@@ -107,7 +93,8 @@ std::vector<Picture> picturesOf(const Role& leader)
     constexpr base::Size kSmall = interface::kSmallNationIconSize;
     const LeaderStudio small(leader, kEra, {kOversampling * kSmall.width, kOversampling * kSmall.height}, Crop::Face);
     return {{"happy", closingPortrait(leader, kDelighted)},
-            {"kissed", closingPortrait(leader, kBashful, {kissMarks()})},
+            // Kissed by the admiring rivals: blushing and bashful, which reads at this size better than a mark.
+            {"kissed", closingPortrait(leader, kBashful)},
             // The player's own face when the reign ends without a victory, retired as well as overthrown: sad.
             {"beaten", closingPortrait(leader, kSad)},
             // A leader who fell: sombre and grave, drawn with the same dignity as the rest.

@@ -98,13 +98,13 @@ void hangingBanner(Drawing& drawing, const Box& cloth, std::string_view emblem, 
 /// leaves no field for a caption.
 void outcomeCrest(Drawing& drawing, Vec2 centre, std::string_view emblem, const Tones& tones)
 {
-    const Box band = Box::around(centre, 190, 26);
+    const Box band = Box::around(centre, 140, 22);
     const Path ribbon = polygon({band.point(0, 0), band.point(1, 0), band.point(0.9F, 0.5F), band.point(1, 1),
                                  band.point(0, 1), band.point(0.1F, 0.5F)});
     drawing.shadow(ribbon, kBlack.faded(0.5F), 4, {0, 3});
     drawing.fill(ribbon, downward({kAccent.lighter(0.2F), kAccent.darker(0.35F)}));
     drawing.stroke(ribbon, kGold.light.faded(0.9F), 1.5F);
-    const Box medal = Box::around(centre, 66);
+    const Box medal = Box::around(centre, 46);
     drawing.shadow(ellipse(medal), kBlack.faded(0.55F), 4, {0, 3});
     emblemButton(drawing, medal, Look::Normal, emblem, {tones, kRound});
     drawing.stroke(ellipse(medal.inset(-3)), sheen(kGold), 4);
@@ -130,13 +130,16 @@ void hallFloor(Drawing& drawing, float middle, const Tones& carpet)
         drawing.fill(rectangle({0, y, 1024, y + 1.5F}), kBlack.faded(0.22F));
     drawing.fill(rectangle({0, kHallFloor, 1024, kHallFloor + 40}), downward({kBlack.faded(0.45F), kBlack.faded(0)}));
     stoneStep(drawing, {0, kHallFloor - 8, 1024, kHallFloor + 4});
-    const Path runner = polygon({{middle - 60, 234}, {middle + 60, 234}, {middle + 150, 768}, {middle - 150, 768}});
+    // The runner starts at the foot of the back wall and widens towards the viewer.
+    constexpr float kRunnerTop = kHallFloor + 4;
+    const Path runner =
+        polygon({{middle - 100, kRunnerTop}, {middle + 100, kRunnerTop}, {middle + 150, 768}, {middle - 150, 768}});
     drawing.shadow(runner, kBlack.faded(0.4F), 6);
     drawing.fill(runner, downward({carpet.light.darker(0.1F), carpet.dark}));
     drawing.mottle(runner, 0.7F);
     for (const float side : {-1.0F, 1.0F}) {
-        drawing.fill(polygon({{middle + side * 52, 234},
-                              {middle + side * 47, 234},
+        drawing.fill(polygon({{middle + side * 91, kRunnerTop},
+                              {middle + side * 87, kRunnerTop},
                               {middle + side * 130, 768},
                               {middle + side * 140, 768}}),
                      kGold.middle().faded(0.8F));
@@ -268,9 +271,18 @@ void victoryHall(Drawing& drawing, const Ending& ending)
     }
     stoneStep(drawing, {250, 511, 774, 532});
     laurelWreath(drawing, {winner.x, winner.y + 4}, 118);
+    // The winner's ledge rests on two brackets, like the rivals' shelf.
+    for (const float x : {winner.x - 80, winner.x + 80}) {
+        const Path corbel =
+            polygon({{x - 13, 234}, {x + 13, 234}, {x + 8, 245}, {x + 4, 256}, {x - 4, 256}, {x - 8, 245}});
+        drawing.shadow(corbel, kBlack.faded(0.55F), 4, {2, 4});
+        drawing.fill(corbel, downward({kStone.middle(), kStone.dark}));
+        drawing.mottle(corbel, 0.5F);
+    }
     stoneStep(drawing, {372, 211, 566, 234});
-    // High enough that the rivals' speech, which the screen centres on their top left corners, leaves it whole.
-    outcomeCrest(drawing, {winner.x, 264}, ending.emblem, ending.sky);
+    // Hung from the ledge's face, high and small enough that the rivals' speech, which the screen centres on their
+    // top left corners and which so starts at y 283, leaves the medallion whole.
+    outcomeCrest(drawing, {winner.x, 253}, ending.emblem, ending.sky);
 }
 
 /// A smooth closed line through the rivals' seats (all but the player's, in the middle), taken round in order.
