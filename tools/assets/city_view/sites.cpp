@@ -58,10 +58,10 @@ Model plain(Vec3 size, std::uint32_t wall, std::uint32_t roofing, Roof roof)
 Model aqueduct(bool modern)
 {
     Model model;
-    // It ends at the outer face of the town's left wall, where the water enters, and starts inside the picture at
-    // its spring, a third of the way in from the edge.
+    // It ends at the outer face of the town's left wall, where the water enters, and starts well inside the picture
+    // at its spring house, so that the spring and the knoll behind it are seen whole.
     const Vec2 to{5.39F, 3.38F};
-    const Vec2 from = to + (Vec2{2.9F, -1.0F} - to) * 0.65F;
+    const Vec2 from = to + (Vec2{2.9F, -1.0F} - to) * 0.5F;
     const Vec2 along = to - from;
     const float length = glm::length(along) * kPlot;
     const float turn = std::atan2(along.y, along.x) * 180 / kit::kPi;
@@ -72,7 +72,7 @@ Model aqueduct(bool modern)
         for (int post = 0; post <= 8; ++post)
             line.add(scene::block({0.008F, 0.02F, 0.05F}), matte(kConcrete), at(length * post / 8, 0));
     } else {
-        const int arches = 9;
+        const int arches = 7;
         const float span = length / arches;
         for (int arch = 0; arch <= arches; ++arch)
             line.add(scene::block({0.016F, 0.02F, 0.07F}), stoneOf(kSandstone), at(span * arch, 0));
@@ -85,15 +85,26 @@ Model aqueduct(bool modern)
         model.add(cylinder(0.03F, 0.05F, 16), matte(0xa8aca8).with(mottled(0.01F, 0.1F)),
                   standing(from) * at(-0.02F, 0.06F));
     }
-    // The water is taken from a spring under a rocky knoll, walled in a stone basin, so that the line starts
-    // somewhere; the rock suits every land.
+    // The water is taken from a spring at the foot of a low grassy knoll, in a gabled stone spring house that the
+    // channel leaves from; earth and turf suit every land.
     if (!modern) {
-        model.add(lump({0.16F, 0.13F, 0.06F}, 0.35F, 81), matte(0x8c8272).with(mottled(0.02F, 0.2F)),
-                  standing(from - Vec2{0.3F, 0.1F}));
-        model.add(lump({0.07F, 0.06F, 0.035F}, 0.4F, 82), matte(0x7c7464).with(mottled(0.02F, 0.2F)),
-                  standing(from + Vec2{0.35F, -0.3F}));
-        model.add(scene::block({0.05F, 0.05F, 0.06F}), stoneOf(kSandstone), standing(from));
-        model.add(scene::block({0.044F, 0.044F, 0.004F}), glossy(0x78b8d0, 0.6F), standing(from) * at(0, 0, 0.058F));
+        const Vec2 back = -glm::normalize(along);
+        const Vec2 side{-back.y, back.x};
+        model.add(rock({0.15F, 0.12F, 0.035F}, 81), matte(0x8a8a58).with(mottled(0.015F, 0.25F)),
+                  standing(from + back * 0.75F) * at(0, 0, -0.012F));
+        kit::Random random(83);
+        for (int bush = 0; bush < 5; ++bush) {
+            const Vec2 spot = from + back * random.between(0.4F, 1.1F) + side * random.spread(0.7F);
+            models::plant(model, models::Tree::Bush, Vec3{spot * kPlot, 0.004F}, random.between(0.5F, 0.7F), random);
+        }
+        for (int stone = 0; stone < 4; ++stone) {
+            const Vec2 spot = from + back * random.between(0.3F, 0.9F) + side * random.spread(0.6F);
+            model.add(rock(Vec3{random.between(0.006F, 0.01F)}, random.seed()), matte(0x9a9282),
+                      at(Vec3{spot * kPlot, 0}));
+        }
+        model.add(plain({0.07F, 0.06F, 0.055F}, 0xd8c8a0, 0xa85a3c, Roof::Gabled), standing(from, turn));
+        model.add(scene::block({0.05F, 0.03F, 0.004F}), glossy(0x78b8d0, 0.6F),
+                  standing(from + side * 0.3F, turn) * at(0, 0, 0.004F));
     }
     // It ends at the edge of the town, where the water is shared out: a tiled cistern house, or a water tower.
     if (modern) {
