@@ -75,25 +75,6 @@ void stoneStep(Drawing& drawing, const Box& step)
     drawing.fill(rectangle({step.left, step.bottom - 2, step.right, step.bottom}), kStone.dark.darker(0.3F));
 }
 
-/// A long banner hanging from a gilded rod, in the colour of the outcome, with its emblem.
-void hangingBanner(Drawing& drawing, const Box& cloth, std::string_view emblem, const Tones& tones)
-{
-    const Path shape =
-        polygon({cloth.point(0, 0), cloth.point(1, 0), cloth.point(1, 1), cloth.point(0.5F, 0.88F), cloth.point(0, 1)});
-    drawing.shadow(shape, kBlack.faded(0.55F), 6, {3, 5});
-    drawing.fill(shape, rightward({tones.dark, tones.light, tones.middle(), tones.dark}));
-    drawing.mottle(shape, 0.6F);
-    const Path hem = polygon({cloth.point(0.08F, 0), cloth.point(0.92F, 0), cloth.point(0.92F, 0.95F),
-                              cloth.point(0.5F, 0.84F), cloth.point(0.08F, 0.95F)});
-    drawing.stroke(hem, kGold.light.faded(0.9F), 2.5F);
-    relief(drawing, Emblem(emblem, Box::around(cloth.point(0.5F, 0.42F), cloth.width() * 0.66F)), kBrightGold);
-    const Box rod{cloth.left - 14, cloth.top - 5, cloth.right + 14, cloth.top + 5};
-    drawing.shadow(rounded(rod, 5), kBlack.faded(0.5F), 2, {0, 2});
-    drawing.fill(rounded(rod, 5), sheen(kGold));
-    for (const float x : {rod.left, rod.right})
-        drawing.fill(circle({x, cloth.top}, 8), outward({kBrightGold.light, kGold.dark}, 0.6F, {0.35F, 0.35F}));
-}
-
 /// The crest under the winner: the outcome's emblem in a medallion, on a short ribbon that is only its mount and
 /// leaves no field for a caption.
 void outcomeCrest(Drawing& drawing, Vec2 centre, std::string_view emblem, const Tones& tones)
@@ -403,6 +384,24 @@ void councilAtDusk(Drawing& drawing)
 }
 
 } // namespace
+
+void hangingBanner(Drawing& drawing, const Box& cloth, std::string_view emblem, const Tones& tones)
+{
+    const Path shape =
+        polygon({cloth.point(0, 0), cloth.point(1, 0), cloth.point(1, 1), cloth.point(0.5F, 0.88F), cloth.point(0, 1)});
+    drawing.shadow(shape, kBlack.faded(0.55F), 6, {3, 5});
+    drawing.fill(shape, rightward({tones.dark, tones.light, tones.middle(), tones.dark}));
+    drawing.mottle(shape, 0.6F);
+    const Path hem = polygon({cloth.point(0.08F, 0), cloth.point(0.92F, 0), cloth.point(0.92F, 0.95F),
+                              cloth.point(0.5F, 0.84F), cloth.point(0.08F, 0.95F)});
+    drawing.stroke(hem, kGold.light.faded(0.9F), 2.5F);
+    relief(drawing, Emblem(emblem, Box::around(cloth.point(0.5F, 0.42F), cloth.width() * 0.66F)), kBrightGold);
+    const Box rod{cloth.left - 14, cloth.top - 5, cloth.right + 14, cloth.top + 5};
+    drawing.shadow(rounded(rod, 5), kBlack.faded(0.5F), 2, {0, 2});
+    drawing.fill(rounded(rod, 5), sheen(kGold));
+    for (const float x : {rod.left, rod.right})
+        drawing.fill(circle({x, cloth.top}, 8), outward({kBrightGold.light, kGold.dark}, 0.6F, {0.35F, 0.35F}));
+}
 
 void laurelWreath(Drawing& drawing, Vec2 centre, float radius, const Tones& gold)
 {

@@ -13,4 +13,7 @@ void makeEndings(const kit::Workshop& workshop);
 /// oval, lit from above, with its vein.
 void laurelWreath(ui::Drawing& drawing, ui::Vec2 centre, float radius, const ui::Tones& gold = ui::kBrightGold);
 
+/// A long banner hanging from a gilded rod, in the given colour, with its emblem.
+void hangingBanner(ui::Drawing& drawing, const ui::Box& cloth, std::string_view emblem, const ui::Tones& tones);
+
 } // namespace records

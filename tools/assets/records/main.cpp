@@ -31,6 +31,8 @@ void titlePlate(Drawing& drawing, const Box& box, std::string_view emblem, const
     drawing.shadow(plate, kBlack.faded(0.4F), 2, {0, 2});
     drawing.fill(plate, kIvory.paint());
     frame(drawing, box, {.width = 4, .radius = 8});
+    if (emblem.empty())
+        return;
     for (const float across : {0.0F, 1.0F}) {
         const Box badge = Box::around(box.point(across, 0.5F), 48);
         drawing.shadow(ellipse(badge), kBlack.faded(0.5F), 2, {0, 2});
@@ -327,13 +329,12 @@ void makeReplay(const kit::Workshop& workshop)
         slateBackdrop(drawing);
         parchmentPanel(drawing, {140, 66, 884, 700}, {.width = 6, .radius = 10});
         cornerScrolls(drawing, Box{140, 66, 884, 700}.inset(12), 40, kSepia.faded(0.6F));
-        titlePlate(drawing, kTitleCartouche.inset(16, 0), "sands-of-time", kTeal);
-        // A matching pair of faint hourglasses either side of the map, pressed into the parchment.
-        for (const float x : {217.0F, 807.0F}) {
-            const Emblem glass("hourglass", Box::around({x, 244}, 104));
-            drawing.fill(glass, kSepia.faded(0.14F));
-            drawing.emboss(glass, 1, -0.5F);
-        }
+        // A plain plate: the chronicle's popups stand over its ends, and would cut a medallion in half. The
+        // banners carry the emblem instead.
+        titlePlate(drawing, kTitleCartouche.inset(16, 0), {}, kTeal);
+        // A pair of banners hung either side of the map, in the title's enamel.
+        for (const float x : {217.0F, 807.0F})
+            records::hangingBanner(drawing, Box::around({x, 248}, 92, 196), "hourglass", kTeal);
         well(drawing, {291, 138, 725, 348}, 2);
         frame(drawing, Box{295, 142, 721, 344}.inset(-8), {.width = 5, .radius = 4});
         // The track of the years: a gilt rim round the bar, which fills with enamel as the replay goes on.
