@@ -221,6 +221,17 @@ void brazier(Drawing& drawing, Vec2 foot)
         }),
                      downward({Ink{0xfffbe8, 0.9F}, Ink{0xffe08a, 0.7F}}));
     }
+    // Sparks drift up from the fire, fading as they rise.
+    struct Spark {
+        float shift, rise, size;
+    };
+    for (const Spark& spark : {Spark{-22, 112, 1.6F}, Spark{17, 128, 1.4F}, Spark{-6, 146, 1.2F}, Spark{29, 96, 1.5F},
+                               Spark{8, 170, 1.0F}, Spark{-31, 84, 1.3F}}) {
+        const Vec2 at{foot.x + spark.shift, bowl.top - spark.rise};
+        const float fade = 1 - (spark.rise - 80) / 120;
+        drawing.fill(circle(at, spark.size * 2.5F), Ink{0xffa040, 0.25F * fade});
+        drawing.fill(circle(at, spark.size), Ink{0xfff0b0, 0.95F * fade});
+    }
 }
 
 void victoryHall(Drawing& drawing, const Ending& ending)
