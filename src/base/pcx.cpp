@@ -54,16 +54,16 @@ void writeHeader(ByteWriter& out, Size size, int pitch)
     out.zeros(kHeaderSize - out.size());
 }
 
-void encodeLine(Bytes& out, ByteSpan line)
+void encodeLine(Bytes& out, ByteSpan line, PcxPacking packing)
 {
-    constexpr int kFirstCountedValue = 64;
+    const int firstCountedValue = packing == PcxPacking::Counted ? 64 : kRunMark;
     for (std::size_t x = 0; x < line.size();) {
         const std::uint8_t value = line[x];
         std::size_t run = 1;
         // The last byte of a line always stands alone.
         while (x + run + 1 < line.size() && line[x + run] == value && run < kLongestRun)
             ++run;
-        if (run > 1 || value >= kFirstCountedValue)
+        if (run > 1 || value >= firstCountedValue)
             out.push_back(static_cast<std::uint8_t>(kRunMark + run));
         out.push_back(value);
         x += run;
@@ -149,13 +149,13 @@ std::optional<IndexedImage> decodePcx(ByteSpan file)
     return image;
 }
 
-Bytes encodePcx(Size size, int pitch, ByteSpan pixels, const RgbPalette* palette)
+Bytes encodePcx(Size size, int pitch, ByteSpan pixels, const RgbPalette* palette, PcxPacking packing)
 {
     ByteWriter header;
     writeHeader(header, size, pitch);
     Bytes file = header.take();
     for (int y = 0; y < size.height; ++y)
-        encodeLine(file, pixels.subspan(std::size_t(y) * pitch, pitch));
+        encodeLine(file, pixels.subspan(std::size_t(y) * pitch, pitch), packing);
     file.push_back(kPaletteMark);
     if (palette)
         for (const Rgb colour : *palette)
@@ -163,7 +163,7 @@ Bytes encodePcx(Size size, int pitch, ByteSpan pixels, const RgbPalette* palette
     return file;
 }
 
-Bytes encodePcx(const IndexedImage& image)
+Bytes encodePcx(const IndexedImage& image, PcxPacking packing)
 {
     // The format wants an even number of bytes in a line.
     const auto [width, height] = image.size;
@@ -171,7 +171,7 @@ Bytes encodePcx(const IndexedImage& image)
     Bytes padded(std::size_t(pitch) * height);
     for (std::size_t y = 0; y < std::size_t(height); ++y)
         std::copy_n(image.pixels.begin() + y * width, width, padded.begin() + y * pitch);
-    return encodePcx(image.size, pitch, padded, &image.palette);
+    return encodePcx(image.size, pitch, padded, &image.palette, packing);
 }
 
 } // namespace base

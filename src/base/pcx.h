@@ -66,8 +66,17 @@ private:
 /// The whole picture with its colours; nothing for a damaged file or another depth.
 std::optional<IndexedImage> decodePcx(ByteSpan file);
 
+/// Which lone pixels carry a count of one. Readers take both alike.
+enum class PcxPacking {
+    /// Every value from 64 up, as the graphics library writes its pictures.
+    Counted,
+    /// Only the values that would otherwise read as a count, which keeps dithered pictures small.
+    Tight,
+};
+
 /// Encodes rows of `pitch` bytes, of which `size.width` show. Without a palette the file ends where it would begin.
-Bytes encodePcx(Size size, int pitch, ByteSpan pixels, const RgbPalette* palette);
-Bytes encodePcx(const IndexedImage& image);
+Bytes encodePcx(Size size, int pitch, ByteSpan pixels, const RgbPalette* palette,
+                PcxPacking packing = PcxPacking::Counted);
+Bytes encodePcx(const IndexedImage& image, PcxPacking packing = PcxPacking::Counted);
 
 } // namespace base

@@ -23,17 +23,19 @@ IndexedImage streakedPicture(Size size)
 
 TEST(Pcx, PicturesOfAnyWidthComeBackWithOrWithoutTheMarker)
 {
-    for (const int width : {1, 2, 17, 64, 201}) {
-        const IndexedImage image = streakedPicture({width, 9});
-        const Bytes plain = encodePcx(image);
-        ByteWriter marked;
-        marked.text(PcxMarker, PcxMarker.size() + 1);
-        marked.bytes(plain);
-        for (const Bytes& file : {plain, marked.data()}) {
-            const std::optional<IndexedImage> decoded = decodePcx(file);
-            ASSERT_TRUE(decoded) << width;
-            EXPECT_EQ(decoded->pixels, image.pixels) << width;
-            EXPECT_EQ(decoded->palette, image.palette);
+    for (const PcxPacking packing : {PcxPacking::Counted, PcxPacking::Tight}) {
+        for (const int width : {1, 2, 17, 64, 201}) {
+            const IndexedImage image = streakedPicture({width, 9});
+            const Bytes plain = encodePcx(image, packing);
+            ByteWriter marked;
+            marked.text(PcxMarker, PcxMarker.size() + 1);
+            marked.bytes(plain);
+            for (const Bytes& file : {plain, marked.data()}) {
+                const std::optional<IndexedImage> decoded = decodePcx(file);
+                ASSERT_TRUE(decoded) << width;
+                EXPECT_EQ(decoded->pixels, image.pixels) << width;
+                EXPECT_EQ(decoded->palette, image.palette);
+            }
         }
     }
 }
@@ -49,6 +51,12 @@ TEST(Pcx, ALinesLastByteStandsAloneAndValuesFrom64AreCounted)
         << "runs of at most 63";
     EXPECT_EQ(Bytes(header.begin(), header.begin() + 12), (Bytes{10, 5, 1, 8, 0, 0, 0, 0, 98, 0, 0, 0}));
     EXPECT_EQ(Bytes(header.begin() + 65, header.begin() + 68), (Bytes{1, 100, 0}));
+}
+
+TEST(Pcx, TightPackingCountsOnlyTheValuesThatWouldReadAsACount)
+{
+    const Bytes file = encodePcx({4, 2}, 4, Bytes{3, 3, 3, 3, 63, 64, 191, 192}, nullptr, PcxPacking::Tight);
+    EXPECT_EQ(Bytes(file.begin() + kHeaderSize, file.end()), (Bytes{0xC3, 3, 3, 63, 64, 191, 0xC1, 192, 0x0C}));
 }
 
 TEST(Pcx, ARunIsCutAtTheEndOfItsLine)

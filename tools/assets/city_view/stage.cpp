@@ -126,7 +126,7 @@ void writeShadow(const kit::Workshop& workshop, const std::string& file, const k
 {
     base::IndexedImage image{shadow.size(), {}, greys()};
     image.pixels.assign(shadow.begin(), shadow.end());
-    workshop.write(file, base::encodePcx(image));
+    workshop.write(file, base::encodePcx(image, base::PcxPacking::Tight));
 }
 
 } // namespace city_view

@@ -85,7 +85,7 @@ void Workshop::write(std::string_view name, base::ByteSpan bytes) const
 
 void Workshop::writePcx(std::string_view name, const base::IndexedImage& picture) const
 {
-    write(name, base::encodePcx(picture));
+    write(name, base::encodePcx(picture, base::PcxPacking::Tight));
     if (wantsContactSheets()) {
         std::string_view stem = base::fileNameOf(name);
         stem.remove_suffix(base::extensionOf(stem).size());

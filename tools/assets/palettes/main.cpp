@@ -58,7 +58,7 @@ void makePalettes(const kit::Workshop& workshop)
     for (int number = 0; number < core::kColourCount; ++number) {
         const base::IndexedImage strip = stripOf(paletteOf(kit::playerColour(number)));
         for (const auto series : {core::PaletteSeries::Normal, core::PaletteSeries::Other})
-            workshop.write(core::playerPaletteFile(number, series), base::encodePcx(strip));
+            workshop.write(core::playerPaletteFile(number, series), base::encodePcx(strip, base::PcxPacking::Tight));
         strips.push_back(kit::shown(strip));
     }
     workshop.writeContactSheet("player_colours", kit::contactSheet(strips, 4));
