@@ -231,6 +231,42 @@ TEST_F(FlicTest, AnyGroupAndStepIsReachedFromAnyOtherEvenAfterTheFileIsClosed)
         }
 }
 
+TEST_F(FlicTest, TheColoursComeOnceAndHoldForEveryGroup)
+{
+    const kit::Animation source = movingPatch(3);
+    FlicFile file;
+    ASSERT_EQ(file.open(kit::encodeFlic(source)), Status::Ok);
+    for (int group = 0; group < 3; ++group)
+        for (int index = 0; index <= kSteps; ++index)
+            EXPECT_EQ(file.hasColours(group, index), group == 0 && index == 0) << group << " " << index;
+
+    for (const GroupSprites groupSprites : {GroupSprites::No, GroupSprites::Yes}) {
+        ASSERT_EQ(open(kit::encodeFlic(source), groupSprites), Status::Ok);
+        EXPECT_EQ(pixelsOf(animation.frames().decodeFrame(2, 3)), pixelsOf(source.groups[2][3]));
+        EXPECT_EQ(animation.palette().colours(), source.palette);
+    }
+}
+
+TEST_F(FlicTest, AStepThatChangesAllOverIsStoredWholeAndStillDecodes)
+{
+    kit::Animation source{.groups = {{}}, .palette = distinctColours()};
+    base::Rand rand;
+    for (int step = 0; step < 3; ++step) {
+        kit::Indices& frame = source.groups[0].emplace_back(kSize, std::uint8_t{0});
+        for (std::uint8_t& index : frame)
+            index = static_cast<std::uint8_t>(rand() % 200);
+    }
+    const base::Bytes file = kit::encodeFlic(source);
+    base::ByteReader in(file);
+    in.seek(84);
+    in.seek(in.read<std::uint32_t>() + 16 + 4);
+    EXPECT_EQ(in.read<std::uint16_t>(), 15) << "the second picture is run-length coded, not a change";
+
+    ASSERT_EQ(open(file), Status::Ok);
+    for (const int step : {0, 1, 2, 0, 2})
+        EXPECT_EQ(pixelsOf(animation.frames().decodeFrame(0, step)), pixelsOf(source.groups[0][step])) << step;
+}
+
 TEST_F(FlicTest, TheGroupMaskMapsFrameNumbersOntoTheGroupsThatArePresent)
 {
     const kit::Animation source = movingPatch(2);

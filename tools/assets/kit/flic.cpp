@@ -142,11 +142,13 @@ void writeFrameHeader(ByteWriter& out, int chunkCount)
     out.zeros(8);
 }
 
-void writeWholeFrame(ByteWriter& out, const Indices& frame, const base::RgbPalette& palette)
+/// `palette` is null where the colours are already set.
+void writeWholeFrame(ByteWriter& out, const Indices& frame, const base::RgbPalette* palette)
 {
     writeChunk(out, ChunkType::Frame, [&] {
-        writeFrameHeader(out, 2);
-        writeChunk(out, ChunkType::Colours, [&] { writeColours(out, palette); });
+        writeFrameHeader(out, palette ? 2 : 1);
+        if (palette)
+            writeChunk(out, ChunkType::Colours, [&] { writeColours(out, *palette); });
         writeChunk(out, ChunkType::ByteRun, [&] {
             for (int y = 0; y < frame.height(); ++y)
                 writeWholeRow(out, Row(frame, y, 1));
@@ -160,6 +162,16 @@ void writeDeltaFrame(ByteWriter& out, const Indices& before, const Indices& fram
         writeFrameHeader(out, 1);
         writeChunk(out, ChunkType::Delta, [&] { writeDelta(out, before, frame); });
     });
+}
+
+/// A step is stored as its change from the one before, or whole where that is shorter, as when most of it moves.
+void writeStep(ByteWriter& out, const Indices& before, const Indices& frame)
+{
+    ByteWriter delta;
+    writeDeltaFrame(delta, before, frame);
+    ByteWriter whole;
+    writeWholeFrame(whole, frame, nullptr);
+    out.bytes(whole.size() < delta.size() ? whole.data() : delta.data());
 }
 
 void checkShape(const Animation& animation)
@@ -233,13 +245,15 @@ base::Bytes encodeFlic(const Animation& animation)
     writeHeader(out, animation, area);
     for (const std::vector<Indices>& group : animation.groups) {
         Indices shownLast = group[0].cropped(area, kClearIndex);
-        writeWholeFrame(out, shownLast, animation.palette);
-        if (&group == &animation.groups.front())
+        // The reader always starts with the first group, and its colours hold for all the others.
+        const bool isFirst = &group == &animation.groups.front();
+        writeWholeFrame(out, shownLast, isFirst ? &animation.palette : nullptr);
+        if (isFirst)
             out.patch(kSecondFrameField, static_cast<uint32_t>(out.size()));
         // The last delta leads back to the first picture.
         for (std::size_t step = 1; step <= group.size(); ++step) {
             Indices frame = group[step % group.size()].cropped(area, kClearIndex);
-            writeDeltaFrame(out, shownLast, frame);
+            writeStep(out, shownLast, frame);
             shownLast = std::move(frame);
         }
     }

@@ -14,6 +14,7 @@ struct Animation {
 };
 
 /// The file's bytes. Only the rectangle in which some frame is not clear is stored, with its place in the full picture.
+/// The colours come once, with the first picture.
 base::Bytes encodeFlic(const Animation& animation);
 
 } // namespace kit
