@@ -574,7 +574,35 @@ Model moonProgramme()
     model.add(cone(0.018F, 0.06F, 12), white, at(0, 0, 0.312F));
     for (const float y : {-0.025F, 0.025F})
         model.add(cylinder(0.008F, 0.12F, 8), white, at(0, y, 0.012F));
-    model.add(models::house({0.03F, 0.03F, 0.32F}, {0xc83828, 0x8c8c8c, Roof::Flat, Facade::Plain}), at(0.045F, 0.0F));
+    // A blast plate under the rocket, and behind it the service tower: an open lattice of painted steel with swing
+    // arms reaching over to the rocket and a crane on top.
+    model.add(scene::block({0.06F, 0.06F, 0.014F}), matte(0x74767a).with(mottled(0.01F, 0.15F)));
+    const Material girder = glossy(kRed, 0.35F);
+    constexpr float kHalf = 0.013F;
+    constexpr float kTop = 0.34F;
+    constexpr int kBays = 8;
+    constexpr float kGirder = 0.0022F;
+    Model tower;
+    const std::array<Vec2, 4> corners{{{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}}};
+    for (const Vec2 corner : corners)
+        tower.add(rod({corner, 0}, {corner, kTop}, kGirder * 1.4F, kGirder * 1.2F, 6), girder);
+    for (int bay = 0; bay < kBays; ++bay) {
+        const float low = kTop * static_cast<float>(bay) / kBays;
+        const float high = kTop * static_cast<float>(bay + 1) / kBays;
+        for (std::size_t face = 0; face < corners.size(); ++face) {
+            const Vec2 a = corners[face];
+            const Vec2 b = corners[(face + 1) % corners.size()];
+            tower.add(rod({a, high}, {b, high}, kGirder, kGirder, 4), girder);
+            tower.add(bay % 2 == 0 ? rod({a, low}, {b, high}, kGirder, kGirder, 4)
+                                   : rod({b, low}, {a, high}, kGirder, kGirder, 4),
+                      girder);
+        }
+    }
+    for (const float height : {0.2F, 0.27F})
+        tower.add(scene::block({0.006F, 0.04F, 0.005F}), girder, at(0, -0.03F, height));
+    tower.add(scene::block({0.03F, 0.03F, 0.012F}), matte(0xd8d6d0), at(0, 0, kTop));
+    tower.add(rod({0, 0, kTop + 0.012F}, {0, -0.04F, kTop + 0.03F}, kGirder, kGirder, 4), girder);
+    model.add(tower, at(0, 0.058F, 0.012F));
     return Model().add(model, standing(siteOf(60).plot));
 }
 
