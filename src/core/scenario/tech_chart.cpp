@@ -25,6 +25,7 @@ int enabledCount(const RuleSet& rules, int tech, int race, bool ownUnits)
     const auto isOffered = [&](const UnitType& type) {
         return type.requiredTech == tech && (ownUnits ? type.isAvailableTo(race) : !type.has(Ability::StartsGoldenAge));
     };
+    // Rules that passed the load's checks hold at least the fixed jobs.
     const auto jobs = std::span(rules.workerJobs).first(kJobCount);
     return static_cast<int>(
         std::ranges::count_if(rules.unitTypes, isOffered) + count(rules.buildings, tech, &Building::requiredTech) +

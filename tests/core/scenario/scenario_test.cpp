@@ -1,6 +1,7 @@
 #include "core/scenario/scenario.h"
 
 #include "base/random.h"
+#include "core/scenario/fixed_orders.h"
 #include "shipped_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -120,6 +121,7 @@ TEST_F(ScenarioTest, ValuesThatWouldIndexOutOfRangeAreRefused)
 {
     const std::pair<const char*, void (*)(BicFile&)> cases[] = {
         {"terrains", [](BicFile& f) { f.terrains.pop_back(); }},
+        {"worker jobs", [](BicFile& f) { f.workerJobs.resize(kJobCount - 1); }},
         {"improvements", [](BicFile& f) { f.buildings.resize(257); }},
         {"improvement 3: requiredTech", [](BicFile& f) { f.buildings[3].requiredTech = f.techCount() + 1; }},
         {"spaceshipPart", [](BicFile& f) { f.rules.spaceshipPartCounts.pop_back(); }},
