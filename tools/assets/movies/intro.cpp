@@ -34,7 +34,8 @@ struct Shot {
     std::optional<Cel> ship;
 };
 
-/// The date of a shot on a dark plate with a gilt rule above and below, so that it reads over sea and sand alike.
+/// The date of a shot on a dark plate with a gilt rule above and below, set in the sky at the top left, clear of the
+/// shore and of the town, so that it reads over dawn and dusk alike.
 Cel yearCel(const char* year)
 {
     ui::Drawing drawing({200, 56});
@@ -114,7 +115,7 @@ Film intro(const kit::Workshop& workshop)
         return cutTogether(time, count, shotLength, length, [&](int index) {
             const float own = time - shotLength * static_cast<float>(index);
             Frame frame = paint(kChapters[index], shots[index], framing, own);
-            shots[index].year.draw(frame, {112, 322}, 1,
+            shots[index].year.draw(frame, {106, 34}, 1,
                                    smoothStep(0.5F, 1.2F, own) * smoothStep(shotLength - 0.4F, shotLength - 1, own));
             name.draw(frame, {kFrameCentre.x, 112}, 0.62F + 0.006F * own,
                       index + 1 == count ? smoothStep(shotLength - 1.2F, shotLength, own) : 0);
