@@ -507,26 +507,30 @@ void makeRankView(const kit::Workshop& workshop)
             [step](Drawing& drawing) {
                 // A gilt oil lamp on a foot at the end of the step's row, its flame burning at the spout and
                 // glowing on the parchment. It keeps to the ladder's right, clear of the titles of the rows beside.
-                const Vec2 lamp{186, rungY(step) + kRung / 2 + 2};
-                const Vec2 wick{lamp.x + 6, lamp.y - 2};
-                drawing.fill(circle({wick.x, wick.y - 3}, 13),
+                // Drawn larger than a row is high, so that it reads as a lamp and not a speck; the
+                // shape is laid out in the lamp's own units about its foot.
+                constexpr float kScale = 1.4F;
+                const Vec2 lamp{177, rungY(step) + kRung / 2 + 2};
+                const auto at = [&](float x, float y) { return Vec2{lamp.x + kScale * x, lamp.y + kScale * y}; };
+                const Vec2 wick = at(6, -2);
+                drawing.fill(circle({wick.x, wick.y - 3 * kScale}, 12 * kScale),
                              outward({Ink{0xffe0a0, 0.7F}, Ink{0xffd890, 0.25F}, Ink{0xffd890, 0}}, 0.5F));
                 Path body;
-                body.moveTo({lamp.x - 7, lamp.y - 2})
-                    .curveTo({lamp.x - 7, lamp.y + 3}, {lamp.x + 3, lamp.y + 3}, {lamp.x + 4, lamp.y})
-                    .lineTo({wick.x + 1.5F, wick.y})
-                    .lineTo({wick.x - 1, wick.y - 1})
-                    .lineTo({lamp.x + 2, lamp.y - 2.5F})
+                body.moveTo(at(-7, -2))
+                    .curveTo(at(-7, 3), at(3, 3), at(4, 0))
+                    .lineTo(at(7.5F, -2))
+                    .lineTo(at(5, -3))
+                    .lineTo(at(2, -2.5F))
                     .close();
-                drawing.fill(rectangle(Box{lamp.x - 4, lamp.y + 2, lamp.x + 2, lamp.y + 5}), kGold.dark);
+                drawing.fill(rectangle(Box{at(-4, 2).x, at(-4, 2).y, at(2, 5).x, at(2, 5).y}), kGold.dark);
                 drawing.fill(body, downward({kBrightGold.light, kGold.middle(), kGold.dark}));
-                drawing.stroke(body, kGold.dark.darker(0.4F), 0.8F);
-                drawing.stroke(circle({lamp.x - 8, lamp.y - 1}, 2), kGold.dark, 1.2F);
+                drawing.stroke(body, kGold.dark.darker(0.4F), 0.9F);
+                drawing.stroke(circle(at(-8, -1), 2 * kScale), kGold.dark, 1.4F);
                 Path flame;
-                flame.moveTo({wick.x, wick.y - 10})
-                    .curveTo({wick.x + 1.5F, wick.y - 6}, {wick.x + 3.5F, wick.y - 3}, {wick.x + 2.5F, wick.y - 0.5F})
-                    .curveTo({wick.x + 2, wick.y + 1}, {wick.x - 2, wick.y + 1}, {wick.x - 2.5F, wick.y - 0.5F})
-                    .curveTo({wick.x - 3.5F, wick.y - 3}, {wick.x - 1.5F, wick.y - 6}, {wick.x, wick.y - 10})
+                flame.moveTo(at(6, -12))
+                    .curveTo(at(7.5F, -8), at(9.5F, -5), at(8.5F, -2.5F))
+                    .curveTo(at(8, -1), at(4, -1), at(3.5F, -2.5F))
+                    .curveTo(at(2.5F, -5), at(4.5F, -8), at(6, -12))
                     .close();
                 drawing.fill(flame, downward({Ink{0xfff4c8}, kBrightGold.light, Ink{0xf08a30}}));
             },
@@ -572,9 +576,12 @@ void writeWarrior(const kit::Workshop& workshop, std::string_view file, const st
 void makeWarriors(const kit::Workshop& workshop)
 {
     using interface::Action;
-    // Two blows in the climb, each beginning and ending on guard, so that the first and last frames match.
+    // Two blows in the climb, the first and last frames alike. They start and end at the height of a blow, the
+    // blade held out clear of him, since the first frame stands still through the sweep of the lamps: on guard the
+    // blade crosses his face.
+    constexpr float kStrike = 0.36F;
     std::vector<float> blows;
-    for (const float time : moments(24, 0, 2))
+    for (const float time : moments(24, kStrike, kStrike + 2))
         blows.push_back(time - std::floor(time));
     writeWarrior(workshop, sheets::kWarriorFiles[0], acting(Action::Attack1, blows));
 
