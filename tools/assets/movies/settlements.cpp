@@ -122,7 +122,9 @@ void buildVillage(Town& town)
     addVillagers(town);
     town.scatter(kQuay - Vec2{0, 0.4F}, {0.75F, 0.55F}, 40, 0.11F, [](kit::Random& random, float) {
         const float radius = random.between(0.06F, 0.085F);
-        return random.chance(0.7F) ? models::roundHut(radius, 0xb08c5c, 0xc8a850) : models::tent(radius, 0xd8c098);
+        // One people's round huts, some under fresh thatch and some under thatch gone grey with the seasons.
+        return random.chance(0.7F) ? models::roundHut(radius, 0xb08c5c, 0xc8a850)
+                                   : models::roundHut(radius, 0xa08462, 0xa89c78);
     });
 }
 
