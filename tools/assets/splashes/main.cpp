@@ -261,9 +261,26 @@ Model industrialTown()
         }
     }
     model.add(Model().add(models::clockTower(), scaled(3)), at(0, 0.15F, 0));
-    // The long hand, just before the clock's face, at ten to the hour.
+    // Seen this close the tower's own face would show its facets, so a smooth dial is set over it, with a mark at
+    // each hour, a heavier one at the quarters, and both hands at ten to the hour.
     const Vec3 clockFace = Vec3{0.1F, -0.1F, 0.373F} * 3.0F + Vec3{0, 0.15F, 0};
-    model.add(rod(clockFace, clockFace + Vec3{-0.07F, 0, 0.04F}, 0.007F, 0.005F, 6), matte(0x1c1a18));
+    constexpr float kDial = 0.1F;
+    const Material ink = matte(0x1c1a18);
+    model.add(rod(clockFace - Vec3{0, 0.004F, 0}, clockFace, kDial + 0.008F, kDial + 0.008F, 64), metal(0x8c7440));
+    model.add(rod(clockFace - Vec3{0, 0.006F, 0}, clockFace, kDial, kDial, 64), glowing(0xf4f0dc));
+    const Vec3 front = clockFace - Vec3{0, 0.007F, 0};
+    for (int hour = 0; hour < 12; ++hour) {
+        const float angle = kit::kTurn * static_cast<float>(hour) / 12;
+        const Vec3 out{std::sin(angle), 0, std::cos(angle)};
+        const float length = hour % 3 == 0 ? 0.024F : 0.014F;
+        model.add(rod(front + out * (kDial - 0.008F - length), front + out * (kDial - 0.008F),
+                      hour % 3 == 0 ? 0.005F : 0.003F, hour % 3 == 0 ? 0.005F : 0.003F, 6),
+                  ink);
+    }
+    const Vec3 hands = front - Vec3{0, 0.003F, 0};
+    model.add(rod(hands, hands + Vec3{-0.07F, 0, 0.04F}, 0.006F, 0.003F, 8), ink);
+    model.add(rod(hands, hands + Vec3{0.05F, 0, 0.0F}, 0.007F, 0.004F, 8), ink);
+    model.add(sphere(0.008F), metal(0x8c7440), at(hands));
 
     // The mills stand at the back, each of its own brick and build, with stacks of several heights.
     model.add(mill({0.7F, 0.26F, 0.3F}, 0x9c5440, false), at(-1.15F, 1.25F));
