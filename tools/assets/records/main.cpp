@@ -58,8 +58,17 @@ void makeHistograph(const kit::Workshop& workshop)
     writePicture(workshop, sheets::kHistograph, kScreen, [](Drawing& drawing) {
         slateBackdrop(drawing);
         parchmentPanel(drawing, {28, 58, 768, 708}, {.width = 5, .radius = 9});
-        cornerScrolls(drawing, Box{28, 58, 768, 708}.inset(10), 40, kSepia.faded(0.6F));
+        // Scrolls in the lower corners only: the legend of nations runs along the top of the chart to its right
+        // end.
+        drawing.within(rectangle({0, 400, 1024, 768}), [&] {
+            cornerScrolls(drawing, Box{28, 58, 768, 708}.inset(10), 40, kSepia.faded(0.6F));
+        });
         well(drawing, {139, 92, 748, 669}, 2);
+        // Ticks on both sides of the chart at the rows where the game writes a year, every 64 rows from the 64th.
+        for (float y = 95 + 63; y < 95 + 571; y += 64) {
+            drawing.fill(rectangle({131, y, 138, y + 1}), kSepia.faded(0.8F));
+            drawing.fill(rectangle({749, y, 756, y + 1}), kSepia.faded(0.8F));
+        }
         drawing.fill(rectangle({142, 95, 745, 666}), downward({kSlate.dark, kSlate.light.darker(0.3F)}));
         parchmentPanel(drawing, {790, 58, 996, 708}, {.width = 5, .radius = 9});
         // A small seal pressed into the parchment above the score, where a short ranking leaves the panel bare;
