@@ -643,10 +643,12 @@ void makeStyleButtons(const kit::Workshop& workshop)
             const ui::Look shown = std::array{ui::Look::Normal, ui::Look::Hovered, ui::Look::Pressed}[look];
             const bool isChosen = look == 2;
             ui::writePicture(workshop, artFile(iconName(style, look)), size, [&](ui::Drawing& drawing) {
-                // The chosen style stands pressed in a bright gold rim; the others are rimmed in bronze.
-                const ui::Box face =
-                    ui::button(drawing, ui::Box::at(0, 0, size.width, size.height), shown,
-                               {.face = ui::kIvory, .radius = 8, .rim = isChosen ? ui::kBrightGold : ui::kBronze});
+                // The chosen style stands pressed, its face gilded in a bright gold rim, so that it reads as chosen
+                // and not as greyed out; the others are ivory rimmed in bronze.
+                const ui::Box face = ui::button(drawing, ui::Box::at(0, 0, size.width, size.height), shown,
+                                                {.face = isChosen ? ui::kBrightGold : ui::kIvory,
+                                                 .radius = 8,
+                                                 .rim = isChosen ? ui::kGold : ui::kBronze});
                 if (isChosen)
                     drawing.stroke(ui::rounded(face, 6), ui::kBrightGold.dark, 1.5F);
                 ui::relief(drawing,
