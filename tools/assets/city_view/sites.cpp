@@ -29,7 +29,7 @@ struct Site {
 constexpr std::array<Site, 20> kSites{{
     {8, {260, 240}, {4.6F, 1.9F}},    {17, {200, 150}, {18.2F, 3.3F}},  {18, {200, 160}, {5.6F, 17.6F}},
     {24, {240, 130}, {-0.9F, 15.6F}}, {25, {290, 180}, {14.3F, 11.0F}}, {26, {119, 140}, {18.2F, 11.0F}},
-    {27, {300, 180}, {-1.6F, 9.0F}},  {30, {240, 200}, {-4.3F, 13.4F}}, {31, {170, 130}, {14.5F, 4.3F}},
+    {27, {300, 180}, {-1.6F, 9.0F}},  {30, {240, 200}, {-4.3F, 13.4F}}, {31, {170, 130}, {14.85F, 4.3F}},
     {32, {320, 270}, {15.5F, 11.0F}}, {33, {170, 240}, {10.0F, 17.8F}}, {35, {170, 150}, {13.6F, -2.4F}},
     {36, {560, 260}, {-3.0F, 13.0F}}, {40, {170, 150}, {-0.4F, 10.4F}}, {45, {200, 150}, {16.3F, 5.8F}},
     {47, {300, 72}, {19.8F, 1.5F}},   {53, {170, 150}, {2.0F, 18.9F}},  {58, {200, 130}, {0.4F, 14.2F}},
@@ -304,7 +304,8 @@ Model hangingGardens()
     Model model;
     const Look look{kAncient, static_cast<int>(Culture::MidEastern)};
     // The terraces rise from a paved platform with steps up to it on the town's side, and cypresses at its corners.
-    constexpr float kPlatform = 0.28F;
+    // It stands a street's width out from the town wall, and its palms stay below the wall's walk.
+    constexpr float kPlatform = 0.25F;
     constexpr float kRise = 0.012F;
     const Material paving = stoneOf(0xd0bc94).with(masonry({0.035F, 0.035F}, 0.12F));
     model.add(scene::block({kPlatform, kPlatform, kRise}), paving);
@@ -318,14 +319,14 @@ Model hangingGardens()
                           random);
     }
     for (int terrace = 0; terrace < 3; ++terrace) {
-        const float size = 0.22F - 0.06F * terrace;
+        const float size = 0.2F - 0.055F * terrace;
         const float height = kRise + 0.035F * terrace;
         model.add(scene::block({size, size, 0.035F}), stoneOf(0xd8b888), at(0, 0, height));
         // Greenery spills over each terrace's edge and hangs down its face.
         model.add(scene::block({size + 0.006F, size + 0.006F, 0.014F}),
                   matte(0x4c8434).with(bumpy(0.004F, 0.8F)).with(mottled(0.006F, 0.35F)), at(0, 0, height + 0.023F));
         model.add(trees({size, size}, 5 - terrace, look, static_cast<kit::Seed>(70 + terrace)),
-                  at(0, 0, height + 0.035F) * scaled(0.7F));
+                  at(0, 0, height + 0.035F) * scaled(0.6F));
     }
     return Model().add(model, standing(siteOf(31).plot));
 }
