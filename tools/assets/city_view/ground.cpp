@@ -163,6 +163,21 @@ float townness(int gridSize, Vec2 at)
     return smoothStep(0.1F, 0.9F, inside);
 }
 
+/// 1 within about a plot of the town's edge, falling to 0 two plots out: the trodden ground about a town where snow
+/// does not lie.
+float besideTown(int gridSize, Vec2 at)
+{
+    float near = 0;
+    for (const Vec2 offset : {Vec2{-1.4F, 0}, Vec2{1.4F, 0}, Vec2{0, -1.4F}, Vec2{0, 1.4F}, Vec2{-1, -1}, Vec2{1, -1},
+                              Vec2{-1, 1}, Vec2{1, 1}}) {
+        const Vec2 probe = at + offset;
+        const int code =
+            townGrid(gridSize, static_cast<int>(std::floor(probe.x)), static_cast<int>(std::floor(probe.y)));
+        near += code == plan::kOutside ? 0 : 0.125F;
+    }
+    return smoothStep(0, 0.4F, near);
+}
+
 /// The land rolls gently under its fields: how much light a slope there catches from the sun, high on the left of
 /// the view, as a factor about 1.
 float relief(Vec2 at, kit::Seed seed)
@@ -178,7 +193,7 @@ float relief(Vec2 at, kit::Seed seed)
     return std::clamp(1 - 0.7F * glm::dot(slope, towardSun), 0.86F, 1.12F);
 }
 
-Colour countryside(Land land, Vec2 at, Vec2 pixel)
+Colour countryside(Land land, Vec2 at, Vec2 pixel, float clearing)
 {
     const LandLook& look = lookOf(land);
     const kit::Seed seed = kGroundSeed + static_cast<kit::Seed>(land) * 101;
@@ -233,7 +248,8 @@ Colour countryside(Land land, Vec2 at, Vec2 pixel)
         const float lie = kit::layeredNoise(at * 0.5F, seed + 4, 4) + 0.12F * kit::noise(at * 7.0F, seed + 11);
         const float depth = smoothStep(-0.1F, 0.45F, lie + 0.08F * kit::layeredNoise(at * 0.15F, seed + 12, 2));
         const float flecks = depth + 0.3F * kit::noise(at * 18.0F, seed + 14) + 0.15F * grain;
-        const float cover = smoothStep(0.45F, 0.7F, flecks);
+        // The edge of a drift is soft, and the snow is trodden off the ground about the town.
+        const float cover = smoothStep(0.4F, 0.78F, flecks) * (1 - clearing);
         const Colour shade = mix(rgb(0xc4d0dc), look.snow, smoothStep(0.4F, 0.9F, depth));
         const Colour drift = mix(shade * 0.95F, shade, 0.5F + 0.5F * kit::noise(at * 3.0F, seed + 13));
         // Snow shows the lie of the land more than grass does: its lit slopes glare and its shaded ones go blue.
@@ -433,7 +449,7 @@ Colour groundColour(Land land, int gridSize, Vec2 pixel)
 {
     const Vec2 at = plotsAt(pixel);
     const float town = townness(gridSize, at);
-    const Colour open = town < 1 ? countryside(land, at, pixel) : Colour{0};
+    const Colour open = town < 1 ? countryside(land, at, pixel, besideTown(gridSize, at)) : Colour{0};
     const Colour earth = town > 0 ? withGardens(land, gridSize, at, townEarth(land, at)) : Colour{0};
     return mix(open, earth, town);
 }
