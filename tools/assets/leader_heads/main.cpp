@@ -22,13 +22,16 @@ struct Keyframe {
     Expression expression;
 };
 
-/// From the most pleased to the most angry.
-constexpr auto kKeyframes = std::to_array<Keyframe>({
-    {0, kDelighted},
-    {26, kPleased},
-    {54, kCalm},
-    {80, kDispleased},
-    {kLeaderHeadPoses - 1, kFurious},
+/// From the most pleased to the most angry. Past the calm middle the face turns cross quickly: a hostile leader who
+/// likes what is on the table rests not far beyond the middle, and must still look it. Each end shows its whole mood
+/// and only grows beyond it, since at the portrait's size a half-blended smile or scowl reads as no mood at all.
+const auto kKeyframes = std::to_array<Keyframe>({
+    {0, blend({}, kDelighted, 1.15F)},
+    {32, blend(kPleased, kDelighted, 0.5F)},
+    {52, kCalm},
+    {62, blend(kDispleased, kFurious, 0.35F)},
+    {82, kFurious},
+    {kLeaderHeadPoses - 1, blend({}, kFurious, 1.2F)},
 });
 
 /// The eyes are shut in these poses, which the head passes through but never rests on.
