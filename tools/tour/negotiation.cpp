@@ -107,6 +107,8 @@ TEST_F(NegotiationTour, ComputerProposalWarningAndAgreements)
     reply(Talk::UserProposal);
     fillTable(Side::Ours, 1);
     fillTable(Side::Theirs, 1);
+    // The face turns toward its mood over a few seconds.
+    driver.pass(4000);
     shoot("negotiation_proposal");
     if (shown.negotiation().hasAgreements()) {
         driver.click(layout::spot(layout::Spot::AgreementsTab).centre());
@@ -121,6 +123,7 @@ TEST_F(NegotiationTour, ComputerProposalWarningAndAgreements)
              .other = other,
              .theirItems = {DealItem::map(rules::MapKind::World)},
              .ourItems = {DealItem::gold(rules::Payment::LumpSum, std::max(1, player().gold / 3))}});
+    driver.pass(4000);
     shoot("negotiation_consider");
     reply(Talk::UserReject);
     driver.press(Key::Escape);
