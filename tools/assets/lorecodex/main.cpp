@@ -475,30 +475,23 @@ kit::Image terrainTile(const kit::Workshop& workshop, const TerrainPicture& pict
     return image;
 }
 
-/// The tile as the map shows it, among neighbours of its own ground that fill the rest of the picture.
-kit::Image terrainView(const kit::Workshop& workshop, const TerrainPicture& picture)
-{
-    kit::Image image(kLargeIcon, kit::Pixel{});
-    const kit::Image ground = mapPiece(workshop, picture.layers.front());
-    const int left = (kLargeIcon.width - core::kTileBox.width) / 2;
-    const int halfWidth = core::kTileBox.width / 2;
-    const int halfHeight = core::kTileBox.height / 2;
-    // The neighbours in rows from the back, each row half a tile lower and half a tile aside.
-    for (int row = -3; row <= 3; ++row)
-        for (int column = -2; column <= 2; ++column)
-            if ((row + column) % 2 == 0 && (row != 0 || column != 0))
-                image.merge(ground, {left + column * halfWidth, kTileTop + row * halfHeight}, kit::over);
-    image.merge(terrainTile(workshop, picture), {0, 0}, kit::over);
-    return image;
-}
-
 void makeTerrainIcons(const kit::Workshop& workshop)
 {
     for (const TerrainPicture& picture : terrainPictures()) {
         const kit::Image tile = terrainTile(workshop, picture);
-        const kit::Image view = terrainView(workshop, picture);
-        writePicture(workshop, fmt::format("Art\\lorecodex\\Icons\\pages\\{} large.pcx", picture.key), kLargeIcon,
-                     [&](Drawing& drawing) { drawing.draw(view); });
+        // The tile alone on the niche's dark ground, lit and casting its shadow, as the goods stand on theirs.
+        writePicture(
+            workshop, fmt::format("Art\\lorecodex\\Icons\\pages\\{} large.pcx", picture.key), kLargeIcon,
+            [&](Drawing& drawing) {
+                const float left = (kLargeIcon.width - core::kTileBox.width) / 2.0F;
+                const Box box = Box::at(left, kTileTop, static_cast<float>(core::kTileBox.width),
+                                        static_cast<float>(core::kTileBox.height));
+                drawing.shadow(
+                    polygon({box.point(0.5F, 0), box.point(1, 0.5F), box.point(0.5F, 1), box.point(0, 0.5F)}),
+                    kBlack.faded(0.7F), 6, {0, 5});
+                drawing.draw(tile);
+            },
+            Ink{0x141e29});
         // Laid over the page's frame colour as the other small pictures are, so it brings its own ground.
         writePicture(workshop, fmt::format("Art\\lorecodex\\Icons\\pages\\{} small.pcx", picture.key),
                      {kSmallIconSide, kSmallIconSide}, [&](Drawing& drawing) {
