@@ -531,10 +531,13 @@ void makeIcons(const kit::Workshop& workshop)
     for (const IconSpec& icon : icons) {
         writePicture(workshop, icon.large, {128, 128}, [&](Drawing& drawing) { medallion(drawing, icon); });
         // The small picture is laid over a square of its page's frame colour and covers all but a thin border of it,
-        // so it brings its own ground: a clear corner would let the frame colour flood the whole square.
+        // so it brings its own ground: a clear corner would let the frame colour flood the whole square. It is a
+        // square enamel tile, so that the square frame round it holds it without corners of another colour.
         writePicture(workshop, icon.small, {32, 32}, [&](Drawing& drawing) {
-            drawing.fill(rectangle(drawing.bounds()), kSlate.paint());
-            medallion(drawing, icon);
+            const Box tile = drawing.bounds();
+            drawing.fill(rectangle(tile), icon.enamel.paint());
+            drawing.stroke(rectangle(tile.inset(1.5F)), sheen(), 1.5F);
+            drawing.fill(Emblem(icon.emblem, tile.square(0.66F)), kIvory.light);
         });
     }
 }
