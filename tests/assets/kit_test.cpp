@@ -52,6 +52,18 @@ TEST(Palette, ManyColoursStayInTheirRangeAndLookAlike)
     }
 }
 
+TEST(Palette, APictureListsItsColoursFromTheMostUsed)
+{
+    const Image image = rainbow();
+    const base::IndexedImage picture = quantised(image, Dither::Diffused, kUnitColours);
+    std::array<int, 256> uses{};
+    for (const std::uint8_t index : picture.pixels)
+        ++uses[index];
+    for (int index = 64; index < 223; ++index)
+        EXPECT_GE(uses[index], uses[index + 1]) << index;
+    EXPECT_LT(distance(toScreen(shrunk(image, 64)(0, 0).colour), toScreen(shrunk(shown(picture), 64)(0, 0).colour)), 4);
+}
+
 TEST(Image, ClearPixelsLendNoColourToTheirNeighbours)
 {
     const Image image = Image::from({2, 2}, [](int x, int) {

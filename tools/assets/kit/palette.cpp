@@ -2,8 +2,10 @@
 
 #include <libimagequant.h>
 
+#include <array>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 
 // Of the OpenMP runtime that libimagequant runs on; its header comes only with some compilers.
@@ -185,10 +187,38 @@ Indices Palette::remapDiffused(const Image& image) const
     return indices;
 }
 
+namespace {
+
+/// Gives the most used colours of the range its first entries. A lone pixel from 192 up takes two bytes in a PCX
+/// file, so a dithered picture is much smaller with its rare colours there.
+void listByUse(base::IndexedImage& picture, PaletteRange range)
+{
+    std::array<int, 256> uses{};
+    for (const std::uint8_t index : picture.pixels)
+        ++uses[index];
+    std::vector<int> byUse(range.count);
+    std::iota(byUse.begin(), byUse.end(), range.first);
+    std::stable_sort(byUse.begin(), byUse.end(), [&](int a, int b) { return uses[a] > uses[b]; });
+
+    std::array<std::uint8_t, 256> moved{};
+    std::iota(moved.begin(), moved.end(), 0);
+    const base::RgbPalette entries = picture.palette;
+    for (int rank = 0; rank < range.count; ++rank) {
+        moved[byUse[rank]] = static_cast<std::uint8_t>(range.first + rank);
+        picture.palette[range.first + rank] = entries[byUse[rank]];
+    }
+    for (std::uint8_t& index : picture.pixels)
+        index = moved[index];
+}
+
+} // namespace
+
 base::IndexedImage quantised(const Image& image, Dither dither, PaletteRange range)
 {
     const Palette palette({&image, 1}, range);
-    return withPalette(palette.remap(image, dither), palette.entries());
+    base::IndexedImage picture = withPalette(palette.remap(image, dither), palette.entries());
+    listByUse(picture, range);
+    return picture;
 }
 
 base::IndexedImage withPalette(const Indices& indices, const base::RgbPalette& palette)

@@ -46,7 +46,7 @@ private:
     std::vector<std::uint8_t> m_nearestByCode;
 };
 
-/// A picture with a palette of its own.
+/// A picture with a palette of its own, its most used colours first.
 base::IndexedImage quantised(const Image& image, Dither dither = Dither::Diffused,
                              PaletteRange range = kPictureColours);
 
