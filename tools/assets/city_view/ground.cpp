@@ -401,19 +401,27 @@ kit::Pixel shoreColour(float distance, Waters kind, Land land, Colour ground, Ve
         // length, ending in a ragged edge where the water no longer reaches.
         const float strip = at.y * 2.2F + 0.4F * kit::noise(at * 0.8F, kGroundSeed + 69);
         kit::Random random(kit::hash(static_cast<kit::Seed>(static_cast<int>(std::floor(strip)) + 1000), kGroundSeed));
-        static constexpr std::array<std::uint32_t, 4> kCrops{0x4f8a30, 0x6a9a38, 0x86a040, 0x5c7c2c};
+        // Neighbouring strips differ gently in tone, and each is patchy in itself, so that no lattice shows.
+        static constexpr std::array<std::uint32_t, 4> kCrops{0x5a8c34, 0x66953a, 0x74993e, 0x5f8432};
         Colour crop = rgb(kCrops[static_cast<std::size_t>(random.below(4))]);
-        crop *= 1 + 0.08F * std::sin(at.x * 30.0F) + 0.1F * kit::noise(at * 4.0F, kGroundSeed + 55);
+        crop =
+            mix(crop, rgb(0x7c9a44), 0.35F * smoothStep(0.1F, 0.6F, kit::layeredNoise(at * 1.6F, kGroundSeed + 75, 3)));
+        crop *= 1 + 0.06F * std::sin(at.x * 30.0F) + 0.1F * kit::noise(at * 4.0F, kGroundSeed + 55) +
+                0.05F * kit::noise(at * 12.0F, kGroundSeed + 77);
         const float within = strip - std::floor(strip);
-        crop *= 1 - 0.15F * smoothStep(0.08F, 0.0F, std::min(within, 1 - within)); // a ditch between strips
+        crop *= 1 - 0.1F * smoothStep(0.06F, 0.0F, std::min(within, 1 - within)); // a ditch between strips
         // The fields give out where the flood no longer reaches, along a wandering edge that blends into the land
         // beyond as the land's own kinds blend, each strip a little longer or shorter, behind a low bank of earth.
         const float edge =
             1.15F + 0.3F * kit::layeredNoise(at * 0.5F, kGroundSeed + 71, 2) + 0.06F * random.between(-1.0F, 1.0F);
+        // Past the last furrows the green thins out over the dry ground in tufts of scrub before the sand takes over.
         const float ragged = distance + 0.07F * kit::layeredNoise(at * 8.0F, kGroundSeed + 73, 3);
-        const float beyond = smoothStep(edge - 0.04F, edge + 0.04F, ragged);
-        const float bank = 0.6F * smoothStep(0.08F, 0.0F, std::abs(ragged - edge + 0.07F));
-        land_ = mix(mix(crop, lookOf(land).earth * 0.85F, 0.6F * bank), ground, beyond);
+        const float beyond = smoothStep(edge - 0.06F, edge + 0.06F, ragged);
+        const float bank = 0.45F * smoothStep(0.07F, 0.0F, std::abs(ragged - edge + 0.06F));
+        const float tufts = kit::noise(at * 16.0F, kGroundSeed + 79) + 0.5F * kit::noise(at * 5.0F, kGroundSeed + 81);
+        const float scrub = smoothStep(edge + 0.35F, edge, ragged) * smoothStep(-0.2F, 0.3F, tufts);
+        const Colour dry = mix(ground, rgb(0x8a9450), 0.75F * scrub);
+        land_ = mix(mix(crop, lookOf(land).earth * 0.85F, bank), dry, beyond);
     }
     const Colour wet = look.shore * 0.8F;
     Colour shore = mix(wet, look.shore, smoothStep(0.0F, 0.1F, distance));
