@@ -640,9 +640,26 @@ Model iwanPart(const Look& look, const Room& room)
     const float springing = height * 0.55F;
     model.add(box({-arch / 2, front, springing + arch * 0.45F}, {arch / 2, room.size.y / 2, height}),
               accentMaterial(look).with(windows({0.04F, 0.04F}, {0.6F, 0.6F}, matte(look.trim))));
-    model.add(box({-arch / 2, front + 0.08F, 0.06F}, {arch / 2, room.size.y / 2, springing}), matte(0x323c52));
-    model.add(prism({{-arch / 2, 0}, {arch / 2, 0}, {0, arch * 0.45F}}, room.size.y / 2 - front - 0.08F),
-              matte(0x323c52), at(0, room.size.y / 2, springing) * rolled(90));
+    // The vault inside the arch is in shade but lit from the court, its back wall set with tiers of small tiled niches
+    // over a tall door of studded wood.
+    const Material vault =
+        matte(kit::rgb(look.wall) * 0.62F).with(windows({0.035F, 0.03F}, {0.55F, 0.5F}, accentMaterial(look)));
+    const float recess = room.size.y / 2 - front - 0.08F;
+    model.add(box({-arch / 2, front + 0.08F, 0.06F}, {arch / 2, room.size.y / 2, springing}), vault);
+    model.add(prism({{-arch / 2, 0}, {arch / 2, 0}, {0, arch * 0.45F}}, recess), vault,
+              at(0, room.size.y / 2, springing) * rolled(90));
+    const float door = arch * 0.42F;
+    model.add(box({-door / 2, front + 0.07F, 0.06F}, {door / 2, front + 0.08F, springing * 0.72F}),
+              matte(0x5c3a22).with(striped({0, 0, 1}, 0.03F, metal(0x8c7c5c), 0.12F)));
+    model.add(box({-door / 2 - 0.012F, front + 0.072F, springing * 0.72F},
+                  {door / 2 + 0.012F, front + 0.08F, springing * 0.72F + 0.014F}),
+              trim);
+    // The face of the frame closes over the arch's shoulders, so that the opening rises to a point.
+    constexpr float kFrameDepth = 0.06F;
+    for (const float side : {-1.0F, 1.0F})
+        model.add(prism({{side * arch / 2, 0}, {side * arch / 2, arch * 0.45F + 0.002F}, {0, arch * 0.45F + 0.002F}},
+                        kFrameDepth),
+                  face, at(0, front + kFrameDepth, springing) * rolled(90));
     model.add(box({-width / 2 - 0.01F, front - 0.015F, height - 0.03F}, {width / 2 + 0.01F, room.size.y / 2, height}),
               accentMaterial(look));
     for (const float side : {-1.0F, 1.0F}) {
