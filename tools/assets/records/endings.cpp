@@ -27,14 +27,16 @@ struct Ending {
     std::string_view emblem;
     Tones sky;
     bool isDefeat;
+    /// The trophies on the back wall either side of the winner, which set each victory's hall apart.
+    std::array<std::string_view, 2> trophies{};
 };
 
-constexpr std::array<Ending, 7> kEndings{{{"crossed-swords", kRed, false},
-                                          {"drama-masks", kViolet, false},
-                                          {"peace-dove", kBlue, false},
-                                          {"space-shuttle", kSlate, false},
-                                          {"throne-king", kAmber, false},
-                                          {"sands-of-time", kTeal, false},
+constexpr std::array<Ending, 7> kEndings{{{"crossed-swords", kRed, false, {"spartan-helmet", "sword-in-stone"}},
+                                          {"drama-masks", kViolet, false, {"lyre", "quill-ink"}},
+                                          {"peace-dove", kBlue, false, {"shaking-hands", "scales"}},
+                                          {"space-shuttle", kSlate, false, {"ringed-planet", "telescope"}},
+                                          {"throne-king", kAmber, false, {"globe", "castle"}},
+                                          {"sands-of-time", kTeal, false, {"sundial", "pocket-watch"}},
                                           {"stone-throne", kGrey, true}}};
 constexpr std::array<Vec2, 8> kVictoryPlaces{
     {{409, 67}, {281, 367}, {449, 367}, {614, 367}, {218, 541}, {371, 541}, {528, 541}, {681, 541}}};
@@ -247,6 +249,19 @@ void victoryHall(Drawing& drawing, const Ending& ending)
                  outward({kBrightGold.light.faded(0.45F), kGold.light.faded(0.12F), kGold.light.faded(0)}, 0.5F));
     for (const float x : {100.0F, 904.0F})
         hangingBanner(drawing, Box::around({x, 230}, 104, 320), ending.emblem, ending.sky);
+    // A trophy hung on the wall at each side of the winner: a bronze roundel with the victory's own devices, above
+    // the height where the rivals' speech is shown.
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Vec2 centre{side == 0 ? 262.0F : 676.0F, 170};
+        const Path plate = circle(centre, 54);
+        drawing.shadow(plate, kBlack.faded(0.6F), 8, {3, 6});
+        drawing.fill(plate,
+                     outward({ending.sky.light.darker(0.2F), ending.sky.dark.darker(0.3F)}, 0.6F, {0.4F, 0.35F}));
+        drawing.innerShadow(plate, kBlack.faded(0.5F), 4, {0, 2});
+        drawing.stroke(circle(centre, 52), sheen(kGold), 5);
+        drawing.stroke(circle(centre, 44), kGold.middle().faded(0.6F), 1.5F);
+        relief(drawing, Emblem(ending.trophies[side], Box::around(centre, 62)), kBrightGold);
+    }
     // The winner's dais, and the two steps on which the rivals stand.
     drawing.fill(ellipse(Box::around({512, 612}, 820, 300)),
                  outward({kGold.light.faded(0.2F), kGold.light.faded(0)}, 0.5F));
