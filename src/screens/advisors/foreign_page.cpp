@@ -72,13 +72,12 @@ constexpr int kCaptionHeight = 80;
 constexpr int kBottomCaptionRise = 45;
 constexpr int kKnowledgeMark = 2;
 constexpr int kTopics = 3;
-/// A met leader's name stands on a plate of one make for every leader: opaque, shaded from top to foot, edged in
-/// two rings of gilt and hemmed along its foot in the leader's colour. Its ground is slate under a light colour and
-/// ivory under a dark one, so that the name, written in that colour, always stands out.
-constexpr base::Rgb kSlateTop{0x2c, 0x40, 0x53};
-constexpr base::Rgb kSlateFoot{0x12, 0x1b, 0x25};
+/// A met leader's name stands on a plate of one make for every leader: opaque ivory, shaded from top to foot, edged in
+/// two rings of gilt and hemmed along its foot in the leader's colour. A name in a light colour is edged in ink, so
+/// that it stands out on the ivory as well as a dark one does.
 constexpr base::Rgb kIvoryTop{0xff, 0xfa, 0xea};
 constexpr base::Rgb kIvoryFoot{0xec, 0xdd, 0xb6};
+constexpr auto kNameEdge = Colour::rgb(0x33, 0x26, 0x1a);
 constexpr auto kPlateRim = Colour::rgb(0x7d, 0x5a, 0x22);
 constexpr auto kGiltLight = Colour::rgb(0xf6, 0xe3, 0xa1);
 constexpr auto kGiltDark = Colour::rgb(0xb0, 0x8a, 0x42);
@@ -87,6 +86,8 @@ constexpr int kPlateHem = 2;
 /// holds two lines at least, more for a long name.
 constexpr int kCaptionPlateSide = 7;
 constexpr int kCaptionPlateTop = 3;
+/// What the two rings and the hem take inside the plate, kept clear of the writing.
+constexpr int kPlateRings = 2;
 constexpr int kCaptionPlateLines = 2;
 /// Of the light that the parchment gives back, about a quarter.
 constexpr double kPaleLuminance = 0.22;
@@ -425,10 +426,17 @@ void ForeignAdvisorScreen::drawCaptions()
         const bool pale = shades && isPale(shades.colours()[core::kLineColourEntry]);
         const int height = std::min(kCaptionHeight, std::max(kCaptionPlateLines * font.lineHeight(),
                                                              canvas().wrappedTextHeight(text, area.width())));
-        const Rect plate{area.left - kCaptionPlateSide, area.top - kCaptionPlateTop, area.right + kCaptionPlateSide,
-                         area.top + height + kCaptionPlateTop + kPlateHem};
+        const Rect plate{area.left - kCaptionPlateSide, area.top - kCaptionPlateTop - kPlateRings,
+                         area.right + kCaptionPlateSide,
+                         area.top + height + kCaptionPlateTop + kPlateRings + kPlateHem};
         const Colour ink = context().art().playerColours.lineColour(them);
-        drawPlate(canvas(), plate, pale ? kSlateTop : kIvoryTop, pale ? kSlateFoot : kIvoryFoot, ink);
+        drawPlate(canvas(), plate, kIvoryTop, kIvoryFoot, ink);
+        if (pale) {
+            canvas().setTextColours(kNameEdge);
+            for (const Point step : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}})
+                canvas().drawWrappedText(text,
+                                         Rect::at(area.left + step.x, area.top + step.y, area.width(), area.height()));
+        }
         canvas().setTextColours(ink);
         canvas().drawWrappedText(text, area);
     }
