@@ -90,7 +90,7 @@ float backSea(Vec2 at, Vec2 pixel)
 
 Vec2 lakeCentre()
 {
-    return plotsAt({190, 688});
+    return plotsAt({205, 688});
 }
 
 float leftLake(Vec2 at)
@@ -98,14 +98,14 @@ float leftLake(Vec2 at)
     // Wide across the view and shallow from back to front, in front of the town's corner and clear of the screen's
     // edges, with bays and points along its shore.
     const Vec2 off = at - lakeCentre();
-    const Vec2 across{(off.x + off.y) / 3.2F, (off.x - off.y) / 2.7F};
+    const Vec2 across{(off.x + off.y) / 2.9F, (off.x - off.y) / 2.7F};
     const float wobble = 0.5F * kit::layeredNoise(off * 0.7F, kGroundSeed + 5, 3);
     const float lake = (length(across) - 1.41F) * 2.1F + wobble;
     // A headland runs out into it from the east shore, high and dry under the lone temple's place.
     const Vec2 point = plotsAt({292, 690});
     const Vec2 along = plotsAt({420, 700}) - point;
     const float t = std::clamp(dot(at - point, along) / dot(along, along), 0.0F, 1.0F);
-    const float headland = 1.05F - length(at - point - along * t);
+    const float headland = 1.55F - length(at - point - along * t);
     return std::max(lake, headland);
 }
 
@@ -427,11 +427,16 @@ kit::Pixel shoreColour(float distance, Waters kind, Land land, Colour ground, Ve
     Colour shore = mix(wet, look.shore, smoothStep(0.0F, 0.1F, distance));
     shore = mix(shore, land_, smoothStep(0.12F, std::min(0.42F, reach - 0.05F), distance));
     // Reeds: in fine tufts along a river, in beds along a lake.
-    const float reeds = kind == Waters::Lake
-                            ? kit::noise(at * 5.0F, kGroundSeed + 59) + 0.15F * kit::noise(at * 20.0F, kGroundSeed + 57)
-                            : kit::noise(at * 14.0F, kGroundSeed + 57);
-    if (kind != Waters::Sea && distance < 0.3F && reeds > 0.35F)
+    // Along a lake they stand in clumps that thin out at their edges, not in single specks.
+    const float reeds = kind == Waters::Lake ? kit::layeredNoise(at * 3.0F, kGroundSeed + 59, 2)
+                                             : kit::noise(at * 14.0F, kGroundSeed + 57);
+    if (kind == Waters::Lake && distance < 0.3F) {
+        const float stand = smoothStep(0.25F, 0.5F, reeds) * smoothStep(0.3F, 0.15F, distance);
+        const Colour stems = mix(rgb(0x56703a), rgb(0x7a8a48), 0.5F + 0.5F * kit::noise(at * 22.0F, kGroundSeed + 57));
+        shore = mix(shore, stems, 0.75F * stand);
+    } else if (kind == Waters::River && distance < 0.3F && reeds > 0.35F) {
         shore = mix(shore, rgb(0x56703a), 0.7F); // reeds
+    }
     return {shore, 1};
 }
 
