@@ -340,9 +340,19 @@ void councilAtDusk(Drawing& drawing)
     hills.lineTo({1024, 768}).lineTo({0, 768}).close();
     drawing.fill(hills, downward({Ink{0x2e2530}, Ink{0x15121a}}));
     drawing.mottle(hills, 0.5F);
+    // The crest of the hills catches the last of the sun.
+    // (Clear of the screen's sides, where the outline runs down the edges.)
+    drawing.within(rectangle({1.5F, 0, 1022.5F, kHorizon + 30}), [&] {
+        drawing.stroke(hills, Ink{0xf0b060, 0.55F}, 2.5F);
+    });
     drawing.within(hills, [&] {
         drawing.fill(ellipse(Box::around({sun.x, kHorizon - 20}, 900, 120)),
                      outward({Ink{0xe9a95a, 0.35F}, Ink{0xe9a95a, 0}}, 0.5F));
+        // The evening light lies across the slopes towards the viewer, warmest near the road.
+        drawing.fill(rectangle({0, kHorizon - 60, 1024, 768}),
+                     downward({Ink{0xd98a4a, 0.22F}, Ink{0x8a4a3a, 0.14F}, Ink{0x4a2a30, 0.1F}}));
+        drawing.fill(ellipse(Box::around({sun.x + 60, 700}, 760, 260)),
+                     outward({Ink{0xe9a05a, 0.18F}, Ink{0xe9a05a, 0}}, 0.5F));
         // The road home, catching the last light.
         Path road;
         road.moveTo({sun.x - 6, kHorizon - 24})
