@@ -114,17 +114,22 @@ TEST_F(Orders, LateGame)
     startLateGame();
     const core::TilePos capital = player().capital()->pos();
     Unit& ship = add("Transport", capital);
-    for (const std::string_view type : {"Marine", "Marine", "Tank", "Howitzer", "Worker"})
-        add(type, capital).loadInto(ship);
+    Unit* passenger = nullptr;
+    for (const std::string_view type : {"Marine", "Marine", "Tank", "Howitzer", "Worker"}) {
+        passenger = &add(type, capital);
+        passenger->loadInto(ship);
+    }
     select(ship);
     // The cargo strip stands at the panel's corner; the map is moved so that only sea lies under it.
     context().mainScreen().view().centreOn(capital + core::TilePos{2, 2}, interface::Centring::Force);
     driver.pass(200);
     driver.click({850, 560});
     shootMap("orders_cargo");
+    // A passenger takes the order, so that the ship's cargo strip closes before the next scenes.
+    call([&] { game().stage.selectUnit(passenger); });
 
     driver.click(at(capital), platform::MouseButton::Right);
-    // The pointer rests on the transport's row, which stands out on its lit band.
+    // The pointer rests on the worker's row, which stands out on its lit band.
     const auto& tileMenu = dynamic_cast<engine::Menu&>(driver.waitFor("tile menu"));
     driver.moveTo(tileMenu.rectLocalToScreen(tileMenu.rowRect(2)).centre());
     driver.pass(200);
