@@ -46,13 +46,13 @@ void paintForeign(Drawing& drawing)
 
     for (int slot = 0; slot < kSlots; ++slot) {
         // A met leader's name gets its plate from the page, sized to the name.
-        // A vacant seat, which a leader's portrait covers: a dim recess with a wreath cut into it, unlike the
-        // crowned shadow of a leader not yet met.
+        // A vacant seat, which a leader's portrait covers: a shallow recess in the parchment with a wreath pressed
+        // into it, quiet beside the seats of the leaders.
         const Box seat = portraitBox(slot);
         pictureFrame(drawing, seat);
-        drawing.fill(rectangle(seat), downward({kSlate.dark.lighter(0.08F), kSlate.dark.darker(0.25F)}));
-        drawing.innerShadow(rectangle(seat), kBlack.faded(0.7F), 6, {0, 3});
-        drawing.fill(Emblem("laurels", seat.square(0.55F)), kSlate.light.faded(0.55F));
+        drawing.fill(rectangle(seat), downward({kParchment.dark, kParchment.dark.darker(0.08F)}));
+        drawing.innerShadow(rectangle(seat), kInk.faded(0.35F), 5, {0, 2});
+        drawing.fill(Emblem("laurels", seat.square(0.55F)), kSepia.faded(0.22F));
     }
     drawing.shadow(rounded(kLegend, 8), kBlack.faded(0.5F), 3, {0, 2});
     frame(drawing, kLegend.inset(-3), {.width = 4, .radius = 8});
@@ -60,18 +60,20 @@ void paintForeign(Drawing& drawing)
 
 void paintMystery(Drawing& drawing)
 {
-    // The seat of an empty place, with a crowned figure in shadow on it: a leader we have not met yet.
+    // The seat of an empty place, with a crowned figure drawn faintly in sepia on the parchment: a leader we have not
+    // met yet, left light so that the leaders we know carry the ring.
     const Box box = drawing.bounds();
     const float middle = box.centre().x;
-    drawing.fill(rectangle(box), downward({kSlate.light, kSlate.dark}));
+    drawing.fill(rectangle(box), downward({kParchment.light, kParchment.dark}));
+    drawing.innerShadow(rectangle(box), kInk.faded(0.3F), 5, {0, 2});
     const auto shoulders = ellipse(Box{14, 82, box.right - 14, box.bottom + 46});
     const auto head = ellipse(Box::around({middle, 56}, 38, 46));
-    const auto shade = downward({kSlate.dark.toward(kBlack, 0.2F), kSlate.dark.toward(kBlack, 0.55F)});
+    const auto shade = downward({kSepia.faded(0.18F), kSepia.faded(0.3F)});
     drawing.fill(shoulders, shade);
     drawing.fill(head, shade);
-    drawing.stroke(shoulders, kSlate.light.lighter(0.3F).faded(0.7F), 1.5F);
-    drawing.stroke(head, kSlate.light.lighter(0.3F).faded(0.7F), 1.5F);
-    drawing.fill(Emblem("laurel-crown", Box::around({middle, 30}, 44)), kSlate.light.lighter(0.2F));
+    drawing.stroke(shoulders, kSepia.faded(0.45F), 1.5F);
+    drawing.stroke(head, kSepia.faded(0.45F), 1.5F);
+    drawing.fill(Emblem("laurel-crown", Box::around({middle, 30}, 44)), kGold.dark.faded(0.6F));
 }
 
 /// A frame of the player's colour, lit from above: palette entries that the game fills with the player's shades.
