@@ -129,10 +129,18 @@ Colour distanceAt(Vec2 pixel, Colour sky)
     const float farRidge = 150 - 50 * kit::ridgedNoise(Vec2{pixel.x / 300, 0.3F}, 5, 4);
     const float nearRidge = 190 - 40 * kit::ridgedNoise(Vec2{pixel.x / 200, 0.7F}, 9, 4);
     Colour colour = sky;
-    if (pixel.y > farRidge)
-        colour = mix(sky, kit::rgb(0x7c94a8), 0.55F);
-    if (pixel.y > nearRidge)
+    if (pixel.y > farRidge) {
+        // The far range shows its lit and shaded slopes, and the haze thickens toward its foot.
+        const float facet = kit::ridgedNoise(Vec2{pixel.x / 70, pixel.y / 28}, 17, 3);
+        const Colour rock = mix(kit::rgb(0x647a92), kit::rgb(0x9aacbc), kit::clamp01(0.3F + 0.5F * facet));
+        const float haze = kit::clamp01((pixel.y - farRidge) / 45);
+        colour = mix(sky, rock, 0.62F - 0.22F * haze);
+    }
+    if (pixel.y > nearRidge) {
+        const float haze = kit::clamp01((pixel.y - nearRidge) / 40);
         colour = mix(kit::rgb(0x6c8a70), kit::rgb(0x8ca4a0), 0.4F + 0.2F * kit::noise(pixel / 30.0F, 13));
+        colour = mix(colour * (0.92F + 0.12F * kit::noise(pixel / Vec2{50, 18}, 19)), sky, 0.12F * haze);
+    }
     return colour;
 }
 
@@ -430,7 +438,9 @@ Model groundsModel(bool withPlots)
         const float x = grove.x + random.between(-1.1F, 1.1F);
         const float y = grove.y + random.between(-0.9F, 0.9F);
         const bool beyondTerrace = std::abs(x) > 3.9F || y > 2.8F;
-        if (!beyondTerrace || (y < -2.6F && std::abs(x) < 5.0F) || std::abs(x) < 0.9F)
+        // The groves at the back corners keep inside the picture, clear of its top corners.
+        const bool pastCorner = std::abs(x) > 5.9F && y > -0.6F;
+        if (!beyondTerrace || pastCorner || (y < -2.6F && std::abs(x) < 5.0F) || std::abs(x) < 0.9F)
             continue;
         const float pick = random.between(0, 1);
         const models::Tree kind = pick < 0.22F  ? models::Tree::Poplar
