@@ -232,10 +232,14 @@ void paintScene(Drawing& drawing, Scene scene)
         banner(drawing, {94, 232, 246, bottom}, "olive");
         banner(drawing, {778, 232, 930, bottom}, "olive");
     }
-    // The pen and scroll of the meeting either side of the desk's foot: what is said here is written down, whether it
-    // is a welcome or a threat.
-    for (const float x : {170.0F, 866.0F})
-        relief(drawing, Emblem("scroll-quill", Box::around({x, scene == Scene::Talk ? 520.0F : 700.0F}, 64)), kBronze);
+    // The pen and scroll of the meeting either side of the desk's foot, each cast on a framed slate plaque set into
+    // the wall: what is said here is written down, whether it is a welcome or a threat.
+    for (const float x : {170.0F, 866.0F}) {
+        const Box plaque = Box::around({x, scene == Scene::Talk ? 520.0F : 700.0F}, 84);
+        drawing.shadow(rounded(plaque, 10), kBlack.faded(0.55F), 5, {2, 4});
+        slatePanel(drawing, plaque, {.width = 4, .radius = 10});
+        relief(drawing, Emblem("scroll-quill", plaque.square(0.7F)), kBronze);
+    }
 }
 
 void makeBackgrounds(const kit::Workshop& workshop)
