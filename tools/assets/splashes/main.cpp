@@ -442,7 +442,9 @@ std::vector<kit::Job> eraJobs()
 
 // Wide enough that the text, which starts at a fixed place, has a margin, and clear of the map's panels below.
 constexpr ui::Box kPanel = ui::Box::at(274, 66, 468, 598);
-constexpr ui::Box kPictureFrame = ui::Box::at(343, 101, 336, 336);
+/// A narrow gilt moulding, edged in ink, round the place of the wonder's picture.
+constexpr ui::Box kPictureFrame = ui::Box::at(346, 104, 330, 330);
+constexpr ui::Box kPicture = ui::Box::at(351, 109, 320, 320);
 
 void makeFrame(const kit::Workshop& workshop)
 {
@@ -451,7 +453,12 @@ void makeFrame(const kit::Workshop& workshop)
         [](ui::Drawing& drawing) {
             drawing.shadow(ui::rectangle(kPanel), ui::kInk, 10, {0, 6});
             ui::parchmentPanel(drawing, kPanel, {.width = 6, .radius = 10, .metal = ui::kBrightGold});
-            ui::well(drawing, kPictureFrame, 3);
+            const ui::Path moulding = ui::rounded(kPictureFrame, 2);
+            drawing.shadow(moulding, ui::kInk.faded(0.5F), 4, {0, 2});
+            drawing.fill(moulding, ui::downward({ui::kGold.light, ui::kGold.dark}));
+            drawing.stroke(moulding, ui::kInk, 1);
+            drawing.stroke(ui::rounded(kPictureFrame.inset(2), 1), ui::kBrightGold.light.faded(0.7F), 1);
+            drawing.fill(ui::rectangle(kPicture.inset(-1)), ui::kInk);
             ui::divider(drawing, {512, 482}, 320);
             ui::cornerScrolls(drawing, kPanel.inset(14), 26);
         },
