@@ -3,6 +3,8 @@
 #include "assets/ui/sheet.h"
 #include "screens/city/city_sheets.h"
 
+#include <array>
+
 namespace city_screen {
 namespace {
 
@@ -128,12 +130,30 @@ void coinStack(Drawing& drawing, const Box& box)
         enamel(drawing, ellipse(Box::around(box.point(0.5F, y), box.width(), box.height() * 0.42F)), kCoin);
 }
 
+/// A drop of sludge with an oily sheen, under a puff of smoke: the waste a city pours into its land and air.
 void pollution(Drawing& drawing, const Box& box)
 {
-    const Path sign = fitted(polygon({{0.5F, 0}, {1.02F, 0.95F}, {-0.02F, 0.95F}}), box);
-    enamel(drawing, sign, {0xffb347, 0xd9641a});
-    drawing.stroke(fitted(line({{0.5F, 0.34F}, {0.5F, 0.62F}}), box), kOutline, 2);
-    drawing.fill(circle(box.point(0.5F, 0.8F), 1.3F), kOutline);
+    for (const auto& [x, y, r] : {std::array{0.66F, 0.26F, 0.17F}, std::array{0.84F, 0.12F, 0.12F}}) {
+        const Path puff = circle(box.point(x, y), box.width() * r);
+        drawing.stroke(puff, Ink{0x3f3c36}.faded(0.8F), 1.2F);
+        drawing.fill(puff, outward({0xc9c4b6, 0x8a857a, 0x5f5b53}, 0.8F, {0.35F, 0.3F}));
+    }
+    const Path drop = fitted(Path()
+                                 .moveTo({0.42F, 0.28F})
+                                 .curveTo({0.52F, 0.48F}, {0.8F, 0.6F}, {0.8F, 0.78F})
+                                 .curveTo({0.8F, 0.94F}, {0.64F, 1.02F}, {0.42F, 1.02F})
+                                 .curveTo({0.2F, 1.02F}, {0.04F, 0.94F}, {0.04F, 0.78F})
+                                 .curveTo({0.04F, 0.6F}, {0.32F, 0.48F}, {0.42F, 0.28F})
+                                 .close(),
+                             box);
+    enamel(drawing, drop, {0x726c44, 0x1e1a10});
+    drawing.within(drop, [&] {
+        drawing.stroke(fitted(line({{0.08F, 0.84F}, {0.42F, 0.76F}, {0.78F, 0.84F}}), box), Ink{0x6fc0b0}.faded(0.6F),
+                       box.width() / 10);
+        drawing.stroke(fitted(line({{0.1F, 0.93F}, {0.44F, 0.86F}, {0.76F, 0.93F}}), box), Ink{0xb07cd0}.faded(0.5F),
+                       box.width() / 12);
+    });
+    drawing.fill(ellipse(Box::around(box.point(0.26F, 0.66F), box.width() / 8, box.width() / 5)), kWhite.faded(0.75F));
 }
 
 void nothing(Drawing& drawing, const Box& box)
