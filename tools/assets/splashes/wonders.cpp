@@ -94,6 +94,23 @@ Model pyramids()
         complex.add(box({-width / 2 - 0.02F, y - 0.13F, height}, {width / 2 + 0.02F, y + 0.13F, height + 0.02F}),
                     ashlar);
         complex.add(box({-0.04F, y - 0.125F, 0}, {0.04F, y - 0.11F, height * 0.75F}), shadowed);
+        // A portico of square granite piers under a plain lintel across the front, in the shade of its roof, and a
+        // torus moulding along the top of the walls.
+        constexpr int kPiers = 6;
+        const float deep = 0.07F;
+        complex.add(box({-width / 2 + 0.03F, y - 0.12F - deep, 0}, {width / 2 - 0.03F, y - 0.12F, height}),
+                    matte(0x6a5640));
+        for (int pier = 0; pier < kPiers; ++pier) {
+            const float x = -width / 2 + 0.04F + (width - 0.08F) * static_cast<float>(pier) / (kPiers - 1);
+            complex.add(box({x - 0.016F, y - 0.12F - deep - 0.012F, 0}, {x + 0.016F, y - 0.12F - deep + 0.02F, height}),
+                        stone(0x8c7c70, 0.08F));
+        }
+        complex.add(box({-width / 2 + 0.02F, y - 0.12F - deep - 0.016F, height - 0.02F},
+                        {width / 2 - 0.02F, y - 0.12F, height + 0.012F}),
+                    ashlar);
+        complex.add(rod({-width / 2 - 0.02F, y - 0.13F, height + 0.02F}, {width / 2 + 0.02F, y - 0.13F, height + 0.02F},
+                        0.008F, 0.008F, 8),
+                    ashlar);
     }
     // A few people on the causeway give the pyramid its size.
     constexpr std::array<Vec3, 5> kWalkers{
