@@ -117,12 +117,12 @@ base::Rect boxAround(const std::vector<Reel>& reels)
     return {-across, -down, across, down};
 }
 
-/// Whether a pixel may keep index `before` where the next step has `now`: a colour of the model at most a step of the
-/// game's 15-bit colour away, or the next shade of the player's colour or of a shadow. The eye cannot tell them apart
-/// on a moving unit, while the file need not store the noise of tracing as change.
+/// Whether a pixel may keep index `before` where the next step has `now`: a colour of the model at most two steps of
+/// the game's 15-bit colour away, or the next shade of the player's colour or of a shadow. The eye cannot tell them
+/// apart on a moving unit, while the file need not store the noise of tracing as change.
 bool isCloseEnough(std::uint8_t before, std::uint8_t now, const base::RgbPalette& palette, bool isArmy)
 {
-    constexpr int kOneStep = 9;
+    constexpr int kTwoSteps = 17;
     constexpr int kFirstOwnColour = kit::kUnitColours.first;
     constexpr int kLastOwnColour = kit::kUnitColours.first + kit::kUnitColours.count - 1;
     constexpr int kFirstShadow = 240;
@@ -130,7 +130,7 @@ bool isCloseEnough(std::uint8_t before, std::uint8_t now, const base::RgbPalette
     if (within(before, kFirstOwnColour, kLastOwnColour) && within(now, kFirstOwnColour, kLastOwnColour)) {
         const base::Rgb a = palette[before];
         const base::Rgb b = palette[now];
-        return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)}) <= kOneStep;
+        return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)}) <= kTwoSteps;
     }
     // An army's banner has only a few shades, each as far from the next as four of another unit's.
     const bool arePlayers = !isArmy && before < kit::kPlayerShadeCount && now < kit::kPlayerShadeCount;
