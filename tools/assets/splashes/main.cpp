@@ -330,10 +330,23 @@ Model industrialTown()
     model.add(box({-2.6F, -1.02F, -0.01F}, {2.6F, -0.78F, 0.004F}), water);
     for (const float y : {-1.04F, -0.76F})
         model.add(box({-2.6F, y - 0.02F, 0}, {2.6F, y + 0.02F, 0.02F}), models::stonework(0x9c948c));
+    // Each barge has a hull that swells from its keel to a tarred rim, rounded ends, a cabin at the stern with its
+    // stove pipe, and coal heaped in its hold.
+    const Material hull = matte(0x4c3222).with(striped({0, 0, 1}, 0.012F, matte(0x5c3c28), 0.4F));
+    const Material rim = matte(0x2c2420);
     for (const float x : {-1.2F, -0.3F, 0.9F}) {
-        model.add(block({0.36F, 0.09F, 0.04F}), matte(0x5c3c28), at(x, -0.88F, 0));
-        model.add(lump({0.13F, 0.03F, 0.025F}, 0.3F, static_cast<kit::Seed>(430 + x * 10)), matte(0x303030),
-                  at(x, -0.88F, 0.04F));
+        const Transform barge = at(x, -0.88F, -0.006F);
+        model.add(frustum({0.3F, 0.06F}, {0.34F, 0.09F}, 0.046F), hull, barge);
+        for (const float end : {-1.0F, 1.0F})
+            model.add(cylinder(0.045F, 0.046F, 16), hull, barge * at(end * 0.17F, 0) * scaled({0.55F, 1, 1}));
+        model.add(box({-0.19F, -0.047F, 0.04F}, {0.19F, 0.047F, 0.05F}), rim, barge);
+        model.add(box({-0.17F, -0.04F, 0.041F}, {0.17F, 0.04F, 0.051F}), matte(0x3a2a1e), barge);
+        model.add(block({0.06F, 0.07F, 0.04F}), matte(0x8c5c3c).with(mottled(0.02F, 0.1F)),
+                  barge * at(0.13F, 0, 0.05F));
+        model.add(block({0.07F, 0.08F, 0.008F}), matte(0x3c4a38), barge * at(0.13F, 0, 0.09F));
+        model.add(cylinder(0.005F, 0.03F, 8), metal(0x303438), barge * at(0.15F, 0.02F, 0.098F));
+        model.add(lump({0.1F, 0.03F, 0.022F}, 0.35F, static_cast<kit::Seed>(430 + x * 10)), matte(0x2a2a2c),
+                  barge * at(-0.04F, 0, 0.05F));
     }
 
     // The towpath road before the canal, set with setts between kerbs and lit by gas lamps.
