@@ -72,12 +72,13 @@ constexpr int kCaptionHeight = 80;
 constexpr int kBottomCaptionRise = 45;
 constexpr int kKnowledgeMark = 2;
 constexpr int kTopics = 3;
-/// A met leader's name stands on a plate of one make for every leader: opaque ivory, shaded from top to foot, edged in
-/// two rings of gilt and hemmed along its foot in the leader's colour. A name in a light colour is edged in ink, so
-/// that it stands out on the ivory as well as a dark one does.
+/// A met leader's name stands on a plate of one make for every leader: opaque, shaded from top to foot, edged in
+/// two rings of gilt and hemmed along its foot in the leader's colour. Its ground is slate under a light colour and
+/// ivory under a dark one, so that the name, written in that colour, always stands out.
+constexpr base::Rgb kSlateTop{0x2c, 0x40, 0x53};
+constexpr base::Rgb kSlateFoot{0x12, 0x1b, 0x25};
 constexpr base::Rgb kIvoryTop{0xff, 0xfa, 0xea};
 constexpr base::Rgb kIvoryFoot{0xec, 0xdd, 0xb6};
-constexpr auto kNameEdge = Colour::rgb(0x33, 0x26, 0x1a);
 constexpr auto kPlateRim = Colour::rgb(0x7d, 0x5a, 0x22);
 constexpr auto kGiltLight = Colour::rgb(0xf6, 0xe3, 0xa1);
 constexpr auto kGiltDark = Colour::rgb(0xb0, 0x8a, 0x42);
@@ -430,13 +431,7 @@ void ForeignAdvisorScreen::drawCaptions()
                          area.right + kCaptionPlateSide,
                          area.top + height + kCaptionPlateTop + kPlateRings + kPlateHem};
         const Colour ink = context().art().playerColours.lineColour(them);
-        drawPlate(canvas(), plate, kIvoryTop, kIvoryFoot, ink);
-        if (pale) {
-            canvas().setTextColours(kNameEdge);
-            for (const Point step : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}})
-                canvas().drawWrappedText(text,
-                                         Rect::at(area.left + step.x, area.top + step.y, area.width(), area.height()));
-        }
+        drawPlate(canvas(), plate, pale ? kSlateTop : kIvoryTop, pale ? kSlateFoot : kIvoryFoot, ink);
         canvas().setTextColours(ink);
         canvas().drawWrappedText(text, area);
     }

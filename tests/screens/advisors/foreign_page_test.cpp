@@ -209,14 +209,8 @@ TEST_F(ForeignPageTest, EveryLeadersNameStandsOutFromWhatIsBehindIt)
         }
         const auto ground = std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
         const std::uint16_t ink = colours.lineColour(game().leader(other)).lowWord();
-        if (contrast(ink, ground) >= 3.0)
-            continue;
-        // A light name is edged in ink: the edge must stand out from the plate and the name from its edge.
-        const std::uint16_t edge = engine::Colour::rgb(0x33, 0x26, 0x1a).lowWord();
-        EXPECT_GT(counts[edge], 0) << "a light name on a light plate needs an edge, slot " << slot;
-        EXPECT_GE(contrast(edge, ground), 3.0) << std::hex << edge << " on " << ground << std::dec;
-        EXPECT_GE(contrast(ink, edge), 3.0) << std::hex << ink << " in " << edge << std::dec << ", slot " << slot
-                                            << ", colour " << game().leader(other).colour;
+        EXPECT_GE(contrast(ink, ground), 3.0) << std::hex << ink << " on " << ground << std::dec << ", slot " << slot
+                                              << ", colour " << game().leader(other).colour;
     }
 }
 
