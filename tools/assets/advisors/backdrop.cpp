@@ -77,7 +77,10 @@ void advisorBackdrop(Drawing& drawing, const Livery& livery)
 {
     slateBackdrop(drawing);
     parchmentPanel(drawing, kPage, {.width = 5, .radius = 10});
-    cornerScrolls(drawing, kPage.inset(11), 48, kSepia.faded(0.7F));
+    // The close plate takes the page's bottom-right corner, in place of that corner's scroll: a scroll cut off by the
+    // plate would look mislaid, and the lists leave no room for one beside it.
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}})
+        cornerScroll(drawing, kPage.inset(11), corner, 48, kSepia.faded(0.7F));
     banner(drawing, livery);
     alcove(drawing, livery);
     titleCartouche(drawing, livery);

@@ -124,17 +124,21 @@ void divider(Drawing& drawing, Vec2 centre, float length, Ink ink)
     drawing.fill(diamond(Box::around(centre, 11, 7)), ink);
 }
 
+void cornerScroll(Drawing& drawing, const Box& box, Vec2 corner, float size, Ink ink)
+{
+    const auto place = [&](float x, float y) {
+        return box.point(corner.x, corner.y) + (1.0F - 2.0F * corner) * Vec2{x, y} * size;
+    };
+    const Path scroll = halfScroll(place).add(halfScroll([&](float x, float y) { return place(y, x); }));
+    drawing.stroke(scroll, ink, std::max(1.0F, size / 38));
+    drawing.fill(polygon({place(0.13F, 0.13F), place(0.29F, 0.21F), place(0.4F, 0.4F), place(0.21F, 0.29F)}), ink);
+    drawing.fill(circle(place(0.05F, 0.05F), size / 24), ink);
+}
+
 void cornerScrolls(Drawing& drawing, const Box& box, float size, Ink ink)
 {
-    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
-        const auto place = [&](float x, float y) {
-            return box.point(corner.x, corner.y) + (1.0F - 2.0F * corner) * Vec2{x, y} * size;
-        };
-        const Path scroll = halfScroll(place).add(halfScroll([&](float x, float y) { return place(y, x); }));
-        drawing.stroke(scroll, ink, std::max(1.0F, size / 38));
-        drawing.fill(polygon({place(0.13F, 0.13F), place(0.29F, 0.21F), place(0.4F, 0.4F), place(0.21F, 0.29F)}), ink);
-        drawing.fill(circle(place(0.05F, 0.05F), size / 24), ink);
-    }
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}})
+        cornerScroll(drawing, box, corner, size, ink);
 }
 
 void rivet(Drawing& drawing, Vec2 centre, float radius, const Tones& metal)

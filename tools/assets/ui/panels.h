@@ -43,6 +43,8 @@ void pageBackdrop(Drawing& drawing, const Box& page);
 void divider(Drawing& drawing, Vec2 centre, float length, Ink ink = kSepia);
 /// Scrollwork that reaches `size` along both edges from each corner.
 void cornerScrolls(Drawing& drawing, const Box& box, float size, Ink ink = kSepia);
+/// One of them, at the corner of `box` that `corner` picks ({0, 0} the top left, {1, 1} the bottom right).
+void cornerScroll(Drawing& drawing, const Box& box, Vec2 corner, float size, Ink ink = kSepia);
 /// A round stud.
 void rivet(Drawing& drawing, Vec2 centre, float radius, const Tones& metal = kGold);
 void compassRose(Drawing& drawing, Vec2 centre, float radius, Ink ink = kSepia);
