@@ -14,8 +14,6 @@
 #include "screens/common/controls.h"
 #include "screens/common/drawing.h"
 
-#include <array>
-
 namespace screens {
 namespace {
 
@@ -64,10 +62,6 @@ constexpr int kBandTop = kFirstValue.y - 5;
 constexpr int kBandClarity = 88;
 /// The popup's gilt inlay rings the field whose list is open, its inner line just outside the field.
 constexpr int kOpenFieldMargin = 7;
-/// The open list is edged in ink and lifted off the page by a soft shadow, so that it reads as lying over the rows.
-constexpr auto kListEdge = engine::Colour::rgb(0x4a, 0x38, 0x1c);
-constexpr auto kListShadow = engine::Colour::rgb(0x20, 0x18, 0x0c);
-constexpr std::array kListShadowSteps{std::pair{4, 82}, std::pair{2, 78}};
 
 /// Where the runs of its section of the labels begin.
 enum Line {
@@ -273,16 +267,9 @@ void GovernorScreen::draw()
     }
     drawRowLabels();
     for (const auto& selector : m_selectors) {
-        if (!selector->isOpen())
-            continue;
-        canvas().drawBorderBox(selector->field().windowRect().inflated(kOpenFieldMargin, kOpenFieldMargin),
-                               art.popupInlay.borderSet());
-        const Rect list = selector->list().windowRect();
-        for (const auto& [offset, clarity] : kListShadowSteps)
-            canvas().fillRectTranslucent(list.moved({offset, offset}), kListShadow, clarity);
-        canvas().drawVerticalLine(list.left - 1, list.top, list.bottom, kListEdge);
-        canvas().drawVerticalLine(list.right, list.top, list.bottom, kListEdge);
-        canvas().drawHorizontalLine(list.left - 1, list.right, list.bottom, kListEdge);
+        if (selector->isOpen())
+            canvas().drawBorderBox(selector->field().windowRect().inflated(kOpenFieldMargin, kOpenFieldMargin),
+                                   art.popupInlay.borderSet());
     }
     art.popupButtonsA[m_hovered == Target::Ok ? 1 : 0].draw(canvas(), kOk.topLeft());
     art.popupButtonsB[m_hovered == Target::Cancel ? 1 : 0].draw(canvas(), kCancel.topLeft());
