@@ -345,9 +345,13 @@ TEST_F(CityScreenPlay, TheGovernorShowsItsCheckBoxWholeAndFramesTheSelectorWhose
     const Rect field = driver.waitFor("Favour food").clientOnScreen();
     const Rect above{field.left - 7, field.top - 7, field.right + 7, field.top};
     const std::vector<engine::Colour> closed = shownIn(above);
+    // Beside the list that opens under the field: the list has no frame of its own, nor anything round it.
+    const Rect beside{field.right, field.bottom + 12, field.right + 5, field.bottom + 60};
+    const std::vector<engine::Colour> bare = shownIn(beside);
 
     driver.click({field.right - 12, field.centre().y});
     EXPECT_NE(shownIn(above), closed) << "framed while open";
+    EXPECT_EQ(shownIn(beside), bare) << "the open list lies on the page as it is";
     const Point yes{field.left + 20, field.bottom + 27};
     driver.moveTo(yes);
     driver.click(yes);
