@@ -13,7 +13,7 @@ namespace {
 using namespace ui;
 using namespace screens::science;
 
-/// Each era's boxes wear a band of its own colour.
+/// Each era's boxes wear a band of its own colour down their left edge.
 constexpr std::array<Tones, kEras> kEraTones{kBronze, kTeal, kRed, kBlue};
 
 /// Lines leave from the middle of a box's left part, which every box covers, so that they fit any width.
@@ -48,8 +48,10 @@ void paintBox(Drawing& drawing, TechBox box, BoxStatus status, int era)
     drawing.fill(shape, look.face.paint());
     drawing.within(shape, [&] {
         const Tones& band = kEraTones[era];
-        drawing.fill(rectangle({outline.left, outline.top, outline.right, 14}),
-                     rightward({band.dark.faded(0.55F), band.light.faded(0.35F), band.light.faded(0.1F)}));
+        // Down the box's left edge, clear of the name: a band across the top would read as a title bar without
+        // its title.
+        drawing.fill(rectangle({outline.left, outline.top, outline.left + 7, outline.bottom}),
+                     downward({band.light.faded(0.35F), band.dark.faded(0.6F)}));
     });
     well(drawing, Box::at(kTechIconOffset.x - 2, kTechIconOffset.y - 2, kIconSize + 4, kIconSize + 4), 3);
     drawing.stroke(shape, look.rim.paint(), status == BoxStatus::OnPath ? 3.0F : 2.0F);
