@@ -21,6 +21,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <numeric>
 
@@ -36,6 +37,7 @@ using rules::Label;
 using rules::Mood;
 
 constexpr int kHeadSize = interface::kCitizenHeadSize.width;
+constexpr int kOutputsInset = 6;
 
 /// The heads, each cut at its first use, and their sheet's palette in each player's colour.
 class CitizenPortraits {
@@ -111,11 +113,21 @@ int colourOf(const rules::GameState& state, const Citizen& citizen)
     return player >= 0 ? state.leader(player).colour : state.scenario.races[citizen.nationality].defaultColour;
 }
 
-void drawOutputs(const Context& context, engine::Canvas& canvas, const core::CitizenType& type, Point at)
+/// A specialist's yields stand in its lower right corner, within the part of the face that its neighbour leaves
+/// showing, clear of the trade's badge that its portrait carries at the lower left.
+void drawOutputs(const Context& context, engine::Canvas& canvas, const core::CitizenType& type, Point corner)
 {
-    for (const auto& [kind, count] : {std::pair{CityIcon::SmallLuxury, type.luxuries},
-                                      {CityIcon::SmallScience, type.research},
-                                      {CityIcon::SmallTax, type.taxes}}) {
+    const std::array outputs{std::pair{CityIcon::SmallLuxury, type.luxuries},
+                             std::pair{CityIcon::SmallScience, type.research},
+                             std::pair{CityIcon::SmallTax, type.taxes}};
+    int width = 0;
+    for (const auto& [kind, count] : outputs) {
+        const engine::Sprite& icon = cityIcon(context, kind);
+        if (count > 0)
+            width += count * (icon.storedSize().width / 2) + (width == 0 ? icon.storedSize().width / 2 : 0);
+    }
+    Point at{corner.x - width, corner.y};
+    for (const auto& [kind, count] : outputs) {
         const engine::Sprite& icon = cityIcon(context, kind);
         const int step = icon.storedSize().width / 2;
         drawIconRow(canvas, icon, count, at - icon.offset(), step);
@@ -175,15 +187,24 @@ void drawCitizens(Context& context, engine::Canvas& canvas, const City& city, co
 {
     auto& portraits = context.engine().shared<CitizenPortraits>();
     const int spacing = citizenSpacing(city.size, row.width());
-    Point at{row.left, row.top + (row.height() - kHeadSize) / 2};
-    for (const Citizen* citizen : placesOf(city)) {
+    const Point first{row.left, row.top + (row.height() - kHeadSize) / 2};
+    const std::vector<Citizen*> places = placesOf(city);
+    Point at = first;
+    for (const Citizen* citizen : places) {
         if (citizen) {
             portraits.draw(canvas, headCellOf(city, *citizen), at, context.art().playerColours,
                            colourOf(city.state, *citizen));
-            if (!plain && citizen->isSpecialist() && !citizen->resisting) {
-                drawOutputs(context, canvas, city.state.scenario.citizenTypes[citizen->type],
-                            {at.x, row.bottom - row.height() / 4});
-            }
+        }
+        at.x += spacing;
+    }
+    if (plain)
+        return;
+    // Drawn once every face is down, so that no neighbour covers them.
+    at = first;
+    for (const Citizen* citizen : places) {
+        if (citizen && citizen->isSpecialist() && !citizen->resisting) {
+            drawOutputs(context, canvas, city.state.scenario.citizenTypes[citizen->type],
+                        {at.x + std::min(spacing, kHeadSize) - kOutputsInset, row.bottom - row.height() / 4});
         }
         at.x += spacing;
     }
