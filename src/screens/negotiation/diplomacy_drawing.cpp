@@ -275,8 +275,9 @@ void DiplomacyScreen::drawPanel(Side side)
         m_downArrow.draw(canvas(), down.topLeft());
 
     // The panel is ruled like a ledger under every place a line could take, so that a short list reads as one with
-    // room left rather than as an empty sheet.
-    for (int rule = panel.top + lh - 1; rule <= panel.bottom - 1; rule += lh)
+    // room left rather than as an empty sheet. A rule lies in the gap above the next line's capitals, clear of the
+    // descenders of the line it underlines.
+    for (int rule = panel.top + lh; rule <= panel.bottom; rule += lh)
         canvas().fillRectTranslucent({panel.left - layout::kListMargin + 6, rule, panel.right + 2, rule + 1},
                                      kLedgerRule, kLedgerRuleKeptPercent);
 
