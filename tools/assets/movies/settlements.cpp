@@ -47,6 +47,41 @@ float heightAt(Vec2 place)
 /// The old ring of stones on the hill: rough, weathered slabs of uneven height, broad in the face and stepped by
 /// ledges where the stone has split, with worn tops; one leaning and one fallen in the grass. Lintels are left off:
 /// from the bay a capped pair reads as a doorway in a wall.
+/// The village's fire: a ring of stones round glowing embers, crossed logs, and tongues of flame that lean and part,
+/// deep orange outside and yellow at the heart.
+Model villageFire()
+{
+    Model model;
+    for (int stone = 0; stone < 8; ++stone)
+        model.add(rock(Vec3{0.011F}, stone + 40), matte(0x6c6660),
+                  at({kit::heading(0.785F * static_cast<float>(stone)) * 0.034F, 0.004F}));
+    model.add(cylinder(0.026F, 0.004F, 16), glowing(0xd84c10));
+    const Material wood = matte(0x4a3424);
+    for (int log = 0; log < 3; ++log) {
+        const Vec2 way = kit::heading(2.1F * static_cast<float>(log) + 0.3F) * 0.028F;
+        model.add(rod({way, 0.004F}, {-way * 0.3F, 0.018F}, 0.0045F, 0.004F, 6), wood);
+    }
+    struct Tongue {
+        Vec2 foot;
+        Vec2 lean;
+        float height;
+        float radius;
+        std::uint32_t colour;
+    };
+    constexpr std::array<Tongue, 7> kTongues{{{{0, 0}, {0.004F, -0.002F}, 0.07F, 0.012F, 0xf06018},
+                                              {{0.01F, 0.006F}, {0.012F, 0.004F}, 0.05F, 0.009F, 0xf46c1c},
+                                              {{-0.011F, 0.004F}, {-0.01F, 0.006F}, 0.055F, 0.009F, 0xf06018},
+                                              {{0.004F, -0.011F}, {0.006F, -0.012F}, 0.045F, 0.008F, 0xf87c20},
+                                              {{-0.006F, -0.008F}, {-0.008F, -0.01F}, 0.04F, 0.008F, 0xf87c20},
+                                              {{0.002F, 0}, {0.003F, 0}, 0.05F, 0.007F, 0xffc040},
+                                              {{0, 0.002F}, {0.002F, 0.001F}, 0.032F, 0.005F, 0xfff0a0}}};
+    for (const Tongue& tongue : kTongues)
+        model.add(limb({tongue.foot, 0.012F}, {tongue.foot + tongue.lean, 0.012F + tongue.height * 0.7F},
+                       tongue.radius * 1.3F, 0.0008F),
+                  glowing(tongue.colour));
+    return model;
+}
+
 Model weatheredStones()
 {
     const Material sarsen = matte(0x9a9a92).with(mottled(0.012F, 0.45F));
@@ -118,7 +153,7 @@ void addVillagers(Town& town)
 void buildVillage(Town& town)
 {
     town.add(weatheredStones(), kHill, 2.4F, 0, 0.5F);
-    town.add(models::campfire(), kQuay - Vec2{0, 0.45F}, 2, 0, 0.15F);
+    town.add(villageFire(), kQuay - Vec2{0, 0.45F}, 2, 0, 0.15F);
     addVillagers(town);
     town.scatter(kQuay - Vec2{0, 0.4F}, {0.75F, 0.55F}, 40, 0.11F, [](kit::Random& random, float) {
         const float radius = random.between(0.06F, 0.085F);
