@@ -29,6 +29,8 @@ enum class Label {
     Draft = 23,
     Governor = 24,
     EncyclopediaEntry = 25,
+    NewEraGoOn = 26,
+    NewEraShowHistory = 27,
     CityView = 28,
     AnnounceEvents = 29,
     WonderCompleted = 30,

@@ -28,7 +28,7 @@ constexpr Point kPicture{15, 15};
 constexpr Point kText{15, 510};
 constexpr int kTextWidth = 640;
 constexpr int kTextSize = 16;
-constexpr Point kChoices{15, 555};
+constexpr Rect kChoices = Rect::at(15, 555, 280, 80);
 constexpr Point kOkButton{620, 610};
 constexpr Point kCloseButton{645, 610};
 /// The old era's picture stands alone this long.
@@ -47,8 +47,8 @@ std::int64_t now()
 } // namespace
 
 NewEraSplash::NewEraSplash(interface::Context& context)
-    : ImageWidget(context.engine()), m_context(context), m_labels(context.labels(), "ERA_SPLASH"),
-      m_choices(context.engine()), m_okButton(context.engine()), m_closeButton(context.engine())
+    : ImageWidget(context.engine()), m_context(context), m_choices(context.engine()), m_okButton(context.engine()),
+      m_closeButton(context.engine())
 {
     setName("ERA_SPLASH");
 }
@@ -76,13 +76,14 @@ void NewEraSplash::show(int era)
 
     const interface::InterfaceArt& art = m_context.art();
     m_choices.reset();
-    m_choices.addItem(m_labels[Label::ShowHistory], kHistoryAnswer);
-    m_choices.addItem(m_labels[Label::Continue], kContinueAnswer);
+    m_choices.setupInRect(kChoices);
+    m_choices.addItem(m_context.label(rules::Label::NewEraShowHistory), kHistoryAnswer);
+    m_choices.addItem(m_context.label(rules::Label::NewEraGoOn), kContinueAnswer);
     const auto& checks = art.checkBoxPictures;
     m_choices.setPictures({&checks[0], &checks[2], &checks[1]});
     m_choices.model().selectById(kContinueAnswer);
     m_choices.onChoose = [this](int value) { close(value); };
-    m_choices.create(*this, kChoices);
+    m_choices.create(*this, kChoices.topLeft());
     m_choices.show();
 
     m_okButton.setupWithIcons(kOkCommand, kOkButton, *this, engine::statePictures(art.popupButtonsA));

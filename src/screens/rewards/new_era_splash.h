@@ -3,7 +3,9 @@
 #include "engine/graphics/sprite.h"
 #include "engine/widgets/list_view.h"
 #include "engine/widgets/push_button.h"
-#include "screens/common/label_section.h"
+
+#include <optional>
+#include <string>
 
 namespace interface {
 class Context;
@@ -27,8 +29,7 @@ public:
 
 private:
     enum Command { kOkCommand, kCloseCommand };
-    /// The ids of the answers too.
-    enum class Label { Continue, ShowHistory, Count };
+    /// The ids of the answers.
     static constexpr int kHistoryAnswer = 0;
     static constexpr int kContinueAnswer = 1;
 
@@ -37,7 +38,6 @@ private:
     void close(int answer);
 
     interface::Context& m_context;
-    LabelSection<Label> m_labels;
     engine::Sprite m_oldPicture;
     engine::Sprite m_newPicture;
     std::string m_text;

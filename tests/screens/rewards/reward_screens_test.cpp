@@ -1,9 +1,11 @@
 #include "base/files.h"
 #include "engine/widgets/image_widget.h"
+#include "engine/widgets/list_view.h"
 #include "interface/context.h"
 #include "interface/ports/audio.h"
 #include "interface/ports/screens.h"
 #include "interface/style/interface_art.h"
+#include "interface/style/labels.h"
 #include "rules/city/city.h"
 #include "rules/game/game_state.h"
 #include "rules/player/leader.h"
@@ -304,6 +306,34 @@ TEST_F(RewardScreens, TheNewErasAnswersTickTheSharedCheckBoxesOfTheLists)
         found += shownAt({15, y}) ? 1 : 0;
     EXPECT_EQ(found, 1);
     driver.press(Key::Enter);
+    EXPECT_TRUE(callsHaveEnded());
+}
+
+TEST_F(RewardScreens, TheNewErasAnswersAreTwoSharedLabelsInABoxOfTheirOwnBelowTheText)
+{
+    startLateGame();
+    call([&] { rewards().showEraSplash(player().era); });
+    const engine::Widget& splash = driver.waitFor("ERA_SPLASH");
+    const engine::ListView* answers = nullptr;
+    for (const engine::Widget* child : splash.children())
+        answers = answers ? answers : dynamic_cast<const engine::ListView*>(child);
+    ASSERT_NE(answers, nullptr);
+    EXPECT_EQ(answers->windowOnScreen(), engine::Rect::at(splash.localToScreen({15, 555}), {280, 80}));
+
+    // Line 27 of the labels answers 0 (the history) and line 26 answers 1, which is chosen at first.
+    const interface::Labels& labels = context().labels();
+    const std::string& line26 = labels.after(rules::Label::EncyclopediaEntry, 1);
+    const std::string& line27 = labels.after(rules::Label::EncyclopediaEntry, 2);
+    EXPECT_FALSE(line26.empty());
+    EXPECT_FALSE(line27.empty());
+    const auto& items = answers->model().items;
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_EQ(items[0].text, line27);
+    EXPECT_EQ(items[0].value, 0);
+    EXPECT_EQ(items[1].text, line26);
+    EXPECT_EQ(items[1].value, 1);
+    EXPECT_EQ(answers->selectedIndex(), 1);
+    driver.press(Key::Escape);
     EXPECT_TRUE(callsHaveEnded());
 }
 
