@@ -34,12 +34,20 @@ Cursor arrow()
     return {[=](Drawing& drawing) { outlined(drawing, shape, kBrightGold); }, kTip};
 }
 
-/// A small arrow with the emblem of what a click will do.
+/// A gilt pin whose point is the hot spot and whose head is a dark medallion with the emblem of what a click will do:
+/// one piece, so that it never reads as an arrow with a second sign beside it.
 Cursor order(std::string_view emblem, const Tones& tones)
 {
     const auto paint = [=](Drawing& drawing) {
-        outlined(drawing, polygon({{1.5F, 1.5F}, {12, 5}, {7, 7}, {5, 12}}), kBrightGold);
-        outlined(drawing, Emblem(emblem, {8, 8, 31, 31}), tones);
+        const Vec2 centre{19.5F, 19.5F};
+        const Path point = polygon({{1.5F, 1.5F}, {17, 9}, {9, 17}});
+        const Path head = circle(centre, 11.5F);
+        drawing.stroke(point, kOutline, 2.6F);
+        drawing.stroke(head, kOutline, 2.6F);
+        drawing.fill(point, kBrightGold.paint());
+        drawing.fill(head, kBrightGold.paint());
+        drawing.fill(circle(centre, 9), Ink{0x2c2a3a});
+        outlined(drawing, Emblem(emblem, {12.5F, 12.5F, 26.5F, 26.5F}), tones);
     };
     return {paint, kTip};
 }
