@@ -174,11 +174,25 @@ void addWayfarers(Model& model, kit::Random& random, float y, int era)
         model.add(troops::modelOf(figure), at(place.x, place.y, 0) * turned(random.chance(0.5F) ? 0 : 180) *
                                                turned(random.between(-20, 20)) * scaled(kFolk));
     }
-    const Material leaves = matte(0x4c6a30).with(bumpy(0.03F, 0.5F)).with(mottled(0.1F, 0.2F));
+    // The hedgerow grows unevenly, of hawthorn, holly and hazel in their own greens, low in places and high in
+    // others, and is broken here and there by a field gate between two posts.
+    const std::array<Material, 3> leaves{matte(0x4c6a30).with(bumpy(0.03F, 0.5F)).with(mottled(0.1F, 0.2F)),
+                                         matte(0x3a5a2c).with(bumpy(0.025F, 0.6F)).with(mottled(0.08F, 0.2F)),
+                                         matte(0x647a34).with(bumpy(0.035F, 0.5F)).with(mottled(0.12F, 0.2F))};
+    const Material timber = matte(0x7c6a54).with(mottled(0.02F, 0.15F));
     for (int bush = 0; bush < 90; ++bush) {
         const float x = -2.6F + 0.058F * static_cast<float>(bush) + random.between(-0.02F, 0.02F);
-        model.add(lump({0.05F, 0.035F, 0.045F + random.between(0, 0.02F)}, 0.35F, static_cast<kit::Seed>(470 + bush)),
-                  leaves, at(x, y - 0.3F + random.between(-0.015F, 0.015F), 0));
+        const float depth = y - 0.3F + random.between(-0.015F, 0.015F);
+        if (bush % 19 == 9) {
+            for (const float side : {-1.0F, 1.0F})
+                model.add(block({0.008F, 0.008F, 0.045F}), timber, at(x + side * 0.03F, depth, 0));
+            for (const float z : {0.015F, 0.032F})
+                model.add(block({0.06F, 0.004F, 0.005F}), timber, at(x, depth, z));
+            continue;
+        }
+        const float height = random.between(0.025F, 0.06F) * (bush % 7 == 3 ? 1.4F : 1.0F);
+        model.add(lump({random.between(0.04F, 0.062F), 0.035F, height}, 0.35F, static_cast<kit::Seed>(470 + bush)),
+                  leaves[static_cast<std::size_t>(random.below(3))], at(x, depth, 0));
     }
 }
 
