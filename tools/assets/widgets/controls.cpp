@@ -217,13 +217,13 @@ auto scrollArrowPainter(Direction direction)
     };
 }
 
-/// Repeated both ways, under level and upright bars alike, so it is the same either way round: the slate of the
-/// game's wells, with a faint weave so that it reads as a groove and not as a hole. The weave's period divides every
-/// cell, so the tiles meet without a seam.
+/// Repeated both ways, under level and upright bars alike, so it is the same either way round: a worn tan groove a
+/// few shades under the parchment round it, with a faint weave so that it reads as a channel for the gilt thumb and
+/// not as a hole in the page. The weave's period divides every cell, so the tiles meet without a seam.
 void paintTrack(Drawing& drawing)
 {
     constexpr int kPeriod = 4;
-    const kit::Colour floor = kit::rgb(kSlate.light.toward(kSlate.dark, 0.35F).rgb);
+    const kit::Colour floor = kit::rgb(kParchment.dark.toward(kBronze.dark, 0.22F).rgb);
     drawing.draw(kit::paint(drawing.size(), 1, [&](Vec2 point) {
         const int x = static_cast<int>(point.x) % kPeriod;
         const int y = static_cast<int>(point.y) % kPeriod;
