@@ -83,15 +83,18 @@ Model chimneyStack(float height, std::uint32_t brick, kit::Seed seed)
     kit::Random random(seed);
     model.add(rod({0, 0, 0}, {0, 0, height}, 0.07F, 0.045F), models::stonework(brick));
     model.add(cylinder(0.055F, 0.03F, 10), matte(0x302c2c), at(0, 0, height - 0.02F));
-    constexpr int kPuffs = 14;
+    // The puffs come unevenly, some large and some small, and the plume billows wider and looser as it ages.
+    constexpr int kPuffs = 24;
     for (int puff = 0; puff < kPuffs; ++puff) {
         const float age = static_cast<float>(puff) / (kPuffs - 1);
-        const float radius = 0.035F + 0.09F * age;
-        const Vec3 place{0.55F * age * age + random.between(-0.015F, 0.015F), 0.05F * age,
-                         height + 0.04F + 0.32F * std::sqrt(age) + random.between(-0.01F, 0.01F)};
+        const float radius = (0.03F + 0.08F * age) * random.between(0.7F, 1.3F);
+        const float billow = 0.015F + 0.06F * age;
+        const Vec3 place{0.55F * age * age + random.between(-billow, billow),
+                         0.05F * age + random.between(-billow, billow),
+                         height + 0.04F + 0.32F * std::sqrt(age) + random.between(-billow, billow) * 0.7F};
         const Colour tone = mix(kit::rgb(0x8a8784), kit::rgb(0xe4e2de), age);
         Material smoke = matte(tone);
-        smoke.finish.opacity = 0.55F - 0.4F * age;
+        smoke.finish.opacity = (0.5F - 0.38F * age) * random.between(0.8F, 1.1F);
         smoke.finish.glow = 0.25F;
         model.add(ellipsoid({radius * 1.2F, radius, radius * 0.85F}, 14), smoke, at(place));
     }
