@@ -133,48 +133,6 @@ void makeHallOfFame(const kit::Workshop& workshop)
     });
 }
 
-/// A ring around a portrait, lit from above: gold under the pointer, the nation's shades once chosen.
-void makeLeaderHighlight(const kit::Workshop& workshop)
-{
-    constexpr int kSize = 126;
-    constexpr int kGoldFirst = 64;
-    constexpr int kGoldCount = 32;
-    base::RgbPalette palette{};
-    kit::applyPlayerColour(palette, kit::playerColour(1));
-    for (int step = 0; step < kGoldCount; ++step) {
-        // Deep gold through most of the tube, pale only where the light catches it, so that the ring reads as
-        // metal and not as a glow.
-        const float share = static_cast<float>(step) / (kGoldCount - 1);
-        const Ink gold = share < 0.75F ? kAmber.dark.toward(kBrightGold.dark, share / 0.75F)
-                                       : kBrightGold.dark.toward(kBrightGold.light, (share - 0.75F) / 0.25F);
-        palette[kGoldFirst + step] = {static_cast<std::uint8_t>(gold.rgb >> 16),
-                                      static_cast<std::uint8_t>(gold.rgb >> 8), static_cast<std::uint8_t>(gold.rgb)};
-    }
-    const auto ring = [](int x, int y) -> std::optional<float> {
-        // Distance from a rounded square's outline, and the light that falls on the tube there.
-        const float half = kSize / 2.0F;
-        const float dx = std::max(std::abs(x + 0.5F - half) - (half - 10), 0.0F);
-        const float dy = std::max(std::abs(y + 0.5F - half) - (half - 10), 0.0F);
-        const float away = std::hypot(dx, dy) - 6;
-        if (std::abs(away) > 3.5F)
-            return std::nullopt;
-        const float lift = (half - static_cast<float>(y)) / half;
-        return std::clamp(0.55F + 0.35F * std::cos(away / 3.5F * std::numbers::pi_v<float> / 2) + 0.25F * lift, 0.0F,
-                          1.3F);
-    };
-    kit::Indices indices({2 * kSize + 3, kSize + 2}, kit::kClearIndex);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            if (const std::optional<float> light = ring(x, y)) {
-                indices(1 + x, 1 + y) = static_cast<std::uint8_t>(
-                    kGoldFirst + std::clamp(static_cast<int>(*light / 1.3F * (kGoldCount - 1)), 0, kGoldCount - 1));
-                indices(128 + x, 1 + y) = kit::playerShadeIndex(*light);
-            }
-        }
-    }
-    workshop.writePcx(sheets::kLeaderHighlight, kit::withPalette(indices, palette));
-}
-
 /// Where one of the great cities shows its wonders: a tinted shelf with one row of shallow sockets, where the screen
 /// lays its first seven wonders' icons; a city with more of them goes on in rows on the parchment below it.
 void wonderShelf(Drawing& drawing, float y0)
@@ -612,7 +570,6 @@ int main(int argc, char** argv)
                           {
                               {"histograph", makeHistograph},
                               {"hall of fame", makeHallOfFame},
-                              {"leader highlight", makeLeaderHighlight},
                               {"demographics", makeDemographics},
                               {"credits", makeCredits},
                               {"replay", makeReplay},
