@@ -713,19 +713,29 @@ Model gardenPart(const Look& look, const Room& room, kit::Seed seed)
     kit::Random random(seed);
     const float radius = std::min(room.size.x, room.size.y) / 2;
     const Material trim = trimMaterial(look);
+    // Both stand toward the back of their plot, so that the terrace's front wall hides none of the water.
+    const Transform back = at(0, radius * 0.25F, 0);
     if (look.towerShape == TowerShape::Pagoda) {
-        // A pond with a rock and a bent pine.
-        model.add(cylinder(radius * 0.9F, 0.015F, 20), waterMaterial());
-        model.add(torus(radius * 0.9F, 0.02F), matte(0x8c8878), at(0, 0, 0.01F));
-        model.add(rock({0.08F, 0.06F, 0.1F}, seed), matte(0x8a8878), at(radius * 0.3F, radius * 0.2F, 0));
-        models::plant(model, models::Tree::Pine, {-radius * 0.4F, radius * 0.3F, 0}, 1.4F, random);
+        // A pond with a rock set on its bank, a lantern on a stone base, and a bent pine leaning over the water.
+        const float pond = radius * 0.7F;
+        model.add(cylinder(pond, 0.015F, 24), waterMaterial(), back);
+        model.add(torus(pond, 0.02F), matte(0x8c8878), back * at(0, 0, 0.01F));
+        model.add(rock({0.07F, 0.05F, 0.08F}, seed), matte(0x8a8878), back * at(pond * 0.8F, pond * 0.75F, 0));
+        const Material granite = matte(0x9c9a90).with(mottled(0.02F, 0.1F));
+        const Transform lantern = back * at(-pond * 0.95F, -pond * 0.45F, 0);
+        model.add(block({0.05F, 0.05F, 0.02F}), granite, lantern);
+        model.add(cylinder(0.012F, 0.06F, 8), granite, lantern * at(0, 0, 0.02F));
+        model.add(block({0.04F, 0.04F, 0.03F}), glowing(0xf0d8a0), lantern * at(0, 0, 0.08F));
+        model.add(frustum({0.07F, 0.07F}, {0.01F, 0.01F}, 0.03F), granite, lantern * at(0, 0, 0.11F));
+        models::plant(model, models::Tree::Pine, {-pond * 0.75F, radius * 0.25F + pond * 0.8F, 0}, 1.4F, random);
     } else {
         // A round basin with a fountain, and trees behind it.
-        model.add(cylinder(radius * 0.85F, 0.05F, 24), trim);
-        model.add(cylinder(radius * 0.75F, 0.052F, 24), waterMaterial());
-        model.add(cylinder(0.03F, 0.14F, 10), trim, at(0, 0, 0.05F));
-        model.add(cylinder(0.08F, 0.02F, 14), trim, at(0, 0, 0.19F));
-        model.add(ellipsoid({0.02F, 0.02F, 0.08F}), translucent(0xd8ecf4, 0.5F), at(0, 0, 0.25F));
+        const float basin = radius * 0.62F;
+        model.add(cylinder(basin + 0.025F, 0.05F, 24), trim, back);
+        model.add(cylinder(basin, 0.052F, 24), waterMaterial(), back);
+        model.add(cylinder(0.03F, 0.14F, 10), trim, back * at(0, 0, 0.05F));
+        model.add(cylinder(0.08F, 0.02F, 14), trim, back * at(0, 0, 0.19F));
+        model.add(ellipsoid({0.02F, 0.02F, 0.08F}), translucent(0xd8ecf4, 0.5F), back * at(0, 0, 0.25F));
         for (const float side : {-1.0F, 1.0F})
             models::plant(model, look.tree, {side * radius * 0.85F, radius * 0.75F, 0}, 1.6F, random);
     }
