@@ -29,10 +29,17 @@ constexpr auto kPathColour = engine::Colour::raw(0x7C00);
 constexpr int kTurnsFontSize = 16;
 constexpr std::array<Point, 8> kTurnsEdge{{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
 constexpr std::size_t kTargetMark = 2;
-constexpr int kDiscPadding = 6;
-constexpr int kLeastDiscRadius = 11;
-constexpr auto kDiscFill = engine::Colour::rgb(0x20, 0x20, 0x20);
-constexpr auto kDiscRim = engine::Colour::rgb(0xb8, 0x8f, 0x45);
+constexpr int kDiscPadding = 8;
+constexpr int kLeastDiscRadius = 14;
+/// The disc's rings from the outside in: a dark edge, a band of gilt, a dark groove; then the enamel.
+constexpr int kDiscEdge = 1;
+constexpr int kDiscGilt = 2;
+constexpr int kDiscGroove = 1;
+constexpr auto kDiscDark = engine::Colour::rgb(0x16, 0x16, 0x16);
+constexpr std::array kDiscGiltLight{0xf4, 0xda, 0x8c};
+constexpr std::array kDiscGiltShade{0x96, 0x6a, 0x22};
+constexpr int kDiscEnamelLight = 0x2e;
+constexpr int kDiscEnamelShade = 0x10;
 constexpr int kOutlineWidth = 2;
 constexpr int kOutlineAlpha = 128;
 
@@ -69,18 +76,28 @@ GoToPath findGoToPath(Context& context, Unit& unit, TilePos target)
     return path;
 }
 
-/// A dark disc ringed in gilt, on which the count of turns stands out from the map and the marker's ring.
+/// A dark enamel disc in a gilt ring, lit from above, on which the count of turns stands out from the map and the
+/// marker's ring.
 void drawTurnsDisc(Canvas& layer, Point centre, int radius)
 {
     radius = std::max(radius, kLeastDiscRadius);
+    const auto mix = [&](int light, int shade, int dy) {
+        return light + (shade - light) * (dy + radius) / (2 * radius);
+    };
     for (int dy = -radius; dy <= radius; ++dy) {
-        const auto span = [&](int r) { return static_cast<int>(std::sqrt(static_cast<double>(r * r - dy * dy))); };
-        const int outer = span(radius);
-        layer.fillRect({centre.x - outer, centre.y + dy, centre.x + outer + 1, centre.y + dy + 1}, kDiscRim);
-        if (std::abs(dy) < radius) {
-            const int inner = span(radius - 1);
-            layer.fillRect({centre.x - inner, centre.y + dy, centre.x + inner + 1, centre.y + dy + 1}, kDiscFill);
-        }
+        const auto band = [&](int r, engine::Colour colour) {
+            if (std::abs(dy) > r)
+                return;
+            const int half = static_cast<int>(std::sqrt(static_cast<double>(r * r - dy * dy)));
+            layer.fillRect({centre.x - half, centre.y + dy, centre.x + half + 1, centre.y + dy + 1}, colour);
+        };
+        const int enamel = mix(kDiscEnamelLight, kDiscEnamelShade, dy);
+        band(radius, kDiscDark);
+        band(radius - kDiscEdge, engine::Colour::rgb(mix(kDiscGiltLight[0], kDiscGiltShade[0], dy),
+                                                     mix(kDiscGiltLight[1], kDiscGiltShade[1], dy),
+                                                     mix(kDiscGiltLight[2], kDiscGiltShade[2], dy)));
+        band(radius - kDiscEdge - kDiscGilt, kDiscDark);
+        band(radius - kDiscEdge - kDiscGilt - kDiscGroove, engine::Colour::rgb(enamel, enamel, enamel));
     }
 }
 
