@@ -107,7 +107,10 @@ TEST_F(Popups, LateGame)
 {
     startLateGame();
     rules::City& capital = *player().capital();
-    const rules::Slots completed = rules::Slots{player().nationName(), capital.name}.link(0, "Settlers", "");
+    // The message names what was just built by its rules name, as the list below it does.
+    const core::UnitType& built = game().scenario.unitTypes.at(0);
+    const rules::Slots completed =
+        rules::Slots{player().nationName(), capital.name}.link(0, built.name, built.lorecodexKey);
     visit("popup_next_build", "IMPROVEMENT_COMPLETE",
           [&] { game().prompter.askNextBuild("IMPROVEMENT_COMPLETE", completed, capital, rules::Build::unit(0)); });
     driver.click(dynamic_cast<engine::ListPopup&>(*engine().substitutions().dropDownSlot(0).list).arrow());
