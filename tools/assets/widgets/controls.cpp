@@ -101,10 +101,11 @@ void makeSwitches(const kit::Workshop& workshop)
     const auto inset = [](void (*paint)(Drawing&, const Box&, Look), float by) {
         return [=](Drawing& drawing, Look look) { paint(drawing, drawing.bounds().inset(by), look); };
     };
-    // A list sets its labels just past its pictures, so the box keeps to the left of its cell and leaves the gap.
+    // A list's box fills its cell, as large as the boxes on the set-up screen, so that the tick reads beside its
+    // label at a glance; the list leaves the gap to the label itself.
     Sheet()
         .paintLooks(kListCheckBoxCells,
-                    [](Drawing& drawing, Look look) { paintCheckBox(drawing, Box::at(1, 2, 12, 12), look); })
+                    [](Drawing& drawing, Look look) { paintCheckBox(drawing, Box::at(0.5F, 0.5F, 15, 15), look); })
         .write(workshop, kListCheckBoxCells.file);
     // A radio button keeps to the pixels that both of its cuts share, and out of its neighbours' margins.
     Sheet()
