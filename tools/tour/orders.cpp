@@ -47,8 +47,9 @@ TEST_F(Orders, FirstTurn)
 {
     startEarlyGame();
     const core::TilePos start = interface::selectedUnit(context())->pos;
-    // The land about the landing has been seen from the boats, so that the first city's ground lies in the light.
-    for (const core::TilePos pos : game().world.spiral(start, core::spiralCount[3]))
+    // The land about the landing has been seen from the boats and by the first scouts, so that the first city's
+    // ground and the country round it lie in the light.
+    for (const core::TilePos pos : game().world.spiral(start, core::spiralCount[6]))
         player().updateVisibility(pos);
     while (!interface::selectedUnit(context())->hasStrategy(core::Strategy::Settle))
         driver.type("w");
