@@ -90,6 +90,16 @@ TEST_F(MapTour, FirstSight)
     warrior.experience = core::Experience::Veteran;
     call([&] { game().stage.selectUnit(&warrior); });
     driver.type("c");
+
+    // A tile beyond the seen ground, far enough from the edges that the panel has room about it.
+    call([&] { interface::TileInfoPopup(context()).showTile(start + TilePos{0, -10}); });
+    driver.waitFor("TileInfo");
+    shoot("map_tile_unexplored");
+    driver.press(engine::Key::Escape);
+
+    // Some turns on, scouts have seen the country round about.
+    for (const TilePos pos : game().world.spiral(start, core::spiralCount[6]))
+        player().updateVisibility(pos);
     // Told over the woods below the two figures, clear of both and on ground already seen, so that each line has
     // its darkened band behind it (over the unexplored black a band cannot show).
     const TilePos told = warrior.pos + TilePos{0, 4};
@@ -97,11 +107,6 @@ TEST_F(MapTour, FirstSight)
     game().notifier.mapMessage(told, "UNITPROMOTIONVET", {"Warrior"}, false);
     shootAt(start, "map_messages");
     EXPECT_EQ(screen().messages().shown().size(), 2U);
-
-    // A tile beyond the seen ground, far enough from the edges that the panel has room about it.
-    call([&] { interface::TileInfoPopup(context()).showTile(start + TilePos{0, -10}); });
-    driver.waitFor("TileInfo");
-    shoot("map_tile_unexplored");
 }
 
 TEST_F(MapTour, LateWorld)
