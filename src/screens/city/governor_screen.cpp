@@ -55,6 +55,9 @@ constexpr int kTabTop = 39;
 constexpr int kTabLeftmost = 2;
 constexpr int kOpenTabClarity = 35;
 constexpr int kClosedTabClarity = 82;
+constexpr int kClosedTabDrop = 3;
+constexpr auto kTabGiltLight = engine::Colour::rgb(0xf4, 0xd6, 0x80);
+constexpr auto kTabGilt = engine::Colour::rgb(0xb8, 0x86, 0x34);
 /// Every other row lies on a faint band, so that the eye keeps to the row from its label across to its scope.
 constexpr int kBandLeft = 4;
 constexpr int kBandRight = kWindow.width() - 4;
@@ -280,16 +283,24 @@ void GovernorScreen::drawHeader()
     useFont(m_context, canvas(), 24, kBlack);
     canvas().drawTextInRect(m_labels[kTitleLine], kTitle);
     for (const Target tab : {Target::CitizensTab, Target::ProductionTab}) {
-        const Rect plate = tabPlate(tab);
         const bool isOpen = tab == m_page;
+        Rect plate = tabPlate(tab);
+        // A closed tab sits lower, behind the page; the open one stands up to the full height under a gilt edge.
+        if (!isOpen)
+            plate.top += kClosedTabDrop;
         canvas().fillRectTranslucent(plate, isOpen ? kRuleLight : kRuleShade,
                                      isOpen ? kOpenTabClarity : kClosedTabClarity);
         canvas().drawHorizontalLine(plate.left, plate.right - 1, plate.top, kRuleShade);
         canvas().drawVerticalLine(plate.left, plate.top, plate.bottom - 1, kRuleShade);
         canvas().drawVerticalLine(plate.right - 1, plate.top, plate.bottom - 1, kRuleShade);
         if (isOpen) {
+            canvas().drawHorizontalLine(plate.left + 1, plate.right - 2, plate.top + 1, kTabGiltLight);
+            canvas().drawHorizontalLine(plate.left + 1, plate.right - 2, plate.top + 2, kTabGilt);
+            canvas().drawVerticalLine(plate.left + 1, plate.top + 1, plate.bottom - 1, kTabGilt);
+            canvas().drawVerticalLine(plate.right - 2, plate.top + 1, plate.bottom - 1, kTabGilt);
+            canvas().drawHorizontalLine(plate.left + 2, plate.right - 3, plate.top + 3, kRuleLight);
+        } else {
             canvas().drawHorizontalLine(plate.left + 1, plate.right - 2, plate.top + 1, kRuleLight);
-            canvas().drawVerticalLine(plate.left + 1, plate.top + 1, plate.bottom - 1, kRuleLight);
         }
     }
     for (const Target tab : {Target::CitizensTab, Target::ProductionTab}) {
