@@ -104,7 +104,10 @@ scenery::Relief reliefOf(const Valley& valley, const Composition& composition, k
     return [=](Vec2 place) {
         const float course =
             0.55F * std::sin(place.y * 1.15F + static_cast<float>(seed)) - 0.1F + composition.riverShift;
-        const float fromRiver = std::abs(place.x - course) + smoothStep(8, 12, place.y);
+        // The river rises in the hills behind the view; above a lake it closes off sooner and wholly, so that no
+        // shallow half-drowned strip of its bed shows through the haze at the far shore.
+        const float source = composition.hasLake ? 3 * smoothStep(7, 9.5F, place.y) : smoothStep(8, 12, place.y);
+        const float fromRiver = std::abs(place.x - course) + source;
         const float rise = smoothStep(composition.rangeStart, composition.rangeStart + 7,
                                       place.y + 0.5F * std::abs(place.x - composition.riverShift));
         const float worn = 0.6F + 0.6F * kit::layeredNoise(place * 0.3F, seed, 2);
