@@ -118,7 +118,7 @@ Image paintPollution(core::ArtPiece piece)
         puffs.push_back(
             {foot + Vec2{lean * 1.6F * static_cast<float>(billow * billow) * 0.5F + wobble, -rise - radius * 0.5F},
              radius, height});
-        rise += 0.5F * radius;
+        rise += 0.8F * radius;
     }
     const Vec3 sun = normalize(Vec3{-0.5F, -0.7F, 0.8F});
     constexpr float kNone = 1e9F;
@@ -177,9 +177,9 @@ Image paintPollution(core::ArtPiece piece)
         // The sludge itself: dark and oily, lit on its swells, with a broad film of colour in the light.
         const float slope = (thickness - thicknessAt(spot.sunward(0.018F))) / 0.018F;
         const float shade = clamp01(0.5F + 0.12F * slope);
-        Colour tar = mix(rgb(0x100e0a), rgb(0x322c20), shade);
+        Colour tar = mix(rgb(0x221e14), rgb(0x544a30), shade);
         const float film = smoothStep(0.2F, 0.8F, spot.noise(4, 5) * 0.5F + 0.5F) * shade;
-        tar = mix(tar, mix(rgb(0x2a4c50), rgb(0x4a2c4a), spot.noise(3, 6) * 0.5F + 0.5F), 0.3F * film);
+        tar = mix(tar, mix(rgb(0x2e6a6a), rgb(0x6a3c68), spot.noise(3, 6) * 0.5F + 0.5F), 0.45F * film);
         const float glint = smoothStep(0.93F, 1.0F, shade);
         return {mix(tar, rgb(0x8c8a7c), 0.3F * glint), 1};
     });
