@@ -35,6 +35,7 @@ constexpr Point kCloseButton{645, 610};
 constexpr int kPauseBeforeFade = 2000;
 constexpr float kMostNewOpacity = 0.9375F;
 constexpr int kEraTexts = 2;
+constexpr std::size_t kLongestPictureName = 259;
 /// The picture is set in a thin gilt moulding, from the outside in, so that it does not float on the parchment.
 constexpr std::array kPictureMoulding{engine::Colour::rgb(0x7d, 0x5a, 0x22), engine::Colour::rgb(0xe6, 0xcc, 0x80),
                                       engine::Colour::rgb(0x33, 0x26, 0x1a)};
@@ -108,6 +109,8 @@ void NewEraSplash::show(int era)
 void NewEraSplash::loadPictures(int eraLeft)
 {
     engine::SectionTextFile file(engine());
+    // A picture's name is read in pieces of at most 259 characters; what is left of a longer line names the next one.
+    file.allocBuffers(kLongestPictureName + 1);
     if (!file.openSection(interface::kIconListFile, std::string(kEraPictureSection) + std::to_string(eraLeft)))
         return;
     for (engine::Sprite* picture : {&m_oldPicture, &m_newPicture}) {

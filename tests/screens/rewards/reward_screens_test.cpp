@@ -337,6 +337,25 @@ TEST_F(RewardScreens, TheNewErasAnswersAreTwoSharedLabelsInABoxOfTheirOwnBelowTh
     EXPECT_TRUE(callsHaveEnded());
 }
 
+TEST_F(RewardScreens, TheEraPicturesAreNamedInPiecesOfAtMost259Characters)
+{
+    startLateGame();
+    const std::string longName = "Art\\" + std::string(251, 'a') + ".pcx";
+    ASSERT_EQ(longName.size(), 259U);
+    // The line runs on past 259 characters; the rest of it names the new era's picture, and the next line is unread.
+    userFolder.write("Text/PediaIcons.txt", "#ERA_SPLASH_ERA_" + std::to_string(player().era - 1) + "\n" + longName +
+                                                "Art\\rest.pcx\nArt\\next.pcx\n");
+    call([&] { rewards().showEraSplash(player().era); });
+    driver.waitFor("ERA_SPLASH");
+    driver.press(Key::Escape);
+    EXPECT_TRUE(callsHaveEnded());
+
+    const std::set<std::string>& unread = engine().log().unreadable();
+    EXPECT_TRUE(unread.contains(longName));
+    EXPECT_TRUE(unread.contains("Art\\rest.pcx"));
+    EXPECT_FALSE(unread.contains("Art\\next.pcx"));
+}
+
 TEST_F(RewardScreens, TheWonderSplashClosesOnEnterOrEscape)
 {
     startLateGame();
