@@ -113,12 +113,10 @@ void book(Drawing& drawing)
 /// open book in an oval cartouche, over a rule. Faint enough that black writing, or a menu's list, reads over it as on
 /// plain paper.
 constexpr std::string_view kWatermark = "open-book";
-constexpr float kTallestWatermark = 250;
 constexpr float kBareEnough = 150;
 constexpr std::size_t kTechnologyBackground = 1;
 constexpr std::size_t kUnitBackground = 2;
 constexpr std::size_t kImprovementBackground = 7;
-constexpr std::string_view kCostEmblem = "coins";
 constexpr Vec2 kCostEmblemAt{110, 450};
 
 /// What a page's bare paper below its last panel shows, by background: the land and its work.
@@ -133,15 +131,30 @@ constexpr std::array<std::array<std::string_view, 3>, 8> kBareVignettes{{
     {"castle", "stone-pile", "hammer-nails"},
 }};
 
-void watermark(Drawing& drawing, const Box& panel, std::string_view emblem)
+/// The tail-piece at the foot of the plain background's one panel, where a short text leaves the paper bare: an
+/// engraved plate with the book between a quill and a scroll, and a rule either side of it running out towards the
+/// panel's edges, so that the page ends on an ornament as a printed book does. It stands below the longest menu the
+/// page carries, and is faint enough that a long text still reads over it.
+void tailPiece(Drawing& drawing, const Box& panel, std::string_view emblem)
 {
-    const float side = std::min(panel.height() * 0.55F, kTallestWatermark);
-    const Vec2 centre = panel.point(0.5F, 1) - Vec2{0, side / 2 + 34};
-    const Box oval = Box::around(centre, side * 1.45F, side * 1.05F);
-    drawing.stroke(ellipse(oval), kSepia.faded(0.12F), 2.5F);
-    drawing.stroke(ellipse(oval.inset(7)), kSepia.faded(0.08F), 1);
-    drawing.fill(Emblem(emblem, Box::around(centre, side * 0.7F)), kSepia.faded(0.1F));
-    divider(drawing, {centre.x, oval.bottom + 14}, std::min(panel.width() * 0.6F, 260.0F), kSepia.faded(0.25F));
+    constexpr float kHeight = 104;
+    const Vec2 centre = panel.point(0.5F, 1) - Vec2{0, kHeight / 2 + 22};
+    const Box oval = Box::around(centre, kHeight * 1.75F, kHeight);
+    drawing.fill(ellipse(oval), kParchment.dark.faded(0.22F));
+    drawing.stroke(ellipse(oval), kSepia.faded(0.4F), 2);
+    drawing.stroke(ellipse(oval.inset(5)), kSepia.faded(0.25F), 1);
+    const Ink ink = kSepia.faded(0.34F);
+    drawing.fill(Emblem(emblem, Box::around(centre, kHeight * 0.56F)), ink);
+    for (const float side : {-1.0F, 1.0F}) {
+        drawing.fill(Emblem(side < 0 ? "quill-ink" : "scroll-unfurled",
+                            Box::around(centre + Vec2{side * oval.width() * 0.3F, kHeight * 0.06F}, kHeight * 0.32F)),
+                     ink);
+        // The rules run from the plate's rim out to a margin of the panel's edge, each ending in the divider's knot.
+        const float inner = centre.x + side * (oval.width() / 2 + 10);
+        const float outer = side < 0 ? panel.left + 40 : panel.right - 40;
+        divider(drawing, {(inner + outer) / 2, centre.y}, std::abs(outer - inner), kSepia.faded(0.45F));
+    }
+    cornerScrolls(drawing, panel.inset(8), 28, kSepia.faded(0.35F));
 }
 
 /// An engraved plate on paper that no panel takes: an oval cartouche with the page's subject and two of its
@@ -164,6 +177,14 @@ void vignette(Drawing& drawing, const Box& bare, const std::array<std::string_vi
     divider(drawing, {middle.x, oval.bottom + 14}, std::min(bare.width() * 0.6F, 260.0F), kSepia.faded(0.6F));
 }
 
+/// A quiet ornament for the improvements' cost box: two rings round a rose, in the box's own sepia.
+void costRosette(Drawing& drawing, Vec2 centre)
+{
+    drawing.stroke(ellipse(Box::around(centre, 70)), kSepia.faded(0.22F), 1.5F);
+    drawing.stroke(ellipse(Box::around(centre, 62)), kSepia.faded(0.14F), 1);
+    compassRose(drawing, centre, 27, kSepia.faded(0.2F));
+}
+
 /// The unit's numbers read as one table: a rule parts the cost from the statistics, and another runs under their
 /// heading (which the page writes at y = 427 in the 14-point face).
 void unitStatisticRules(Drawing& drawing, const Box& panel)
@@ -183,7 +204,7 @@ void makeBackgrounds(const kit::Workshop& workshop)
             // A page of one panel carries a faint emblem low in it; the pages of several panels get theirs from the
             // cover over a panel they leave empty, and two of one emblem on a page would repeat themselves.
             if (kPanels[background].boxes.size() == 1)
-                watermark(drawing, onScreen(kPanels[background].boxes.front()), kWatermark);
+                tailPiece(drawing, onScreen(kPanels[background].boxes.front()), kWatermark);
             // The technologies' tree: a faint rose behind the page's own box, from which the lines to the
             // technologies before and after it run.
             if (background == kTechnologyBackground) {
@@ -191,9 +212,10 @@ void makeBackgrounds(const kit::Workshop& workshop)
             }
             if (background == kUnitBackground)
                 unitStatisticRules(drawing, kPanels[background].boxes[1]);
-            // The improvements' cost lines start a third of the way across their panel: coins fill the room before.
+            // The improvements' cost lines start a third of the way across their panel: a plain engraved rosette
+            // fills the room before, an ornament of the box rather than a picture of any one building.
             if (background == kImprovementBackground)
-                drawing.fill(Emblem(kCostEmblem, onScreen(Box::around(kCostEmblemAt, 72))), kSepia.faded(0.3F));
+                costRosette(drawing, kCostEmblemAt + kCorner);
             // Paper that no panel takes, below the last, carries an ornament as the covers do.
             if (const Box bare{kWholeText.left, kPanels[background].boxes.back().bottom + 4, kWholeText.right,
                                kWholeText.bottom};
