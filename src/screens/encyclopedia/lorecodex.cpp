@@ -343,40 +343,16 @@ char Lorecodex::currentInitial() const
     return initialOf(page->title());
 }
 
-void Lorecodex::drawPressedKey(int letter)
-{
-    // The key of the current initial is drawn held down: a gilt face, shaded at its top and left edges.
-    constexpr engine::Colour kFace = engine::Colour::rgb(232, 204, 128);
-    constexpr engine::Colour kShade = engine::Colour::rgb(150, 112, 52);
-    constexpr engine::Colour kLight = engine::Colour::rgb(250, 236, 190);
-    const Point corner{Layout::kLetterGrid.left + Layout::kLetterCell.width * (letter % Layout::kLettersPerRow) + 4,
-                       Layout::kLetterGrid.top + Layout::kLetterCell.height * (letter / Layout::kLettersPerRow) + 7};
-    const engine::Size face{Layout::kLetterCell.width - 8, Layout::kLetterCell.height - 14};
-    canvas().fillRect(engine::Rect::at(corner, face), kFace);
-    const int right = corner.x + face.width - 1;
-    const int bottom = corner.y + face.height - 1;
-    canvas().drawHorizontalLine(corner.x, right, corner.y, kShade);
-    canvas().drawVerticalLine(corner.x, corner.y, bottom, kShade);
-    canvas().drawHorizontalLine(corner.x + 1, right, corner.y + 1, kShade);
-    canvas().drawHorizontalLine(corner.x + 1, right, bottom, kLight);
-    canvas().drawVerticalLine(right, corner.y + 1, bottom, kLight);
-}
-
 void Lorecodex::drawAlphabet()
 {
     const engine::Font& letters = font(Layout::kHeadingSize);
-    char initial = currentInitial();
-    // A menu drawn before its list has chosen an entry shows the letter that was asked for.
-    if (const auto* menu = dynamic_cast<const MenuPage*>(m_index.page(m_currentPage)); menu && initial == 0)
-        initial = menu->chosenLetter();
+    const char initial = currentInitial();
     const engine::Canvas::FontScope scope = canvas().withFont(letters);
     for (int i = 0; i < kLetterCount; ++i) {
         const char letter = static_cast<char>('A' + i);
         const engine::Colour colour = i == m_hoverLetter  ? kHoverLetter
                                       : letter == initial ? kInitialLetter
                                                           : interface::kBlack;
-        if (letter == initial)
-            drawPressedKey(i);
         canvas().setTextColours(colour);
         const Point centre{Layout::kFirstLetterCentre.x + Layout::kLetterCell.width * (i % Layout::kLettersPerRow),
                            Layout::kFirstLetterCentre.y + Layout::kLetterCell.height * (i / Layout::kLettersPerRow) +

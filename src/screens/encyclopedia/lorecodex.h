@@ -121,7 +121,6 @@ private:
     void releaseArt();
     void placeButtons();
     void onCommand(Command command);
-    void drawPressedKey(int letter);
     void drawAlphabet();
     void drawEmptyPage();
     void placeDescriptionButton(const LorecodexPage& page);
