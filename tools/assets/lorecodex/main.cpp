@@ -185,13 +185,20 @@ void costRosette(Drawing& drawing, Vec2 centre)
     compassRose(drawing, centre, 27, kSepia.faded(0.2F));
 }
 
-/// The unit's numbers read as one table: a rule parts the cost from the statistics, and another runs under their
-/// heading (which the page writes at y = 427 in the 14-point face).
+/// The unit's numbers read as one table: a rule parts the cost from the statistics, whose heading (which the page
+/// writes at y = 427 in the 14-point face) stands on a tinted band over a rule; a column rule parts the page's two
+/// columns of figures (at x = 71 and x = 233), and the table closes on a rule of its own.
 void unitStatisticRules(Drawing& drawing, const Box& panel)
 {
     divider(drawing, onScreen(Box::at(panel.left, 405, panel.width(), 2)).centre(), panel.width() * 0.8F,
             kSepia.faded(0.5F));
-    drawing.fill(rectangle(onScreen(Box{panel.left + 11, 446, panel.right - 18, 447})), kSepia.faded(0.35F));
+    const float left = panel.left + 11;
+    const float right = panel.right - 18;
+    const Box table{left, 419, right, 503};
+    drawing.fill(rounded(onScreen(Box{left, 419, right, 446}), 3), kParchment.dark.faded(0.35F));
+    drawing.stroke(rounded(onScreen(table), 3), kSepia.faded(0.3F), 1);
+    drawing.fill(rectangle(onScreen(Box{left, 446, right, 447})), kSepia.faded(0.35F));
+    drawing.fill(rectangle(onScreen(Box{224, 422, 225, 500})), kSepia.faded(0.28F));
 }
 
 void makeBackgrounds(const kit::Workshop& workshop)
