@@ -157,10 +157,8 @@ void TitleScreen::draw()
     {
         const auto font = screen.withFont(m_context.fonts().small());
         const Point at{1, screen.height() - kVersionRise};
-        // Ringed in the shadow's dark, so that the small white line holds over any part of the painting.
         screen.setTextColours(kTextShadow);
-        for (const Point offset : {Point{-1, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}, Point{1, 1}})
-            screen.drawText(m_versionLine, at + offset);
+        screen.drawText(m_versionLine, at + Point{1, 1});
         screen.setTextColours(kWhite);
         screen.drawText(m_versionLine, at);
     }
