@@ -115,9 +115,19 @@ void paintWorldSetup(Drawing& drawing)
         pictureFrame(drawing, picture, kPictureFrame);
     for (const Box& picture : pictures)
         captionInlay(drawing, picture, kPictureGap);
+    // Each row's Random choice sits between two gilt rules that fade out toward the page's margins, in place of
+    // a band that would start and stop at no edge.
     for (const float y : {375.0F, 683.0F}) {
-        drawing.fill(rectangle(Box::around({512, y}, 620, 20)),
-                     rightward({kSepia.faded(0), kSepia.faded(0.2F), kSepia.faded(0)}));
+        for (const auto [from, to] : {std::pair{200.0F, 458.0F}, std::pair{566.0F, 824.0F}}) {
+            const bool fadesLeft = from < 512;
+            const Ink solid = kGold.dark.faded(0.8F);
+            const Ink clear = kGold.dark.faded(0);
+            drawing.fill(rectangle({from, y - 0.5F, to, y + 0.5F}),
+                         rightward({fadesLeft ? clear : solid, fadesLeft ? solid : clear}));
+            drawing.fill(rectangle({from, y + 0.5F, to, y + 1.5F}),
+                         rightward({fadesLeft ? kIvory.light.faded(0) : kIvory.light.faded(0.6F),
+                                    fadesLeft ? kIvory.light.faded(0.6F) : kIvory.light.faded(0)}));
+        }
     }
     // Cut into the page like the ship: lit on its lower edges, shaded on its upper ones.
     compassRose(drawing, {941, 336}, 42, kWhite.faded(0.45F));
