@@ -71,7 +71,9 @@ Valley temperature(int choice)
                       .woods = {{Tree::Palm, Tree::Palm, Tree::Bush}, 1700, 0.3F, 0.4F},
                       .height = 1.7F,
                       .water = 0x28a0a8};
-    const Valley temperate{.cover = {.lush = 0x6c8c34, .dry = 0xb0ac50, .snowLine = 1.6F},
+    // Seen from high ground, only the lower sky shows: it is kept a clear blue down to the hills.
+    const Valley temperate{.sky = {.middle = 0x6aa2dc, .horizon = 0xa6c6e6, .cloudiness = 0.45F},
+                           .cover = {.lush = 0x6c8c34, .dry = 0xb0ac50, .snowLine = 1.6F},
                            .woods = {{Tree::Broadleaf, Tree::Poplar}, 2600, 0.42F, 1, {3.4F, 0.95F, 0.5F}},
                            .riverWidth = 0.75F};
     const Valley cool{.sky = {0x5c80b4, 0xa8c0dc, 0xe4ecf4, 0xfff4ec, 0xffffff, 0xa0acc4, 0.5F},
