@@ -64,14 +64,15 @@ Stand standOf(core::ArtPiece piece)
              {Tree::Poplar, 0.95F, climate}}};
 }
 
-/// Places at least `spacing` apart within a rounded square with a ragged outline.
+/// Places at least `spacing` apart that fill the tile to its edges, with a ragged outline, so that woods on
+/// neighbouring tiles run on into each other.
 std::vector<Vec2> scatter(float reach, float spacing, Random& random)
 {
     const Seed outline = random.seed();
     std::vector<Vec2> places;
     for (int attempt = 0; attempt < 700; ++attempt) {
         const Vec2 place{random.spread(0.5F), random.spread(0.5F)};
-        const float out = mix(0.5F - depthInTile(place), length(place), 0.35F);
+        const float out = mix(0.5F - depthInTile(place), length(place), 0.12F);
         const auto isNear = [&](Vec2 other) { return distance(place, other) < spacing; };
         if (out < reach + 0.07F * kit::noise(place * 3.5F, outline) &&
             std::none_of(places.begin(), places.end(), isNear))
@@ -80,13 +81,16 @@ std::vector<Vec2> scatter(float reach, float spacing, Random& random)
     return places;
 }
 
-/// How large a tree may be without being cut off by the cell's sides, or hiding the roads and towns behind its tile.
+/// How large a tree may be without being cut off by the cell's top and sides, or hiding much of the roads and towns
+/// behind its tile. Trees along the back edges stay low but are still there, so the wood has no bare seam.
 float headroomAt(Vec2 place)
 {
-    constexpr float kOverhang = 0.13F;
-    const float hiddenGround = scene::groundUnder({0, -1.1F * models::kTreeHeight * scene::kMapPixelsPerHeight}).y;
+    constexpr float kOverhang = 0.3F;
+    constexpr float kTreePixels = 1.1F * models::kTreeHeight * scene::kMapPixelsPerHeight;
+    const float hiddenGround = scene::groundUnder({0, -kTreePixels}).y;
     const float behind = 0.5F + kOverhang - std::max(-place.x, place.y);
-    return std::min(behind / hiddenGround, (centreOf().x - std::abs(scene::pixelsOf(place).x)) / 12);
+    const float above = (centreOf(core::kWoodsRise).y + scene::pixelsOf(place).y - 1) / kTreePixels;
+    return std::min({behind / hiddenGround, above, (centreOf().x - std::abs(scene::pixelsOf(place).x)) / 12});
 }
 
 } // namespace
@@ -97,13 +101,13 @@ Image paintWoods(core::ArtPiece piece)
     Random random(seed);
     const Stand stand = standOf(piece);
     const bool keepsBack = piece.set == ArtSet::JoinedForest || piece.set == ArtSet::JoinedJungle;
-    const float reach = keepsBack ? 0.4F : piece.set == ArtSet::PineForest ? 0.45F : 0.5F;
+    const float reach = keepsBack ? 0.44F : 0.53F;
 
     scene::Model wood;
     for (const Vec2 place : scatter(reach, stand.spacing, random)) {
         const Species& species = random.pick(stand.species);
         const float size = std::min(species.size, headroomAt(place));
-        if (size > 0.56F)
+        if (size > 0.45F)
             models::plant(wood, species.kind, {place, 0}, size, random, species.tint);
     }
 
