@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace troops {
 namespace {
 
@@ -96,6 +98,22 @@ TEST_F(Film, ADescriptionNamesItsFilesFromWhereTheGameLooks)
     const std::string effect = folder.read("Art/Animations/SAM/SAM.ini");
     EXPECT_THAT(effect, HasSubstr("\nDEFAULT=./Art/Animations/SAM/default.flc\n"));
     EXPECT_THAT(effect, HasSubstr("\nATTACK1=Sounds\\Units\\Blow.wav\n"));
+}
+
+TEST_F(Film, AClipDrawnAsAnotherUnitsIsNamedInItsFolderAndNotStoredTwice)
+{
+    Design design = showing({piece(sphere(9), linen())});
+    design.sharedWith[Action::Attack1] = "Other";
+    publish(workshop, design, "Art\\Units\\Test\\Test.ini");
+    EXPECT_THAT(
+        folder.read("Art/Units/Test/Test.ini"),
+        HasSubstr("\nDEFAULT=default.flc\nRUN=\nATTACK1=..\\Other\\attack1.flc\nATTACK2=..\\Other\\attack1.flc\n"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Art/Units/Test/attack1.flc"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Art/Units/Test/default.flc"));
+
+    publish(workshop, design, interface::kAntiAirAnimation);
+    EXPECT_THAT(folder.read("Art/Animations/SAM/SAM.ini"),
+                HasSubstr("\nATTACK1=./Art/Animations/Other\\attack1.flc\n"));
 }
 
 TEST(Exposure, TracingOnlyTheFootprintLosesNothing)

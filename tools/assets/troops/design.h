@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 
 /// The units: what each looks like at every moment of everything that it does.
 /// They face along x with their left toward y, and are measured in a soldier's centimetres; ships and aircraft are
@@ -88,6 +89,9 @@ struct Design {
     /// Without one, the whole of it.
     std::optional<CloseUp> closeUp;
     bool isArmy = false;
+    /// Clips drawn exactly as another unit's, which the description names in that unit's folder instead of storing
+    /// them twice. They are still filmed, so that the unit keeps its frame size.
+    std::map<Action, std::string> sharedWith;
 };
 
 /// A `Clip::frameAt` from one of an actor's movements.

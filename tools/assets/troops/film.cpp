@@ -180,8 +180,9 @@ std::optional<Action> shownFor(const Design& design, Action action)
     return std::nullopt;
 }
 
-/// `ownFolder` and `dataFolder` lead there from wherever the game starts to look.
-std::string describe(const Design& design, std::string_view ownFolder, std::string_view dataFolder)
+/// `ownFolder`, `unitsFolder` and `dataFolder` lead there from wherever the game starts to look.
+std::string describe(const Design& design, std::string_view ownFolder, std::string_view unitsFolder,
+                     std::string_view dataFolder)
 {
     std::string animations;
     std::string sounds;
@@ -189,7 +190,12 @@ std::string describe(const Design& design, std::string_view ownFolder, std::stri
         const std::string_view key = interface::kActionNames[number];
         const std::optional<Action> shown = shownFor(design, static_cast<Action>(number));
         const std::string_view sound = shown ? design.clips.at(*shown).sound : "";
-        animations += shown ? fmt::format("{}={}{}\n", key, ownFolder, fileOf(*shown)) : fmt::format("{}=\n", key);
+        if (!shown)
+            animations += fmt::format("{}=\n", key);
+        else if (const auto shared = design.sharedWith.find(*shown); shared != design.sharedWith.end())
+            animations += fmt::format("{}={}{}\\{}\n", key, unitsFolder, shared->second, fileOf(*shown));
+        else
+            animations += fmt::format("{}={}{}\n", key, ownFolder, fileOf(*shown));
         sounds += sound.empty() ? fmt::format("{}=\n", key)
                                 : fmt::format("{}={}Sounds\\Units\\{}.wav\n", key, dataFolder, sound);
     }
@@ -242,14 +248,18 @@ void publish(const kit::Workshop& workshop, const Design& design, std::string_vi
     const std::string_view name = base::fileNameOf(path);
     const std::string folder(path.substr(0, path.size() - name.size()));
     const base::Rect box = boxAround(reels);
-    for (const Reel& reel : reels)
-        workshop.write(folder + fileOf(reel.action), encode(reel, box, design.isArmy));
+    for (const Reel& reel : reels) {
+        if (!design.sharedWith.contains(reel.action))
+            workshop.write(folder + fileOf(reel.action), encode(reel, box, design.isArmy));
+    }
 
     // The game looks for files beside the description only if its path has backslashes.
     std::string wayUp;
     for (auto depth = std::count(folder.begin(), folder.end(), '\\'); depth > 0; --depth)
         wayUp += "..\\";
-    const std::string description = describe(design, wayUp.empty() ? folder : "", wayUp);
+    const std::size_t parent = base::folderOf(base::folderOf(path)).size();
+    const std::string unitsFolder = !wayUp.empty() ? "..\\" : parent == 0 ? "" : folder.substr(0, parent + 1);
+    const std::string description = describe(design, wayUp.empty() ? folder : "", unitsFolder, wayUp);
     workshop.write(path, base::Bytes(description.begin(), description.end()));
 
     if (workshop.wantsContactSheets())

@@ -221,7 +221,9 @@ Design tacticalNuke()
         frame.model.add(missile, erector).add(box({14, -9, 0}, {22, 9, 130}), gunmetal(), erector);
         return frame;
     };
-    return nuclearWeapon(launcher, missile, kLength);
+    Design design = nuclearWeapon(launcher, missile, kLength);
+    design.sharedWith[Action::Death] = "ICBM";
+    return design;
 }
 
 Design icbm()
