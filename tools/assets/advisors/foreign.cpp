@@ -20,7 +20,9 @@ constexpr std::string_view kHighlightFile = "Art\\Advisors\\leader_highlight.pcx
 constexpr base::Size kHighlightSheet{255, 128};
 constexpr base::Rect kHoverCell = base::Rect::at(1, 1, 126, 126);
 constexpr base::Rect kSelectionCell = base::Rect::at(128, 1, 126, 126);
-constexpr float kFrameWidth = 6;
+/// The selection frame: a gilt rim outside and a gilt fillet inside, with the player's colour between them.
+constexpr float kGiltRim = 2;
+constexpr float kFrameWidth = 10;
 /// The legend's body, below its two tabs: the tabs' picture leaves the rest of their band to the parchment.
 constexpr Box kLegend{733, 313, 961, 529};
 
@@ -82,9 +84,10 @@ kit::Indices selectionFrame()
     const base::Size size = kSelectionCell.size();
     return kit::Indices::from(size, [&](int x, int y) {
         const float fromEdge = static_cast<float>(std::min({x, y, size.width - 1 - x, size.height - 1 - y}));
-        if (fromEdge >= kFrameWidth)
+        if (fromEdge < kGiltRim || fromEdge >= kFrameWidth - kGiltRim)
             return kit::kClearIndex;
-        const float bevel = fromEdge < 1.5F ? 0.35F : fromEdge > kFrameWidth - 1.5F ? 0.6F : 1.1F;
+        const float band = fromEdge - kGiltRim;
+        const float bevel = band < 1.5F ? 1.25F : band > kFrameWidth - 2 * kGiltRim - 1.5F ? 0.55F : 1.0F;
         return kit::playerShadeIndex(bevel * (1.15F - 0.5F * static_cast<float>(y) / size.height));
     });
 }
@@ -98,11 +101,20 @@ void writeHighlights(const kit::Workshop& workshop)
         drawing.stroke(rounded(box.inset(3), 6), kBrightGold.light.faded(0.9F), 5);
         drawing.stroke(rounded(box.inset(0.5F), 7), kGold.dark, 1.5F);
     });
+    // The selection's gilt, round the band of the player's colour that is laid over it below.
+    sheet.paint(kSelectionCell, [](Drawing& drawing) {
+        const Box box = drawing.bounds();
+        drawing.stroke(rectangle(box.inset(kGiltRim / 2)), kBrightGold.dark, kGiltRim);
+        drawing.stroke(rectangle(box.inset(0.5F)), kGold.dark, 1);
+        drawing.stroke(rectangle(box.inset(kFrameWidth - kGiltRim / 2)), kBrightGold.middle(), kGiltRim);
+        drawing.stroke(rectangle(box.inset(kFrameWidth - 0.5F)), kGold.dark, 1);
+    });
     base::IndexedImage picture =
         kit::quantised(kit::hardened(sheet.image(), kit::rgb(kGold.dark.rgb)), kit::Dither::None, kit::kUnitColours);
     kit::applyPlayerColour(picture.palette, kit::playerColour(1));
     kit::Indices indices = kit::indicesOf(picture);
-    indices.paste(selectionFrame(), kSelectionCell.topLeft());
+    indices.merge(selectionFrame(), kSelectionCell.topLeft(),
+                  [](std::uint8_t band, std::uint8_t gilt) { return band == kit::kClearIndex ? gilt : band; });
     workshop.writePcx(kHighlightFile, kit::withPalette(indices, picture.palette));
 }
 
