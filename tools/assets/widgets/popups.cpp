@@ -86,23 +86,36 @@ void paintMarkButton(Drawing& drawing, Look look, Path (*mark)(const Box&), Ink 
     drawing.stroke(shape, look == Look::Disabled ? kGrey.light : sign, width);
 }
 
+/// One clear shape each at list size: a gilt folder with its front flap, the same with a bold up arrow for the way
+/// back, and a written page with a folded corner and a red seal for a saved game.
 void paintFileIcon(Drawing& drawing, int index)
 {
     enum { kParentFolder, kFolder, kFile };
-    const bool isFile = index == kFile;
-    const Path outline =
-        isFile ? polygon({{3.5F, 0.5F}, {10, 0.5F}, {13.5F, 4}, {13.5F, 13.5F}, {3.5F, 13.5F}})
-               : polygon({{0.5F, 1.5F}, {6, 1.5F}, {7.5F, 3.5F}, {15.5F, 3.5F}, {15.5F, 12.5F}, {0.5F, 12.5F}});
-    drawing.fill(outline, (isFile ? kIvory : kBrightGold).paint());
-    drawing.stroke(outline, kInk.lighter(0.15F));
-    if (isFile) {
-        for (const float y : {4.5F, 6.5F})
-            drawing.stroke(line({{5.5F, y}, {9.5F + (y - 4.5F), y}}), kSepia);
-        drawing.fill(circle({9.5F, 10.3F}, 2.1F), kRed.light);
-    } else if (index == kParentFolder) {
-        drawing.fill(polygon({{8, 4.5F}, {12, 9}, {9, 9}, {9, 12}, {7, 12}, {7, 9}, {4, 9}}), kAccent);
-    } else {
-        drawing.stroke(line({{1.5F, 5.5F}, {14.5F, 5.5F}}), kSepia);
+    const Ink edge = kInk.lighter(0.1F);
+    if (index == kFile) {
+        const Path page = polygon({{2.5F, 0.5F}, {10, 0.5F}, {13.5F, 4}, {13.5F, 13.5F}, {2.5F, 13.5F}});
+        drawing.fill(page, downward({kIvory.light, kIvory.dark}));
+        drawing.stroke(page, edge);
+        const Path fold = polygon({{10, 0.5F}, {13.5F, 4}, {10, 4}});
+        drawing.fill(fold, kParchment.dark);
+        drawing.stroke(fold, edge);
+        for (const float y : {4.5F, 6.5F, 8.5F})
+            drawing.stroke(line({{4.5F, y}, {y < 8 ? 9.0F : 7.0F, y}}), kSepia);
+        drawing.fill(circle({10, 10}, 2.6F), kRed.dark);
+        drawing.fill(circle({9.7F, 9.7F}, 1.8F), kRed.light);
+        return;
+    }
+    const Path back = polygon({{0.5F, 1.5F}, {6, 1.5F}, {7.5F, 3.5F}, {15.5F, 3.5F}, {15.5F, 12.5F}, {0.5F, 12.5F}});
+    drawing.fill(back, kGold.dark.toward(kBrightGold.dark, 0.5F));
+    drawing.stroke(back, edge);
+    const Path flap = polygon({{0.5F, 5.5F}, {15.5F, 5.5F}, {15.5F, 12.5F}, {0.5F, 12.5F}});
+    drawing.fill(flap, downward({kBrightGold.light, kBrightGold.dark}));
+    drawing.stroke(flap, edge);
+    if (index == kParentFolder) {
+        const Path arrow =
+            polygon({{8, 5}, {12.5F, 9.5F}, {9.5F, 9.5F}, {9.5F, 12.5F}, {6.5F, 12.5F}, {6.5F, 9.5F}, {3.5F, 9.5F}});
+        drawing.fill(arrow, downward({kRed.light.lighter(0.25F), kRed.light}));
+        drawing.stroke(arrow, kRed.dark);
     }
 }
 
