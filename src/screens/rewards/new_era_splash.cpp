@@ -109,16 +109,16 @@ void NewEraSplash::show(int era)
 void NewEraSplash::loadPictures(int eraLeft)
 {
     engine::SectionTextFile file(engine());
-    // A picture's name is read in pieces of at most 259 characters; what is left of a longer line names the next one.
-    file.allocBuffers(kLongestPictureName + 1);
     if (!file.openSection(interface::kIconListFile, std::string(kEraPictureSection) + std::to_string(eraLeft)))
         return;
+    // The first line names the old era's picture and the second the new one's, each name cut to 259 characters.
     for (engine::Sprite* picture : {&m_oldPicture, &m_newPicture}) {
-        // A short section leaves the picture that it lacks away.
-        const std::optional<std::string_view> name = file.nextLine();
-        if (!name || name->empty() || name->starts_with('#'))
+        // A short section leaves the picture that it lacks away; an empty line names none.
+        const std::optional<std::string_view> line = file.nextLine();
+        if (!line || line->starts_with('#'))
             return;
-        *picture = interface::Sheet(engine(), *name).whole();
+        if (const std::string_view name = line->substr(0, kLongestPictureName); !name.empty())
+            *picture = interface::Sheet(engine(), name).whole();
     }
 }
 

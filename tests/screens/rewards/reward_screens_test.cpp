@@ -337,23 +337,39 @@ TEST_F(RewardScreens, TheNewErasAnswersAreTwoSharedLabelsInABoxOfTheirOwnBelowTh
     EXPECT_TRUE(callsHaveEnded());
 }
 
-TEST_F(RewardScreens, TheEraPicturesAreNamedInPiecesOfAtMost259Characters)
+TEST_F(RewardScreens, TheEraPicturesAreNamedByTheSectionsFirstTwoLinesCutTo259Characters)
 {
-    startLateGame();
     const std::string longName = "Art\\" + std::string(251, 'a') + ".pcx";
     ASSERT_EQ(longName.size(), 259U);
-    // The line runs on past 259 characters; the rest of it names the new era's picture, and the next line is unread.
-    userFolder.write("Text/PediaIcons.txt", "#ERA_SPLASH_ERA_" + std::to_string(player().era - 1) + "\n" + longName +
-                                                "Art\\rest.pcx\nArt\\next.pcx\n");
-    call([&] { rewards().showEraSplash(player().era); });
-    driver.waitFor("ERA_SPLASH");
-    driver.press(Key::Escape);
-    EXPECT_TRUE(callsHaveEnded());
+    struct Case {
+        std::string section;
+        std::vector<std::string> tried;
+        std::vector<std::string> untried;
+    };
+    const std::vector<Case> cases{
+        // The rest of a long first line is dropped; the second line still names the new era's picture.
+        {longName + "Art\\rest.pcx\nArt\\next.pcx\n",
+         {longName, "Art\\next.pcx"},
+         {longName + "Art\\rest.pcx", "Art\\rest.pcx"}},
+        // An empty first line names no old picture, and the new one is read from the line after it.
+        {"\nArt\\second.pcx\nArt\\third.pcx\n", {"Art\\second.pcx"}, {"Art\\third.pcx"}},
+    };
+    startLateGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        userFolder.write("Text/PediaIcons.txt",
+                         "#ERA_SPLASH_ERA_" + std::to_string(player().era - 1) + "\n" + c.section);
+        call([&] { rewards().showEraSplash(player().era); });
+        driver.waitFor("ERA_SPLASH");
+        driver.press(Key::Escape);
+        EXPECT_TRUE(callsHaveEnded());
 
-    const std::set<std::string>& unread = engine().log().unreadable();
-    EXPECT_TRUE(unread.contains(longName));
-    EXPECT_TRUE(unread.contains("Art\\rest.pcx"));
-    EXPECT_FALSE(unread.contains("Art\\next.pcx"));
+        const std::set<std::string>& unread = engine().log().unreadable();
+        for (const std::string& name : c.tried)
+            EXPECT_TRUE(unread.contains(name)) << name;
+        for (const std::string& name : c.untried)
+            EXPECT_FALSE(unread.contains(name)) << name;
+    }
 }
 
 TEST_F(RewardScreens, TheWonderSplashClosesOnEnterOrEscape)
