@@ -376,7 +376,10 @@ void drawPlan(kit::Image& field)
                 if (here.coverage > 0.5F && next.coverage > 0.5F)
                     edge = std::max(edge, kit::smoothStep(0.12F, 0.3F, length(here.position - next.position)));
             }
-            const float inkShare = std::max(0.72F * kit::clamp01(edge), 0.1F * here.coverage);
+            // Firm lines, not a haze of partial ones: a blueprint is drawn or it is not.
+            const float line = kit::smoothStep(0.25F, 0.45F, edge);
+            const bool onGrid = here.coverage > 0.5F && (x % 16 == 0 || y % 16 == 0);
+            const float inkShare = std::max({0.85F * line, onGrid ? 0.22F : 0.0F, 0.14F * here.coverage});
             kit::Pixel& pixel = field(x, y);
             pixel.colour = mix(pixel.colour, ink, inkShare);
         }
