@@ -80,6 +80,22 @@ TEST_F(EncyclopediaTour, TheTutorial)
     ASSERT_TRUE(city);
     // The lesson on shields speaks of the box filling: a few are in it.
     city->shieldsStored = 4;
+    // The first city's screen has more to show than a bare start: a luxury, found without a technology, under the
+    // city itself, and a few more citizens at work.
+    call([&] {
+        const core::RuleSet& ruleSet = game().scenario;
+        for (int good = 0; good < ruleSet.goodCount(); ++good) {
+            if (ruleSet.goods[good].requiredTech == core::kNone && ruleSet.goods[good].isLuxury()) {
+                game().world.tileAt(city->pos()).setResource(good);
+                break;
+            }
+        }
+        city->addCitizens(2);
+        // The trade advisor's news of a first luxury would stand over the lesson.
+        player().status.set(rules::PlayerStatus::LuxuryNoticeGiven);
+        game().network.rebuildAll(/*blockade=*/false);
+        game().network.updateResources();
+    });
     call([&] { context().screens().city->openCity(*city); });
     answer("TUT_FIRST_CITY_MANAGEMENT");
     waitForPopup("TUT_PRODUCTION_BUTTON");
