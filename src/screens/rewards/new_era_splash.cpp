@@ -35,7 +35,6 @@ constexpr Point kCloseButton{645, 610};
 constexpr int kPauseBeforeFade = 2000;
 constexpr float kMostNewOpacity = 0.9375F;
 constexpr int kEraTexts = 2;
-constexpr std::size_t kLongestPictureName = 259;
 /// The picture is set in a thin gilt moulding, from the outside in, so that it does not float on the parchment.
 constexpr std::array kPictureMoulding{engine::Colour::rgb(0x7d, 0x5a, 0x22), engine::Colour::rgb(0xe6, 0xcc, 0x80),
                                       engine::Colour::rgb(0x33, 0x26, 0x1a)};

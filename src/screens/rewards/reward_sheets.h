@@ -3,6 +3,7 @@
 #include "interface/style/sheet_cells.h"
 
 #include <array>
+#include <cstddef>
 
 // The files of the palace, the spaceship and the two splashes, which their art families write and the screens read.
 namespace screens {
@@ -82,6 +83,9 @@ inline constexpr std::array<base::Rect, 3> kShipStatusCells{
     {base::Rect::at(1, 1, 32, 32), base::Rect::at(33, 1, 32, 32), base::Rect::at(64, 1, 32, 32)}};
 
 // The splashes
+
+/// A name in the list of pictures is cut to this many characters; the rest of a longer line is dropped.
+inline constexpr std::size_t kLongestPictureName = 259;
 
 inline constexpr base::Size kWonderSplashSize{1024, 768};
 inline constexpr std::string_view kWonderBackgroundFile = "art\\wonder splash\\wonderBackground.pcx";

@@ -63,8 +63,11 @@ void WonderSplash::show(int wonder, const rules::City& city)
     m_background = interface::Sheet(engine(), kWonderBackgroundFile).whole();
     engine::SectionTextFile file(engine());
     if (file.openSection(interface::kIconListFile, std::string(kWonderPictureSection) + std::to_string(wonder))) {
-        if (const std::optional<std::string_view> name = file.nextLine(); name && !name->starts_with('#'))
-            m_picture = interface::Sheet(engine(), *name).whole();
+        // The first line names the picture, cut to its longest name; an empty line names none.
+        if (const std::optional<std::string_view> line = file.nextLine(); line && !line->starts_with('#')) {
+            if (const std::string_view name = line->substr(0, kLongestPictureName); !name.empty())
+                m_picture = interface::Sheet(engine(), name).whole();
+        }
     }
 
     engine::Substitutions& slots = engine().substitutions();

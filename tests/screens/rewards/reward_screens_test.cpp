@@ -372,6 +372,42 @@ TEST_F(RewardScreens, TheEraPicturesAreNamedByTheSectionsFirstTwoLinesCutTo259Ch
     }
 }
 
+TEST_F(RewardScreens, TheWondersPictureIsNamedByItsSectionsFirstLineCutTo259Characters)
+{
+    const std::string longName = "Art\\" + std::string(251, 'w') + ".pcx";
+    ASSERT_EQ(longName.size(), 259U);
+    struct Case {
+        std::string section;
+        std::vector<std::string> tried;
+        std::vector<std::string> untried;
+    };
+    const std::vector<Case> cases{
+        // The rest of a long line is dropped, and the line after it is not read.
+        {longName + "Art\\rest.pcx\nArt\\next.pcx\n",
+         {longName},
+         {longName + "Art\\rest.pcx", "Art\\rest.pcx", "Art\\next.pcx"}},
+        // A name of 259 characters or fewer is used whole.
+        {"Art\\short.pcx\nArt\\after.pcx\n", {"Art\\short.pcx"}, {"Art\\after.pcx"}},
+        // An empty first line names no picture, and the line after it is not read either.
+        {"\nArt\\second.pcx\n", {}, {"Art\\second.pcx"}},
+    };
+    startLateGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        userFolder.write("Text/PediaIcons.txt", "#WON_SPLASH_30\n" + c.section);
+        call([&] { rewards().showWonderSplash(30, *player().capital()); });
+        driver.waitFor("WONDER_SPLASH");
+        driver.press(Key::Escape);
+        EXPECT_TRUE(callsHaveEnded());
+
+        const std::set<std::string>& unread = engine().log().unreadable();
+        for (const std::string& name : c.tried)
+            EXPECT_TRUE(unread.contains(name)) << name;
+        for (const std::string& name : c.untried)
+            EXPECT_FALSE(unread.contains(name)) << name;
+    }
+}
+
 TEST_F(RewardScreens, TheWonderSplashClosesOnEnterOrEscape)
 {
     startLateGame();
