@@ -78,10 +78,11 @@ void TerrainArt::draw(Canvas& target, Rect area)
     target.fillRect(area, kBlack);
     placeKnownPositions(area);
     drawView();
+    // The ice beyond a pole belongs to the view, under every label: a label in the last row is never mirrored.
+    extendPolarIce(area);
     labels.drawCities(target);
     if (m_player != kAllKnowing)
         drawFogLayer(area);
-    extendPolarIce(area);
     labels.drawColonies(target);
 }
 
