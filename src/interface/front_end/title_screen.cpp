@@ -36,7 +36,7 @@ constexpr auto kVeilColour = engine::Colour::rgb(0x12, 0x1b, 0x25);
 // The veil is darkest under the text and fades out smoothly over these distances, so that it has no edge.
 constexpr int kVeilFadeAcross = 120;
 constexpr int kVeilFadeUp = 44;
-constexpr int kVeilDarkest = 72; // percent of the painting hidden under the text
+constexpr int kVeilDarkest = 80; // percent of the painting hidden under the text
 constexpr int kVeilPadding = 6;
 constexpr auto kTextShadow = engine::Colour::rgb(0x0c, 0x10, 0x16);
 
