@@ -1,3 +1,5 @@
+#include "interface/map/main_screen.h"
+#include "interface/map/map_view.h"
 #include "interface/settings/settings.h"
 #include "tour/tour.h"
 
@@ -29,6 +31,15 @@ TEST_F(Tour, NewGame)
     driver.press(Key::Enter);
 
     driver.waitFor("DAWN_OF_MAN");
+    // The greeting stands in the middle of the screen, over the start; the map is turned so that the land the
+    // people wake to lies to its left, as the player sees it once the greeting is read.
+    call([&] {
+        interface::MapView& view = context().mainScreen().view();
+        const base::Point centre = base::Rect::at({}, engine().screenSize()).centre();
+        constexpr int kStartX = 170;
+        if (const std::optional<core::TilePos> tile = view.screenToTile({2 * centre.x - kStartX, centre.y}))
+            view.centreOn(*tile);
+    });
     driver.pass(200);
     shoot("greeting");
 }
