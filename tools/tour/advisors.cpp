@@ -5,6 +5,7 @@
 #include "tour/crowded_game.h"
 #include "tour/tour.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tour {
@@ -58,6 +59,44 @@ protected:
         capital.setStoredShields(capital.productionCost() / 3);
     }
 
+    /// By the time the first wonder is under way the nation has horses and wine of its own, a second town that no
+    /// road reaches yet, and a neighbour that sells it silk for its wine: the trade advisor has a ledger to show.
+    void startTrading(int neighbour)
+    {
+        const auto& goods = game().scenario.goods;
+        const int horses = core::indexOfName(goods, "Horses");
+        const int wine = core::indexOfName(goods, "Wine");
+        const int silk = core::indexOfName(goods, "Silk");
+        const int furs = core::indexOfName(goods, "Furs");
+        ASSERT_GE(std::min({horses, wine, silk, furs}), 0);
+        rules::Leader& us = player();
+        const core::TilePos home = us.capital()->pos();
+        for (const core::TilePos step : {core::TilePos{6, 2}, {-6, 2}, {6, -2}, {-6, -2}, {0, 6}, {0, -6}, {4, 4}}) {
+            const core::TilePos pos = home + step;
+            if (!game().world.isTile(pos) || !game().world.tileAt(pos).isLand())
+                continue;
+            // The huts round the site were searched long ago, by the settlers who went there.
+            for (int dy = -8; dy <= 8; ++dy) {
+                for (int dx = -8; dx <= 8; ++dx) {
+                    if (game().world.isTile(pos + core::TilePos{dx, dy}))
+                        game().world.tileAt(pos + core::TilePos{dx, dy}).clearFlags(core::TileFlag::GoodyHut);
+                }
+            }
+            if (rules::City* town = us.createCity(pos)) {
+                town->localGoods |= 1U << furs;
+                break;
+            }
+        }
+        // Founding a town lays the trade network anew, and with it the goods; they are set once it stands.
+        for (const int good : {horses, wine})
+            us.goodAccess[good][us.id] = {.active = true, .receiving = true};
+        us.goodAccess[wine][neighbour] = {.active = true, .receiving = false};
+        us.goodAccess[silk][neighbour] = {.active = true, .receiving = true};
+        rules::Leader& them = game().leader(neighbour);
+        them.goodAccess[wine][us.id] = {.active = true, .receiving = true};
+        them.goodAccess[silk][us.id] = {.active = true, .receiving = false};
+    }
+
     void shootPages(const std::string& when)
     {
         struct Page {
@@ -103,12 +142,16 @@ TEST_F(AdvisorsTour, InANewGame)
     const int warrior = core::indexOfName(game().scenario.unitTypes, "Warrior");
     player().createUnit(warrior, player().capital()->pos());
     // A neighbour's scouts have come by, as they soon do: the foreign and military advisors have someone to speak of.
+    int neighbour = -1;
     for (const int other : game().livingNations()) {
         if (other != player().id) {
             player().makeContact(other);
+            neighbour = other;
             break;
         }
     }
+    ASSERT_GE(neighbour, 0);
+    startTrading(neighbour);
     shootPages("early");
 }
 
