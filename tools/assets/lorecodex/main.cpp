@@ -137,7 +137,7 @@ constexpr std::array<std::array<std::string_view, 3>, 8> kBareVignettes{{
 /// page carries, and is faint enough that a long text still reads over it.
 void tailPiece(Drawing& drawing, const Box& panel, std::string_view emblem)
 {
-    constexpr float kHeight = 104;
+    constexpr float kHeight = 126;
     const Vec2 centre = panel.point(0.5F, 1) - Vec2{0, kHeight / 2 + 22};
     const Box oval = Box::around(centre, kHeight * 1.75F, kHeight);
     drawing.fill(ellipse(oval), kParchment.dark.faded(0.22F));
