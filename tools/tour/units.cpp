@@ -178,15 +178,24 @@ TEST_F(UnitTour, Parade)
     // join the parade for the far view.
     constexpr int kNearRanks = 3;
     std::vector<std::function<void()>> rearRanks;
+    const bool hasTown = kinds[1].size() < kColumns;
+    const int townX = 2 * (kColumns - 1) - kColumns + 1 + (rowY(rowCount(0)) / 3 + 5) % 2;
     int row = 0;
     for (int kind = 0; kind < 3; ++kind) {
-        for (std::size_t i = 0; i < kinds[kind].size(); ++i) {
-            const int column = static_cast<int>(i) % kColumns;
-            const int rank = static_cast<int>(i) / kColumns;
-            const int y = rowY(row + rank);
+        int slot = 0;
+        for (std::size_t i = 0; i < kinds[kind].size(); ++i, ++slot) {
             // Rows stand a tile and a half apart and every other one half a tile aside, so that a tall figure
             // rises between the two in front of it rather than into the one behind.
-            const TilePos pos = at(2 * column - kColumns + 1 + (y / 3 + 5) % 2, y);
+            const auto placeOf = [&](int at) {
+                const int y = rowY(row + at / kColumns);
+                return TilePos{2 * (at % kColumns) - kColumns + 1 + (y / 3 + 5) % 2, y};
+            };
+            // The front rank leaves the places on either side below the town by the airfield free, so that nobody
+            // stands over its label.
+            while (kind == 2 && hasTown && slot < kColumns && std::abs(placeOf(slot).x - townX) <= 1)
+                ++slot;
+            const int rank = slot / kColumns;
+            const TilePos pos = at(placeOf(slot).x, placeOf(slot).y);
             if (kind == 1)
                 game().world.tileAt(pos).setFlags(core::TileFlag::Road);
             Leader& owner = game().leader(1 + (row + rank) % 2);
@@ -202,7 +211,7 @@ TEST_F(UnitTour, Parade)
         row += rowCount(kind);
     }
     // The airfield's runway leads on to the town that keeps it, in the last place of the aircraft's row.
-    if (kinds[1].size() < kColumns) {
+    if (hasTown) {
         const int y = rowY(rowCount(0));
         const auto place = [&](int column) { return at(2 * column - kColumns + 1 + (y / 3 + 5) % 2, y); };
         for (auto column = static_cast<int>(kinds[1].size()); column < kColumns - 1; ++column)
