@@ -62,7 +62,8 @@ void paintMilitary(Drawing& drawing)
         const Box table{std::min(first.left - countRoom, bar.left - 3), 314,
                         std::max(first.right + gapSide, bar.right + 3), first.top + layout::kRowStep * kRows + 8};
         headedField(drawing, table, first.top - 3, kMilitary);
-        stripes(drawing, first.inset(-4, 0), kRows, kMilitary);
+        // The stripes run the table's whole width, as its header does, under the scroll bar too.
+        stripes(drawing, {table.left + 3, first.top, table.right - 3, first.bottom}, kRows, kMilitary);
         drawing.fill(rectangle({static_cast<float>(place.iconLeft) - 1, first.top, static_cast<float>(place.iconLeft),
                                 first.top + layout::kRowStep * kRows}),
                      kSepia.faded(0.25F));
@@ -77,8 +78,10 @@ void paintMilitary(Drawing& drawing)
         for (int entry = 0; entry < box.page; ++entry) {
             const Box seat = Box::at(static_cast<float>(box.entriesLeft + layout::kBoxStep * entry),
                                      static_cast<float>(layout::kBoxIconY), kLeaderIcon, kLeaderIcon);
-            drawing.fill(ellipse(seat.inset(1)), downward({kParchment.dark.faded(0.6F), kParchment.light.faded(0.3F)}));
-            drawing.stroke(ellipse(seat.inset(1)), kGold.dark.faded(0.45F), 1.2F);
+            // Faint, so that an empty box reads as room to spare rather than as missing pictures.
+            drawing.fill(ellipse(seat.inset(3)),
+                         downward({kParchment.dark.faded(0.25F), kParchment.light.faded(0.1F)}));
+            drawing.stroke(ellipse(seat.inset(3)), kGold.dark.faded(0.2F), 1.0F);
         }
     }
 }

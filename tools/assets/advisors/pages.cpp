@@ -156,7 +156,8 @@ void paintCulture(Drawing& drawing)
     const Box row = Layout::kCities.first;
     const Box table{84, 246, row.right + 6, 684};
     headedField(drawing, table, 296, kCulture);
-    stripes(drawing, {row.left - 2, row.top, table.right - 3, row.bottom}, Layout::kCities.count, kCulture);
+    // The stripes run the table's whole width, as the header above them does, under the scroll bar too.
+    stripes(drawing, {table.left + 3, row.top, table.right - 3, row.bottom}, Layout::kCities.count, kCulture);
     for (const float x : {228.0F, 292.0F, 372.0F})
         columnRule(drawing, x, 296, table.bottom - 3);
 
