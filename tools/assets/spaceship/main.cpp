@@ -290,15 +290,15 @@ Colour planetOver(Vec2 pixel, Colour space)
     // Low in the middle, so that its horizon passes under the table's panels and the ship climbs away from it.
     constexpr Vec2 kCentre{560, 1560};
     constexpr float kRadius = 880;
-    constexpr float kAir = 22;
+    constexpr float kAir = 32;
     const Vec2 offset = (pixel - kCentre) / kRadius;
     const float reach = length(offset);
     const Vec3 sun = normalize(Vec3{0.8F, -0.4F, -0.1F});
     if (reach >= 1) {
-        // The air glows past the limb on the day side only.
+        // The air glows past the limb, brightest on the day side and fading, not ending, into the night side.
         const float glow = kit::smoothStep((kRadius + kAir) / kRadius, 1.0F, reach);
         const float day = kit::smoothStep(-0.25F, 0.5F, dot(Vec3{offset / reach, 0}, sun));
-        return space + kit::rgb(0x5ca8e8) * glow * glow * (0.15F + 0.6F * day);
+        return space + kit::rgb(0x5ca8e8) * glow * glow * (0.3F + 0.65F * day);
     }
     const Vec3 normal{offset, std::sqrt(1 - reach * reach)};
     // Tipped toward the viewer, so that the limb shows the middle latitudes rather than a pole.
