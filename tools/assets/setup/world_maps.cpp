@@ -67,7 +67,7 @@ Colour surfaceAt(Vec2 point, float height)
 /// The polar ice thins out into floes over the sea, and is bluer in its hollows and at its edge.
 Colour colourAt(Vec2 point, float height)
 {
-    const float polar = std::abs(point.y) + 0.06F * kit::layeredNoise(point * 6.0F, 9, 3);
+    const float polar = std::abs(point.y) + 0.11F * kit::layeredNoise(point * 3.5F, 9, 4);
     const float ice = smoothStep(0.9F, 0.94F, polar + 0.05F * kit::layeredNoise(point * 22.0F, 10, 3));
     if (ice <= 0)
         return surfaceAt(point, height);
