@@ -78,12 +78,13 @@ void paintAccounts(Drawing& drawing)
         drawing.fill(arrowhead(Box::around({x, total.centre().y}, 9), direction), tint.middle());
     };
     // The income well reaches to the page's moulding: its longest line starts furthest left.
-    tintedField(drawing, {73, 78, 232, 184}, kGreen);
-    tintedField(drawing, {376, 78, 544, 184}, kRed);
+    // The expense well holds six lines: it is as deep as they need with even margins, and the income well matches.
+    tintedField(drawing, {73, 78, 232, 188}, kGreen);
+    tintedField(drawing, {376, 78, 544, 188}, kRed);
     flow({243, 95, 365, 127}, kGreen, 237.5F, Direction::Right);
     flow({243, 144, 365, 176}, kRed, 370.5F, Direction::Right);
-    tintedField(drawing, {73, 189, 232, 218}, kAmber);
-    field(drawing, {243, 189, 544, 218});
+    tintedField(drawing, {73, 191, 232, 218}, kAmber);
+    field(drawing, {243, 191, 544, 218});
 }
 
 void paintDomestic(Drawing& drawing)
