@@ -2,6 +2,8 @@
 #include "assets/setup/pictures.h"
 #include "assets/ui/panels.h"
 
+#include <limits>
+
 namespace setup {
 namespace {
 
@@ -75,7 +77,7 @@ Colour colourAt(Vec2 point, float height)
     return mix(surfaceAt(point, height), mix(rgb(0xa8c4d4), rgb(0xf0f6f8), std::clamp(depth, 0.0F, 1.0F)), ice);
 }
 
-void addGraticule(ui::Drawing& drawing)
+void addGraticule(ui::Drawing& drawing, Vec2 rose)
 {
     const ui::Box box = drawing.bounds();
     ui::Path lines;
@@ -87,7 +89,33 @@ void addGraticule(ui::Drawing& drawing)
             .curveTo(box.point(bulge, 0.33F), box.point(bulge, 0.67F), box.point(share, 1));
     }
     drawing.stroke(lines, ui::kWhite.faded(0.14F), 0.8F);
-    ui::compassRose(drawing, box.point(0.075F, 0.82F), 15, ui::kGold.light.faded(0.8F));
+    ui::compassRose(drawing, box.point(rose.x, rose.y), 15, ui::kGold.light.faded(0.8F));
+}
+
+/// Of the map's lower corners, then its upper ones below the ice, the first whose rose would lie over open sea, or
+/// failing that the one with the least land under it.
+Vec2 openSeaCorner(const kit::Grid<float>& uplift, float level)
+{
+    constexpr std::array kCorners{Vec2{0.075F, 0.82F}, Vec2{0.925F, 0.82F}, Vec2{0.075F, 0.2F}, Vec2{0.925F, 0.2F}};
+    constexpr int kReach = 20;
+    const base::Size size = uplift.size();
+    Vec2 best = kCorners[0];
+    int leastLand = std::numeric_limits<int>::max();
+    for (const Vec2 corner : kCorners) {
+        const int cx = static_cast<int>(corner.x * static_cast<float>(size.width));
+        const int cy = static_cast<int>(corner.y * static_cast<float>(size.height));
+        int land = 0;
+        for (int y = std::max(cy - kReach, 0); y < std::min(cy + kReach, size.height); ++y)
+            for (int x = std::max(cx - kReach, 0); x < std::min(cx + kReach, size.width); ++x)
+                land += uplift(x, y) > level;
+        if (land < leastLand) {
+            leastLand = land;
+            best = corner;
+        }
+        if (land == 0)
+            break;
+    }
+    return best;
 }
 
 } // namespace
@@ -106,7 +134,7 @@ kit::Image worldMap(int index, base::Size size)
         const Vec2 point = pointAt(pixel);
         return kit::Pixel{colourAt(point, upliftAt(point, form) - level), 1};
     }));
-    addGraticule(drawing);
+    addGraticule(drawing, openSeaCorner(uplift, level));
     return drawing.image();
 }
 
