@@ -25,16 +25,6 @@ constexpr int kFontSize = 14;
 constexpr int kIconRoom = 40;
 /// Each column of the table, with a gap between them.
 constexpr int kColumnWidth = layout::kTableMiddle - layout::kTable.left - 6;
-/// A button under the table that would do nothing has its face dulled toward a dark parchment, so that it reads as a
-/// plate sunk out of use rather than as a grey blank.
-constexpr Colour kIdleButtonVeil = Colour::raw(0x3d48);
-constexpr int kIdleButtonKeptPercent = 62;
-/// The dulled face carries an engraved rule with a lozenge in the middle, cut into the plate (a dark groove with a
-/// light lip under it), so the plate reads as closed rather than as a name that failed to show.
-constexpr Colour kEngravingGroove = Colour::raw(0x3d64);
-constexpr Colour kEngravingLip = Colour::raw(0x7bba);
-constexpr int kEngravingHalfWidth = 26;
-constexpr int kLozengeRadius = 3;
 /// The tab of the view on show is gilded, so that it reads as the open one.
 constexpr Colour kOpenTabGilt = Colour::raw(0x7b94);
 constexpr int kOpenTabKeptPercent = 55;
@@ -320,21 +310,6 @@ void DiplomacyScreen::drawTable()
         drawProposal();
 }
 
-void DiplomacyScreen::engraveIdleFace(const base::Rect& face)
-{
-    const int middle = (face.left + face.right) / 2;
-    const int y = (face.top + face.bottom) / 2;
-    const int gap = kLozengeRadius + 3;
-    for (const auto& [colour, dy] : {std::pair{kEngravingLip, 1}, std::pair{kEngravingGroove, 0}}) {
-        canvas().drawHorizontalLine(middle - kEngravingHalfWidth, middle - gap, y + dy, colour);
-        canvas().drawHorizontalLine(middle + gap, middle + kEngravingHalfWidth, y + dy, colour);
-        canvas().drawLine({middle - kLozengeRadius, y + dy}, {middle, y + dy - kLozengeRadius}, colour);
-        canvas().drawLine({middle, y + dy - kLozengeRadius}, {middle + kLozengeRadius, y + dy}, colour);
-        canvas().drawLine({middle + kLozengeRadius, y + dy}, {middle, y + dy + kLozengeRadius}, colour);
-        canvas().drawLine({middle, y + dy + kLozengeRadius}, {middle - kLozengeRadius, y + dy}, colour);
-    }
-}
-
 void DiplomacyScreen::drawTableButtons()
 {
     const bool proposing = m_negotiation.mode() == TalkMode::Proposing;
@@ -350,11 +325,6 @@ void DiplomacyScreen::drawTableButtons()
                 canvas().fillRectTranslucent(layout::buttonFace(place), kOpenTabGilt, kOpenTabKeptPercent);
             canvas().setTextColours(colour);
             canvas().drawTextCentredInWidth(m_words[label], {place.left, layout::kButtonTextY}, place.width());
-        } else if (proposing || m_negotiation.partnerIsHuman()) {
-            // Only the bargaining table's picture carries the buttons.
-            const base::Rect face = layout::buttonFace(place);
-            canvas().fillRectTranslucent(face, kIdleButtonVeil, kIdleButtonKeptPercent);
-            engraveIdleFace(face);
         }
     };
     button(layout::Spot::ClearTable, proposing && !agreements && anything, NegotiationLabel::ClearTable,

@@ -87,7 +87,6 @@ private:
     void drawProposal();
     void drawAgreements();
     void drawTableButtons();
-    void engraveIdleFace(const base::Rect& face);
     engine::Colour partnerColour() const;
     bool isGreyedOut() const;
 

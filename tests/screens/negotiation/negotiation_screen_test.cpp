@@ -123,9 +123,20 @@ TEST_F(NegotiationScreenTest, TheButtonsUnderTheTableAreNamedOnlyWhenTheyHaveSom
     reply(Talk::UserProposal);
     driver.settle();
     const int blackBefore = pixelsIn(driver, Spot::ClearTable, interface::kBlack);
+    // An idle button is the table's picture as it stands: nothing is drawn over its plate.
+    engine::Canvas table(engine());
+    ASSERT_EQ(table.create(negotiation_layout::kScreen), base::Status::Ok);
+    context().art().picture(negotiation_layout::kCounterFile).drawSolid(table, {});
     for (const Spot spot : {Spot::ClearTable, Spot::ProposalTab, Spot::AgreementsTab}) {
         EXPECT_EQ(pixelsIn(driver, spot, kGrey), 0) << static_cast<int>(spot);
         EXPECT_EQ(pixelsIn(driver, spot, kBlue), 0) << static_cast<int>(spot);
+        const base::Rect place = negotiation_layout::spot(spot);
+        int changed = 0;
+        for (int y = place.top; y < place.bottom; ++y) {
+            for (int x = place.left; x < place.right; ++x)
+                changed += driver.colourAt({x, y}) == engine::Colour::raw(table.getPixel({x, y})) ? 0 : 1;
+        }
+        EXPECT_EQ(changed, 0) << static_cast<int>(spot);
     }
     offer(Side::Ours, DealItem::gold(Payment::LumpSum, 0));
     typeGold(10);
