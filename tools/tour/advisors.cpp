@@ -20,6 +20,12 @@ constexpr base::Point kOwnPortrait{420, 156};
 /// Bare parchment of the foreign advisor, where the pointer hides no face or name.
 constexpr base::Point kRestingPointer{860, 640};
 
+/// The lower arrow of the hall of wonders' scroll bar, and how many rows it is clicked down in a late game.
+constexpr base::Point kWondersScrollDown{917, 696};
+constexpr int kModernRows = 7;
+/// The column at the hall's right, where the pointer covers no card.
+constexpr base::Point kWondersResting{990, 400};
+
 class AdvisorsTour : public Tour {
 protected:
     /// The advisors as a player first sees them: once the first city stands, with science coming in and a goal set,
@@ -121,6 +127,12 @@ protected:
         }
         driver.press(Key::F7);
         driver.waitFor("WONDERS");
+        if (when == "late") {
+            // By now the hall's foot holds the wonders of the modern age; the ancient ones head it in every game.
+            for (int row = 0; row < kModernRows; ++row)
+                driver.click(kWondersScrollDown);
+            driver.moveTo(kWondersResting);
+        }
         shoot("advisor_wonders_" + when);
     }
 };
