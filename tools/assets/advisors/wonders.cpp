@@ -100,7 +100,8 @@ void alcove(Drawing& drawing, const Box& niche, std::string_view awaited)
 /// The card of a box reaches past the box's left edge, where the wonder's name begins, so that its frame stands
 /// clear of the name. The hall holds every card, each with its alcove in it; the box's own pictures lay the same
 /// card over it from the box's edge on, so that the part left of it joins them without a seam.
-constexpr Box kCard{-14, 4, 368, 190};
+/// Its foot stands as far below the picture as its side stands from the leaf of particulars.
+constexpr Box kCard{-14, 4, 368, 194};
 constexpr Framing kCardFrame{.width = 5, .radius = 7};
 constexpr float kBandBottom = 18;
 constexpr float kRibbonLeft = 30;
