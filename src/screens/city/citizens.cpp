@@ -162,18 +162,6 @@ int citizenSlot(const City& city, const Citizen& citizen)
     return found == places.end() ? -1 : static_cast<int>(found - places.begin());
 }
 
-Rect citizensExtent(const City& city, const Rect& row)
-{
-    const std::vector<Citizen*> places = placesOf(city);
-    const auto last = std::find_if(places.rbegin(), places.rend(), [](const Citizen* place) { return place; });
-    if (last == places.rend())
-        return {};
-    const int count = static_cast<int>(places.rend() - last);
-    const int top = row.top + (row.height() - kHeadSize) / 2;
-    return {row.left, top, row.left + (count - 1) * citizenSpacing(city.size, row.width()) + kHeadSize,
-            top + kHeadSize};
-}
-
 Citizen* citizenIconAt(const City& city, Point at, const Rect& row)
 {
     if (!row.contains(at))

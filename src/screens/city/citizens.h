@@ -22,8 +22,6 @@ namespace screens {
 int citizenSpacing(int citySize, int rowWidth);
 /// The citizen's place in the row; -1 for one of another city.
 int citizenSlot(const rules::City& city, const rules::Citizen& citizen);
-/// What the faces of the row cover, from the first to the last; empty for a city without citizens.
-base::Rect citizensExtent(const rules::City& city, const base::Rect& row);
 /// Null outside the row, and on an empty place.
 rules::Citizen* citizenIconAt(const rules::City& city, base::Point at, const base::Rect& row);
 

@@ -42,12 +42,6 @@ constexpr int kSurroundShadowClarity = 88;
 constexpr int kSurroundEdge = 2;
 constexpr auto kSurroundEdgeLight = engine::Colour::rgb(0xf6, 0xe3, 0xa1);
 constexpr auto kSurroundEdgeDark = engine::Colour::rgb(0x7d, 0x5a, 0x22);
-/// Above and below the faces, and at the row's ends, where a face must not crowd the band's edge.
-constexpr int kCitizenBandMargin = 4;
-constexpr int kCitizenBandEnds = 12;
-/// How much of the map shows through the band: little enough that its labels and figures do not read through.
-constexpr int kCitizenBandClarity = 22;
-constexpr auto kCitizenBandEdge = engine::Colour::rgb(0xb8, 0x8f, 0x45);
 /// The tails of a message's letters hang below its box.
 constexpr int kMessageTails = 2;
 /// The height of a panel's title, above its contents.
@@ -221,7 +215,6 @@ void CityScreen::draw()
         return;
     canvas().clear(canvas().colourKey());
     dimSurround();
-    backCitizenRow();
     drawWorkedTiles(m_context, canvas(), *m_city, m_highlight.workIndex);
     drawWorkAreaOutline(m_context, canvas(), *m_city);
     clearMapMessages();
@@ -261,18 +254,6 @@ void CityScreen::dimSurround()
     const Rect inner = picture.inflated(1, 1);
     canvas().drawBevel(inner.topLeft(), Point{inner.right - 1, inner.bottom - 1}, kSurroundEdgeDark,
                        kSurroundEdgeLight);
-}
-
-/// The faces stand on a dark band edged in gold, so that they read against any ground; the yields are drawn over it.
-void CityScreen::backCitizenRow()
-{
-    const Rect faces = citizensExtent(*m_city, citizenRowRect());
-    if (faces.empty())
-        return;
-    const Rect band = faces.inflated(kCitizenBandEnds, kCitizenBandMargin).intersected(placed(kMapArea));
-    m_context.mainScreen().canvas().copyAreaTo(canvas(), band);
-    canvas().fillRectTranslucent(band, kSurroundShade, kCitizenBandClarity);
-    canvas().drawBevel(band.topLeft(), Point{band.right - 1, band.bottom - 1}, kCitizenBandEdge, kCitizenBandEdge);
 }
 
 std::vector<Rect> CityScreen::mapMessageBoxes() const

@@ -68,7 +68,6 @@ private:
     void stepToCity(CityStep step);
     void refresh();
     void dimSurround();
-    void backCitizenRow();
     std::vector<engine::Rect> mapMessageBoxes() const;
     void clearMapMessages();
     void drawCitizenRow();

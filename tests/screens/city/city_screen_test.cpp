@@ -231,6 +231,25 @@ TEST_F(CityScreenPlay, IconsAreCutAgainForOtherRules)
     EXPECT_NE(context().screens().city->improvementIcon(index, /*large=*/false), nullptr);
 }
 
+TEST_F(CityScreenPlay, TheMapShowsThroughRightUpToTheCitizensRow)
+{
+    const City& city = openFirstCity();
+    const auto& screen = dynamic_cast<const engine::ImageWidget&>(*driver.find("city screen"));
+    // Just before the first face, level with the faces: nothing of the screen's own lies over the map there.
+    const Rect row = citizenRow(city.size);
+    const Rect beside{row.left - 10, row.top + 10, row.left - 1, row.bottom - 10};
+    int covered = 0;
+    for (int y = beside.top; y < beside.bottom; ++y) {
+        for (int x = beside.left; x < beside.right; ++x)
+            covered +=
+                engine::Colour::raw(*reinterpret_cast<const engine::Pixel16*>(screen.canvas().pixelAddress({x, y}))) ==
+                        screen.canvas().colourKey()
+                    ? 0
+                    : 1;
+    }
+    EXPECT_EQ(covered, 0);
+}
+
 TEST_F(CityScreenPlay, MapMessagesReadOverTheYieldsUntilTheyGo)
 {
     const City& city = openFirstCity();
