@@ -27,9 +27,6 @@ using engine::Rect;
 constexpr std::string_view kGridKey = "GridOn";
 constexpr auto kGridColour = Colour::raw(0x318C);
 constexpr auto kRangeColour = Colour::raw(0x7C00);
-/// The even sheet that the ice beyond a pole fades into, and over how many half tiles it does.
-constexpr auto kPackIce = Colour::raw(0x4A74);
-constexpr int kIceFadeBands = 4;
 /// The player who stands for the true state of the world.
 constexpr int kAllKnowing = 0;
 constexpr Point kHalfTile{core::kTileBox.width / 2, core::kTileBox.height / 2};
@@ -75,51 +72,14 @@ void TerrainArt::draw(Canvas& target, Rect area)
     area = labels.coverWhole(area);
 
     const Canvas::ClipScope clip(target, area);
+    // Cleared with the ice caps on too: beyond a pole a tall view would otherwise keep an earlier picture.
     target.fillRect(area, kBlack);
     placeKnownPositions(area);
     drawView();
-    // The ice beyond a pole belongs to the view, under every label: a label in the last row is never mirrored.
-    extendPolarIce(area);
     labels.drawCities(target);
     if (m_player != kAllKnowing)
         drawFogLayer(area);
     labels.drawColonies(target);
-}
-
-void TerrainArt::extendPolarIce(const Rect& area)
-{
-    const core::MapGrid& grid = map();
-    if (grid.wrapsY() || !grid.wrapFlags.has(core::WrapFlag::IceCaps))
-        return;
-    // Beyond a pole the pack ice goes on to the edge of the view: the ice along the map's edge is mirrored outward,
-    // a band at a time, so that it shows no seam, and fades into an even sheet, so that it shows no pattern either.
-    // Where the edge is unexplored its black goes out with it.
-    const int band = zoomed(Point{0, core::kTileBox.height / 2}).y;
-    const int north = m_view.positionToScreen({0, 0}).y - band;
-    const int south = m_view.positionToScreen({0, grid.height - 1}).y + 3 * band;
-    const Rect view = m_view.area().intersected(area);
-    const auto mirror = [&](int offset) {
-        const int fold = offset % (2 * band);
-        return fold < band ? fold : 2 * band - 1 - fold;
-    };
-    const auto extend = [&](int y, int from, int offset) {
-        m_target->copyTo(*m_target, {view.left, from, view.right, from + 1}, {view.left, y});
-        // Never quite all of it: a translucent fill rounds down, and a last step to the bare colour would show.
-        const int kept = std::max(1, 100 - offset * 100 / (kIceFadeBands * band));
-        for (int x = view.left; x < view.right;) {
-            const bool isIce = m_target->getPixel({x, y}) != kBlack.lowWord();
-            int end = x + 1;
-            while (end < view.right && (m_target->getPixel({end, y}) != kBlack.lowWord()) == isIce)
-                ++end;
-            if (isIce)
-                m_target->fillRectTranslucent({x, y, end, y + 1}, kPackIce, kept);
-            x = end;
-        }
-    };
-    for (int y = view.top; y < std::min(north, view.bottom); ++y)
-        extend(y, north + mirror(north - 1 - y), north - 1 - y);
-    for (int y = std::max(south, view.top); y < view.bottom; ++y)
-        extend(y, south - 1 - mirror(y - south), y - south);
 }
 
 void TerrainArt::drawLoneTile(Canvas& target, TilePos pos, Point centre)

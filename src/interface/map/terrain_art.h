@@ -49,7 +49,6 @@ private:
 
     void beginPicture(engine::Canvas& target, PieceSize size);
     void placeKnownPositions(const engine::Rect& area);
-    void extendPolarIce(const engine::Rect& area);
     bool isWorthDrawing(core::TilePos pos) const;
     void drawFogLayer(const engine::Rect& area);
     core::Sight sightOf(core::TilePos unwrapped, const rules::City* workAreaCity) const;

@@ -99,14 +99,14 @@ TEST_F(WideScreenArtTest, AWorldNarrowerThanTheViewShowsItsLabelsAtEachRepeat)
     EXPECT_NE(redrawn(repeatedLabel), before);
 }
 
-TEST_F(WideScreenArtTest, BeyondAPoleThePackIceGoesOnToTheEdgeOfTheView)
+TEST_F(WideScreenArtTest, BeyondAPoleATallViewIsBlackWithOrWithoutTheIceCaps)
 {
     seeEverything();
     view().setZoomedOut(true);
     view().centreOn(kMiddle);
     // The world is shorter than the view, which keeps its south edge at the bottom and leaves room above the pole.
     const Rect top = Rect::at(view().area().topLeft(), {view().area().width(), 4});
-    EXPECT_THAT(redrawn(top), testing::Not(testing::Contains(0U)));
+    EXPECT_THAT(redrawn(top), testing::Each(0U));
 
     game().world.wrapFlags.clear(core::WrapFlag::IceCaps);
     EXPECT_THAT(redrawn(top), testing::Each(0U));
