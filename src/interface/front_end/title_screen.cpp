@@ -47,10 +47,6 @@ constexpr int kSurroundBlurPasses = 3;
 constexpr int kSurroundBrightness = 42;                        // percent of the picture's own light
 constexpr int kSurroundColourKept = 45;                        // percent of its colour
 constexpr std::array<int, 3> kSurroundShade{0x12, 0x1b, 0x25}; // slate, added to what is left
-constexpr int kShadowSpread = 12;
-constexpr int kShadowDrop = 4;
-constexpr int kShadowRingClarity = 86; // percent of the slate kept under each ring of the shadow
-constexpr auto kShadowColour = engine::Colour::rgb(0x05, 0x07, 0x0a);
 constexpr std::array<engine::Colour, 3> kMoulding{engine::Colour::rgb(0x33, 0x26, 0x1a),
                                                   engine::Colour::rgb(0xd9, 0xb8, 0x6a),
                                                   engine::Colour::rgb(0x7d, 0x5a, 0x22)};
@@ -236,11 +232,6 @@ void TitleScreen::drawSurround(engine::Canvas& screen, const engine::Rect& pictu
         title.stretchRectTo(m_surround, title.bounds(),
                             engine::Rect::at(cornerToCentre(covered, screen.size()), covered));
         sinkIntoSlate(m_surround);
-        // A soft shadow under the moulding, falling a little downward, so that the picture stands off the slate.
-        const int moulding = static_cast<int>(kMoulding.size());
-        for (int ring = kShadowSpread; ring > 0; --ring)
-            m_surround.fillRectTranslucent(picture.inflated(moulding + ring, moulding + ring).moved({0, kShadowDrop}),
-                                           kShadowColour, kShadowRingClarity);
     }
     m_surround.copyTo(screen, m_surround.bounds(), {});
     for (int ring = 0; ring < std::ssize(kMoulding); ++ring) {
