@@ -345,7 +345,8 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
     for (const TilePos pos : game().world.spiral(middle, core::kSpiralSize))
         context().viewer().updateVisibility(pos);
 
-    shootSequence("units_bombing_run", 1500, Sequence::BombingRun, "Bomber", at(dug.x, dug.y));
+    // While the bombs burst on the target, before the smoke clears.
+    shootSequence("units_bombing_run", 1300, Sequence::BombingRun, "Bomber", at(dug.x, dug.y));
     // As the flak rises to meet the bomber, a tile short of the battery.
     shootSequence("units_anti_air", 420, Sequence::AntiAirFire, "Bomber", at(battery.x, battery.y));
     shootSequence("units_air_drop", 1550, Sequence::AirDropFlight, "Helicopter", at(drop.x, drop.y));
