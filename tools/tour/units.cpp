@@ -352,7 +352,8 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
     shootSequence("units_air_drop", 1550, Sequence::AirDropFlight, "Helicopter", at(drop.x, drop.y));
     shootSequence("units_paradrop", 400, Sequence::Paradrop, "Paratrooper", at(landing.x, landing.y));
     shootSequence("units_missile", 1500, Sequence::MissileFlight, "Cruise Missile", at(fort.x, fort.y));
-    shootSequence("units_missile_defence", 1400, Sequence::MissileDefence, "ICBM", at(shielded.x, shielded.y));
+    // As the interceptor's shot bursts on the falling rocket, before it breaks up.
+    shootSequence("units_missile_defence", 1100, Sequence::MissileDefence, "ICBM", at(shielded.x, shielded.y));
     shootSequence("units_nuclear_strike", 1700, Sequence::NuclearStrike, "ICBM", at(ground.x, ground.y));
 
     Unit& bomber = add(player().id, "Bomber", at(sky.x - 6, sky.y + 2));
