@@ -350,7 +350,8 @@ TEST_F(UnitTour, AirMissionsAndMissiles)
     // As the flak rises to meet the bomber, a tile short of the battery.
     shootSequence("units_anti_air", 420, Sequence::AntiAirFire, "Bomber", at(battery.x, battery.y));
     shootSequence("units_air_drop", 1550, Sequence::AirDropFlight, "Helicopter", at(drop.x, drop.y));
-    shootSequence("units_paradrop", 400, Sequence::Paradrop, "Paratrooper", at(landing.x, landing.y));
+    // Just above the ground under the open canopy, where the health bar stands beside the figure.
+    shootSequence("units_paradrop", 1000, Sequence::Paradrop, "Paratrooper", at(landing.x, landing.y));
     shootSequence("units_missile", 1500, Sequence::MissileFlight, "Cruise Missile", at(fort.x, fort.y));
     // As the interceptor's shot bursts on the falling rocket, before it breaks up.
     shootSequence("units_missile_defence", 1100, Sequence::MissileDefence, "ICBM", at(shielded.x, shielded.y));
