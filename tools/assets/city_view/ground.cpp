@@ -62,16 +62,21 @@ float dryBed(Vec2 at)
     return smoothStep(1.1F + edge, 0.5F + edge, across) * (1 - 0.9F * riverFlow(at)) * smoothStep(-0.5F, 3.0F, at.y);
 }
 
-/// From the top right corner toward the right edge.
+/// From a spring in the fields at the top right toward the right edge. It rises well inside its own picture as a
+/// thin stream and widens as it goes, so that no edge of the picture ever cuts it off.
 float backRiver(Vec2 at)
 {
     const Vec2 from = plotsAt({878, 128});
     const Vec2 to = plotsAt({1060, 360});
     const Vec2 along = normalize(to - from);
-    const float t = dot(at - from, along);
     const Vec2 side{-along.y, along.x};
-    const float off = dot(at - from, side) - 0.35F * std::sin(t * 0.9F);
-    return std::abs(off) - 0.42F;
+    const auto course = [](float t) { return 0.35F * std::sin(t * 0.9F); };
+    const float rises = dot(plotsAt({936, 203}) - from, along);
+    const Vec2 spring = from + along * rises + side * course(rises);
+    const float t = dot(at - from, along);
+    const float off = dot(at - from, side) - course(t);
+    const auto width = [rises](float t) { return 0.05F + 0.37F * smoothStep(rises - 0.5F, rises + 4.0F, t); };
+    return t < rises ? length(at - spring) - width(rises) : std::abs(off) - width(t);
 }
 
 float rightSea(Vec2 at, Vec2 pixel)
