@@ -33,7 +33,7 @@ constexpr std::string_view kScript = R"(#TOUR_CHOICES
 #y 48
 #xs 300
 ^The people of {$CITY0} hail $<0:him:her:it> as the jewel of the coast.
-^$NUM1 $<#1:caravan has:caravans have> paid the $$5 toll at the gate and brought $NUMBER2 gold, all $HEX2 of it for the treasury.
+^$NUM1 $<#1:caravan has:caravans have> paid the $$5 toll at the gate and brought $NUMBER2 gold for the treasury and $HEX3 bales of silk for the weavers.
 ^$LINK0 is the talk of the markets.
 ^^Vivat $CITY0!
 #active 4
@@ -50,7 +50,7 @@ Turn them away.
 #checkbox 3
 #col 2
 #xs 240
-Our $<M:3> asks which games the $<F2:boy:girl:boys:girls> of $CITY0 shall play.
+Our $<F:3> asks which games the $<F2:boy:girl:boys:girls> of $CITY0 shall play.
 
 Wrestling
 Archery
@@ -144,12 +144,16 @@ TEST_F(Popups, EveryKindFromAScript)
     userFolder.write("Text/Tour.txt", kScript);
     const core::Government& republic =
         game().scenario.governments.at(core::indexOfName(game().scenario.governments, "Republic"));
+    // The festival's ruler is addressed by the first title of the government the player lives under.
+    const core::Government& ownGovernment = game().scenario.governments.at(player().governmentId);
+    const std::string ruler = ownGovernment.rulerTitle(0, false) + ":" + ownGovernment.rulerTitle(0, true);
     context().popups().fill(rules::Slots()
                                 .text(0, rules::Phrase{"Ravenna", /*gender=*/1})
                                 .text(1, "By sea, by land")
-                                .text(3, "king:queen:monarch")
+                                .text(3, ruler)
                                 .number(1, 3)
                                 .number(2, 120)
+                                .number(3, 40)
                                 .link(0, republic.name, republic.lorecodexKey));
 
     int answer = 0;
