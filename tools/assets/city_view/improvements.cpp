@@ -401,7 +401,7 @@ Model university(const Look& look)
 {
     const Style& style = look.style();
     Model model;
-    model.add(yard({0.28F, 0.28F}, 0x6c9c48));
+    model.add(lawn({0.28F, 0.28F}));
     model.add(hall({0.24F, 0.06F, 0.06F}, look), at(0, 0.09F));
     model.add(hall({0.06F, 0.18F, 0.06F}, look), at(-0.09F, -0.02F));
     model.add(tower(0.04F, look.isModern() ? 0.16F : 0.14F, look), at(0.0F, 0.09F));
@@ -505,7 +505,7 @@ Model billOfRights()
 Model primeMeridian()
 {
     Model model;
-    model.add(yard({0.12F, 0.12F}, 0x7ca050));
+    model.add(lawn({0.12F, 0.12F}));
     model.add(models::house({0.06F, 0.06F, 0.05F}, {0xc87858, 0x707478, Roof::Flat}), at(0, 0.02F));
     model.add(dome(0.022F, 0.025F), glossy(0x58907c, 0.3F), at(0, 0.02F, 0.05F));
     // The line itself, of brass across the lawn.
@@ -602,7 +602,7 @@ Model summerPalace(const Look& look)
 {
     const Style& style = look.style();
     Model model;
-    model.add(yard({0.28F, 0.28F}, 0x6c9c48));
+    model.add(lawn({0.28F, 0.28F}));
     model.add(hall({0.18F, 0.08F, 0.06F}, look), at(0, 0.07F));
     model.add(hall({0.06F, 0.12F, 0.05F}, look), at(-0.09F, -0.02F));
     model.add(hall({0.06F, 0.12F, 0.05F}, look), at(0.09F, -0.02F));

@@ -333,6 +333,24 @@ Model yard(Vec2 size, std::uint32_t colour)
     return Model().add(block({size, 0.0015F}), matte(colour).with(mottled(0.02F, 0.12F)));
 }
 
+Model lawn(Vec2 size)
+{
+    Model model;
+    model.add(block({size, 0.0015F}), matte(0xa49c88).with(mottled(0.01F, 0.15F)));
+    const Vec2 inner = size - Vec2{0.012F};
+    const Material mown = matte(0x5e8e3c).with(bumpy(0.003F, 0.5F)).with(mottled(0.012F, 0.22F));
+    const Material grass = matte(0x6c9c48)
+                               .with(striped({1, 0, 0}, 0.02F, mown, 0.5F))
+                               .with(patched(kit::rgb(0x84a858), 0.015F, 0.2F))
+                               .with(bumpy(0.003F, 0.6F))
+                               .with(mottled(0.02F, 0.2F));
+    model.add(block({inner, 0.0025F}), grass);
+    const Material gravel = matte(0xc8b890).with(mottled(0.004F, 0.2F)).with(bumpy(0.002F, 0.4F));
+    model.add(block({inner.x, 0.012F, 0.003F}), gravel);
+    model.add(block({0.012F, inner.y, 0.003F}), gravel);
+    return model;
+}
+
 Model flagpole(float height, std::uint32_t cloth)
 {
     return models::flag(height, matte(cloth));

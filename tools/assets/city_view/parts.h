@@ -50,6 +50,8 @@ scene::Model cupola(float radius, const Look& look);
 scene::Model tower(float width, float height, const Look& look);
 /// A flat slab of paving or earth, a little above the ground.
 scene::Model yard(scene::Vec2 size, std::uint32_t colour);
+/// A kept lawn within a low stone kerb, in stripes of mown grass, crossed by gravel walks.
+scene::Model lawn(scene::Vec2 size);
 scene::Model flagpole(float height, std::uint32_t cloth);
 scene::Model smokestack(float height, std::uint32_t brick);
 scene::Model tank(float radius, float height, std::uint32_t colour);
