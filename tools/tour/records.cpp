@@ -64,10 +64,27 @@ TEST_F(Tour, ScoreChartDemographicsAndAHistoryBook)
     driver.press(Key::S);
     shoot("histograph_power_by_year");
     driver.press(Key::Escape);
+    // Norway is kept an era behind for this shot, so that its great city and the Polish one, which share a culture
+    // and a size, are not shown in one picture.
+    int norwegianEra = -1;
+    rules::Leader* norway = nullptr;
+    call([&] {
+        for (rules::City& city : game().cities) {
+            if (city.name == "Nidaros" && city.owner().era > 0) {
+                norway = &city.owner();
+                norwegianEra = norway->era;
+                norway->era = norwegianEra - 1;
+            }
+        }
+    });
     driver.press(Key::F11);
     driver.waitFor("DEMOGRAPHICS");
     shoot("demographics");
     driver.press(Key::Escape);
+    call([&] {
+        if (norway)
+            norway->era = norwegianEra;
+    });
     // The book opens in the middle of the screen over the open sea north of the capital, with the coasts and
     // their cities whole around it.
     call([&] {
