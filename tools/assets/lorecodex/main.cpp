@@ -109,10 +109,6 @@ void book(Drawing& drawing)
     divider(drawing, kTitleRule + kCorner, 170, kSepia.faded(0.8F));
 }
 
-/// The engraving printed low in the text panel of the plain background, where a short text leaves the paper bare: an
-/// open book in an oval cartouche, over a rule. Faint enough that black writing, or a menu's list, reads over it as on
-/// plain paper.
-constexpr std::string_view kWatermark = "open-book";
 constexpr float kBareEnough = 150;
 constexpr std::size_t kTechnologyBackground = 1;
 constexpr std::size_t kUnitBackground = 2;
@@ -130,32 +126,6 @@ constexpr std::array<std::array<std::string_view, 3>, 8> kBareVignettes{{
     {"capitol", "scales", "laurel-crown"},
     {"castle", "stone-pile", "hammer-nails"},
 }};
-
-/// The tail-piece at the foot of the plain background's one panel, where a short text leaves the paper bare: an
-/// engraved plate with the book between a quill and a scroll, and a rule either side of it running out towards the
-/// panel's edges, so that the page ends on an ornament as a printed book does. It stands below the longest menu the
-/// page carries, and is faint enough that a long text still reads over it.
-void tailPiece(Drawing& drawing, const Box& panel, std::string_view emblem)
-{
-    constexpr float kHeight = 126;
-    const Vec2 centre = panel.point(0.5F, 1) - Vec2{0, kHeight / 2 + 22};
-    const Box oval = Box::around(centre, kHeight * 1.75F, kHeight);
-    drawing.fill(ellipse(oval), kParchment.dark.faded(0.22F));
-    drawing.stroke(ellipse(oval), kSepia.faded(0.4F), 2);
-    drawing.stroke(ellipse(oval.inset(5)), kSepia.faded(0.25F), 1);
-    const Ink ink = kSepia.faded(0.34F);
-    drawing.fill(Emblem(emblem, Box::around(centre, kHeight * 0.56F)), ink);
-    for (const float side : {-1.0F, 1.0F}) {
-        drawing.fill(Emblem(side < 0 ? "quill-ink" : "scroll-unfurled",
-                            Box::around(centre + Vec2{side * oval.width() * 0.3F, kHeight * 0.06F}, kHeight * 0.32F)),
-                     ink);
-        // The rules run from the plate's rim out to a margin of the panel's edge, each ending in the divider's knot.
-        const float inner = centre.x + side * (oval.width() / 2 + 10);
-        const float outer = side < 0 ? panel.left + 40 : panel.right - 40;
-        divider(drawing, {(inner + outer) / 2, centre.y}, std::abs(outer - inner), kSepia.faded(0.45F));
-    }
-    cornerScrolls(drawing, panel.inset(8), 28, kSepia.faded(0.35F));
-}
 
 /// An engraved plate on paper that no panel takes: an oval cartouche with the page's subject and two of its
 /// attributes, so that the foot of a short page reads as a tail-piece rather than as a blank.
@@ -208,10 +178,11 @@ void makeBackgrounds(const kit::Workshop& workshop)
             book(drawing);
             for (const Box& panel : kPanels[background].boxes)
                 field(drawing, onScreen(panel));
-            // A page of one panel carries a faint emblem low in it; the pages of several panels get theirs from the
-            // cover over a panel they leave empty, and two of one emblem on a page would repeat themselves.
+            // The plain page's one panel carries the menus, whose lists run down to its foot: it keeps only its
+            // corner scrolls, so that no ornament lies under a row. The pages of several panels get their emblems
+            // from the cover over a panel they leave empty.
             if (kPanels[background].boxes.size() == 1)
-                tailPiece(drawing, onScreen(kPanels[background].boxes.front()), kWatermark);
+                cornerScrolls(drawing, onScreen(kPanels[background].boxes.front()).inset(8), 28, kSepia.faded(0.35F));
             // The technologies' tree: a faint rose behind the page's own box, from which the lines to the
             // technologies before and after it run.
             if (background == kTechnologyBackground) {
@@ -358,10 +329,10 @@ const std::array<PagePicture, 57> kPagePictures{{
     {"GCON_Hurry_Production", "hourglass", kRed},
     {"GCON_Leaders", "laurel-crown", kRed},
     {"GCON_Maintenance", "chest", kRed},
-    {"GCON_Mobilization", "crossed-swords", kRed},
+    {"GCON_Mobilization", "bugle-call", kRed},
     {"GCON_Moods", "drama-masks", kRed},
     {"GCON_Pollution", "poison-gas", kRed},
-    {"GCON_Research", "light-bulb", kRed},
+    {"GCON_Research", "erlenmeyer", kRed},
     {"GCON_ResourcesL", "gem-pendant", kRed},
     {"GCON_ResourcesS", "ore", kRed},
     {"GCON_Shields", "anvil", kRed},
@@ -538,9 +509,15 @@ bool hasMapPicture(std::string_view key)
 void makeIcons(const kit::Workshop& workshop)
 {
     std::vector<IconSpec> icons{{screens::kConceptsLarge, screens::kConceptsSmall, "open-book", kRed}};
-    constexpr std::array kEmblems{"bookmarklet", "crown",    "light-bulb",  "stone-tower", "castle",      "village",
-                                  "capitol",     "swordman", "spade",       "mountains",   "cut-diamond", "open-book",
-                                  "bookshelf",   "wheat",    "gem-pendant", "ore",         "ore"};
+    constexpr std::array kEmblems{"bookmarklet", "earth-africa-europe",
+                                  "light-bulb",  "stone-tower",
+                                  "castle",      "village",
+                                  "capitol",     "swordman",
+                                  "spade",       "mountains",
+                                  "cut-diamond", "open-book",
+                                  "bookshelf",   "wheat",
+                                  "gem-pendant", "ore",
+                                  "ore"};
     constexpr std::array kEnamels{kRed,   kRed,   kGrey, kAmber, kAmber, kAmber, kViolet, kBlue, kGreen,
                                   kGreen, kAmber, kRed,  kRed,   kAmber, kAmber, kAmber,  kAmber};
     for (std::size_t menu = 0; menu < screens::kMenuPictures.size(); ++menu) {
