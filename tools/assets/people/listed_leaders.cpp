@@ -29,15 +29,16 @@ constexpr Expression kAdoring{.smile = 0.85F,
                               .gaze = {0, -0.9F},
                               .nod = -0.5F,
                               .tilt = 6};
-constexpr Expression kKissing{.smile = 0.2F,
-                              .pout = 1,
-                              .innerBrows = 0.6F,
-                              .outerBrows = 0.5F,
-                              .lids = -1,
-                              .flush = 0.6F,
-                              .turn = 0.4F,
-                              .nod = -0.5F,
-                              .tilt = 4};
+// The rivals who vote a leader into the world's chair greet the winner warmly and with dignity: eyes open, a soft
+// smile, a little colour, the head inclined as in a bow.
+constexpr Expression kKissing{.smile = 0.6F,
+                              .innerBrows = 0.5F,
+                              .lids = 0.1F,
+                              .flush = 0.4F,
+                              .gaze = {0.3F, 0},
+                              .turn = 0.3F,
+                              .nod = -0.4F,
+                              .tilt = 3};
 constexpr Expression kGloating{.smile = 0.9F,
                                .innerBrows = -0.4F,
                                .quizzical = 1,
@@ -53,10 +54,9 @@ Path heart(Vec2 centre, float radius)
         .mapped([&](Vec2 point) { return centre + radius * point; });
 }
 
-Article blownHeart()
-{
-    return {.front = [](const Brush& brush, const Sitter&) { cloth(brush, heart({50, 30}, 11), kRouge, 3); }};
-}
+/// Where the admirer's heart badge sits on a portrait, clear of the face.
+constexpr Vec2 kHeartBadge{17, 22};
+constexpr float kHeartBadgeRadius = 9;
 
 kit::Image closingPortrait(Role leader, const Expression& expression, const Outfit& marks = {})
 {
@@ -70,15 +70,16 @@ kit::Image locket(const Role& leader)
 {
     ui::Drawing drawing(interface::kClosingPortraitSize);
     const Brush brush(drawing, std::identity(), 1);
-    const Vec2 centre = drawing.bounds().point(0.82F, 0.86F);
-    const Path shape = ui::circle(centre, 19);
+    // Large enough that the admired leader's face reads at the screen's own size.
+    const Vec2 centre = drawing.bounds().point(0.76F, 0.8F);
+    const Path shape = ui::circle(centre, 26);
     drawing.within(shape, [&] {
         drawing.fill(shape, ui::outward({lit(kRouge, 2), kRouge}));
-        paintPerson(drawing, {centre - Vec2{0, 1}, 0.26F}, leader.inEra(kEra), kPleased);
+        paintPerson(drawing, {centre - Vec2{0, 3}, 0.42F}, leader.inEra(kEra), kPleased);
     });
     giltEdge(drawing, shape, 2);
     // One heart badge is enough on a portrait this small.
-    cloth(brush, heart({17, 22}, 9), kRouge, 2);
+    cloth(brush, heart(kHeartBadge, kHeartBadgeRadius), kRouge, 2);
     return drawing.image();
 }
 
@@ -100,7 +101,8 @@ std::vector<Picture> picturesOf(const Role& leader)
             // A leader who fell: sombre and grave, drawn with the same dignity as the rest.
             {"ruined", closingPortrait(leader, blend(kSad, kDispleased, 0.25F))},
             {"adoring", closingPortrait(leader, kAdoring)},
-            {"kissing", closingPortrait(leader, kKissing, {blownHeart()})},
+            // Their warmth is in their faces: no mark over them.
+            {"kissing", closingPortrait(leader, kKissing)},
             {"gloating", closingPortrait(leader, kGloating)},
             {"angry", closingPortrait(leader, kFurious)},
             {"locket", locket(leader)},
