@@ -405,20 +405,29 @@ kit::Pixel shoreColour(float distance, Waters kind, Land land, Colour ground, Ve
         // The flood leaves good soil: strips of crops across the plain, each of its own tone and furrowed along its
         // length, ending in a ragged edge where the water no longer reaches.
         const float strip = at.y * 2.2F + 0.4F * kit::noise(at * 0.8F, kGroundSeed + 69);
-        kit::Random random(kit::hash(static_cast<kit::Seed>(static_cast<int>(std::floor(strip)) + 1000), kGroundSeed));
-        // Neighbouring strips differ gently in tone, and each is patchy in itself, so that no lattice shows.
-        static constexpr std::array<std::uint32_t, 4> kCrops{0x5a8c34, 0x66953a, 0x74993e, 0x5f8432};
-        Colour crop = rgb(kCrops[static_cast<std::size_t>(random.below(4))]);
+        const auto row = static_cast<int>(std::floor(strip));
+        kit::Random random(kit::hash(static_cast<kit::Seed>(row + 1000), kGroundSeed));
+        // Each strip is cut across into fields of their own length, so that the plain reads as a patchwork of
+        // holdings rather than a lattice of two greens.
+        const float run = at.x * (0.45F + 0.3F * random.between(0.0F, 1.0F)) + random.between(0.0F, 1.0F);
+        const auto field = static_cast<int>(std::floor(run));
+        kit::Random holding(kit::hash(static_cast<kit::Seed>(field * 7919 + row + 5000), kGroundSeed + 1));
+        static constexpr std::array<std::uint32_t, 8> kCrops{0x5a8c34, 0x66953a, 0x74993e, 0x5f8432,
+                                                             0x86a046, 0x9c9c4c, 0xa89a58, 0x7c6c4a};
+        Colour crop = rgb(kCrops[static_cast<std::size_t>(holding.below(8))]);
         crop =
             mix(crop, rgb(0x7c9a44), 0.35F * smoothStep(0.1F, 0.6F, kit::layeredNoise(at * 1.6F, kGroundSeed + 75, 3)));
-        crop *= 1 + 0.06F * std::sin(at.x * 30.0F) + 0.1F * kit::noise(at * 4.0F, kGroundSeed + 55) +
-                0.05F * kit::noise(at * 12.0F, kGroundSeed + 77);
+        crop *= 1 + 0.07F * std::sin(at.x * 30.0F + 4 * holding.between(0.0F, 1.0F)) +
+                0.1F * kit::noise(at * 4.0F, kGroundSeed + 55) + 0.07F * kit::noise(at * 12.0F, kGroundSeed + 77);
         const float within = strip - std::floor(strip);
-        crop *= 1 - 0.1F * smoothStep(0.06F, 0.0F, std::min(within, 1 - within)); // a ditch between strips
+        const float across = run - std::floor(run);
+        // Ditches between strips, and low green hedges where one field meets the next.
+        crop *= 1 - 0.1F * smoothStep(0.06F, 0.0F, std::min(within, 1 - within));
+        crop = mix(crop, rgb(0x48702c), 0.6F * smoothStep(0.05F, 0.0F, std::min(across, 1 - across)));
         // The fields give out where the flood no longer reaches, along a wandering edge that blends into the land
         // beyond as the land's own kinds blend, each strip a little longer or shorter, behind a low bank of earth.
         const float edge =
-            1.15F + 0.3F * kit::layeredNoise(at * 0.5F, kGroundSeed + 71, 2) + 0.06F * random.between(-1.0F, 1.0F);
+            1.05F + 0.4F * kit::layeredNoise(at * 0.35F, kGroundSeed + 71, 3) + 0.08F * holding.between(-1.0F, 1.0F);
         // Past the last furrows the green thins out over the dry ground in tufts of scrub before the sand takes over.
         const float ragged = distance + 0.07F * kit::layeredNoise(at * 8.0F, kGroundSeed + 73, 3);
         const float beyond = smoothStep(edge - 0.06F, edge + 0.06F, ragged);
