@@ -285,7 +285,7 @@ constexpr ui::Box kConsole = ui::Box::at(740, 350, 244, 204);
 
 /// The home world's limb along the foot of the picture: seas, land and cloud on a ball lit from the right, its
 /// night side toward the left, in a thin haze of air.
-Colour planetOver(Vec2 pixel, Colour space)
+Colour planetOver(Vec2 pixel, Colour space, Colour star)
 {
     // Low in the middle, so that its horizon passes under the table's panels and the ship climbs away from it.
     constexpr Vec2 kCentre{560, 1560};
@@ -298,29 +298,36 @@ Colour planetOver(Vec2 pixel, Colour space)
         // The air glows past the limb, brightest on the day side and fading, not ending, into the night side.
         const float glow = kit::smoothStep((kRadius + kAir) / kRadius, 1.0F, reach);
         const float day = kit::smoothStep(-0.25F, 0.5F, dot(Vec3{offset / reach, 0}, sun));
-        return space + kit::rgb(0x5ca8e8) * glow * glow * (0.3F + 0.65F * day);
+        // No star shines through the air in front of it.
+        return space + star * (1 - kit::smoothStep(0.0F, 0.5F, glow)) +
+               kit::rgb(0x5ca8e8) * glow * glow * (0.3F + 0.65F * day);
     }
     const Vec3 normal{offset, std::sqrt(1 - reach * reach)};
     // Tipped toward the viewer, so that the limb shows the middle latitudes rather than a pole.
     const Vec3 globe{normal.x, normal.y * 0.34F + normal.z * 0.94F, normal.z * 0.34F - normal.y * 0.94F};
-    const float height = kit::layeredNoise(globe * 3.2F, 41, 6);
-    Colour ground = mix(kit::rgb(0x0c2e5c), kit::rgb(0x1c5c8c), kit::smoothStep(0.3F, 0.56F, height));
-    if (height > 0.56F) {
+    const float height = kit::layeredNoise(globe * 4.4F, 41, 6);
+    Colour ground = mix(kit::rgb(0x0c2e5c), kit::rgb(0x1c5c8c), kit::smoothStep(0.28F, 0.46F, height));
+    if (height > 0.45F) {
         const float dry = kit::layeredNoise(globe * 7.0F + 3.0F, 43, 4);
-        ground = mix(kit::rgb(0x3c6a34), kit::rgb(0x9c8858), kit::smoothStep(0.4F, 0.7F, dry));
-        ground = mix(ground, kit::rgb(0x6c6a58), kit::smoothStep(0.68F, 0.8F, height));
+        Colour land = mix(kit::rgb(0x3c6a34), kit::rgb(0xa89060), kit::smoothStep(0.4F, 0.7F, dry));
+        land = mix(land, kit::rgb(0x7a7464), kit::smoothStep(0.62F, 0.76F, height));
+        // The coast fades in over a little height, so that the shores are not cut out with scissors.
+        ground = mix(ground, land, kit::smoothStep(0.45F, 0.48F, height));
     }
     // Clouds in bands, drawn out along the lines of latitude.
     const float cloudNoise = kit::layeredNoise(Vec3{globe.x * 2.4F, globe.y * 9.0F, globe.z * 2.4F}, 47, 6);
-    const float cloud = kit::smoothStep(0.55F, 0.75F, cloudNoise) * 0.8F;
+    const float cloud = kit::smoothStep(0.5F, 0.72F, cloudNoise) * 0.85F;
     ground = mix(ground, kit::rgb(0xf2f4f8), cloud);
 
     const float lit = dot(normal, sun);
     const float day = kit::smoothStep(-0.12F, 0.35F, lit);
     Colour colour = ground * (0.06F + 0.94F * day * (0.55F + 0.45F * kit::clamp01(lit)));
     // Toward the limb the air thickens and the ground pales into blue haze.
-    const float limb = kit::smoothStep(0.35F, 0.0F, normal.z);
-    colour = mix(colour, kit::rgb(0x4c8cd0) * (0.1F + 0.9F * day), limb * 0.7F);
+    const float limb = kit::smoothStep(0.2F, 0.0F, normal.z);
+    colour = mix(colour, kit::rgb(0x4c8cd0) * (0.1F + 0.9F * day), limb * 0.6F);
+    // At the very edge the ground is lost in the same glow that lies beyond it, so the limb is one smooth curve.
+    const float edgeDay = kit::smoothStep(-0.25F, 0.5F, dot(Vec3{offset / reach, 0}, sun));
+    colour = mix(colour, space + kit::rgb(0x5ca8e8) * (0.3F + 0.65F * edgeDay), kit::smoothStep(0.12F, 0.0F, normal.z));
     // Its edge blends with space over about a pixel.
     return mix(space, colour, kit::clamp01((1 - reach) * kRadius + 0.5F));
 }
@@ -330,6 +337,7 @@ kit::Image starField()
     return kit::paint(kScreen, 1, [](Vec2 pixel) {
         const float height = pixel.y / kScreen.height;
         Colour colour = mix(kit::rgb(0x05070e), kit::rgb(0x0e1426), height);
+        Colour shine{0, 0, 0};
         const float cloud = kit::layeredNoise(pixel / 260.0F, 31, 5);
         colour += kit::rgb(0x3a2448) * kit::smoothStep(0.1F, 0.7F, cloud) * 0.35F;
         colour +=
@@ -337,8 +345,8 @@ kit::Image starField()
         const kit::Seed star = kit::hash(static_cast<kit::Seed>(pixel.x), static_cast<kit::Seed>(pixel.y), 5);
         const float twinkle = kit::fraction(star);
         if (twinkle > 0.9975F)
-            colour += Colour{0.9F, 0.9F, 1.0F} * ((twinkle - 0.9975F) / 0.0025F);
-        return kit::Pixel{planetOver(pixel, colour), 1};
+            shine = Colour{0.9F, 0.9F, 1.0F} * ((twinkle - 0.9975F) / 0.0025F);
+        return kit::Pixel{planetOver(pixel, colour, shine), 1};
     });
 }
 
