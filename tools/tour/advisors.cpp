@@ -65,8 +65,9 @@ protected:
         capital.setStoredShields(capital.productionCost() / 3);
     }
 
-    /// By the time the first wonder is under way the nation has horses and wine of its own, a second town that no
-    /// road reaches yet, and a neighbour that sells it silk for its wine: the trade advisor has a ledger to show.
+    /// By the time the first wonder is under way the nation has horses and wine of its own, three young towns that
+    /// no road reaches yet (the first with furs about it), and a neighbour that sells it silk for its wine: the
+    /// advisors have a small realm to report on.
     void startTrading(int neighbour)
     {
         const auto& goods = game().scenario.goods;
@@ -77,6 +78,9 @@ protected:
         ASSERT_GE(std::min({horses, wine, silk, furs}), 0);
         rules::Leader& us = player();
         const core::TilePos home = us.capital()->pos();
+        constexpr int kTowns = 3;
+        int towns = 0;
+        rules::City* furTown = nullptr;
         for (const core::TilePos step : {core::TilePos{6, 2}, {-6, 2}, {6, -2}, {-6, -2}, {0, 6}, {0, -6}, {4, 4}}) {
             const core::TilePos pos = home + step;
             if (!game().world.isTile(pos) || !game().world.tileAt(pos).isLand())
@@ -89,11 +93,15 @@ protected:
                 }
             }
             if (rules::City* town = us.createCity(pos)) {
-                town->localGoods |= 1U << furs;
-                break;
+                if (!furTown)
+                    furTown = town;
+                if (++towns == kTowns)
+                    break;
             }
         }
-        // Founding a town lays the trade network anew, and with it the goods; they are set once it stands.
+        if (furTown)
+            furTown->localGoods |= 1U << furs;
+        // Founding a town lays the trade network anew, and with it the goods; they are set once the towns stand.
         for (const int good : {horses, wine})
             us.goodAccess[good][us.id] = {.active = true, .receiving = true};
         us.goodAccess[wine][neighbour] = {.active = true, .receiving = false};
