@@ -461,7 +461,11 @@ void makeRankView(const kit::Workshop& workshop)
                                             box.point(0, 1), box.point(0.04F, 0.5F)});
                 drawing.fill(cloth, downward({tones.light, tones.dark}));
                 drawing.stroke(cloth, kGold.light.faded(0.9F), 1.5F);
-                // A gold stud at each end, outside the band in which a title is written.
+                // A gold stud at each end, outside the band in which a title is written, and a couched gold
+                // thread along both edges from stud to stud, so that the ribbon reads as finished cloth when it
+                // carries no title on its way up the ladder.
+                for (const float y : {box.top + 2.5F, box.bottom - 3.5F})
+                    drawing.fill(rectangle({box.left + 16, y, box.right - 16, y + 1}), kGold.light.faded(0.75F));
                 for (const float x : {box.left + 10, box.right - 10})
                     rivet(drawing, {x, box.point(0, 0.5F).y}, 4);
             }
@@ -474,9 +478,9 @@ void makeRankView(const kit::Workshop& workshop)
             [step](Drawing& drawing) {
                 // A gilt oil lamp on a foot at the end of the step's row, its flame burning at the spout and
                 // glowing on the parchment. It keeps to the ladder's right, clear of the titles of the rows beside.
-                // Drawn larger than a row is high, so that it reads as a lamp and not a speck; the
-                // shape is laid out in the lamp's own units about its foot.
-                constexpr float kScale = 1.4F;
+                // Drawn about as large as a row is high, so that it reads as a lamp and not a speck while its
+                // flame keeps clear of the lamp above; the shape is laid out in the lamp's own units about its foot.
+                constexpr float kScale = 1.12F;
                 const Vec2 lamp{177, rungY(step) + kRung / 2 + 2};
                 const auto at = [&](float x, float y) { return Vec2{lamp.x + kScale * x, lamp.y + kScale * y}; };
                 const Vec2 wick = at(6, -2);
