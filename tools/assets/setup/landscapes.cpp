@@ -56,11 +56,14 @@ Valley climate(int choice)
     const Valley normal{.cover = {.treeLine = 1.4F, .snowLine = 9, .farmed = 0.8F},
                         .woods = {{Tree::Broadleaf, Tree::Broadleaf, Tree::Poplar}, 1400, 0.22F},
                         .height = 1.6F};
-    const Valley wet{.sky = {0x56687c, 0x8a9eac, 0xc4d2d4, 0xe8eee0, 0xd8e0e4, 0x5c6a7a, 0.75F},
-                     .cover = {0x23642c, 0x4a8f38, 0x4c6450, 0x7c9450, 3, 9},
+    // Low cloud after rain with the sun breaking through it, over deep green forest and a swollen river: as
+    // bright as its neighbours, so that it reads as a climate and not as a choice that is closed.
+    const Valley wet{.sky = {0x3468a0, 0x74a4cc, 0xb8d4d0, 0xfff0c4, 0xffffff, 0x7a8a9c, 0.6F},
+                     .cover = {0x1c6c28, 0x3c9430, 0x4c6450, 0x8a9c50, 3, 9},
                      .woods = {{Tree::Rainforest, Tree::Rainforest, Tree::Palm}, 5000, 0.8F, 1.2F},
                      .riverWidth = 0.6F,
-                     .hazeDistance = 26};
+                     .water = 0x3a7c8c,
+                     .hazeDistance = 60};
     return std::array{arid, normal, wet}[choice];
 }
 
