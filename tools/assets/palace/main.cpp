@@ -307,6 +307,7 @@ Model groundsModel(bool withPlots)
     // round, so that the bare terrace already shows where the palace will rise. A part hides its plot once it stands.
     if (withPlots) {
         const Material lawn = matte(0x5f8f35)
+                                  .with(bumpy(0.01F, 0.5F))
                                   .with(mottled(0.25F, 0.14F))
                                   .with(mottled(0.05F, 0.12F))
                                   .with(striped({0, 1, 0}, 0.12F, matte(0x67953a), 0.5F));
@@ -343,12 +344,17 @@ Model groundsModel(bool withPlots)
     for (const float side : {-1.0F, 1.0F})
         addBed(grounds, {side > 0 ? 1.45F : -2.35F, -1.68F}, {side > 0 ? 2.35F : -1.45F, -1.4F}, planting);
 
-    // A lawn in the greens of a summer meadow, varying in broad soft patches and a fine grain.
+    // A lawn in the greens of a summer meadow, mown in broad stripes, varying in soft patches and a fine grain of
+    // blades, with paler dry patches and darker clover here and there.
+    const Material mown = matte(0x5c8634).with(bumpy(0.02F, 0.5F)).with(mottled(0.08F, 0.12F));
     const Material grass = matte(0x6a943c)
-                               .with(mottled(2.2F, 0.12F))
-                               .with(mottled(0.5F, 0.1F))
-                               .with(mottled(0.08F, 0.1F))
-                               .with(mottled(0.02F, 0.12F));
+                               .with(striped({1, 0, 0}, 0.9F, mown, 0.5F))
+                               .with(patched(kit::rgb(0x88a04a), 0.6F, 0.18F))
+                               .with(patched(kit::rgb(0x4e7a2c), 0.3F, 0.14F))
+                               .with(mottled(2.2F, 0.16F))
+                               .with(mottled(0.5F, 0.12F))
+                               .with(bumpy(0.02F, 0.6F))
+                               .with(mottled(0.02F, 0.14F));
     grounds.add(box({-9, -6, -kTerraceDepth - 0.2F}, {9, 5.2F, -kTerraceDepth}), grass);
     // A forecourt below the terrace, paved in small setts and kerbed in stone, and a drive from it down the lawn.
     const Material gravel = matte(0xb8aa88).with(flagstones(0.09F, 0.22F)).with(mottled(0.25F, 0.08F));
