@@ -1,5 +1,8 @@
 #include "assets/palace/styles.h"
 
+#include <cmath>
+#include <tuple>
+
 #include "assets/models/landmarks.h"
 #include "assets/models/trees.h"
 
@@ -577,6 +580,28 @@ Model crownPart(const Look& look, const Room& room)
                   at(0, -radius * 0.55F - 0.006F, height * 0.26F) * rolled(90));
         model.add(cylinder(radius * 0.3F, 0.008F, 20), goldMaterial(),
                   at(0, -radius * 0.55F - 0.002F, height * 0.26F) * rolled(90));
+        {
+            // The dial: a mark for each hour, heavier at the quarters, and the hands at ten past ten.
+            const float dial = radius * 0.28F;
+            const float front = -radius * 0.55F - 0.014F;
+            const float middle = height * 0.26F;
+            const Material ink = matte(0x2a2420);
+            for (int hour = 0; hour < 12; ++hour) {
+                const float angle = static_cast<float>(hour) * 0.5235988F;
+                const float mark = dial * (hour % 3 == 0 ? 0.16F : 0.1F);
+                model.add(block({mark, 0.004F, mark}), ink,
+                          at(0.8F * dial * std::cos(angle), front, middle + 0.8F * dial * std::sin(angle) - mark / 2));
+            }
+            for (const auto& [length, width, angle] :
+                 {std::tuple{0.7F, 0.07F, 0.5236F}, std::tuple{0.5F, 0.1F, 2.618F}}) {
+                // A hand as a row of small squares from the middle outward, so that it may point any way.
+                for (float along = 0; along < length; along += width * 0.6F)
+                    model.add(block({dial * width, 0.004F, dial * width}), ink,
+                              at(along * dial * std::cos(angle), front - 0.001F,
+                                 middle + along * dial * std::sin(angle) - dial * width / 2));
+            }
+            model.add(cylinder(dial * 0.08F, 0.006F, 12), goldMaterial(), at(0, front - 0.002F, middle) * rolled(90));
+        }
         model.add(block({radius * 1.42F, radius * 1.22F, 0.03F}), trimMaterial(look), at(0, 0, height * 0.38F));
         model.add(frustum({radius * 1.35F, radius * 1.15F}, {0.01F, 0.01F}, height * 0.6F), roofMaterial(look),
                   at(0, 0, height * 0.4F));
