@@ -248,13 +248,15 @@ void makeCredits(const kit::Workshop& workshop)
         }
         relief(drawing, Emblem("heraldic-sun", Box::around({512, 36}, 50)), kBrightGold);
     });
-    const auto emblem = [&](std::string_view file, std::string_view name, const Tones& enamel) {
+    // Gilt and engraved, as the sun over the scroll is: an enamelled medal among the lines would read as a button.
+    const auto emblem = [&](std::string_view file, std::string_view name) {
         writePicture(
             workshop, file, {200, 64},
             [&](Drawing& drawing) {
-                const Box medal = Box::around({100, 32}, 58);
-                drawing.shadow(ellipse(medal), kBlack.faded(0.4F), 2, {0, 2});
-                emblemButton(drawing, medal, Look::Normal, name, {enamel, kRound});
+                const Box medal = Box::around({100, 32}, 56);
+                drawing.stroke(ellipse(medal), kGold.middle(), 2.5F);
+                drawing.stroke(ellipse(medal.inset(4)), kGold.dark.faded(0.7F), 1);
+                relief(drawing, Emblem(name, Box::around({100, 32}, 34)), kGold);
                 for (const float side : {-1.0F, 1.0F}) {
                     drawing.fill(rounded(Box::around({100 + side * 62, 32}, 58, 3), 1.5F), kSepia.faded(0.7F));
                     drawing.fill(star({100 + side * 94, 32}, 4, 5, 2), kSepia.faded(0.8F));
@@ -262,9 +264,9 @@ void makeCredits(const kit::Workshop& workshop)
             },
             kParchment.middle());
     };
-    emblem(sheets::kCreditsFirstEmblem, "gears", kBlue);
+    emblem(sheets::kCreditsFirstEmblem, "gears");
     // The second stands over the pictures, the first section after the software.
-    emblem(sheets::kCreditsSecondEmblem, "palette", kViolet);
+    emblem(sheets::kCreditsSecondEmblem, "palette");
     // The closing picture fills the screen, so that the fade from the credits ends on a whole scene and not on a
     // card in a black margin: the game's name over the laurel, and the crafts that made it below.
     writePicture(workshop, sheets::kCreditsClosing, kScreen, [](Drawing& drawing) {
