@@ -42,7 +42,7 @@ TEST_F(Tour, HallOfFameAndCredits)
     chooseFromTitle(interface::TitleChoice::Credits);
     const auto& credits = dynamic_cast<screens::CreditsScreen&>(driver.waitFor("CREDITS"));
     // The page as it opens: the game's name and its makers at the top, the software below them.
-    driver.pass(8500);
+    driver.pass(8850);
     shootAtOnce("credits");
     // The closing picture is shown whole while it is held, between fading in and fading out.
     ASSERT_TRUE(driver.waitUntil([&] { return credits.phase() == screens::CreditsScreen::Phase::Holding; }, 60'000));
