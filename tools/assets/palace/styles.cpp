@@ -495,7 +495,23 @@ Model towerPart(const Look& look, const Room& room)
         model.add(prism({{-radius * 0.22F, 0}, {radius * 0.22F, 0}, {radius * 0.22F, 0.01F}, {-radius * 0.22F, 0.01F}},
                         0.01F),
                   trim);
-        model.add(rod({0, -reach, 0.02F}, {0, -radius * 0.3F, top}, radius * 0.2F, radius * 0.2F, 4), trim);
+        // The stair climbs the front in treads of pale stone between balustrades in the trim's colour.
+        constexpr int kTreads = 14;
+        const float tread = (reach - radius * 0.3F) / kTreads;
+        const float half = radius * 0.17F;
+        const float cheek = radius * 0.045F;
+        const Material treads = matte(0xf2ecdc).with(mottled(0.03F, 0.08F));
+        for (int step = 0; step < kTreads; ++step) {
+            const float front = -reach + tread * static_cast<float>(step);
+            model.add(box({-half, front, 0}, {half, front + tread, top * static_cast<float>(step + 1) / kTreads}),
+                      treads);
+        }
+        // The balustrades run along the treads' noses, standing a little proud of them.
+        const float riser = top / kTreads + cheek * 0.6F;
+        for (const float side : {-1.0F, 1.0F})
+            model.add(rod({side * (half + cheek), -reach, riser}, {side * (half + cheek), -radius * 0.3F, top + riser},
+                          cheek, cheek, 4),
+                      trim);
         model.add(block({radius * 0.8F, radius * 0.7F, height * 0.16F}),
                   matte(look.wall).with(windows({radius * 0.8F, height * 0.16F}, {0.3F, 0.6F}, matte(0x2a1c16))),
                   at(0, 0, top));
