@@ -77,16 +77,17 @@ void stoneStep(Drawing& drawing, const Box& step)
     drawing.fill(rectangle({step.left, step.bottom - 2, step.right, step.bottom}), kStone.dark.darker(0.3F));
 }
 
-/// The crest under the winner: the outcome's emblem in a medallion, on a short ribbon that is only its mount and
-/// leaves no field for a caption.
+/// The crest under the winner: the outcome's emblem in a medallion with two short ribbon tails hanging behind it, a
+/// rosette that is only the medallion's mount and leaves no field for a caption.
 void outcomeCrest(Drawing& drawing, Vec2 centre, std::string_view emblem, const Tones& tones)
 {
-    const Box band = Box::around(centre, 140, 22);
-    const Path ribbon = polygon({band.point(0, 0), band.point(1, 0), band.point(0.9F, 0.5F), band.point(1, 1),
-                                 band.point(0, 1), band.point(0.1F, 0.5F)});
-    drawing.shadow(ribbon, kBlack.faded(0.5F), 4, {0, 3});
-    drawing.fill(ribbon, downward({kAccent.lighter(0.2F), kAccent.darker(0.35F)}));
-    drawing.stroke(ribbon, kGold.light.faded(0.9F), 1.5F);
+    for (const float side : {-1.0F, 1.0F}) {
+        const auto at = [&](float x, float y) { return centre + Vec2{side * x, y}; };
+        const Path tail = polygon({at(2, 4), at(16, -4), at(34, 26), at(25, 22), at(21, 32)});
+        drawing.shadow(tail, kBlack.faded(0.5F), 3, {0, 2});
+        drawing.fill(tail, downward({kAccent.lighter(0.2F), kAccent.darker(0.35F)}));
+        drawing.stroke(tail, kGold.light.faded(0.9F), 1.2F);
+    }
     const Box medal = Box::around(centre, 46);
     drawing.shadow(ellipse(medal), kBlack.faded(0.55F), 4, {0, 3});
     emblemButton(drawing, medal, Look::Normal, emblem, {tones, kRound});
