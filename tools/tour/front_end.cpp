@@ -46,6 +46,10 @@ TEST_F(Tour, NewGame)
 
 TEST_F(Tour, Scenario)
 {
+    // Beside the shipped scenario, a few that the player has made or been given.
+    for (const std::string_view name :
+         {"The Long Winter", "The Silk Road", "The Spice Islands", "Two Rivers", "Winds of Trade", "Year of Comets"})
+        userFolder.write("Scenarios/" + std::string(name) + ".bic", "?");
     startAtTitle();
     chooseFromTitle(TitleChoice::LoadScenario);
     driver.waitFor("FILE_CHOOSER");
