@@ -371,7 +371,14 @@ void councilAtDusk(Drawing& drawing)
             const float x = tree.x;
             const float height = tree.height;
             const float sunward = x < sun.x ? 1.0F : -1.0F;
-            drawing.fill(ellipse(Box::around({x + sunward * -10, tree.foot}, 46, 8)), kBlack.faded(0.35F));
+            // The low sun behind the trees throws their shadows long down the slope towards the viewer, leaning
+            // away from it.
+            const float away = (x - sun.x) * 0.18F;
+            drawing.fill(polygon({{x - 6, tree.foot - 1},
+                                  {x + 6, tree.foot - 1},
+                                  {x + away + 14, tree.foot + height * 0.32F},
+                                  {x + away - 14, tree.foot + height * 0.32F}}),
+                         downward({kBlack.faded(0.45F), kBlack.faded(0)}));
             drawing.fill(rectangle({x - 2.5F, tree.foot - 12, x + 2.5F, tree.foot}), Ink{0x120e14});
             // Each a tapering flame of foliage, widest low down, on a short trunk.
             const float top = tree.foot - 8 - height;
@@ -392,6 +399,11 @@ void councilAtDusk(Drawing& drawing)
                                          : rightward({Ink{0x6a4030, 0.45F}, Ink{0x6a4030, 0}}));
             });
             drawing.stroke(cypress, Ink{0x5a3a2a, 0.45F}, 1.2F);
+            // A thin warm rim where the sunset grazes the edge toward it.
+            drawing.within(rectangle({sunward > 0 ? x : x - half * 2, top, sunward > 0 ? x + half * 2 : x, tree.foot}),
+                           [&] {
+                               drawing.stroke(cypress, Ink{0xf0a860, 0.6F}, 1.6F);
+                           });
         }
     });
     for (const float x : {36.0F, 92.0F, 148.0F, 876.0F, 932.0F, 988.0F}) {
