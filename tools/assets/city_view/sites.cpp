@@ -293,9 +293,11 @@ Model pyramid()
         model.add(scene::block({size.x, 0.008F, 0.01F}), kerb, at(middle.x, y));
     for (const float x : {kLow.x, kHigh.x})
         model.add(scene::block({0.008F, size.y, 0.01F}), kerb, at(x, middle.y));
-    model.add(frustum({0.42F, 0.42F}, {0.01F, 0.01F}, 0.3F), matte(0xdcc890).with(masonry({0.03F, 0.02F}, 0.15F)));
-    model.add(frustum({0.15F, 0.15F}, {0.01F, 0.01F}, 0.11F), matte(0xd8c488).with(masonry({0.02F, 0.015F}, 0.15F)),
-              at(0.3F, 0.0F));
+    // The queen's pyramid stands clear of the great one, with paving between their feet, so that it never reads as
+    // sunk in its flank.
+    model.add(frustum({0.38F, 0.38F}, {0.01F, 0.01F}, 0.28F), matte(0xdcc890).with(masonry({0.03F, 0.02F}, 0.15F)));
+    model.add(frustum({0.11F, 0.11F}, {0.01F, 0.01F}, 0.085F), matte(0xd8c488).with(masonry({0.02F, 0.015F}, 0.15F)),
+              at(0.34F, -0.13F));
     return Model().add(model, standing(siteOf(30).plot));
 }
 
