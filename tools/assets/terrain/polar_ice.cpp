@@ -10,7 +10,7 @@ namespace {
 using core::IceRow;
 
 /// How many pixels an ice edge stands above the water.
-constexpr float kFreeboard = 2.5F;
+constexpr float kFreeboard = 4;
 /// How far the shallows reach out from the ice, in pixels.
 constexpr float kShelf = 12;
 /// How far ice reaches from a cell's middle toward the sea, in pixels: the cell is 32 pixels high on either side.
@@ -30,8 +30,13 @@ public:
             return {};
         if (isIce(pixel))
             return {snowColour({place, m_seed}), 1};
-        if (isIce(pixel - Vec2{0, kFreeboard}))
-            return {rgb(0x8ebcd6) * (1 + 0.25F * kit::noise(Vec2{pixel.x / 2, 0}, m_seed)), 1};
+        // The ice cliff: lit at its lip, in shadow where it meets the water.
+        for (float drop = 1; drop <= kFreeboard; ++drop)
+            if (isIce(pixel - Vec2{0, drop})) {
+                const float depth = drop / kFreeboard;
+                const Colour cliff = mix(rgb(0xa8cce2), rgb(0x4f7f9f), depth);
+                return {cliff * (1 + 0.2F * kit::noise(Vec2{pixel.x / 2, drop}, m_seed)), 1};
+            }
         const Spot spot{place, m_seed};
         const bool hasOwnWater = isInDiamond && m_row == IceRow::SouthInner;
         const Colour open = waterColour(1.5F, spot);
@@ -74,13 +79,19 @@ private:
         const kit::Cell floe = kit::cellAt(scene::groundUnder(pixel) * 6.5F, m_seed);
         const Vec2 middle = pixel - scene::pixelsOf(floe.offset / 6.5F);
         // In the south the ice pushes out to hide most of that water, whose depth may not be its neighbours'.
-        const float tongue = m_row == IceRow::SouthInner ? 9 + 11 * smoothStep(50, 5, std::abs(pixel.x)) : 0;
+        const float tongue = m_row == IceRow::SouthInner ? 1 + 2 * smoothStep(50, 5, std::abs(pixel.x)) : 0;
+        // Each tile's ice juts out toward its own middle, so the front steps along the lattice like a coast.
+        const float cape = 6 * inside * kit::square(1 - std::abs(pixel.x) / 64);
         // A broad bay or cape, and on it a ragged, broken edge.
-        const float bays = 16 * kit::layeredNoise(Vec2{pixel.x / 34, 0.5F}, m_seed ^ 0x1ce, 2);
-        const float ragged = 6 * kit::layeredNoise(Vec2{pixel.x / 8, pixel.y / 6}, m_seed, 3);
-        const float front = 11 + tongue + inside * (bays + ragged);
-        // The front and its floes stop short of the cell's edge, leaving room for the shelf beyond them.
-        if (pixel.y * seaward() < std::clamp(front, 2.0F, kReach))
+        const float bays = 14 * kit::layeredNoise(Vec2{pixel.x / 30, 0.5F}, m_seed ^ 0x1ce, 2);
+        const float ragged = 7 * kit::layeredNoise(Vec2{pixel.x / 7, pixel.y / 5}, m_seed, 3);
+        const float raw = 8 + tongue + cape + inside * (bays + ragged);
+        // The front and its floes stop short of the cell's edge, leaving room for the shelf beyond them; it bends
+        // softly into that range rather than being cut flat at its ends.
+        constexpr float kLeast = 2;
+        const float span = kReach - kLeast;
+        const float front = kLeast + span * (0.5F + 0.5F * std::tanh(2.2F * ((raw - kLeast) / span - 0.5F)));
+        if (pixel.y * seaward() < front)
             return true;
         const float out = middle.y * seaward();
         return std::abs(middle.x) < 56 && out < kReach && floe.edge > 0.07F + out / 70 &&
