@@ -371,7 +371,15 @@ void drawPlan(kit::Image& field)
         if (std::popcount(kShipPictures[picture].kinds) == 1)
             ship.add(models[picture](), pitched(kClimb));
     }
-    const Render seen = render(ship, camera(), {.light = starlight(), .hasGround = false, .samples = 2});
+    const Render seen = render(ship, camera(), {.light = starlight(), .hasGround = false, .samples = 3});
+    // The grid runs along the ship's axis as it climbs across the screen, as a draughtsman would rule it.
+    constexpr float kAxis = -0.59F;
+    const float along = std::cos(kAxis);
+    const float across = std::sin(kAxis);
+    const auto gridLine = [](float at) {
+        const float fromLine = std::abs(at / 16 - std::round(at / 16)) * 16;
+        return 1 - kit::smoothStep(0.2F, 1.0F, fromLine);
+    };
     // A shade paler than the screen's blue writing, so that the plan leads the eye.
     const Colour ink = kit::rgb(0xb4dcff);
     for (int y = 1; y + 1 < kScreen.height; ++y) {
@@ -382,12 +390,14 @@ void drawPlan(kit::Image& field)
                 const Texel& next = seen(x + step.x, y + step.y);
                 edge = std::max(edge, here.coverage - next.coverage);
                 if (here.coverage > 0.5F && next.coverage > 0.5F)
-                    edge = std::max(edge, kit::smoothStep(0.12F, 0.3F, length(here.position - next.position)));
+                    edge = std::max(edge, kit::smoothStep(0.08F, 0.24F, length(here.position - next.position)));
             }
-            // Firm lines, not a haze of partial ones: a blueprint is drawn or it is not.
-            const float line = kit::smoothStep(0.25F, 0.45F, edge);
-            const bool onGrid = here.coverage > 0.5F && (x % 16 == 0 || y % 16 == 0);
-            const float inkShare = std::max({0.85F * line, onGrid ? 0.22F : 0.0F, 0.14F * here.coverage});
+            // Firm lines, not a haze of partial ones, but with soft edges, so that a long line does not break up.
+            const float line = kit::smoothStep(0.12F, 0.4F, edge);
+            const float u = static_cast<float>(x) * along + static_cast<float>(y) * across;
+            const float v = static_cast<float>(y) * along - static_cast<float>(x) * across;
+            const float grid = here.coverage * std::max(gridLine(u), gridLine(v));
+            const float inkShare = std::max({0.85F * line, 0.22F * grid, 0.14F * here.coverage});
             kit::Pixel& pixel = field(x, y);
             pixel.colour = mix(pixel.colour, ink, inkShare);
         }
