@@ -64,11 +64,9 @@ void makeHistograph(const kit::Workshop& workshop)
             cornerScrolls(drawing, Box{28, 58, 768, 708}.inset(10), 40, kSepia.faded(0.6F));
         });
         well(drawing, {139, 92, 748, 669}, 2);
-        // Ticks on both sides of the chart at the rows where the game writes a year, every 64 rows from the 64th.
-        for (float y = 95 + 63; y < 95 + 571; y += 64) {
+        // Ticks at the chart's left, beside the years the game writes there, every 64 rows from the 64th.
+        for (float y = 95 + 63; y < 95 + 571; y += 64)
             drawing.fill(rectangle({131, y, 138, y + 1}), kSepia.faded(0.8F));
-            drawing.fill(rectangle({749, y, 756, y + 1}), kSepia.faded(0.8F));
-        }
         drawing.fill(rectangle({142, 95, 745, 666}), downward({kSlate.dark, kSlate.light.darker(0.3F)}));
         parchmentPanel(drawing, {790, 58, 996, 708}, {.width = 5, .radius = 9});
         // A small seal pressed into the parchment above the score, where a short ranking leaves the panel bare;
