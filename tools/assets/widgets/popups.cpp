@@ -76,10 +76,10 @@ void paintInlay(Drawing& drawing)
 }
 
 /// The popup's OK and Cancel: enamel plates in a gilt rim like every other button of the game, told apart by a bold
-/// tick and a bold cross, each with a faint tint of its meaning.
-void paintMarkButton(Drawing& drawing, Look look, Path (*mark)(const Box&), Ink sign)
+/// tick in pale green on blue and a bold cream cross on red, so that neither looks the weaker or switched off.
+void paintMarkButton(Drawing& drawing, Look look, Path (*mark)(const Box&), Ink sign, const Tones& plate)
 {
-    const Box face = button(drawing, drawing.bounds(), look, {kBlue, 3});
+    const Box face = button(drawing, drawing.bounds(), look, {plate, 3});
     const Path shape = mark(face.square(0.62F));
     const float width = std::max(2.2F, face.shorterSide() / 5.5F);
     drawing.stroke(shape.moved({0, 1}), kOutline.faded(0.5F), width);
@@ -151,8 +151,10 @@ void makePopups(const kit::Workshop& workshop)
     Sheet().paintFrame(kPopupBorderCells, paintBorder).write(workshop, kPopupBorderCells.file);
     Sheet().paintFrame(kPopupInlayCells, paintInlay).write(workshop, kPopupInlayCells.file, kPaper);
     Sheet()
-        .paintLooks(kConfirmCells, [](Drawing& drawing, Look look) { paintMarkButton(drawing, look, tick, 0xd2f2a2); })
-        .paintLooks(kCancelCells, [](Drawing& drawing, Look look) { paintMarkButton(drawing, look, cross, 0xffb9a6); })
+        .paintLooks(kConfirmCells,
+                    [](Drawing& drawing, Look look) { paintMarkButton(drawing, look, tick, 0xd2f2a2, kBlue); })
+        .paintLooks(kCancelCells,
+                    [](Drawing& drawing, Look look) { paintMarkButton(drawing, look, cross, 0xfff2dc, kRed); })
         .write(workshop, kConfirmCells.file, kGold.dark);
     Sheet().paint(kFileIconCells, paintFileIcon).write(workshop, kFileIconCells.file);
     writePicture(workshop, kTileInfoCells.file, kTileInfoCells.size(), paintTileInfo, kOutline);
