@@ -529,11 +529,17 @@ Model greatDam()
     for (int sluice = -2; sluice <= 2; ++sluice)
         model.add(scene::block({0.014F, 0.004F, 0.008F}), models::darkness(),
                   at(length / 6 * static_cast<float>(sluice), kBase / 2, 0.002F));
+    // Above the wall the river stands still and deep, as high as the wall holds it, so that the two levels tell the
+    // wall from a bridge.
+    const Material reservoir = matte(0x2f7f98).with(mottled(0.02F, 0.08F));
+    const float wide = (ahead + behind) * kPlot;
+    model.add(frustum({wide, 0.1F}, {wide + 0.01F, 0.1F}, kHeight * 0.55F), reservoir, at(0, -kBase / 2 - 0.045F));
     // The spill pours down the face as a broad sheet of white water onto the river below, not a lone plume.
     Material foam =
         matte(0xc4e0e8).with(mottled(0.006F, 0.35F)).with(striped({0, 1, 0}, 0.012F, matte(0x8cc4d0), 0.4F));
     foam.finish.glow = 0.2F;
     model.add(scene::block({length * 0.5F, 0.07F, 0.002F}), foam, at(0, kBase / 2 + 0.03F));
+    model.add(scene::block({length * 0.35F, 0.06F, 0.0015F}), foam, at(0, kBase / 2 + 0.09F));
     // The turbine hall stands at the foot of the wall on the near bank; a gate house on the far one.
     model.add(plain({0.05F, 0.04F, 0.022F}, 0xc8c4bc, 0x5c6064, Roof::Flat), at(length / 2 - 0.04F, kBase / 2 + 0.02F));
     model.add(plain({0.026F, 0.024F, 0.02F}, 0xc8c4bc, 0x5c6064, Roof::Flat), at(-length / 2 + 0.02F, 0, kHeight));
