@@ -101,9 +101,8 @@ void book(Drawing& drawing)
     field(drawing, onScreen(kSteps));
     rivet(drawing, kStepsHub + kCorner, 4);
     divider(drawing, onScreen(Box::at(508, 668, 160, 4)).centre(), 150);
-    divider(drawing, onScreen(Box::at(508, 300, 160, 4)).centre(), 150);
-    // The description button stands on a rule under the picture, as the column's other rules part it; a page
-    // without a description leaves the rule alone.
+    // The description button stands on the one rule under the picture, which parts the picture from the steps; a
+    // page without a description leaves the rule alone. A second rule there would frame an empty slot.
     descriptionRail(drawing);
     // A rule under the book's title, which the game writes right-aligned to x = 208.
     divider(drawing, kTitleRule + kCorner, 170, kSepia.faded(0.8F));
