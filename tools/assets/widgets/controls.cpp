@@ -70,18 +70,17 @@ Path paintSocket(Drawing& drawing, const Box& box, Look look, float radius)
     return hollow;
 }
 
-/// Marked, the well fills with the enamel of the game's buttons and shows a bold ivory tick.
+/// Marked, the pale well shows a bold tick in the enamel of the game's buttons, so that a column of marked boxes
+/// reads as ticks and not as a row of dark squares.
 void paintCheckBox(Drawing& drawing, const Box& box, Look look)
 {
-    const Path hollow = paintSocket(drawing, box, look, 3);
+    paintSocket(drawing, box, look, 3);
     if (look != Look::Pressed)
         return;
-    drawing.fill(hollow, kBlue.paint());
-    drawing.innerShadow(hollow, kBlack.faded(0.6F), 1, {0.3F, 0.8F});
-    const Path mark = tick(box.square(0.5F));
-    const float width = std::max(1.8F, box.shorterSide() / 6.5F);
-    drawing.stroke(mark.moved({0, 1}), kOutline.faded(0.6F), width);
-    drawing.stroke(mark, kIvory.light, width);
+    const Path mark = tick(box.square(0.62F));
+    const float width = std::max(2.0F, box.shorterSide() / 5.5F);
+    drawing.stroke(mark.moved({0, 0.8F}), kIvory.light.faded(0.3F), width);
+    drawing.stroke(mark, kBlue.dark.toward(kBlue.light, 0.35F), width);
 }
 
 /// Chosen, an enamel bead with a gilt glint sits in the well.
