@@ -314,8 +314,7 @@ void makeReplay(const kit::Workshop& workshop)
             drawing.fill(rounded(header, 4), downward({kParchment.dark.faded(0.25F), kParchment.dark.faded(0.55F)}));
             drawing.stroke(rounded(header.inset(0.5F), 4), kSepia.faded(0.35F));
         }
-        // A faint scroll in the list's field, so that before the first event it waits to be written on.
-        drawing.fill(Emblem("scroll-unfurled", Box::around({690, 572}, 150)), kSepia.faded(0.1F));
+        // The list's field stays plain paper: its events fill it from the top as the replay runs.
     });
     Sheet sheet;
     for (int row = 0; row < 3; ++row) {
