@@ -211,7 +211,7 @@ std::vector<Builder> builders()
         [] { return truss(-1, -2.2F, 0.1F); },
         [] { return truss(-1, 0.1F, 2.4F); },
         // The casing that closes over the finished ship: a hoop at each joint between modules, clear of the frame and
-        // the tanks, a keel along their tops and the tail fin.
+        // the tanks, a keel along their tops and the tail fin
         [] {
             constexpr float kHoop = 0.57F;
             Model model;
@@ -234,6 +234,9 @@ std::vector<Builder> builders()
             model.add(rod({-1.45F, 0, kHoop}, {2.225F, 0, kHoop}, 0.03F, 0.03F), hullPlate());
             model.add(prism({{-1.8F, 0}, {-1.0F, 0}, {-1.4F, 0.5F}, {-1.75F, 0.5F}}, 0.07F), hullPlate(),
                       at(0, 0.035F, 0.5F) * rolled(90));
+            // and its twin under the keel, so that the tail is balanced in side view.
+            model.add(prism({{-1.8F, 0}, {-1.0F, 0}, {-1.4F, 0.5F}, {-1.75F, 0.5F}}, 0.07F), hullPlate(),
+                      at(0, -0.035F, -0.5F) * rolled(-90));
             model.add(sphere(0.02F), beacon(0x60ff80), at(-1.75F, 0, 1.0F));
             return model;
         },
@@ -253,9 +256,12 @@ std::vector<Builder> builders()
 Light starlight()
 {
     Light light;
-    light.sunDirection = normalize(Vec3{-0.55F, -0.6F, 0.58F});
-    light.sun = Colour{1.0F, 0.96F, 0.9F} * 1.25F;
-    light.sky = Colour{0.16F, 0.2F, 0.3F};
+    // A low, raking sun and little fill, as in space: the cylinders fall off firmly into shade and the rings and
+    // the frame cast crisp shadows across the hull.
+    light.sunDirection = normalize(Vec3{-0.7F, -0.55F, 0.45F});
+    light.sun = Colour{1.0F, 0.96F, 0.9F} * 1.35F;
+    light.sunRadius = 0.03F;
+    light.sky = Colour{0.1F, 0.13F, 0.2F};
     light.bounce = Colour{0.05F, 0.07F, 0.1F};
     light.occlusionReach = 0.12F;
     return light;
