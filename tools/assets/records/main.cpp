@@ -112,8 +112,7 @@ void makeHallOfFame(const kit::Workshop& workshop)
         parchmentPanel(drawing, {150, 60, 874, 622}, {.width = 6, .radius = 10});
         cornerScrolls(drawing, Box{150, 60, 874, 622}.inset(12), 44, kSepia.faded(0.6F));
         field(drawing, {186, 66, 712, 172});
-        // The chosen nations fill the field from the left; a faint seal keeps its right end from standing bare.
-        drawing.fill(Emblem("laurels-trophy", Box::around({648, 119}, 86)), kSepia.faded(0.13F));
+        // The chosen nations fill the field from the left and may run the whole width: it stays plain paper.
         drawing.fill(rounded({170, 196, 856, 224}, 4), kBlue.light.faded(0.14F));
         // A faint slot behind each of the ten rows, where the row's band falls, and a rule between rows.
         for (int row = 0; row < 10; ++row) {
