@@ -15,7 +15,8 @@ TEST_F(Tour, NewGame)
     shoot("title");
     chooseFromTitle(TitleChoice::NewGame);
     driver.waitFor("WORLD_SETUP");
-    driver.moveTo({190, 310});
+    // The pointer rests on the blank margin, so that every choice shows only whether it is chosen.
+    driver.moveTo({50, 200});
     shoot("world_setup");
     driver.press(Key::Enter);
 
