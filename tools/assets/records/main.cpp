@@ -413,6 +413,13 @@ void hallOfHeroes(Drawing& drawing)
         // The warrior's own soft shadow where he stands or falls on the lit floor.
         drawing.fill(ellipse(Box::around({kHallAxis - 14, 676}, 230, 34)),
                      outward({kBlack.faded(0.7F), kBlack.faded(0.45F), kBlack.faded(0)}, 0.5F));
+        // And a tighter, darker one where his feet meet the floor, so that he stands on it.
+        drawing.fill(ellipse(Box::around({kHallAxis - 8, 670}, 110, 14)),
+                     outward({kBlack.faded(0.6F), kBlack.faded(0)}, 0.5F));
+        // The spotlight's edge warms the bases of the two columns nearest him.
+        for (const float x : {kColumns[1], kColumns[2]})
+            drawing.fill(ellipse(Box::around({x, kFloorTop - 10}, 90, 60)),
+                         outward({kParchment.dark.faded(0.22F), kParchment.dark.faded(0)}, 0.5F));
         drawing.fill(ellipse(Box::around({kHallAxis, 420}, 360, 560)),
                      outward({kGold.light.faded(0.14F), kGold.light.faded(0)}, 0.5F));
     });
