@@ -149,7 +149,7 @@ void paintPlayerSetup(Drawing& drawing)
     tabbedField(drawing, {88, 632, 940, 726}, {108, 603, 202, 634});
     drawing.fill(rounded({150, 697, 878, 701}, 2), downward({kGold.dark, kGold.middle()}));
     engraving(drawing, "crested-helmet", {122, 510}, 124);
-    engraving(drawing, "laurels-trophy", {906, 510}, 124);
+    engraving(drawing, "laurels", {906, 510}, 124);
     buttonPlate(drawing);
 }
 
