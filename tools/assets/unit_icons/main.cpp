@@ -94,8 +94,8 @@ void makeIcons(const kit::Workshop& workshop)
 
     const base::Rect cell = base::Rect::at({}, interface::kUnitIconCells.size());
     // Rows of icons step by the cell's width with a health bar at each one's left edge, so the figure stands clear
-    // of its own bar and keeps a margin on its right for the next one's.
-    const base::Rect figureArea{2, 1, cell.width() - 5, cell.height() - 1};
+    // of its own bar (and of a list's frame) and keeps a margin on its right for the next one's.
+    const base::Rect figureArea{4, 1, cell.width() - 4, cell.height() - 1};
     const auto count = static_cast<int>(names.size());
     const auto icons = kit::parallelMap(count, [&](int index) {
         const Render figure = troops::closeUpOf(names[index], figureArea.size());
