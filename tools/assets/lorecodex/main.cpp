@@ -315,7 +315,7 @@ struct PagePicture {
     const Tones& enamel;
 };
 
-const std::array<PagePicture, 57> kPagePictures{{
+const std::array<PagePicture, 58> kPagePictures{{
     {"GCON_Agreements", "scroll-quill", kRed},
     {"GCON_Cities", "village", kRed},
     {"GCON_Commerce", "coins", kRed},
@@ -338,6 +338,7 @@ const std::array<PagePicture, 57> kPagePictures{{
     {"GCON_Spaceship", "rocket", kRed},
     {"GCON_Terrain_Work", "spade", kRed},
     {"GCON_Trade", "shaking-hands", kRed},
+    {"GCON_Traits", "dna1", kRed},
     {"GCON_Treasury", "gold-bar", kRed},
     {"GCON_Turns", "sands-of-time", kRed},
     {"GCON_Units", "swordman", kRed},
