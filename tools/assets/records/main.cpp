@@ -298,9 +298,10 @@ void makeReplay(const kit::Workshop& workshop)
         // A plain plate: the chronicle's popups stand over its ends, and would cut a medallion in half. The
         // banners carry the emblem instead.
         titlePlate(drawing, kTitleCartouche.inset(16, 0), {}, kTeal);
-        // A pair of banners hung either side of the map, in the title's enamel.
-        for (const float x : {217.0F, 807.0F})
-            records::hangingBanner(drawing, Box::around({x, 248}, 92, 196), "hourglass", kTeal);
+        // A pair of banners hung either side of the map, in the title's enamel: the dawn of the chronicle at its
+        // left, where the years start, and its dusk at the right, where they run to.
+        for (const auto& [x, emblem] : {std::pair{217.0F, "sunrise"}, {807.0F, "sunset"}})
+            records::hangingBanner(drawing, Box::around({x, 248}, 92, 196), emblem, kTeal);
         well(drawing, {291, 138, 725, 348}, 2);
         frame(drawing, Box{295, 142, 721, 344}.inset(-8), {.width = 5, .radius = 4});
         // The track of the years: a gilt rim round the bar, which fills with enamel as the replay goes on.
