@@ -79,6 +79,18 @@ Model villageFire()
         model.add(limb({tongue.foot, 0.012F}, {tongue.foot + tongue.lean, 0.012F + tongue.height * 0.7F},
                        tongue.radius * 1.3F, 0.0008F),
                   glowing(tongue.colour));
+    // The fire throws a warm light on the trodden ground round it, fading outward, and a soft glow hangs about the
+    // flames; sparks rise above them.
+    // Rings of light, each a little brighter toward the fire, so that the light fades out with no edge.
+    for (int ring = 0; ring < 7; ++ring)
+        model.add(cylinder(0.15F - 0.018F * static_cast<float>(ring), 0.002F, 32), glowing(0xffa048, 0.07F),
+                  at(0, 0, 0.003F + 0.0002F * static_cast<float>(ring)));
+    model.add(sphere(0.034F), glowing(0xffb860, 0.28F), at(0, 0, 0.03F));
+    model.add(sphere(0.018F), glowing(0xfff0b0, 0.45F), at(0.002F, 0, 0.022F));
+    kit::Random sparks(77);
+    for (int spark = 0; spark < 6; ++spark)
+        model.add(sphere(0.0022F), glowing(spark % 3 == 0 ? 0xfff0a0 : 0xffa030),
+                  at(sparks.between(-0.02F, 0.02F), sparks.between(-0.02F, 0.02F), sparks.between(0.06F, 0.095F)));
     return model;
 }
 
