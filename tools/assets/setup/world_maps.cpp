@@ -22,7 +22,7 @@ float upliftAt(Vec2 point, LandForm form)
     const float margin = smoothStep(1.25F, 1.65F, std::abs(point.x)) + smoothStep(0.62F, 1, std::abs(point.y));
     const float detail = kit::layeredNoise(point * 3.6F, 3, 5, 0.55F);
     if (form == LandForm::Archipelago)
-        return 0.75F * kit::layeredNoise(point * 4.4F, 7, 5, 0.5F) - 0.6F * margin;
+        return 0.75F * kit::layeredNoise(point * 3.3F, 7, 5, 0.45F) - 0.6F * margin;
     if (form == LandForm::Pangaea)
         return 0.3F * detail - length(bent * Vec2{0.62F, 1.05F}) - 0.3F * margin;
     const float nearest = std::min({length((bent - Vec2{-0.98F, -0.02F}) * Vec2{1.35F, 0.7F}),
