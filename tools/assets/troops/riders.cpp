@@ -43,7 +43,7 @@ Mount chariotBehind(const Beast& horse, const Material& trim)
         }
         return Carrying{model, frame * at(0, 0, 90 + jolt)};
     };
-    return {.carrying = carrying, .posture = Mount::Standing, .size = 0.88F, .closeUp = {{-8, 0, 100}, 240}};
+    return {.carrying = carrying, .posture = Mount::Standing, .size = 0.72F, .closeUp = {{-8, 0, 100}, 240}};
 }
 
 Design chariot()
@@ -51,7 +51,7 @@ Design chariot()
     return cavalry(
         chariotBehind(horse(kSeal, kBlackHair), wood()),
         {.headgear = helmet(bronze()).add(beard(kBlackHair)), .chest = leather(), .skirt = livery(), .cape = livery()},
-        horseSpear(205, bronze()));
+        horseSpear(150, bronze()));
 }
 
 Design chariotArcher()
