@@ -211,6 +211,21 @@ float addRoof(Model& model, const Look& look, Vec3 size, float base, bool isDome
     case RoofShape::Steep: {
         const float rise = size.y * 0.75F;
         model.add(roof({size.x + 0.04F, size.y + 0.04F, rise}), roofing, at(0, 0, base));
+        // Dormers light the attics from the front slope and chimneys of brick rise by the ridge, so that a long
+        // roof never reads as one bare plane.
+        const int dormers = std::max(1, static_cast<int>(size.x / 0.2F));
+        const float lift = base + rise * 0.25F;
+        const float height = rise * 0.3F + 0.02F;
+        for (int dormer = 0; dormer < dormers; ++dormer) {
+            const float x = size.x * 0.8F * ((static_cast<float>(dormer) + 0.5F) / static_cast<float>(dormers) - 0.5F);
+            model.add(block({0.06F, size.y * 0.2F, height}), plainWall(look), at(x, -size.y * 0.2F, lift));
+            model.add(block({0.03F, 0.004F, height * 0.45F}), matte(0x2a2c34),
+                      at(x, -size.y * 0.3F - 0.002F, lift + height * 0.4F));
+            model.add(roof({size.y * 0.2F, 0.075F, 0.04F}), roofing, at(x, -size.y * 0.2F, lift + height) * turned(90));
+        }
+        for (const float side : {-1.0F, 1.0F})
+            model.add(block({0.04F, 0.04F, 0.06F}), matte(0x9c5a40).with(mottled(0.01F, 0.15F)),
+                      at(side * size.x * 0.36F, size.y * 0.08F, base + rise * 0.85F));
         // A capped ridge, so that each roof ends against the sky or the roof behind it in a lit line.
         model.add(box({-size.x / 2 - 0.025F, -0.018F, base + rise - 0.012F},
                       {size.x / 2 + 0.025F, 0.018F, base + rise + 0.014F}),
