@@ -64,7 +64,7 @@ Frame warheadBurst(float radius, float age)
                                0.6F * density,
                                random.seed()});
     }
-    frame.add(explosion(radius, std::min(age * 1.3F, 1.0F), 41)).add(dust(1.5F * radius, age));
+    frame.add(explosion(radius, std::min(age * 1.3F, 1.0F), 41)).add(dust(radius, age));
     frame.puffs.push_back({Tint::Flash, {0, 0, 0.2F * radius}, 0.8F * radius, 2 * smoothStep(0.1F, 0, age), 41});
     // The scorch: a dark ring on the ground about a burnt middle, which shows once the fireball has lifted off it
     // rather than in specks through the gaps of the first burst.
