@@ -105,6 +105,18 @@ void makeIcons(const kit::Workshop& workshop)
     writeSheet(workshop, interface::kUnitIconCells, icons, count + 1);
 }
 
+/// The ground shadow drawn closer under the aircraft, so that it stays clear of the caption below the picture.
+Render liftedShadow(const Render& render)
+{
+    constexpr int kLift = 12;
+    return Render::from(render.size(), [&](int x, int y) {
+        Texel texel = render(x, y);
+        const base::Point below{x, y + kLift};
+        texel.shadow = render.bounds().contains(below) ? render(below.x, below.y).shadow : 0;
+        return texel;
+    });
+}
+
 void makePlanes(const kit::Workshop& workshop)
 {
     const SheetCells& cells = interface::kPlaneCells;
@@ -119,7 +131,7 @@ void makePlanes(const kit::Workshop& workshop)
         const std::string& name = rules.unitTypes.at(interface::kFirstPlaneType + index).name;
         const Render render = scene::render(troops::modelOf(name), camera, settings);
         planes.push_back(outlined(render));
-        shadows.push_back(scene::shadowOf(render, scene::ShadowMode::Darkness));
+        shadows.push_back(scene::shadowOf(liftedShadow(render), scene::ShadowMode::Darkness));
     }
     writeSheet(workshop, cells, planes, cells.count);
     workshop.writePcx(interface::kPlaneShadowCells.file, kit::withPalette(laidOut(cells, shadows, cells.count), {}));
