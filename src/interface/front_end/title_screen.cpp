@@ -1,10 +1,7 @@
 #include "interface/front_end/title_screen.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
-#include <vector>
 
 #include "base/math.h"
 #include "engine/engine.h"
@@ -40,86 +37,6 @@ constexpr int kVeilDarkest = 80; // percent of the painting hidden under the tex
 constexpr int kVeilPadding = 6;
 constexpr auto kTextShadow = engine::Colour::rgb(0x0c, 0x10, 0x16);
 
-// Around a title picture smaller than the screen: the picture itself, enlarged, blurred and sunk into slate, so
-// that a tall or wide screen shows no bare black bars, and a gold moulding that seats the picture in it.
-constexpr int kSurroundBlur = 26;
-constexpr int kSurroundBlurPasses = 3;
-constexpr int kSurroundBrightness = 42;                        // percent of the picture's own light
-constexpr int kSurroundColourKept = 45;                        // percent of its colour
-constexpr std::array<int, 3> kSurroundShade{0x12, 0x1b, 0x25}; // slate, added to what is left
-constexpr std::array<engine::Colour, 3> kMoulding{engine::Colour::rgb(0x33, 0x26, 0x1a),
-                                                  engine::Colour::rgb(0xd9, 0xb8, 0x6a),
-                                                  engine::Colour::rgb(0x7d, 0x5a, 0x22)};
-
-/// One 5-5-5 channel of a row or column of pixels, blurred in place by a running box of that radius.
-void boxBlur(std::vector<int>& channel, int count, int stride, int start, int radius)
-{
-    std::vector<int> line(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        line[static_cast<std::size_t>(i)] = channel[static_cast<std::size_t>(start + i * stride)];
-    const auto at = [&](int i) { return line[static_cast<std::size_t>(std::clamp(i, 0, count - 1))]; };
-    int sum = 0;
-    for (int i = -radius; i <= radius; ++i)
-        sum += at(i);
-    for (int i = 0; i < count; ++i) {
-        channel[static_cast<std::size_t>(start + i * stride)] = sum / (2 * radius + 1);
-        sum += at(i + radius + 1) - at(i - radius);
-    }
-}
-
-/// Blurs and darkens a 16-bit canvas of 5-5-5 pixels.
-void sinkIntoSlate(engine::Canvas& canvas)
-{
-    const int width = canvas.width();
-    const int height = canvas.height();
-    std::array<std::vector<int>, 3> channels;
-    for (std::vector<int>& channel : channels)
-        channel.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            std::uint16_t pixel = 0;
-            std::memcpy(&pixel, canvas.pixelAddress({x, y}), sizeof pixel);
-            const auto index = static_cast<std::size_t>(y * width + x);
-            channels[0][index] = pixel >> 10 & 31;
-            channels[1][index] = pixel >> 5 & 31;
-            channels[2][index] = pixel & 31;
-        }
-    }
-    for (std::vector<int>& channel : channels) {
-        // Scaled up so that the running averages keep their fractions.
-        for (int& value : channel)
-            value <<= 8;
-        for (int pass = 0; pass < kSurroundBlurPasses; ++pass) {
-            for (int y = 0; y < height; ++y)
-                boxBlur(channel, width, 1, y * width, kSurroundBlur);
-            for (int x = 0; x < width; ++x)
-                boxBlur(channel, height, width, x, kSurroundBlur);
-        }
-    }
-    // Most of the colour goes, it falls dark toward the screen's edges, and an ordered dither keeps the few levels
-    // of a 5-bit channel from showing as bands.
-    constexpr std::array<int, 16> kDither{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-    const double halfWidth = width / 2.0;
-    const double halfHeight = height / 2.0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const auto index = static_cast<std::size_t>(y * width + x);
-            const double dx = (x - halfWidth) / halfWidth;
-            const double dy = (y - halfHeight) / halfHeight;
-            const double light = kSurroundBrightness / 100.0 * std::max(0.35, 1.0 - 0.45 * (dx * dx + dy * dy));
-            const double grey = (channels[0][index] * 3 + channels[1][index] * 5 + channels[2][index] * 2) / 10.0;
-            const int threshold = kDither[static_cast<std::size_t>((y & 3) * 4 + (x & 3))] * 16 + 8;
-            std::uint16_t pixel = 0;
-            for (std::size_t c = 0; c < 3; ++c) {
-                const double kept = grey + (channels[c][index] - grey) * kSurroundColourKept / 100.0;
-                const int value = (static_cast<int>(kept * light) + kSurroundShade[c] * 32 + threshold) >> 8;
-                pixel = static_cast<std::uint16_t>(pixel << 5 | std::clamp(value, 0, 31));
-            }
-            std::memcpy(canvas.pixelAddress({x, y}), &pixel, sizeof pixel);
-        }
-    }
-}
-
 Point cornerToCentre(engine::Size picture, engine::Size screen)
 {
     return {(screen.width - picture.width) / 2, (screen.height - picture.height) / 2};
@@ -136,7 +53,7 @@ std::string readVersionLine(engine::Engine& engine)
 
 TitleScreen::TitleScreen(Context& context)
     : ImageWidget(context.engine()), GameListener(context), m_context(context),
-      m_versionLine(readVersionLine(context.engine())), m_surround(context.engine()), m_titleMenuList(context.engine())
+      m_versionLine(readVersionLine(context.engine())), m_titleMenuList(context.engine())
 {
     setName("TITLE");
     m_titleMenuList.setName("TITLE_MENU");
@@ -151,7 +68,6 @@ void TitleScreen::draw()
     const engine::Canvas& picture = m_context.art().titlePicture;
     const Point corner = cornerToCentre(picture.size(), screen.size());
     screen.clear(kBlack);
-    drawSurround(screen, engine::Rect::at(corner, picture.size()));
     picture.copyTo(screen, picture.bounds(), corner);
 
     {
@@ -165,7 +81,7 @@ void TitleScreen::draw()
 
     screen.setFonts(m_context.fonts().getFont(kNoticeFont));
     {
-        // The veil belongs to the painting: it stops at the painting's edge, short of the frame round it.
+        // The veil belongs to the painting: it stops at the painting's edge.
         const engine::Canvas::ClipScope clip(screen, engine::Rect::at(corner, picture.size()));
         drawNoticeVeil(screen, {corner.x, corner.y + kNoticesTop});
     }
@@ -214,31 +130,6 @@ void TitleScreen::drawNoticeVeil(engine::Canvas& screen, Point top)
             start = x;
             clarity = next;
         }
-    }
-}
-
-void TitleScreen::drawSurround(engine::Canvas& screen, const engine::Rect& picture)
-{
-    const engine::Canvas& title = m_context.art().titlePicture;
-    if (!title || picture.contains(screen.bounds()) || screen.depth() != 16)
-        return;
-    if (m_surround.size() != screen.size()) {
-        m_surround.create(screen.size(), screen.depth());
-        // Enlarged to cover the whole screen, its middle on the screen's middle.
-        const double scale = std::max(static_cast<double>(screen.width()) / picture.width(),
-                                      static_cast<double>(screen.height()) / picture.height());
-        const engine::Size covered{static_cast<int>(picture.width() * scale) + 1,
-                                   static_cast<int>(picture.height() * scale) + 1};
-        title.stretchRectTo(m_surround, title.bounds(),
-                            engine::Rect::at(cornerToCentre(covered, screen.size()), covered));
-        sinkIntoSlate(m_surround);
-    }
-    m_surround.copyTo(screen, m_surround.bounds(), {});
-    for (int ring = 0; ring < std::ssize(kMoulding); ++ring) {
-        const engine::Rect edge =
-            picture.inflated(static_cast<int>(kMoulding.size()) - ring, static_cast<int>(kMoulding.size()) - ring);
-        screen.drawBevelRect(edge, kMoulding[static_cast<std::size_t>(ring)],
-                             kMoulding[static_cast<std::size_t>(ring)]);
     }
 }
 

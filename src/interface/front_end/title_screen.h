@@ -34,13 +34,10 @@ private:
     void onGameEntered(GameOrigin origin) override;
     void buildMenu(int selected);
     void onTitleMenuChoice(int id);
-    void drawSurround(engine::Canvas& screen, const engine::Rect& picture);
     void drawNoticeVeil(engine::Canvas& screen, engine::Point top);
 
     Context& m_context;
     std::string m_versionLine;
-    /// What a screen larger than the title picture shows around it, made once for the screen's size.
-    engine::Canvas m_surround;
     engine::ListView m_titleMenuList;
     TitleChoice m_titleMenuChoice = TitleChoice::Quit;
 };

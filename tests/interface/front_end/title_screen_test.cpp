@@ -13,7 +13,7 @@ protected:
     TallTitle() : InterfaceRig({1280, 1024}) {}
 };
 
-TEST_F(TallTitle, TheScreenAroundTheCentredPictureIsNotLeftBlack)
+TEST_F(TallTitle, TheCentredPictureStandsOnBlack)
 {
     TitleScreen title(context);
     title.draw();
@@ -28,13 +28,11 @@ TEST_F(TallTitle, TheScreenAroundTheCentredPictureIsNotLeftBlack)
     for (const base::Point inside : {base::Point{0, 0}, {picture.width() / 2, 300}, {picture.width() - 1, 0}})
         EXPECT_EQ(screen.getPixel(corner + inside), copy.getPixel(inside)) << inside.x << "," << inside.y;
 
-    // Around it, in the bands that were bare black, something is drawn.
-    for (const base::Point outside : {base::Point{40, 40}, {1240, 512}, {640, corner.y / 2}, {640, 1000}})
-        EXPECT_NE(screen.getPixel(outside) & 0x7FFF, 0u) << outside.x << "," << outside.y;
-
-    // The frame's line under the picture is the same under the notices as at its ends: their veil stays inside.
-    const int frameLine = corner.y + picture.height();
-    EXPECT_EQ(screen.getPixel({1280 / 2, frameLine}), screen.getPixel({corner.x + 4, frameLine}));
+    // Around it the screen is cleared to black, and the notices' veil stays on the picture.
+    const int below = corner.y + picture.height();
+    for (const base::Point outside :
+         {base::Point{40, 40}, {1240, 512}, {640, corner.y / 2}, {640, 1000}, {640, below}, {corner.x + 4, below}})
+        EXPECT_EQ(screen.getPixel(outside) & 0x7FFF, 0u) << outside.x << "," << outside.y;
 }
 
 class Title : public testing::Test, public test::InterfaceRig {};
