@@ -33,15 +33,6 @@ using interface::Centring;
 constexpr engine::Milliseconds kHintDelay = 500;
 /// How often the screen looks whether a map message has come or gone.
 constexpr engine::Milliseconds kMessageWatchInterval = 100;
-/// Slate, weighed against the map that shows round the picture on a larger screen.
-constexpr auto kSurroundShade = engine::Colour::rgb(0x12, 0x1b, 0x25);
-constexpr int kSurroundClarity = 45;
-constexpr int kSurroundShadowReach = 8;
-/// Of each step of the shadow; the steps overlap, so it darkens toward the picture.
-constexpr int kSurroundShadowClarity = 88;
-constexpr int kSurroundEdge = 2;
-constexpr auto kSurroundEdgeLight = engine::Colour::rgb(0xf6, 0xe3, 0xa1);
-constexpr auto kSurroundEdgeDark = engine::Colour::rgb(0x7d, 0x5a, 0x22);
 /// The tails of a message's letters hang below its box.
 constexpr int kMessageTails = 2;
 /// The height of a panel's title, above its contents.
@@ -214,7 +205,7 @@ void CityScreen::draw()
     if (!m_city)
         return;
     canvas().clear(canvas().colourKey());
-    dimSurround();
+    copySurround();
     drawWorkedTiles(m_context, canvas(), *m_city, m_highlight.workIndex);
     drawWorkAreaOutline(m_context, canvas(), *m_city);
     clearMapMessages();
@@ -225,8 +216,8 @@ void CityScreen::draw()
     redrawControls();
 }
 
-/// On a screen larger than the picture the map round it is only a backdrop, dimmed and still.
-void CityScreen::dimSurround()
+/// On a screen larger than the picture the map round it shows as the main screen has it.
+void CityScreen::copySurround()
 {
     const Rect picture = placed(Rect::at({}, kSize));
     const Rect whole = canvas().bounds();
@@ -234,26 +225,9 @@ void CityScreen::dimSurround()
                               Rect{whole.left, picture.bottom, whole.right, whole.bottom},
                               Rect{whole.left, picture.top, picture.left, picture.bottom},
                               Rect{picture.right, picture.top, whole.right, picture.bottom}}) {
-        if (strip.empty())
-            continue;
-        m_context.mainScreen().canvas().copyAreaTo(canvas(), strip);
-        canvas().fillRectTranslucent(strip, kSurroundShade, kSurroundClarity);
+        if (!strip.empty())
+            m_context.mainScreen().canvas().copyAreaTo(canvas(), strip);
     }
-    if (picture == whole)
-        return;
-    // The screen lies on the map as a framed board: a soft shadow below and to the right, and a gilt edge.
-    for (int step = kSurroundShadowReach; step > 0; --step) {
-        const Rect shadow = picture.moved({step, step});
-        canvas().fillRectTranslucent(Rect{picture.right, shadow.top, shadow.right, shadow.bottom}, kSurroundShade,
-                                     kSurroundShadowClarity);
-        canvas().fillRectTranslucent(Rect{shadow.left, picture.bottom, picture.right, shadow.bottom}, kSurroundShade,
-                                     kSurroundShadowClarity);
-    }
-    const Rect edge = picture.inflated(kSurroundEdge, kSurroundEdge);
-    canvas().drawBevel(edge.topLeft(), Point{edge.right - 1, edge.bottom - 1}, kSurroundEdgeLight, kSurroundEdgeDark);
-    const Rect inner = picture.inflated(1, 1);
-    canvas().drawBevel(inner.topLeft(), Point{inner.right - 1, inner.bottom - 1}, kSurroundEdgeDark,
-                       kSurroundEdgeLight);
 }
 
 std::vector<Rect> CityScreen::mapMessageBoxes() const

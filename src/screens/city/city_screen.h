@@ -67,7 +67,7 @@ private:
     void centreMap();
     void stepToCity(CityStep step);
     void refresh();
-    void dimSurround();
+    void copySurround();
     std::vector<engine::Rect> mapMessageBoxes() const;
     void clearMapMessages();
     void drawCitizenRow();

@@ -279,21 +279,17 @@ TEST_F(CityScreenPlay, MapMessagesReadOverTheYieldsUntilTheyGo)
     EXPECT_EQ(clearIn(yields), clearBefore) << "the yields are back";
 }
 
-TEST_F(WideCityScreenPlay, TheMapRoundThePictureIsDimmedInSlate)
+TEST_F(WideCityScreenPlay, TheMapRoundThePictureShowsAsTheMainScreenHasIt)
 {
     startLateGame();
     open(*player().capital());
-    const Point corner{3, 3};
-    const engine::Colour dimmed = driver.colourAt(corner);
-    const engine::Colour map = engine::Colour::raw(
-        *reinterpret_cast<const engine::Pixel16*>(context().mainScreen().canvas().pixelAddress(corner)));
-
-    // Slate (18, 27, 37) weighed 55 to the map's 45.
-    constexpr std::array kSlate{18 >> 3, 27 >> 3, 37 >> 3};
-    for (int channel = 0; channel < 3; ++channel) {
-        const int shift = 10 - 5 * channel;
-        const int expected = ((map.lowWord() >> shift & 31) * 45 + kSlate[channel] * 55) / 100;
-        EXPECT_NEAR(dimmed.lowWord() >> shift & 31, expected, 1) << "channel " << channel;
+    // The 1024 x 768 picture is centred: (448, 156) to (1472, 924).
+    const Rect picture{448, 156, 1472, 924};
+    for (const Point outside : {Point{3, 3}, Point{1900, 540}, Point{960, 1070}, Point{picture.left - 1, 400},
+                                Point{picture.right, 400}, Point{960, picture.bottom}}) {
+        const engine::Colour map = engine::Colour::raw(
+            *reinterpret_cast<const engine::Pixel16*>(context().mainScreen().canvas().pixelAddress(outside)));
+        EXPECT_EQ(driver.colourAt(outside), map) << outside.x << "," << outside.y;
     }
 }
 
