@@ -25,16 +25,6 @@ constexpr int kFontSize = 14;
 constexpr int kIconRoom = 40;
 /// Each column of the table, with a gap between them.
 constexpr int kColumnWidth = layout::kTableMiddle - layout::kTable.left - 6;
-/// The tab of the view on show is gilded, so that it reads as the open one.
-constexpr Colour kOpenTabGilt = Colour::raw(0x7b94);
-constexpr int kOpenTabKeptPercent = 55;
-/// Gilt, faint enough that the blue or red writing on it keeps its contrast.
-constexpr Colour kReplyPlate = Colour::raw(0x5e6c);
-constexpr int kReplyPlateKeptPercent = 72;
-constexpr int kReplyPlateMargin = 4;
-/// Sepia, faint on the parchment.
-constexpr Colour kLedgerRule = Colour::raw(0x4588);
-constexpr int kLedgerRuleKeptPercent = 82;
 
 bool hasThirdParty(DealItemType type)
 {
@@ -213,12 +203,6 @@ void DiplomacyScreen::drawReplies()
             colour = meansWar ? kRed : kBlue;
         }
         const engine::Point at{layout::kSpeech.x, top + starts[index] * lh};
-        if (lit == index && !isGreyedOut()) {
-            // The reply that Enter or a click would give stands on a faint plate as wide as the writing.
-            const base::Rect plate = base::Rect::at(at - engine::Point{kReplyPlateMargin, 0},
-                                                    {layout::kSpeechWidth + 2 * kReplyPlateMargin, counts[index] * lh});
-            canvas().fillRectTranslucent(plate, kReplyPlate, kReplyPlateKeptPercent);
-        }
         canvas().setTextColours(colour);
         canvas().drawParagraph(textOf(replies[index]), at, layout::kSpeechWidth);
     }
@@ -263,13 +247,6 @@ void DiplomacyScreen::drawPanel(Side side)
         m_upArrow.draw(canvas(), up.topLeft());
     if (scroll < static_cast<int>(lines.size()) - panel.height() / lh)
         m_downArrow.draw(canvas(), down.topLeft());
-
-    // The panel is ruled like a ledger under every place a line could take, so that a short list reads as one with
-    // room left rather than as an empty sheet. A rule lies in the gap above the next line's capitals, clear of the
-    // descenders of the line it underlines.
-    for (int rule = panel.top + lh; rule <= panel.bottom; rule += lh)
-        canvas().fillRectTranslucent({panel.left - layout::kListMargin + 6, rule, panel.right + 2, rule + 1},
-                                     kLedgerRule, kLedgerRuleKeptPercent);
 
     int y = panel.top;
     for (int index = scroll; index < std::ssize(lines) && y <= panel.bottom - lh; ++index, y += lh) {
@@ -320,9 +297,6 @@ void DiplomacyScreen::drawTableButtons()
     const auto button = [&](layout::Spot spot, bool named, NegotiationLabel label, Colour colour) {
         const base::Rect place = layout::spot(spot);
         if (named) {
-            const bool isOpenTab = spot == (agreements ? layout::Spot::AgreementsTab : layout::Spot::ProposalTab);
-            if (isOpenTab)
-                canvas().fillRectTranslucent(layout::buttonFace(place), kOpenTabGilt, kOpenTabKeptPercent);
             canvas().setTextColours(colour);
             canvas().drawTextCentredInWidth(m_words[label], {place.left, layout::kButtonTextY}, place.width());
         }

@@ -147,6 +147,38 @@ TEST_F(NegotiationScreenTest, TheButtonsUnderTheTableAreNamedOnlyWhenTheyHaveSom
     driver.press(Key::Escape);
 }
 
+TEST_F(NegotiationScreenTest, TheOpenTabTheLitReplyAndTheListsAreMarkedByTheirWritingAlone)
+{
+    using negotiation_layout::Spot;
+    meetNeighbour();
+    player().embassy[other] = true;
+    ASSERT_EQ(player().countDealsWith(other), 1);
+    openMeeting();
+    reply(Talk::UserProposal);
+    driver.settle();
+    ASSERT_EQ(meeting().view(), TableView::Proposal);
+    engine::Canvas table(engine());
+    ASSERT_EQ(table.create(negotiation_layout::kScreen), base::Status::Ok);
+    context().art().picture(negotiation_layout::kCounterFile).drawSolid(table, {});
+    const auto changedIn = [&](const base::Rect& area) {
+        int changed = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x)
+                changed += driver.colourAt({x, y}) == engine::Colour::raw(table.getPixel({x, y})) ? 0 : 1;
+        }
+        return changed;
+    };
+    // Beside the open tab's name, left of the replies, and along the right list's edges: the picture as it is.
+    const base::Rect tab = negotiation_layout::buttonFace(negotiation_layout::spot(Spot::ProposalTab));
+    const base::Rect panel = negotiation_layout::kRightPanel;
+    for (const base::Rect& area :
+         {base::Rect{tab.left, tab.top, tab.left + 8, tab.bottom}, base::Rect{300, 350, 304, 720},
+          base::Rect{panel.left - 10, panel.top, panel.left, panel.bottom},
+          base::Rect{panel.right, panel.top, panel.right + 2, panel.bottom}})
+        EXPECT_EQ(changedIn(area), 0) << area.left << "," << area.top;
+    driver.press(Key::Escape);
+}
+
 TEST_F(NegotiationScreenTest, AButtonsNameStandsInTheMiddleOfItsPlate)
 {
     using negotiation_layout::Spot;
