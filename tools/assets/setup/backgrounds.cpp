@@ -118,7 +118,7 @@ void paintWorldSetup(Drawing& drawing)
     // Each row's Random choice sits between two gilt rules that fade out toward the page's margins, in place of
     // a band that would start and stop at no edge.
     for (const float y : {375.0F, 683.0F}) {
-        for (const auto [from, to] : {std::pair{200.0F, 458.0F}, std::pair{566.0F, 824.0F}}) {
+        for (const auto& [from, to] : {std::pair{200.0F, 458.0F}, std::pair{566.0F, 824.0F}}) {
             const bool fadesLeft = from < 512;
             const Ink solid = kGold.dark.faded(0.8F);
             const Ink clear = kGold.dark.faded(0);
