@@ -43,7 +43,7 @@ Mount chariotBehind(const Beast& horse, const Material& trim)
         }
         return Carrying{model, frame * at(0, 0, 90 + jolt)};
     };
-    return {.carrying = carrying, .posture = Mount::Standing, .size = 0.72F, .closeUp = {{-8, 0, 100}, 240}};
+    return {.carrying = carrying, .posture = Mount::Standing, .size = 0.74F, .closeUp = {{-8, 0, 100}, 240}};
 }
 
 Design chariot()
